@@ -1,5 +1,6 @@
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/fx/AvatarDisplayNode.h"
+#include "quivanelab/fx/ParticleAppearance.h"
 #include "quivanelab/fx/ParticleSystem.h"
 #include "quivanelab/fx/TAvatar.h"
 #include "quivanelab/fx/TEffect.h"
@@ -250,6 +251,36 @@ TEST_F(Effects, ABurstIsDrawnCentredInItsBlendUntilItEnds) {
     EXPECT_THAT(at(95, 95), IsColor(kRed | kBlue));
     runFrame();
     EXPECT_THAT(at(95, 95), IsColor(kBlack));
+}
+
+TEST_F(Effects, ParticlesOfALayerNotBoundYetStandStillUntilItIs) {
+    const int id = writeEffect(fields("particles__continued=false"));
+    ParticleSystem* local = show(studio.createEffect(id));
+    local->setPosition(100, 100);
+    ParticleSystem* trail = show(studio.createEffect(id));
+    trail->setPosition(200, 100);
+    QVNode* ground = show(QVNode::create());
+    trail->setSpawnTargetSpace(ground);
+    auto* image = dynamic_cast<qv_g2d::ParticleAppearanceImage*>(
+        studio.createEffectMeta(id)->layers().front().appearance.get());
+    ASSERT_NE(image, nullptr);
+    image->unbind();
+    local->spawn(nullptr);
+    trail->spawn(nullptr);
+    // Far longer than the particles live: unbound, they neither age nor show.
+    drawFrames(30);
+    EXPECT_THAT(at(100, 100), IsColor(kBlack));
+    EXPECT_THAT(at(200, 100), IsColor(kBlack));
+    EXPECT_EQ(ground->getChildrenCount(), 1);
+
+    ASSERT_TRUE(studio.getParticleImage(image));
+    drawFrames(11);
+    EXPECT_THAT(at(100, 100), IsColor(kRed)) << "a whole life is still to come";
+    EXPECT_THAT(at(200, 100), IsColor(kRed));
+    drawFrames(2);
+    EXPECT_THAT(at(100, 100), IsColor(kBlack));
+    EXPECT_THAT(at(200, 100), IsColor(kBlack));
+    EXPECT_EQ(ground->getChildrenCount(), 0);
 }
 
 TEST_F(Effects, ASpriteParticlePlaysItsAnimationUnlessItsFrameIsFixed) {
