@@ -19,6 +19,7 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/social/chat/ChatRoomUI.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "sample/server/modules/World.h"
@@ -321,6 +322,17 @@ TEST_F(InGameScene, LeavingTheRobotHallOpensTheRobotManagementOnceForEachVisit) 
     EXPECT_FALSE(opensAfterEntering(MapKind::OpenWorld));
     EXPECT_FALSE(opensAfterEntering(MapKind::RobotHall));
     EXPECT_TRUE(opensAfterEntering(MapKind::OpenWorld));
+}
+
+TEST_F(InGameScene, ANewWorldIsFreshOnlyUntilTheFirstPackageAfterIt) {
+    MainController::getInstance()->changeScene(GAMESTATE::Loading);
+    ASSERT_TRUE(runUntil([] { return !GameScene::getInstance(); }));
+    ASSERT_TRUE(
+        runUntil([] { return GameScene::getInstance() && GameScene::getInstance()->getGameWorld(); }));
+    GameWorld* world = scene().getGameWorld();
+    ASSERT_TRUE(world->isFresh());
+    push(Packet(0x5C2C));
+    EXPECT_FALSE(world->isFresh());
 }
 
 TEST_F(InGameScene, AMapChangeShowsItsProgressAndKeepsPackagesForTheNewScene) {
