@@ -324,6 +324,19 @@ TEST_F(InGameScene, LeavingTheRobotHallOpensTheRobotManagementOnceForEachVisit) 
     EXPECT_TRUE(opensAfterEntering(MapKind::OpenWorld));
 }
 
+TEST_F(InGameScene, TheNextMapStartsTheAutoFightThatWasAskedForOnce) {
+    const auto startsAfterEntering = [&] {
+        server.forgetRequests();
+        enterMap(MapKind::OpenWorld);
+        return server.received(0x590E);
+    };
+    EXPECT_FALSE(startsAfterEntering());
+    MainController::userData->saveStartOnHookFlag(true);
+    EXPECT_TRUE(startsAfterEntering());
+    EXPECT_FALSE(MainController::userData->getStartOnHookFlag());
+    EXPECT_FALSE(startsAfterEntering());
+}
+
 TEST_F(InGameScene, ANewWorldIsFreshOnlyUntilTheFirstPackageAfterIt) {
     MainController::getInstance()->changeScene(GAMESTATE::Loading);
     ASSERT_TRUE(runUntil([] { return !GameScene::getInstance(); }));
