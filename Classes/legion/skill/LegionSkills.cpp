@@ -9,6 +9,7 @@
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
 
 namespace quivane {
 namespace {
@@ -116,28 +117,28 @@ void LegionSkills::ShowPage() {
     rows_.finish();
 }
 
-LayoutView LegionSkills::CreateReseachItem(int tag, engine::Size templateSize, float& offset,
-                                           const _ResSkillInfo& skill) {
+ui::UEPFileNode* LegionSkills::CreateReseachItem(int tag, engine::Size templateSize, float& offset,
+                                                 const _ResSkillInfo& skill) {
     Layout::Component* row = rows_.copyNext(tag);
     if (row)
         LegionWorkRow::kResearch.fill(row, skill);
     return addAt(row, templateSize, offset);
 }
 
-LayoutView LegionSkills::CreateStudyItem(int tag, engine::Size templateSize, float& offset,
-                                         const _StuSkillInfo& skill) {
+ui::UEPFileNode* LegionSkills::CreateStudyItem(int tag, engine::Size templateSize, float& offset,
+                                               const _StuSkillInfo& skill) {
     Layout::Component* row = rows_.copyNext(tag);
     if (row)
         LegionWorkRow::kStudy.fill(row, skill);
     return addAt(row, templateSize, offset);
 }
 
-LayoutView LegionSkills::addAt(Layout::Component* row, engine::Size templateSize, float& offset) {
-    LayoutView added = rows_.add(row);
+ui::UEPFileNode* LegionSkills::addAt(Layout::Component* row, engine::Size templateSize, float& offset) {
+    const LayoutView added = rows_.add(row);
     if (added)
         added.root()->setPosition(0, offset);
     offset += templateSize.height;
-    return added;
+    return dynamic_cast<ui::UEPFileNode*>(added.root());
 }
 
 // Research and study: a success asks for the list again, which comes without the net wait.

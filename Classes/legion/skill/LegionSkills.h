@@ -12,6 +12,10 @@
 #include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
+namespace ui {
+class UEPFileNode;
+}
+
 namespace quivane {
 
 class LegionGetInfo;
@@ -47,11 +51,13 @@ private:
     template <class Reply> void skillWorkDone(NetPackage& package);
     void ShowPage();
     /// Each adds a row of the template's size, tagged `tag`, at the running offset, which it then passes.
-    LayoutView CreateReseachItem(int tag, engine::Size templateSize, float& offset,
-                                 const _ResSkillInfo& skill);
-    LayoutView CreateStudyItem(int tag, engine::Size templateSize, float& offset, const _StuSkillInfo& skill);
+    /// Null when the template cannot be copied.
+    ui::UEPFileNode* CreateReseachItem(int tag, engine::Size templateSize, float& offset,
+                                       const _ResSkillInfo& skill);
+    ui::UEPFileNode* CreateStudyItem(int tag, engine::Size templateSize, float& offset,
+                                     const _StuSkillInfo& skill);
     /// Places a row built from the template at the running offset and passes it.
-    LayoutView addAt(Layout::Component* row, engine::Size templateSize, float& offset);
+    ui::UEPFileNode* addAt(Layout::Component* row, engine::Size templateSize, float& offset);
     void onResearchTap(size_t row);
     void onStudyTap(size_t row);
 

@@ -4,6 +4,7 @@
 #include "Classes/legion/skill/LegionSkills.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/legion/GuildPages.h"
 
@@ -63,9 +64,11 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
     EXPECT_NE(second, nullptr);
     EXPECT_NE(page->row(0).get("ResearchSKillItem")->getUserData(), second);
     EXPECT_NE(page->row(3).get("StudySkillItem")->getUserData(), nullptr);
-    // The rows follow one another a template's height apart, the study rows without a gap after the research.
+    // The rows are copies of the template's file node, which follow one another a template's height apart,
+    // the study rows without a gap after the research.
     const float height = LayoutView(page->getSurface()).sizeOf("1").height;
     for (size_t index = 0; index < page->shownRows(); ++index) {
+        EXPECT_NE(dynamic_cast<const ui::UEPFileNode*>(page->row(index).root()), nullptr) << index;
         EXPECT_EQ(page->row(index).root()->getPositionX(), 0.0f) << index;
         EXPECT_EQ(page->row(index).root()->getPositionY(), float(index) * height) << index;
     }
