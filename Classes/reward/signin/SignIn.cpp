@@ -113,8 +113,8 @@ void SignIn::onDays(NetPackage& package) {
     if (package.getResult() != 0) {
         showRefusal(package);
     } else {
-        const uint16_t days = package.popU16();
-        const uint32_t dayBits = package.popU32();
+        const auto days = int16_t(package.popU16());
+        const auto dayBits = int32_t(package.popU32());
         if (!package.truncated())
             showCalendar(days, dayBits);
     }
@@ -154,7 +154,7 @@ void SignIn::showItemList() {
     rows_.finish();
 }
 
-void SignIn::showCalendar(uint16_t days, uint32_t dayBits) {
+void SignIn::showCalendar(int16_t days, int32_t dayBits) {
     layout_.setNumber("tianshu", days);
     const int firstWeekday = get_wday_of_first_day_of_month();
     const int monthLength = get_totoal_day_of_month();
@@ -168,7 +168,7 @@ void SignIn::showCalendar(uint16_t days, uint32_t dayBits) {
             layout_.setNumber(label, day, dayColor(column));
             if (auto* number = layout_.get(label))
                 number->setAnchorPoint({0, 0});
-            if (dayBits & (uint32_t(1) << (day - 1)))
+            if (uint32_t(dayBits) & (uint32_t(1) << (day - 1)))
                 layout_.show(numbered("bs", cell));
             ++day;
         }

@@ -44,7 +44,8 @@ public:
 
     bool init() override;
 
-    void showCalendar(uint16_t days, uint32_t dayBits);
+    /// The count of days is shown as a signed 16-bit number; bit d - 1 of `dayBits` marks day d.
+    void showCalendar(int16_t days, int32_t dayBits);
     void showItemList();
 
 private:

@@ -1,10 +1,11 @@
-// What the HUD's openers do that other screens rely on: the mall clears the way for itself, and the reward
-// button's animation stops once the rewards are opened.
+// What the HUD's openers do that other screens rely on: the mall and the reward hub clear the way for
+// themselves, and the reward button's animation stops once the rewards are opened.
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -23,17 +24,24 @@ protected:
     static MainUI& hud() { return *MainUI::getInstance(); }
 };
 
-TEST_F(HudOpeners, TheMallClosesTheScreensOfTheMainChain) {
-    openScreen(engine::create<Plain>());
-    openScreen(engine::create<Plain>());
-    ASSERT_FALSE(mainScreenStack()->menuEmpty());
-    hud().goShop();
-    runFrames(3);
-    ASSERT_NE(dynamic_cast<Shopping*>(mainScreenStack()->getController()), nullptr);
-    waitForReplies();
-    tap("close");
-    runFrames(2);
-    EXPECT_TRUE(mainScreenStack()->menuEmpty()) << "nothing was left beneath the mall";
+TEST_F(HudOpeners, TheMallAndTheRewardHubCloseTheScreensOfTheMainChain) {
+    const std::pair<void (MainUI::*)(), bool (*)(MenuController*)> openers[] = {
+        {&MainUI::goShop, [](MenuController* top) { return dynamic_cast<Shopping*>(top) != nullptr; }},
+        {&MainUI::goActive,
+         [](MenuController* top) { return dynamic_cast<GetRewardMainUI*>(top) != nullptr; }},
+    };
+    for (const auto& [open, opened] : openers) {
+        openScreen(engine::create<Plain>());
+        openScreen(engine::create<Plain>());
+        ASSERT_FALSE(mainScreenStack()->menuEmpty());
+        (hud().*open)();
+        runFrames(3);
+        ASSERT_TRUE(opened(mainScreenStack()->getController()));
+        waitForReplies();
+        tap("close");
+        runFrames(2);
+        EXPECT_TRUE(mainScreenStack()->menuEmpty()) << "nothing was left beneath";
+    }
 }
 
 TEST_F(HudOpeners, TheRewardButtonsAnimationStopsOnItsFirstFrame) {

@@ -25,6 +25,7 @@
 #include "Classes/reward/vip/QVVipPrivilege.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/UICompoment.h"
@@ -489,6 +490,34 @@ TEST_F(ActivityHall, RepliesOfTheScreensItOpensAreTaken) {
     push(Packet(0x7001).string("The snowball fight begins soon."));
     waitForReplies();
     EXPECT_EQ(warningLine(), "The snowball fight begins soon.");
+}
+
+TEST_F(ActivityHall, ScreenCodesThatHaveTheirOwnConditions) {
+    openByPush();
+    const auto answerWith = [&](uint8_t code) { server.replyTo(0x3C06, Packet(0x3C07).u8(code).u8(0)); };
+
+    // The mounts open nothing, and say nothing, while the player is in a dungeon.
+    answerWith(5);
+    userData().mapKind = MapKind::SealBattle;
+    join("Daily sign-in");
+    userData().mapKind = MapKind::OpenWorld;
+    EXPECT_EQ(mainScreenStack()->getController(), hall());
+    EXPECT_EQ(warningLine(), "");
+
+    // The dungeons say why they are closed below their level.
+    answerWith(6);
+    GameWorld::localUser()->setLevel(1);
+    join("Daily sign-in");
+    EXPECT_EQ(mainScreenStack()->getController(), hall());
+    EXPECT_EQ(warningLine(), "The dungeon is not open to you yet.");
+
+    // The arena's menu comes through a request of its own, whose answer the hall opens.
+    answerWith(11);
+    join("Daily sign-in");
+    EXPECT_TRUE(server.received(0x5C27));
+    waitForReplies();
+    EXPECT_NE(mainScreenStack()->getController(), hall());
+    EXPECT_NE(mainScreenStack()->getController(), nullptr);
 }
 
 TEST_F(ActivityHall, AListThatAJoinAskedForOpensAlsoAfterItsWaitRanOut) {

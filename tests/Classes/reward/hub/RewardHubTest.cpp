@@ -168,6 +168,13 @@ TEST_F(RewardHub, APageThatHasGoneIgnoresItsLateReplies) {
     EXPECT_EQ(warningLine(), "");
 }
 
+TEST_F(RewardHub, ClosingShowsTheWorldAtOnce) {
+    tapRewardButton();
+    ASSERT_FALSE(worldShown());
+    hub()->setClosedEvent();
+    EXPECT_TRUE(worldShown()) << "before the hub is let go";
+}
+
 TEST_F(RewardHub, ScreensThatLeadElsewhereCloseIt) {
     tapRewardButton();
     // A frame that is made and let go, as the go buttons' screens are when they close.

@@ -107,9 +107,10 @@ TEST_F(SignInPage, TheCalendarShowsTheMonthAndTheServersMarks) {
     auto* first = view().get(cellOf(1));
     ASSERT_TRUE(first);
     first->setAnchorPoint({0.5f, 0.5f});
-    push(Packet(0x5311).u16(2).u32(0b101));
+    push(Packet(0x5311).u16(0x8001).u32(0b101));
     runFrames(1);
     EXPECT_EQ(first->getAnchorPoint(), (engine::Point{0, 0}));
+    EXPECT_EQ(view().textOf("tianshu"), "-32767") << "the count is a signed 16-bit number";
 }
 
 TEST_F(SignInPage, AtMostFiveRewardsShowAndAClaimAsksForTheListAgain) {
@@ -178,6 +179,27 @@ TEST_F(NewcomersSignIn, HasSignedInTodayAloneAndMayClaimTheFirstRewardOnly) {
     for (const LayoutView& row : rewards())
         claimable.push_back(row.isVisible("lq"));
     EXPECT_EQ(claimable, (std::vector<bool>{true, false, false, false, false}));
+}
+
+TEST_F(SignInPage, ThePagesOwnCloseLeavesItsTabChosenUntilAnotherIsOpened) {
+    openPage();
+    tap(*view().get("close"));
+    runFrames(2);
+    GetRewardMainUI* hub = GetRewardMainUI::getInstance();
+    ASSERT_TRUE(hub);
+    EXPECT_FALSE(hub->page());
+    EXPECT_TRUE(viewOf(hub).isChecked("qiandao"));
+    server.forgetRequests();
+    tap("qiandao");
+    runFrames(2);
+    EXPECT_FALSE(hub->page());
+    EXPECT_FALSE(server.received(0x5310));
+
+    tap("hyd");
+    waitForReplies();
+    tap("qiandao");
+    waitForReplies();
+    EXPECT_TRUE(pageOf<SignIn>());
 }
 
 TEST_F(SignInPage, AFailedDayRecordStillBringsTheRewards) {

@@ -50,15 +50,16 @@ TEST(CaravanMessages, OnlyTheFirstRoadIsSelected) {
         .string("Salt road")
         .u16(65535)
         .string("<a>Long</a>")
-        .u32(9)
+        .u32(0x80000009)
         .string("Spice road")
         .u16(60);
     roads.string("");
     StartRunBusinessInfoResponse response;
     ASSERT_TRUE(readsWhole(response, roads));
     ASSERT_EQ(response.getRoadNum(), 2);
-    EXPECT_EQ(response.roads[0].id, 7);
-    EXPECT_EQ(response.roads[0].time, 65535.0f);
+    EXPECT_EQ(response.roads[0].id, 7u);
+    EXPECT_EQ(response.roads[0].time, 65535);
+    EXPECT_EQ(response.roads[1].id, 0x80000009u) << "the road number is unsigned";
     EXPECT_EQ(response.roads[0].description, "<a>Long</a>");
     EXPECT_TRUE(response.roads[0].selected);
     EXPECT_FALSE(response.roads[1].selected);

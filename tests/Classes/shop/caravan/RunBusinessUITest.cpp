@@ -82,6 +82,20 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
     for (size_t index = 0; index < laid.size(); ++index)
         EXPECT_EQ(laid[index]->getTag(), int(index));
 
+    // Each card shows the picture of its place and, over it, its road's; the first road's card is marked as
+    // the chosen one on top.
+    const auto picturesOf = [](const engine::Node& card) {
+        std::vector<std::string> names;
+        for (const engine::Node* child : card.getChildren()) {
+            const auto* picture = dynamic_cast<const engine::Sprite*>(child);
+            if (picture && picture->getTexture())
+                names.push_back(std::filesystem::path(picture->getTexture()->getPath()).filename().string());
+        }
+        return names;
+    };
+    EXPECT_THAT(picturesOf(*laid[0]), testing::ElementsAre("ps_0.png", "ps_map2.png", "ps_map1.png"));
+    EXPECT_THAT(picturesOf(*laid[2]), testing::ElementsAre("ps_2.png", "ps_map6.png"));
+
     tap(*laid[1]);
     EXPECT_EQ(screen->selected(), 1);
     // Each choice lays one more picture over each card: the chosen road's picture before its own, the others'

@@ -352,5 +352,22 @@ TEST_F(ChatWindowVoice, AClipNamedByAPathPlaysOnceToItsEndWhileTheWindowIsOpen) 
     EXPECT_EQ(played().size(), 1u);
 }
 
+TEST_F(ChatWindowVoice, AFetchedClipSetsItsBubbleMovingWhileTheWindowIsShown) {
+    VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kPrivate] = true;
+    backend.servers()->voice.store("/clips/3.spx", "three");
+    ChatRoomUI& window = openWindow(1);
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/1.spx", "3"));
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/3.spx", "2"));
+    ASSERT_EQ(window.getRoomAutoVoiceList().size(), 1u);
+    const engine::Ref<VoiceRoomShow> bubble{window.getRoomAutoVoiceList().front()};
+    EXPECT_FALSE(bubble->isPlaying());
+
+    ASSERT_TRUE(runUntil([this] { return !played().empty(); }));
+    EXPECT_THAT(played(), testing::ElementsAre(VoiceResManager::getAbsoluteSavePath("3.spx")));
+    EXPECT_TRUE(bubble->isPlaying());
+    VoiceCallBackManager::getInstance()->playVoiceFinish("3.spx");
+    EXPECT_FALSE(bubble->isPlaying());
+}
+
 } // namespace
 } // namespace test

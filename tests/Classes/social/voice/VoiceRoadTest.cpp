@@ -1,5 +1,6 @@
 #include "Classes/social/voice/VoiceCallBackManager.h"
 
+#include "Classes/app/SoundController.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
@@ -117,6 +118,9 @@ TEST_F(VoiceRoad, ARefusedUploadShowsTheServersWordsAsTheirMarkupReads) {
 }
 
 TEST_F(VoiceRoad, RecordingSilencesPlaybackAndRecordsIntoTheCache) {
+    host.writeAsset("sound/bg/12.mp3", std::string("mp3"));
+    SoundController::getInstance(true)->loadBGMusic(12);
+    SoundController::getInstance(true)->playBGMusic();
     writeFile(writableRoot() / "res/cache/v/5.spx", "five");
     auto* bubble = show(VoiceRoomShow::node("5.spx", "5"));
     bubble->setPosition({100, 100});
@@ -128,8 +132,11 @@ TEST_F(VoiceRoad, RecordingSilencesPlaybackAndRecordsIntoTheCache) {
     EXPECT_TRUE(voice().isRecording());
     EXPECT_FALSE(bubble->isPlaying());
     EXPECT_FALSE(voice().isPlaying());
+    EXPECT_TRUE(host.audio().music.stopped);
     VoiceCallBackManager::stopRecording(0);
     EXPECT_FALSE(voice().isRecording());
+    EXPECT_FALSE(host.audio().music.stopped);
+    EXPECT_THAT(host.audio().music.path, testing::EndsWith("sound/bg/12.mp3"));
     EXPECT_THAT(
         takeDevice(),
         ElementsAre("silence", "record " + VoiceResManager::getAbsoluteSavePath("qvtltest.amr"), "stop 0"));
@@ -146,6 +153,8 @@ TEST_F(VoiceRoad, ABubbleFetchesItsClipPlaysItAndATapStopsIt) {
     EXPECT_THAT(takeDevice(), ElementsAre(played("7.spx")));
     EXPECT_EQ(readFile(writableRoot() / "res/cache/v/7.spx"), "seven");
     EXPECT_TRUE(voice().isPlaying());
+    // Without the chat window on screen the fetched clip plays unseen.
+    EXPECT_FALSE(bubble->isPlaying());
 
     // Another clip waits until this one has ended.
     settle();
@@ -180,6 +189,45 @@ TEST_F(VoiceRoad, ATapWhileAnotherClipPlaysOnlyStopsIt) {
     EXPECT_THAT(takeDevice(), ElementsAre("silence"));
     tap(*second);
     EXPECT_THAT(takeDevice(), ElementsAre(played("b.spx")));
+}
+
+TEST_F(VoiceRoad, AFetchThatNamesNoClipStopsAllPlayback) {
+    writeFile(writableRoot() / "res/cache/v/5.spx", "five");
+    auto* bubble = show(VoiceRoomShow::node("5.spx", "5"));
+    bubble->setPosition({100, 100});
+    runFrames(1);
+    tap(*bubble);
+    voice().addAutoPlayFile("6.spx");
+    takeDevice();
+
+    voice().onRequestResult(VoiceRequestPack(VoiceRequestPack::kDownload, ""));
+    EXPECT_FALSE(bubble->isPlaying());
+    EXPECT_FALSE(voice().isPlaying());
+    EXPECT_THAT(takeDevice(), ElementsAre("silence"));
+    EXPECT_THAT(voice().autoPlayFiles(), ElementsAre("6.spx"));
+}
+
+TEST_F(VoiceRoad, ClipBytesAreKeptInMemoryByTheirName) {
+    writeFile(writableRoot() / "res/cache/v/4.spx", "four");
+    const std::string* read = VoiceResManager::getVoiceDataWithName("/clips/4.spx");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(*read, "four");
+    std::filesystem::remove(writableRoot() / "res/cache/v/4.spx");
+    EXPECT_EQ(VoiceResManager::getVoiceDataWithName("4.spx"), read);
+
+    VoiceResManager::addVoiceDataInMemoryCache("/other/4.spx", std::make_unique<std::string>("new"));
+    EXPECT_EQ(*VoiceResManager::getVoiceDataWithName("4.spx"), "new");
+    VoiceResManager::addVoiceDataInMemoryCache("", std::make_unique<std::string>("none"));
+    VoiceResManager::addVoiceDataInMemoryCache("8.spx", nullptr);
+
+    // What is neither kept nor cached is fetched; an empty name fetches nothing.
+    VoiceResManager::releaseAllVoiceData();
+    EXPECT_EQ(VoiceResManager::getVoiceDataWithName("/clips/4.spx"), nullptr);
+    EXPECT_EQ(VoiceResManager::getVoiceDataWithName("8.spx"), nullptr);
+    EXPECT_EQ(VoiceResManager::getVoiceDataWithName(""), nullptr);
+    EXPECT_EQ(VoiceResManager::getVoicePathWithName(""), "");
+    settle();
+    EXPECT_THAT(voiceServer.takeFetches(), ElementsAre("/clips/4.spx", "/8.spx"));
 }
 
 TEST_F(VoiceRoad, ClipsOfTheChosenChannelsPlayOneAfterAnotherWhileTheWindowIsClosed) {
