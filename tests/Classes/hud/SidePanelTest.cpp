@@ -301,6 +301,26 @@ TEST_F(SidePanel, AnArrivalStartsAutomaticFightingPastLevelTenForAMissionThatAsk
     }
 }
 
+// A hidden mission has no row to refill: the change of one draws the whole list, where it may now have a row.
+// The change of another mission without a row changes nothing.
+TEST_F(SidePanel, AChangeOfAHiddenMissionDrawsTheWholeList) {
+    receiveTasks({{.id = 1}, {.id = 3, .state = 0, .type = 4, .name = "A secret"}});
+    EXPECT_EQ(tasks().rowCount(), 1u);
+    TaskListNotifyMission& secret = *userData().getTaskList(false)->getMissionFromId(3);
+    secret.state = MissionState::Accepted;
+    tasks().listUpdate(&secret);
+    EXPECT_EQ(tasks().rowCount(), 2u);
+    EXPECT_TRUE(tasks().getMissionDisplay(3));
+
+    const auto stranger = engine::makeRef<TaskListNotifyMission>();
+    stranger->missionId = 9;
+    stranger->missionType = MissionType::Main;
+    stranger->state = MissionState::Accepted;
+    tasks().listUpdate(stranger.get());
+    EXPECT_EQ(tasks().rowCount(), 2u);
+    EXPECT_FALSE(tasks().getMissionDisplay(9));
+}
+
 TEST_F(SidePanel, TheTaskListScrollsOnlyWithMoreRowsThanFit) {
     receiveTasks({{.id = 1}, {.id = 2}, {.id = 3}, {.id = 4}});
     EXPECT_FALSE(tasks().rowList()->isEnableScrollY()) << "four rows fit";
