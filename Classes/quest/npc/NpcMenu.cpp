@@ -149,7 +149,6 @@ bool NpcMenu::init(Npc* npc) {
     replies_.on(msg::RequestNPCMissionListReply, {this, &NpcMenu::onMissions});
     replies_.on(msg::GetNpcDialogReply, {this, &NpcMenu::onDialog});
     replies_.on(msg::GetQuestionTopicReply, {this, &NpcMenu::onTopics});
-    replies_.onAnswer(msg::GetQuestionsReply, {this, &NpcMenu::onQuestions});
     replies_.onSuccess(msg::ReqAgreemDevorcePreReply, {this, &NpcMenu::onAgreedDivorce});
     replies_.onSuccess(msg::ReqEnforcePreReply, {this, &NpcMenu::onForcedDivorce});
     replies_.onSuccess(msg::ReqAgreemDevorceReply, [] { showError(kDivorced); });
@@ -260,6 +259,10 @@ void NpcMenu::onRow(size_t index) {
         if (size_t(row.tag) >= questionTopics_.size())
             return;
         currentTopic_ = questionTopics_[size_t(row.tag)].id;
+        // The set says nothing of its topic: it is of the topic asked for, though the player may ask for
+        // another once the wait has run out.
+        replies_.inTurn(msg::GetQuestionsReply,
+                        [this, topic = currentTopic_](NetPackage& package) { onQuestions(package, topic); });
         SendHandler::getQuestions(currentTopic_);
         return showNetWait();
     case NpcMenuRow::Kind::Function:
@@ -457,14 +460,15 @@ void NpcMenu::onMissions(NetPackage& package) {
         missionList_ = missions;
 }
 
-void NpcMenu::onQuestions(NetPackage& package) {
+void NpcMenu::onQuestions(NetPackage& package, uint32_t topic) {
+    closeNetWait();
     if (!package.succeeded())
         return;
     // A repeat of the set while its panel is open changes nothing: the answers so far stay.
     if (std::ranges::any_of(getChildren(),
                             [](engine::Node* child) { return dynamic_cast<NpcQuestion*>(child); }))
         return;
-    auto questions = std::make_unique<AllQuestions>(currentTopic_);
+    auto questions = std::make_unique<AllQuestions>(topic);
     questions->read(package);
     if (package.truncated())
         return;

@@ -81,7 +81,8 @@ private:
     // Replies.
     void onGoods(NetPackage& package);
     void onMissions(NetPackage& package);
-    void onQuestions(NetPackage& package);
+    /// The set of questions on that topic.
+    void onQuestions(NetPackage& package, uint32_t topic);
     void onTopics(NetPackage& package);
     void onDialog(NetPackage& package);
     void onBattlefields(NetPackage& package);

@@ -1,11 +1,14 @@
 // The HUD's side panel: its folding, its task list and its team block.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/quest/detail/MissionDetailPop.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/social/team/TeamShow.h"
@@ -31,6 +34,8 @@ struct Task {
     uint8_t unfinished = 1;
     std::string name = "Wolves";
     bool withTarget = false;
+    uint16_t openUi = 0;
+    uint8_t autoFight = 0;
 };
 
 Bytes missionRecord(const Task& task) {
@@ -38,8 +43,8 @@ Bytes missionRecord(const Task& task) {
         Packet(0).u32(task.id).u8(task.state).u8(task.type).u8(0).u8(task.unfinished).string(task.name);
     packet.u8(1).string("Wolves slain 0/5").u8(0).u8(0).u8(0).u8(task.withTarget);
     if (task.withTarget)
-        packet.u32(sample::kTown).u8(0).string("Elder").u8(1).u8(30).u8(21).u32(101).u8(0);
-    return packet.u16(0).body;
+        packet.u32(sample::kTown).u8(0).string("Elder").u8(1).u8(30).u8(21).u32(101).u8(task.autoFight);
+    return packet.u16(task.openUi).body;
 }
 
 class SidePanel : public InGame {
@@ -204,6 +209,116 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
     runFrames(2);
     EXPECT_EQ(user().getAim(), NpcMenu::getNpcMenu()->getNpc());
     EXPECT_TRUE(user().aimChosen);
+}
+
+// A row's title names its type, and its colour and second line tell its state; a special mission is orange
+// whatever its state.
+TEST_F(SidePanel, ARowIsTitledByItsTypeAndColouredByItsState) {
+    struct Case {
+        Task task;
+        int tag;
+        const char* title;
+        Rgb colour;
+        const char* second;
+        Rgb secondColour;
+    };
+    const Case kCases[] = {
+        {{.id = 1}, 1, "[Main] Wolves", 0xFFFF00, "Wolves slain 0/5", 0xB8B8B8},
+        {{.id = 2, .type = 2, .unfinished = 0}, 2, "[Side] Wolves", 0x00FF00, " (complete)", 0x00FF00},
+        {{.id = 3, .state = 0, .type = 3}, -3, "[Daily] Wolves", 0x00FFFF, " (on offer)", 0x00FFFF},
+        {{.id = 4, .state = 3, .type = 4}, 4, "[Secret] Wolves", 0x00FFFF, " (on offer)", 0x00FFFF},
+        {{.id = 5, .state = 0, .type = 6}, 5, "[Special] Wolves", 0xFF6600, " (on offer)", 0xFF6600},
+        {{.id = 6, .type = 7}, 6, "Wolves", 0xFFFF00, "Wolves slain 0/5", 0xB8B8B8},
+    };
+    std::vector<Task> all;
+    for (const Case& each : kCases)
+        all.push_back(each.task);
+    receiveTasks(all);
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.title);
+        const ShowMissionNode* row = tasks().getMissionDisplay(each.tag);
+        ASSERT_TRUE(row);
+        std::map<std::string, const engine::LabelTTF*> labels;
+        for (const engine::Node* child : row->getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::LabelTTF*>(child))
+                labels[label->getString()] = label;
+        }
+        ASSERT_EQ(labels.size(), 2u);
+        ASSERT_TRUE(labels.contains(each.title));
+        ASSERT_TRUE(labels.contains(each.second));
+        EXPECT_EQ(labels[each.title]->getColor(), engine::Color3::fromRgb(each.colour));
+        EXPECT_EQ(labels[each.second]->getColor(), engine::Color3::fromRgb(each.secondColour));
+        EXPECT_EQ(labels[each.title]->getScaleY(), -1);
+    }
+}
+
+// A touch on an unfinished mission without a target opens the screen that it names; a finished one opens
+// its detail, but with a target it does nothing; a target is walked to only while the mission is unfinished.
+TEST_F(SidePanel, ATouchOnARowOpensItsScreenOrItsDetailOrWalksToItsTarget) {
+    receiveTasks({{.id = 1, .name = "Ride out", .openUi = TaskListDispatcher::kMounts},
+                  {.id = 2, .unfinished = 0, .name = "Done here"},
+                  {.id = 3, .unfinished = 0, .name = "Done there", .withTarget = true}});
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    // The detail window asks for the accepted mission's detail as it opens.
+    ASSERT_TRUE(tapText("[Main] Done there"));
+    runFor(0.5);
+    EXPECT_FALSE(user().autoRunMission);
+    EXPECT_FALSE(tasks().getAutoRunMission());
+    EXPECT_FALSE(server.received(0x270F));
+
+    ASSERT_TRUE(tapText("[Main] Ride out"));
+    waitForReplies();
+    EXPECT_TRUE(CMountsUI::getInstance(true));
+    EXPECT_FALSE(server.received(0x270F));
+    closeScreens();
+    runFor(0.5);
+
+    ASSERT_TRUE(tapText("[Main] Done here"));
+    EXPECT_EQ(server.next(0x270F).u32(), 2u);
+}
+
+// On arrival the panel starts automatic fighting for a mission that asks for it, once past level 10.
+TEST_F(SidePanel, AnArrivalStartsAutomaticFightingPastLevelTenForAMissionThatAsks) {
+    for (const auto& [level, autoFight, fights] :
+         {std::tuple{10, 1, false}, {11, 0, false}, {11, 2, false}, {11, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << level << " " << autoFight);
+        receiveTasks({{.id = 1, .withTarget = true, .autoFight = uint8_t(autoFight)}});
+        TaskListNotifyMission* mission = userData().getTaskList(false)->getMissionFromId(1);
+        tasks().setAutoRunMission(mission);
+        user().setLevel(uint8_t(level));
+        user().setPosition(float(mission->target.tileX * 32 + 16), float(mission->target.tileY * 32 + 16));
+        server.forgetRequests();
+        EXPECT_TRUE(tasks().autoRunFinishCallback(0));
+        if (fights) {
+            EXPECT_EQ(server.next(0x590E).type, 0x590E);
+        } else {
+            runFor(0.5);
+            EXPECT_FALSE(server.received(0x590E));
+        }
+        closeScreens();
+        runFor(0.5);
+    }
+}
+
+// A hidden mission has no row to refill: the change of one draws the whole list, where it may now have a row.
+// The change of another mission without a row changes nothing.
+TEST_F(SidePanel, AChangeOfAHiddenMissionDrawsTheWholeList) {
+    receiveTasks({{.id = 1}, {.id = 3, .state = 0, .type = 4, .name = "A secret"}});
+    EXPECT_EQ(tasks().rowCount(), 1u);
+    TaskListNotifyMission& secret = *userData().getTaskList(false)->getMissionFromId(3);
+    secret.state = MissionState::Accepted;
+    tasks().listUpdate(&secret);
+    EXPECT_EQ(tasks().rowCount(), 2u);
+    EXPECT_TRUE(tasks().getMissionDisplay(3));
+
+    const auto stranger = engine::makeRef<TaskListNotifyMission>();
+    stranger->missionId = 9;
+    stranger->missionType = MissionType::Main;
+    stranger->state = MissionState::Accepted;
+    tasks().listUpdate(stranger.get());
+    EXPECT_EQ(tasks().rowCount(), 2u);
+    EXPECT_FALSE(tasks().getMissionDisplay(9));
 }
 
 TEST_F(SidePanel, TheTaskListScrollsOnlyWithMoreRowsThanFit) {

@@ -1,8 +1,10 @@
 #include "Classes/quest/npc/NpcMenu.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/npc/NpcFigure.h"
@@ -262,6 +264,48 @@ TEST_F(NpcMenus, AutoFightRestsWhileThePlayerTalks) {
     EXPECT_TRUE(userData().getOnHookAI()->isRunning());
 }
 
+// A divorce is asked first: the agreed one in the server's words, the forced one in words chosen by its kind;
+// a kind without words asks nothing. Each OK sends its request, and each done divorce says so.
+TEST_F(NpcMenus, ADivorceIsAskedFirstAndSaidWhenDone) {
+    ASSERT_TRUE(openMenuOf(kTeleporter));
+    struct Case {
+        Packet question;
+        const char* text;
+        const char* ok;
+        uint16_t request;
+    };
+    const Case kCases[] = {
+        {Packet(0x7218).string("Part ways with Mira?"), "Part ways with Mira?", "devorce_ok", 0x7219},
+        {Packet(0x7222).u8(1).u32(500).string("Mira"), "Divorcing Mira by force costs 500 gold.", "enforc_ok",
+         0x7223},
+        {Packet(0x7222).u8(2), "What you look for is not there just now.", "enforc_ok", 0x7223},
+        {Packet(0x7222).u8(3), "You are not married.", "enforc_ok", 0x7223},
+    };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.text);
+        push(each.question);
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), each.text);
+        const auto* box = findNode<PopUpUI>();
+        ASSERT_TRUE(box && box->getOkAction());
+        EXPECT_EQ(box->getOkAction()->toString(), each.ok);
+        confirm();
+        EXPECT_EQ(server.next(each.request).type, each.request);
+        waitForReplies();
+        runFor(0.3);
+    }
+    push(Packet(0x7222).u8(4));
+    runFor(0.3);
+    EXPECT_EQ(confirmText(), "") << "a kind without words asks nothing";
+
+    push(Packet(0x7220));
+    EXPECT_EQ(warningLine(), "You are divorced.");
+    push(Packet(0x7224));
+    EXPECT_EQ(warningLine(), "The divorce is done.");
+    push(Packet::refusal(0x7224, "You are still married."));
+    EXPECT_EQ(warningLine(), "You are still married.");
+}
+
 TEST_F(NpcMenus, ARefusedListClosesTheTeleportDialogAndSaysWhy) {
     NpcMenu* menu = openMenuOf(kTeleporter);
     ASSERT_TRUE(menu);
@@ -341,6 +385,67 @@ TEST_F(QuietNpc, ShowsOnlyItsWords) {
     EXPECT_FALSE(isShown("gongneng"));
     EXPECT_FALSE(server.received(0x2700));
     EXPECT_FALSE(server.received(0x3604));
+}
+
+/// The elder shows the way out of a mode's map, and nothing else.
+class LeavingNpc : public NpcMenus {
+protected:
+    void prepare(sample::Realm& realm) override {
+        NpcMenus::prepare(realm);
+        for (sample::Npc& npc : sample::currentRegion(realm).npcs)
+            npc.services = npc.id() == kElder ? 1u << 10 : npc.services;
+    }
+};
+
+// The way out depends on the mode the player is in: the seal battle and the hall leave at once, the world
+// boss, the endless trial and the quiz ask first; on an ordinary map the row does nothing.
+TEST_F(LeavingNpc, TheWayOutLeavesTheModeThePlayerIsIn) {
+    ASSERT_TRUE(openMenuOf(kElder));
+    UserData& data = userData();
+    struct Case {
+        const char* mode;
+        std::function<void(bool)> set;
+        const char* question;
+        uint16_t request;
+    };
+    const Case kCases[] = {
+        {"seal battle", [&](bool on) { data.setSealBattleFlag(on); }, nullptr, 0x6504},
+        {"world boss", [&](bool on) { data.setWorldBossFlag(on); },
+         "Leave this battle? Your reward so far is kept.", 0x6902},
+        {"endless trial", [&](bool on) { data.setEndLessTrialFlag(on); }, "Leave this place?", 0x6C53},
+        {"quiz", [&](bool on) { data.setAnswerFlag(on); }, "Leave the quiz?", 0x6F09},
+        {"hall", [&](bool on) { data.mapKind = on ? MapKind::OtherEvent : MapKind::OpenWorld; }, nullptr,
+         0x7227},
+    };
+    const std::vector<uint16_t> kRequests{0x6504, 0x6902, 0x6C53, 0x6F09, 0x7227};
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.mode);
+        server.forgetRequests();
+        each.set(true);
+        ASSERT_TRUE(tapText("Leave this place"));
+        if (each.question) {
+            ASSERT_TRUE(waitForConfirm());
+            EXPECT_EQ(confirmText(), each.question);
+            EXPECT_FALSE(server.received(each.request)) << "asked first";
+            confirm();
+        }
+        auto request = server.next(each.request);
+        EXPECT_EQ(request.type, each.request);
+        if (each.request == 0x6504)
+            EXPECT_EQ(request.id(), kElder);
+        else
+            EXPECT_TRUE(request.body.empty());
+        each.set(false);
+        // The stand-in server leaves these unanswered: the wait is let go of as a reply would.
+        closeNetWait();
+        runFor(0.3);
+    }
+    server.forgetRequests();
+    ASSERT_TRUE(tapText("Leave this place"));
+    runFor(0.5);
+    EXPECT_EQ(confirmText(), "");
+    for (const uint16_t type : kRequests)
+        EXPECT_FALSE(server.received(type)) << std::hex << type;
 }
 
 /// The elder asks about her topics only.

@@ -2,7 +2,11 @@
 // notices of changed mounts, and what the screen does with a list that refuses or comes twice.
 
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MenuManage.h"
+#include "Classes/avatar/mount/MountsInherit.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
@@ -10,6 +14,7 @@
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPImageBox.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
@@ -27,6 +32,11 @@ using testing::HasSubstr;
 
 /// The look that Ember, the orange mount, is ridden in.
 constexpr uint16_t kEmbersCoat = 3;
+
+class Plain : public Screen {
+public:
+    bool init() override { return true; }
+};
 
 TEST_F(MountScreens, ThePopUpOfANewMountOpensTheListWithTheRiddenMountFirst) {
     push(Packet(0x6012).u16(801).u8(2).string("Ember"));
@@ -79,6 +89,42 @@ TEST_F(MountScreens, ThePopUpOfANewMountOpensTheListWithTheRiddenMountFirst) {
     EXPECT_EQ(CMountsUI::getInstance(true), screen) << "an open screen is not opened again";
 }
 
+// Opened over the main menu, the screen hides it. Inheriting opens over the top screen of the game menu's
+// chain, which it hides, even when the mounts stand in a chain of their own.
+TEST_F(MountScreens, TheScreenHidesTheMainMenuAndInheritingOpensInTheGameMenusChain) {
+    tap("nk2");
+    ASSERT_TRUE(
+        runUntil([] { return MainMenuUI::getInstance() && MainMenuUI::getInstance()->isFullVisible(); }));
+    CMountsUI& overMenu = openMounts();
+    EXPECT_EQ(overMenu.getFather(), MainMenuUI::getInstance());
+    EXPECT_FALSE(MainMenuUI::getInstance()->isVisible());
+    closeScreens();
+    runFor(0.1);
+
+    auto* beneath = engine::create<Plain>();
+    openScreen(beneath);
+    engine::Ref<engine::Node> holder = engine::makeRef<engine::Node>();
+    GameScene::getInstance()->addChild(holder.get(), 100);
+    {
+        MenuManage own{holder.get()};
+        own.setMenuController(CMountsUI::getInstance(false));
+        waitForReplies();
+        ASSERT_NE(CMountsUI::getInstance(true), nullptr);
+        tap("b5");
+        runFor(0.1);
+        const auto* inherit = findNode<MountsInherit>();
+        ASSERT_NE(inherit, nullptr);
+        EXPECT_EQ(inherit->getControllerMenuManage(), mainScreenStack());
+        EXPECT_EQ(inherit->getFather(), beneath);
+        EXPECT_FALSE(beneath->isVisible());
+        EXPECT_TRUE(CMountsUI::getInstance(true)->isVisible());
+        closeScreens();
+        own.closeMenu();
+        runFor(0.1);
+    }
+    holder->removeFromParent();
+}
+
 TEST_F(MountScreens, SortsTheRiddenMountFirstThenByGradeLevelAndExperience) {
     auto mount = [](const char* name, uint8_t quality, uint8_t level = 1, int32_t exp = 0,
                     uint8_t riding = 0) {
@@ -129,6 +175,46 @@ TEST_F(MountsOpen, EachPartOfARowCarriesItsOwnTag) {
     EXPECT_EQ(stateIn(0), "Riding");
     EXPECT_EQ(nameIn(6), "Meadow");
     EXPECT_EQ(levelIn(6), "Lv.20");
+}
+
+// A row is made of the templates that it is handed, whichever they are; one that is not handed is left out.
+TEST_F(MountsOpen, ARowIsMadeOfTheTemplatesItIsHanded) {
+    const LayoutView& layout = screen().layout();
+    auto* target = layout.get("leixing");
+    auto* level = layout.get("dengji");
+    const MountsInfo mount{.id = 1, .name = "Spare", .level = 7};
+    engine::Ref<engine::Node> made(screen().list().createListItem(30, *target, nullptr, level, level, nullptr,
+                                                                  nullptr, nullptr, nullptr, mount, 9));
+    ASSERT_NE(made.get(), nullptr);
+    EXPECT_EQ(made->getTag(), 10);
+    EXPECT_EQ(made->getPosition(), (engine::Point{target->getPositionX(), target->getPositionY() + 30}));
+    const auto* canvas = dynamic_cast<const ui::UEPCanvas*>(made->getChildByTag(109));
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->getName(), "leixing");
+    const engine::Node* name = canvas->getChildByTag(4009);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getContentSize(), level->getContentSize()) << "a copy of the template handed as the name";
+    EXPECT_EQ(name->getPosition(), level->getPosition());
+    for (const int absent : {1009, 2009, 2509, 5009})
+        EXPECT_EQ(canvas->getChildByTag(absent), nullptr) << absent;
+}
+
+// Any component may be handed as the chosen row: one that is no row's canvas only takes the frame away.
+TEST_F(MountsOpen, ChoosingWhatIsNoRowOnlyTakesTheFrameAway) {
+    auto& list = const_cast<MountsList&>(screen().list());
+    list.setChooseBox(row(3).get("mingzi"), 3);
+    EXPECT_FALSE(row(0).isVisible("xuanzhong"));
+    EXPECT_FALSE(row(3).isVisible("xuanzhong"));
+    EXPECT_EQ(list.GetMountsKuang(), list.rowCanvas(0));
+    EXPECT_EQ(list.getMountsTag(), 2000);
+    qv::UICompoment* canvas = list.rowCanvas(3);
+    list.setChooseBox(canvas, 3);
+    EXPECT_TRUE(row(3).isVisible("xuanzhong"));
+    EXPECT_EQ(list.GetMountsKuang(), list.rowCanvas(3));
+    EXPECT_EQ(list.getMountsTag(), 2003);
+    list.setChooseBox(canvas, 4);
+    EXPECT_FALSE(row(3).isVisible("xuanzhong")) << "a canvas without the frame of that index is no row";
+    EXPECT_EQ(list.getMountsTag(), 2003);
 }
 
 // The list lays its pane and rows out itself, whatever the layout gives them.

@@ -530,6 +530,27 @@ TEST_F(MissionHeldByTheGuide, TheDetailOfItsMissionThatComesWhileItsOwnRequestIs
     EXPECT_FALSE(server.received(0x270F)) << "the detail has come";
 }
 
+// A detail that has shown and asked for one mission, as the quest list's does, still asks for the next one's
+// detail once the guide lets it go.
+TEST_F(MissionHeldByTheGuide, ADetailThatAskedForAnotherMissionAsksForTheHeldOneOnceTheTagIsStored) {
+    struct Owner : MissionDetailDataLisener {
+        void onRecivedDetailData(MessageType, uint16_t, const Response*) override {}
+    } owner;
+    const auto holder = engine::makeRef<engine::Node>();
+    MissionDetail detail(owner, *holder);
+    TaskListNotifify& tasks = *userData().getTaskList(false);
+    detail.newRequest(nullptr, tasks.getMissionFromId(kOgreMission), false);
+    EXPECT_EQ(server.next(0x2708).u32(), kOgreMission);
+    waitForReplies();
+
+    server.replyTo(0x270F, std::vector<sample::Packet>{});
+    detail.newRequest(nullptr, tasks.getMissionFromId(kHeldMission), false);
+    EXPECT_FALSE(server.received(0x270F)) << "held back";
+    EXPECT_EQ(server.next(0x3410).u32() & NewPlayerHelper::kTagMissionHeld, NewPlayerHelper::kTagMissionHeld);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x270F).u32(), kHeldMission);
+}
+
 TEST_F(MissionPopUp, TheDailyMissionsHandInOpensTheBoard) {
     MissionDetailPop* popUp = openFromRow("Board duties", kDailyMission, 0x270F);
     ASSERT_TRUE(popUp);

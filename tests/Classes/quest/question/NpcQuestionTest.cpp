@@ -3,6 +3,7 @@
 #include "Classes/quest/question/NpcQuestion.h"
 
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -158,6 +159,31 @@ TEST_F(NpcQuestions, ARepeatedSetLeavesTheOpenPanelWhereItIs) {
     EXPECT_EQ(findAll<NpcQuestion>().size(), 1u);
     EXPECT_TRUE(showsText("Which path leads to Barrow Hill?"));
     EXPECT_FALSE(showsText("Another question?"));
+}
+
+// A set that comes after its wait ran out, once the player has asked about another topic, is of the topic it
+// was asked for: its answers go to that topic.
+TEST_F(NpcQuestions, ALateSetIsOfTheTopicItWasAskedFor) {
+    server.replyTo(
+        0x3604,
+        Packet(0x3605).u8(2).u32(kTopic).string("The ways of the fields").u32(8).string("The old mill"));
+    server.replyTo(0x3600, std::vector<Packet>{});
+    tapUnit(kScout);
+    tapUnit(kScout);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(tapText("The ways of the fields"));
+    EXPECT_EQ(server.next(0x3600).u32(), kTopic);
+    runFor(TopMessage::kDefaultWaitSeconds + 1);
+    ASSERT_TRUE(tapText("The old mill"));
+    EXPECT_EQ(server.next(0x3600).u32(), 8u);
+
+    push(Packet(0x3601).u8(1).u32(1).string("Ready?").u8(0).u8(1).u32(11).string("Yes").u32(0));
+    ASSERT_TRUE(panel());
+    EXPECT_FALSE(netWaitShown());
+    answer("Yes");
+    sample::Request submitted = server.next(0x3602);
+    EXPECT_EQ(submitted.id(), kScout);
+    EXPECT_EQ(submitted.u32(), kTopic);
 }
 
 TEST_F(NpcQuestions, CloseGoesBackToTheList) {
