@@ -210,4 +210,26 @@ auto readList(NetPackage& package, Reader read) {
     return readElements(package, package.pop<Count>(), std::move(read));
 }
 
+/// Reads up to `count` elements as `readElements` does, but keeps what the body held: when it ends early, the
+/// elements read stay, the one it cut keeps zeros and empty texts for what it lacked, and no element is made
+/// past its end. The package is marked all the same. For replies whose readers keep a short body's fields.
+template <std::invocable<NetPackage&> Reader>
+auto readElementsUntilEnd(NetPackage& package, int64_t count, Reader read) {
+    std::vector<std::invoke_result_t<Reader&, NetPackage&>> elements;
+    for (int64_t left = count; left > 0 && !package.truncated(); --left) {
+        if (package.remaining() == 0) {
+            package.markTruncated();
+            break;
+        }
+        elements.push_back(std::invoke(read, package));
+    }
+    return elements;
+}
+
+/// Reads a count of type `Count`, then that many elements as `readElementsUntilEnd` does.
+template <std::integral Count, std::invocable<NetPackage&> Reader>
+auto readListUntilEnd(NetPackage& package, Reader read) {
+    return readElementsUntilEnd(package, package.pop<Count>(), std::move(read));
+}
+
 } // namespace quivane

@@ -57,7 +57,7 @@ void SkillInfoReponse::read(NetPackage& package) {
     readSecondRequirement(package, skill);
     readFigures(package, skill);
     for (auto* lines : {&skill.detailLines, &skill.summaryLines, &skill.moreLines})
-        *lines = readList<uint16_t>(package, &NetPackage::popString);
+        *lines = readListUntilEnd<uint16_t>(package, &NetPackage::popString);
     skill.leadByte = package.popU8();
     skill.level = package.popU8();
     skill.maxLevel = package.popU8();

@@ -28,7 +28,7 @@ SkillListBranch SkillListBranch::read(NetPackage& package) {
     branch.branchValue = package.popU16();
     branch.branchByte1 = package.popU8();
     branch.branchByte2 = package.popU8();
-    branch.entries = readList<uint8_t>(package, SkillListEntry::read);
+    branch.entries = readListUntilEnd<uint8_t>(package, SkillListEntry::read);
     return branch;
 }
 
@@ -36,7 +36,7 @@ SkillListReponse::SkillListReponse() : Response(msg::GetSkillListReply) {}
 
 void SkillListReponse::read(NetPackage& package) {
     freePoints = package.popU16();
-    branches = readList<uint8_t>(package, SkillListBranch::read);
+    branches = readListUntilEnd<uint8_t>(package, SkillListBranch::read);
     panel2Requirement = package.popU16();
     panel3Requirement = package.popU16();
 }

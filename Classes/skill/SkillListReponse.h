@@ -45,7 +45,8 @@ class SkillListReponse : public Response {
 public:
     SkillListReponse();
 
-    /// Replaces every field. A body cut short leaves the lists empty; ask the package.
+    /// Replaces every field. A body cut short keeps what it held, with zeros and empty texts for the rest;
+    /// ask the package.
     void read(NetPackage& package) override;
 
     /// The first of that id on the tree, or null.

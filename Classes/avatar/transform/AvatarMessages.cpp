@@ -41,7 +41,7 @@ AvatarSyncResponse::AvatarSyncResponse() : Response(msg::AvatarSyncReply) {}
 
 void AvatarSyncResponse::read(NetPackage& package) {
     syncItems.clear();
-    auto entries = readList<int32_t>(package, [](NetPackage& body) {
+    auto entries = readListUntilEnd<int32_t>(package, [](NetPackage& body) {
         const int32_t key = body.popI32();
         return std::pair{key, _SyncItem::read(body)};
     });

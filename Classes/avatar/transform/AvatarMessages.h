@@ -57,8 +57,8 @@ public:
 class AvatarSyncResponse : public Response {
 public:
     AvatarSyncResponse();
-    /// Empties the items first. A key sent twice keeps the later item; a list that the body cannot hold
-    /// leaves no items at all.
+    /// Empties the items first. A key sent twice keeps the later item; a body cut short keeps the items it
+    /// held, with zeros and empty texts for the rest.
     void read(NetPackage& package) override;
 
     virtual int32_t getMoney() const { return money_; }

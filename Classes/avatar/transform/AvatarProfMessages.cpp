@@ -11,14 +11,14 @@ AvatarProfResponse::AvatarProfResponse() : Response(msg::ReqAvatarPropListReply)
 
 void AvatarProfResponse::read(NetPackage& package) {
     professionCount = package.popI32();
-    professions = readElements(package, professionCount, &NetPackage::popI32);
+    professions = readElementsUntilEnd(package, professionCount, &NetPackage::popI32);
 }
 
 AvatarProfChangeResponse::AvatarProfChangeResponse() : Response(msg::ReqAvatarChangeListReply) {}
 
 void AvatarProfChangeResponse::read(NetPackage& package) {
     professionCount = package.popI32();
-    const auto entries = readElements(package, professionCount, [](NetPackage& body) {
+    const auto entries = readElementsUntilEnd(package, professionCount, [](NetPackage& body) {
         const int32_t profession = body.popI32();
         return std::pair{profession, body.popU8()};
     });

@@ -165,6 +165,81 @@ TEST_F(ScreenEffects, ACriticalHitSwellsAndShrinksBackBeforeItJumps) {
     EXPECT_FALSE(findNode<NumEffectShow>());
 }
 
+TEST_F(ScreenEffects, AHitLandsFartherOutAsItsCounterGrowsAndItsCriticalMarkGoesFirst) {
+    const struct {
+        int index;
+        float left, right, bottom, top; ///< Where it may land.
+    } landings[] = {
+        {7, 0, 0, 10, 10},           // Seven steps on, it starts again straight up.
+        {1, 3, 5, 13.7f, 19.4f},     // On the right, one step out.
+        {6, -30, -18, 32.2f, 66.4f}, // On the left, six steps out.
+        {-6, 18, 30, 32.2f, 66.4f},
+    };
+    for (const auto& landing : landings) {
+        SCOPED_TRACE(landing.index);
+        const NumEffectShow* hit =
+            showNumber({.kind = DamagedData::kHit, .value = 5, .burstIndex = landing.index});
+        runFor(0.25);
+        const Point at = (*hit->getChildren().begin())->getPosition();
+        EXPECT_GE(at.x, landing.left - 0.01f);
+        EXPECT_LE(at.x, landing.right + 0.01f);
+        EXPECT_GE(at.y, landing.bottom - 0.01f);
+        EXPECT_LE(at.y, landing.top + 0.01f);
+        runFor(1);
+        EXPECT_FALSE(findNode<NumEffectShow>());
+    }
+
+    // The mark stands out beside the unit's upper half and goes after 0.6 s, the digits playing on.
+    const NumEffectShow* critical =
+        showNumber({.kind = DamagedData::kHit, .value = 9, .extra = 1, .burstIndex = -1, .halfSize{30, 50}});
+    const engine::Node* mark = nullptr;
+    for (engine::Node* child : critical->getChildren()) {
+        if (!dynamic_cast<engine::LabelAtlas*>(child))
+            mark = child;
+    }
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getZOrder(), 2);
+    EXPECT_EQ(mark->getAnchorPoint(), Point(1, 0.5f)) << "on the left it stands out to the left";
+    EXPECT_GE(mark->getPositionX(), -50);
+    EXPECT_LE(mark->getPositionX(), -30);
+    EXPECT_GE(mark->getPositionY(), -50);
+    EXPECT_LE(mark->getPositionY(), 0);
+    runFor(0.65);
+    ASSERT_TRUE(findNode<NumEffectShow>());
+    EXPECT_EQ(critical->getChildrenCount(), 1u);
+    runFor(0.6);
+    EXPECT_FALSE(findNode<NumEffectShow>());
+}
+
+TEST_F(ScreenEffects, RecoveriesRestAtTheirHeightThenRiseFadingToTheirTop) {
+    const struct {
+        uint8_t kind;
+        int index;
+        float restLow, restHigh, top;
+    } recoveries[] = {
+        {DamagedData::kRecoveryHp, 0, 2.25f, 4.5f, 30},
+        {DamagedData::kRecoveryHp, 3, 3.15f, 6.3f, 42},
+        {DamagedData::kRecoveryMp, 0, 22.875f, 26.25f, 45}, // MP stands 15 higher.
+    };
+    for (const auto& recovery : recoveries) {
+        SCOPED_TRACE(int(recovery.kind) * 10 + recovery.index);
+        const NumEffectShow* number =
+            showNumber({.kind = recovery.kind, .value = 40, .burstIndex = recovery.index});
+        const auto* digits = dynamic_cast<const engine::LabelAtlas*>(*number->getChildren().begin());
+        ASSERT_NE(digits, nullptr);
+        EXPECT_EQ(digits->getZOrder(), 1);
+        runFor(0.45);
+        EXPECT_GE(digits->getPositionY(), recovery.restLow - 0.01f);
+        EXPECT_LE(digits->getPositionY(), recovery.restHigh + 0.01f);
+        EXPECT_EQ(digits->getOpacity(), 255);
+        runFor(1);
+        EXPECT_NEAR(digits->getPositionY(), recovery.top, 3);
+        EXPECT_LT(digits->getOpacity(), 40);
+        runFor(0.1);
+        EXPECT_FALSE(findNode<NumEffectShow>()) << "a recovery shows for 1.5 s";
+    }
+}
+
 TEST_F(ScreenEffects, ANumberTakesItsPicturesFromItsKindAndFromWhomItStruck) {
     const struct {
         uint8_t kind;

@@ -11,6 +11,7 @@
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
 #include "Classes/net/messages/character.h"
+#include "Classes/net/messages/dungeon.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/net/messages/world.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -171,6 +172,42 @@ TEST_F(SoulButtonPlay, AHeldPressCatchesTheTargetsSoulWhileAutoFightWaits) {
 
     user().setAim(nullptr);
     EXPECT_FALSE(button().showsSoulMonsterHint());
+}
+
+TEST_F(SoulButtonPlay, AHoldThatCannotCatchEndsItsTimeWithoutCatchingOrCasting) {
+    userData().setSoulTotolSize(10);
+    auto* slime = unit<Monster>(kSlime);
+    ASSERT_NE(slime, nullptr);
+    slime->soulId = 5;
+    slime->soulIcon = 7;
+    user().setAim(slime);
+    // At full power a release that still counted as a tap would cast.
+    power(100, 100);
+    power(100, 100, 1);
+
+    // Without a catching skill in its slot, and in the tower of fate, which warns.
+    push(Packet(msg::ShortcutCleared).u8(UserData::kSoulCatchSlot));
+    for (const bool inTower : {false, true}) {
+        SCOPED_TRACE(inTower ? "tower" : "no catching skill");
+        if (inTower) {
+            sample::Role role;
+            server.with([&](sample::Realm& realm) { role = realm.state<sample::Role>(); });
+            push(sample::roleData(role));
+            ASSERT_TRUE(button().getCatchFast()->isSkillFast());
+            push(Packet(msg::InTowerOfFate));
+        }
+        press();
+        runFor(1.6);
+        EXPECT_EQ(button().getPressState(), SoulButton::Press::HeldWithoutCatch);
+        EXPECT_FALSE(button().isCatchingSould());
+        EXPECT_EQ(warningLine() == "Souls cannot be caught in the tower.", inTower);
+        release();
+        EXPECT_EQ(button().getPressState(), SoulButton::Press::Idle);
+        EXPECT_FALSE(cast());
+    }
+    // A tap still casts.
+    tapButton();
+    EXPECT_TRUE(cast());
 }
 
 TEST_F(SoulButtonPlay, ItLetsGoOfTheShortcutsThatTheServerReplaces) {

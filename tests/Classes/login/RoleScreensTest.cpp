@@ -71,6 +71,36 @@ protected:
         for (int steps = 0; steps < 8 && choice() != std::pair(profession, gender); ++steps)
             step("button2");
     }
+    static LayoutView creationLayout() {
+        for (engine::Node* child : creation().getChildren()) {
+            if (dynamic_cast<ui::UESurfaceNode*>(child))
+                return LayoutView(child);
+        }
+        return {};
+    }
+    /// The picture beside the name, or "" without one.
+    static std::string nameMark() {
+        const auto* canvas = creationLayout().get("canvas1");
+        if (!canvas || canvas->getChildrenCount() != 1)
+            return "";
+        const auto* mark = dynamic_cast<const engine::Sprite*>(*canvas->getChildren().begin());
+        return mark && mark->getScaleY() < 0 ? mark->getTexture()->getPath() : "flat or no picture";
+    }
+    /// The nation and the random name flag of the next creation request.
+    std::pair<int, int> sentRaceAndRandomFlag() {
+        sample::Request request = server.next(0x2000);
+        request.u32();
+        request.string();
+        request.string();
+        const int nation = request.u8();
+        request.u8();
+        request.u8();
+        request.u32();
+        request.u32();
+        request.u8();
+        request.u32();
+        return {nation, request.u8()};
+    }
 };
 
 TEST_F(RoleScreens, ArrowsAndSwipesChooseTheRoleThatEnters) {
@@ -407,6 +437,80 @@ TEST_F(RoleScreens, CreationWorksWithoutARecommendedRace) {
     }
     tap("close");
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
+}
+
+TEST_F(RoleScreens, TheRaceComesFromTheServerOrTheTogglesAndShowsInTheBackgroundAndTheRequest) {
+    // The recommendation keeps its low byte.
+    server.replyTo(0xD064, Packet(0xD065).u32(0x0102));
+    server.replyTo(0x2000, Packet(0x2001, 1).u32(0).string("Not now."));
+    arriveWith({});
+    struct Case {
+        const char* toggle;
+        int nation;
+    };
+    for (const Case each : {Case{nullptr, 2}, {"renzu", 1}, {"mozu", 2}}) {
+        SCOPED_TRACE(each.toggle ? each.toggle : "recommended");
+        if (each.toggle)
+            tap(each.toggle);
+        EXPECT_EQ(creation().getNation(), each.nation);
+        EXPECT_EQ(isShown("beijing1"), each.nation == 1);
+        EXPECT_EQ(isShown("beijing2"), each.nation == 2);
+        // The chosen race's toggle stands unchecked, which is its bright look.
+        EXPECT_EQ(creationLayout().isChecked("renzu"), each.nation != 1);
+        EXPECT_EQ(creationLayout().isChecked("mozu"), each.nation == 1);
+        fill("kuang", "Rowan");
+        tap("button1");
+        waitForReplies();
+        EXPECT_EQ(sentRaceAndRandomFlag().first, each.nation);
+    }
+}
+
+TEST_F(RoleScreens, TheNameMarkFollowsTheCheckAndTheRandomFlagGoesWithAnyField) {
+    server.replyTo(0x2000, Packet(0x2001, 1).u32(0).string("Not now."));
+    arriveWith({});
+    EXPECT_EQ(nameMark(), "");
+    for (const auto& [name, taken] : {std::pair{"Aldric", true}, {"Bramble", false}, {"Aldric", true}}) {
+        SCOPED_TRACE(name);
+        fill("kuang", name);
+        waitForReplies();
+        EXPECT_THAT(nameMark(), testing::EndsWith(taken ? "small_picture/a17.png" : "small_picture/a16.png"));
+        EXPECT_EQ(showsText("That name is taken."), taken);
+    }
+    tap("suiji");
+    waitForReplies();
+    EXPECT_THAT(nameMark(), testing::EndsWith("small_picture/a16.png"));
+    EXPECT_FALSE(showsText("That name is taken."));
+
+    // A proposed name goes as one until the input method opens on either field, which leaves it unchanged.
+    for (const char* field : {"", "kuang", "nkk1"}) {
+        SCOPED_TRACE(field);
+        tap("suiji");
+        waitForReplies();
+        const std::string proposed = textOf("kuang");
+        if (*field) {
+            tap(field);
+            type("\n");
+            waitForReplies();
+        }
+        EXPECT_EQ(textOf("kuang"), proposed);
+        tap("button1");
+        waitForReplies();
+        EXPECT_EQ(sentRaceAndRandomFlag().second, *field ? 0 : 1);
+    }
+}
+
+TEST_F(RoleScreens, NamesTakeEighteenCharactersInTheThaiAndSingaporeEditionsAndSixElsewhere) {
+    for (const auto& [channel, longest] :
+         {std::pair<int16_t, size_t>{0, 6}, {1286, 18}, {1665, 18}, {1358, 18}}) {
+        SCOPED_TRACE(channel);
+        server.with([&](sample::Realm& realm) { sample::setRoles(realm, kAccount, {}); });
+        start(kOverHttp, channel);
+        logIn();
+        tapServer(0);
+        ASSERT_TRUE(waitFor("suiji"));
+        fill("kuang", "Abcdefghijklmnopqrstuvwxyz");
+        EXPECT_EQ(textOf("kuang"), std::string("Abcdefghijklmnopqrstuvwxyz").substr(0, longest));
+    }
 }
 
 TEST_F(RoleScreens, TheInternationalEditionLeavesARecruitCodeWithoutItsFieldAsTheLayoutHasIt) {

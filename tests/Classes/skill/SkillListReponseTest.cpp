@@ -66,19 +66,22 @@ TEST(SkillListReponse, BothEditionsReadTheBranchesEntriesAndPanelsInWireOrder) {
     }
 }
 
-TEST(SkillListReponse, WithoutBranchesThePanelsAreStillReadAndACountBeyondTheBodyReadsNothing) {
+TEST(SkillListReponse, WithoutBranchesThePanelsAreStillReadAndACountBeyondTheBodyMakesNoBranchPastIt) {
     SkillListReponse list;
     ASSERT_TRUE(readsWhole(list, Packet(0x3301).u16(0).u8(0).u16(20).u16(50)));
     EXPECT_TRUE(list.branches.empty());
     EXPECT_EQ(list.panel3Requirement, 50);
 
-    // 200 branches announced, one sent.
+    // 200 branches announced, one sent: it stays, and the panels after the list keep their first values.
     Packet cut(0x3301);
-    cut.u16(1).u8(200).u8(1).string("").u16(0).u8(0).u8(0).u8(0);
+    cut.u16(1).u8(200).u8(1).string("").u16(6).u8(0).u8(0).u8(0);
     const auto package = received(cut);
     list.read(*package);
     EXPECT_TRUE(package->truncated());
-    EXPECT_TRUE(list.branches.empty());
+    ASSERT_EQ(list.branches.size(), 1u);
+    EXPECT_EQ(list.branches[0].branchValue, 6);
+    EXPECT_EQ(list.panel2Requirement, 0);
+    EXPECT_EQ(list.panel3Requirement, 0);
 }
 
 } // namespace

@@ -199,6 +199,19 @@ TEST_F(SkillTrees, BothTreesUnlockALockedSkillOnceTheServerAgrees) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
         open(twin);
+        // A refusal is read no further, even where its body would make a question; an empty question asks
+        // nothing.
+        server.replyTo(twin.type(0x0A), std::vector{Packet::refusal(twin.type(0x0B), "Unlock Wild Growth?"),
+                                                    Packet(twin.type(0x0B)).string("")});
+        tap(*iconOf(kLockedIcon));
+        waitForReplies();
+        EXPECT_TRUE(server.received(twin.type(0x0A)));
+        EXPECT_EQ(confirmText(), "");
+        EXPECT_THAT(warningLine(), Not(HasSubstr("Unlock Wild Growth?")));
+        EXPECT_FALSE(netWaitShown());
+        EXPECT_FALSE(server.received(twin.type(0x0C)));
+        server.restore(twin.type(0x0A));
+
         tap(*iconOf(kLockedIcon));
         EXPECT_FALSE(server.received(twin.type(0x10)));
         waitForReplies();

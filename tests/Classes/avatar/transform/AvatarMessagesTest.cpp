@@ -67,7 +67,7 @@ TEST(AvatarMessages, SyncItemsComeOutByKeyAndARepeatedKeyKeepsTheLaterItem) {
     EXPECT_EQ(reply.getExp(), 3400);
 }
 
-TEST(AvatarMessages, ASyncCountThatTheBodyCannotHoldYieldsNoItems) {
+TEST(AvatarMessages, ASyncCountThatTheBodyCannotHoldReadsNoFurtherThanTheBody) {
     Packet one = Packet(0x730D).u32(1);
     syncItem(one, 1, "Blade", 0).u32(12000).u32(3400);
     Packet tooMany = Packet(0x730D).u32(2);
@@ -84,8 +84,9 @@ TEST(AvatarMessages, ASyncCountThatTheBodyCannotHoldYieldsNoItems) {
         {"one", one, true, 1, 12000},
         // A negative count reads no items; the money follows at once.
         {"negative", Packet(0x730D).u32(0x80000001).u32(12000).u32(3400), true, 0, 12000},
-        {"more than sent", tooMany, false, 0, 0},
-        {"more than the body holds", Packet(0x730D).u32(0x7FFFFFFF).u32(12000).u32(3400), false, 0, 0},
+        // The money and the experience are taken for a second item, which the body then cuts.
+        {"more than sent", tooMany, false, 2, 0},
+        {"more than the body holds", Packet(0x730D).u32(0x7FFFFFFF).u32(12000).u32(3400), false, 1, 0},
     };
     for (const Case& c : cases) {
         AvatarSyncResponse reply;

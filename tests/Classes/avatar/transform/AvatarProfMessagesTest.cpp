@@ -17,7 +17,7 @@ TEST(AvatarProfMessages, TheOfferedProfessionsFollowTheirCount) {
         std::vector<int> professions;
     };
     for (const auto& [count, whole, professions] :
-         {Case{2, true, {3, 7}}, Case{0, false, {}}, Case{3, false, {}}, Case{0x80000000u, false, {}}}) {
+         {Case{2, true, {3, 7}}, Case{0, false, {}}, Case{3, false, {3, 7}}, Case{0x80000000u, false, {}}}) {
         AvatarProfResponse reply;
         EXPECT_EQ(readsWhole(reply, Packet(0x7303).u32(count).u32(3).u32(7)), whole) << count;
         EXPECT_EQ(reply.getSize(), static_cast<int>(count));
@@ -40,10 +40,11 @@ TEST(AvatarProfMessages, TheChangeListPairsEachProfessionWithItsMarkAndEndsWithT
         EXPECT_EQ(reply.getNeedDia(), 120);
     }
 
-    // A count that the body cannot hold drives no loop and leaves nothing to show.
+    // A count that the body cannot hold reads as far as the body goes and no further.
     EXPECT_FALSE(readsWhole(reply, Packet(0x730F).u32(1000).u32(4).u8(1).u32(300)));
-    EXPECT_TRUE(reply.getProfs().empty());
-    EXPECT_TRUE(reply.getSelcteType().empty());
+    EXPECT_EQ(reply.getProfs(), (std::vector<int>{4, 300}));
+    EXPECT_EQ(reply.getSelcteType(), (std::vector<unsigned char>{1, 0}));
+    EXPECT_EQ(reply.getNeedDia(), 0);
 }
 
 } // namespace
