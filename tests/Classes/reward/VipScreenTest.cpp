@@ -3,6 +3,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
@@ -20,6 +21,7 @@
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
@@ -244,6 +246,42 @@ TEST_F(VipScreen, AClaimsAnswerMarksTheLevelOfItsOwnBagThoughAnotherWasClaimedSi
     for (const auto& gift : levels[0])
         EXPECT_EQ(gift.mark, 0) << "the level of the bag whose answer has not come";
     server.restore(0x5606);
+}
+
+TEST_F(VipScreen, AnotherBagListRefillsTheFirstRowAndARefusedOneKeepsTheRowsAndOthersWait) {
+    tap("lq");
+    waitForReplies();
+    const QVVipGiftBag* bags = QVVipGiftBag::getInstance(false);
+    ASSERT_NE(bags, nullptr);
+    // The first row shows the new first bag alone: one cell, one name.
+    push(Packet(0x5603)
+             .u8(2)
+             .u16(1)
+             .u8(1)
+             .u32(7760)
+             .string("Silver chest")
+             .u16(1)
+             .u8(0)
+             .u32(7761)
+             .string("Golden chest"));
+    ASSERT_EQ(bags->rowCount(), 2u);
+    const LayoutView first(tagged("lbwk1", 0));
+    std::vector<std::string> names;
+    for (engine::Node* child : first.get("lbsm1")->getChildren())
+        if (const auto* label = dynamic_cast<const engine::LabelTTF*>(child))
+            names.push_back(label->getString());
+    EXPECT_EQ(names, std::vector<std::string>{"Silver chest"});
+    size_t cells = 0;
+    for (engine::Node* child : first.get("lbicon0")->getChildren())
+        cells += dynamic_cast<const ItemShow*>(child) != nullptr;
+    EXPECT_EQ(cells, 1u);
+
+    // A refused list is shown in red; the rows stay, and a wait that the panel did not show goes on.
+    showNetWait();
+    push(Packet::refusal(0x5603, "The gift bags are being restocked."));
+    EXPECT_EQ(warningLine(), "The gift bags are being restocked.");
+    EXPECT_EQ(bags->rowCount(), 2u);
+    EXPECT_TRUE(netWaitShown());
 }
 
 TEST_F(VipScreen, BagRowsStandUnderTheFirstAndAnUnclaimableBagSendsNothing) {
