@@ -376,6 +376,10 @@ TEST_F(VipScreen, APageWithoutItsLayoutOpensNothingAndTheLevelPageStays) {
         SCOPED_TRACE(tab);
         tap(tab);
         waitForReplies();
+        if (std::string_view(tab) == "yueka") {
+            EXPECT_FALSE(server.received(0x7C00))
+                << "nothing waits for the cards of a page that is not there";
+        }
         EXPECT_TRUE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
         // The page still pages.
         tap("left");
@@ -564,6 +568,54 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
 }
 
+TEST_F(VipScreen, ACardsRemainingTimeIsRoundedUpInItsLargestUnit) {
+    const std::string expired = text(TextId{TextFile::Warning, 216});
+    const std::tuple<int, std::string> cases[] = {
+        {-5, expired}, {0, expired}, {1, "1s"},      {60, "60s"},   {61, "2m"},
+        {3600, "60m"}, {3601, "2h"}, {86400, "24h"}, {86401, "2d"},
+    };
+    for (const auto& [seconds, shown] : cases)
+        EXPECT_EQ(QVVipMonth::formatRemainTime(seconds), shown) << seconds;
+}
+
+TEST_F(VipScreen, ACardNotHeldShowsItsClaimedMarkAloneAndNoClaimGoesBeforeTheCards) {
+    server.replyTo(0x7C00, std::vector<Packet>{});
+    tap("yueka");
+    // The wait runs out with no cards: the claim buttons have no card to claim.
+    runFor(21);
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    ASSERT_FALSE(netWaitShown());
+    EXPECT_TRUE(tap("but1"));
+    EXPECT_TRUE(tap("but2"));
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x7C04));
+
+    // The second card is not held but its byte says today's payment is claimed.
+    push(Packet(0x7C01)
+             .u32(301)
+             .u32(33)
+             .u8(2)
+             .u8(1)
+             .u32(3600)
+             .u32(100)
+             .u8(0)
+             .u8(0)
+             .u32(302)
+             .u32(34)
+             .u8(4)
+             .u8(0)
+             .u32(0)
+             .u32(300)
+             .u8(1)
+             .u8(0));
+    for (const char* part : {"nouse2", "des2", "ylq2"})
+        EXPECT_TRUE(isShown(part)) << part;
+    for (const char* part : {"shengyushijian2", "shijian2", "mtlq2", "liquan2", "number2", "but2"})
+        EXPECT_FALSE(isShown(part)) << part;
+    EXPECT_TRUE(isShown("but1"));
+    server.restore(0x7C00);
+}
+
 TEST_F(VipScreen, TheMonthlyCardsPageIsBlackBackedWhereItSpansTheDisplay) {
     tap("yueka");
     waitForReplies();
@@ -618,6 +670,13 @@ TEST_F(VipScreen, ASecondCardListRedrawsBothCardsInTheirOwnTextBlocks) {
     EXPECT_FALSE(isShown("nouse2"));
     EXPECT_EQ(textOf("shijian1"), "60m");
     EXPECT_EQ(textOf("shijian2"), "2m");
+    // Each card's canvas holds the new cell alone, not the last list's beneath it.
+    for (const char* canvas : {"itemimage1", "itemimage2"}) {
+        size_t cells = 0;
+        for (engine::Node* child : page.get(canvas)->getChildren())
+            cells += dynamic_cast<const ItemShow*>(child) != nullptr;
+        EXPECT_EQ(cells, 1u) << canvas;
+    }
 }
 
 TEST_F(VipScreen, TheMonthlyCardsAreClaimedOverALayoutWhoseCardsFrameHoldsItsChildrensTouches) {
