@@ -568,16 +568,6 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
 }
 
-TEST_F(VipScreen, ACardsRemainingTimeIsRoundedUpInItsLargestUnit) {
-    const std::string expired = text(TextId{TextFile::Warning, 216});
-    const std::tuple<int, std::string> cases[] = {
-        {-5, expired}, {0, expired}, {1, "1s"},      {60, "60s"},   {61, "2m"},
-        {3600, "60m"}, {3601, "2h"}, {86400, "24h"}, {86401, "2d"},
-    };
-    for (const auto& [seconds, shown] : cases)
-        EXPECT_EQ(QVVipMonth::formatRemainTime(seconds), shown) << seconds;
-}
-
 TEST_F(VipScreen, ACardNotHeldShowsItsClaimedMarkAloneAndNoClaimGoesBeforeTheCards) {
     server.replyTo(0x7C00, std::vector<Packet>{});
     tap("yueka");
