@@ -335,7 +335,7 @@ void MailRepair::showRechargeText(const std::string& shown, Rgb color) {
         if (layout_.textOf(kRechargeTime) != shown)
             layout_.setText(kRechargeTime, shown);
     }
-    FirstRecharge::setShowLeftTime(shown, color);
+    FirstRecharge::setShowLeftTime(shown, UtilExt::getColor(color));
 }
 
 // The instance frame

@@ -113,14 +113,17 @@ void CHuoDongLIST::createList(bool scroll) {
     engine::Node* chosen = nullptr;
     float y = 0;
     const std::vector<LIST_INFO> list = hall->getListInfo();
-    for (size_t index = 0; index < list.size(); ++index) {
+    const size_t count = std::min(size_t(std::max(hall->getHuoDongMax(), 0)), list.size());
+    for (size_t index = 0; index < count; ++index) {
         engine::Node* added = createRow(index, list[index], y);
         if (added && hall->GetIsScrollPanPoint() == 0 && int(index) == hall->GetChooseHD())
             chosen = added;
+        if (added)
+            view->addComponent(added);
         y += step;
     }
     view->resetBounds();
-    if (selectedRow_ < list.size())
+    if (selectedRow_ < count)
         addIntroduce(list[selectedRow_]);
     hall->setShowButton();
     if (scroll && chosen)
@@ -129,7 +132,6 @@ void CHuoDongLIST::createList(bool scroll) {
 
 engine::Node* CHuoDongLIST::createRow(size_t index, const LIST_INFO& entry, float y) {
     CHuoDong* hall = CHuoDong::getInstance();
-    qv::UIScrollView* view = layout().scrollView(kList);
     const Layout::Component* rowTemplate = layout().get(kRowTemplate);
     ui::UESurfaceNode* surface = surface_.get();
     auto* row = surface ? dynamic_cast<Layout::Component*>(ui::UEEditDecode::getInstance()->copyWithSurface(
@@ -137,8 +139,10 @@ engine::Node* CHuoDongLIST::createRow(size_t index, const LIST_INFO& entry, floa
                         : nullptr;
     if (!row || !rowTemplate)
         return nullptr;
-    // The template is hidden while the list is cleared; its copies show.
-    row->setVisible(true);
+    // The copy keeps its own place inside a holder that stands where the row goes.
+    auto* holder = engine::create<engine::Node>();
+    holder->setContentSize(rowTemplate->getContentSize());
+    holder->setPosition(rowTemplate->getPositionX(), y);
     const LayoutView copy(row);
     auto* toggle = copy.get<ui::UEPToggleButton>(kRowToggle);
     if (toggle) {
@@ -156,17 +160,16 @@ engine::Node* CHuoDongLIST::createRow(size_t index, const LIST_INFO& entry, floa
     }
     copy.setText("huodongming", entry.name);
     place(copy.get("icons"), uprightSprite(qv::stringFormat(kRowIcon, int(entry.icon))));
+    holder->addChild(row);
     const char* mark = entry.mark == LIST_INFO::kPrizeMark      ? kPrizeMark
                        : entry.mark == LIST_INFO::kActivityMark ? kActivityMark
                                                                 : nullptr;
     if (engine::Sprite* picture = mark ? uprightSprite(mark) : nullptr) {
         picture->setAnchorPoint({0, 1});
         picture->setPosition(kMarkAt);
-        row->addChild(picture, kMarkZ);
+        holder->addChild(picture, kMarkZ);
     }
-    row->setPosition(rowTemplate->getPositionX(), y);
-    view->addComponent(row);
-    return row;
+    return holder;
 }
 
 void CHuoDongLIST::clearList() {
@@ -175,11 +178,10 @@ void CHuoDongLIST::clearList() {
     qv::UIScrollView* view = layout().scrollView(kList);
     if (!view)
         return;
-    const Layout::Component* rowTemplate = layout().find(kRowTemplate);
-    for (engine::Node* component : view->getComponents()) {
-        if (component != rowTemplate)
-            view->removeComponent(component);
-    }
+    // The first component is the template.
+    const engine::ChildList components = view->getComponents();
+    for (size_t index = 1; index < components.size(); ++index)
+        view->removeComponent(components[index]);
     view->resetBounds();
 }
 
@@ -242,8 +244,11 @@ float CHuoDongLIST::addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AW
         ItemShow* cell = ItemShow::node(ItemShow::kInLayout, true, {}, true);
         cell->updateItem(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
         cell->setItemAction(intptr_t(item.actionId), this, kItemAction);
-        layout().fill(slot, cell);
-        layout().show(slot);
+        if (Layout::Component* canvas = layout().get(slot)) {
+            canvas->removeAllChildren();
+            canvas->setVisible(true);
+            canvas->addComponent(cell);
+        }
     }
     return y;
 }
@@ -254,7 +259,7 @@ engine::Node* CHuoDongLIST::getAtlasIcon(qv::UIScrollView& pane, float& y, int f
         kGameAtlas, kAmountIcons, frame, qv::UILayerStyle::Back4Center, kAmountIconClip);
     if (!picture)
         return nullptr;
-    auto* row = engine::create<qv::UICompoment>(uint16_t(kAmountRow.width), uint16_t(kAmountRow.height));
+    auto* row = ui::UIComponent::create(uint16_t(kAmountRow.width), uint16_t(kAmountRow.height));
     row->setLayerRect(std::move(picture));
     row->setAnchorPoint({0, 0.5f});
     row->setPosition(0, y);
@@ -296,10 +301,10 @@ void CHuoDongLIST::clearIntroduce() {
         pane->removeAllComponent();
 }
 
-void CHuoDongLIST::setChooseButton(engine::Node* toggle) {
-    if (auto* previous = dynamic_cast<ui::UEPToggleButton*>(selected_.get()))
-        previous->setChecked(false);
-    selected_ = toggle;
+void CHuoDongLIST::setChooseButton(engine::Node* component) {
+    if (selected_)
+        selected_->setSelected(false);
+    selected_ = dynamic_cast<ui::UEPToggleButton*>(component);
 }
 
 void CHuoDongLIST::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {

@@ -9,6 +9,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/net/NetListeners.h"
 #include "engine/base/WeakRef.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 namespace qv {
@@ -45,13 +46,14 @@ public:
     void clearList();
     void addIntroduce(const LIST_INFO& entry);
     void clearIntroduce();
-    /// The row whose toggle this is becomes the selected one.
-    void setChooseButton(engine::Node* toggle);
+    /// The touched row toggle becomes the selected one.
+    void setChooseButton(engine::Node* component);
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
     uint8_t selectedRow() const { return selectedRow_; }
 
 private:
+    /// The row's holder, null when the template cannot be copied.
     engine::Node* createRow(size_t index, const LIST_INFO& entry, float y);
     float addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AWARD& award);
     /// Null, with y unchanged, when the atlas lacks the frame.
@@ -61,7 +63,7 @@ private:
     LayoutView layout() const;
 
     engine::WeakRef<ui::UESurfaceNode> surface_;
-    engine::Ref<engine::Node> selected_;
+    engine::Ref<ui::UEPToggleButton> selected_;
     uint8_t selectedRow_ = 0;
     int32_t otherIndex_ = -1; ///< Kept beside the selection; nothing reads it.
 };

@@ -11,6 +11,7 @@
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 
 #include <optional>
 
@@ -40,9 +41,8 @@ void addEffect(const LayoutView& layout, const char* id, const char* holderName,
     if (!animation)
         return;
     animation->setFrameInterval(kFrameSeconds);
-    if (!at)
-        return place(holder, animation);
-    animation->setPosition(*at);
+    const engine::Size size = holder->getContentSize();
+    animation->setPosition(at.value_or(engine::Point{size.width * 0.5f, size.height * 0.5f}));
     holder->addChild(animation);
 }
 
@@ -54,13 +54,14 @@ FirstRecharge* FirstRecharge::getInstance() {
     return openInstance();
 }
 
-void FirstRecharge::setShowLeftTime(const std::string& shown, Rgb color) {
+void FirstRecharge::setShowLeftTime(const std::string& shown, const qv::Color& colour) {
     FirstRecharge* screen = openInstance();
-    if (!screen || !screen->layout_.has(kTimeLeft))
+    qv_uiedit::UELabel* label = screen ? screen->timeLeft_ : nullptr;
+    if (!label)
         return;
-    screen->layout_.setColor(kTimeLeft, color);
-    if (screen->layout_.textOf(kTimeLeft) != shown)
-        screen->layout_.setText(kTimeLeft, shown);
+    label->setTextColor(colour);
+    if (label->getText() != shown)
+        label->setText(shown);
 }
 
 void FirstRecharge::focusCloseUI() {
@@ -79,6 +80,7 @@ bool FirstRecharge::framedEdition() {
 bool FirstRecharge::init() {
     if (!openLayout(framedEdition() ? kFramedLayout : kLayout, Presentation::Modal))
         return false;
+    timeLeft_ = layout_.find<qv_uiedit::UELabel>(kTimeLeft);
     layout_.onTap(kRecharge, {this, &FirstRecharge::openRecharge});
     layout_.onTap(kRewardDetail, {this, &FirstRecharge::showRewardDetail});
     replies_.onAnswer(msg::FirstRechargeInfoReply, {this, &FirstRecharge::onInfo});

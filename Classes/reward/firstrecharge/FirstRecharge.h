@@ -5,11 +5,15 @@
 // closes it when the time is up.
 
 #include "Classes/app/screen/OpenInstance.h"
-#include "Classes/app/screen/Rgb.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/firstrecharge/FirstRechargeMessages.h"
+#include "quivanelab/g2d/Color.h"
 
 #include <memory>
+
+namespace qv_uiedit {
+class UELabel;
+}
 
 namespace quivane {
 
@@ -21,7 +25,7 @@ public:
     static FirstRecharge* instance() { return openInstance(); }
 
     /// Shows the time left as the HUD's icon has it. Nothing without the screen.
-    static void setShowLeftTime(const std::string& shown, Rgb color);
+    static void setShowLeftTime(const std::string& shown, const qv::Color& colour);
     /// The offer has run out.
     static void focusCloseUI();
 
@@ -44,6 +48,8 @@ private:
     void openRecharge();
     void showRewardDetail();
 
+    /// The layout's label "2", or null.
+    qv_uiedit::UELabel* timeLeft_ = nullptr;
     std::unique_ptr<FirstRechargeInfoRespone> info_;
 };
 

@@ -13,7 +13,9 @@ auto FirstRechargeInfoRespone::FirstRechargeRewardItem::read(NetPackage& package
 
 void FirstRechargeInfoRespone::read(NetPackage& package) {
     firstRewards = readList<uint8_t>(package, FirstRechargeRewardItem::read);
+    firstCount = uint8_t(firstRewards.size());
     secondRewards = readList<uint8_t>(package, FirstRechargeRewardItem::read);
+    secondCount = uint8_t(secondRewards.size());
 }
 
 } // namespace quivane

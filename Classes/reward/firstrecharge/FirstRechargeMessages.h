@@ -29,9 +29,11 @@ public:
     FirstRechargeInfoRespone() : Response(msg::FirstRechargeInfoReply) {}
     void read(NetPackage& package) override;
 
-    std::vector<FirstRechargeRewardItem> firstRewards;
+    uint8_t firstCount = 0;
+    uint8_t secondCount = 0;
     /// Its first item is the main reward, whose detail the screen offers.
     std::vector<FirstRechargeRewardItem> secondRewards;
+    std::vector<FirstRechargeRewardItem> firstRewards;
 };
 
 } // namespace quivane

@@ -222,9 +222,11 @@ engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
             continue;
         }
         const LoginRewadItem& reward = day.rewards[slot];
-        if (ItemShow* cell = showRewardSlot(view, canvas, reward))
-            cell->setItemAction(intptr_t(cells_.size()), this, kShowDetail);
-        cells_.push_back(reward);
+        // The cell's action data is its reward's place in the day; the cell carries the reward.
+        if (ItemShow* cell = showRewardSlot(view, canvas, reward)) {
+            cell->setItemAction(intptr_t(slot), this, kShowDetail);
+            cells_.push_back({cell, reward});
+        }
         view.show(canvas);
     }
 
@@ -239,13 +241,13 @@ engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
     return row;
 }
 
-void LoginRewardUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+void LoginRewardUI::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
     if (!event || event->name() != kShowDetail)
         return;
-    const auto index = size_t(event->data());
-    if (index >= cells_.size())
+    const auto shown = std::ranges::find(cells_, source, &RewardCell::cell);
+    if (shown == cells_.end())
         return;
-    openScreen(ItemDetail::RewardItemInfoNode(cells_[index].rewardId, cells_[index].rewardKind));
+    openScreen(ItemDetail::RewardItemInfoNode(shown->reward.rewardId, shown->reward.rewardKind));
 }
 
 } // namespace quivane

@@ -19,6 +19,8 @@
 
 namespace quivane {
 
+class ItemShow;
+
 class LoginRewardUI final : public Screen, public ui::ActionListener, public OpenInstance<LoginRewardUI> {
 public:
     /// Autoreleased.
@@ -58,8 +60,12 @@ private:
     std::vector<engine::Ref<LayoutView::Component>> stripMarks_;
     /// The canvases of the first row, the template itself, that the last drawing filled.
     size_t firstRowCells_ = 0;
-    /// The rewards whose cells the last drawing made, by the cells' action data.
-    std::vector<LoginRewadItem> cells_;
+    /// The cells that the last drawing made, each with the reward it shows.
+    struct RewardCell {
+        const ItemShow* cell = nullptr;
+        LoginRewadItem reward;
+    };
+    std::vector<RewardCell> cells_;
     /// A row of the last drawing whose day may be claimed now.
     struct ClaimRow {
         engine::Ref<LayoutView::Component> button;

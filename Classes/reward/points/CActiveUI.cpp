@@ -34,6 +34,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/text/LabelAtlas.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,7 @@ bool CActiveUI::init() {
     layout_.setEnabled("totalcontainers", false);
     layout_.hideWorld();
     if (auto* bar = layout_.get(kBar)) {
-        barFullHeight_ = bar->getHeigh();
+        barFullHeight_ = int(bar->getHeigh());
         barTop_ = bar->getPositionY();
         bar->setClipBounds(true);
         bar->setSize(bar->getWidth(), 0);
@@ -177,19 +178,26 @@ void CActiveUI::createActiveList() {
         const LayoutView row = rows_.add();
         if (!row)
             break;
-        addActiveListInfo(activities_[index], row, index);
+        addActiveListInfo(activities_[index], dynamic_cast<ui::UEPFileNode*>(row.root()), int(index) + 1);
     }
     rows_.finish();
     layout_.hide(kRowTemplate);
 }
 
-void CActiveUI::addActiveListInfo(const ActiveListInfo& info, LayoutView row, size_t) {
+void CActiveUI::addActiveListInfo(const ActiveListInfo& info, ui::UEPFileNode* node, int index) {
+    if (!node)
+        return;
+    const LayoutView row(node);
     if (info.activityId == ActiveListInfo::kFirstCountdown)
         countdownLabel1_ = row.get(kCountdown);
     else if (info.activityId == ActiveListInfo::kSecondCountdown)
         countdownLabel2_ = row.get(kCountdown);
-    row.setVisible("qw", !info.countsDown() && !info.isOver());
+    row.setVisible("qw", !info.countsDown());
+    if (auto* go = row.get("qw"); go && !info.countsDown())
+        go->setTag(index);
     const Rgb color = info.isOver() ? rgb::kGreen : rgb::kWhite;
+    if (info.isOver())
+        row.hide("qw");
     const auto outlined = [&](const char* name, const std::string& words) {
         if (const auto* label = row.get(name)) {
             TextShow* shown = TextShow::node(label->getWidth(), kRowOutline, qv::COLOR_BLACK);
@@ -268,7 +276,7 @@ void CActiveUI::drawActiveExpBar(uint32_t totalPoints) {
         barFullHeight_, int(std::min<uint32_t>(totalPoints, INT32_MAX)), int(pointsMaximum_)));
     // It fills from its bottom edge upwards.
     bar->setClipBounds(true);
-    bar->setPositionY(barTop_ + float(barFullHeight_ - filled));
+    bar->setPositionY(barTop_ + float(barFullHeight_ - int(filled)));
     bar->setSize(bar->getWidth(), filled);
 }
 

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace ui {
+class UEPFileNode;
+}
+
 namespace quivane {
 
 class CActiveUI : public Screen {
@@ -37,7 +41,8 @@ public:
 private:
     void setActiveInof(NetPackage& package);
     void createActiveList();
-    void addActiveListInfo(const ActiveListInfo& info, LayoutView row, size_t index);
+    /// Row `index`, counted from 1, of the list.
+    void addActiveListInfo(const ActiveListInfo& info, ui::UEPFileNode* row, int index);
     void showActiveReward();
     void drawActiveValueNum();
     /// The chest's spare byte means nothing to this page.
@@ -56,7 +61,7 @@ private:
     PendingRequest wayAsked_;
     /// Where the bar's top edge lies when it is full.
     float barTop_ = 0;
-    uint16_t barFullHeight_ = 0;
+    int barFullHeight_ = 0;
     uint32_t pointsMaximum_ = 0;
     float countdown1_ = 0;
     float countdown2_ = 0;

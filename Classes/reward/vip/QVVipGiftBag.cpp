@@ -53,12 +53,15 @@ bool QVVipGiftBag::init() {
     layout_.onTap("close", {this, &QVVipGiftBag::close});
     layout_.onTap(kClaim, {this, &QVVipGiftBag::claim});
     layout_.onTap(kIcon, {this, &QVVipGiftBag::showDetail});
-    replies_.onSuccess(msg::VipGiftBagsReply, {this, &QVVipGiftBag::onBags});
+    replies_.on(msg::VipGiftBagsReply, {this, &QVVipGiftBag::onBags});
     replies_.on(msg::VipClaimGiftReply, {this, &QVVipGiftBag::onClaimed});
     return true;
 }
 
 void QVVipGiftBag::onBags(NetPackage& package) {
+    // The panel shows no wait of its own for its lists.
+    if (!package.succeeded())
+        return showRefusal(package);
     auto reply = std::make_unique<QVVIPGiftBagResponse>();
     reply->read(package);
     if (package.truncated())

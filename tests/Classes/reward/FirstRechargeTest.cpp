@@ -49,7 +49,7 @@ TEST_F(FirstRechargeOffer, TheScreenShowsTheIconsTimeAndTheMainRewardsDetail) {
     EXPECT_THAT(textOf("2"), HasSubstr("2h"));
     // The same time again in another colour changes the colour alone.
     const std::string shown = textOf("2");
-    FirstRecharge::setShowLeftTime(shown, 0x00ff00);
+    FirstRecharge::setShowLeftTime(shown, qv::Color::fromARGB(0xff00ff00));
     const auto* label = LayoutView(FirstRecharge::instance()->getSurface()).find<qv_uiedit::UELabel>("2");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getTextColor().toARGB() & 0xFFFFFF, 0x00ff00u);
@@ -84,21 +84,51 @@ TEST_F(FirstRechargeOffer, RechargingLeavesTheScreenAndTheEndOfTheOfferClosesIt)
     EXPECT_EQ(FirstRecharge::instance(), nullptr);
     EXPECT_FALSE(isShown("scrk"));
     // Without the screen the countdown's calls change nothing.
-    FirstRecharge::setShowLeftTime("1s", rgb::kRed);
+    FirstRecharge::setShowLeftTime("1s", qv::COLOR_WHITE);
     FirstRecharge::focusCloseUI();
 }
 
 TEST_F(FirstRechargeOffer, EachEditionHasItsEffects) {
+    // Where the effects of a component stand in it.
+    const auto effectsAt = [](const std::string& holder) {
+        std::vector<engine::Point> points;
+        const auto* node = LayoutView(FirstRecharge::instance()->getSurface()).find(holder);
+        for (const engine::Node* child : node ? node->getChildren() : engine::ChildList())
+            if (dynamic_cast<const ui::SimpleAnimat*>(child))
+                points.push_back(child->getPosition());
+        return points;
+    };
+    const auto centreOf = [](const std::string& holder) {
+        const engine::Size size = LayoutView(FirstRecharge::instance()->getSurface()).sizeOf(holder);
+        return std::vector<engine::Point>{{size.width / 2, size.height / 2}};
+    };
     openOffer();
     EXPECT_EQ(effectsIn(*FirstRecharge::instance()), 5u);
+    EXPECT_EQ(effectsAt("totalcontainers"),
+              (std::vector<engine::Point>{{637, 376}, {680, 285}, {102, 255}, {442, 396}}));
+    EXPECT_EQ(effectsAt("1"), (std::vector<engine::Point>{{350, 230}}));
     tap("close");
     runFrames(2);
 
-    // The Vietnamese edition frames the reward and leaves two effects out.
+    // The Vietnamese edition frames the reward and leaves two effects out; three stand at their holders'
+    // centres.
     PublicConst::getInstance()->setCocode(1288);
     openOffer();
     EXPECT_TRUE(isShown("sc"));
     EXPECT_EQ(effectsIn(*FirstRecharge::instance()), 3u);
+    for (const char* holder : {"b1", "b2", "sc"})
+        EXPECT_EQ(effectsAt(holder), centreOf(holder)) << holder;
+}
+
+TEST_F(FirstRechargeOffer, AnInfoWithoutRewardsLeavesTheDetailShut) {
+    server.replyTo(0x7603, Packet(0x7604).u8(0).u8(0));
+    openOffer();
+    ASSERT_NE(FirstRecharge::instance()->info(), nullptr);
+    EXPECT_TRUE(FirstRecharge::instance()->info()->secondRewards.empty());
+    ASSERT_TRUE(tap("b2"));
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x7605));
+    EXPECT_EQ(findNode<ItemDetail>(), nullptr);
 }
 
 TEST_F(FirstRechargeOffer, WithoutItsLayoutTheIconOpensNothingAndKeepsCounting) {

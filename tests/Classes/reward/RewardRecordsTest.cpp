@@ -42,6 +42,8 @@ TEST_F(RewardRecords, TheFirstRechargeListsAndTheBattlefieldListReadInWireOrder)
     ASSERT_TRUE(readsWhole(info, Packet(0x7604).u8(1).u16(1).u16(2).u32(7802).u8(3).u8(0)));
     EXPECT_EQ(info.firstRewards.at(0).rewardId, 7802u);
     EXPECT_TRUE(info.secondRewards.empty());
+    EXPECT_EQ(info.firstCount, 1);
+    EXPECT_EQ(info.secondCount, 0);
 
     BattlefieldListResponse list;
     ASSERT_TRUE(readsWhole(list, Packet(0x5C0C)

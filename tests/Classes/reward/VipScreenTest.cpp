@@ -3,6 +3,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
@@ -20,6 +21,7 @@
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
@@ -246,6 +248,42 @@ TEST_F(VipScreen, AClaimsAnswerMarksTheLevelOfItsOwnBagThoughAnotherWasClaimedSi
     server.restore(0x5606);
 }
 
+TEST_F(VipScreen, AnotherBagListRefillsTheFirstRowAndARefusedOneKeepsTheRowsAndOthersWait) {
+    tap("lq");
+    waitForReplies();
+    const QVVipGiftBag* bags = QVVipGiftBag::getInstance(false);
+    ASSERT_NE(bags, nullptr);
+    // The first row shows the new first bag alone: one cell, one name.
+    push(Packet(0x5603)
+             .u8(2)
+             .u16(1)
+             .u8(1)
+             .u32(7760)
+             .string("Silver chest")
+             .u16(1)
+             .u8(0)
+             .u32(7761)
+             .string("Golden chest"));
+    ASSERT_EQ(bags->rowCount(), 2u);
+    const LayoutView first(tagged("lbwk1", 0));
+    std::vector<std::string> names;
+    for (engine::Node* child : first.get("lbsm1")->getChildren())
+        if (const auto* label = dynamic_cast<const engine::LabelTTF*>(child))
+            names.push_back(label->getString());
+    EXPECT_EQ(names, std::vector<std::string>{"Silver chest"});
+    size_t cells = 0;
+    for (engine::Node* child : first.get("lbicon0")->getChildren())
+        cells += dynamic_cast<const ItemShow*>(child) != nullptr;
+    EXPECT_EQ(cells, 1u);
+
+    // A refused list is shown in red; the rows stay, and a wait that the panel did not show goes on.
+    showNetWait();
+    push(Packet::refusal(0x5603, "The gift bags are being restocked."));
+    EXPECT_EQ(warningLine(), "The gift bags are being restocked.");
+    EXPECT_EQ(bags->rowCount(), 2u);
+    EXPECT_TRUE(netWaitShown());
+}
+
 TEST_F(VipScreen, BagRowsStandUnderTheFirstAndAnUnclaimableBagSendsNothing) {
     tap("lq");
     waitForReplies();
@@ -338,6 +376,10 @@ TEST_F(VipScreen, APageWithoutItsLayoutOpensNothingAndTheLevelPageStays) {
         SCOPED_TRACE(tab);
         tap(tab);
         waitForReplies();
+        if (std::string_view(tab) == "yueka") {
+            EXPECT_FALSE(server.received(0x7C00))
+                << "nothing waits for the cards of a page that is not there";
+        }
         EXPECT_TRUE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
         // The page still pages.
         tap("left");
@@ -526,6 +568,44 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
 }
 
+TEST_F(VipScreen, ACardNotHeldShowsItsClaimedMarkAloneAndNoClaimGoesBeforeTheCards) {
+    server.replyTo(0x7C00, std::vector<Packet>{});
+    tap("yueka");
+    // The wait runs out with no cards: the claim buttons have no card to claim.
+    runFor(21);
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    ASSERT_FALSE(netWaitShown());
+    EXPECT_TRUE(tap("but1"));
+    EXPECT_TRUE(tap("but2"));
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x7C04));
+
+    // The second card is not held but its byte says today's payment is claimed.
+    push(Packet(0x7C01)
+             .u32(301)
+             .u32(33)
+             .u8(2)
+             .u8(1)
+             .u32(3600)
+             .u32(100)
+             .u8(0)
+             .u8(0)
+             .u32(302)
+             .u32(34)
+             .u8(4)
+             .u8(0)
+             .u32(0)
+             .u32(300)
+             .u8(1)
+             .u8(0));
+    for (const char* part : {"nouse2", "des2", "ylq2"})
+        EXPECT_TRUE(isShown(part)) << part;
+    for (const char* part : {"shengyushijian2", "shijian2", "mtlq2", "liquan2", "number2", "but2"})
+        EXPECT_FALSE(isShown(part)) << part;
+    EXPECT_TRUE(isShown("but1"));
+    server.restore(0x7C00);
+}
+
 TEST_F(VipScreen, TheMonthlyCardsPageIsBlackBackedWhereItSpansTheDisplay) {
     tap("yueka");
     waitForReplies();
@@ -580,6 +660,13 @@ TEST_F(VipScreen, ASecondCardListRedrawsBothCardsInTheirOwnTextBlocks) {
     EXPECT_FALSE(isShown("nouse2"));
     EXPECT_EQ(textOf("shijian1"), "60m");
     EXPECT_EQ(textOf("shijian2"), "2m");
+    // Each card's canvas holds the new cell alone, not the last list's beneath it.
+    for (const char* canvas : {"itemimage1", "itemimage2"}) {
+        size_t cells = 0;
+        for (engine::Node* child : page.get(canvas)->getChildren())
+            cells += dynamic_cast<const ItemShow*>(child) != nullptr;
+        EXPECT_EQ(cells, 1u) << canvas;
+    }
 }
 
 TEST_F(VipScreen, TheMonthlyCardsAreClaimedOverALayoutWhoseCardsFrameHoldsItsChildrensTouches) {

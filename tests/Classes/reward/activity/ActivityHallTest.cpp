@@ -87,6 +87,15 @@ protected:
         }
         return false;
     }
+    /// The activity rows from the top: each row's holder holds the copy of the template.
+    std::vector<LayoutView> activityRows() const {
+        std::vector<LayoutView> copies;
+        for (const LayoutView& holder : rowsOf(view(), "huadong"))
+            for (engine::Node* child : holder.root()->getChildren())
+                if (dynamic_cast<LayoutView::Component*>(child))
+                    copies.emplace_back(child);
+        return copies;
+    }
     size_t notices() const {
         size_t count = 0;
         for (engine::Node* child : view().get("huadong")->getChildren())
@@ -121,7 +130,7 @@ TEST_F(ActivityHall, ThePushOpensTheFirstTabWithTheFirstActivityDescribed) {
 
     ASSERT_TRUE(tapText("Town crier"));
     EXPECT_EQ(hall()->GetChooseHD(), 3);
-    const auto rows = rowsOf(view(), "huadong");
+    const auto rows = activityRows();
     ASSERT_GE(rows.size(), 4u);
     EXPECT_FALSE(rows[0].get<ui::UEPToggleButton>("huodong")->getSelected()) << "the row chosen before";
     EXPECT_TRUE(rows[3].get<ui::UEPToggleButton>("huodong")->getSelected());
@@ -368,17 +377,51 @@ TEST_F(ActivityHall, ANamedActivityFarDownTheListIsCentredAndShowsFiveOfItsSeven
     server.replyTo(0x3C02, list);
     openOn(CHuoDong::kSecondTab, "Activity 10");
     ASSERT_EQ(hall()->GetChooseHD(), 9);
-    const auto rows = rowsOf(view(), "huadong");
+    const auto rows = activityRows();
     ASSERT_EQ(rows.size(), 20u);
     EXPECT_TRUE(rows[9].get<ui::UEPToggleButton>("huodong")->getSelected());
     const qv::Rectangle2D shown = view().scrollView("huadong")->getViewPortRect();
-    EXPECT_NEAR(rows[9].root()->getPositionY() - shown.y, shown.height / 2, 1)
+    const auto holders = rowsOf(view(), "huadong");
+    ASSERT_EQ(holders.size(), 20u);
+    EXPECT_NEAR(holders[9].root()->getPositionY() - shown.y, shown.height / 2, 1)
         << "the row's top in the middle";
 
     for (int slot = 1; slot <= 5; ++slot)
         EXPECT_TRUE(view().isVisible("reward" + std::to_string(slot))) << slot;
     EXPECT_FALSE(view().isVisible("but1"));
     EXPECT_FALSE(view().isVisible("but2")) << "no caption, no button";
+}
+
+TEST_F(ActivityHall, ItemsAloneShowWithoutTheRewardTitleAndATouchedItemAsksAboutTheChosenActivity) {
+    openByPush();
+    // Two activities with an item each, no reward text and no amounts.
+    Packet list(0x3C01);
+    list.u16(2);
+    for (const auto& [id, name, item] :
+         {std::tuple{601u, "Stone circle", 3101u}, {602u, "Reed maze", 3201u}}) {
+        list.u32(id).u16(1).string(name).string("Come along.").string("").string("").u8(3);
+        list.string("").u8(0).u8(0).u8(0).u16(1).string("").u32(0).u32(0);
+        list.u8(1).u32(item).u32(1).u16(1).u8(2);
+        list.u8(0).u8(0).u32(0).u32(0);
+    }
+    push(list);
+    waitForReplies();
+    ASSERT_TRUE(tapText("Reed maze"));
+    const auto rewardTitles = [this] {
+        size_t count = 0;
+        for (engine::Node* block : view().scrollView("neirong")->getComponents())
+            if (const auto* picture = dynamic_cast<const engine::Sprite*>(block))
+                count += picture->getTexture()->getPath().ends_with("hd_tx2.png");
+        return count;
+    };
+    EXPECT_EQ(rewardTitles(), 0u);
+    EXPECT_TRUE(view().isVisible("reward1"));
+    EXPECT_FALSE(view().isVisible("reward2"));
+    EXPECT_TRUE(view().isVisible("but2"));
+
+    server.forgetRequests();
+    ASSERT_TRUE(tap("reward1"));
+    EXPECT_EQ(server.next(0x3C09).body, Packet(0).u32(602).u32(3201).body);
 }
 
 TEST_F(ActivityHall, ANameOnTheFirstTabIsChosenThere) {
@@ -746,7 +789,7 @@ TEST_F(ActivityHall, APageThatTheHallHasClosedHearsRowsUntilItsReleaseAndTheOpen
 
 TEST_F(ActivityHall, RowsCarryTheirTagsAndALimitedRowItsActivitysId) {
     openByPush();
-    const auto rows = rowsOf(view(), "huadong");
+    const auto rows = activityRows();
     ASSERT_GE(rows.size(), 2u);
     for (size_t row = 0; row < 2; ++row)
         EXPECT_EQ(rows[row].get("huodong")->getTag(), 100 + int(row)) << row;
@@ -817,6 +860,22 @@ TEST_F(ActivityHall, ARowCarriesTheMarkOfItsActivityInItsTopLeftCorner) {
     EXPECT_FALSE(markOf(rows[1]));
     ASSERT_TRUE(markOf(rows[2]));
     EXPECT_THAT(markOf(rows[2])->getTexture()->getPath(), testing::EndsWith("icon18.png"));
+
+    // The mark stands on the row's holder, which stands where the row goes and keeps the copy at the
+    // template's own place.
+    const LayoutView::Component* model = view().find("mingcheng");
+    ASSERT_TRUE(model);
+    const auto copies = activityRows();
+    ASSERT_EQ(copies.size(), rows.size());
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const engine::Node* holder = rows[index].root();
+        EXPECT_FALSE(dynamic_cast<const LayoutView::Component*>(holder)) << index;
+        EXPECT_EQ(holder->getContentSize(), model->getContentSize()) << index;
+        const float y = float(index) * (model->getContentSize().height + 10);
+        EXPECT_EQ(holder->getPosition(), (engine::Point{model->getPositionX(), y})) << index;
+        EXPECT_EQ(copies[index].root()->getParent(), holder) << index;
+        EXPECT_EQ(copies[index].root()->getPosition(), model->getPosition()) << index;
+    }
 }
 
 TEST_F(ActivityHall, TheEventsButtonAndTheSampleDailyMissionOpenIt) {

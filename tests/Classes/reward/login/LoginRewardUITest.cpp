@@ -4,6 +4,7 @@
 #include "Classes/reward/login/LoginRewardUI.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/reward/login/LoginRewardInfo.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -146,6 +147,16 @@ TEST_F(LoginRewards, TheScreenStaysHiddenUntilItsListComes) {
 
 TEST_F(LoginRewards, ARewardOpensTheDetailOfItsOwnItem) {
     openFromTheIcon();
+    // Each cell's action data is its reward's place in its day.
+    for (int day : {0, 2}) {
+        for (int slot = 1; slot <= day + 1; ++slot) {
+            const ItemShow* cell = nullptr;
+            for (engine::Node* child : row(day).get(numbered("b", slot))->getChildren())
+                cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+            ASSERT_TRUE(cell) << day << " " << slot;
+            EXPECT_EQ(cell->getEventActionTag(), slot - 1) << day << " " << slot;
+        }
+    }
     tap(*row(2).get("b2"));
     // The third day's second reward: a healing draught, a consumable.
     EXPECT_EQ(server.next(0x5306).body, Packet(0).u32(201).u32(2).body);
