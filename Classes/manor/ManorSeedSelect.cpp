@@ -68,7 +68,10 @@ void ManorSeedSelect::updateSeedsUI() {
     qv::UIScrollView* strip = layout_.scrollView(kStrip);
     if (!strip)
         return;
-    strip->removeAllComponent();
+    // Only the slots of the last pack: what the layout itself holds in the strip stays.
+    for (const auto& slot : slots_)
+        strip->removeComponent(slot.get());
+    slots_.clear();
     float x = 0;
     for (size_t index = 0; index < seeds_.size(); ++index) {
         auto* slot = ItemShow::node(ItemShow::kInLayout, true, {kSlotSize, kSlotSize}, true);
@@ -78,6 +81,7 @@ void ManorSeedSelect::updateSeedsUI() {
         x += slot->getContentSize().width + kSlotGap;
         slot->setTag(int(index));
         strip->addComponent(slot);
+        slots_.emplace_back(slot);
     }
     strip->resetBounds();
 }

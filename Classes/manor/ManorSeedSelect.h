@@ -12,6 +12,7 @@
 
 namespace quivane {
 
+class ItemShow;
 class PropItemDisplay;
 
 class ManorSeedSelect : public Screen, public ui::ActionListener, public OpenInstance<ManorSeedSelect> {
@@ -43,6 +44,8 @@ private:
     uint32_t seedId_ = 0;
     size_t chosenIndex_ = 0;
     std::vector<engine::Ref<PropItemDisplay>> seeds_;
+    /// The strip's slots of those seeds.
+    std::vector<engine::Ref<ItemShow>> slots_;
 };
 
 } // namespace quivane

@@ -17,6 +17,10 @@ class LabelTTF;
 class Node;
 } // namespace engine
 
+namespace qv {
+class UICompoment;
+} // namespace qv
+
 namespace ui {
 class ActionListener;
 class UIScrollViewExt;
@@ -41,6 +45,10 @@ constexpr float kLineWidth = 425;
 constexpr Rgb kTitleColor = 0xE8B01A;
 /// Of the shop's limits, which stand on the canvas above the view; a rebuild replaces them.
 constexpr int kShopLimitsTag = 951;
+
+/// `ItemDetail::createIconAndNum` with the number's label at `numberX` in place of 35, as the price lines of
+/// the recipe and of the trade lines place it.
+qv::UICompoment* iconWithNumber(int frame, int32_t number, float x, float y, float numberX);
 
 /// The markup colour of a quality: "FF3D84DC". A quality that the table lacks is white.
 std::string qualityColorText(int quality);

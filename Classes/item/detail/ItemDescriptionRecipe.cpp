@@ -71,8 +71,7 @@ void Writer::writeRecipeHeader() {
 void Writer::writeRecipePrice() {
     const engine::Node* shown = nullptr;
     if (UtilExt::canSell(detail_.detailFlags)) {
-        qv::UICompoment* icon =
-            ItemDetail::createIconAndNum(kSilver, int32_t(detail_.sellPrice), 0, y_, kRecipeNumberX);
+        qv::UICompoment* icon = iconWithNumber(kSilver, int32_t(detail_.sellPrice), 0, y_, kRecipeNumberX);
         add(icon, 0, y_);
         shown = icon;
     } else {
@@ -129,8 +128,7 @@ void Writer::writeCost() {
     TextShow* caption = addPlainText(text(kCost), rgb::kWhite, width_ - x_, x_, y_);
     caption->setLineContent();
     const float iconX = caption->getPositionX() + caption->getContentSize().width;
-    qv::UICompoment* icon =
-        ItemDetail::createIconAndNum(kSilver, int32_t(detail_.recipe->cost), iconX, y_, kRecipeNumberX);
+    qv::UICompoment* icon = iconWithNumber(kSilver, int32_t(detail_.recipe->cost), iconX, y_, kRecipeNumberX);
     add(icon, iconX, y_);
     caption->setAnchorPoint({0, 0.5f});
     caption->setPosition(caption->getPositionX(), middleOf(*icon));

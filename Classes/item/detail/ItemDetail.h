@@ -159,8 +159,8 @@ public:
     static int createLine(engine::Node& node, float y, float width);
     /// Upright, in the description's font at 16 points, anchored at its top left.
     static engine::LabelTTF* createLabel(const std::string& text, float x, float y, Rgb color);
-    /// A frame of "dongtai" at `(x, y)`, with the number in a white label at `numberX` to its right.
-    static qv::UICompoment* createIconAndNum(int frame, int32_t number, float x, float y, float numberX = 35);
+    /// A frame of "dongtai" at `(x, y)`, with the number in a white label to its right.
+    static qv::UICompoment* createIconAndNum(int frame, int32_t number, float x, float y);
     /// Of the description within its canvas, and of the suit pages.
     float marginX() const { return marginX_; }
     float marginY() const { return marginY_; }

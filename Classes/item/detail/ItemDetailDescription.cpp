@@ -33,6 +33,8 @@ constexpr float kEffectX = 32;
 constexpr float kLabelSize = 16;
 constexpr int kLineFrame = 3;
 constexpr float kLineHeight = 4;
+/// Of the number beside an icon.
+constexpr float kIconNumberX = 35;
 
 // The trade lines.
 constexpr TextId kSeller{TextFile::UtilExt, 156};
@@ -143,14 +145,18 @@ engine::LabelTTF* ItemDetail::createLabel(const std::string& text, float x, floa
     return label;
 }
 
-qv::UICompoment* ItemDetail::createIconAndNum(int frame, int32_t number, float x, float y, float numberX) {
+qv::UICompoment* ItemDetail::createIconAndNum(int frame, int32_t number, float x, float y) {
+    return description::iconWithNumber(frame, number, x, y, kIconNumberX);
+}
+
+qv::UICompoment* description::iconWithNumber(int frame, int32_t number, float x, float y, float numberX) {
     auto picture = UtilExt::getAtlasPicture("dongtai", frame);
     const engine::Size size = picture ? picture->getPreferSize() : engine::Size();
     auto* icon = engine::create<qv::UICompoment>(uint16_t(size.width), uint16_t(size.height));
     icon->setLayerRect(std::move(picture));
     icon->setPosition(x, y);
     engine::LabelTTF* amount =
-        createLabel(qv::stringFormat("{0%d}", number), numberX, size.height * 0.5f, rgb::kWhite);
+        ItemDetail::createLabel(qv::stringFormat("{0%d}", number), numberX, size.height * 0.5f, rgb::kWhite);
     amount->setAnchorPoint({0, 0.5f});
     icon->addChild(amount);
     return icon;
@@ -212,7 +218,7 @@ int ItemDetail::createMarketInfo(ui::UIScrollViewExt& scroll, float x, float y) 
         y = description::bottomOf(*label) + description::kGap;
     };
     const auto priceLine = [&](const std::string& caption, int frame, uint32_t amount) {
-        qv::UICompoment* icon = createIconAndNum(frame, int32_t(amount), 0, 0, kPriceNumberX);
+        qv::UICompoment* icon = description::iconWithNumber(frame, int32_t(amount), 0, 0, kPriceNumberX);
         const float iconHeight = icon->getContentSize().height;
         auto* words = TextShow::node(int(width), 0, qv::COLOR_BLACK);
         words->setFont(fontSize, kGameFont);

@@ -99,7 +99,8 @@ GainNotice::~GainNotice() {
 bool GainNotice::openNotice(const std::string& layout, TouchHandler onTouch) {
     if (!openLayout(layout))
         return false;
-    layout_.letTouchesThrough();
+    // Touches beside its components reach what lies below.
+    getSurface()->setTouchEnable(false);
     onTouch_ = std::move(onTouch);
     layout_.onTap(kContainer, {this, &GainNotice::touched});
     content_ = NodeRGB::node();
@@ -243,9 +244,9 @@ void ItemObtain::startActions() {
 // PropObtain.
 
 PropObtain* PropObtain::PropObtainWith(const char* iconPath, int index, int total, uint8_t kind,
-                                       const std::string&, int16_t quality, TouchHandler onTouch) {
+                                       const std::string& name, int16_t quality, TouchHandler onTouch) {
     auto notice = engine::makeRef<PropObtain>();
-    if (!notice->initWith(iconPath, index, total, kind, quality, std::move(onTouch)))
+    if (!notice->initWith(iconPath, index, total, kind, name, quality, std::move(onTouch)))
         return nullptr;
     notice->retain();
     notice->autorelease();
@@ -262,8 +263,8 @@ float PropObtain::fadeTimeFor(int total) {
     return kBaseFadeTime / 2.5f;
 }
 
-bool PropObtain::initWith(const char* iconPath, int index, int total, uint8_t kind, int16_t quality,
-                          TouchHandler onTouch) {
+bool PropObtain::initWith(const char* iconPath, int index, int total, uint8_t kind, const std::string&,
+                          int16_t quality, TouchHandler onTouch) {
     if (!openNotice("wupin/ui_wupinhuode2.gui.xml", std::move(onTouch)))
         return false;
     const engine::Size screen = screenSize();

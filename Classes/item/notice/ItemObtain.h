@@ -9,6 +9,7 @@
 #include "Classes/app/screen/Callback.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/unit/UnitId.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ namespace quivane {
 class NodeRGB;
 
 /// What both notices share: the layout whose "totalcontainers" holds the content, and the touch.
-class GainNotice : public Screen {
+class GainNotice : public Screen, public ui::ActionListener {
 public:
     /// Called with the notice when it is touched, once.
     using TouchHandler = Callback<engine::Node*>;
@@ -39,6 +40,8 @@ public:
 
     /// Marks it closed and removes it from its layer at the next frame.
     void exitDialogue();
+    /// Nothing of a notice is built to act.
+    void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
 protected:
     [[nodiscard]] bool openNotice(const std::string& layout, TouchHandler onTouch);
@@ -111,8 +114,9 @@ public:
     /// The seconds of the fade-in: the larger the batch, the quicker.
     static float fadeTimeFor(int total);
 
-    bool initWith(const char* iconPath, int index, int total, uint8_t kind, int16_t quality,
-                  TouchHandler onTouch);
+    /// The name is not shown.
+    bool initWith(const char* iconPath, int index, int total, uint8_t kind, const std::string& name,
+                  int16_t quality, TouchHandler onTouch);
     bool checkController(MenuController* screen) override { return belongsToFrame(screen, false); }
 
     float getFadeTime() const { return fadeTime_; }

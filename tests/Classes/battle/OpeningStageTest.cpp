@@ -1,4 +1,5 @@
 #include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/stage/SingleController.h"
@@ -11,7 +12,9 @@
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
@@ -410,6 +413,24 @@ TEST_F(StageEnd, WithoutARoleItLeavesForTheRegistrationAndTellsTheServerNothing)
     EXPECT_FALSE(server.received(kExitGame));
     EXPECT_FALSE(server.received(kEnterGame));
     EXPECT_TRUE(isShown("input1")) << "the registration is open";
+}
+
+TEST_F(StageEnd, WithoutARoleABuildThatLogsInThroughItsChannelLeavesForTheLoginScreen) {
+    enterStage();
+    const int16_t cocode = PublicConst::getInstance()->getCocode();
+    PublicConst::getInstance()->setCocode(499);
+    ASSERT_TRUE(ThirdSdkMgr::isSdkLogin());
+    server.forgetRequests();
+    passEveryStep();
+    ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }, 10));
+    EXPECT_EQ(LoginScene::FrameTag, LoginScene::Frame::Login);
+    runFor(1);
+    waitForReplies();
+    // The way to the login screen takes leave of the server, as every way there does.
+    EXPECT_TRUE(server.received(kExitGame));
+    EXPECT_FALSE(server.received(kEnterGame));
+    EXPECT_FALSE(isShown("input1")) << "not the registration";
+    PublicConst::getInstance()->setCocode(cocode);
 }
 
 TEST_F(StageEnd, WithARoleItAsksOnceToEnterAndWithoutAnAnswerGoesBackToTheLogin) {

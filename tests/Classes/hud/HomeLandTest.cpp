@@ -3,7 +3,6 @@
 #include "Classes/hud/menu/HomeLand.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -19,7 +18,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
-#include "quivanelab/ui/text/TextLayer.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -64,16 +62,6 @@ protected:
                 return badge;
         }
         return nullptr;
-    }
-
-    /// The colour of the warning line's first character, as 0xRRGGBB; 0 while no warning shows.
-    uint32_t warningColour() const {
-        const std::string shown = warningLine();
-        for (const TextShow* view : findAll<TextShow>()) {
-            if (!shown.empty() && view->getLayer() && view->displayedText() == shown)
-                return view->getLayer()->getText().attributeAt(0).color.toARGB() & 0xFFFFFFu;
-        }
-        return 0;
     }
 };
 

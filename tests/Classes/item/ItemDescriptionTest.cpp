@@ -11,6 +11,7 @@
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "tests/support/game/GameTest.h"
@@ -238,9 +239,32 @@ TEST_F(DescriptionColumn, ASeparatorGoesIntoAScrollViewsPaneAndOnAnyOtherNodeAsA
     auto* plain = show(engine::create<qv::UICompoment>(uint16_t(200), uint16_t(100)));
     EXPECT_EQ(ItemDetail::createLine(*plain, 20, 100), 24);
     ASSERT_EQ(plain->getChildrenCount(), 1u);
-    const engine::Node* line = plain->getChildren()[0];
+    const auto* line = dynamic_cast<const qv::UICompoment*>(plain->getChildren()[0]);
+    ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getContentSize(), engine::Size(100, 4));
     EXPECT_EQ(line->getPosition(), engine::Point(100, 22));
+    // Its picture is frame 3 of the "dongtai" icons.
+    const auto frame = UtilExt::getAtlasPicture("dongtai", 3);
+    const qv::UILayerRect* look = line->getLayerRect();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->style, qv::UILayerStyle::Back4Center);
+    EXPECT_EQ(look->getClipSize(), 8);
+    EXPECT_EQ(look->getImgName(), frame->getImgName());
+    EXPECT_EQ(std::tuple(look->region.x, look->region.y, look->region.width, look->region.height),
+              std::tuple(frame->region.x, frame->region.y, frame->region.width, frame->region.height));
+}
+
+TEST_F(DescriptionColumn, ALabelStandsUprightInTheGameFontAtSixteenPoints) {
+    engine::Ref<engine::LabelTTF> label = ItemDetail::createLabel("Sold", 12, 30, 0x12AB34);
+    EXPECT_EQ(label->getString(), "Sold");
+    EXPECT_EQ(label->getFontName(), "fonts/123.ttf");
+    EXPECT_EQ(label->getFontSize(), 16);
+    EXPECT_EQ(label->getColor(), engine::Color3::fromRgb(0x12AB34));
+    EXPECT_EQ(label->getScaleY(), -1);
+    EXPECT_EQ(label->getAnchorPoint(), engine::Point(0, 1));
+    EXPECT_EQ(label->getPosition(), engine::Point(12, 30));
+    EXPECT_EQ(label->getParent(), nullptr) << "the caller adds it";
 }
 
 TEST_F(DescriptionColumn, AnIconCarriesItsNumberInAWhiteLabelToItsRight) {

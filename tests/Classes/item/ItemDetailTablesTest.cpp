@@ -77,6 +77,7 @@ TEST(ItemFunctions, HaveANameACaptionAndSometimesAButtonOfTheirOwn) {
 TEST(ItemDescription, AQualityThatTheTableLacksIsWrittenWhite) {
     EXPECT_EQ(description::qualityColorText(2), "FF3D84DC");
     EXPECT_EQ(description::qualityColorText(0), "FFFFFFFF");
+    EXPECT_EQ(description::qualityColorText(1), "FFFFFFFF");
     EXPECT_EQ(description::qualityColorText(5), "FFEB6100");
     EXPECT_EQ(description::qualityColorText(6), "FFFFFFFF");
     EXPECT_EQ(description::qualityColorText(255), "FFFFFFFF");

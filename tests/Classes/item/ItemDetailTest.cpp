@@ -1222,6 +1222,29 @@ TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherCon
     const auto sameRect = [](const qv::Rectangle2D& a, const qv::Rectangle2D& b) {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     };
+    // How far the label that begins with `caption` stands below the bottom of the separator above it, which
+    // is 4 high and centred on its position; -1 without either.
+    const auto belowTheLine = [&](const std::string& caption) -> float {
+        for (engine::LabelTTF* label : findAll<engine::LabelTTF>()) {
+            if (label->getString().rfind(caption, 0) != 0 || !label->getParent())
+                continue;
+            float lineY = -1;
+            for (engine::Node* sibling : label->getParent()->getChildren()) {
+                const bool isLine = dynamic_cast<qv::UICompoment*>(sibling) &&
+                                    sibling->getContentSize().height == 4 && sibling->getChildrenCount() == 0;
+                if (isLine && sibling->getPositionY() < label->getPositionY())
+                    lineY = std::max(lineY, sibling->getPositionY());
+            }
+            return lineY < 0 ? -1 : label->getPositionY() - (lineY + 2);
+        }
+        return -1;
+    };
+    const auto numberX = [&](const std::string& amount) {
+        for (engine::LabelTTF* label : findAll<engine::LabelTTF>())
+            if (label->getString() == amount)
+                return label->getPositionX();
+        return -1.0f;
+    };
 
     for (const bool second : {true, false}) {
         auto offer = engine::makeRef<AuctionItemInfoReponse>();
@@ -1239,6 +1262,8 @@ TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherCon
         const std::optional<qv::Rectangle2D> frame = priceFrame("345");
         ASSERT_TRUE(frame) << second;
         EXPECT_TRUE(sameRect(*frame, frameOf(second ? 32 : 2))) << "the currency of the offer, " << second;
+        EXPECT_NEAR(belowTheLine("Seller: "), 7, 1) << second;
+        EXPECT_EQ(numberX("345"), 30) << second;
         popUp->setClosedEvent();
         runFrames(2);
     }
@@ -1260,6 +1285,8 @@ TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherCon
     EXPECT_TRUE(showsText("Unit price: "));
     ASSERT_TRUE(priceFrame("40"));
     EXPECT_TRUE(sameRect(*priceFrame("40"), frameOf(2)));
+    EXPECT_NEAR(belowTheLine("Ordered by: "), 7 + 16, 1);
+    EXPECT_EQ(numberX("40"), 30);
     supply->setClosedEvent();
     runFrames(2);
 
@@ -1271,6 +1298,7 @@ TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherCon
     runFor(0.5);
     waitForReplies();
     EXPECT_TRUE(showsText("Quote: 120"));
+    EXPECT_NEAR(belowTheLine("Quote: "), 7 + 16, 1);
     EXPECT_TRUE(showsText(text({TextFile::UtilExt, 163})));
     quoted->setClosedEvent();
     runFrames(2);

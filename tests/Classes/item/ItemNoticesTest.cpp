@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/NodeRGB.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
@@ -19,6 +20,7 @@
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -340,6 +342,94 @@ TEST_F(GainNotices, TheSparkleGoesOnceItHasPlayedAndTheCardStays) {
     runFor(2.5);
     ASSERT_TRUE(card->getParent());
     EXPECT_EQ(sparkles(), 0u);
+}
+
+/// The centre of a component of the notice's layout, in the notice's content.
+engine::Point centreIn(const GainNotice& notice, const char* name) {
+    const engine::Node* component = LayoutView(notice.getSurface()).get(name);
+    if (!component)
+        return {};
+    return component->getPosition() +
+           engine::Point(component->getContentSize().width / 2, component->getContentSize().height / 2);
+}
+
+template <typename T> T* childWith(const engine::Node& parent, const std::function<bool(const T&)>& wanted) {
+    for (engine::Node* child : parent.getChildren())
+        if (auto* found = dynamic_cast<T*>(child); found && wanted(*found))
+            return found;
+    return nullptr;
+}
+
+TEST_F(GainNotices, ACardStandsAboveTheMiddleAndLetsTouchesBesideItThrough) {
+    auto* card = show(ItemObtain::itemObtainWith("item/1.png", 3, ItemObtain::kItemGain, "Iron Blade", 2));
+    ASSERT_NE(card, nullptr);
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    const engine::Node* container = LayoutView(card->getSurface()).get("totalcontainers");
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(card->getPosition(), engine::Point(screen.width / 2 - container->getContentSize().width / 2,
+                                                 screen.height / 2 + 60));
+    EXPECT_FALSE(card->getSurface()->isTouchEnable());
+
+    const auto* holder = childWith<NodeRGB>(*container, [](const NodeRGB&) { return true; });
+    ASSERT_NE(holder, nullptr);
+    const engine::Node& content = *holder;
+    const auto* name = childWith<engine::LabelTTF>(
+        content, [](const engine::LabelTTF& label) { return label.getString() == "Iron Blade"; });
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getFontName(), "song");
+    EXPECT_EQ(name->getFontSize(), 20);
+    EXPECT_EQ(name->getColor(), engine::Color3::fromRgb(0x3D84DC)) << "the colour of quality 2";
+    EXPECT_EQ(name->getScaleY(), -1);
+    EXPECT_EQ(name->getPosition(), centreIn(*card, "ms2"));
+
+    const auto* icon = childWith<engine::Sprite>(content, [](const engine::Sprite& sprite) {
+        return sprite.getZOrder() == 2 && sprite.getTexture()->getPath().ends_with("item/1.png");
+    });
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getPosition(), centreIn(*card, "tb"));
+    EXPECT_EQ(icon->getScaleY(), -1);
+    const auto* count = childWith<engine::LabelTTF>(
+        content, [](const engine::LabelTTF& label) { return label.getString() == "3"; });
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getZOrder(), 3);
+    EXPECT_EQ(count->getFontSize(), 14);
+    EXPECT_EQ(count->getAnchorPoint(), engine::Point(1, 0));
+    EXPECT_EQ(count->getPosition(), engine::Point(icon->getPositionX() + icon->getContentSize().width / 2 -
+                                                      count->getContentSize().width / 2,
+                                                  icon->getPositionY() + icon->getContentSize().height / 2));
+}
+
+TEST_F(GainNotices, ACardThatTheGuideAlertWaitsForSpendsTheAlertAndStays) {
+    MainController::userData->setGuideAlert(1);
+    auto* card = show(ItemObtain::itemObtainWith("", 1, ItemObtain::kChallenge, "Ten foes felled", 0));
+    engine::Ref<ItemObtain> held(card);
+    EXPECT_EQ(MainController::userData->getGuideAlert(), 0u);
+    runFor(4);
+    EXPECT_TRUE(card->getParent());
+    EXPECT_FALSE(card->getClosed());
+}
+
+TEST_F(GainNotices, AnIconOfABatchRisesFromBelowTheMiddleInItsQualityFrame) {
+    auto* notice = show(PropObtain::PropObtainWith("item/3.png", 0, 1, ItemObtain::kItemGain, "", 2));
+    ASSERT_NE(notice, nullptr);
+    engine::Ref<PropObtain> held(notice);
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    EXPECT_EQ(notice->getPosition(), engine::Point(screen.width / 2, screen.height / 2 + 100));
+    EXPECT_FALSE(notice->getSurface()->isTouchEnable());
+    const engine::Node* container = LayoutView(notice->getSurface()).get("totalcontainers");
+    ASSERT_NE(container, nullptr);
+    engine::Ref<NodeRGB> content(childWith<NodeRGB>(*container, [](const NodeRGB&) { return true; }));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->getOpacity(), 0) << "until its turn";
+    const auto* frame = childWith<engine::Sprite>(*content, [](const engine::Sprite& sprite) {
+        return sprite.getTexture()->getPath().ends_with("pz2.png");
+    });
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getZOrder(), 1);
+    EXPECT_EQ(frame->getPosition(), centreIn(*notice, "tb") + engine::Point(-9, -7));
+    runFor(1.5);
+    EXPECT_FALSE(notice->getParent());
+    EXPECT_EQ(content->getPosition(), engine::Point(0, 120)) << "it drifted as it faded";
 }
 
 TEST_F(GainNotices, ABatchOfIconsFadesTheQuickerTheLargerItIs) {

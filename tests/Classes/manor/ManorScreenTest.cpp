@@ -3,6 +3,7 @@
 
 #include "tests/Classes/manor/ManorScreen.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -27,7 +28,10 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Items.h"
+#include "sample/server/modules/Manor.h"
 #include "tests/support/game/RoleViews.h"
+
+#include <cstring>
 
 namespace quivane {
 namespace {
@@ -79,9 +83,10 @@ TEST_F(ManorScreen, ASeedFromTheStripIsPlantedOnTheFieldOrOnEveryEmptyOne) {
     auto* strip = ManorSeedSelect::getInstance();
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(strip->seeds().size(), 3u);
+    // Framed slots take their frame's size, and stand four points apart.
     const float step = strip->getSeedByTag(0)->getContentSize().width + 4;
-    EXPECT_EQ(strip->getSeedByTag(0)->getPositionX(), 0);
-    EXPECT_EQ(strip->getSeedByTag(2)->getPositionX(), 2 * step);
+    for (const int tag : {0, 1, 2})
+        EXPECT_EQ(strip->getSeedByTag(tag)->getPositionX(), float(tag) * step) << tag;
     // The strip shows the seeds that the bag holds.
     const auto inTheBag = [this](uint32_t seed) { return test::countOf(test::clientView(*this).bag, seed); };
     for (size_t index = 0; index < 3; ++index)
@@ -548,6 +553,7 @@ TEST_F(ManorFromTheHud, AnEmptySeedPackIsSaidAndAStackPastThirtyThousandShowsThi
     ASSERT_NE(ManorSeedSelect::getInstance(), nullptr);
     EXPECT_TRUE(ManorSeedSelect::getInstance()->seeds().empty());
     EXPECT_EQ(warningLine(), "You have no seeds.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     tap("total");
     runFrames(2);
     EXPECT_EQ(ManorSeedSelect::getInstance(), nullptr);
@@ -560,6 +566,92 @@ TEST_F(ManorFromTheHud, AnEmptySeedPackIsSaidAndAStackPastThirtyThousandShowsThi
     ASSERT_NE(ManorSeedSelect::getInstance(), nullptr);
     ASSERT_EQ(ManorSeedSelect::getInstance()->seeds().size(), 1u);
     EXPECT_EQ(ManorSeedSelect::getInstance()->seeds()[0]->count, 30000);
+}
+
+TEST_F(ManorFromTheHud, TheStripsSeedsTakeTouchesAndANewPackReplacesOnlyTheSeeds) {
+    // A strip whose pane keeps its children's touches, and which holds a backdrop of the layout's own.
+    changeFile("zhuanyuan/ui_zhuangyuan2.gui.xml", [](std::string document) {
+        const size_t pane = document.find(" name=\"zz\"");
+        const std::string flag = "enable_childs=\"true\"";
+        const size_t at = document.find(flag, pane);
+        const size_t members = document.find("<childs />", pane);
+        EXPECT_NE(at, std::string::npos);
+        EXPECT_NE(members, std::string::npos);
+        if (at == std::string::npos || members == std::string::npos)
+            return document;
+        document.replace(members, std::strlen("<childs />"),
+                         "<childs><com.g2d.studio.ui.edit.gui.UECanvas name=\"zzback\" x=\"0\" y=\"0\" "
+                         "width=\"40\" height=\"40\" lock=\"false\" enable_childs=\"true\" visible=\"true\" "
+                         "enable=\"false\"><childs /></com.g2d.studio.ui.edit.gui.UECanvas></childs>");
+        return document.replace(at, flag.size(), "enable_childs=\"false\"");
+    });
+    openScreen(ManorUI::node());
+    waitForReplies();
+    tap("t4");
+    waitForReplies();
+    ManorSeedSelect* seeds = ManorSeedSelect::getInstance();
+    ASSERT_NE(seeds, nullptr);
+    qv::UIScrollView* strip = LayoutView(seeds->getSurface()).scrollView("zz");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getComponentCount(), 4);
+    // A refused pack changes nothing and says nothing.
+    push(test::Packet::refusal(0x6317, "No seeds for you"));
+    EXPECT_EQ(strip->getComponentCount(), 4);
+    EXPECT_EQ(warningLine(), "");
+
+    test::Packet pack(0x6317);
+    sample::writeItem(pack.u8(1), sample::itemOf(kSeeds[2], 5));
+    push(pack);
+    EXPECT_EQ(strip->getComponentCount(), 2) << "the backdrop and the one seed";
+    EXPECT_TRUE(isShown("zzback"));
+    ASSERT_NE(seeds->getSeedByTag(0), nullptr);
+    EXPECT_EQ(seeds->getSeedByTag(1), nullptr);
+
+    server.forgetRequests();
+    tap(*seeds->getSeedByTag(0));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x6318).u32(), kSeeds[2]);
+}
+
+/// A manor where nothing grows, so that its finger hint points at a field.
+class ManorWithoutCrops : public ManorScreen {
+protected:
+    void prepare(sample::Realm& realm) override {
+        ManorScreen::prepare(realm);
+        for (auto& field : realm.state<sample::Manor>().fields)
+            field.crop.reset();
+    }
+
+    bool fingerHintShown() const {
+        engine::Node* canvas = LayoutView(manor().getSurface()).find("1");
+        engine::Node* hint = canvas ? canvas->getChildByTag(kFingerHintTag) : nullptr;
+        return hint && hint->isVisible();
+    }
+
+    static constexpr int kFingerHintTag = 133;
+};
+
+TEST_F(ManorWithoutCrops, ClosingTheSeedsShowsTheFingerHintAgain) {
+    ASSERT_TRUE(fingerHintShown());
+    tap("t4");
+    waitForReplies();
+    ASSERT_NE(ManorSeedSelect::getInstance(), nullptr);
+    EXPECT_FALSE(fingerHintShown());
+    tap("total");
+    runFrames(2);
+    EXPECT_EQ(ManorSeedSelect::getInstance(), nullptr);
+    EXPECT_TRUE(fingerHintShown());
+
+    // Without the manor, "total" just closes the seeds.
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(ManorUI::getInstance(), nullptr);
+    openScreen(ManorSeedSelect::node());
+    waitForReplies();
+    ASSERT_NE(ManorSeedSelect::getInstance(), nullptr);
+    tap("total");
+    runFrames(2);
+    EXPECT_EQ(ManorSeedSelect::getInstance(), nullptr);
 }
 
 } // namespace

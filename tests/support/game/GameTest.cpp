@@ -2,6 +2,7 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Layer.h"
 #include "quivanelab/file/FileSystemReader.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/support/PackageBuilder.h"
 #include "tests/support/SampleContent.h"
@@ -103,6 +105,15 @@ void GameTest::saveScreenshot(const std::string& name) {
 std::string GameTest::warningLine() const {
     const auto* overlay = quivane::TopMessage::getInstance();
     return overlay ? overlay->getWarningText() : "";
+}
+
+uint32_t GameTest::warningColour() const {
+    const std::string shown = warningLine();
+    for (const quivane::TextShow* view : findAll<quivane::TextShow>()) {
+        if (!shown.empty() && view->getLayer() && view->displayedText() == shown)
+            return view->getLayer()->getText().attributeAt(0).color.toARGB() & 0xFFFFFFu;
+    }
+    return 0;
 }
 
 std::string GameTest::infoBox() const {

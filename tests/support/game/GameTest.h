@@ -66,6 +66,8 @@ protected:
 
     // Messages, without their markup. Each is empty while nothing is shown.
     std::string warningLine() const;
+    /// The colour of the warning line's first character, as 0xRRGGBB; 0 while no warning shows.
+    uint32_t warningColour() const;
     std::string infoBox() const;
     bool netWaitShown() const;
 

@@ -3,6 +3,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/avatar/look/RoleShow.h"
+#include "Classes/avatar/profession/ProfessionTable.h"
 #include "Classes/avatar/transform/AvatarBag.h"
 #include "Classes/avatar/transform/AvatarChange.h"
 #include "Classes/avatar/transform/AvatarMenuUI.h"
@@ -11,6 +12,7 @@
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -114,6 +116,26 @@ TEST_F(Transformation, ANewFormPicksItsFirstCallingAndOpensItsFrame) {
     runFrames(2);
     EXPECT_NE(AvatarMenuUI::getInstance(), nullptr);
     EXPECT_FALSE(server.received(0x7302));
+}
+
+TEST_F(Transformation, TheButtonsWearTheirRowsPicturesAndTheFigureFiresOnItsOwnBeat) {
+    AvatarChange& creation = openCreation();
+    ASSERT_FALSE(creation.offers().empty());
+    for (size_t button = 0; button < creation.offers().size(); ++button) {
+        const auto* toggle = dynamic_cast<const ui::UEPToggleButton*>(creation.buttons().row(button).root());
+        ASSERT_NE(toggle, nullptr) << button;
+        const int code = creation.offers()[button].code;
+        const profession_table::Row& row = profession_table::row(profession_table::getProIndex(code));
+        EXPECT_EQ(toggle->getImgTextUp()->path, profession_table::toggleUpPicture(row)) << code;
+        EXPECT_EQ(toggle->getImgTextDown()->path, profession_table::toggleDownPicture(row)) << code;
+        EXPECT_TRUE(toggle->getSelectedTouchInvalid()) << code;
+    }
+    // Fire, a second, fire, a second and a half.
+    EXPECT_EQ(creation.preview().effect(), 0);
+    runFor(1.1);
+    EXPECT_EQ(creation.preview().effect(), 1);
+    runFor(1.5);
+    EXPECT_EQ(creation.preview().effect(), 0);
 }
 
 TEST_F(Transformation, TheFrameOpensEachTabsPageOnceAndARefusedListClosesIt) {
