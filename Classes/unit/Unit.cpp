@@ -16,7 +16,7 @@ constexpr int kShadowZ = -2;
 constexpr engine::Point kCentre{0.5f, 0.5f};
 constexpr float kFadeStep = 0.05f;
 
-const char* ringEffect(Unit::SelectRing kind) {
+const char* ringEffect(unsigned kind) {
     switch (kind) {
     case Unit::SelectRing::Friend:
         return "select_friend";
@@ -145,7 +145,7 @@ float Unit::bodyTop() const {
     return body_ ? body_->getVisibleBounds().y1 : 0;
 }
 
-void Unit::setSelect(bool on, SelectRing kind) {
+void Unit::setSelect(bool on, unsigned kind) {
     if (selectEffect_)
         return selectEffect_->setVisible(on);
     if (!on)

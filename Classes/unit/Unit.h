@@ -40,7 +40,12 @@ public:
     /// The z order of effects and name plates.
     static constexpr int kOverlayZ = 100;
 
-    enum class SelectRing : uint8_t { Friend, Monster, Npc };
+    /// The kinds of selection ring that `setSelect` takes; any other kind is the NPCs' ring.
+    struct SelectRing {
+        static constexpr unsigned Friend = 0;
+        static constexpr unsigned Monster = 1;
+        static constexpr unsigned Npc = 2;
+    };
 
     /// Autoreleased.
     static Unit* initUnit();
@@ -120,7 +125,7 @@ public:
     virtual void setSelectedEffect(bool) {}
     virtual bool checkLoading() { return true; }
     /// The ring under the feet. It keeps the kind that it was first shown with.
-    void setSelect(bool on, SelectRing kind);
+    void setSelect(bool on, unsigned kind);
     /// A spark somewhere on the body.
     void setPhysicEffect(bool critical);
 

@@ -11,8 +11,6 @@
 namespace quivane {
 namespace {
 
-using Kind = TEXT_LINK::Kind;
-
 constexpr size_t kNone = std::string_view::npos;
 constexpr std::string_view kLineBreak = "<br>";
 constexpr std::string_view kHexMarks[] = {"0X", "0x"};
@@ -53,7 +51,7 @@ void readId(const std::vector<int32_t>& numbers, TEXT_LINK& context) {
 void readItem(const std::vector<int32_t>& numbers, TEXT_LINK& context) {
     if (numbers.empty())
         return;
-    context.lt = Kind::Item;
+    context.lt = TEXT_LINK::kItem;
     auto next = numbers.begin();
     const auto take = [&]<typename Field>(Field& field) {
         if (next != numbers.end())
@@ -84,7 +82,7 @@ int32_t TextShowParse::stringGetInt(std::string_view text) {
     return int32_t(std::clamp<long long>(number, INT32_MIN, INT32_MAX));
 }
 
-uint32_t TextShowParse::getDefaultColor(int32_t id) {
+int TextShowParse::getDefaultColor(int32_t id) {
     switch (id) {
     case 2:
     case 3:
@@ -102,12 +100,12 @@ uint32_t TextShowParse::getDefaultColor(int32_t id) {
 }
 
 void TextShowParse::moduleParse(std::string_view written, TEXT_LINK& context) {
-    static constexpr std::pair<std::string_view, Kind> kAmounts[] = {
-        {"money", Kind::Money}, {"coupons", Kind::Coupons}, {"exp", Kind::Experience}};
+    static constexpr std::pair<std::string_view, TEXT_LINK::Kind> kAmounts[] = {
+        {"money", TEXT_LINK::kMoney}, {"coupons", TEXT_LINK::kCoupons}, {"exp", TEXT_LINK::kExperience}};
 
     const std::string header = qv::stringToLowerCase(written);
     if (const auto color = numbersOf(header, "color"); !color.empty())
-        context.color = uint32_t(color[0]);
+        context.color = color[0];
     readId(numbersOf(header, "id"), context);
     if (const auto icon = numbersOf(header, "itemicon"); !icon.empty())
         context.icon = icon[0];
@@ -138,7 +136,7 @@ std::vector<size_t> TextShowParse::textParse1(std::string_view text) {
 /// its bytes, whatever its length. Taking each one as three bytes, right only for the game's CJK text, would
 /// let a two-byte letter swallow a "<" after it and a letter at the end of a range lose its bytes.
 struct TextShowParse::Scan {
-    Scan(std::string_view scanned, uint32_t defaultColor) : text(scanned), closers(textParse1(scanned)) {
+    Scan(std::string_view scanned, int defaultColor) : text(scanned), closers(textParse1(scanned)) {
         fresh.color = defaultColor;
     }
 
@@ -197,7 +195,7 @@ void TextShowParse::saveNextLine(Scan& scan) {
     scan.pieces.push_back(copyTEXT_LINK(getTEXT_LINK(scan), "\n"));
 }
 
-std::vector<TEXT_LINK> parseLinkCodes(std::string_view text, uint32_t defaultColor) {
+std::vector<TEXT_LINK> parseLinkCodes(std::string_view text, int defaultColor) {
     TextShowParse::Scan scan(text, defaultColor);
     TextShowParse::textParse0(scan, 0, text.size(), TextShowParse::getTEXT_LINK(scan), 0);
     return std::move(scan.pieces);

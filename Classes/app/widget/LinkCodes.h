@@ -17,10 +17,11 @@ namespace quivane {
 
 /// One piece of a coded text.
 struct TEXT_LINK {
-    enum class Kind : uint8_t { Text = 0, Money = 1, Experience = 2, Item = 3, Coupons = 4 };
+    /// The kinds of piece.
+    enum Kind : uint8_t { kText = 0, kMoney = 1, kExperience = 2, kItem = 3, kCoupons = 4 };
 
-    Kind lt = Kind::Text;
-    uint32_t color = 0; ///< 0xRRGGBB; of an item, its quality.
+    uint8_t lt = kText; ///< A `Kind`.
+    int color = 0;      ///< 0xRRGGBB; of an item, its quality.
     std::string text;
     int32_t id = 0; ///< Of the link or the item; 0 is no link.
     int32_t icon = 0;
@@ -32,6 +33,6 @@ struct TEXT_LINK {
 constexpr int kMaxLinkCodeDepth = 32;
 
 /// The pieces in text order. A code with an empty body gives none.
-std::vector<TEXT_LINK> parseLinkCodes(std::string_view text, uint32_t defaultColor);
+std::vector<TEXT_LINK> parseLinkCodes(std::string_view text, int defaultColor);
 
 } // namespace quivane

@@ -10,8 +10,6 @@
 namespace quivane {
 namespace {
 
-using Kind = TEXT_LINK::Kind;
-
 constexpr float kRowGap = 5;
 constexpr float kItemGap = 8;
 constexpr float kAmountRightEdge = 160;
@@ -93,8 +91,8 @@ ui::UIComponent* TextShowParse::createIconAndNum(int icon, int32_t number, const
     return entry;
 }
 
-ui::UIComponent* TextShowParse::createItem(int32_t id, int32_t icon, int32_t value, uint32_t color,
-                                           int32_t type, ui::ActionListener* listener) {
+ui::UIComponent* TextShowParse::createItem(int32_t id, int32_t icon, int32_t value, int color, int32_t type,
+                                           ui::ActionListener* listener) {
     ItemShow* slot = ItemShow::node(ItemShow::kInLayout, true, {}, true);
     slot->updateItem(int16_t(icon), int16_t(value), int8_t(color), 0);
     slot->setAnchorPoint({0, 0});
@@ -109,16 +107,16 @@ TextShowParse* TextShowParse::node(int width, int borderWidth, const qv::Color& 
     return engine::create<TextShowParse>(engine::Size(width, 0), borderWidth, borderColor);
 }
 
-void TextShowParse::parseTxt(const std::string& text, uint32_t defaultColor) {
+void TextShowParse::parseTxt(const std::string& text, int defaultColor) {
     const std::vector<TEXT_LINK> pieces = parseLinkCodes(text, defaultColor);
     for (const TEXT_LINK& piece : pieces) {
         const qv::TextAttribute link = getLink(piece);
-        if (piece.lt != Kind::Text)
+        if (piece.lt != TEXT_LINK::kText)
             otherData_.push_back(piece);
         else if (&piece == &pieces.back())
-            setText(piece.text, piece.color, qv::TextAnchor::Left, &link);
+            setText(piece.text, uint32_t(piece.color), qv::TextAnchor::Left, &link);
         else
-            addText(piece.text, piece.color, qv::TextAnchor::Left, &link);
+            addText(piece.text, uint32_t(piece.color), qv::TextAnchor::Left, &link);
     }
 }
 
@@ -129,20 +127,20 @@ ui::UIComponent* TextShowParse::createOtherData(ui::ActionListener* listener) {
     const std::vector<TEXT_LINK> pieces = std::exchange(otherData_, {});
     for (const TEXT_LINK& piece : pieces) {
         switch (piece.lt) {
-        case Kind::Money:
+        case TEXT_LINK::kMoney:
             rows.addAmount(createIconAndNum(kMoneyIcon.tile, piece.value, kMoneyIcon.imageSet));
             break;
-        case Kind::Experience:
+        case TEXT_LINK::kExperience:
             rows.addAmount(createIconAndNum(kExperienceIcon.tile, piece.value, kExperienceIcon.imageSet));
             break;
-        case Kind::Coupons:
+        case TEXT_LINK::kCoupons:
             rows.addAmount(createIconAndNum(kCouponsIcon.tile, piece.value, kCouponsIcon.imageSet));
             break;
-        case Kind::Item:
+        case TEXT_LINK::kItem:
             rows.addItem(createItem(piece.id, piece.icon, piece.value, piece.color, piece.type, listener),
                          &piece == &pieces.back());
             break;
-        case Kind::Text:
+        default:
             break;
         }
     }

@@ -22,7 +22,7 @@ public:
     ~TextShowParse() override;
 
     /// Appends the text as a paragraph. A link reports "id=N|".
-    void parseTxt(const std::string& text, uint32_t defaultColor);
+    void parseTxt(const std::string& text, int defaultColor);
 
     /// The icon rows of what was parsed since the last call, autoreleased; null when there are none. A tap on
     /// an item reaches `listener`, if there is one, as "tspitem" or "ttspitem" with the item's id as data.
@@ -32,7 +32,7 @@ public:
 
     /// Hexadecimal after "0X" or "0x" and then all or nothing, else the leading decimal number.
     static int32_t stringGetInt(std::string_view text);
-    static uint32_t getDefaultColor(int32_t id);
+    static int getDefaultColor(int32_t id);
     /// Applies a header, which is empty or ends with a bar. Later keys overwrite earlier ones.
     static void moduleParse(std::string_view written, TEXT_LINK& context);
     /// For each "<", where its ">" is; npos everywhere else.
@@ -44,11 +44,11 @@ public:
     /// Frame `icon` of the image set with `number` to its right.
     static ui::UIComponent* createIconAndNum(int icon, int32_t number, const char* imageSet);
     /// A tap reports "tspitem" when `type` is not 0, else "ttspitem", with `id` as the tag.
-    static ui::UIComponent* createItem(int32_t id, int32_t icon, int32_t value, uint32_t color, int32_t type,
+    static ui::UIComponent* createItem(int32_t id, int32_t icon, int32_t value, int color, int32_t type,
                                        ui::ActionListener* listener);
 
 private:
-    friend std::vector<TEXT_LINK> parseLinkCodes(std::string_view text, uint32_t defaultColor);
+    friend std::vector<TEXT_LINK> parseLinkCodes(std::string_view text, int defaultColor);
 
     // The scan of one coded text: its pieces and the text of the piece being gathered.
     struct Scan;

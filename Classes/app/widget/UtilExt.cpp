@@ -23,8 +23,8 @@ constexpr uint32_t kTenThousand = 10'000;
 constexpr int kUnitSeconds[] = {1, 60, 3600, 86'400, 2'592'000};
 
 /// `words` names the units from seconds upward; there is none beyond its last.
-std::string durationText(int seconds, TimeUnit smallest, std::span<const std::string> words) {
-    const size_t last = std::min(size_t(smallest), words.size() - 1);
+std::string durationText(int seconds, char smallest, std::span<const std::string> words) {
+    const size_t last = std::min(size_t(uint8_t(smallest)), words.size() - 1);
     const int lastLength = kUnitSeconds[last];
 
     std::string result;
@@ -43,12 +43,12 @@ std::string durationText(int seconds, TimeUnit smallest, std::span<const std::st
 
 } // namespace
 
-engine::Color3 UtilExt::getColor3B(uint32_t rgb) {
-    return engine::Color3::fromRgb(rgb);
+engine::Color3 UtilExt::getColor3B(int rgb) {
+    return engine::Color3::fromRgb(uint32_t(rgb));
 }
 
-qv::Color UtilExt::getColor(uint32_t rgb, int alpha) {
-    qv::Color color = qv::Color::fromARGB(rgb);
+qv::Color UtilExt::getColor(int rgb, int alpha) {
+    qv::Color color = qv::Color::fromARGB(uint32_t(rgb));
     color.a = float(alpha) / 255;
     return color;
 }
@@ -76,14 +76,14 @@ std::string UtilExt::nameRemoveServerFlag(std::string_view name) {
     return std::string(name.substr(0, name.find('[')));
 }
 
-std::string UtilExt::secondToString(int seconds, TimeUnit unit) {
+std::string UtilExt::secondToString(int seconds, char style) {
     const std::string words[] = {text(kSecondsWord), text(kMinutesWord), text(kHoursWord), text(kDaysWord)};
-    return durationText(seconds, unit, words);
+    return durationText(seconds, style, words);
 }
 
-std::string UtilExt::secondToStringInEngLish(int seconds, TimeUnit unit) {
+std::string UtilExt::secondToStringInEngLish(int seconds, char style) {
     const std::string words[] = {"S", "M"};
-    return durationText(seconds, unit, words);
+    return durationText(seconds, style, words);
 }
 
 } // namespace quivane

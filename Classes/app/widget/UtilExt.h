@@ -40,8 +40,13 @@ class SkillInfoReponse;
 class SkillFast;
 enum class FastKind : uint8_t;
 
-/// The smallest unit that a duration is written in. What is left over is rounded up.
-enum class TimeUnit : uint8_t { Seconds = 0, Minutes = 1, Hours = 2, Days = 3 };
+/// The styles of a duration: the smallest unit that it is written in. What is left over is rounded up.
+struct TimeUnit {
+    static constexpr char Seconds = 0;
+    static constexpr char Minutes = 1;
+    static constexpr char Hours = 2;
+    static constexpr char Days = 3;
+};
 
 class UtilExt : public ItemFlags {
 public:
@@ -50,8 +55,8 @@ public:
 
     // Colours, from 0xRRGGBB.
 
-    static engine::Color3 getColor3B(uint32_t rgb);
-    static qv::Color getColor(uint32_t rgb, int alpha = 255);
+    static engine::Color3 getColor3B(int rgb);
+    static qv::Color getColor(int rgb, int alpha = 255);
 
     // Strings and numbers.
 
@@ -63,10 +68,10 @@ public:
     static std::string numToString(uint32_t number);
     /// "Lee[S3]" gives "Lee".
     static std::string nameRemoveServerFlag(std::string_view name);
-    /// From days down to `unit`, in the words of the text tables.
-    static std::string secondToString(int seconds, TimeUnit unit);
+    /// From days down to the `style` of `TimeUnit`, in the words of the text tables.
+    static std::string secondToString(int seconds, char style);
     /// Like "2M5S". There is no unit above minutes.
-    static std::string secondToStringInEngLish(int seconds, TimeUnit unit);
+    static std::string secondToStringInEngLish(int seconds, char style);
 
     /// The requirements, description, costs and effects of a skill, under a line with its name if `header`.
     /// Empty for a reply without a record.
@@ -116,10 +121,10 @@ public:
 
     // The offline prologue.
 
-    /// A new shortcut of that kind for the skill that the element describes, as the server would have sent
-    /// it.
-    static engine::Ref<SkillFast> xmlCreateFast(const qv::XMLNode& element, bool available, FastKind type,
-                                                uint32_t skillId);
+    /// A new shortcut of that kind (a `FastKind`) for the skill that the element describes, as the server
+    /// would have sent it. Without an element every attribute reads as 0.
+    static engine::Ref<SkillFast> xmlCreateFast(const qv::XMLNode* element, bool available,
+                                                unsigned char type, unsigned int skillId);
     /// Rolls one hit. `critRate` and `rate` are in ten-thousandths, and `base` is added after the rate.
     static DamagedData createDmg(int minAttack, int maxAttack, int critRate, int defence, int rate, int base);
 };

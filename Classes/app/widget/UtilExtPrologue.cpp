@@ -18,15 +18,16 @@ constexpr uint16_t kUnlimitedUses = 0xFFFF;
 
 } // namespace
 
-engine::Ref<SkillFast> UtilExt::xmlCreateFast(const qv::XMLNode& element, bool available, FastKind type,
-                                              uint32_t skillId) {
-    const auto byte = [&](const char* name) { return uint8_t(element.getAttributeAsInt(name)); };
-    const auto word = [&](const char* name) { return uint16_t(element.getAttributeAsInt(name)); };
+engine::Ref<SkillFast> UtilExt::xmlCreateFast(const qv::XMLNode* element, bool available, unsigned char type,
+                                              unsigned int skillId) {
+    const auto number = [&](const char* name) { return element ? element->getAttributeAsInt(name) : 0; };
+    const auto byte = [&](const char* name) { return uint8_t(number(name)); };
+    const auto word = [&](const char* name) { return uint16_t(number(name)); };
     const SkillShortcutRecord record{
         .available = available,
         .id = skillId,
         .level = byte("lv"),
-        .name = element.getAttribute("name"),
+        .name = element ? element->getAttribute("name") : std::string(),
         .iconId = word("icon"),
         .active = 1,
         .targetType = byte("type"),
@@ -40,11 +41,11 @@ engine::Ref<SkillFast> UtilExt::xmlCreateFast(const qv::XMLNode& element, bool a
         .cooldown = word("ct"),
         .fireEffect = {word("se0"), word("se1")},
         .usesLeft = kUnlimitedUses,
-        .mpCost = uint32_t(element.getAttributeAsInt("mp")),
+        .mpCost = uint32_t(number("mp")),
         .flightEffect = {word("fe0"), word("fe1")},
         .displayType = byte("ctype"),
     };
-    auto shortcut = engine::makeRef<SkillFast>(record, type);
+    auto shortcut = engine::makeRef<SkillFast>(record, FastKind(type));
     // The cooldown that "ct" gives stays in the display record; the counters start at 0 until the first cast.
     shortcut->resetCd(0);
     return shortcut;

@@ -361,7 +361,7 @@ void SingleData::createSoulSkill(const qv::XMLNode& config) {
     if (!skill)
         return engine::log("the stage has no soul skill for profession %d", int(player->getPro()));
     const engine::Ref<SkillFast> shortcut =
-        UtilExt::xmlCreateFast(*skill, true, FastKind::Soul, SingleUser::kSoulSkillId);
+        UtilExt::xmlCreateFast(skill, true, uint8_t(FastKind::Soul), SingleUser::kSoulSkillId);
     userData().setFast(shortcut, UserData::kSoulSkillSlot);
     player->addSkillCfg(*skill, SingleUser::kSoulSkillId);
     player->setPower(0);

@@ -60,7 +60,7 @@ void SingleUser::setSingleData() {
     const qv::XMLNode* plain = element->findChild("pg");
     const qv::XMLNode* attack = plain ? configElement({"skilllist", plain->getAttribute("name")}) : nullptr;
     if (attack) {
-        userData().setFast(UtilExt::xmlCreateFast(*attack, true, FastKind::Skill, kBasicAttackId),
+        userData().setFast(UtilExt::xmlCreateFast(attack, true, uint8_t(FastKind::Skill), kBasicAttackId),
                            UserData::kBasicAttackSlot);
         addSkillCfg(*attack, kBasicAttackId);
     }
@@ -91,7 +91,8 @@ void SingleUser::initSingleFast() {
             continue;
         }
         const uint32_t id = kFirstPadSkillId + slot;
-        const engine::Ref<SkillFast> shortcut = UtilExt::xmlCreateFast(*skill, true, FastKind::Skill, id);
+        const engine::Ref<SkillFast> shortcut =
+            UtilExt::xmlCreateFast(skill, true, uint8_t(FastKind::Skill), id);
         userData().setFast(shortcut, slot);
         if (FastChangeListner* listener = getFastChangeListner())
             listener->fastChanged(shortcut, slot);

@@ -101,45 +101,47 @@ bool AccountRegistrationScene::init() {
     const bool built = isOwnStyle() ? initUI_QV() : ThirdSdkMgr::isBDDKCocode() ? initUI_BDDK() : initUI_TW();
     if (built)
         layout_.setChecked(kAgreed, true);
-    layout_.onTap("input1", [this] { account_.hideHint(); });
-    layout_.onTap("input2", [this] { password_.hideHint(); });
-    layout_.onTap("kuang8", {this, &AccountRegistrationScene::showAgreement});
-    layout_.onTap("close", {this, &AccountRegistrationScene::onClose});
-    agreement_.onTap("close", {this, &AccountRegistrationScene::onClose});
+    routeTaps(layout_);
+    routeTaps(agreement_);
     return true;
+}
+
+void AccountRegistrationScene::routeTaps(Layout& layout) {
+    layout.onTap("button", {this, &AccountRegistrationScene::onRegister});
+    layout.onTap("close", {this, &AccountRegistrationScene::onClose});
+    layout.onTap("input1", [this] { accountInput_.hideHint(); });
+    layout.onTap("input2", [this] { passwordInput_.hideHint(); });
+    layout.onTap("kuang8", {this, &AccountRegistrationScene::showAgreement});
 }
 
 bool AccountRegistrationScene::initUI_QV() {
     if (!layout_.open(*this, kLayout))
         return false;
-    account_.build(layout_, kAccountField, {.maxCharacters = 11, .keyboard = Keyboard::Letters}, *this);
-    password_.build(layout_, kPasswordField,
-                    {.maxCharacters = 13, .keyboard = Keyboard::Letters, .secret = true}, *this);
-    layout_.onTap("button", {this, &AccountRegistrationScene::onTouchFrom});
+    accountInput_.build(layout_, kAccountField, {.maxCharacters = 11, .keyboard = Keyboard::Letters}, *this);
+    passwordInput_.build(layout_, kPasswordField,
+                         {.maxCharacters = 13, .keyboard = Keyboard::Letters, .secret = true}, *this);
     return true;
 }
 
 bool AccountRegistrationScene::initUI_BDDK() {
     if (!layout_.open(*this, kBddkLayout))
         return false;
-    account_.build(layout_, kAccountField, {.maxCharacters = 14}, *this);
-    password_.build(layout_, kPasswordField, {.maxCharacters = 16, .secret = true}, *this);
-    layout_.onTap("button", {this, &AccountRegistrationScene::onTouchFrom_bddk});
+    accountInput_.build(layout_, kAccountField, {.maxCharacters = 14}, *this);
+    passwordInput_.build(layout_, kPasswordField, {.maxCharacters = 16, .secret = true}, *this);
     return true;
 }
 
 bool AccountRegistrationScene::initUI_TW() {
     if (!layout_.open(*this, kLayout))
         return false;
-    account_.build(layout_, kAccountField, {.maxCharacters = 40}, *this);
-    password_.build(layout_, kPasswordField, kTaiwanPassword, *this);
+    accountInput_.build(layout_, kAccountField, {.maxCharacters = 40}, *this);
+    passwordInput_.build(layout_, kPasswordField, kTaiwanPassword, *this);
     initTextInput();
-    layout_.onTap("button", {this, &AccountRegistrationScene::onTouchFrom_tw});
     return true;
 }
 
 void AccountRegistrationScene::initTextInput() {
-    confirmation_.build(layout_, kConfirmationField, kTaiwanPassword, *this);
+    confirmInput_.build(layout_, kConfirmationField, kTaiwanPassword, *this);
 }
 
 void AccountRegistrationScene::onEnter() {
@@ -169,7 +171,7 @@ void AccountRegistrationScene::onExit() {
 }
 
 void AccountRegistrationScene::reset() {
-    for (AccountField* field : {&account_, &password_, &confirmation_})
+    for (AccountField* field : {&accountInput_, &passwordInput_, &confirmInput_})
         field->clear();
     clearVerdict(layout_, kAccountVerdict);
     clearVerdict(layout_, kPasswordVerdict);
@@ -192,7 +194,7 @@ void AccountRegistrationScene::showAgreement() {
 // The server's checks
 
 bool AccountRegistrationScene::attachWithIME(qv::UICompoment* component) {
-    for (const AccountField* field : {&account_, &password_, &confirmation_}) {
+    for (const AccountField* field : {&accountInput_, &passwordInput_, &confirmInput_}) {
         if (field->is(component))
             field->hideHint();
     }
@@ -209,12 +211,12 @@ bool AccountRegistrationScene::detachWithIME(qv::UICompoment* component) {
             check(field.text());
         }
     };
-    if (account_.is(component))
-        leave(account_, kAccountVerdict, checkAccount);
-    else if (password_.is(component))
-        leave(password_, kPasswordVerdict, checkPassword);
-    else if (confirmation_.is(component))
-        confirmation_.revealHintIfEmpty();
+    if (accountInput_.is(component))
+        leave(accountInput_, kAccountVerdict, checkAccount);
+    else if (passwordInput_.is(component))
+        leave(passwordInput_, kPasswordVerdict, checkPassword);
+    else if (confirmInput_.is(component))
+        confirmInput_.revealHintIfEmpty();
     return true;
 }
 
@@ -257,34 +259,43 @@ void AccountRegistrationScene::showCheckPass(bool ok, const std::string& message
 
 bool AccountRegistrationScene::isFilledIn() const {
     return require(layout_.isChecked(kAgreed), kAgreementNotAccepted) &&
-           require(!account_.empty(), kNoAccount) && require(!password_.empty(), kNoPassword);
+           require(!accountInput_.empty(), kNoAccount) && require(!passwordInput_.empty(), kNoPassword);
 }
 
-void AccountRegistrationScene::onTouchFrom() {
+void AccountRegistrationScene::onRegister(Component& component) {
+    if (ThirdSdkMgr::isBDDKCocode())
+        onTouchFrom_bddk(component.getName(), component);
+    else if (ThirdSdkMgr::isTCVersion())
+        onTouchFrom_tw(component.getName(), component);
+    else
+        onTouchFrom(component.getName(), component);
+}
+
+void AccountRegistrationScene::onTouchFrom(const std::string&, Component&) {
     if (isFilledIn() && accountChecked_ && passwordChecked_)
         sendRegistration();
 }
 
-void AccountRegistrationScene::onTouchFrom_bddk() {
+void AccountRegistrationScene::onTouchFrom_bddk(const std::string&, Component&) {
     if (isFilledIn())
         sendRegistration();
 }
 
-void AccountRegistrationScene::onTouchFrom_tw() {
-    if (!isFilledIn() || !require(!confirmation_.empty(), kNoConfirmation) ||
-        !require(confirmation_.text() == password_.text(), kPasswordsDiffer))
+void AccountRegistrationScene::onTouchFrom_tw(const std::string&, Component&) {
+    if (!isFilledIn() || !require(!confirmInput_.empty(), kNoConfirmation) ||
+        !require(confirmInput_.text() == passwordInput_.text(), kPasswordsDiffer))
         return;
     showNetWait();
     if (std::ranges::count(kLabelledChannels, build().getCocode()) > 0)
-        Sdk_tw::registerAccountForHW(account_.text(), password_.text(), RegisterCallBack,
+        Sdk_tw::registerAccountForHW(accountInput_.text(), passwordInput_.text(), RegisterCallBack,
                                      build().getRechargeFun());
     else
-        Sdk_tw::registerAccount(account_.text(), password_.text(), RegisterCallBack);
+        Sdk_tw::registerAccount(accountInput_.text(), passwordInput_.text(), RegisterCallBack);
 }
 
 void AccountRegistrationScene::sendRegistration() const {
     showNetWait();
-    accountRegestration(account_.text(), password_.text(), build().getCocode(), kRegistrationFlag,
+    accountRegestration(accountInput_.text(), passwordInput_.text(), build().getCocode(), kRegistrationFlag,
                         qv::PlatformHelper::getDeviceUUID(), MainController::userData->playedOffline);
 }
 

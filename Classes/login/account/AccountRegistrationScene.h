@@ -22,13 +22,13 @@ public:
     virtual engine::Node* getNode() { return this; }
     bool isTw() const { return tw_; }
 
-    virtual TextInputUI* getQVuserName() const { return account_.input(); }
-    virtual void setQVuserName(TextInputUI* input) { account_.setInput(input); }
-    virtual TextInputUI* getQVpassWord() const { return password_.input(); }
-    virtual void setQVpassWord(TextInputUI* input) { password_.setInput(input); }
+    virtual TextInputUI* getQVuserName() const { return accountInput_.input(); }
+    virtual void setQVuserName(TextInputUI* input) { accountInput_.setInput(input); }
+    virtual TextInputUI* getQVpassWord() const { return passwordInput_.input(); }
+    virtual void setQVpassWord(TextInputUI* input) { passwordInput_.setInput(input); }
     /// Null outside the traditional-Chinese editions.
-    virtual TextInputUI* getQVOkPassWord() const { return confirmation_.input(); }
-    virtual void setQVOkPassWord(TextInputUI* input) { confirmation_.setInput(input); }
+    virtual TextInputUI* getQVOkPassWord() const { return confirmInput_.input(); }
+    virtual void setQVOkPassWord(TextInputUI* input) { confirmInput_.setInput(input); }
 
     /// The tag of the login scene's screen that closing leads back to.
     virtual uint8_t getEnterLog() const { return enterLog_; }
@@ -47,18 +47,23 @@ public:
     bool detachWithIME(qv::UICompoment* component) override;
 
 private:
+    using Component = LayoutView::Component;
+
     bool initUI_QV();
     bool initUI_BDDK();
     bool initUI_TW();
     void initTextInput();
+    /// The agreement's text, once it is open, reports its taps here too, by the same names.
+    void routeTaps(Layout& layout);
 
     void onClose();
     void showAgreement();
 
-    // The register button of each style.
-    void onTouchFrom();
-    void onTouchFrom_bddk();
-    void onTouchFrom_tw();
+    /// The register button, whose handler the edition chooses.
+    void onRegister(Component& component);
+    void onTouchFrom(const std::string& name, Component& component);
+    void onTouchFrom_bddk(const std::string& name, Component& component);
+    void onTouchFrom_tw(const std::string& name, Component& component);
     /// Tells the player what is not.
     bool isFilledIn() const;
     void sendRegistration() const;
@@ -72,9 +77,9 @@ private:
     Layout agreement_; ///< The agreement text, opened on the first tap of "kuang8".
     Replies replies_;
     // Each input with the hint that stands in it while it is empty; the getters above hand out the inputs.
-    AccountField account_;
-    AccountField password_;
-    AccountField confirmation_; ///< Only the traditional-Chinese style builds one.
+    AccountField accountInput_;
+    AccountField passwordInput_;
+    AccountField confirmInput_; ///< Only the traditional-Chinese style builds one.
     uint8_t enterLog_ = 0;
     // Whether the server accepted the field when it was last asked.
     bool accountChecked_ = false;

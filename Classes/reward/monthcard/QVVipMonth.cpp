@@ -40,10 +40,10 @@ QVVipMonth* QVVipMonth::getInstance(bool create) {
 std::string QVVipMonth::formatRemainTime(int seconds) {
     if (seconds <= 0)
         return text(kExpired);
-    const TimeUnit unit = seconds <= kMinute ? TimeUnit::Seconds
-                          : seconds <= kHour ? TimeUnit::Minutes
-                          : seconds <= kDay  ? TimeUnit::Hours
-                                             : TimeUnit::Days;
+    const char unit = seconds <= kMinute ? TimeUnit::Seconds
+                      : seconds <= kHour ? TimeUnit::Minutes
+                      : seconds <= kDay  ? TimeUnit::Hours
+                                         : TimeUnit::Days;
     return UtilExt::secondToString(seconds, unit);
 }
 

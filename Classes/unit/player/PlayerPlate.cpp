@@ -38,7 +38,7 @@ bool arePlatesAlwaysShown() {
     return GameSetData::getInstance()->isPlayerInfo();
 }
 
-Unit::SelectRing ringFor(NameColorKind relation) {
+unsigned ringFor(NameColorKind relation) {
     switch (relation) {
     case NameColorKind::Hostile:
         return Unit::SelectRing::Monster;

@@ -49,14 +49,18 @@ bool A_Star::isBlocked(int column, int row) const {
 
 // The open heap
 
-inline void A_Star::appendNode(int column, int row, uint16_t f, uint16_t g, uint16_t parent) {
-    const uint16_t node = nodeCount_++;
+inline void A_Star::createNode(int column, int row, uint16_t f, uint16_t g, uint16_t parent) {
+    const uint16_t node = nodeCount_;
     nodes_[node] = {int16_t(column), int16_t(row), f, g};
     nodeParent_[node] = parent;
     const int cell = cellOf(column, row);
     cellState_[cell] = kOpen;
     cellNode_[cell] = node;
-    putInHeap(++openCount_, {f, node});
+}
+
+inline void A_Star::appendNode() {
+    const uint16_t node = nodeCount_++;
+    putInHeap(++openCount_, {nodes_[node].f, node});
     sort(openCount_);
 }
 
@@ -97,7 +101,8 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
     const bool targetBlocked = isBlocked(targetCol, targetRow);
     const int direct = targetBlocked ? stepsBetween(startCol, startRow, targetCol, targetRow) : 0;
     const int target = cellOf(targetCol, targetRow);
-    appendNode(startCol, startRow, kStartF, 0, 0);
+    createNode(startCol, startRow, kStartF, 0, 0);
+    appendNode();
     bestNode_ = 0;
 
     uint16_t end = 0;
@@ -129,8 +134,9 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
                 if (walls_[size_t(cell)])
                     return;
                 const uint16_t node = nodeCount_;
-                appendNode(nextCol, nextRow, uint16_t(steps + left + (towardTarget ? -1 : 1)), steps,
+                createNode(nextCol, nextRow, uint16_t(steps + left + (towardTarget ? -1 : 1)), steps,
                            current);
+                appendNode();
                 if (nodes_[node].f <= nodes_[bestNode_].f)
                     bestNode_ = node;
                 return;
@@ -164,9 +170,10 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
 
     getPath(nodeParent_.data(), end);
     // The route holds the steps from the end back; those from the start side are handed out.
+    // Step n of the route is n steps from the start.
     const int stored = stepCount_;
-    if (maxSteps > 0 && stepCount_ > maxSteps)
-        stepCount_ = uint16_t(maxSteps);
+    if (maxSteps != 0 && stepCount_ > maxSteps)
+        stepCount_ = uint16_t(std::max(maxSteps, 0));
     result_ = std::make_unique<int16_t[]>(size_t(stepCount_) * 2);
     for (int step = 0; step < stepCount_; ++step) {
         const uint16_t node = route_[size_t(stored - 1 - step)];

@@ -33,8 +33,9 @@ public:
     A_Star& operator=(const A_Star&) = delete;
 
     /// The route in tiles: `getMoveCount()` pairs of column and row, the first step first, without the start,
-    /// and no more than `maxSteps` of them unless that is 0. For a target that cannot be reached it leads
-    /// towards it. Null when either end lies outside the grid. Good until the next search.
+    /// and only the first `maxSteps` of them unless that is 0 (none for fewer than 0). For a target that
+    /// cannot be reached it leads towards it. Null when either end lies outside the grid. Good until the next
+    /// search.
     const int16_t* Pathfinding(int startCol, int startRow, int targetCol, int targetRow, int maxSteps = 0);
     /// The steps of the last route.
     int getMoveCount() const { return stepCount_; }
@@ -71,8 +72,10 @@ private:
     bool isBlocked(int column, int row) const;
 
     void reset();
-    /// Makes node `nodeCount_` of that tile, opens its tile and pushes it.
-    void appendNode(int column, int row, uint16_t f, uint16_t g, uint16_t parent);
+    /// Makes node `nodeCount_` of that tile, its steps, estimate and parent, and opens the tile.
+    void createNode(int column, int row, uint16_t f, uint16_t g, uint16_t parent);
+    /// Pushes node `nodeCount_`, which is made already, and counts it.
+    void appendNode();
     /// Takes the node of the smallest estimate from the heap.
     uint16_t deleteNode();
     /// Raises the node at that heap position past every parent of a larger estimate.

@@ -147,6 +147,8 @@ void onRouteLeg(GameWorld& world, NetPackage& package) {
 
 void onUnitLeave(GameWorld& world, NetPackage& package) {
     const UnitId id = package.popUnitId();
+    // Where it was last, which the leave does not need.
+    package.skip(sizeof(uint16_t) * 2 + sizeof(uint8_t));
     if (!package.truncated())
         world.spRemove(id);
 }
@@ -320,8 +322,10 @@ void onSkillHit(GameWorld& world, NetPackage& package) {
     if (package.truncated() || world.isFresh() || (!byUser && GameWorld::areSkillEffectsReduced()))
         return;
     const SkillDisplay* display = userData().getSkillDisplayConfig(skillId);
+    if (!display)
+        return;
     const uint16_t direction = package.popU16();
-    if (!display || package.truncated())
+    if (package.truncated())
         return;
     const bool heard = byUser || userData().mapKind == MapKind::Dungeon;
     world.spSkilledAnimi(attackerId, targetId, skillId, heard ? display->extraA : 0, display->extraB,
@@ -342,6 +346,7 @@ void onCooldownFinished(GameWorld& world, NetPackage& package) {
 
 void onChargeFinished(GameWorld& world, NetPackage& package) {
     const uint32_t roleId = package.popU32();
+    package.skip(UnitId::kSize + sizeof(uint32_t));
     if (!package.truncated() && roleId == world.getUser()->getRoleId())
         world.getUser()->finishCharge();
 }

@@ -13,6 +13,7 @@
 #include "Classes/net/HttpServiceController.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/scene/Director.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -214,6 +215,21 @@ TEST_P(AccountScreensOfEitherLogin, AChangedPasswordLogsIn) {
     tap("close");
     logIn(kAccount, "candle99");
     EXPECT_TRUE(showsText("Choose a server"));
+}
+
+TEST_F(AccountScreens, TheAgreementsTextOverTheRegistrationAnswersByTheRegistrationsNames) {
+    changeFile(AccountAgreement::kLayout,
+               [](std::string layout) { return withShown(layout, {"button"}, true); });
+    start(kOverSocket);
+    openRegistration();
+    tap("kuang8");
+    ASSERT_TRUE(showsText("User agreement"));
+    tapText("Accept");
+    EXPECT_THAT(warningLine(), HasSubstr("account name")) << "its button is the register button";
+    EXPECT_TRUE(showsText("User agreement"));
+    tap("close");
+    EXPECT_FALSE(showsText("User agreement"));
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kRegistration));
 }
 
 TEST_F(AccountScreens, WithoutAKeyForPasswordsEachRequestThatCarriesOneIsRefusedAtOnce) {
@@ -459,6 +475,14 @@ TEST_F(AccountScreens, TheKoreanAgreementTakesBothTicks) {
         EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
     }
     EXPECT_FALSE(accounts.requests(2).size() || server.received(0x1002)) << "it logs in nowhere";
+}
+
+TEST_F(AccountScreens, ClosingTheKoreanAgreementAtTheFirstStartEndsTheGame) {
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    start(kOverHttp, 1290);
+    ASSERT_NE(AccountAgreement::getIntance(), nullptr);
+    tap("close");
+    EXPECT_TRUE(engine::Director::instance().isEnding());
 }
 
 TEST_F(AccountScreens, TheSecurityPanelIsBuiltOnceAndShownAgain) {

@@ -131,9 +131,8 @@ TEST_F(Units, FadesInAndOutInTwentyStepsAndScalesBodyAndShadowInTenths) {
 }
 
 TEST_F(Units, TheRingUnderTheFeetShowsItsKindUnderTheBodyAndIsMadeOnce) {
-    const std::pair<Unit::SelectRing, std::string> rings[] = {{Unit::SelectRing::Friend, "select_friend"},
-                                                              {Unit::SelectRing::Monster, "select_monster"},
-                                                              {Unit::SelectRing::Npc, "select_npc"}};
+    const std::pair<unsigned, std::string> rings[] = {
+        {0, "select_friend"}, {1, "select_monster"}, {2, "select_npc"}, {7, "select_npc"}};
     int16_t column = 2;
     for (const auto& [kind, name] : rings) {
         Monster* unit = addMonster({column, 4});

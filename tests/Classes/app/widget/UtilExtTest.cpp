@@ -24,8 +24,11 @@ namespace {
 using Utilities = test::OnBareStage;
 
 TEST_F(Utilities, WriteDurationsAndLargeNumbers) {
-    using enum TimeUnit;
-    const std::tuple<int, TimeUnit, const char*> durations[] = {
+    constexpr char Seconds = TimeUnit::Seconds;
+    constexpr char Minutes = TimeUnit::Minutes;
+    constexpr char Hours = TimeUnit::Hours;
+    constexpr char Days = TimeUnit::Days;
+    const std::tuple<int, char, const char*> durations[] = {
         {60, Seconds, "60s"},     {61, Seconds, "1m1s"},  {3725, Seconds, "1h2m5s"}, {86'400, Seconds, "1d"},
         {0, Minutes, "0m"},       {3600, Minutes, "60m"}, {3601, Minutes, "1h1m"},   {86'401, Hours, "1d1h"},
         {172'800, Hours, "2d0h"}, {86'401, Days, "2d"},   {2'592'001, Days, "31d"},
@@ -65,7 +68,8 @@ TEST(UtilExtPrologue, RollsDamage) {
 
 TEST(UtilExtPrologue, ASkillsTimesAreWrittenInTenthsAndTheRestDefaults) {
     const auto element = qv::XMLNode::parseFromText(R"(<skill name="Cleave" cet="15" ct="80" cle1="12"/>)");
-    const engine::Ref<SkillFast> skill = UtilExt::xmlCreateFast(*element, true, FastKind::Soul, 44);
+    const engine::Ref<SkillFast> skill =
+        UtilExt::xmlCreateFast(element.get(), true, uint8_t(FastKind::Soul), 44);
     EXPECT_EQ(skill->getType(), FastKind::Soul);
     EXPECT_EQ(skill->getId(), 44u);
     EXPECT_TRUE(skill->isAvailable());
@@ -77,6 +81,10 @@ TEST(UtilExtPrologue, ASkillsTimesAreWrittenInTenthsAndTheRestDefaults) {
     EXPECT_FLOAT_EQ(skill->getTotalCD(), 0);
     EXPECT_EQ(skill->mpCost, 0u);
     EXPECT_EQ(skill->getNum(), SkillFast::kUnlimitedUses);
+
+    const engine::Ref<SkillFast> bare = UtilExt::xmlCreateFast(nullptr, false, uint8_t(FastKind::Skill), 7);
+    EXPECT_EQ(std::tuple(bare->getType(), bare->getId(), bare->show.name, bare->mpCost),
+              std::tuple(FastKind::Skill, 7u, std::string(), 0u));
 }
 
 TEST_F(Utilities, DescribeASkillFromItsReply) {

@@ -245,6 +245,8 @@ TEST(PathFinding, LimitsItsStepsAndRefusesEndsOutsideTheGrid) {
     Drawn drawn({"S.........T"});
     EXPECT_EQ(drawn.route(3), "RRR");
     EXPECT_EQ(drawn.finder->getMoveCount(), 3);
+    EXPECT_EQ(drawn.route(-1), "") << "no step lies within fewer than none";
+    EXPECT_EQ(drawn.route(), "RRRRRRRRRR");
     EXPECT_FALSE(drawn.finder->Pathfinding(0, 0, 11, 0));
     EXPECT_FALSE(drawn.finder->Pathfinding(0, -1, 5, 0));
     EXPECT_EQ(drawn.finder->getMoveCount(), 0);
