@@ -120,7 +120,10 @@ TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
 TEST_F(LimitAchievements, TheRowTemplateIsHiddenUntilTheRowsCome) {
     server.replyTo(0x3C16, std::vector<Packet>{});
     openPage(0);
-    EXPECT_FALSE(LayoutView(page->getSurface()).isVisible("11"));
+    const LayoutView view(page->getSurface());
+    EXPECT_FALSE(view.isVisible("11"));
+    // The page lies inside the hall, which is the modal one: its surface takes no touches of its own.
+    EXPECT_FALSE(page->getSurface()->isTouchEnable());
 }
 
 TEST_F(LimitAchievements, ASecondListReplacesTheFirstOneWhole) {
