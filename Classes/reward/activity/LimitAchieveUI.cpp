@@ -14,7 +14,6 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
-#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
@@ -72,8 +71,7 @@ bool LimitAchieveUI::init() {
         if (!openLayout(layoutOf(activityId_)))
             return false;
         // Touches beside the page's components go on to the hall's tabs and close, whatever the layout gives.
-        if (auto* root = layout_.surface()->getMainRoot())
-            root->setEnable(false);
+        layout_.letTouchesThrough();
         layout_.setEnabled("total", false);
         layout_.setEnabled("waikuang", false);
         layout_.onTap(kClaim, {this, &LimitAchieveUI::claim});

@@ -207,11 +207,6 @@ void RouletteUI::spin() {
 }
 
 void RouletteUI::onSpin(NetPackage& package) {
-    // The marker is already running onto the sector that the server gave; that result stands.
-    if (spinning_) {
-        engine::log("roulette: a spin result came during a spin");
-        return;
-    }
     if (package.getResult() != 0) {
         showRefusal(package);
         layout_.hide(kSpinning);
@@ -224,12 +219,17 @@ void RouletteUI::onSpin(NetPackage& package) {
     std::vector<RouletteInfo> obtained;
     Counters counters{};
     const bool withObtained = readObtained(package, obtained, counters);
+    // A result that cannot be taken changes nothing of a spin under way; otherwise the wheel is idle again.
+    const auto dropResult = [this] {
+        if (!spinning_)
+            layout_.hide(kSpinning);
+    };
     if (package.truncated())
-        return layout_.hide(kSpinning);
-    // A spin ends only on a sector that it reaches and that holds a reward.
-    if (winning < 1 || winning > kSectors || size_t(winning) > wheel_.size()) {
+        return dropResult();
+    // A spin ends only on a sector that it reaches.
+    if (winning < 1 || winning > kSectors) {
         engine::log("roulette: sector %d cannot be won", winning);
-        return layout_.hide(kSpinning);
+        return dropResult();
     }
     winning_ = winning;
     // The list that the spin brings replaces the last one even when it is too long to read, which leaves it
@@ -307,6 +307,7 @@ void RouletteUI::endSpin() {
 }
 
 void RouletteUI::showItemObtain() {
+    // A wheel of fewer than twenty rewards has sectors with nothing to announce.
     if (winning_ < 1 || size_t(winning_) > wheel_.size())
         return;
     const RouletteInfo& won = wheel_[size_t(winning_) - 1];

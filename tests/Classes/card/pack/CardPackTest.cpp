@@ -240,6 +240,22 @@ TEST_F(CardPack, ACardDraggedToTheEquippedAreaIsEquippedAndDraggedBackIsTakenOff
     EXPECT_EQ(pack().getPackCardInfo().size(), 6u) << "back in the pack";
 }
 
+TEST_F(CardPack, ACellDroppedOnThePackTakesItsSlotsCardOffWhateverItsFlags) {
+    CDivine& divine = openDivination();
+    // A card that may not be dragged, while a sale is open: neither is asked here.
+    CCardAtt worn = equipped().getEquCardInfo()[0];
+    worn.id = 777;
+    worn.slot = 2;
+    worn.detail.hasAttributes = false;
+    equipped().addBloodsoul(worn);
+    divine.setCurstate(CDivine::Selling);
+    equipped().doDrag(view().get("uilistbaseitem"), view().get("uilistbaseitem"));
+    EXPECT_FALSE(server.received(kEquip)) << "only an item cell is taken off";
+    equipped().doDrag(view().get("uilistbaseitem"), equippedCell(worn.slot));
+    EXPECT_EQ(server.next(kEquip).body, Packet(0).u8(2).u64(worn.id).body);
+    EXPECT_EQ(divine.getCurstate(), CDivine::TakingOff);
+}
+
 TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
     CDivine& divine = openDivination();
     const std::vector<CCardAtt> cards = pack().getPackCardInfo();

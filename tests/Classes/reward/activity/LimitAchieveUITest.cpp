@@ -120,7 +120,15 @@ TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
 TEST_F(LimitAchievements, TheRowTemplateIsHiddenUntilTheRowsCome) {
     server.replyTo(0x3C16, std::vector<Packet>{});
     openPage(0);
-    EXPECT_FALSE(LayoutView(page->getSurface()).isVisible("11"));
+    const LayoutView view(page->getSurface());
+    EXPECT_FALSE(view.isVisible("11"));
+    // The page lies inside the hall, which is the modal one: its surface takes no touches of its own.
+    EXPECT_FALSE(page->getSurface()->isTouchEnable());
+    // A first list without rows builds none, and the template shows as laid out.
+    push(Packet(0x3C17).u32(0));
+    waitForReplies();
+    EXPECT_TRUE(view.isVisible("11"));
+    EXPECT_FALSE(page->getSaveTimeNode(0));
 }
 
 TEST_F(LimitAchievements, ASecondListReplacesTheFirstOneWhole) {

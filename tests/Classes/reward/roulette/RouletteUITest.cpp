@@ -144,16 +144,36 @@ TEST_F(Roulette, ASpinThatGetsNoAnswerLeavesTheSpinButtonCovered) {
     EXPECT_TRUE(layout().isVisible("anniu1"));
 }
 
-TEST_F(Roulette, ASpinResultDuringASpinLeavesItRunningOntoItsSector) {
+TEST_F(Roulette, ASpinResultDuringASpinTurnsItOntoTheNewSector) {
     server.replyTo(0x6D02, spinResult(10));
     tap("anniu");
     ASSERT_TRUE(runUntil([&] { return roulette()->spinning(); }, 5));
-    push(spinResult(4, 3));
+    // One that cannot be won changes nothing of the spin.
+    push(spinResult(21));
     EXPECT_EQ(roulette()->winningSector(), 10);
-    ASSERT_TRUE(runUntil([&] { return !roulette()->spinning(); }, 15));
-    EXPECT_EQ(roulette()->currentSector(), 10);
-    EXPECT_EQ(roulette()->obtained().size(), 1u) << "the wins of the first result";
-    EXPECT_FALSE(holdsACell("a2"));
+    EXPECT_TRUE(layout().isVisible("anniu1"));
+    push(spinResult(4, 3));
+    EXPECT_EQ(roulette()->winningSector(), 4);
+    EXPECT_TRUE(roulette()->spinning());
+    ASSERT_TRUE(runUntil([&] { return !roulette()->spinning(); }, 20));
+    EXPECT_EQ(roulette()->currentSector(), 4);
+    EXPECT_EQ(roulette()->obtained().size(), 3u) << "the wins of the later result";
+    EXPECT_TRUE(holdsACell("a3"));
+}
+
+TEST_F(Roulette, ASectorWithoutARewardIsWonButAnnouncesNothing) {
+    Packet wheel(0x6D01);
+    wheel.u8(5);
+    for (uint32_t id = 801; id <= 805; ++id)
+        wheel.u32(id).u16(20).u8(1).u16(2).string("Healing draught");
+    push(wheel.u8(0).u16(7).u8(1).u32(55));
+    ASSERT_EQ(roulette()->wheel().size(), 5u);
+    auto* notices = GameMenu::current()->getShowItemLayer();
+    const size_t before = notices->getChildrenCount();
+    EXPECT_GT(spin(spinResult(8)).first, 0);
+    EXPECT_EQ(roulette()->currentSector(), 8);
+    EXPECT_EQ(notices->getChildrenCount(), before);
+    EXPECT_TRUE(holdsACell("a1")) << "the wins still show";
 }
 
 class RouletteAlone : public InGame {};

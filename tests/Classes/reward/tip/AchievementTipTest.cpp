@@ -31,6 +31,7 @@ TEST_F(AchievementTipTest, ANoticeShowsItsTextOnThePlateForThreeSeconds) {
     const float screenWidth = ui::UEEditDecode::getRealUsedScreenSize().width;
     EXPECT_FLOAT_EQ(banner->picture()->getPositionX(), screenWidth * 0.5f - 45);
     EXPECT_FLOAT_EQ(banner->picture()->getPositionY(), banner->picture()->getContentSize().height * 0.5f);
+    EXPECT_FLOAT_EQ(banner->picture()->getScaleY(), -1) << "upright in the menu's downward y";
     EXPECT_EQ(banner->getZOrder(), 100);
     // The text is the plate's child, centred across it at the plate's own height, upright.
     TextShow* text = banner->textView();
