@@ -14,7 +14,7 @@ namespace quivane {
 class AvatarProfResponse : public Response {
 public:
     AvatarProfResponse();
-    /// A count that the body cannot hold marks the package and leaves the list empty.
+    /// A body cut short keeps the professions that it held; the package is marked.
     void read(NetPackage& package) override;
 
     /// The count as the server sent it.
@@ -30,7 +30,7 @@ public:
 class AvatarProfChangeResponse : public Response {
 public:
     AvatarProfChangeResponse();
-    /// A count that the body cannot hold marks the package and leaves both lists empty.
+    /// A body cut short keeps the entries that it held, and the price stays 0; the package is marked.
     void read(NetPackage& package) override;
 
     virtual int getSize() const { return professionCount; }

@@ -140,7 +140,11 @@ TEST_F(ScreenEffects, NumbersTakeTurnsAtTheSidesAndRemoveThemselves) {
     const auto* hit = showNumber({.kind = DamagedData::kHit, .value = 5});
     runFor(0.4);
     EXPECT_LT((*hit->getChildren().begin())->getPosition().distanceTo({0, 10}), 0.01f);
-    runFor(0.8);
+    runFor(0.3);
+    EXPECT_EQ(findAll<NumEffectShow>().size(), 1u) << "a miss shows for 0.6 s";
+    runFor(0.2);
+    EXPECT_TRUE(findNode<NumEffectShow>()) << "a hit shows for 1.0 s";
+    runFor(0.2);
     EXPECT_FALSE(findNode<NumEffectShow>());
     EXPECT_FALSE(NumEffectShow::getNode({.kind = DamagedData::kOtherAmount}));
 }
@@ -290,6 +294,9 @@ TEST_F(ScreenEffects, AGainRisesInGreenAndGoes) {
     EXPECT_EQ(label->getString(), text({TextFile::Menu, 124}) + "+30");
     EXPECT_EQ(label->getColor().r, 0);
     EXPECT_EQ(label->getColor().g, 255);
+    EXPECT_EQ(label->getOutlineColor(), engine::Color3::fromRgb(0));
+    EXPECT_EQ(label->getFontName(), "song");
+    EXPECT_EQ(label->getFontSize(), 20);
     EXPECT_EQ(label->getZOrder(), 1);
     runFor(0.45);
     EXPECT_NEAR(label->getPositionY(), 15, 0.5f);

@@ -112,6 +112,25 @@ TEST_F(SoulButtonPlay, ATapCastsTheSoulSkillOnlyOnceThePowerIsFull) {
     EXPECT_TRUE(cast());
 }
 
+// The power is full at once, and the bar shows it five seconds later. Online a tap casts in between; in the
+// offline stage it waits for the bar as well.
+TEST_F(SoulButtonPlay, OfflineATapAlsoWaitsForTheBarToShowFull) {
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        power(40, 100, 1);
+        power(100, 100);
+        ASSERT_TRUE(user().isPowerFull());
+        userData().setSingleMode(offline);
+        tapButton();
+        EXPECT_EQ(cast(), !offline);
+        runFor(5.5);
+        ASSERT_EQ(button().getShownPercent(), 100);
+        tapButton();
+        EXPECT_TRUE(cast());
+        userData().setSingleMode(false);
+    }
+}
+
 TEST_F(SoulButtonPlay, AFlyingSoulAddsItsPowerToWhatTheBarShows) {
     power(100, 200, 1);
     EXPECT_EQ(button().getShownPercent(), 50);

@@ -7,6 +7,7 @@
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/role/CreateRolesScene.h"
 #include "Classes/login/role/RoleSelectScene.h"
+#include "Classes/pay/ChannelAdapters.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/gl/GLState.h"
@@ -15,6 +16,7 @@
 #include "engine/texture/Image.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
+#include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -439,6 +441,48 @@ TEST_F(RoleScreens, CreationWorksWithoutARecommendedRace) {
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
 }
 
+TEST_F(RoleScreens, ACreatedRoleEntersAtOnceUnderTheNameThatItsEditionGoesBy) {
+    struct Edition {
+        const char* name;
+        int16_t channel;
+        int appid;
+        const char* sentAs;
+        const char* sdkCall;
+    };
+    const Edition editions[] = {
+        {"official", 0, PublicConst::kDefaultAppid, kAccount, ""},
+        {"PPS", 880, PublicConst::kDefaultAppid, kAccount, "createRole(ppsmobile_s4)"},
+        {"traditional Chinese", 1389, 29, "tw-traveller", ""},
+    };
+    for (const Edition& edition : editions) {
+        SCOPED_TRACE(edition.name);
+        server.replyTo(0x2000, Packet(0x2001).u32(42));
+        server.replyTo(0x2006, std::vector<Packet>{});
+        arriveWith({});
+        std::vector<std::string> calls;
+        host.shell().define(Sdk_pps::createRole.className, Sdk_pps::createRole.method,
+                            [&](std::string text) { calls.push_back("createRole(" + text + ")"); });
+        PublicConst::getInstance()->setCocode(edition.channel);
+        PublicConst::getInstance()->setAppid(edition.appid);
+        login().userName = "tw-traveller";
+        login().zoneId = 4;
+        server.forgetRequests();
+        fill("kuang", "Rowan");
+        tap("button1");
+        waitForReplies();
+
+        sample::Request created = server.next(0x2000);
+        created.u32();
+        EXPECT_EQ(created.string(), edition.sentAs);
+        EXPECT_EQ(login().roleId, 42u);
+        sample::Request entered = server.next(0x2006);
+        EXPECT_EQ(entered.string(), edition.sentAs);
+        EXPECT_EQ(calls.empty() ? "" : calls.front(), edition.sdkCall);
+        EXPECT_FALSE(netWaitShown()) << "entering shows no wait of its own";
+        PublicConst::getInstance()->setAppid(PublicConst::kDefaultAppid);
+    }
+}
+
 TEST_F(RoleScreens, TheRaceComesFromTheServerOrTheTogglesAndShowsInTheBackgroundAndTheRequest) {
     // The recommendation keeps its low byte.
     server.replyTo(0xD064, Packet(0xD065).u32(0x0102));
@@ -499,13 +543,16 @@ TEST_F(RoleScreens, TheNameMarkFollowsTheCheckAndTheRandomFlagGoesWithAnyField) 
     }
 }
 
-TEST_F(RoleScreens, NamesTakeEighteenCharactersInTheThaiAndSingaporeEditionsAndSixElsewhere) {
+TEST_F(RoleScreens, NamesTakeEighteenCharactersInTheThaiVietnamAndSingaporeEditionsAndSixElsewhere) {
     for (const auto& [channel, longest] :
-         {std::pair<int16_t, size_t>{0, 6}, {1286, 18}, {1665, 18}, {1358, 18}}) {
+         {std::pair<int16_t, size_t>{0, 6}, {1286, 18}, {1665, 18}, {1288, 18}, {1358, 18}}) {
         SCOPED_TRACE(channel);
+        // The limit is taken when the creation screen is made. The build changes only once the account is
+        // in: the Vietnamese account entry does not sign in the way that the fixture's `logIn` does.
         server.with([&](sample::Realm& realm) { sample::setRoles(realm, kAccount, {}); });
-        start(kOverHttp, channel);
+        start(kOverHttp);
         logIn();
+        PublicConst::getInstance()->setCocode(channel);
         tapServer(0);
         ASSERT_TRUE(waitFor("suiji"));
         fill("kuang", "Abcdefghijklmnopqrstuvwxyz");

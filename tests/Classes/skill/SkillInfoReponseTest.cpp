@@ -1,10 +1,13 @@
 #include "Classes/skill/SkillInfoReponse.h"
 
+#include "engine/base/Log.h"
 #include "tests/support/game/Received.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace test {
 namespace {
@@ -53,7 +56,12 @@ TEST(SkillInfoReponse, BothEditionsReadTheFullBodyInWireOrder) {
 
         Packet packet = fullHead(edition.type, 2);
         packet.u8(1).u8(1).string("Emblem of Fury").u8(4).u8(1).u32(0x0A0B0C0D).string("Damage +5%").u8(3);
-        ASSERT_TRUE(readsWhole(*reply, packet));
+        std::vector<std::string> logged;
+        const auto before = engine::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+        const bool whole = readsWhole(*reply, packet);
+        engine::setLogSink(before);
+        ASSERT_TRUE(whole);
+        EXPECT_THAT(logged, testing::Contains("name: Fireball"));
 
         ASSERT_TRUE(reply->info.has_value());
         const SkillInfoData& skill = *reply->info;

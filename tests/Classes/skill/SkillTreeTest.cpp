@@ -385,8 +385,8 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
     EXPECT_THAT(textsIn("ms1"), HasSubstr("Branch level 5"));
     EXPECT_THAT(textsIn("ms"), Not(HasSubstr("level 5")));
 
-    // A last branch of eleven opens every panel.
-    Packet full(0x3301);
+    // A last branch of eleven opens every panel; the list's result is not looked at.
+    Packet full(0x3301, 5);
     full.u16(0).u8(1).u8(1).string("").u16(7).u8(0).u8(0).u8(11);
     for (uint8_t slot = 0; slot < 11; ++slot)
         entry(full, slot / 6, slot % 6, 10 + slot);
