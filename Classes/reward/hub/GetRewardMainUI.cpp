@@ -47,7 +47,14 @@ void GetRewardMainUI::closeIfOpen() {
 }
 
 GetRewardMainUI::GetRewardMainUI(int32_t rewardRow, int32_t second) : rewardRow_(rewardRow), second_(second) {
+    m_pRewardInstance = this;
     scheduleUpdate();
+}
+
+GetRewardMainUI::~GetRewardMainUI() {
+    // An older hub that goes after a newer one was made leaves the newer one named.
+    if (m_pRewardInstance == this)
+        m_pRewardInstance = nullptr;
 }
 
 bool GetRewardMainUI::init(int32_t tab) {

@@ -5,12 +5,11 @@
 // starts afresh. At most one hub is open, and the screens that lead elsewhere close it.
 
 #include "Classes/app/MenuManage.h"
-#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 namespace quivane {
 
-class GetRewardMainUI : public Screen, public OpenInstance<GetRewardMainUI> {
+class GetRewardMainUI : public Screen {
 public:
     /// The tabs, as `updateToggleButton` takes them.
     enum _kRewardType : int32_t { kActivePoints = 0, kRewards = 1, kGiftCode = 2, kSignIn = 3 };
@@ -22,8 +21,8 @@ public:
         kGiftCodeFirst = 2
     };
 
-    /// `m_pRewardInstance`: the open hub, or null.
-    static GetRewardMainUI* getInstance() { return openInstance(); }
+    /// The open hub, or null.
+    static GetRewardMainUI* getInstance() { return m_pRewardInstance; }
     /// On the reward board, with the category of that row (from 1) chosen. Autoreleased; null when its layout
     /// is missing.
     static GetRewardMainUI* node(int32_t rewardRow, int32_t second);
@@ -33,6 +32,7 @@ public:
     static void closeIfOpen();
 
     GetRewardMainUI(int32_t rewardRow, int32_t second);
+    ~GetRewardMainUI() override;
 
     bool init(int32_t tab);
     /// Shows the world again, whether or not the hub hid it.
@@ -49,6 +49,9 @@ public:
     MenuController* page() const { return tabs_.getController(); }
 
 private:
+    /// The hub made last, while it lives.
+    static inline GetRewardMainUI* m_pRewardInstance = nullptr;
+
     static GetRewardMainUI* made(engine::Ref<GetRewardMainUI> hub, int32_t tab);
     void switchTo(void (GetRewardMainUI::*add)());
 

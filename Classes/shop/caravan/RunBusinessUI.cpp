@@ -71,7 +71,8 @@ bool RunBusinessUI::init() {
     // The template is the first card, and the others are its copies.
     cards_.firstRowIsTemplate();
     cards_.setColumns(RowList::kOneLine);
-    cards_.onTap(kCard, {this, &RunBusinessUI::choose});
+    // A card is told by its tag, also the template before any road has come.
+    layout_.onTap(kCard, [this](Layout::Component& card) { choose(card.getTag()); });
     layout_.onTap(kStart, {this, &RunBusinessUI::start});
     layout_.onTap(kInvite, {this, &RunBusinessUI::inviteEscort});
     replies_.onSuccess(msg::StartRunBusinessInfoReply, {this, &RunBusinessUI::onRoutes});
@@ -131,13 +132,13 @@ void RunBusinessUI::mark(size_t card, int pictureNumber) {
         place(root, uprightSprite(mapPicture(pictureNumber)));
 }
 
-void RunBusinessUI::choose(size_t index) {
-    selected_ = int32_t(index);
-    if (index >= routes_.size())
+void RunBusinessUI::choose(int32_t tag) {
+    selected_ = tag;
+    if (tag < 0 || size_t(tag) >= routes_.size())
         return;
-    RunBusinessItem& route = routes_[index];
+    RunBusinessItem& route = routes_[size_t(tag)];
     route.selected = !route.selected;
-    drawCurrentChooseItem(int(index), int(route.id));
+    drawCurrentChooseItem(tag, int(route.id));
 }
 
 void RunBusinessUI::start() {

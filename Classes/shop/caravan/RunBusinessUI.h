@@ -40,7 +40,7 @@ public:
 
 private:
     void onRoutes(NetPackage& package);
-    void choose(size_t index);
+    void choose(int32_t tag);
     void start();
     void inviteEscort();
     void mark(size_t card, int pictureNumber);

@@ -4,6 +4,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/notice/BackLog.h"
 #include "Classes/reward/board/JiangliUI.h"
@@ -105,11 +106,16 @@ TEST_F(RewardHub, AHubOnAnotherTabNumberOpensNoPage) {
 }
 
 TEST_F(RewardHub, ARewardNoticeOpensTheHubOnItsRowOnce) {
+    openScreen(AppExtendUI::create());
+    runFrames(2);
+    ASSERT_EQ(findAll<AppExtendUI>().size(), 1u);
     push(Packet(0x5316).u32(2).u32(7).string("New rewards await"));
     runFor(1);
     tap("totalcontainers");
     waitForReplies();
     ASSERT_TRUE(hub());
+    runFrames(2);
+    EXPECT_TRUE(findAll<AppExtendUI>().empty()) << "the screens of the main chain are closed first";
     EXPECT_EQ(pageOf<JiangliUI>()->selectedCategory(), 1u);
     EXPECT_EQ(server.next(0x5302).body, Packet(0).u32(12).body);
 

@@ -70,7 +70,7 @@ protected:
                 .u32(20)
                 .u8(1)
                 .u16(2)
-                .u8(0)
+                .u8(id % 2)
                 .string("");
         return list;
     }
@@ -138,6 +138,17 @@ TEST_F(SignInPage, AtMostFiveRewardsShowAndAClaimAsksForTheListAgain) {
     EXPECT_EQ(warningLine(), "The reward is yours.");
     EXPECT_EQ(rewards().size(), 2u);
     EXPECT_FALSE(server.received(0x5310)) << "the calendar stays";
+}
+
+TEST_F(SignInPage, ARewardsCellAsksForItsItemAndThePagesFramesTakeNoTouch) {
+    server.replyTo(0x5312, rewardList(2));
+    openPage();
+    // The frames let touches through to what they hold.
+    EXPECT_FALSE(view().get("total")->isEnable());
+    EXPECT_FALSE(view().get("waikuang")->isEnable());
+    server.forgetRequests();
+    tap(*rewards()[0].get("k"));
+    EXPECT_EQ(server.next(0x5306).body, Packet(0).u32(7601).u32(1).body);
 }
 
 TEST_F(SignInPage, TheRewardsGoDownFromWhereTheirTemplateStands) {

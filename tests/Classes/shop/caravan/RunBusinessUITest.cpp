@@ -2,12 +2,14 @@
 
 #include "Classes/shop/caravan/RunBusinessUI.h"
 
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "engine/base/Create.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -70,6 +72,15 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
     EXPECT_EQ(colourOf("jb"), 0x00FF00u);
     EXPECT_EQ(colourOf("sj"), 0x00FF00u);
     EXPECT_TRUE(showsText("Short and quiet."));
+    // The road's long text fills its canvas's width, left-aligned, in its own blue.
+    const auto* description = LayoutView(screen->getSurface()).get("zqyx");
+    ASSERT_NE(description, nullptr);
+    ASSERT_EQ(description->getChildrenCount(), 1);
+    const auto* text = dynamic_cast<const TextShow*>(*description->getChildren().begin());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getContentSize().width, description->getContentSize().width);
+    EXPECT_EQ(text->getLayer()->getAnchor(), qv::TextAnchor::Left);
+    EXPECT_EQ(text->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFF3D84DCu);
     saveScreenshot("caravan_start");
 
     const auto laid = cards();
@@ -172,6 +183,16 @@ TEST_F(CaravanStart, ARefusedListLeavesNoCardsAndAChoiceOnlyStoresItsPlace) {
     EXPECT_EQ(warningLine(), "The roads are closed today.");
     EXPECT_TRUE(cards().empty());
     EXPECT_FALSE(screen->getClosed());
+
+    // Where the layout shows its template before any road has come, a tap on it keeps the card's tag.
+    auto* card = LayoutView(screen->getSurface()).get("1");
+    card->setVisible(true);
+    card->setTag(2);
+    runFrames(1);
+    tap(*card);
+    EXPECT_EQ(screen->selected(), 2);
+    tap("ksps");
+    EXPECT_EQ(server.next(0x6A07).body, hex("02 | 0000 45"));
 }
 
 TEST_F(CaravanStart, AnAcceptedEscortInvitationReachesTheOpenStart) {

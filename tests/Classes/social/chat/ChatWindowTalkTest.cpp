@@ -3,6 +3,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
 #include "Classes/social/chat/ChatData.h"
+#include "Classes/social/voice/VoiceCallBackManager.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "tests/support/game/InGame.h"
 
@@ -58,6 +59,21 @@ TEST_F(ChatWindowTalk, AClipIsKeptFromTwoSecondsOnAndAskedForOnTheSendChannel) {
     EXPECT_FALSE(window().isRecording());
     hold(1);
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
+}
+
+TEST_F(ChatWindowTalk, AClipStoredWhileTheWindowIsOpenGoesOutOnTheWindowsChannel) {
+    hold(3);
+    // The window's own channel holds, whatever channel the next clip was meant for.
+    VoiceCallBackManager::m_sendVoiceChannel = 3;
+    VoiceCallBackManager::getInstance()->setClipSeconds("3");
+    const std::string clip = "window clip";
+    VoiceCallBackManager::uploadRecording(reinterpret_cast<const uint8_t*>(clip.data()), clip.size());
+    ASSERT_TRUE(runUntil([&] { return server.received(0x8000) || server.received(0x8002); }));
+    sample::Request whisper = server.next(0x8000);
+    EXPECT_EQ(whisper.u32(), 0u);
+    EXPECT_EQ(whisper.string(), "Oren");
+    EXPECT_EQ(whisper.string(), ChatData::formatVoiceContent("/clips/1.spx", "3"));
+    EXPECT_FALSE(server.received(0x8002));
 }
 
 TEST_F(ChatWindowTalk, ARefusalOfTheServerEndsTheRecordingAndDropsTheClip) {

@@ -86,6 +86,15 @@ TEST_F(VoiceRoad, AnUploadedClipGoesOutOnTheChosenChannelAndIsCachedUnderItsServ
     EXPECT_FALSE(std::filesystem::exists(writableRoot() / "res/cache/v/qvtltest.amr"));
 }
 
+TEST(VoiceChannels, EachIndexOfTheWindowsChannelOrderNamesItsChatChannel) {
+    const std::pair<int32_t, uint32_t> cases[] = {
+        {-1, 0},          {0, 0x40000000u}, {1, 0x08000000u}, {2, 0x04000000u},
+        {3, 0x20000000u}, {4, 0x10000000u}, {5, 0x80000000u}, {6, 0},
+    };
+    for (const auto& [index, flag] : cases)
+        EXPECT_EQ(VoiceCallBackManager::channelFlag(index), flag) << index;
+}
+
 TEST_F(VoiceRoad, WhatComesOfAnUploadWithNoChannelOrNoPartner) {
     VoiceCallBackManager::m_sendVoiceChannel = VoiceCallBackManager::kNoChannel;
     recordAndUpload("kept");
