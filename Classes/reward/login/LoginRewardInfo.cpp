@@ -23,10 +23,10 @@ LoginRewadItem LoginRewadItem::read(NetPackage& package) {
 LoginItemInfo LoginItemInfo::read(NetPackage& package) {
     LoginItemInfo day;
     day.dayId = package.popU32();
-    // A count that the rest of the body cannot hold marks the package at once. The rewards are counted in
-    // full: a 16-bit counter, as the list was once read with, would never reach a count above 65535.
+    // A count that the rest of the body cannot hold marks the package at once, so the 16-bit counter always
+    // reaches what is left: a package holds far fewer than 65536 rewards.
     const uint32_t count = package.checkCount(package.popU32(), kRewardBytes);
-    for (uint32_t left = count; left > 0 && !package.truncated(); --left)
+    for (uint16_t each = 0; each < count && !package.truncated(); ++each)
         day.rewards.push_back(LoginRewadItem::read(package));
     day.state = package.popU8();
     return day;

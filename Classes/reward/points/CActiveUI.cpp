@@ -211,9 +211,10 @@ void CActiveUI::addActiveListInfo(const ActiveListInfo& info, ui::UEPFileNode* n
     row.setVisible("f", info.state == ActiveListInfo::kDone);
     if (auto* canvas = row.get("3"))
         canvas->setTag(int(info.rewardItemId));
-    row.setVisible("3", info.iconId != 0);
     if (info.iconId != 0)
         showRewardSlot(row, "3", info);
+    else
+        row.hide("3");
 }
 
 void CActiveUI::showActiveReward() {
@@ -272,12 +273,12 @@ void CActiveUI::drawActiveExpBar(uint32_t totalPoints) {
     auto* bar = layout_.find(kBar);
     if (!bar)
         return;
-    const auto filled = uint16_t(CCardMegBox::getScaleExpBar(
+    const int filled = int(CCardMegBox::getScaleExpBar(
         barFullHeight_, int(std::min<uint32_t>(totalPoints, INT32_MAX)), int(pointsMaximum_)));
-    // It fills from its bottom edge upwards.
+    // It fills from its bottom edge upwards; the filled height never exceeds the bar's own, a 16-bit size.
     bar->setClipBounds(true);
-    bar->setPositionY(barTop_ + float(barFullHeight_ - int(filled)));
-    bar->setSize(bar->getWidth(), filled);
+    bar->setPositionY(barTop_ + float(barFullHeight_ - filled));
+    bar->setSize(bar->getWidth(), uint16_t(filled));
 }
 
 float CActiveUI::barHeight() const {

@@ -130,7 +130,7 @@ void QVVipGiftBag::claim(Layout::Component& button) {
         buttonGetGift(uint8_t(index));
     }
     LayoutView(rows_[size_t(index)]).setChecked(kClaim, true);
-    if (QVVipMainScene* screen = QVVipMainScene::getInstance(false))
+    if (QVVipMainScene* screen = QVVipMainScene::getInstance(true))
         screen->setIndex(index);
 }
 
@@ -148,7 +148,7 @@ void QVVipGiftBag::onClaimed(NetPackage& package) {
     }
     if (package.getResult() == 0) {
         showError(kClaimed);
-        if (QVVipMainScene* screen = QVVipMainScene::getInstance(false)) {
+        if (QVVipMainScene* screen = QVVipMainScene::getInstance(true)) {
             if (claimed)
                 screen->setIndex(*claimed);
             screen->modifyItem();

@@ -603,6 +603,12 @@ TEST_F(VipScreen, ACardNotHeldShowsItsClaimedMarkAloneAndNoClaimGoesBeforeTheCar
     for (const char* part : {"shengyushijian2", "shijian2", "mtlq2", "liquan2", "number2", "but2"})
         EXPECT_FALSE(isShown(part)) << part;
     EXPECT_TRUE(isShown("but1"));
+
+    // A claim answer for a card whose button is hidden changes nothing of it, and still says its text.
+    push(Packet(0x7C05).u8(2).u8(0).string("Nothing to claim."));
+    EXPECT_FALSE(isShown("but2"));
+    EXPECT_TRUE(isShown("ylq2"));
+    EXPECT_EQ(warningLine(), "Nothing to claim.");
     server.restore(0x7C00);
 }
 

@@ -473,6 +473,36 @@ TEST_F(ActivityHall, TheRewardAmountsStandOnTheirIconsAndTheItemsInFramedCellsOf
     }
 }
 
+TEST_F(ActivityHall, ARewardSlotHoldsOnlyTheCellOfTheActivityDescribed) {
+    openByPush();
+    ASSERT_EQ(hall()->getList().name, "Harvest run");
+    // Something of the layout's own in the first slot: describing an activity again clears it.
+    auto* stray = engine::create<engine::Node>();
+    view().get("reward1")->addChild(stray);
+    const engine::Ref<engine::Node> held(stray);
+    ASSERT_TRUE(tapText("Town crier"));
+    ASSERT_TRUE(tapText("Harvest run"));
+    EXPECT_EQ(stray->getParent(), nullptr);
+    ASSERT_EQ(view().get("reward1")->getChildren().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<ItemShow*>(view().get("reward1")->getChildren()[0]));
+}
+
+TEST_F(ActivityHall, RowsAreCopiesOfTheTemplateAsTheLayoutHasIt) {
+    // A layout whose row template is hidden: the rows are hidden with it.
+    changeFile("huodong/ui_huodong_new.gui.xml", [](std::string document) {
+        const size_t at = document.find(" name=\"mingcheng\"");
+        const size_t visible = document.find(" visible=\"true\"", at);
+        EXPECT_NE(at, std::string::npos);
+        EXPECT_NE(visible, std::string::npos);
+        return visible == std::string::npos ? document : document.replace(visible, 15, " visible=\"false\"");
+    });
+    openByPush();
+    const auto rows = activityRows();
+    ASSERT_FALSE(rows.empty());
+    for (const LayoutView& row : rows)
+        EXPECT_FALSE(row.root()->isVisible());
+}
+
 TEST_F(ActivityHall, WithoutItsLayoutThePushOpensNothing) {
     loseFile("ui_huodong_new.gui.xml");
     push(Packet(0x3C05).u8(0).u8(0));

@@ -245,6 +245,26 @@ TEST_F(ActivePoints, ADungeonClearedCountsTowardsTheDaysRunsAtTheNextOpening) {
     EXPECT_EQ(dungeonRuns(), "Dungeon run   2/3");
 }
 
+TEST_F(ActivePoints, ARowsRewardCanvasIsHiddenForNoRewardAndOtherwiseLeftAsTheLayoutHasIt) {
+    // A row layout that holds its reward canvas hidden.
+    changeFile("lingjiang/ui_huoyuedu_row.gui.xml", [](std::string document) {
+        const size_t at = document.find(" name=\"3\"");
+        const size_t visible = document.find(" visible=\"true\"", at);
+        EXPECT_NE(at, std::string::npos);
+        EXPECT_NE(visible, std::string::npos);
+        return visible == std::string::npos ? document : document.replace(visible, 15, " visible=\"false\"");
+    });
+    server.replyTo(0x5400, activityPoints(0, {}, {{8, "Daily tasks", 20, 0, 20, 1}}));
+    openPage();
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].isVisible("3"));
+    const ItemShow* cell = nullptr;
+    for (engine::Node* child : shown[0].get("3")->getChildren())
+        cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+    EXPECT_TRUE(cell) << "the reward's cell is there all the same";
+}
+
 TEST_F(ActivePoints, TheClockReadsHoursMinutesAndSeconds) {
     const struct {
         int32_t seconds;
