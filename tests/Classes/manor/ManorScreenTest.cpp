@@ -102,6 +102,7 @@ TEST_F(ManorScreen, ASeedFromTheStripIsPlantedOnTheFieldOrOnEveryEmptyOne) {
     EXPECT_EQ(server.next(0x6318).u32(), 7101u);
     saveScreenshot("manor_seed_detail");
     tapMenuButton(0);
+    EXPECT_TRUE(netWaitShown()) << "the plant request waits for its answer";
     waitForReplies();
     auto plant = server.next(0x6307);
     EXPECT_EQ(plant.u8(), 4);

@@ -484,6 +484,35 @@ TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout
     EXPECT_EQ(world().notes().obtainedItems[0].quality, 3);
 }
 
+TEST_F(WorldRoutes, EachGainNoticeMakesItsCardOnlyWhileCardsMayShow) {
+    auto* cards = GameMenu::current()->getShowItemLayer();
+    const struct {
+        Packet notice;
+        intptr_t source;
+    } cases[] = {
+        {Packet(0x250F).id(sample::makeId(0, 9)).string("Herb").u8(2).u16(1).u16(1).u16(4).u8(0), 1},
+        {Packet(0x6809).id(sample::makeId(0, 9)).string("Silk Robe").u8(2).u16(1).u16(1).u16(4).u8(0), 1},
+        {Packet(0x6012).u16(1).u8(2).string("Grey Steed"), 2},
+        {Packet(0x3519).u16(1).string("Blood Oath"), 3},
+        {Packet(0x6404).u32(0).string("Pathfinder"), 0},
+        {Packet(0x5316).u32(2).u32(7).string("New rewards await"), 0},
+        {Packet(0x662E).u16(1).string("Moth Sprite").u8(2), 0},
+        {Packet(0x4375).u32(0).string("Ten foes felled"), 0},
+    };
+    for (const auto& [notice, source] : cases) {
+        ItemObtain::setShow(false);
+        push(notice);
+        EXPECT_EQ(cards->getChildrenCount(), 0u) << std::hex << notice.type;
+        ItemObtain::setShow(true);
+        push(notice);
+        ASSERT_EQ(cards->getChildrenCount(), 1u) << std::hex << notice.type;
+        auto* card = dynamic_cast<ItemObtain*>(cards->getChildren()[0]);
+        ASSERT_NE(card, nullptr) << std::hex << notice.type;
+        EXPECT_EQ(card->getUserValue(), source) << std::hex << notice.type;
+        cards->removeAllChildren();
+    }
+}
+
 TEST_F(WorldRoutes, TheWorldKeepsTheGoodsOfTheLastActivityShop) {
     const auto shop = [](uint32_t goodsId) {
         Packet packet = Packet(0x7D01).u32(1).u32(2).u8(1);

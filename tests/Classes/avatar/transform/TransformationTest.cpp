@@ -294,6 +294,17 @@ TEST_F(Transformation, TheTimeLabelsGoWhenTheBattleEnds) {
 }
 
 TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle) {
+    // A page whose root and content take touches as laid out, which the page itself switches off.
+    changeFile(AvatarChange::kChangeLayout, [](std::string document) {
+        for (const std::string name : {" name=\"root\"", " name=\"totalcontainers\""}) {
+            const std::string off = " enable=\"false\"";
+            const size_t at = document.find(off, document.find(name));
+            EXPECT_NE(at, std::string::npos) << name;
+            if (at != std::string::npos)
+                document.replace(at, off.size(), " enable=\"true\"");
+        }
+        return document;
+    });
     createForm();
     AvatarChange& page = professionPage();
     ASSERT_EQ(page.offers().size(), 8u);
