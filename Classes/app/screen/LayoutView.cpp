@@ -180,23 +180,31 @@ void LayoutView::setPicture(std::string_view name, const std::string& path) cons
     fillCentered(name, uprightSprite(path));
 }
 
-TextShow* LayoutView::setMarkup(std::string_view name, const std::string& markup, Rgb color,
+namespace {
+
+std::string inColor(const std::string& markup, std::optional<Rgb> color) {
+    return color ? colored(markup, *color) : markup;
+}
+
+} // namespace
+
+TextShow* LayoutView::setMarkup(std::string_view name, const std::string& markup, std::optional<Rgb> color,
                                 qv::TextAnchor anchor) const {
     const auto* component = get(name);
     if (!component)
         return nullptr;
     auto* view = TextShow::node(component->getWidth());
-    view->addText(colored(markup, color), anchor);
+    view->addText(inColor(markup, color), anchor);
     fill(name, view);
     return view;
 }
 
 TextShow* LayoutView::setMarkupCentered(std::string_view name, const std::string& markup, int width,
-                                        Rgb color, qv::TextAnchor anchor) const {
+                                        std::optional<Rgb> color, qv::TextAnchor anchor) const {
     if (!get(name))
         return nullptr;
     auto* view = TextShow::node(width);
-    view->addText(colored(markup, color), anchor);
+    view->addText(inColor(markup, color), anchor);
     fillCentered(name, view);
     return view;
 }

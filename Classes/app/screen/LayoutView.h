@@ -8,6 +8,7 @@
 #include "quivanelab/ui/text/TextAttribute.h"
 #include "quivanelab/uiedit/UEComponent.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,13 +96,14 @@ public:
     void fillCentered(std::string_view name, engine::Node* content) const;
     /// The same with the picture of that file, upright.
     void setPicture(std::string_view name, const std::string& path) const;
-    /// The same with rich text as wide as the component, at its top. Gives the view, or null.
-    TextShow* setMarkup(std::string_view name, const std::string& markup, Rgb color = rgb::kWhite,
+    /// The same with rich text as wide as the component, at its top. Gives the view, or null. With a colour,
+    /// the markup is set in it; without one, it keeps the colours it names and the markup's own default.
+    TextShow* setMarkup(std::string_view name, const std::string& markup, std::optional<Rgb> color = {},
                         qv::TextAnchor anchor = qv::TextAnchor::Left) const;
     /// Rich text of that width (0 for the screen's), its middle on the component's middle. Gives the view, or
     /// null.
     TextShow* setMarkupCentered(std::string_view name, const std::string& markup, int width,
-                                Rgb color = rgb::kWhite,
+                                std::optional<Rgb> color = {},
                                 qv::TextAnchor anchor = qv::TextAnchor::Center) const;
 
 protected:

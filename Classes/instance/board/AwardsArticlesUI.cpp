@@ -71,10 +71,6 @@ bool AwardsArticlesUI::init(int kind) {
     // The template is the first bracket's row; the copies are tagged from 2, after it.
     rows_.firstRowIsTemplate();
     rows_.tagFrom(1);
-    if (const auto* shape = layout_.get(kRowTemplate)) {
-        rowsOrigin_ = {std::trunc(shape->getPositionX()), std::trunc(shape->getPositionY())};
-        rows_.setSpacing(rowsOrigin_);
-    }
     for (const std::string& cell : numbered(kCell, 1, kCells))
         layout_.onTap(cell, {this, &AwardsArticlesUI::openItem});
     replies_.onSuccess(msg::AwardsArticlesReply, {this, &AwardsArticlesUI::onBrackets},
@@ -107,15 +103,21 @@ void AwardsArticlesUI::onRefused(NetPackage& package) {
 void AwardsArticlesUI::createUI() {
     showRules(layout_, kRules, "<a>" + text(kind_ == kArena ? kArenaRules : kBattleRules) + "</a>");
     showRules(layout_, kMoreRules, text(kHowRewardsCome));
+    // The rows start where the template lies, on a whole point.
+    engine::Point origin;
+    if (const auto* shape = layout_.get(kRowTemplate)) {
+        origin = {std::trunc(shape->getPositionX()), std::trunc(shape->getPositionY())};
+        rows_.setSpacing(origin);
+    }
     rows_.show(reply_->bands,
                [this](LayoutView row, const AwardsArticlesItem& bracket) { fillBracket(row, bracket); });
-    // Without brackets the template still shows, as its layout has it.
+    // Without brackets the template still shows, with what its layout gives it.
     layout_.setVisible(kRowTemplate, true);
     // Each row starts on a whole point, under the one before.
-    float top = rowsOrigin_.y;
+    float top = origin.y;
     for (size_t index = 0; index < rows_.size(); ++index) {
         engine::Node* row = rows_.row(index).root();
-        row->setPosition(rowsOrigin_.x, top);
+        row->setPosition(origin.x, top);
         top = std::trunc(top + row->getContentSize().height);
     }
     if (qv::UIScrollView* list = rows_.scrollView())

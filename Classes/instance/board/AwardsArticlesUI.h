@@ -37,8 +37,6 @@ private:
     std::unique_ptr<AwardsArticlesResponse> reply_;
     int kind_ = kBattleScores;
     RowList rows_;
-    /// Where the first row lies, in whole points.
-    engine::Point rowsOrigin_;
 };
 
 } // namespace quivane

@@ -1,7 +1,6 @@
 #include "Classes/instance/hero/PKRobotInfoUI.h"
 
 #include "Classes/app/PublicConst.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/hero/PKRobotRecords.h"
@@ -18,6 +17,8 @@ namespace {
 
 constexpr char kLayoutFile[] = "yinlingdian/ui_yinglingdian4.gui.xml";
 constexpr char kProfessionPicture[] = "ui_edit/res/big_picture/bui/pro/{0%d}.png";
+/// The level in yellow over the profession.
+constexpr char kLevelAndProfession[] = "<f><a color=ffffff00>LV.{0%d}</a><p/><a>{1%s}</a></f>";
 
 /// The labels of one side, in the order name, level and profession, picture, place, title, points, value.
 struct Side {
@@ -41,10 +42,7 @@ void fillSide(const LayoutView& layout, const Side& side, const std::string& nam
               uint8_t profession, const My_PKRbotData& standing) {
     layout.setText(side.name, name);
     const std::string professionName = PublicConst::getInstance()->getRecommendProfession(profession);
-    layout.setMarkupCentered(side.level,
-                             colored(qv::stringFormat("LV.{0%d}", level), rgb::kYellow) + "<p/>" +
-                                 colored(professionName, rgb::kWhite),
-                             0);
+    layout.setMarkupCentered(side.level, qv::stringFormat(kLevelAndProfession, level, professionName), 0);
     layout.setPicture(side.picture, qv::stringFormat(kProfessionPicture, int(profession)));
     layout.setText(side.place, placeText(standing.rank));
     layout.setText(side.title, standing.title);

@@ -1,7 +1,6 @@
 #include "Classes/instance/hero/PKRobotLists.h"
 
 #include "Classes/app/PublicConst.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
@@ -12,6 +11,7 @@
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/dungeon.h"
 #include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -27,8 +27,10 @@ constexpr TextId kDefenceLost{TextFile::UtilExt, 219};
 constexpr TextId kDefenceHeld{TextFile::UtilExt, 220};
 constexpr TextId kDefenceValue{TextFile::UtilExt, 221};
 
-constexpr Rgb kHeld = 0x00FF00;
-constexpr Rgb kLost = 0xFF0000;
+/// The outcome, then the defence's value in the outcome's colour.
+constexpr char kOutcome[] = "<f><a {0%s}>{1%s}</a><p/><a>{2%s}</a><a {3%s}>{4%d}</a></f>";
+constexpr char kHeld[] = "color=\"ff00ff00\"";
+constexpr char kLost[] = "color=\"ffff0000\"";
 
 } // namespace
 
@@ -171,9 +173,9 @@ void PKRobotDefend::showRows(const PKRobotListResponse& reply) {
 
 std::string PKRobotDefend::outcomeMarkup(int8_t defenceResult) {
     const bool held = defenceResult > 0;
-    const Rgb color = held ? kHeld : kLost;
-    return colored(text(held ? kDefenceHeld : kDefenceLost), color) + "<p/>" +
-           colored(text(kDefenceValue), rgb::kWhite) + colored(std::to_string(int(defenceResult)), color);
+    const char* color = held ? kHeld : kLost;
+    return qv::stringFormat(kOutcome, color, text(held ? kDefenceHeld : kDefenceLost), text(kDefenceValue),
+                            color, int(defenceResult));
 }
 
 void PKRobotDefend::fillRow(LayoutView row, const PKRbotData& robot) {

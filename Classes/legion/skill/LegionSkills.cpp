@@ -114,7 +114,8 @@ void LegionSkills::ShowPage() {
     ++tag;
     for (const auto& skill : study_)
         CreateStudyItem(tag++, templateSize, offset, skill);
-    rows_.finish();
+    // The list's bounds follow each row as it goes and comes; a list that has shrunk keeps the place it was
+    // scrolled to.
 }
 
 ui::UEPFileNode* LegionSkills::CreateReseachItem(int tag, engine::Size templateSize, float& offset,

@@ -3,6 +3,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/file/IniSimpleTool.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include <cmath>
 
@@ -17,6 +18,9 @@ constexpr uint8_t kSecondState = 2;
 constexpr char kTextFont[] = "song";
 constexpr float kTextSize = 18;
 constexpr float kTextGap = 10;
+/// The picture's own point that is placed, of a flipped picture: its centre, or its top left.
+constexpr engine::Point kCentredAnchor{0.5f, 0.5f};
+constexpr engine::Point kTopLeftAnchor{0, 1};
 /// The top-left picture of a building stands this far above its canvas.
 constexpr engine::Point kTopLeftIconOffset{0, -10};
 /// The picture and the texts lie over what the layout puts into their canvases.
@@ -60,18 +64,20 @@ void LegionWorkRow::fill(LayoutView row, const _StuSkillInfo& item) const {
 }
 
 void LegionWorkRow::fill(LayoutView row, const Item& item) const {
-    // A picture that does not load leaves the row without one.
+    // A picture that does not load leaves its container empty.
     engine::Node* iconCanvas = row.get(kIconCanvas);
-    if (engine::Sprite* picture = iconCanvas ? uprightSprite(iconPath(item.icon)) : nullptr) {
+    if (ui::UIContainer* picture =
+            iconCanvas ? upright(ui::UIContainer::containerWithImage(iconPath(item.icon))) : nullptr) {
         if (icon == Icon::Centred) {
             // At the canvas's centre, each half of its size in whole points.
             const engine::Size room = iconCanvas->getContentSize();
-            picture->setAnchorPoint(align::kCenter);
+            picture->setAnchorPoint(kCentredAnchor);
             picture->setPosition(std::trunc(room.width / 2), std::trunc(room.height / 2));
-            iconCanvas->addChild(picture, kContentOrder);
         } else {
-            place(iconCanvas, picture, align::kTopLeft, kTopLeftIconOffset, kContentOrder);
+            picture->setAnchorPoint(kTopLeftAnchor);
+            picture->setPosition(kTopLeftIconOffset);
         }
+        iconCanvas->addChild(picture, kContentOrder);
     }
 
     for (const char* button : kButtons)

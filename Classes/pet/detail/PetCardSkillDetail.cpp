@@ -76,7 +76,7 @@ void PetCardSkillDetail::updateUI() {
     case PetCardSkillDetailResponse::kNotLearnable:
         layout_.hide("nk3");
         layout_.show("nk4");
-        layout_.setMarkup("nk4", skill.noteText, rgb::kWhite, qv::TextAnchor::Center);
+        layout_.setMarkup("nk4", skill.noteText, {}, qv::TextAnchor::Center);
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/legion/LegionHelp.h"
 #include "Classes/net/NetPackage.h"
@@ -460,16 +461,19 @@ void CoinExchange::openPublishing() {
 }
 
 void CoinExchange::showMoneyInfo() {
-    publishing_.clear("djjs");
-    if (!goldLabel_ || !priceLabel_)
+    Layout::Component* canvas = publishing_.get("djjs");
+    if (canvas)
+        canvas->removeAllChildren();
+    if (!canvas || !goldLabel_ || !priceLabel_)
         return;
     const int64_t gold = numberOf(goldLabel_.get());
     const int64_t price = numberOf(priceLabel_.get());
     const int64_t rate = price > 0 ? gold / price : 0;
     // As wide as its canvas, at its vertical middle.
-    if (const auto* canvas = publishing_.get("djjs"))
-        publishing_.setMarkupCentered("djjs", qv::stringFormat(kRateLine, kDiamondIcon, 1, kGoldIcon, rate),
-                                      int(canvas->getWidth()), rgb::kWhite, qv::TextAnchor::Center);
+    TextShow* line = TextShow::node(int(canvas->getWidth()), 0, qv::COLOR_BLACK);
+    line->addText(qv::stringFormat(kRateLine, kDiamondIcon, 1, kGoldIcon, rate), qv::TextAnchor::Center);
+    line->setPosition(0, canvas->getHeigh() / 2 - line->getContentSize().height / 2);
+    canvas->addChild(line);
 }
 
 void CoinExchange::publish() {

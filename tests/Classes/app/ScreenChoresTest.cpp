@@ -174,8 +174,8 @@ TEST_F(ScreenChores, RowsReportTheirIndexAndKeepTheScrollPositionWhenRefilled) {
                       [](LayoutView cell, const auto& name) { cell.setText("cell", name); });
     EXPECT_EQ(screen->grid.row(4).root()->getPosition(), (engine::Point{10 + 88 + 8, 10 + 38 + 12}));
 
-    screen->layout_.setMarkup("story", "Replaced.");
-    screen->layout_.setMarkup("story", "Rich text with<p/>" + colored("colour", rgb::kGreen));
+    screen->layout_.setMarkup("story", "Replaced.", rgb::kWhite);
+    screen->layout_.setMarkup("story", "Rich text with<p/>" + colored("colour", rgb::kGreen), rgb::kWhite);
     place(screen->layout_.get("story"), outlinedLabel("Bottom right", 18, rgb::kYellow), align::kBottomRight);
     EXPECT_EQ(screen->layout_.get("story")->getChildrenCount(), 2);
 

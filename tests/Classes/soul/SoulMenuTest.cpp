@@ -60,8 +60,10 @@ TEST_F(SoulMenus, TheMainMenuOpensOneFrameThatGoesWithItsClose) {
     waitForReplies(); // the stone page's list
     tap("close");
     EXPECT_TRUE(runUntil([] { return SoulMenu::getInstance() == nullptr; }, 1));
+    server.forgetRequests();
     world().touchGetSoulSkill(nullptr);
     EXPECT_TRUE(runUntil([] { return SoulMenu::getInstance() != nullptr; }, 1));
+    EXPECT_TRUE(server.next(0x3350).type) << "a new frame makes its pages anew";
 }
 
 TEST_F(SoulMenus, TheTreeWaitsForItsLevelAndTheStonesAskForTheirListFromAnotherTab) {

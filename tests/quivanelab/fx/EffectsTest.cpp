@@ -339,6 +339,29 @@ TEST_F(Effects, ATrailTakesTheParticleScaleAndTheDepthOfItsSystem) {
     EXPECT_EQ(trail->getZOrder(), 7);
 }
 
+TEST_F(Effects, TheOriginOffsetMovesWhereBothKindsOfParticleAreDrawn) {
+    ParticleSystem* local = play("");
+    local->setOriginOffset({40, 0});
+    ParticleSystem* trail = play("");
+    trail->setPosition(100, 200);
+    trail->setOriginOffset({40, 0});
+    QVNode* ground = show(QVNode::create());
+    trail->setSpawnTargetSpace(ground);
+    runFrame();
+    EXPECT_THAT(at(140, 100), IsColor(kRed));
+    EXPECT_THAT(at(100, 100), IsColor(kBlack));
+    ASSERT_EQ(ground->getChildrenCount(), 1);
+    EXPECT_EQ((*ground->getChildren().begin())->getPosition(), engine::Point(100, 200))
+        << "born at the emitter";
+    EXPECT_THAT(at(140, 200), IsColor(kRed));
+    EXPECT_THAT(at(100, 200), IsColor(kBlack));
+
+    // The particles that a hidden system holds are not counted among the scene's nodes.
+    EXPECT_EQ(local->getAllNodesCount(), 1);
+    local->setVisible(false);
+    EXPECT_EQ(local->getAllNodesCount(), 0);
+}
+
 TEST_F(Effects, SwitchedOffNoSystemEmitsOrDrawsButWhatWasLeftBehindPlaysOut) {
     play("");
     ParticleSystem* trail = play(fields("particles__capacity=2"));

@@ -24,6 +24,8 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
+#include <cmath>
+
 namespace test {
 namespace {
 
@@ -821,6 +823,10 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
     auto* const kept = engine::create<qv_uiedit::UEComponent>();
     own.inside("1").get("itemshow1")->addComponent(placed);
     own.inside("1").get("itemshow2")->addComponent(kept);
+    // The rows go down from where the template lies, on whole points.
+    auto* const shape = own.get("1");
+    const engine::Point origin = shape->getPosition();
+    shape->setPosition(origin.x + 0.75f, origin.y + 0.5f);
     push(brackets);
     ASSERT_TRUE(rules->isVisible());
     saveScreenshot("reward_rules");
@@ -833,6 +839,13 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
         shown.push_back(rules->brackets().row(index).textOf("1"));
     EXPECT_EQ(shown, (std::vector<std::string>{"Place 3", "The first 10 places", "Place 0", "Places 4 to 10",
                                                "Guild place 5", "Guild places 2 to 9"}));
+    float top = std::trunc(origin.y);
+    for (size_t index = 0; index < rules->brackets().size(); ++index) {
+        const engine::Node* row = rules->brackets().row(index).root();
+        EXPECT_EQ(row->getPosition(), engine::Point(std::trunc(origin.x), top)) << index;
+        EXPECT_EQ(colorOf(rules->brackets().row(index), "1"), rgb::kYellow) << index;
+        top += row->getContentSize().height;
+    }
     // The first bracket's row is the layout's own, and the copies are tagged from 2.
     EXPECT_EQ(rules->brackets().row(0).root(), LayoutView(rules->getSurface()).get("1"));
     EXPECT_EQ(rules->brackets().row(1).root()->getTag(), 2);
@@ -859,14 +872,15 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
 }
 
 TEST_F(RewardRules, WithoutBracketsTheRowOfTheLayoutStillShows) {
-    server.replyTo(0x5C36, Packet(0x5C37).u32(0));
+    server.replyTo(0x5C36, std::vector<Packet>{});
     auto* rules = open(AwardsArticlesUI::node(AwardsArticlesUI::kArena));
     ASSERT_TRUE(rules);
-    waitForReplies();
+    auto* row = LayoutView(rules->getSurface()).get("1");
+    ASSERT_TRUE(row);
+    row->setVisible(false);
+    push(Packet(0x5C37).u32(0));
     ASSERT_TRUE(rules->isVisible());
     EXPECT_EQ(rules->brackets().size(), 0u);
-    const auto* row = LayoutView(rules->getSurface()).get("1");
-    ASSERT_TRUE(row);
     EXPECT_TRUE(row->isVisible());
     EXPECT_TRUE(showsText("The arena points are counted each night at ten."));
     EXPECT_TRUE(showsText("The rewards come by mail when the season ends."));
@@ -877,6 +891,7 @@ TEST_F(RewardRules, AnItemOfTheServersRulesOpensItsOwnDetail) {
     ASSERT_TRUE(rules);
     waitForReplies();
     ASSERT_GT(rules->brackets().size(), 0u);
+    EXPECT_TRUE(showsText("The battle scores are counted each night at ten."));
     const uint64_t sent = server.traffic().packetsSent;
     tap(*rules->brackets().row(0).get("itemshow1"));
     waitForReplies();

@@ -622,6 +622,10 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
     EXPECT_THAT(record.row(0).textOf("5"), HasSubstr(" ago"));
     EXPECT_THAT(PKRobotDefend::outcomeMarkup(3), HasSubstr("\"ff00ff00\">3<"));
     EXPECT_THAT(PKRobotDefend::outcomeMarkup(-2), HasSubstr("\"ffff0000\">-2<"));
+    // The outcome and the value in its colour; the value's caption in the markup's own.
+    EXPECT_EQ(PKRobotDefend::outcomeMarkup(3), "<f><a color=\"ff00ff00\">" + text({TextFile::UtilExt, 220}) +
+                                                   "</a><p/><a>" + text({TextFile::UtilExt, 221}) +
+                                                   "</a><a color=\"ff00ff00\">3</a></f>");
     EXPECT_TRUE(holdsCentredText(record.row(0), "6"));
 
     // Any component of a row opens its robot.

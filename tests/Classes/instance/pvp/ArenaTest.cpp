@@ -7,6 +7,8 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/board/LBScorePages.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
@@ -98,20 +100,34 @@ TEST_F(Arena, TheQueueNoticeReadsTheWaitInMinutesOrSecondsAndShowsWhyAJoinFailed
                  {59, "Expected wait: 59 s"},
                  {60, "Expected wait: 1 min"},
                  {119, "Expected wait: 1 min"}};
+    // The notice is the box of the arena's queue, which a match offer closes.
+    const auto queueBox = [](const char* ok) {
+        const PopUpUI* box = PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent::ArenaAgain);
+        return box && box->getOkAction() && box->getOkAction()->toString() == ok &&
+               !(box->getCancelButton() && box->getCancelButton()->isVisible());
+    };
     for (const auto& [wait, shows] : cases) {
         notice(Packet(0x5C20).u32(wait));
         EXPECT_THAT(confirmText(), HasSubstr("You are in the queue for the arena.")) << wait;
         EXPECT_THAT(confirmText(), HasSubstr(shows)) << wait;
+        EXPECT_TRUE(queueBox("queue_join")) << wait;
         confirm();
     }
 
     // The server writes its words as markup.
     notice(Packet::refusal(0x5C20, "<f>You are queued for a battlefield.</f>"));
     EXPECT_EQ(confirmText(), "You are queued for a battlefield.");
+    EXPECT_TRUE(queueBox("queue_join_failed"));
     confirm();
     notice(Packet(0x5C20, 3).string(""));
     EXPECT_EQ(warningLine(), "battlefield request error,result=3");
     EXPECT_TRUE(confirmText().empty());
+
+    notice(Packet(0x5C20).u32(60));
+    push(Packet(0x5C23).string("A rival has been found. Enter the arena?").u32(0).u8(0));
+    runFrames(2);
+    EXPECT_THAT(confirmText(), HasSubstr("rival"));
+    EXPECT_EQ(PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent::ArenaAgain), nullptr);
 }
 
 TEST_F(Arena, AtTheArenaMasterThePlayerReadsTheHelpQueuesForTheFirstEntryAndTheListComesBack) {

@@ -2,10 +2,12 @@
 // with its requirements in the colour of whether they are met and the button that its state names.
 
 #include "Classes/legion/skill/LegionSkills.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/Classes/legion/GuildPages.h"
 
 namespace test {
@@ -73,26 +75,66 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
         EXPECT_EQ(page->row(index).root()->getPositionY(), float(index) * height) << index;
     }
     // The picture and the texts that a row adds lie over what the layout gives their canvases.
-    for (const char* canvas : {"1", "2"}) {
-        size_t added = 0;
-        for (const engine::Node* child : page->row(0).get(canvas)->getChildren()) {
-            if (!dynamic_cast<const engine::Sprite*>(child)) // labels are sprites too
-                continue;
-            ++added;
-            EXPECT_EQ(child->getZOrder(), 2) << canvas;
-        }
-        EXPECT_GE(added, 1u) << canvas;
+    size_t texts = 0;
+    for (const engine::Node* child : page->row(0).get("2")->getChildren()) {
+        if (!dynamic_cast<const engine::LabelTTF*>(child))
+            continue;
+        ++texts;
+        EXPECT_EQ(child->getZOrder(), 2);
     }
-    // The picture's centre is the canvas's, each half of the canvas's size in whole points; the sample's
-    // canvas is of an odd size.
+    EXPECT_GE(texts, 3u);
+    // The picture is an image container, flipped, whose centre is the canvas's, each half of the canvas's
+    // size in whole points; the sample's canvas is of an odd size.
     const engine::Node* iconCanvas = page->row(0).get("1");
     const engine::Size room = iconCanvas->getContentSize();
     ASSERT_NE(std::fmod(room.width, 2.0f), 0.0f);
     ASSERT_EQ(iconCanvas->getChildrenCount(), 1);
-    const engine::Node* picture = *iconCanvas->getChildren().begin();
+    const auto* picture = dynamic_cast<const ui::UIContainer*>(*iconCanvas->getChildren().begin());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getZOrder(), 2);
+    EXPECT_EQ(picture->getScaleY(), -1.0f);
+    EXPECT_EQ(picture->getChildrenCount(), 1) << "its picture";
     EXPECT_EQ(picture->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
     EXPECT_EQ(picture->getPosition(),
               (engine::Point{std::trunc(room.width / 2), std::trunc(room.height / 2)}));
+}
+
+TEST_F(GuildSkills, ThePageHidesTheWorldAndAListThatShrinksKeepsItsPlace) {
+    ASSERT_NE(openFrame(), nullptr);
+    world().setVisible(true);
+    tap("jn");
+    waitForReplies();
+    LegionSkills* page = findNode<LegionSkills>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(world().isVisible());
+
+    qv::UIScrollView* list = LayoutView(page->getSurface()).scrollView("nrk");
+    ASSERT_NE(list, nullptr);
+    drag({400, 420}, {400, 60});
+    runFor(2);
+    const float scrolled = list->getViewPortRect().y;
+    ASSERT_GT(scrolled, 0.0f);
+    // One research row and no study rows are left: the place stays, past the end of what is left.
+    Packet one(0x3853);
+    one.u32(1)
+        .u32(2)
+        .u32(3)
+        .u32(4)
+        .u16(1)
+        .u32(7)
+        .u32(1)
+        .string("Iron Will")
+        .string("")
+        .string("")
+        .u8(0)
+        .u8(0);
+    for (int pair = 0; pair < 3; ++pair)
+        one.u32(0).u8(0);
+    server.replyTo(0x3852, one.u16(0));
+    page->lookSkills();
+    waitForReplies();
+    ASSERT_EQ(page->shownRows(), 1u);
+    EXPECT_EQ(list->getViewPortRect().y, scrolled);
 }
 
 TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
@@ -202,12 +244,14 @@ TEST_F(GuildSkills, ARowOfAStateWithoutAButtonShowsNone) {
             EXPECT_FALSE(page->row(index).isVisible(button)) << "row " << index << " button " << button;
 }
 
-TEST_F(GuildSkills, ARowWhosePictureIsMissingIsBuiltWithoutIt) {
+TEST_F(GuildSkills, ARowWhosePictureIsMissingHoldsAnEmptyContainer) {
     allowMissing("juntuan_jnx1.png");
     loseFile("juntuan_jnx1.png");
     LegionSkills* page = openSkills();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->row(0).inside("1").root()->getChildrenCount(), 0);
+    const engine::Node* icon = page->row(0).inside("1").root();
+    ASSERT_EQ(icon->getChildrenCount(), 1);
+    EXPECT_EQ((*icon->getChildren().begin())->getChildrenCount(), 0) << "an empty container";
     EXPECT_TRUE(showsText("Iron Will"));
     EXPECT_NE(page->row(1).inside("1").root()->getChildrenCount(), 0);
 }

@@ -10,7 +10,9 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
@@ -390,6 +392,9 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
         return nullptr;
     };
     EXPECT_FALSE(rateLine()) << "the rate line comes with the first number typed";
+    // The line takes its canvas alone, whatever the canvas held.
+    const engine::Ref<engine::Node> stale = engine::create<qv_uiedit::UEComponent>();
+    find("djjs")->node->addChild(stale);
     tap("bt4");
     EXPECT_THAT(warningLine(), HasSubstr("gold to sell"));
     exchange->getInputNum(1000, CoinExchange::kGoldKeypad);
@@ -405,6 +410,8 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
     ASSERT_TRUE(rate);
     EXPECT_NEAR(viewRect(*rate).centre().y, canvas->rect.centre().y, 1);
     EXPECT_NEAR(viewRect(*rate).size.width, canvas->rect.size.width, 1);
+    EXPECT_EQ(stale->getParent(), nullptr);
+    EXPECT_EQ(canvas->node->getChildrenCount(), 1);
     saveScreenshot("coin_exchange_publish");
 
     server.forgetRequests();
