@@ -79,6 +79,7 @@ bool DropDown::openUnder(Layout::Component& container, int tag, const std::vecto
         return false;
     layout_.surface()->setTag(tag);
     layout_.onOtherTap([this] { onOtherTap_(); });
+    layout_.onTapBeside([this] { onOtherTap_(); });
     if (Layout::Component* box = frame())
         box->setPosition(0, 0);
     // The anchor may stand upright or flipped; its foot is the edge further down the container.

@@ -62,8 +62,8 @@ public:
     void onClose(Callback<> handler) { onClose_ = std::move(handler); }
     /// Lays a new list's layout into `container` as its child of `tag`, in place of the one of that tag, with
     /// the layout's top left at the foot of `anchor`'s left end and the frame at the layout's top left. The
-    /// list takes the touches that its layout gives it; a tap on it beside its entries goes to `onOtherTap`,
-    /// and the owner closes it on a tap beside it.
+    /// list takes the touches that its layout gives it; a tap on it beside its entries, also one on its
+    /// surface beside all its components, goes to `onOtherTap`, and the owner closes it on a tap beside it.
     bool openUnder(Layout::Component& container, int tag, const std::vector<std::string>& entries,
                    const Layout::Component& anchor);
     /// For a list laid in with `openInside` or `openUnder`: a tap on its layout but not on an entry.

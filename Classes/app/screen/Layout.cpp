@@ -48,6 +48,7 @@ public:
     engine::Node* owner = nullptr;
     std::map<std::string, TapHandler> handlers;
     TapHandler otherHandler;
+    Callback<> besideHandler;
     std::function<bool(Component&)> first;
     ui::UECompTouchListener* next = nullptr;
 
@@ -66,6 +67,11 @@ public:
             next->onTouchFromUEComp(name, component);
     }
     using UECompTouchListener::onTouchFromUEComp;
+
+    void onTouchBesideComponents(ui::UESurfaceNode*) override {
+        const engine::Ref alive(owner);
+        besideHandler();
+    }
 
     void onTouchBeganFromUEComp(ui::UESurfaceNode* surface, Component* component) override {
         forward(&UECompTouchListener::onTouchBeganFromUEComp, surface, component);
@@ -186,6 +192,10 @@ void Layout::onTapOneOf(const std::vector<std::string>& names, const Callback<in
 
 void Layout::onToggle(const std::string& name, Callback<bool> handler) {
     onTap(name, [handler = std::move(handler)](Component& component) { handler(isDown(component)); });
+}
+
+void Layout::onTapBeside(Callback<> handler) {
+    dispatcher_->besideHandler = std::move(handler);
 }
 
 void Layout::onOtherTap(TapHandler handler) {

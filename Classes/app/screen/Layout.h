@@ -90,6 +90,8 @@ public:
     void onToggle(const std::string& name, Callback<bool> handler);
     /// For the names without a handler.
     void onOtherTap(TapHandler handler);
+    /// For a tap on the surface beside all its components, as on one whose touches are switched off.
+    void onTapBeside(Callback<> handler);
     /// Asked before the handlers of every tap, as while a list lies open that any tap beside it only closes:
     /// when it answers true, the tap goes no further.
     void onTapFirst(std::function<bool(Component&)> takes);

@@ -57,6 +57,9 @@ CMountsUI* CMountsUI::node() {
 
 CMountsUI::~CMountsUI() {
     GetRewardMainUI::closeIfOpen();
+    // The level-up effect plays where the next one to ask for it puts it.
+    if (EffectCartoon* effects = EffectCartoon::current())
+        effects->setCNode(nullptr);
 }
 
 bool CMountsUI::init() {

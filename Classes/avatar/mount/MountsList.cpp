@@ -205,25 +205,24 @@ void MountsList::fillLook(ui::UEPCanvas& canvas, const MountsInfo& record, size_
     const int i = int(index);
     if (engine::Node* icon = canvas.getChildByTag(kIconTag + i)) {
         // A framed cell of its own picture's size, from the icon's corner.
-        if (auto* cell = dynamic_cast<ItemShow*>(icon->getChildByTag(kIconTag + i))) {
-            cell->updateItem(static_cast<int16_t>(record.iconId), 0, static_cast<int8_t>(record.quality), 0);
-        } else {
-            cell = ItemShow::node(ItemShow::kInLayout, true, {}, true);
-            cell->updateItem(static_cast<int16_t>(record.iconId), 0, static_cast<int8_t>(record.quality), 0);
-            cell->setAnchorPoint({0, 0});
-            icon->addChild(cell, kPartOrder, kIconTag + i);
-        }
+        ItemShow* cell = ItemShow::node(ItemShow::kInLayout, true, {}, true);
+        cell->updateItem(static_cast<int16_t>(record.iconId), 0, static_cast<int8_t>(record.quality), 0);
+        cell->setAnchorPoint({0, 0});
+        icon->addChild(cell, kPartOrder, kIconTag + i);
     }
-    const auto write = [&](int boxTag, int textTag, const std::string& words, Rgb color) {
-        auto* box = dynamic_cast<Layout::Component*>(canvas.getChildByTag(boxTag + i));
-        if (!box)
-            return;
-        if (box->getChildByTag(textTag + i))
-            return rewrite(canvas, boxTag + i, textTag + i, words, color);
-        putMountText(*box, textTag + i, words, color);
-    };
-    write(kNameTag, kNameTag, record.name, qualityColor(record.quality));
-    write(kLevelTag, kLevelTextTag, levelText(record), rgb::kWhite);
+    if (auto* name = dynamic_cast<Layout::Component*>(canvas.getChildByTag(kNameTag + i)))
+        putMountText(*name, kNameTag + i, record.name, qualityColor(record.quality));
+    if (auto* level = dynamic_cast<Layout::Component*>(canvas.getChildByTag(kLevelTag + i)))
+        putMountText(*level, kLevelTextTag + i, levelText(record), rgb::kWhite);
+}
+
+void MountsList::refreshLook(const ui::UEPCanvas& canvas, const MountsInfo& record, size_t index) {
+    const int i = int(index);
+    rewrite(canvas, kLevelTag + i, kLevelTextTag + i, levelText(record), rgb::kWhite);
+    rewrite(canvas, kNameTag + i, kNameTag + i, record.name, qualityColor(record.quality));
+    engine::Node* icon = canvas.getChildByTag(kIconTag + i);
+    if (auto* cell = icon ? dynamic_cast<ItemShow*>(icon->getChildByTag(kIconTag + i)) : nullptr)
+        cell->updateItem(static_cast<int16_t>(record.iconId), 0, static_cast<int8_t>(record.quality), 0);
 }
 
 void MountsList::drawLine(size_t count) {
@@ -287,7 +286,7 @@ void MountsList::reorderLeveFont(const std::vector<MountsInfo>& records, const M
         auto* canvas =
             row ? dynamic_cast<ui::UEPCanvas*>(row->getChildByTag(kTargetTag + int(index))) : nullptr;
         if (canvas)
-            fillLook(*canvas, record, index);
+            refreshLook(*canvas, record, index);
         return;
     }
 }

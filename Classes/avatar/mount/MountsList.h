@@ -120,8 +120,10 @@ private:
     void removeRows();
     /// The pane goes into the list's window, over the lines that part the rows.
     void putPaneInWindow() const;
-    /// The level, name and icon of a row's canvas.
+    /// The level, name and icon of a new row's canvas.
     static void fillLook(ui::UEPCanvas& canvas, const MountsInfo& record, size_t index);
+    /// The same written anew, into those of the row's parts that are there: it makes none.
+    static void refreshLook(const ui::UEPCanvas& canvas, const MountsInfo& record, size_t index);
 
     ui::UESurfaceNode* surface_ = nullptr;
     Layout* layout_ = nullptr;

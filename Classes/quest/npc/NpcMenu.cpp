@@ -86,7 +86,11 @@ enum Function : int {
     kStatueTip = 52,
 };
 
-constexpr int kStatueNotedFunction = kStatueReward;
+// The rows of missions and of topics, in the order of the touches.
+constexpr int kMissionRow = -1;
+constexpr int kTopicRow = -2;
+constexpr char kMissionButton[] = "task";
+constexpr char kTopicButton[] = "questiontopic";
 constexpr uint8_t kFixedSeller = 4;
 constexpr int kCloseWholeMenu = 1;
 
@@ -196,29 +200,19 @@ void NpcMenu::buildListWhenReady() {
     created_ = true;
     // Until now the touches went by; from now on the menu holds the whole screen.
     setInterceptTouch(true, engine::Director::instance().getWinSize());
-    NpcMenuUI::Content content{.npc = npc_.get(),
-                               .dialogText = dialogText_,
-                               .rows = listedRows(),
-                               .statue = statue_,
-                               .statueFunction = text(npcMenuText(kStatueNotedFunction)),
-                               .topicList = topicsListed_};
-    menuList_ = NpcMenuUI::getNpcMenuUI(std::move(content), {this, &NpcMenu::onRow},
-                                        {this, &NpcMenu::setClosedEvent});
+    std::vector<std::string> names;
+    std::vector<int8_t> icons;
+    for (const NpcMenuEntry& entry : entries_) {
+        names.push_back(text(npcMenuText(entry.text)));
+        icons.push_back(entry.icon);
+    }
+    menuList_ = NpcMenuUI::getNpcMenuUI(npc_.get(), dialogText_, names, icons, missionList_.get(),
+                                        questionTopics_ ? &*questionTopics_ : nullptr,
+                                        {this, &NpcMenu::onTouchFromUEComp}, statue_);
     // Without its list the menu would stay, empty, over the world.
     if (!menuList_)
         return setClosedEvent();
     addChild(menuList_, 0, NpcMenuUI::kTag);
-}
-
-std::vector<NpcMenuRow> NpcMenu::listedRows() const {
-    std::vector<NpcMenuRow> rows;
-    for (size_t index = 0; index < missionList_->missions.size(); ++index)
-        rows.push_back({NpcMenuRow::Kind::Mission, missionList_->missions[index].name, int32_t(index)});
-    for (size_t index = 0; index < questionTopics_.size(); ++index)
-        rows.push_back({NpcMenuRow::Kind::Topic, questionTopics_[index].text, int32_t(index)});
-    for (const NpcMenuEntry& entry : entries_)
-        rows.push_back({NpcMenuRow::Kind::Function, text(npcMenuText(entry.text)), entry.text, entry.icon});
-    return rows;
 }
 
 bool NpcMenu::testCacheTouch(const qv::TouchEvent& event) {
@@ -250,24 +244,42 @@ void NpcMenu::closed(void*) {
 
 // Touches
 
-void NpcMenu::onRow(size_t index) {
-    const NpcMenuRow& row = menuList_->rows()[index];
-    switch (row.kind) {
-    case NpcMenuRow::Kind::Mission:
-        return openMission(size_t(row.tag));
-    case NpcMenuRow::Kind::Topic:
-        if (size_t(row.tag) >= questionTopics_.size())
-            return;
-        currentTopic_ = questionTopics_[size_t(row.tag)].id;
-        // The set says nothing of its topic: it is of the topic asked for, though the player may ask for
-        // another once the wait has run out.
-        replies_.inTurn(msg::GetQuestionsReply,
-                        [this, topic = currentTopic_](NetPackage& package) { onQuestions(package, topic); });
-        SendHandler::getQuestions(currentTopic_);
-        return showNetWait();
-    case NpcMenuRow::Kind::Function:
-        return onFunction(row.tag);
+void NpcMenu::onTouchFromUEComp(Layout::Component& component) {
+    const std::string& name = component.getName();
+    // A component without a name is none of the rows, though a text that the table lacks is empty too.
+    if (name.empty())
+        return;
+    if (name == "close")
+        return setClosedEvent();
+    // The first in this order whose name is the tapped one's is the one tapped, as two functions may share a
+    // name.
+    static constexpr int kTouchOrder[] = {
+        kLeaveModeMap,  kMissionRow,    kGoods,       kGoodsToo,       kWarehouse,           kMarket,
+        kSupply,        kCoinExchange,  kTopicRow,    kRepairWorn,     kRepairAll,           kBattlefields,
+        kGiftCode,      kLeaderBoards,  kGuild,       kGuildBattle,    kGoodsThird,          kTeleport,
+        kArena,         kTowerOfFate,   kGoodsFourth, kMarriageNotice, kMarriageApplication, kWeddingHall,
+        kAgreedDivorce, kForcedDivorce, kBoardsPage6, kFixedGoods,     kBoardsPage5,         kStatueReward,
+        kStatueBoards,  kStatueTip};
+    for (const int each : kTouchOrder) {
+        if (each == kMissionRow && name == kMissionButton)
+            return openMission(size_t(component.getTag()));
+        if (each == kTopicRow && name == kTopicButton)
+            return onTopic(size_t(component.getTag()));
+        if (each > 0 && name == text(npcMenuText(each)))
+            return onFunction(each);
     }
+}
+
+void NpcMenu::onTopic(size_t index) {
+    if (!questionTopics_ || index >= questionTopics_->size())
+        return;
+    currentTopic_ = (*questionTopics_)[index].id;
+    // The set says nothing of its topic: it is of the topic asked for, though the player may ask for another
+    // once the wait has run out.
+    replies_.inTurn(msg::GetQuestionsReply,
+                    [this, topic = currentTopic_](NetPackage& package) { onQuestions(package, topic); });
+    SendHandler::getQuestions(currentTopic_);
+    showNetWait();
 }
 
 // The talk is over: the menu goes, and the mission's window, which shows once no screen is open, takes its
@@ -491,7 +503,6 @@ void NpcMenu::onTopics(NetPackage& package) {
     if (package.truncated())
         return;
     questionTopics_ = std::move(topics);
-    topicsListed_ = true;
 }
 
 void NpcMenu::onDialog(NetPackage& package) {

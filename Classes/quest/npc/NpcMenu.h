@@ -13,17 +13,13 @@
 #include "Classes/unit/UnitId.h"
 
 #include <memory>
+#include <optional>
 
 namespace quivane {
 
 class MenuManage;
 class Npc;
 class NpcPackResponse;
-
-struct QuestionTopic {
-    uint32_t id = 0;
-    std::string text;
-};
 
 class NpcMenu : public Screen, public CloseChildListner {
 public:
@@ -58,14 +54,16 @@ public:
     Layout::Component* getNpcMenuItem(const std::string& name) const;
     MenuManage* getInnerStack() const { return innerStack_.get(); }
 
+    /// Every tap on the list panel, by the tapped component's name.
+    void onTouchFromUEComp(Layout::Component& component);
+
 private:
     void resetMenu();
     void buildListWhenReady();
-    std::vector<NpcMenuRow> listedRows() const;
     void showMenuList(bool visible);
 
     // Touches.
-    void onRow(size_t index);
+    void onTopic(size_t index);
     /// A mission of the NPC's that the task list holds opens its window in place of the menu.
     void openMission(size_t index);
     void onFunction(int text);
@@ -100,13 +98,11 @@ private:
     uint32_t currentTopic_ = 0;
     bool dialogReceived_ = false;
     bool topicsReady_ = false;
-    std::vector<QuestionTopic> questionTopics_;
-    bool topicsListed_ = false; ///< A list of topics came, if one of none.
+    std::optional<std::vector<QuestionTopic>> questionTopics_; ///< Empty until a list came, if one of none.
     engine::Ref<NpcPackResponse> packReply_;
     engine::Ref<NpcMissionList> missionList_; ///< Null while it is awaited.
     bool created_ = false;
-    /// The function entries, each with its `entryIcons` code and, in place of a copy of its text among
-    /// `entryNames` taken from the 32 `functionNames`, the number of that text, read where it is shown.
+    /// The function entries: the number of each one's text, and its icon code.
     std::vector<NpcMenuEntry> entries_;
     std::string dialogText_;
     std::unique_ptr<MenuManage> innerStack_;

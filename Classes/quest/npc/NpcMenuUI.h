@@ -10,14 +10,12 @@
 namespace quivane {
 
 class Npc;
+class NpcMissionList;
 
-struct NpcMenuRow {
-    enum class Kind { Mission, Topic, Function };
-
-    Kind kind = Kind::Function;
-    std::string name;
-    int32_t tag = 0;  ///< A mission's or topic's index; a function's text number.
-    int8_t icon = -1; ///< Of a function.
+/// A topic that an NPC asks questions about.
+struct QuestionTopic {
+    uint32_t id = 0;
+    std::string text;
 };
 
 /// What a statue NPC shows in place of words.
@@ -33,39 +31,42 @@ class NpcMenuUI : public ui::UIContainer {
 public:
     static constexpr int kTag = 8210;
 
-    struct Content {
-        const Npc* npc = nullptr;
-        std::string dialogText;
-        std::vector<NpcMenuRow> rows;
-        WorShipInfo statue;
-        std::string statueFunction; ///< The name of the function whose row shows the statue's extra note.
-        bool topicList = false;     ///< The NPC's question topics came, if only a list of none.
-    };
-
-    /// Autoreleased; null without its layout. `onRow` gets an index into `content.rows`.
-    static NpcMenuUI* getNpcMenuUI(Content content, Callback<size_t> onRow, Callback<> onClose);
+    /// Autoreleased; null without its layout. Every tap on the panel, on its close button too, goes to
+    /// `forwardTo` as it came: a mission's row is named "task" and a topic's "questiontopic", each tagged
+    /// with its place among its kind, and a function's row is named by the function. `topics` is null when no
+    /// list of topics came; a list of none still gets the panel with rows.
+    static NpcMenuUI* getNpcMenuUI(const Npc* npc, const std::string& dialogText,
+                                   const std::vector<std::string>& entryNames,
+                                   const std::vector<int8_t>& entryIcons, const NpcMissionList* missions,
+                                   const std::vector<QuestionTopic>* topics, Layout::TapHandler forwardTo,
+                                   const WorShipInfo& statue);
 
     /// The tapped component of a function's row, or of the rows "task" and "questiontopic"; null for none.
     Layout::Component* getNpcMenuItem(const std::string& name) const;
-    /// The button of a row, by its index into `rows()`; null past the end.
+    /// The button of a row, by its place in the list; null past the end.
     Layout::Component* rowButton(size_t index) const;
-    const std::vector<NpcMenuRow>& rows() const { return content_.rows; }
+    size_t rowCount() const { return buttonNames_.size(); }
 
-    /// The panel with its rows, for an NPC with a mission, a function or a topic list.
-    bool init(Content content, Callback<size_t> onRow, Callback<> onClose);
+    /// The panel with its rows: the missions, then the topics, then the functions.
+    bool init(const Npc* npc, const std::string& dialogText, const std::vector<std::string>& entryNames,
+              const std::vector<int8_t>& entryIcons, const NpcMissionList* missions,
+              const std::vector<QuestionTopic>* topics, Layout::TapHandler forwardTo,
+              const WorShipInfo& statue);
     /// The empty panel: the NPC's name, figure and words only.
-    bool initNull(Content content, Callback<> onClose);
+    bool initNull(const Npc* npc, const std::string& dialogText, Layout::TapHandler forwardTo);
 
 private:
-    void listenToRows(const Callback<size_t>& onRow);
-    void showHeading();
-    void showStatue();
-    void showRows();
+    bool open(const Npc* npc, const char* file, Layout::TapHandler forwardTo);
+    void showHeading(const std::string& dialogText, bool withRows);
+    void showStatue(const WorShipInfo& statue);
+    void showRows(const std::vector<std::string>& entryNames, const std::vector<int8_t>& entryIcons,
+                  const NpcMissionList* missions, const std::vector<QuestionTopic>* topics);
+    LayoutView addRow(const std::string& button, int32_t tag);
 
     Layout layout_;
     RowList rows_;
-    Content content_;
-    bool full_ = false; ///< Built by `init`, with rows.
+    const Npc* npc_ = nullptr;
+    std::vector<std::string> buttonNames_; ///< Of each row, in order.
 };
 
 } // namespace quivane

@@ -8,7 +8,7 @@
 
 namespace quivane {
 
-TextShow* showNpcWords(Layout::Component* canvas, const std::string& words, int fontSize) {
+TextShow* showNpcWords(Layout::Component* canvas, const std::string& words, int fontSize, Rgb colour) {
     if (!canvas)
         return nullptr;
     auto* view = engine::create<ui::UIScrollViewExt>(canvas->getWidth(), canvas->getHeigh());
@@ -18,7 +18,7 @@ TextShow* showNpcWords(Layout::Component* canvas, const std::string& words, int 
     view->setShowSlider(false);
     TextShow* text = TextShow::node(canvas->getWidth());
     text->setFont(fontSize, kGameFont);
-    text->setText(words, rgb::kBlack);
+    text->setText(words, colour);
     text->setClipBounds(true);
     view->addComponent(text);
     view->resetBounds();

@@ -75,7 +75,7 @@ void NpcQuestion::createQuestion(const Question* question) {
     if (!question)
         return;
     shown_ = question;
-    showNpcWords(layout_.get(kQuestionCanvas), question->text, kTextSize);
+    showNpcWords(layout_.get(kQuestionCanvas), question->text, kTextSize, rgb::kBlack);
 
     if (Layout::Component* pane = layout_.get(kAnswerPane))
         pane->setClipBounds(true);

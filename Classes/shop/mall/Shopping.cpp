@@ -63,13 +63,15 @@ bool Shopping::init() {
     filter_.onChoice({this, &Shopping::onFilterChosen});
     filter_.onClose({this, &Shopping::onFilterClosed});
     filter_.onOtherTap([this] { filter_.close(); });
-    // While the filter's list is open, a tap anywhere else only closes it.
+    // While the filter's list is open, a tap anywhere else only closes it, also one beside the components or
+    // on one that the list has switched off.
     layout_.onTapFirst([this](LayoutView::Component&) {
         if (!filter_.isOpen())
             return false;
         filter_.close();
         return true;
     });
+    layout_.onTapBeside([this] { filter_.close(); });
 
     layout_.setChecked(kTabs.front(), true);
     for (const char* hot : {"goods1", "goods2"})

@@ -32,6 +32,10 @@ public:
     virtual void onTouchMovedFromUEComp(UESurfaceNode* /*surface*/, qv_uiedit::UEComponent* /*component*/,
                                         const qv::TouchEvent* /*event*/) {}
 
+    /// A touch that ended on the surface itself, beside all its components: the surface takes it, so that
+    /// nothing beneath gets it.
+    virtual void onTouchBesideComponents(UESurfaceNode* /*surface*/) {}
+
     virtual void onStartDragDropFromUEComp(qv::UICompoment* /*dragged*/) {}
     /// The target comes first, and is null when nothing took the drop.
     virtual void onStopDragDropFromUEComp(qv::UICompoment* /*target*/, qv::UICompoment* /*dragged*/) {}

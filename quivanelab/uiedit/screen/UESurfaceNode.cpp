@@ -119,6 +119,12 @@ engine::Node* UESurfaceNode::onNodeTouchBegan(const engine::Touch& touch, engine
     return touchEnabled_ && mainRoot_ && mainRoot_->isEnable() ? this : nullptr;
 }
 
+void UESurfaceNode::onNodeTouchEnded(const engine::Touch& touch, engine::Event* engineEvent) {
+    const engine::Ref<UESurfaceNode> alive = this;
+    UIStage::onNodeTouchEnded(touch, engineEvent);
+    tellListener([&](UECompTouchListener& listener) { listener.onTouchBesideComponents(this); });
+}
+
 void UESurfaceNode::setBackBlackImgPath(std::string path) {
     maskPicturePath() = std::move(path);
 }

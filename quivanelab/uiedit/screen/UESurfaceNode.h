@@ -90,6 +90,8 @@ public:
     void onStopDragDrop(qv::UICompoment* target, qv::UICompoment* dragged) override;
 
     engine::Node* onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) override;
+    /// Only for a touch that the surface itself took.
+    void onNodeTouchEnded(const engine::Touch& touch, engine::Event* engineEvent) override;
     void onEnter() override;
     void visit() override;
     void draw() override;

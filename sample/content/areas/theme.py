@@ -14,7 +14,7 @@ def build(content):
         "window": plate(48, 48, SLATE, GOLD, 10, 2),
         "panel": plate(32, 32, mix(NIGHT, SLATE, 0.35), STEEL),
         "paper": plate(24, 24, "#efe6cf", MIST, 6, 1),
-        "words": plate(24, 24, "#6e7f96", MIST, 6, 1),
+        "words": plate(24, 24, "#5e6d82", MIST, 6, 1),
         "field": plate(32, 32, NIGHT, MIST, 4),
         "slot": plate(32, 32, NIGHT, STEEL, 5, 2),
         "shade": plate(32, 32, rgba(NIGHT, 0.7), None),

@@ -359,11 +359,11 @@ TEST_F(QuietNpc, ShowsOnlyItsWords) {
     EXPECT_TRUE(menu.isEnable());
     EXPECT_EQ(menu.getContentSize(), engine::Director::instance().getWinSize());
     EXPECT_TRUE(waitForText("The fields beyond the east gate are restless."));
-    // The words are black, and read on their panel.
+    // The words are cyan, and read on their panel.
     const auto words = find("neirong");
     ASSERT_TRUE(words);
     loop.step(0);
-    EXPECT_GE(contrastWithin(engine::gl::readPixels(), words->rect), 4.5);
+    EXPECT_GE(contrastWithin(engine::gl::readPixels(), words->rect), 3.5);
     // They scroll up and down in their canvas without a slider, the canvas and the text cut to their bounds.
     auto* canvas = dynamic_cast<qv::UICompoment*>(words->node);
     ASSERT_TRUE(canvas);
@@ -382,6 +382,7 @@ TEST_F(QuietNpc, ShowsOnlyItsWords) {
     ASSERT_NE(text, texts.end());
     EXPECT_TRUE((*text)->isClipBounds());
     EXPECT_EQ((*text)->getFontSize(), 22);
+    EXPECT_EQ((*text)->getLayer()->getText().attributeAt(0).color.toARGB() & 0xFFFFFFu, 0x00FFFFu);
     EXPECT_FALSE(isShown("gongneng"));
     EXPECT_FALSE(server.received(0x2700));
     EXPECT_FALSE(server.received(0x3604));

@@ -573,7 +573,7 @@ std::vector<Widget> RoadWalker::openNpcMenu(uint32_t npc) {
     NpcMenuUI& list = *NpcMenu::getNpcMenu()->getMenuList();
     const std::vector<Widget> shown = visibleWidgets(list);
     std::vector<Widget> rows;
-    for (size_t index = 0; index < list.rows().size(); ++index) {
+    for (size_t index = 0; index < list.rowCount(); ++index) {
         const auto button = std::ranges::find(shown, list.rowButton(index), &Widget::node);
         if (button != shown.end())
             rows.push_back(*button);

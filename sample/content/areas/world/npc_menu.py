@@ -48,8 +48,8 @@ def npc_window(with_rows):
                           align=0, gap=4, pad=6),
                    w=ROW[0], h=WORDS_HEIGHT, skin=PANEL, visible=False)
     # The NPC's words stand inside the panel's margin, and the panel lines up with the rows under it. The
-    # NPC menu writes its words in black, and the arena, the battlefields, the guild NPC and the teleport
-    # write theirs in cyan, so the panel is of a tone on which both read.
+    # questions are written in black, and the NPC menu, the arena, the battlefields, the guild NPC and the
+    # teleport write their words in cyan, so the panel is of a tone on which both read.
     words = column(panel("", canvas("neirong", w=ROW[0] - 2 * GAP, h=WORDS_HEIGHT - 2 * GAP, clipbounds=True),
                          w=ROW[0], h=WORDS_HEIGHT, skin=WORDS),
                    statue.at(0, 0), arena.at(0, 0), align=0)

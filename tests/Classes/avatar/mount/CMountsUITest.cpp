@@ -447,6 +447,20 @@ TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     EXPECT_EQ(screen().getMountsInfo()[0].level, 61) << "a refused notice is ignored";
 }
 
+// A notice writes anew what a row holds, and makes nothing that the row has lost.
+TEST_F(MountsOpen, ANoticeRedrawsOnlyThePartsThatTheRowHolds) {
+    using Tag = MountsList::Tag;
+    const auto holder = [&](const char* box) { return row(0).get(box); };
+    ASSERT_TRUE(holder("dengji") && holder("mingzi") && holder("touxiang"));
+    holder("dengji")->removeChildByTag(Tag::kLevelTextTag);
+    holder("touxiang")->removeChildByTag(Tag::kIconTag);
+    push(changed(7002, 61));
+    EXPECT_EQ(screen().getMountsInfo()[0].level, 61);
+    EXPECT_EQ(holder("dengji")->getChildByTag(Tag::kLevelTextTag), nullptr);
+    EXPECT_EQ(holder("touxiang")->getChildByTag(Tag::kIconTag), nullptr);
+    EXPECT_EQ(textIn(0, "mingzi", Tag::kNameTag), "Frostmane");
+}
+
 // An experience past the signed range reads negative: the bar stays empty rather than wrapping to full width.
 TEST_F(MountsOpen, ANegativeExperienceLeavesTheBarEmpty) {
     Packet notice(0x6011);

@@ -147,10 +147,14 @@ TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     EXPECT_EQ(viewRect(*LayoutView(list).get("kuang")).origin,
               engine::Point(button.origin.x, button.origin.y + button.size.height));
     framesTakeTouches(false);
+    // A tap on a tab that the list has switched off lands beside every component, and closes it too.
     tap("titlebutton1");
     runFrames(2);
     EXPECT_TRUE(view().isChecked("titlebutton3"));
     EXPECT_FALSE(server.received(0x4E02));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(view().isChecked("sxbt2"));
+    framesTakeTouches(true);
 }
 
 // The hot goods' icons let a tap through to the goods' highlight, although their layout has them take it; a
