@@ -14,6 +14,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
@@ -109,7 +110,8 @@ void LimitAchieveUI::clearRows() {
 void LimitAchieveUI::createUI() {
     clearRows();
     qv::UIScrollView* view = layout_.scrollView(kRows);
-    Layout::Component* first = layout_.get(kRowTemplate);
+    // The row template is a file node: each row is a copy of its nested layout.
+    auto* first = dynamic_cast<ui::UEPFileNode*>(layout_.get(kRowTemplate));
     if (!view || !first || !info_)
         return;
     // The template shows as laid out for a first list without rows; after an earlier list it holds that
@@ -119,9 +121,9 @@ void LimitAchieveUI::createUI() {
     engine::Node* previous = first;
     for (size_t index = 0; index < info_->rows.size(); ++index) {
         const float spacing = previous->getContentSize().height + kRowGap;
-        engine::Node* row = first;
+        ui::UEPFileNode* row = first;
         if (index > 0) {
-            row = layout_.copy(kRowTemplate, int(index + 1));
+            row = dynamic_cast<ui::UEPFileNode*>(layout_.copy(kRowTemplate, int(index + 1)));
             if (!row)
                 break;
             view->addComponent(row);
@@ -232,12 +234,12 @@ void LimitAchieveUI::openRewardDetail(Layout::Component& canvas) {
     openScreen(ItemDetail::vipNode(uint32_t(canvas.getTag())));
 }
 
-engine::Node* LimitAchieveUI::getSaveTimeNode(int row) const {
+ui::UEPFileNode* LimitAchieveUI::getSaveTimeNode(int row) const {
     const auto found = rowNodes_.find(row);
     return found != rowNodes_.end() ? found->second.get() : nullptr;
 }
 
-void LimitAchieveUI::setSaveTimeNode(int row, engine::Node* node) {
+void LimitAchieveUI::setSaveTimeNode(int row, ui::UEPFileNode* node) {
     rowNodes_[row] = node;
 }
 

@@ -30,7 +30,7 @@ public:
 
     int32_t getActivityId() const { return activityId_; }
     /// Null, or 0, for a row that is not there.
-    engine::Node* getSaveTimeNode(int row) const;
+    ui::UEPFileNode* getSaveTimeNode(int row) const;
     float getSaveTime(int row) const;
 
 private:
@@ -39,7 +39,7 @@ private:
     bool fillRow(LayoutView row, size_t index);
     void remainTimeUpdate(float seconds);
     void showTime(int row, int32_t seconds);
-    void setSaveTimeNode(int row, engine::Node* node);
+    void setSaveTimeNode(int row, ui::UEPFileNode* node);
     void setSaveTime(int row, float seconds);
 
     void onRows(NetPackage& package);
@@ -49,7 +49,7 @@ private:
 
     int32_t activityId_;
     std::unique_ptr<LimitAchieveInfoResponse> info_;
-    std::map<int, engine::Ref<engine::Node>> rowNodes_;
+    std::map<int, engine::Ref<ui::UEPFileNode>> rowNodes_;
     std::map<int, float> secondsLeft_;
     /// The copies of the row template; the first row is the template itself.
     std::vector<engine::Ref<engine::Node>> copies_;

@@ -1010,9 +1010,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"LimitAchieveUI", "huodong/ui_xianshi1.gui.xml", LookKind::Scrolls, "nrk",
      "The limited-time page lays its achievement rows into \"nrk\" from the template's place and gives the "
      "pane no scroll direction."},
-    {"LimitAchieveUI", "huodong/ui_xianshi1.gui.xml", LookKind::Touch, "11, reward1, reward2",
+    {"LimitAchieveUI", "huodong/ui_xianshi1.gui.xml", LookKind::Touch, "reward1, reward2",
      "The limited-time page opens the detail of a row's reward canvases \"reward1\" and \"reward2\" when "
-     "tapped and copies the row template \"11\"; it gives none of them a touch step."},
+     "tapped; it gives them no touch step."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Scrolls, "k2",
      "The login reward turns the day list's horizontal scrolling off, as its opening gives, and leaves the "
      "vertical to the layout."},

@@ -8,6 +8,8 @@ from builder.layout import *
 PAGES = {0: ("Harvest festival", art.GREEN), 1: ("Winter trial", art.BLUE)}
 ROW = (RIGHT[0] - 24, 72)
 MARKS = "big_picture/xianshi"
+# The achievement row that every page nests as its row template "11".
+ROW_LAYOUT = "huodong/ui_xianshi_row.gui.xml"
 
 
 def achievement():
@@ -15,13 +17,14 @@ def achievement():
     state = stack(image("unreach", f"{MARKS}/unreach.png", 96, 24).at(0, 0),
                   image("reach", f"{MARKS}/reach.png", 96, 24).at(0, 0),
                   button("lq1", "Claim", w=96).at(0, 0), button("lq2", "Claim", w=96).at(0, 0), w=96, h=38)
-    return canvas("11", row(words, slot("reward1", 52, touch=True), slot("reward2", 52, touch=True), state, gap=8, pad=6),
+    return canvas("", row(words, slot("reward1", 52, touch=True), slot("reward2", 52, touch=True), state, gap=8, pad=6),
                   w=ROW[0], h=ROW[1], skin=SHADE)
 
 
 def page(heading, colour):
     frame = canvas("total", row(label("", heading, 18, colour, w=300), space().grow(), close_button("close")),
-                   canvas("waikuang", scroll("nrk", achievement(), w=ROW[0], h=RIGHT[1] - 70, gap=10)),
+                   canvas("waikuang", scroll("nrk", nested("11", ROW_LAYOUT, *ROW), w=ROW[0], h=RIGHT[1] - 70,
+                                             gap=10)),
                    w=RIGHT[0], h=RIGHT[1], skin=PANEL, pad=8, gap=6)
     # The hall's window is centred as this is.
     at = (BODY_AT[0] + RIGHT_AT[0], BODY_AT[1] + RIGHT_AT[1])
@@ -29,6 +32,7 @@ def page(heading, colour):
 
 
 def build(content):
+    content.layout(ROW_LAYOUT, achievement())
     for activity, (heading, colour) in PAGES.items():
         content.layout(f"huodong/ui_xianshi{activity + 1}.gui.xml", page(heading, colour))
     content.ui_picture(f"{MARKS}/unreach.png", art.caption("Not reached", 14, art.MIST))

@@ -6,6 +6,8 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -129,6 +131,18 @@ TEST_F(LimitAchievements, TheRowTemplateIsHiddenUntilTheRowsCome) {
     waitForReplies();
     EXPECT_TRUE(view.isVisible("11"));
     EXPECT_FALSE(page->getSaveTimeNode(0));
+}
+
+TEST_F(LimitAchievements, ThePageSwitchesOffItsRootAndFramesWhateverItsLayoutGives) {
+    useContraryLayouts(Contrary::On);
+    openPage(0);
+    ASSERT_TRUE(page->getSurface());
+    const LayoutView view(page->getSurface());
+    ASSERT_TRUE(page->getSurface()->getMainRoot());
+    EXPECT_FALSE(page->getSurface()->getMainRoot()->isEnable());
+    for (const char* frame : {"total", "waikuang"})
+        EXPECT_FALSE(view.get(frame)->isEnable()) << frame;
+    EXPECT_TRUE(row(1).isVisible("lq2")) << "the rows still come";
 }
 
 TEST_F(LimitAchievements, ASecondListReplacesTheFirstOneWhole) {

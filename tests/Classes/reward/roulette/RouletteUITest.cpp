@@ -191,6 +191,19 @@ TEST_F(RouletteAlone, ClosingTheWheelClosesTheRewardHubThatLedToIt) {
     EXPECT_FALSE(GetRewardMainUI::getInstance());
 }
 
+TEST_F(RouletteAlone, TheWheelUncoversItsSpinButtonWhateverItsLayoutShows) {
+    useContraryLayouts(Contrary::On);
+    openScreen(RouletteUI::node(0));
+    waitForReplies();
+    const RouletteUI* roulette = findNode<RouletteUI>();
+    ASSERT_TRUE(roulette);
+    const LayoutView layout(roulette->getSurface());
+    EXPECT_FALSE(layout.isVisible("anniu1"));
+    EXPECT_TRUE(layout.isVisible("anniu"));
+    const auto* first = layout.get("1");
+    EXPECT_EQ(roulette->marker()->getPosition(), first->getPosition() + first->getContentSize().centre());
+}
+
 TEST_F(RouletteAlone, AWheelWithoutItsLayoutClosesTheScreen) {
     loseFile("zhuanpan/ui_zhuanpan.gui.xml");
     openScreen(RouletteUI::node(0));
