@@ -107,6 +107,23 @@ TEST_F(WorldTravel, AWayThatComesAfterTheWalkWasGivenUpIsNotWalked) {
     EXPECT_FALSE(user().isAutoRunning());
 }
 
+// Kept, the destination of a walk that cannot go on would hold the automatic fighting back for good.
+TEST_F(WorldTravel, ALegThatTheHeroCannotWalkEndsTheWalk) {
+    user().setARL(User::kNoControl);
+    user().setAutoRunTarget(sample::kField, 10, 24);
+    const Point here = tileAt(user().getPosition());
+    push(Packet(0x9301)
+             .u16(2)
+             .u16(uint16_t(here.x))
+             .u16(uint16_t(here.y))
+             .u16(uint16_t(here.x - 6))
+             .u16(uint16_t(here.y))
+             .u8(0));
+    EXPECT_FALSE(user().getAutoRun());
+    EXPECT_FALSE(user().isAutoRunning());
+    user().setARL(0);
+}
+
 TEST_F(WorldTravel, AFailedMoveCheckPutsThePlayerBackOrExplainsTheDisconnection) {
     server.forgetRequests();
     push(Packet(0x9114, 1).u16(800).u16(704).u8(200));
