@@ -248,32 +248,4 @@ Point A_Star::getLastPoint(float x0, float y0, float x1, float y1) const {
     return {x1, y1};
 }
 
-std::vector<Point> A_Star::findWaypoints(Point from, Point to) {
-    const int16_t* steps = Pathfinding(int(from.x / kTileSize), int(from.y / kTileSize),
-                                       int(to.x / kTileSize), int(to.y / kTileSize));
-    if (!steps || stepCount_ == 0)
-        return {};
-
-    std::vector<Point> waypoints;
-    Point corner{std::trunc(from.x), std::trunc(from.y)};
-    Point previous = corner;
-    const auto isFree = [&](Point a, Point b) { return checkLine(a.x, a.y, b.x, b.y); };
-    // The view is judged from the corner, a step past the last waypoint. Cutting that may lead into a wall.
-    const auto walkOnTo = [&](Point waypoint) {
-        if (!waypoints.empty() && !isFree(waypoints.back(), waypoint))
-            waypoints.push_back(corner);
-        waypoints.push_back(waypoint);
-    };
-    for (int step = 0; step < stepCount_; ++step) {
-        const Point centre = tileCentre({float(steps[2 * step]), float(steps[2 * step + 1])});
-        if (!isFree(corner, centre)) {
-            walkOnTo(previous);
-            corner = centre;
-        }
-        previous = centre;
-    }
-    walkOnTo(previous);
-    return waypoints;
-}
-
 } // namespace quivane

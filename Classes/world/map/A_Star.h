@@ -45,8 +45,6 @@ public:
     bool checkLine(float x0, float y0, float x1, float y1) const;
     /// How far the straight line gets: (x1, y1), or the last point before a blocked tile.
     engine::Point getLastPoint(float x0, float y0, float x1, float y1) const;
-    /// The tile centres at which the route between two points turns, and the one at which it ends.
-    std::vector<engine::Point> findWaypoints(engine::Point from, engine::Point to);
 
 private:
     /// A node's tile and figures, together, as the search reads them together.

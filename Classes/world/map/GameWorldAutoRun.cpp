@@ -6,6 +6,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/A_Star.h"
 #include "Classes/world/map/GameMap.h"
+#include "Classes/world/map/Waypoints.h"
 
 namespace quivane {
 
@@ -46,7 +47,7 @@ std::unique_ptr<FollowTarget> GameWorld::caculateAutoRun(Point from, Point to) {
     run->route.push_back({.kind = ActPack::kMove,
                           .position = start,
                           .direction = Unit::getMoveDirection(start.x, start.y, to.x, to.y)});
-    for (const Point waypoint : inPlainView ? std::vector{to} : finder.findWaypoints(from, to))
+    for (const Point waypoint : inPlainView ? std::vector{to} : findWaypoints(finder, from, to))
         FollowTarget::createRoots(run->route, waypoint);
     if (run->route.size() > 1)
         run->route.pop_front();

@@ -29,6 +29,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int kRegisterOperation = 1;
+constexpr int kCheckAccountForm = 15;
 constexpr int kTaiwanAppid = 29;
 constexpr int16_t kTraditional = 1389;
 constexpr int16_t kKorean = 1619;
@@ -108,9 +109,13 @@ TEST_P(AccountScreensOfEitherLogin, RegistrationWaitsUntilTheServerAcceptsBothFi
     EXPECT_TRUE(accounts.requests(kRegisterOperation).empty());
     EXPECT_FALSE(server.received(0x1004));
 
+    const size_t checksBefore = accounts.requests(kCheckAccountForm).size();
+    server.forgetRequests();
     enter("input1", "");
     EXPECT_FALSE(showsText("taken"));
     EXPECT_TRUE(isShown("text1"));
+    EXPECT_FALSE(server.received(0x1025)) << "an empty account is not checked";
+    EXPECT_EQ(accounts.requests(kCheckAccountForm).size(), checksBefore);
     enter("input1", "newcomer");
     tap("checkbox");
     EXPECT_THAT(submit("button"), HasSubstr("agreement"));

@@ -1,4 +1,5 @@
 #include "Classes/world/map/A_Star.h"
+#include "Classes/world/map/Waypoints.h"
 
 #include <gtest/gtest.h>
 
@@ -282,7 +283,7 @@ TEST(PathFinding, AStraightLineEndsBeforeAWallOrTheEdge) {
 
 TEST(PathFinding, WaypointsLieWhereTheViewEndsAndCutNoWall) {
     Drawn drawn({"....", "###.", "...."});
-    EXPECT_EQ(drawn.finder->findWaypoints({10, 16}, {5, 70}),
+    EXPECT_EQ(findWaypoints(*drawn.finder, {10, 16}, {5, 70}),
               (std::vector<Point>{{112, 16}, {112, 48}, {80, 80}, {16, 80}}));
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/world/map/A_Star.h"
 #include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/Waypoints.h"
 #include "quivanelab/fx/ParticleSystem.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/game/GameTest.h"
@@ -155,7 +156,7 @@ TEST_F(BareMap, AWalkerWhoHeadsForEachWaypointArrives) {
     };
     for (int trip = 0; trip < 300; ++trip) {
         Point position = freePoint();
-        const std::vector<Point> waypoints = map.getPathFinder().findWaypoints(position, freePoint());
+        const std::vector<Point> waypoints = findWaypoints(map.getPathFinder(), position, freePoint());
         for (const Point waypoint : waypoints) {
             position = walk(position, waypoint);
             ASSERT_EQ(position, waypoint) << "trip " << trip;
