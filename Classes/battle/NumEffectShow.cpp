@@ -91,12 +91,15 @@ engine::Action rise(const engine::Action& arrival, float rest, float top) {
 
 } // namespace
 
-NumEffectShow* NumEffectShow::getNode(const DamagedData& damage) {
+NumEffectShow* NumEffectShow::getNode(const DamagedData* damage) {
     auto* node = engine::create<NumEffectShow>();
     return node->setNumEffect(damage) ? node : nullptr;
 }
 
-bool NumEffectShow::setNumEffect(const DamagedData& damage) {
+bool NumEffectShow::setNumEffect(const DamagedData* record) {
+    if (!record)
+        return false;
+    const DamagedData& damage = *record;
     flagNum = spreadOf(damage);
     switch (damage.kind) {
     case DamagedData::kHit:

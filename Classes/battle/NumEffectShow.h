@@ -14,15 +14,16 @@ public:
     /// The `DamagedData::kind` of something that the local player has gained.
     static constexpr uint8_t kGain = 99;
 
-    /// Autoreleased. Null for a kind that shows nothing, and when its picture is missing.
-    static NumEffectShow* getNode(const DamagedData& damage);
+    /// Autoreleased. Null for no record, a kind that shows nothing, and when its picture is missing.
+    static NumEffectShow* getNode(const DamagedData* damage);
 
     /// How far out the number that is being made goes, 0 to 6: a unit's successive ones fan out, and then
     /// start again.
     static inline uint16_t flagNum = 0;
 
-    /// Builds the children for the record and starts them. False for a kind that shows nothing.
-    bool setNumEffect(const DamagedData& damage);
+    /// Builds the children for the record and starts them. False for no record and for a kind that shows
+    /// nothing.
+    bool setNumEffect(const DamagedData* damage);
     /// Takes the whole number off the map, whichever of its children's last actions calls it.
     void finishShow(engine::Node* /*child*/) { safeRemoveFromParent(true); }
     /// Takes away just that child, the rest playing on.

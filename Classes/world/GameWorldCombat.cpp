@@ -237,7 +237,7 @@ void GameWorld::npcQuestTipUpdate(const UnitId& npcId, uint32_t use) {
 }
 
 void GameWorld::addDamageNum(const DamagedData& damage, engine::Point position) {
-    engine::Node* number = NumEffectShow::getNode(damage);
+    engine::Node* number = NumEffectShow::getNode(&damage);
     if (!number)
         return;
     number->setPosition(position);

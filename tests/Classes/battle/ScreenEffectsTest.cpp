@@ -28,7 +28,7 @@ protected:
     }
 
     NumEffectShow* showNumber(const DamagedData& damage, Point position = {}) {
-        NumEffectShow* number = show(NumEffectShow::getNode(damage));
+        NumEffectShow* number = show(NumEffectShow::getNode(&damage));
         number->setPosition(position);
         number->setScaleY(-1);
         return number;
@@ -146,7 +146,9 @@ TEST_F(ScreenEffects, NumbersTakeTurnsAtTheSidesAndRemoveThemselves) {
     EXPECT_TRUE(findNode<NumEffectShow>()) << "a hit shows for 1.0 s";
     runFor(0.2);
     EXPECT_FALSE(findNode<NumEffectShow>());
-    EXPECT_FALSE(NumEffectShow::getNode({.kind = DamagedData::kOtherAmount}));
+    const DamagedData otherAmount{.kind = DamagedData::kOtherAmount};
+    EXPECT_FALSE(NumEffectShow::getNode(&otherAmount));
+    EXPECT_FALSE(NumEffectShow::getNode(nullptr));
 }
 
 TEST_F(ScreenEffects, ACriticalHitSwellsAndShrinksBackBeforeItJumps) {
@@ -283,7 +285,8 @@ TEST_F(ScreenEffects, ANumberTakesItsPicturesFromItsKindAndFromWhomItStruck) {
         EXPECT_THAT(word, testing::EndsWith(expected.word));
         EXPECT_EQ(word.empty(), expected.word.empty());
     }
-    EXPECT_FALSE(NumEffectShow::getNode({.kind = 0}));
+    const DamagedData nothing{.kind = 0};
+    EXPECT_FALSE(NumEffectShow::getNode(&nothing));
 }
 
 TEST_F(ScreenEffects, AGainRisesInGreenAndGoes) {
