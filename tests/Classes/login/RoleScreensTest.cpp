@@ -560,6 +560,32 @@ TEST_F(RoleScreens, NamesTakeEighteenCharactersInTheThaiVietnamAndSingaporeEditi
     }
 }
 
+TEST_F(RoleScreens, TheRecruitCodeTakesNineCharactersAndOpeningItsFieldHidesItsHint) {
+    server.replyTo(0x2000, Packet(0x2001, 1).u32(0).string("Not now."));
+    arriveWith({});
+    fill("kuang", "Rowan");
+    ASSERT_TRUE(isShown("mmhhgg1"));
+    tap("nkk1");
+    EXPECT_FALSE(isShown("mmhhgg1"));
+    type("ABCDEFGHIJKL\n");
+    waitForReplies();
+    EXPECT_EQ(textOf("nkk1"), "ABCDEFGHI");
+    tap("button1");
+    waitForReplies();
+    sample::Request request = server.next(0x2000);
+    request.u32();
+    request.string();
+    request.string();
+    for (int field = 0; field < 3; ++field)
+        request.u8();
+    request.u32();
+    request.u32();
+    request.u8();
+    request.u32();
+    request.u8();
+    EXPECT_EQ(request.string(), "ABCDEFGHI");
+}
+
 TEST_F(RoleScreens, TheInternationalEditionLeavesARecruitCodeWithoutItsFieldAsTheLayoutHasIt) {
     constexpr int16_t kInternational = 1614;
     changeFile("denglu_ui/ui_juesechuangjian.gui.xml", [](std::string layout) {
