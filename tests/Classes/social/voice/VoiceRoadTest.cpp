@@ -126,6 +126,18 @@ TEST_F(VoiceRoad, ARefusedUploadShowsTheServersWordsAsTheirMarkupReads) {
     EXPECT_FALSE(server.received(0x8002));
 }
 
+TEST_F(VoiceRoad, AnAcceptedUploadWithoutAFileNameSendsShowsAndMovesNothing) {
+    VoiceCallBackManager::m_sendVoiceChannel = 3;
+    writeFile(writableRoot() / "res/cache/v/qvtltest.amr", "clip");
+    const std::string before = warningLine();
+    voice().onRequestResult(
+        VoiceRequestPack(VoiceRequestPack::kUpload, R"({"status":"1","message":"Stored for later."})"));
+    runFrames(1);
+    EXPECT_EQ(warningLine(), before);
+    EXPECT_FALSE(server.received(0x8002));
+    EXPECT_EQ(readFile(writableRoot() / "res/cache/v/qvtltest.amr"), "clip");
+}
+
 TEST_F(VoiceRoad, RecordingSilencesPlaybackAndRecordsIntoTheCache) {
     host.writeAsset("sound/bg/12.mp3", std::string("mp3"));
     SoundController::getInstance(true)->loadBGMusic(12);
@@ -275,6 +287,18 @@ TEST_F(VoiceRoad, ClipsOfTheChosenChannelsPlayOneAfterAnotherWhileTheWindowIsClo
     voice().addAutoPlayFile("/b/9.spx");
     voice().playVoiceFinish("9.spx");
     EXPECT_THAT(voice().autoPlayFiles(), ElementsAre("/b/9.spx"));
+}
+
+TEST_F(VoiceRoad, AutoPlayWaitsWhileARecordingIsUnderWay) {
+    writeFile(writableRoot() / "res/cache/v/2.spx", "two");
+    VoiceCallBackManager::startRecording();
+    voice().addAutoPlayFile("2.spx");
+    settle();
+    EXPECT_THAT(takeDevice(), ElementsAre("record " + VoiceResManager::getAbsoluteSavePath("qvtltest.amr")));
+    VoiceCallBackManager::stopRecording(0);
+    EXPECT_THAT(takeDevice(), ElementsAre("stop 0"));
+    tick();
+    EXPECT_THAT(takeDevice(), ElementsAre(played("2.spx")));
 }
 
 TEST_F(VoiceRoad, AClipThatCannotBeFetchedHoldsUpAutoPlayUntilPlaybackIsStopped) {
