@@ -103,7 +103,7 @@ bool AvatarChange::initChange(const AvatarProfChangeResponse& response) {
     return true;
 }
 
-bool AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& owned) {
+bool AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& selectTypes) {
     replies_.onAnswer(msg::ReqChangeAvatarReply, {this, &AvatarChange::onChanged});
     replies_.onAnswer(msg::ReqBufAvatarReply, {this, &AvatarChange::onBought});
     buttons_.attach(layout_, kList, kTemplate);
@@ -116,7 +116,7 @@ bool AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<
     for (size_t offer = 0; offer < codes.size() && offers_.size() < kMostButtons; ++offer) {
         if (!offeredToTheForm(codes[offer]))
             continue;
-        offers_.push_back({codes[offer], offer < owned.size() && owned[offer] != 0});
+        offers_.push_back({codes[offer], offer < selectTypes.size() ? selectTypes[offer] : kToBuy});
         // Each button is tagged with its profession.
         buttons_.addTagged(codes[offer]);
         dressButton(offers_.size() - 1);
@@ -124,13 +124,13 @@ bool AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<
     buttons_.finish();
     buttons_.scrollToTop();
     if (offers_.empty()) {
-        updateButton(false);
+        updateButton(kToBuy);
         return true;
     }
     current_ = 0;
     buttons_.checkOnly(0, choiceName());
     if (changeMode_)
-        updateButton(offers_.front().owned);
+        updateButton(offers_.front().selectType);
     return true;
 }
 
@@ -159,7 +159,7 @@ void AvatarChange::dressButton(size_t button) {
         mark->setPosition(size.width * kOwnedMarkX, size.height / 2);
         toggle->addChild(mark, 1, kOwnedMarkTag);
     }
-    mark->setVisible(offer.owned);
+    mark->setVisible(offer.selectType != 0);
 }
 
 void AvatarChange::choose(size_t button) {
@@ -169,7 +169,7 @@ void AvatarChange::choose(size_t button) {
     buttons_.checkOnly(button, choiceName());
     updateContent();
     if (changeMode_)
-        updateButton(offers_[button].owned);
+        updateButton(offers_[button].selectType);
 }
 
 void AvatarChange::updateContent() {
@@ -191,15 +191,15 @@ void AvatarChange::updateProCharacter() {
                       table::getWeaponType(currentCode()));
 }
 
-void AvatarChange::updateButton(bool owned) {
+void AvatarChange::updateButton(uint8_t selectType) {
     if (!changeMode_)
         return;
-    layout_.setVisible(kChange, owned);
+    layout_.setVisible(kChange, selectType == kOwned);
     for (const char* price : {kBuy, "wmts1", "wmts2", kNeed, "unname1"})
-        layout_.setVisible(price, !owned);
+        layout_.setVisible(price, selectType == kToBuy);
 }
 
-void AvatarChange::showDiamonds(int32_t diamonds) {
+void AvatarChange::showDiamonds(int64_t diamonds) {
     layout_.setNumber(kDiamonds, diamonds);
 }
 
@@ -278,32 +278,32 @@ void AvatarChange::repUpdateTogButton(size_t button, int code) {
         return;
     Offer& offer = offers_[button];
     offer.code = code;
-    offer.owned = true;
+    offer.selectType = kOwned;
     buttons_.retag(button, code);
     dressButton(button);
     if (int(button) != current_)
         return;
     updateContent();
-    updateButton(true);
+    updateButton(kOwned);
 }
 
 void AvatarChange::onBought(NetPackage& package) {
     const std::optional<size_t> asked = std::exchange(buying_, std::nullopt);
     const std::string words = package.popString();
     if (package.succeeded()) {
-        const int32_t diamonds = package.popI32();
-        const int32_t need = package.popI32();
+        const uint32_t diamonds = package.popU32();
+        const uint32_t need = package.popU32();
         if (!package.truncated())
-            setNeedDia(need);
+            setNeedDia(int(need));
         // Only the change page shows the prices and the owned marks.
         if (!package.truncated() && changeMode_) {
             showDiamonds(diamonds);
             layout_.setNumber(kNeed, need);
             if (asked && *asked < offers_.size()) {
-                offers_[*asked].owned = true;
+                offers_[*asked].selectType = kOwned;
                 dressButton(*asked);
                 if (int(*asked) == current_)
-                    updateButton(true);
+                    updateButton(kOwned);
             }
         }
     }

@@ -25,9 +25,14 @@ public:
     static constexpr TextId kReallyCreate{TextFile::UtilExt, 258};
     static constexpr TextId kReallyBuy{TextFile::UtilExt, 250};
 
+    /// The selection types of the change page.
+    static constexpr uint8_t kToBuy = 0;
+    static constexpr uint8_t kOwned = 1;
+
     struct Offer {
         int code = 0;
-        bool owned = false;
+        /// `kOwned` or `kToBuy`; another value shows the owned mark but neither the change nor the price.
+        uint8_t selectType = kToBuy;
     };
 
     /// Autoreleased; null without the layout. The pages copy what they need of the response.
@@ -58,13 +63,13 @@ private:
     /// Of the profession buttons.
     const char* choiceName() const;
     /// False when the layout lacks the list or its template.
-    bool makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& owned);
+    bool makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& selectTypes);
     void dressButton(size_t button);
     void choose(size_t button);
     void updateContent();
     void updateProCharacter();
-    void updateButton(bool owned);
-    void showDiamonds(int32_t diamonds);
+    void updateButton(uint8_t selectType);
+    void showDiamonds(int64_t diamonds);
 
     void askToCreate();
     void askToBuy();

@@ -52,6 +52,14 @@ TEST_F(SoulMenus, TheMainMenuOpensOneFrameThatGoesWithItsClose) {
     EXPECT_EQ(frame.getState(), SoulMenu::kSlots);
     EXPECT_EQ(tabsDown(), (std::vector<bool>{true, false, false}));
 
+    // A tab that the frame does not have puts every tab up and leaves the page that is shown.
+    frame.setState(3);
+    EXPECT_EQ(frame.getState(), 3);
+    EXPECT_EQ(tabsDown(), (std::vector<bool>{false, false, false}));
+    ASSERT_NE(frame.getSoulPack(), nullptr);
+    EXPECT_TRUE(frame.getSoulPack()->isVisible());
+    frame.setState(SoulMenu::kSlots);
+
     // The world's soul skill notice leaves an open frame alone.
     world().touchGetSoulSkill(nullptr);
     runFrames(2);

@@ -197,6 +197,32 @@ TEST_F(Effects, LayersEmitAtTheirPaceUpToTheirCapacity) {
     }
 }
 
+TEST_F(Effects, TheLastLayerEmitsAndIsDrawnFirstSoTheFirstLiesOnTop) {
+    const std::string common = fields("particles__capacity=1 particles__per__frame=1 particle__min__age=10 "
+                                      "particle__max__age=10");
+    const auto layer = [&](const std::string& image, bool continued) {
+        return element("layer",
+                       appearance("Image", image) + common +
+                           fields(std::string("particles__continued=") + (continued ? "true" : "false")));
+    };
+    const std::pair<bool, std::string> cases[] = {{true, "drawn each frame"}, {false, "a burst"}};
+    int id = 900;
+    for (const auto& [continued, what] : cases) {
+        writeObject("teffect", ++id,
+                    element("com.cell.rpg.template.TEffect",
+                            element("particles", element("layers", layer("cpj__image__id=2", continued) +
+                                                                       layer("", continued)))));
+        ParticleSystem* system = show(studio.createEffect(id));
+        system->setPosition(100, 100);
+        if (!continued)
+            system->spawn(nullptr);
+        runFrame();
+        EXPECT_EQ(system->getParticlesCount(), 2) << what;
+        EXPECT_THAT(at(100, 100), IsColor(kBlue)) << what;
+        system->removeFromParent();
+    }
+}
+
 /// A pool that counts what is asked of it, as a kind of pool of its own may answer in its own way.
 class CountingPool : public ParticleSpawnLayer {
 public:

@@ -466,9 +466,28 @@ TEST_F(Transformation, ACallingOfferedTwiceIsChosenByTheButtonTouched) {
     tap("b11");
     confirm();
     waitForReplies();
-    EXPECT_TRUE(page.offers()[2].owned);
+    EXPECT_EQ(page.offers()[2].selectType, AvatarChange::kOwned);
     EXPECT_TRUE(page.buttons().row(2).root()->getChildByTag(99)->isVisible());
     EXPECT_TRUE(page.layout().isVisible("b10"));
+}
+
+TEST_F(Transformation, ASelectionTypeNeitherOwnedNorForSaleShowsItsMarkButNoChoiceAndDiamondsAreUnsigned) {
+    createForm();
+    server.replyTo(0x730E, Packet(0x730F).u32(2).u32(3).u8(2).u32(25).u8(0).u32(100));
+    AvatarChange& page = professionPage();
+    ASSERT_EQ(page.offers().size(), 2u);
+    EXPECT_TRUE(page.buttons().row(0).root()->getChildByTag(99)->isVisible());
+    EXPECT_FALSE(page.layout().isVisible("b10"));
+    EXPECT_FALSE(page.layout().isVisible("b11"));
+    EXPECT_FALSE(page.layout().isVisible("1"));
+    tapButton(page, 1);
+    EXPECT_FALSE(page.layout().isVisible("b10"));
+    EXPECT_TRUE(page.layout().isVisible("b11"));
+
+    push(Packet(0x732F).string("Bought.").u32(3'000'000'000).u32(2'500'000'000));
+    runFrames(2);
+    EXPECT_EQ(page.layout().textOf("2"), "3000000000");
+    EXPECT_EQ(page.layout().textOf("1"), "2500000000");
 }
 
 // A follow-up that no change of the page asked for still puts its question, and relabels no button.
@@ -533,7 +552,7 @@ TEST_F(Transformation, APurchaseReplyOnTheCreationPageChangesNothingThere) {
     // The creation page has no price nor diamonds to show: the change page's counters are not looked for.
     push(Packet(0x732F).string("Bought.").u32(90).u32(150));
     runFrames(2);
-    EXPECT_FALSE(creation.offers().front().owned);
+    EXPECT_EQ(creation.offers().front().selectType, AvatarChange::kToBuy);
 }
 
 TEST_F(Transformation, ALongCreationListGetsSixteenButtonsAtMost) {
