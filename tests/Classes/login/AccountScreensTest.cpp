@@ -464,6 +464,14 @@ TEST_F(AccountScreens, TheKoreanAgreementTakesBothTicks) {
     tapText("Accept");
     EXPECT_TRUE(agreement->isVisible());
     tap("checkbox1");
+    // A box ticked off again dims the button once more.
+    const LayoutView dialog(agreement->getSurface());
+    EXPECT_TRUE(dialog.isVisible("button"));
+    EXPECT_FALSE(dialog.isVisible("button1"));
+    tap("checkbox1");
+    EXPECT_FALSE(dialog.isVisible("button"));
+    EXPECT_TRUE(dialog.isVisible("button1"));
+    tap("checkbox1");
     tapText("Accept");
     EXPECT_FALSE(agreement->isVisible());
 
@@ -483,9 +491,13 @@ TEST_F(AccountScreens, TheKoreanAgreementTakesBothTicks) {
 }
 
 TEST_F(AccountScreens, ClosingTheKoreanAgreementAtTheFirstStartEndsTheGame) {
+    // The dialog shows its close button whatever its layout gives it.
+    changeFile("denglu_ui/ui_yonghuxieyi1.gui.xml",
+               [](std::string layout) { return withShown(layout, {"close"}, false); });
     PublicConst::getInstance()->setAppid(kTaiwanAppid);
     start(kOverHttp, 1290);
     ASSERT_NE(AccountAgreement::getIntance(), nullptr);
+    EXPECT_TRUE(isShown("close"));
     tap("close");
     EXPECT_TRUE(engine::Director::instance().isEnding());
 }
