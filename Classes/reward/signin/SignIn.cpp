@@ -138,14 +138,26 @@ void SignIn::onClaimed(NetPackage&) {
 void SignIn::showItemList() {
     layout_.hide(kRowTemplate);
     rows_.clear();
-    // The rows go down from where the template stands, in whole points.
-    if (const Layout::Component* shape = layout_.get(kRowTemplate))
-        rows_.setSpacing({std::trunc(shape->getPositionX()), std::trunc(shape->getPositionY())});
+    // The rows go down from where the template stands, by its height, in whole points.
+    const Layout::Component* shape = layout_.get(kRowTemplate);
+    const engine::Point origin =
+        shape ? engine::Point{std::trunc(shape->getPositionX()), std::trunc(shape->getPositionY())}
+              : engine::Point{};
+    const float height = shape ? std::trunc(shape->getContentSize().height) : 0;
     for (size_t index = 0; index < std::min(rewards_.size(), kMostRewards); ++index) {
         const _SignInReward& reward = rewards_[index];
         const LayoutView row = rows_.add();
-        if (row.has("k"))
+        if (!row.root())
+            continue;
+        row.root()->setPosition(origin.x, origin.y + float(index) * height);
+        // The cell and the button carry what their taps ask for.
+        if (Layout::Component* cell = row.get("k")) {
+            cell->setTag(int(reward.itemId));
+            cell->setUserValue(reward.itemKind);
             showRewardSlot(row, "k", reward);
+        }
+        if (Layout::Component* button = row.get("lq"))
+            button->setUserValue(intptr_t(reward.rewardId));
         row.setVisible("lq", reward.state == _SignInReward::kClaimable);
         row.setVisible("lq2", reward.state == _SignInReward::kClaimed);
         row.setVisible("lq1", reward.state == _SignInReward::kNotYet);
@@ -176,13 +188,13 @@ void SignIn::showCalendar(int16_t days, int32_t dayBits) {
 }
 
 void SignIn::claim(size_t row) {
-    if (row < rewards_.size())
-        SendHandler::reqGetSignInReward(int32_t(rewards_[row].rewardId));
+    if (const Layout::Component* button = rows_.row(row).get("lq"))
+        SendHandler::reqGetSignInReward(int32_t(button->getUserValue()));
 }
 
 void SignIn::openDetail(size_t row) {
-    if (row < rewards_.size())
-        openScreen(ItemDetail::RewardItemInfoNode(rewards_[row].itemId, rewards_[row].itemKind));
+    if (const Layout::Component* cell = rows_.row(row).get("k"))
+        openScreen(ItemDetail::RewardItemInfoNode(uint32_t(cell->getTag()), uint8_t(cell->getUserValue())));
 }
 
 } // namespace quivane

@@ -705,6 +705,18 @@ TEST_F(VipScreen, TheMonthlyCardsTabStaysDownWhenTouchedAgain) {
     EXPECT_FALSE(page.isChecked("vip"));
 }
 
+TEST_F(VipScreen, TheMonthlyCardsCloseTakesTheWholeVipScreen) {
+    VipState::isMainSceneClose = false;
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(QVVipMonth::getInstance(false), nullptr);
+    EXPECT_EQ(QVVipMainScene::getInstance(false), nullptr);
+    EXPECT_TRUE(VipState::isMainSceneClose);
+}
+
 TEST_F(VipScreen, BackFromTheMonthlyCardsTheLevelPagesOwnTabIsTheOnlyOneDown) {
     const LayoutView page(screen().getSurface());
     tap("yueka");

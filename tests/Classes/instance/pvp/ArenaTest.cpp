@@ -130,6 +130,13 @@ TEST_F(Arena, TheQueueNoticeReadsTheWaitInMinutesOrSecondsAndShowsWhyAJoinFailed
     EXPECT_EQ(PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent::ArenaAgain), nullptr);
 }
 
+TEST_F(Arena, WithoutTheArenasTextsTheQueueNoticeStartsWithItsWait) {
+    loseFile("txt/pvp_arena.txt");
+    notice(Packet(0x5C20).u32(0));
+    // The line break after the missing words stays.
+    EXPECT_EQ(confirmText(), "\nExpected wait: unknown");
+}
+
 TEST_F(Arena, AtTheArenaMasterThePlayerReadsTheHelpQueuesForTheFirstEntryAndTheListComesBack) {
     waitForReplies();
     tapUnit(kArenaMaster);

@@ -8,6 +8,7 @@
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/InGame.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace test {
@@ -146,6 +147,9 @@ TEST_F(SignInPage, ARewardsCellAsksForItsItemAndThePagesFramesTakeNoTouch) {
     // The frames let touches through to what they hold.
     EXPECT_FALSE(view().get("total")->isEnable());
     EXPECT_FALSE(view().get("waikuang")->isEnable());
+    // The cell carries the item it shows: its tag the item, its user data the kind.
+    EXPECT_EQ(rewards()[1].get("k")->getTag(), 7602);
+    EXPECT_EQ(rewards()[1].get("k")->getUserValue(), 0);
     server.forgetRequests();
     tap(*rewards()[0].get("k"));
     EXPECT_EQ(server.next(0x5306).body, Packet(0).u32(7601).u32(1).body);
@@ -153,10 +157,13 @@ TEST_F(SignInPage, ARewardsCellAsksForItsItemAndThePagesFramesTakeNoTouch) {
 
 TEST_F(SignInPage, TheRewardsGoDownFromWhereTheirTemplateStands) {
     openPage();
-    view().get("1")->setPosition(6.5f, 9.75f);
+    auto* shape = view().get("1");
+    shape->setPosition(6.5f, 9.75f);
+    // The template's own height, in whole points, sets the rows apart.
+    const float height = std::trunc(shape->getContentSize().height) + 5;
+    shape->setContentSize({shape->getContentSize().width, height + 0.75f});
     push(rewardList(2));
     runFrames(1);
-    const float height = view().get("1")->getContentSize().height;
     ASSERT_EQ(rewards().size(), 2u);
     for (size_t row = 0; row < 2; ++row) {
         EXPECT_EQ(rewards()[row].root()->getPositionX(), 6) << row;
