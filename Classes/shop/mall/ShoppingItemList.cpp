@@ -220,9 +220,17 @@ void ShoppingItemList::showDetail(int index) {
         ItemDetail::shoppingNode(goods->contents.front().itemId, goods->goodsId, ItemContext::Mall);
     if (!detail)
         return;
-    // A piece for a slot that the preview lacks: the detail, made and asked for already, is let go. A single
-    // piece is its first, whatever follows it.
+    // The goods that a piece or a suit would try on is taken before its pieces are checked. A piece for a
+    // slot that the preview lacks: the detail, made and asked for already, is let go. A single piece is its
+    // first, whatever follows it.
+    const auto goodsId = uint16_t(goods->goodsId);
     const auto outsideThePreview = [](const SHOPDETAIL_EQUIP& piece) { return !isPieceSlot(piece.slot); };
+    if (goods->tryOn == SHOPDETAIL::kOnePiece || goods->tryOn == SHOPDETAIL::kSuit) {
+        const size_t pieces = goods->tryOn == SHOPDETAIL::kOnePiece ? 1 : goods->pieces.size();
+        open_.goodsId = goodsId;
+        open_.looks.assign(pieces, 0);
+        open_.slots.assign(pieces, 0);
+    }
     if (goods->tryOn == SHOPDETAIL::kOnePiece && outsideThePreview(goods->pieces.front()))
         return;
     if (goods->tryOn == SHOPDETAIL::kSuit && std::ranges::any_of(goods->pieces, outsideThePreview))
@@ -232,7 +240,6 @@ void ShoppingItemList::showDetail(int index) {
         detail->setParabyte(goods->tryOn);
     detail->setClickListener(shop);
     constexpr uint8_t kTriedOn = 99;
-    const auto goodsId = uint16_t(goods->goodsId);
     const Shopping::TriedOn& tried = shop->triedOn();
     switch (goods->tryOn) {
     case SHOPDETAIL::kMount:
@@ -244,7 +251,6 @@ void ShoppingItemList::showDetail(int index) {
         break;
     case SHOPDETAIL::kOnePiece: {
         const SHOPDETAIL_EQUIP& piece = goods->pieces.front();
-        open_.goodsId = goodsId;
         open_.looks = {piece.look};
         open_.slots = {piece.slot};
         const bool shown = piece.slot >= Shopping::kFirstTryOnSlot &&
@@ -257,12 +263,10 @@ void ShoppingItemList::showDetail(int index) {
         break;
     }
     case SHOPDETAIL::kSuit: {
-        open_.goodsId = goodsId;
-        open_.looks.clear();
-        open_.slots.clear();
-        for (const SHOPDETAIL_EQUIP& piece : goods->pieces) {
-            open_.looks.push_back(piece.shown != 0 ? piece.look : 0);
-            open_.slots.push_back(piece.shown != 0 ? piece.slot : 0);
+        for (size_t index = 0; index < goods->pieces.size(); ++index) {
+            const SHOPDETAIL_EQUIP& piece = goods->pieces[index];
+            open_.looks[index] = piece.shown != 0 ? piece.look : 0;
+            open_.slots[index] = piece.shown != 0 ? piece.slot : 0;
         }
         const bool anyShown = std::ranges::any_of(
             goods->pieces, [](const SHOPDETAIL_EQUIP& piece) { return piece.shown != 0; });

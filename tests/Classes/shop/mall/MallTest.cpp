@@ -12,6 +12,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Ref.h"
+#include "engine/text/LabelAtlas.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -20,6 +21,8 @@
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
+#include <cmath>
+
 namespace test {
 namespace {
 
@@ -27,6 +30,34 @@ using namespace quivane;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+/// A piece that a goods puts on the preview: its slot, its look, and whether it is shown.
+struct TestPiece {
+    uint8_t slot = 0;
+    uint16_t look = 0;
+    uint8_t shown = 1;
+};
+
+/// A suit, or a goods of another try-on kind, of the first content 9201 with these pieces.
+void writeSuit(Packet& packet, uint16_t id, const std::vector<TestPiece>& pieces, uint8_t tryOn = 3) {
+    packet.u16(id)
+        .string("Test suit")
+        .u8(2)
+        .string("")
+        .u8(0)
+        .u32(50)
+        .u32(50)
+        .u8(0)
+        .u8(1)
+        .u16(20)
+        .u8(0)
+        .u16(0);
+    packet.u16(1).u32(9201).string("").u16(0);
+    packet.u8(tryOn).u16(uint16_t(pieces.size()));
+    for (const TestPiece& piece : pieces)
+        packet.u8(piece.slot).u16(piece.look).u8(piece.shown);
+    packet.u8(0).u32(1).u16(0);
+}
 
 class Mall : public InGame {
 protected:
@@ -67,6 +98,13 @@ TEST_F(Mall, OpensFromTheHudWithTheHotGoodsAndTheFirstTab) {
     openMall();
     EXPECT_EQ(view().inside("goods1").textOf("2"), "Dragon steed");
     EXPECT_EQ(view().inside("goods2").textOf("2"), "Rose suit");
+    // A hot goods shows a reduced price in "3" over its full price, and a plain one in "9".
+    EXPECT_EQ(view().inside("goods1").textOf("3"), "500");
+    EXPECT_EQ(view().inside("goods1").textOf("9"), "");
+    EXPECT_EQ(view().inside("goods1").get("5")->getChildrenCount(), 1);
+    EXPECT_EQ(view().inside("goods2").textOf("9"), "300");
+    EXPECT_EQ(view().inside("goods2").textOf("3"), "");
+    EXPECT_EQ(view().inside("goods2").get("5")->getChildrenCount(), 0);
     EXPECT_EQ(view().textOf("balanceshow"), std::to_string(userData().getDiamond()));
     EXPECT_TRUE(view().isChecked("titlebutton1"));
 
@@ -75,7 +113,18 @@ TEST_F(Mall, OpensFromTheHudWithTheHotGoodsAndTheFirstTab) {
     EXPECT_EQ(row(0).textOf("9"), "5");
     EXPECT_EQ(row(1).textOf("5"), "20") << "a reduced price";
     EXPECT_EQ(row(1).textOf("9"), "");
-    EXPECT_EQ(row(1).get("8")->getChildrenCount(), 1) << "the full price";
+    ASSERT_EQ(row(1).get("8")->getChildrenCount(), 1) << "the full price";
+    {
+        const auto* canvas = row(1).get("8");
+        const auto* full = dynamic_cast<const engine::LabelAtlas*>(*canvas->getChildren().begin());
+        ASSERT_TRUE(full);
+        EXPECT_EQ(full->getString(), "30");
+        EXPECT_FLOAT_EQ(full->getScaleX(), 0.9f);
+        EXPECT_FLOAT_EQ(full->getScaleY(), -0.9f);
+        EXPECT_EQ(full->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+        EXPECT_EQ(full->getPosition(), engine::Point(std::floor(canvas->getContentSize().width / 2),
+                                                     std::floor(canvas->getContentSize().height / 2)));
+    }
     EXPECT_EQ(row(5).textOf("9"), "") << "a reduced copy keeps nothing of the plain price it was copied with";
     bool marked = false;
     for (const auto& child : row(0).get("goodsicon1")->getChildren())
@@ -370,29 +419,6 @@ TEST_F(Mall, ASuitsConfirmationWithoutASuitBuysNothing) {
     EXPECT_FALSE(netWaitShown());
 }
 
-/// A suit, or a goods of another try-on kind, of the first content 9201 with these pieces: a slot and a look
-/// each, all shown.
-void writeSuit(Packet& packet, uint16_t id, const std::vector<std::pair<uint8_t, uint16_t>>& pieces,
-               uint8_t tryOn = 3) {
-    packet.u16(id)
-        .string("Test suit")
-        .u8(2)
-        .string("")
-        .u8(0)
-        .u32(50)
-        .u32(50)
-        .u8(0)
-        .u8(1)
-        .u16(20)
-        .u8(0)
-        .u16(0);
-    packet.u16(1).u32(9201).string("").u16(0);
-    packet.u8(tryOn).u16(uint16_t(pieces.size()));
-    for (const auto& [slot, look] : pieces)
-        packet.u8(slot).u16(look).u8(1);
-    packet.u8(0).u32(1).u16(0);
-}
-
 // A suit's detail opens with whatever pieces it has, even none, and offers to try on the pieces it shows; one
 // piece meant for a slot that the preview lacks lets the detail go once it has asked for its item.
 TEST_F(Mall, ASuitWithAPieceForNoSlotOfThePreviewOpensNoDetail) {
@@ -420,25 +446,132 @@ TEST_F(Mall, ASuitWithAPieceForNoSlotOfThePreviewOpensNoDetail) {
     waitForReplies();
     runFrames(2);
     EXPECT_FALSE(findNode<ItemDetail>());
+    EXPECT_EQ(mall()->goodsList()->openGoods().goodsId, 302) << "taken before its pieces were checked";
+    EXPECT_THAT(mall()->goodsList()->openGoods().slots, ElementsAre(0));
 }
 
 // A single piece is judged by its first piece alone; one without any has nothing to show and opens nothing.
 TEST_F(Mall, ASinglePieceOpensByItsFirstPieceAndOneWithoutPiecesOpensNothing) {
     openMall();
     Packet area(0x4E03);
-    area.u16(20).string("").u16(2);
+    area.u16(20).string("").u16(3);
     writeSuit(area, 303, {{13, 5}, {11, 6}}, 1);
     writeSuit(area, 304, {}, 1);
+    writeSuit(area, 305, {}, 2); // A mount without its look.
     push(area);
     openDetail(row(0));
     tap("close");
     runFrames(2);
 
-    server.forgetRequests();
-    tap(*row(1).get("1"));
+    for (const size_t empty : {1u, 2u}) {
+        SCOPED_TRACE(empty);
+        server.forgetRequests();
+        tap(*row(empty).get("1"));
+        runFrames(2);
+        EXPECT_FALSE(server.received(0x4E04));
+        EXPECT_FALSE(findNode<ItemDetail>());
+    }
+}
+
+// A detail opens in the state that its goods is tried on in: its try-on kind where it can be tried on, 0
+// where it cannot, and 99 where the preview shows it already.
+TEST_F(Mall, ADetailOpensInItsGoodsTryOnState) {
+    openMall();
+    tryOnAndClose(view().inside("goods1"), "but5"); // The mount.
+    openDetail(view().inside("goods1"));
+    EXPECT_EQ(findNode<ItemDetail>()->getParabyte(), 99) << "the mount that is tried on";
+    tap("close");
     runFrames(2);
-    EXPECT_FALSE(server.received(0x4E04));
-    EXPECT_FALSE(findNode<ItemDetail>());
+    tryOnAndClose(view().inside("goods2")); // The suit.
+    openDetail(view().inside("goods2"));
+    EXPECT_EQ(findNode<ItemDetail>()->getParabyte(), 99) << "the suit that is tried on";
+    tap("close");
+    runFrames(2);
+
+    struct Case {
+        uint16_t id;
+        uint8_t tryOn;
+        std::vector<TestPiece> pieces;
+        int state;
+        std::vector<uint8_t> slots; ///< What the list keeps for a try-on.
+    };
+    const std::vector<Case> cases = {
+        {401, 1, {{15, 5, 1}}, 1, {15}},
+        {402, 1, {{15, 5, 0}}, 0, {15}},
+        {403, 1, {{18, 5, 1}}, 1, {18}},
+        {404, 2, {{0, 7, 0}}, 2, {}},
+        {405, 0, {}, 0, {}},
+        {406, 3, {{15, 5, 0}, {16, 6, 1}}, 3, {0, 16}},
+        {407, 3, {{15, 5, 0}}, 0, {0}},
+    };
+    Packet area(0x4E03);
+    area.u16(20).string("").u16(uint16_t(cases.size()));
+    for (const Case& each : cases)
+        writeSuit(area, each.id, each.pieces, each.tryOn);
+    push(area);
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& each = cases[index];
+        SCOPED_TRACE(each.id);
+        grid().lookAt(0, index < 2 ? 0 : 120 * (index / 2 - 1));
+        runFrames(1);
+        openDetail(row(index));
+        const ItemDetail& detail = *findNode<ItemDetail>();
+        EXPECT_EQ(detail.getParabyte(), each.state);
+        if (each.tryOn != 0) {
+            EXPECT_EQ(detail.getShopType(), each.tryOn);
+        }
+        if (each.tryOn == 2) {
+            EXPECT_EQ(mall()->goodsList()->openGoods().mountLook, 7);
+        } else if (each.tryOn != 0) {
+            EXPECT_EQ(mall()->goodsList()->openGoods().slots, each.slots);
+        }
+        tap("close");
+        runFrames(2);
+    }
+}
+
+// The grid lets its goods be dragged up and down only when they are more than it shows: six goods, or four in
+// the fashion grid under its filter bar.
+TEST_F(Mall, TheGridScrollsOnlyWhenItsGoodsOverflowIt) {
+    openMall();
+    struct Case {
+        uint16_t area;
+        uint16_t goods;
+        bool scrolls;
+    };
+    for (const Case& each : {Case{20, 6, false}, Case{20, 7, true}, Case{14, 4, false}, Case{14, 5, true}}) {
+        SCOPED_TRACE(testing::Message() << each.area << " " << each.goods);
+        Packet area(0x4E03);
+        area.u16(each.area).string("").u16(each.goods);
+        for (uint16_t goods = 0; goods < each.goods; ++goods)
+            writeSuit(area, uint16_t(500 + goods), {}, 0);
+        push(area);
+        qv::UIScrollView& shown = grid(each.area == 14 ? "goodsshowarea1" : "goodsshowarea");
+        EXPECT_TRUE(shown.isVisible());
+        EXPECT_EQ(shown.isEnableScrollY(), each.scrolls);
+        EXPECT_EQ(shown.isEnableElasticity(), each.scrolls);
+        EXPECT_FALSE(shown.isEnableScrollX());
+        EXPECT_EQ(view().isVisible("szwk"), each.area == 14);
+    }
+}
+
+// A refused goods list or option list shows the server's words in red and leaves what was shown before.
+TEST_F(Mall, RefusedGoodsAndOptionsLeaveTheListsAsTheyWere) {
+    openMall();
+    push(Packet::refusal(0x4E03, "The mall is closing."));
+    EXPECT_EQ(warningLine(), "The mall is closing.");
+    EXPECT_EQ(row(0).textOf("3"), "Healing draught");
+    push(Packet::refusal(0x4E0D, "No filters today."));
+    EXPECT_EQ(warningLine(), "No filters today.");
+    EXPECT_EQ(view().textOf("sxbt1"), "Any style");
+}
+
+TEST_F(Mall, ARefusedAreaListLeavesTheMallWithoutGoods) {
+    server.replyTo(0x4E00, Packet::refusal(0x4E01, "Closed."));
+    openMall();
+    EXPECT_FALSE(server.received(0x4E02));
+    EXPECT_FALSE(view().isVisible("goods3"));
+    EXPECT_EQ(mall()->goodsList()->hotGoods(), nullptr);
 }
 
 TEST_F(Mall, ATabPastTheServersAreasRequestsNothing) {
