@@ -473,6 +473,58 @@ TEST_F(ActivityHall, TheRewardAmountsStandOnTheirIconsAndTheItemsInFramedCellsOf
     }
 }
 
+// The description goes down from the top of its pane: each title picture hangs from its place and each text
+// stands on it, a title 3 points above what it heads, a text 10 above the next title, an amount 6 above the
+// next block; the first amount stands 5 points in, with its number further along than the second's.
+TEST_F(ActivityHall, TheDescriptionStacksItsBlocksDownItsPane) {
+    openByPush();
+    ASSERT_EQ(hall()->getList().name, "Harvest run");
+    enum Kind { Title, Words, Amount };
+    struct Block {
+        Kind kind;
+        float x;
+        float gap; ///< To the next block.
+    };
+    const std::vector<Block> expected = {
+        {Title, 0, 3}, {Words, 0, 3},  {Title, 0, 3}, {Words, 0, 10}, {Amount, 5, 6}, {Amount, 0, 6},
+        {Title, 0, 3}, {Words, 0, 10}, {Title, 0, 3}, {Words, 0, 10}, {Title, 0, 3},  {Words, 0, 0},
+    };
+    qv::UIScrollView& pane = *view().scrollView("neirong");
+    const engine::ChildList blocks = pane.getComponents();
+    ASSERT_EQ(blocks.size(), expected.size());
+    float y = 0;
+    for (size_t index = 0; index < expected.size(); ++index) {
+        SCOPED_TRACE(index);
+        const engine::Node& block = *blocks[index];
+        const Block& want = expected[index];
+        EXPECT_FLOAT_EQ(block.getPositionX(), want.x);
+        EXPECT_FLOAT_EQ(block.getPositionY(), y);
+        switch (want.kind) {
+        case Title:
+            EXPECT_TRUE(dynamic_cast<const engine::Sprite*>(&block));
+            EXPECT_EQ(block.getAnchorPoint(), engine::Point(0, 1));
+            break;
+        case Words:
+            EXPECT_TRUE(dynamic_cast<const TextShow*>(&block));
+            EXPECT_EQ(block.getAnchorPoint(), engine::Point(0, 0));
+            EXPECT_FLOAT_EQ(block.getContentSize().width, view().get("neirong")->getContentSize().width - 10);
+            break;
+        case Amount: {
+            EXPECT_EQ(block.getContentSize(), engine::Size(200, 20));
+            EXPECT_EQ(block.getAnchorPoint(), engine::Point(0, 0.5f));
+            const TextShow* number = nullptr;
+            for (engine::Node* child : block.getChildren())
+                number = number ? number : dynamic_cast<const TextShow*>(child);
+            ASSERT_TRUE(number);
+            EXPECT_EQ(number->getPosition(), engine::Point(want.x == 5 ? 125 : 130, 10));
+            EXPECT_EQ(number->getAnchorPoint(), engine::Point(0, 0.5f));
+            break;
+        }
+        }
+        y += block.getContentSize().height + want.gap;
+    }
+}
+
 TEST_F(ActivityHall, ARewardSlotHoldsOnlyTheCellOfTheActivityDescribed) {
     openByPush();
     ASSERT_EQ(hall()->getList().name, "Harvest run");
