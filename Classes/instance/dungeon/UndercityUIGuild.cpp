@@ -110,7 +110,7 @@ void UndercityUI::buildGuildList() {
 }
 
 void UndercityUI::updateLegionUndercityInfo(const LegionUnderCityInfo* record, int index) {
-    if (!layout_.surface() || !record || index < 0)
+    if (!layout_.surface() || !record)
         return;
     guildSelection_ = uint32_t(index);
     showPicture(record->pictureId);

@@ -2,6 +2,7 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/update/DLPartResources.h"
@@ -15,10 +16,13 @@
 #include "engine/scene/Director.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
+#include "quivanelab/core/StringConvert.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/file/UnzipArchive.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/update/StartingUp.h"
 
 #include <regex>
@@ -387,6 +391,78 @@ TEST_F(MobileData, OtherwiseThePlayerMustAgree) {
     saveScreenshot("download_tip_question");
     tapOk();
     expectToFinishWith({kArchive + "@0"});
+}
+
+/// The layout of a download tip.
+LayoutView layoutOf(const DownloadTip& tip) {
+    for (engine::Node* child : tip.getChildren()) {
+        if (auto* surface = dynamic_cast<ui::UESurfaceNode*>(child))
+            return LayoutView(surface);
+    }
+    return LayoutView(nullptr);
+}
+
+/// The rich text that the label holds, or null.
+const TextShow* textIn(const LayoutView& layout, const std::string& label) {
+    const engine::Node* holder = layout.get(label);
+    for (engine::Node* child : holder ? holder->getChildren() : engine::ChildList{}) {
+        if (auto* view = dynamic_cast<const TextShow*>(child))
+            return view;
+    }
+    return nullptr;
+}
+
+// The tip names the network, with mobile data in red, as wide as its label; its other buttons open the
+// Wi-Fi settings, which it shows whatever the layout does, and leave the game.
+TEST_F(MobileData, TheTipNamesMobileDataInRedAndItsButtonsOpenTheSettingsOrLeave) {
+    int settingsOpened = 0;
+    host.shell().define(engine::shell::kQVHelper, "openWIFI", [&] { ++settingsOpened; });
+    const DownloadTip* tip = findNode<DownloadTip>();
+    ASSERT_NE(tip, nullptr);
+    const LayoutView layout = layoutOf(*tip);
+    const TextShow* network = textIn(layout, "1");
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->getContentSize().width, std::trunc(layout.get("1")->getContentSize().width));
+    const std::string mobile = text({TextFile::LoadingRes, 27});
+    EXPECT_EQ(network->displayedText(), text({TextFile::LoadingRes, 21}) + mobile);
+    const qv::AttributedString& runs = network->getLayer()->getText();
+    const size_t value = runs.toWString().find(qv::StringConvert::utf8ToWS(mobile));
+    ASSERT_NE(value, std::u32string::npos);
+    EXPECT_EQ(runs.attributeAt(value).color.toARGB(), 0xFFFF0000u);
+    EXPECT_EQ(runs.attributeAt(0).size, 20);
+    const TextShow* size = textIn(layout, "2");
+    ASSERT_NE(size, nullptr);
+    EXPECT_THAT(size->displayedText(), HasSubstr("Still to download"));
+
+    ASSERT_TRUE(isShown("b2")) << "the layout hides it";
+    tap("b2");
+    EXPECT_EQ(settingsOpened, 1);
+    EXPECT_THAT(fetchedArchives(), IsEmpty());
+    tap("close");
+    EXPECT_TRUE(hasEnded());
+}
+
+// Off mobile data the download button asks nothing, and a tip made there says nothing of the network.
+TEST_F(MobileData, OffMobileDataTheButtonAsksNothingAndANewTipIsBlank) {
+    network = kNoNetwork;
+    tap("b1");
+    runFrames(2);
+    EXPECT_FALSE(isShown("msgbox_rightbtn"));
+    runFor(1);
+    EXPECT_THAT(fetchedArchives(), IsEmpty());
+
+    DownloadTip* blank = DownloadTip::node("5M");
+    ASSERT_NE(blank, nullptr);
+    engine::Director::instance().getRunningScene()->addChild(blank);
+    const LayoutView layout = layoutOf(*blank);
+    EXPECT_EQ(textIn(layout, "1"), nullptr);
+    EXPECT_EQ(textIn(layout, "2"), nullptr);
+    EXPECT_TRUE(layout.isVisible("b2"));
+    blank->removeFromParent();
+
+    network = kMobileData;
+    tap("b1");
+    EXPECT_TRUE(isShown("msgbox_rightbtn"));
 }
 
 TEST_F(MobileData, ATouchAnywhereOnTheQuestionEndsTheWatchForWifi) {

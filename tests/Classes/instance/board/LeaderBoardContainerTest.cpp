@@ -2,6 +2,7 @@
 
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/board/AwardsArticlesUI.h"
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LBScorePages.h"
@@ -832,7 +833,12 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
     saveScreenshot("reward_rules");
     const auto* first = own.inside("1").get("itemshow1");
     ASSERT_EQ(first->getChildrenCount(), 1);
-    EXPECT_TRUE(dynamic_cast<const ItemShow*>(*first->getChildren().begin()));
+    const auto* slot = dynamic_cast<const ItemShow*>(*first->getChildren().begin());
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->getPosition(),
+              engine::Point(first->getContentSize().width / 2, first->getContentSize().height / 2))
+        << "the slot stands in the middle of its cell";
+    EXPECT_EQ(slot->getAnchorPoint(), engine::Point(0.5f, 0.5f));
     EXPECT_EQ(kept->getParent(), own.inside("1").get("itemshow2"));
     std::vector<std::string> shown;
     for (size_t index = 0; index < rules->brackets().size(); ++index)
@@ -878,6 +884,13 @@ TEST_F(RewardRules, WithoutBracketsTheRowOfTheLayoutStillShows) {
     auto* row = LayoutView(rules->getSurface()).get("1");
     ASSERT_TRUE(row);
     row->setVisible(false);
+    // Unanswered, the wait ends and the screen stays, unseen, for the reply.
+    EXPECT_TRUE(quivane::isNetWaiting());
+    runFor(21);
+    EXPECT_FALSE(quivane::isNetWaiting());
+    ASSERT_EQ(findNode<AwardsArticlesUI>(), rules);
+    EXPECT_FALSE(rules->getClosed());
+    EXPECT_FALSE(rules->isVisible());
     push(Packet(0x5C37).u32(0));
     ASSERT_TRUE(rules->isVisible());
     EXPECT_EQ(rules->brackets().size(), 0u);

@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/dungeon/UndercityGSUI.h"
 #include "Classes/instance/dungeon/UndercityItem.h"
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
@@ -13,6 +14,7 @@
 #include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -627,6 +629,109 @@ TEST_F(Dungeons, TheGuildHelpStarsAndAnEmptyGuildList) {
     runFrames(2);
     EXPECT_EQ(confirmText(), "");
     EXPECT_FALSE(server.received(0x7903));
+}
+
+// The guild view shows the power of the guild's reply, not the one the normal list left, looks at the top of
+// its list however far down the normal list was, and fills the pane with the row's picture and range. Each
+// guild row says its level, and only the selected one has its toggle down.
+TEST_F(Dungeons, TheGuildListShowsItsOwnPowerAndTheRowsPictureFromTheTop) {
+    server.with([](sample::Realm& realm) {
+        auto& rows = realm.state<sample::Dungeons>().lists[0].rows;
+        for (uint16_t k = 0; k < 12; ++k)
+            rows.push_back(sample::Dungeon{.id = uint16_t(200 + k), .name = "Far Hall " + std::to_string(k)});
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+        auto& guildRows = sample::guildDungeonsOf(realm)->dungeons;
+        for (uint32_t k = 0; k < 12; ++k)
+            guildRows.push_back(sample::GuildDungeon{.id = 10 + k, .name = "Far Vault " + std::to_string(k)});
+    });
+    waitForReplies();
+    openFromHud();
+    const quivane::LayoutView layout(screen_->getSurface());
+    auto* pane = layout.scrollView("taskbar1a");
+    ASSERT_NE(pane, nullptr);
+    ASSERT_GT(pane->getViewPortRect().y, 0) << "the normal list looks at its selected third row";
+    ASSERT_EQ(textOf("shuliang"), "40/120");
+    server.with([](sample::Realm& realm) {
+        realm.state<sample::Dungeons>().power = 7;
+        realm.state<sample::Dungeons>().maxPower = 90;
+    });
+
+    tap("jtfb");
+    waitForReplies();
+    EXPECT_EQ(textOf("shuliang"), "7/90");
+    EXPECT_EQ(pane->getViewPortRect().y, 0) << "a list long enough to stay scrolled starts at its top";
+    EXPECT_EQ(textOf("tx5a"), "5-20 players");
+    std::vector<engine::Sprite*> pictures;
+    for (engine::Node* child : layout.get("map1")->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+            pictures.push_back(sprite);
+    }
+    ASSERT_EQ(pictures.size(), 1u) << "the guild row's picture takes the normal row's place";
+    EXPECT_THAT(pictures[0]->getTexture()->getPath(), HasSubstr("dungeon/8.png"));
+    EXPECT_EQ(pictures[0]->getTag(), 99);
+    EXPECT_EQ(pictures[0]->getZOrder(), 0);
+    EXPECT_LT(pictures[0]->getScaleY(), 0);
+    const engine::Size canvas = layout.get("map1")->getContentSize();
+    EXPECT_EQ(pictures[0]->getPosition().x, canvas.width / 2);
+    EXPECT_EQ(pictures[0]->getPosition().y, canvas.height / 2);
+
+    const auto guildRows = findAll<quivane::LegionUndercityItem>();
+    ASSERT_EQ(guildRows.size(), 16u);
+    const auto checked = [&] {
+        std::vector<int> down;
+        for (quivane::LegionUndercityItem* row : guildRows) {
+            const quivane::LayoutView parts(row->getContentNode());
+            if (parts.isChecked("1"))
+                down.push_back(row->index());
+        }
+        return down;
+    };
+    EXPECT_EQ(quivane::LayoutView(guildRows[0]->getContentNode()).textOf("4"), "Level 30");
+    EXPECT_EQ(checked(), std::vector<int>{0});
+    tapRow("Night Grove");
+    EXPECT_EQ(checked(), std::vector<int>{3});
+}
+
+// The help box answers with "bf_help" alone; the enter, ranking and settings requests wait 20 s for their
+// replies, and a wait that runs out closes the screen.
+TEST_F(Dungeons, TheGuildHelpIsAnOkBoxAndTheGuildRequestsCloseTheScreenWhenUnanswered) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    waitForReplies();
+    openFromHud();
+    tap("jtfb");
+    waitForReplies();
+    tap("button1a");
+    ASSERT_TRUE(waitForConfirm());
+    const auto* box = findNode<quivane::PopUpUI>();
+    ASSERT_TRUE(box && box->getOkAction());
+    EXPECT_EQ(box->getOkAction()->toString(), "bf_help");
+    EXPECT_FALSE(box->getCancelButton() && box->getCancelButton()->isVisible());
+    confirm();
+    runFrames(2);
+    tap("close");
+    runFrames(2);
+
+    const struct {
+        const char* button;
+        uint16_t request;
+    } waits[] = {{"button2a", 0x7903}, {"yaoqinganiua", 0xD0A0}, {"shezhibut", 0x7907}};
+    for (const auto& wait : waits) {
+        SCOPED_TRACE(wait.button);
+        openFromHud();
+        tap("jtfb");
+        waitForReplies();
+        server.replyTo(wait.request, std::vector<Packet>{});
+        server.forgetRequests();
+        tap(wait.button);
+        runFor(19);
+        EXPECT_TRUE(server.received(wait.request));
+        EXPECT_NE(findNode<quivane::UndercityUI>(), nullptr) << "still waiting";
+        runFor(2);
+        EXPECT_EQ(findNode<quivane::UndercityUI>(), nullptr);
+        runFrames(2);
+    }
 }
 
 TEST_F(Dungeons, TheGuildViewsDropsAreThoseOfTheSelectedRowsDungeon) {

@@ -4,10 +4,12 @@
 #include "sample/server/modules/HeroHall.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/hero/PKRobotChallenge.h"
 #include "Classes/instance/hero/PKRobotInfoUI.h"
@@ -21,6 +23,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -155,6 +158,14 @@ protected:
         return view.get<qv_uiedit::UELabel>(name)->getLabel()->getColor();
     }
     void tapIn(LayoutView view, const std::string& name) { tap(*view.get(name)); }
+    template <typename T> static std::vector<T*> childrenOf(const engine::Node& node) {
+        std::vector<T*> found;
+        for (engine::Node* child : node.getChildren()) {
+            if (auto* match = dynamic_cast<T*>(child))
+                found.push_back(match);
+        }
+        return found;
+    }
     /// Whether the label holds a rich-text view with its middle on the label's middle.
     bool holdsCentredText(LayoutView view, const std::string& name) const {
         const auto* label = view.get(name);
@@ -250,6 +261,39 @@ TEST_F(HeroHall, TheChallengeTabDrawsItsRowsRewardsProgressAndCountdown) {
     saveScreenshot("hero_hall_opponent");
     EXPECT_EQ(textOf("tx2"), tab.reply()->groups[2].robots[1].name);
     EXPECT_EQ(textOf("ph"), "5");
+
+    // Each side: the level in yellow over the profession's name, in the middle of its label, and the
+    // profession's picture upright in the middle of its canvas.
+    const PKRbotData& robot = tab.reply()->groups[2].robots[1];
+    EXPECT_EQ(textOf("tx"), user().getPlayerName());
+    const LayoutView info(findNode<PKRobotInfoUI>()->getSurface());
+    const struct {
+        const char* label;
+        const char* canvas;
+        int level;
+        uint8_t profession;
+    } sides[] = {{"tx1", "zy", int(user().getLevel()), uint8_t(user().getPro())},
+                 {"tx3", "zy1", int(robot.level), robot.profession}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.label);
+        EXPECT_TRUE(holdsCentredText(info, side.label));
+        const auto views = childrenOf<TextShow>(*info.get(side.label));
+        ASSERT_EQ(views.size(), 1u);
+        const std::string level = "LV." + std::to_string(side.level);
+        const std::string profession = PublicConst::getInstance()->getRecommendProfession(side.profession);
+        EXPECT_THAT(views[0]->displayedText(), HasSubstr(level));
+        EXPECT_THAT(views[0]->displayedText(), HasSubstr(profession));
+        const qv::AttributedString& shown = views[0]->getLayer()->getText();
+        EXPECT_EQ(shown.attributeAt(0).color.toARGB(), 0xFFFFFF00u) << "the level is yellow";
+        EXPECT_EQ(views[0]->getLayer()->getAnchor(), qv::TextAnchor::Center);
+        const auto pictures = childrenOf<engine::Sprite>(*info.get(side.canvas));
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_THAT(pictures[0]->getTexture()->getPath(),
+                    HasSubstr("big_picture/bui/pro/" + std::to_string(int(side.profession)) + ".png"));
+        EXPECT_LT(pictures[0]->getScaleY(), 0);
+        const engine::Size room = info.get(side.canvas)->getContentSize();
+        EXPECT_EQ(pictures[0]->getPosition(), engine::Point(room.width / 2, room.height / 2));
+    }
 }
 
 TEST_F(HeroHall, TheChallengeTabShowsAnEndlessCountdownAndAFullBarPastTheTop) {
@@ -520,6 +564,10 @@ TEST_F(HeroHall, TheDuelOfADefenceRecordPastAByteNamesItsOwnRow) {
     waitForReplies();
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Pay 5 diamonds?");
+    const auto* box = findNode<PopUpUI>();
+    ASSERT_TRUE(box && box->getOkAction() && box->getCancelAction());
+    EXPECT_EQ(box->getOkAction()->toString(), "pkrobotfee");
+    EXPECT_EQ(box->getCancelAction()->toString(), "back");
     cancel();
     runFrames(2);
     EXPECT_FALSE(server.received(0xD031)) << "turning the fee down asks for no duel";
@@ -536,6 +584,16 @@ TEST_F(HeroHall, TheDuelOfADefenceRecordPastAByteNamesItsOwnRow) {
     runFrames(1);
     EXPECT_EQ(warningLine(), "The robot is resting.");
     EXPECT_NE(findNode<PKRobotInfoUI>(), nullptr);
+
+    // A fee question still open goes with the info when the screens are closed under it.
+    push(Packet(0xD035).string("Pay 5 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    server.forgetRequests();
+    closeScreens();
+    runFrames(2);
+    EXPECT_EQ(findNode<PKRobotInfoUI>(), nullptr);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_FALSE(server.received(0xD031));
 }
 
 TEST_F(HeroHall, TheRankingIsDrawnWhateverItsResultAndARefusalKeepsItsRows) {

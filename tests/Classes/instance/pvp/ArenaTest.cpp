@@ -572,6 +572,20 @@ TEST_F(Arena, FightingAgainQueuesOnTheNextMapOnceUnlessTheConnectionIsLost) {
     EXPECT_EQ(PvpArenaManage::getBattleAgainIns(), nullptr);
 }
 
+// A refused queue on the next map shows why, and ends the road to battle again as a joined one does.
+TEST_F(Arena, ARefusedQueueAfterAFightShowsWhyAndEndsTheRoadToFightAgain) {
+    PvpArenaManage::setBattleAgain(true);
+    PvpArenaManage::createBattleAgainIns();
+    push(Packet::refusal(0x5C20, "You are queued for a battlefield."));
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "You are queued for a battlefield.");
+    const PopUpUI* box = PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent::ArenaAgain);
+    ASSERT_TRUE(box && box->getOkAction());
+    EXPECT_EQ(box->getOkAction()->toString(), "queue_join_failed");
+    EXPECT_FALSE(PvpArenaManage::battleAgainState());
+    EXPECT_EQ(PvpArenaManage::getBattleAgainIns(), nullptr);
+}
+
 TEST_F(Arena, TheDuelResultShowsItsOutcomeAndOnlyItsButtonLeaves) {
     for (const uint8_t outcome : {0, 1, 2, 7}) {
         push(Packet(0x5C34).u8(outcome));
