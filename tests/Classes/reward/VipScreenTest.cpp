@@ -668,6 +668,63 @@ TEST_F(VipScreen, ACardNotHeldShowsItsClaimedMarkAloneAndNoClaimGoesBeforeTheCar
     server.restore(0x7C00);
 }
 
+TEST_F(VipScreen, TheMonthlyCardsWaitForEachAnswerAndARefusalChangesNothing) {
+    server.replyTo(0x7C00, std::vector<Packet>{});
+    tap("yueka");
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    EXPECT_TRUE(netWaitShown());
+    push(Packet::refusal(0x7C01, "The cards are resting."));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(std::pair(warningLine(), warningColour()),
+              std::pair(std::string("The cards are resting."), 0xFF0000u));
+    EXPECT_EQ(QVVipMonth::getInstance(false)->card(1), nullptr);
+    server.restore(0x7C00);
+
+    push(Packet(0x7C01)
+             .u32(301)
+             .u32(33)
+             .u8(3)
+             .u8(1)
+             .u32(3600)
+             .u32(100)
+             .u8(0)
+             .u8(1)
+             .string("Pays 100 diamonds a day.")
+             .u32(302)
+             .u32(34)
+             .u8(4)
+             .u8(0)
+             .u32(0)
+             .u32(300)
+             .u8(0)
+             .u8(0));
+    ASSERT_NE(QVVipMonth::getInstance(false)->card(1), nullptr);
+    const LayoutView page(QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
+    // The descriptions keep within their panes, though the file lets them stretch.
+    for (const char* pane : {"huadong1", "huadong2"})
+        EXPECT_FALSE(page.scrollView(pane)->isEnableElasticity()) << pane;
+    // The card's cell shows its quality and no count, and takes its children's touches itself.
+    auto* cell = dynamic_cast<ItemShow*>(page.get("itemimage1")->getChildByTag(10001));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getData(), nullptr);
+    const MonthCardInfo& first = *QVVipMonth::getInstance(false)->card(1);
+    EXPECT_EQ(cell->getData()->iconId, int16_t(first.iconId));
+    EXPECT_EQ(cell->getData()->quality, int8_t(first.quality));
+    EXPECT_EQ(cell->getData()->count, 0);
+    EXPECT_FALSE(cell->isEnableChildren());
+
+    server.replyTo(0x7C04, std::vector<Packet>{});
+    tap("but1");
+    EXPECT_EQ(server.next(0x7C04).u32(), first.cardId);
+    EXPECT_TRUE(netWaitShown());
+    push(Packet::refusal(0x7C05, "Not today."));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(std::pair(warningLine(), warningColour()), std::pair(std::string("Not today."), 0xFF0000u));
+    EXPECT_TRUE(isShown("but1"));
+    EXPECT_FALSE(isShown("ylq1"));
+    server.restore(0x7C04);
+}
+
 TEST_F(VipScreen, TheMonthlyCardsPageIsBlackBackedWhereItSpansTheDisplay) {
     tap("yueka");
     waitForReplies();
