@@ -21,10 +21,13 @@
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
+#include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UEFileNode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -217,7 +220,10 @@ TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {
     EXPECT_FALSE(isShown("lbwk1"));
     EXPECT_FALSE(showsText("VIP 1 gift bag"));
 
+    // Closing asks for the list again, whose answer sets the level page's tab.
+    server.forgetRequests();
     tap("close");
+    EXPECT_EQ(server.next(0x5602).type, 0x5602);
     waitForReplies();
     EXPECT_EQ(QVVipGiftBag::getInstance(false), nullptr);
     tap("left");
@@ -300,6 +306,56 @@ TEST_F(VipScreen, BagRowsStandUnderTheFirstAndAnUnclaimableBagSendsNothing) {
     // Bag 2 has nothing to claim: its button is down and takes no touch.
     tap(*tagged<ui::UEPToggleButton>("b1", 2));
     EXPECT_FALSE(server.received(0x5606));
+}
+
+TEST_F(VipScreen, BagRowsShowIconNameAndCellAndAnIconOpensItsBagsContents) {
+    tap("lq");
+    waitForReplies();
+    // The list keeps within its sides, though its file lets it stretch.
+    const auto pane = find("lbdwk");
+    ASSERT_TRUE(pane);
+    const auto* scroll = dynamic_cast<ui::UEPScrollPan*>(pane->node);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->getUIScrollView()->isEnableElasticity());
+    // The first row hides the picture that the copies keep as the file has it.
+    EXPECT_EQ(tagged("lbicon1", 0), nullptr);
+    EXPECT_NE(tagged("lbicon1", 1), nullptr);
+
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        const LayoutView row(tagged("lbwk1", index));
+        const engine::LabelTTF* name = nullptr;
+        for (engine::Node* child : row.get("lbsm1")->getChildren())
+            name = name ? name : dynamic_cast<const engine::LabelTTF*>(child);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(
+            std::tuple(name->getString(), name->getFontName(), name->getFontSize(), name->getColor().rgb()),
+            std::tuple("VIP " + std::to_string(index + 1) + " gift bag", "Arial", 14.0f, 0xFFFF00u));
+        EXPECT_EQ(name->getAnchorPoint(), engine::Point(0, 1));
+        EXPECT_EQ(name->getPosition(), engine::Point(0, 13));
+        EXPECT_LT(name->getScaleY(), 0);
+
+        engine::Node* holder = row.get("lbicon0");
+        ASSERT_EQ(holder->getTag(), index);
+        const ItemShow* cell = nullptr;
+        for (engine::Node* child : holder->getChildren())
+            cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getContentSize(), holder->getContentSize());
+        ASSERT_NE(cell->getData(), nullptr);
+        EXPECT_EQ(cell->getData()->iconId, index + 1);
+        EXPECT_EQ(cell->getData()->count, 1);
+        const auto* icon = dynamic_cast<const engine::Sprite*>(cell->getChildByTag(ItemShow::kIcon));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_THAT(icon->getTexture()->getPath(),
+                    testing::EndsWith("vip_icon/item/" + std::to_string(index + 1) + ".png"));
+    }
+
+    tap(*tagged("lbicon0", 1));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x2B50).u32(), 7752u) << "the second bag's goods";
+    EXPECT_EQ(mainScreenStack()->getController(), findNode<ItemDetail>());
+    ASSERT_NE(findNode<ItemDetail>(), nullptr);
 }
 
 TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {
@@ -610,6 +666,63 @@ TEST_F(VipScreen, ACardNotHeldShowsItsClaimedMarkAloneAndNoClaimGoesBeforeTheCar
     EXPECT_TRUE(isShown("ylq2"));
     EXPECT_EQ(warningLine(), "Nothing to claim.");
     server.restore(0x7C00);
+}
+
+TEST_F(VipScreen, TheMonthlyCardsWaitForEachAnswerAndARefusalChangesNothing) {
+    server.replyTo(0x7C00, std::vector<Packet>{});
+    tap("yueka");
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    EXPECT_TRUE(netWaitShown());
+    push(Packet::refusal(0x7C01, "The cards are resting."));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(std::pair(warningLine(), warningColour()),
+              std::pair(std::string("The cards are resting."), 0xFF0000u));
+    EXPECT_EQ(QVVipMonth::getInstance(false)->card(1), nullptr);
+    server.restore(0x7C00);
+
+    push(Packet(0x7C01)
+             .u32(301)
+             .u32(33)
+             .u8(3)
+             .u8(1)
+             .u32(3600)
+             .u32(100)
+             .u8(0)
+             .u8(1)
+             .string("Pays 100 diamonds a day.")
+             .u32(302)
+             .u32(34)
+             .u8(4)
+             .u8(0)
+             .u32(0)
+             .u32(300)
+             .u8(0)
+             .u8(0));
+    ASSERT_NE(QVVipMonth::getInstance(false)->card(1), nullptr);
+    const LayoutView page(QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
+    // The descriptions keep within their panes, though the file lets them stretch.
+    for (const char* pane : {"huadong1", "huadong2"})
+        EXPECT_FALSE(page.scrollView(pane)->isEnableElasticity()) << pane;
+    // The card's cell shows its quality and no count, and takes its children's touches itself.
+    auto* cell = dynamic_cast<ItemShow*>(page.get("itemimage1")->getChildByTag(10001));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getData(), nullptr);
+    const MonthCardInfo& first = *QVVipMonth::getInstance(false)->card(1);
+    EXPECT_EQ(cell->getData()->iconId, int16_t(first.iconId));
+    EXPECT_EQ(cell->getData()->quality, int8_t(first.quality));
+    EXPECT_EQ(cell->getData()->count, 0);
+    EXPECT_FALSE(cell->isEnableChildren());
+
+    server.replyTo(0x7C04, std::vector<Packet>{});
+    tap("but1");
+    EXPECT_EQ(server.next(0x7C04).u32(), first.cardId);
+    EXPECT_TRUE(netWaitShown());
+    push(Packet::refusal(0x7C05, "Not today."));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(std::pair(warningLine(), warningColour()), std::pair(std::string("Not today."), 0xFF0000u));
+    EXPECT_TRUE(isShown("but1"));
+    EXPECT_FALSE(isShown("ylq1"));
+    server.restore(0x7C04);
 }
 
 TEST_F(VipScreen, TheMonthlyCardsPageIsBlackBackedWhereItSpansTheDisplay) {

@@ -119,6 +119,42 @@ TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
     EXPECT_TRUE(row(2).isVisible("lq2"));
 }
 
+TEST_F(LimitAchievements, EachRequestWaitsForItsAnswerAndARefusedListLeavesThePageEmpty) {
+    server.replyTo(0x3C16, std::vector<Packet>{});
+    openPage(0);
+    EXPECT_TRUE(netWaitShown());
+    push(Packet::refusal(0x3C17, "The festival has not begun."));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(std::pair(warningLine(), warningColour()),
+              std::pair(std::string("The festival has not begun."), 0xFF0000u));
+    EXPECT_FALSE(page->getSaveTimeNode(0));
+
+    // A reward's cell shows its item's icon, count and quality; its canvas carries the item.
+    push(
+        Packet(0x3C17).u32(1).u8(2).string("Gather").u32(0).u32(4).u32(1).u32(61).u32(2).u32(8).u32(5).string(
+            "Egg"));
+    ASSERT_TRUE(page->getSaveTimeNode(0));
+    const Layout::Component* canvas = row(0).get("reward1");
+    EXPECT_EQ(canvas->getTag(), 61);
+    const ItemShow* cell = nullptr;
+    for (engine::Node* child : canvas->getChildren())
+        cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+    ASSERT_TRUE(cell && cell->getData());
+    EXPECT_EQ(cell->getData()->iconId, 8);
+    EXPECT_EQ(cell->getData()->count, 2);
+    EXPECT_EQ(cell->getData()->quality, 5);
+    EXPECT_EQ(cell->getContentSize(), canvas->getContentSize());
+
+    server.replyTo(0x3C18, std::vector<Packet>{});
+    tap(*row(0).get("lq2"));
+    EXPECT_EQ(server.next(0x3C18).type, 0x3C18);
+    EXPECT_TRUE(netWaitShown());
+    push(Packet(0x3C19));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(row(0).isVisible("reach"));
+    server.restore(0x3C18);
+}
+
 TEST_F(LimitAchievements, TheRowTemplateIsHiddenUntilTheRowsCome) {
     server.replyTo(0x3C16, std::vector<Packet>{});
     openPage(0);

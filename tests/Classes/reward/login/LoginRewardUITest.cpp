@@ -128,6 +128,34 @@ TEST_F(LoginRewards, EachClaimButtonAsksForItsOwnDay) {
     EXPECT_FALSE(row(2).isVisible("bj"));
 }
 
+TEST_F(LoginRewards, TheFirstDaysRenamedButtonGoesWithTheNextListAndCellsShowTheirItems) {
+    openFromTheIcon();
+    server.replyTo(0x531F, loginList(1, 2, 1));
+    push(Packet(0x531E));
+    waitForReplies();
+    ASSERT_TRUE(row(0).isVisible("AwardItem"));
+    // Each reward's cell: its icon, count and quality, in the middle of its canvas.
+    const engine::Node* canvas = row(1).get("b1");
+    const ItemShow* cell = nullptr;
+    for (engine::Node* child : canvas->getChildren())
+        cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+    ASSERT_TRUE(cell && cell->getData());
+    EXPECT_EQ(cell->getData()->iconId, 3);
+    EXPECT_EQ(cell->getData()->count, 2);
+    EXPECT_EQ(cell->getData()->quality, 1);
+    EXPECT_EQ(cell->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(cell->getPosition(),
+              engine::Point(canvas->getContentSize().width / 2, canvas->getContentSize().height / 2));
+
+    // The first row outlives the drawing, renamed button and all: a list in which its day waits no more
+    // hides that button.
+    server.replyTo(0x531F, loginList(2, 2));
+    push(Packet(0x531E));
+    waitForReplies();
+    EXPECT_FALSE(row(0).isVisible("AwardItem"));
+    EXPECT_FALSE(row(0).isVisible("lq"));
+}
+
 TEST_F(LoginRewards, TheDayListScrollsOnlyUpAndDownOverALayoutWhosePanesScrollBothWays) {
     useContraryLayouts(Contrary::On);
     openFromTheIcon();

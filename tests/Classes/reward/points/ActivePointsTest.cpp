@@ -1,19 +1,31 @@
 // The activity points page: the bar and the chests that follow the day's points, the rows of the activities
 // with their countdowns, and the go buttons.
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/manor/ManorUI.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/reward/points/CActiveUI.h"
 #include "Classes/reward/roulette/RouletteUI.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
+#include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/Role.h"
@@ -383,6 +395,102 @@ TEST_F(ActivePoints, EachListHidesTheTemplateFillsTheBarFromItsBottomAndSumsItsO
     push(activityPoints(10, {{20, 1, 71}}, {{3, "Dungeon run", 20, 0, 33, 1}}));
     EXPECT_EQ(page()->pointsMaximum(), 20u) << "the points of this list alone";
     EXPECT_FLOAT_EQ(page()->barHeight(), 150);
+}
+
+TEST_F(ActivePoints, ThePageLetsTouchesReachItsControlsAndColoursWhatItDraws) {
+    server.replyTo(0x5400, activityPoints(5, {{20, 1, 71}},
+                                          {{1, "Stay an hour", 10, 0, 0, 90},
+                                           {8, "Daily tasks", 20, 2, 20, 1},
+                                           {4, "Feed", 5, 0, 34, 1}}));
+    // A layout whose root and body take touches of themselves: the page lets them through to its buttons.
+    changeFile("lingjiang/ui_huoyuedu.gui.xml", [](std::string document) {
+        for (const char* name : {"name=\"root\"", "name=\"totalcontainers\""}) {
+            const size_t at = document.find(name);
+            const size_t open = document.rfind('<', at);
+            const size_t flag = document.find(" enable=\"false\"", open);
+            EXPECT_LT(flag, document.find('>', at)) << name;
+            if (at != std::string::npos && flag != std::string::npos)
+                document.replace(flag, 15, " enable=\"true\"");
+        }
+        return document;
+    });
+    openPage();
+    ASSERT_TRUE(page()->getSurface());
+    EXPECT_FALSE(page()->getSurface()->isTouchEnable());
+    ASSERT_TRUE(page()->getSurface()->getMainRoot());
+    EXPECT_FALSE(page()->getSurface()->getMainRoot()->isEnable());
+    EXPECT_FALSE(view().get("totalcontainers")->isEnable());
+
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 3u);
+    const auto colourOf = [](const LayoutView& row, const char* label) -> uint32_t {
+        for (engine::Node* child : row.get(label)->getChildren())
+            if (auto* block = dynamic_cast<TextShow*>(child); block && block->getLayer())
+                return block->getLayer()->getText().attributeAt(0).color.toARGB() & 0xFFFFFF;
+        return 0x123456;
+    };
+    for (const auto& [row, colour] : {std::pair(1u, 0x00FF00u), std::pair(2u, 0xFFFFFFu)}) {
+        EXPECT_EQ(colourOf(shown[row], "1"), colour) << row;
+        EXPECT_EQ(colourOf(shown[row], "2"), colour) << row;
+    }
+    const auto* countdown = dynamic_cast<const qv_uiedit::UELabel*>(shown[0].get("wenzi"));
+    ASSERT_TRUE(countdown);
+    EXPECT_EQ(countdown->getTextColor().toARGB() & 0xFFFFFF, 0x00FF00u);
+
+    // The reward cell shows the activity's icon, count and quality in the middle of its canvas.
+    const engine::Node* canvas = shown[2].get("3");
+    const ItemShow* cell = nullptr;
+    for (engine::Node* child : canvas->getChildren())
+        cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+    ASSERT_TRUE(cell && cell->getData());
+    EXPECT_EQ(cell->getData()->iconId, 34);
+    EXPECT_EQ(cell->getData()->count, 4);
+    EXPECT_EQ(cell->getData()->quality, 2);
+    EXPECT_EQ(cell->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(cell->getPosition(),
+              engine::Point(canvas->getContentSize().width / 2, canvas->getContentSize().height / 2));
+
+    // The chest's picture stands upright in the middle of its place.
+    const engine::Node* place = view().get("lw4");
+    const engine::Sprite* picture = nullptr;
+    for (engine::Node* child : place->getChildren())
+        picture = picture ? picture : dynamic_cast<const engine::Sprite*>(child);
+    ASSERT_TRUE(picture);
+    EXPECT_THAT(picture->getTexture()->getPath(), testing::EndsWith("item/24.png"));
+    EXPECT_LT(picture->getScaleY(), 0);
+    EXPECT_EQ(picture->getPosition(),
+              engine::Point(place->getContentSize().width / 2, place->getContentSize().height / 2));
+}
+
+TEST_F(ActivePoints, EachOtherGoButtonOpensItsScreen) {
+    const struct {
+        uint32_t activity;
+        std::function<bool()> opened;
+    } cases[] = {
+        {4, [] { return dynamic_cast<CMountsUI*>(mainScreenStack()->getController()) != nullptr; }},
+        {6, [] { return CHuoDong::getInstance() == mainScreenStack()->getController(); }},
+        {8, [] { return dynamic_cast<DailyTaskUI*>(mainScreenStack()->getController()) != nullptr; }},
+        {10, [] { return dynamic_cast<ManorUI*>(mainScreenStack()->getController()) != nullptr; }},
+        {17, [] { return dynamic_cast<ChatRoomUI*>(mainScreenStack()->getController()) != nullptr; }},
+        {14,
+         [] {
+             auto* frame = dynamic_cast<ChildMenuUI*>(mainScreenStack()->getController());
+             return frame && frame->getMenuXmlIndex() == ChildMenuUI::kCharacterFrame;
+         }},
+        {27, [this] { return findNode<NpcTradeUI>() && findNode<NpcTradeUI>()->getParent() == page(); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.activity);
+        server.replyTo(0x5400, activityPoints(0, {}, {{each.activity, "Go", 5, 0, 0, 1}}));
+        openPage();
+        ASSERT_EQ(rows().size(), 1u);
+        tap(*rows().at(0).get("qw"));
+        waitForReplies();
+        runFrames(2);
+        EXPECT_TRUE(each.opened());
+        closeScreens();
+        runFrames(3);
+    }
 }
 
 TEST_F(ActivePoints, GoButtonsOpenTheirScreensAboveTheHub) {
