@@ -59,6 +59,12 @@ std::string obtainedName(size_t index) {
     return qv::stringFormat("a{0%d}", int(index + 1));
 }
 
+void appendUpTo(std::vector<RouletteInfo>& list, std::vector<RouletteInfo>& more, size_t most) {
+    for (auto& reward : more)
+        if (list.size() < most)
+            list.push_back(std::move(reward));
+}
+
 } // namespace
 
 RouletteUI* RouletteUI::node(int mode) {
@@ -110,14 +116,13 @@ void RouletteUI::onWheel(NetPackage& package) {
         openRouletteUI();
     if (!getSurface())
         return setClosedEvent();
-    // The wheel has twenty sectors; rewards past them have no place.
-    if (wheel.size() > size_t(kSectors))
-        wheel.resize(kSectors);
-    wheel_ = std::move(wheel);
+    // The rewards add to the lists; the wheel has twenty sectors and the list ten places, and rewards past
+    // them have no place.
+    appendUpTo(wheel_, wheel, size_t(kSectors));
     reflashPanlist();
     if (!withObtained)
         return;
-    obtained_ = std::move(obtained);
+    appendUpTo(obtained_, obtained, kMostObtained);
     counters_ = counters;
     reflashObtainList();
     reflashMessage();
@@ -145,10 +150,6 @@ ui::SimpleAnimat* RouletteUI::drawRotateAnim(engine::Node* parent, int tag) {
 }
 
 void RouletteUI::reflashPanlist() {
-    // A second wheel replaces what the first one drew.
-    for (int sector = 1; sector <= kSectors; ++sector)
-        if (layout_.has(sectorName(sector)))
-            layout_.clear(sectorName(sector));
     for (size_t index = 0; index < wheel_.size(); ++index)
         getItems(sectorName(int(index) + 1), wheel_[index]);
 }

@@ -695,6 +695,29 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
     EXPECT_TRUE(holdsCentredText(info, "tx3"));
 }
 
+TEST_F(HeroHall, ADefenceRecordOffersItsDuelOnlyForALossNotYetAnswered) {
+    tap("fangshou");
+    waitForReplies();
+    const struct {
+        uint8_t beaten;
+        int8_t defenceResult;
+        bool offered;
+    } cases[] = {{0, -2, true}, {1, -2, false}, {0, 0, true}, {0, 3, false}, {1, 3, false}};
+    Packet records(0x4343);
+    records.u32(uint32_t(std::size(cases)));
+    for (const auto& entry : cases) {
+        records.u32(7).string("Orla").u8(11).u8(30).u32(1210).string("Recruit").u32(uint32_t(-1)).u32(3900);
+        records.u8(entry.beaten).u8(uint8_t(entry.defenceResult)).u32(3);
+    }
+    push(records.u32(1600).string("Squire").u32(4).u32(4200));
+    auto& record = tab<PKRobotDefend>();
+    ASSERT_EQ(record.rowCount(), std::size(cases));
+    for (size_t index = 0; index < std::size(cases); ++index)
+        EXPECT_EQ(record.row(index).isVisible("qd"), cases[index].offered)
+            << "beaten " << int(cases[index].beaten) << ", outcome " << int(cases[index].defenceResult);
+    EXPECT_EQ(std::tuple(textOf("tx1"), textOf("tx2"), textOf("tx3")), std::tuple("Squire", "1600", "5"));
+}
+
 TEST_F(HeroHall, ADuelGoesFromTheFeeQuestionThroughAFightOnTheDuelMapAndBackToTheHall) {
     ASSERT_NO_FATAL_FAILURE(enterADuel());
     EXPECT_EQ(server.next(0xD031).body, fromHex("000b00000000"));

@@ -99,6 +99,48 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
               (engine::Point{std::trunc(room.width / 2), std::trunc(room.height / 2)}));
 }
 
+TEST_F(GuildSkills, ARowsTextsStandOnThreeLinesEachLabelAfterTheLast) {
+    LegionSkills* page = openSkills();
+    ASSERT_NE(page, nullptr);
+    const engine::Node* canvas = page->row(0).get("2");
+    ASSERT_NE(canvas, nullptr);
+    std::vector<const engine::LabelTTF*> labels;
+    for (const engine::Node* child : canvas->getChildren())
+        if (const auto* label = dynamic_cast<const engine::LabelTTF*>(child))
+            labels.push_back(label);
+    // The title, its highlight, the description, and the three requirements.
+    ASSERT_EQ(labels.size(), 6u);
+    for (const engine::LabelTTF* label : labels) {
+        EXPECT_EQ(label->getFontName(), "song") << label->getString();
+        EXPECT_EQ(label->getFontSize(), 18.0f) << label->getString();
+        EXPECT_EQ(label->getAnchorPoint(), (engine::Point{0, 1})) << label->getString();
+        EXPECT_EQ(label->getScaleY(), -1.0f) << label->getString();
+    }
+    const float line = std::trunc(canvas->getContentSize().height / 3);
+    const auto widthOf = [&](size_t index) { return labels[index]->getContentSize().width; };
+    const engine::Point expected[] = {
+        {0, 0},        {widthOf(0) + 10, 0},        {0, line},
+        {0, 2 * line}, {widthOf(3) + 10, 2 * line}, {widthOf(3) + 10 + widthOf(4) + 10, 2 * line},
+    };
+    for (size_t index = 0; index < labels.size(); ++index)
+        EXPECT_EQ(labels[index]->getPosition(), expected[index]) << labels[index]->getString();
+}
+
+TEST_F(GuildSkills, WithoutTheGuildTextsARowHasNoRequirementLine) {
+    ASSERT_NE(openFrame(), nullptr);
+    loseFile("legion.ini");
+    tap("jn");
+    waitForReplies();
+    LegionSkills* page = findNode<LegionSkills>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->shownRows(), 5u);
+    size_t labels = 0;
+    for (const engine::Node* child : page->row(0).get("2")->getChildren())
+        labels += dynamic_cast<const engine::LabelTTF*>(child) ? 1 : 0;
+    EXPECT_EQ(labels, 3u) << "the title, its highlight and the description";
+    EXPECT_TRUE(showsText("Members gain 2% more health."));
+}
+
 TEST_F(GuildSkills, ThePageHidesTheWorldAndAListThatShrinksKeepsItsPlace) {
     ASSERT_NE(openFrame(), nullptr);
     world().setVisible(true);

@@ -157,5 +157,16 @@ TEST_F(PetCardSkillDetails, ASkillThatCannotBeLearnedShowsOnlyTheNote) {
             << holder << " holds one view";
 }
 
+TEST_F(PetCardSkillDetails, ARefusedDetailIsShownAndKeepsTheLastDrawing) {
+    openSkill();
+    server.forgetRequests();
+    push(Packet::refusal(0x661D, "That card has no such skill."));
+    runFrames(1);
+    EXPECT_EQ(warningLine(), "That card has no such skill.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_FALSE(server.received(0x661A)) << "the skill page is not asked to reload";
+    EXPECT_EQ(textOf("tx1"), "Fire Bite");
+}
+
 } // namespace
 } // namespace test

@@ -10,6 +10,7 @@
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/npc/CouponWarning.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -30,6 +31,17 @@ Packet spinResult(int sector, int wins = 1) {
     for (int n = 0; n < wins; ++n)
         packet.u32(801).u16(20).u8(1).u16(2).string("Healing draught");
     return packet.u16(7).u8(0).u32(55);
+}
+
+std::vector<std::string> labelsOf(const engine::Node& node) {
+    std::vector<std::string> words;
+    for (engine::Node* child : node.getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child))
+            words.push_back(label->getString());
+        for (std::string& word : labelsOf(*child))
+            words.push_back(std::move(word));
+    }
+    return words;
 }
 
 class Roulette : public InGame {
@@ -79,6 +91,8 @@ TEST_F(Roulette, TheWheelShowsItsSectorsTheLastWinsAndTheCounters) {
     EXPECT_EQ(layout().textOf("tx2"), "1");
     EXPECT_FALSE(layout().isVisible("anniu1"));
     EXPECT_EQ(markerAt(), centreOfSector(1));
+    EXPECT_EQ(roulette()->marker()->getTag(), 345);
+    EXPECT_EQ(roulette()->marker()->getParent(), layout().get("nk1"));
     EXPECT_FALSE(world().isVisible()) << "the wheel covers the town";
     EXPECT_TRUE(roulette()->isTouchMark("20"));
     EXPECT_FALSE(roulette()->isTouchMark("a1"));
@@ -110,12 +124,46 @@ TEST_F(Roulette, ASpinRunsRoundAndSlowsDownOntoTheServersSector) {
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->getUserValue(), GainNotice::kItem) << "as a bag item's notice";
     EXPECT_FALSE(notice->getItemId()) << "and with nothing of the bag to open";
+    const auto& wheel = roulette()->wheel();
+    ASSERT_NE(wheel[9].name, wheel[8].name);
+    ASSERT_NE(wheel[9].name, wheel[10].name);
+    EXPECT_THAT(labelsOf(*notice), testing::Contains(wheel[9].name)) << "the reward of sector 10";
     saveScreenshot("roulette_won");
 
     // A second spin starts where the first stopped; the same sector takes a lap more.
     EXPECT_EQ(spin(spinResult(10)).first, 80);
     // Across the top of the wheel: 13 sectors and three laps.
     EXPECT_EQ(spin(spinResult(3)).first, 73);
+    EXPECT_EQ(roulette()->currentSector(), 3);
+}
+
+TEST_F(Roulette, TheMarkerSpeedsUpByTheFastRowAndSlowsDownOverTheSevenSectorsBeforeTheWinner) {
+    // Sectors in the order that the marker reaches them, with the frames that it stays on each.
+    std::vector<std::pair<int, int>> stays;
+    server.replyTo(0x6D02, spinResult(3));
+    tap("anniu");
+    ASSERT_TRUE(runUntil([&] { return roulette()->spinning(); }, 5));
+    for (int frame = 0; roulette()->spinning() && frame < 30 * 30; ++frame) {
+        const int sector = roulette()->currentSector();
+        if (stays.empty() || stays.back().first != sector)
+            stays.push_back({sector, 0});
+        ++stays.back().second;
+        runFrames(1);
+    }
+    ASSERT_FALSE(roulette()->spinning());
+    // Sector 1, where it stood, then the 62 advances to sector 3 of which the last ends the spin.
+    ASSERT_EQ(stays.size(), 62u);
+    // The first sector reached may have been entered before the count began.
+    const std::vector<std::pair<int, int>> speedingUp(stays.begin() + 2, stays.begin() + 9);
+    EXPECT_EQ(speedingUp,
+              (std::vector<std::pair<int, int>>{{3, 10}, {4, 9}, {5, 8}, {6, 5}, {7, 3}, {8, 2}, {9, 2}}));
+    // Across the top of the wheel the slowing down goes on, and the step from 20 to 1 keeps the speed.
+    const std::vector<std::pair<int, int>> slowingDown(stays.end() - 7, stays.end());
+    const auto slowing = [](int on19, int on20, int onOneAndTwo) {
+        return std::vector<std::pair<int, int>>{{16, 2},    {17, 2},          {18, 4},         {19, on19},
+                                                {20, on20}, {1, onOneAndTwo}, {2, onOneAndTwo}};
+    };
+    EXPECT_THAT(slowingDown, testing::AnyOf(slowing(14, 18, 20), slowing(17, 18, 20), slowing(10, 14, 19)));
     EXPECT_EQ(roulette()->currentSector(), 3);
 }
 
@@ -166,8 +214,21 @@ TEST_F(Roulette, ASectorWithoutARewardIsWonButAnnouncesNothing) {
     wheel.u8(5);
     for (uint32_t id = 801; id <= 805; ++id)
         wheel.u32(id).u16(20).u8(1).u16(2).string("Healing draught");
-    push(wheel.u8(0).u16(7).u8(1).u32(55));
+    server.replyTo(0x6D00, wheel.u8(0).u16(7).u8(1).u32(55));
+    tap("close");
+    runFrames(2);
+    openScreen(RouletteUI::node(0));
+    waitForReplies();
+    ASSERT_TRUE(roulette());
     ASSERT_EQ(roulette()->wheel().size(), 5u);
+    EXPECT_FALSE(holdsACell("6"));
+    // A later wheel adds its rewards after those of the first.
+    push(
+        Packet(0x6D01).u8(1).u32(906).u16(20).u8(1).u16(2).string("Mana draught").u8(0).u16(7).u8(1).u32(55));
+    ASSERT_EQ(roulette()->wheel().size(), 6u);
+    EXPECT_EQ(layout().get("1")->getTag(), 801);
+    EXPECT_EQ(layout().get("6")->getTag(), 906);
+    EXPECT_TRUE(holdsACell("6"));
     auto* notices = GameMenu::current()->getShowItemLayer();
     const size_t before = notices->getChildrenCount();
     EXPECT_GT(spin(spinResult(8)).first, 0);
@@ -202,6 +263,17 @@ TEST_F(RouletteAlone, TheWheelUncoversItsSpinButtonWhateverItsLayoutShows) {
     EXPECT_TRUE(layout.isVisible("anniu"));
     const auto* first = layout.get("1");
     EXPECT_EQ(roulette->marker()->getPosition(), first->getPosition() + first->getContentSize().centre());
+}
+
+TEST_F(RouletteAlone, TheWheelAndItsSpinsAskWithTheModeItWasOpenedWith) {
+    openScreen(RouletteUI::node(2));
+    waitForReplies();
+    ASSERT_TRUE(findNode<RouletteUI>());
+    EXPECT_EQ(server.next(0x6D00).body, Packet(0).u8(2).body);
+    server.replyTo(0x6D02, std::vector<Packet>{});
+    tap("anniu");
+    EXPECT_EQ(server.next(0x6D02).body, Packet(0).u8(2).body);
+    EXPECT_TRUE(isNetWaiting());
 }
 
 TEST_F(RouletteAlone, AWheelWithoutItsLayoutClosesTheScreen) {
@@ -266,11 +338,12 @@ TEST_F(Roulette, TenWinsFillTheListAndElevenEmptyItAfterASpinButLeaveItAfterAWhe
     spin(spinResult(2, 10));
 
     Packet wheel(0x6D01);
-    wheel.u8(1).u32(801).u16(20).u8(1).u16(2).string("Healing draught");
+    wheel.u8(1).u32(901).u16(20).u8(1).u16(2).string("Healing draught");
     wheel.u8(11).u32(801).u16(20).u8(1).u16(2).string("Healing draught");
     push(wheel);
-    EXPECT_EQ(roulette()->wheel().size(), 1u) << "a second wheel replaces the first";
-    EXPECT_FALSE(holdsACell("2"));
+    EXPECT_EQ(roulette()->wheel().size(), 20u) << "a full wheel takes no more sectors";
+    EXPECT_EQ(layout().get("1")->getTag(), 801);
+    EXPECT_TRUE(holdsACell("2"));
     EXPECT_TRUE(holdsACell("a10")) << "the wins stay";
     EXPECT_EQ(layout().textOf("tx1"), "7") << "and so do the counters";
 }
