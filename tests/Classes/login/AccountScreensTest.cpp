@@ -544,6 +544,18 @@ TEST_F(AccountScreens, TheKoreanAgreementTakesBothTicks) {
     EXPECT_FALSE(accounts.requests(2).size() || server.received(0x1002)) << "it logs in nowhere";
 }
 
+TEST_F(AccountScreens, AnAgreementThatGoesForgetsOnlyItselfAsTheNewest) {
+    start(kOverHttp);
+    engine::Ref<AccountAgreement> older = AccountAgreement::node();
+    engine::Ref<AccountAgreement> newer = AccountAgreement::node();
+    older.reset();
+    runFrames(1);
+    EXPECT_EQ(AccountAgreement::getIntance(), newer.get()) << "an older dialog's end leaves the newer one";
+    newer.reset();
+    runFrames(1);
+    EXPECT_EQ(AccountAgreement::getIntance(), nullptr);
+}
+
 TEST_F(AccountScreens, ClosingTheKoreanAgreementAtTheFirstStartEndsTheGame) {
     // The dialog shows its close button whatever its layout gives it.
     changeFile("denglu_ui/ui_yonghuxieyi1.gui.xml",
