@@ -51,7 +51,7 @@ int ParticleSystem::getParticlesCount() const {
 }
 
 int ParticleSystem::getAllNodesCount() {
-    return isVisible() ? getParticlesCount() : 0;
+    return isVisible() && effect_ ? getParticlesCount() : 0;
 }
 
 void ParticleSystem::reloadImage() {

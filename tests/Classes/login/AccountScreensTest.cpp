@@ -14,6 +14,8 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/scene/Director.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -77,6 +79,19 @@ protected:
         fill(field, text);
         waitForReplies();
     }
+    /// The picture that stands upright in the registration's canvas.
+    static std::string mark(const std::string& canvas) {
+        auto* registration = LoginScene::screen<AccountRegistrationScene>(LoginScene::kRegistration);
+        if (!registration)
+            return "";
+        const engine::Node* holder = nullptr;
+        for (const test::Widget& widget : test::visibleWidgets(*registration))
+            holder = widget.name == canvas ? widget.node : holder;
+        if (!holder || holder->getChildrenCount() != 1)
+            return "";
+        const auto* picture = dynamic_cast<const engine::Sprite*>(*holder->getChildren().begin());
+        return picture && picture->getScaleY() < 0 ? picture->getTexture()->getPath() : "flat or no picture";
+    }
     /// Gives the warning line that follows.
     std::string submit(const std::string& button) {
         tap(button);
@@ -102,8 +117,10 @@ TEST_P(AccountScreensOfEitherLogin, RegistrationWaitsUntilTheServerAcceptsBothFi
     EXPECT_THAT(submit("button"), HasSubstr("account name"));
     enter("input1", kAccount);
     EXPECT_TRUE(showsText("That account name is taken."));
+    EXPECT_THAT(mark("tt1"), testing::EndsWith("small_picture/a17.png"));
     EXPECT_THAT(submit("button"), HasSubstr("password"));
     enter("input2", "opensesame");
+    EXPECT_THAT(mark("tt2"), testing::EndsWith("small_picture/a16.png"));
     saveScreenshot("registration");
     submit("button");
     EXPECT_TRUE(accounts.requests(kRegisterOperation).empty());
@@ -127,6 +144,43 @@ TEST_P(AccountScreensOfEitherLogin, RegistrationWaitsUntilTheServerAcceptsBothFi
     tap("close");
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
     EXPECT_FALSE(LoginScene::isShown(LoginScene::kRegistration));
+}
+
+TEST_F(AccountScreens, EachRegistrationStyleSizesAndTypesItsFields) {
+    struct Field {
+        size_t length;
+        int keyboard;
+        bool secret;
+    };
+    const struct {
+        const char* style;
+        int16_t channel;
+        std::vector<Field> fields; // account, password, confirmation
+    } styles[] = {
+        {"own", 0, {{11, 1, false}, {13, 1, true}}},
+        {"card channel", 9999, {{14, 0, false}, {16, 0, true}}},
+        {"traditional", 1234, {{40, 0, false}, {13, 0, true}, {13, 0, true}}},
+    };
+    useTraditionalLayouts();
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    for (const auto& [style, channel, fields] : styles) {
+        SCOPED_TRACE(style);
+        start(kOverSocket, channel);
+        openRegistration();
+        auto* registration = LoginScene::screen<AccountRegistrationScene>(LoginScene::kRegistration);
+        ASSERT_NE(registration, nullptr);
+        const TextInputUI* inputs[] = {registration->getQVuserName(), registration->getQVpassWord(),
+                                       registration->getQVOkPassWord()};
+        EXPECT_EQ(inputs[2] != nullptr, fields.size() == 3);
+        for (size_t index = 0; index < fields.size(); ++index) {
+            SCOPED_TRACE(index);
+            ASSERT_NE(inputs[index], nullptr);
+            fill("input" + std::to_string(index + 1), std::string(50, 'a'));
+            EXPECT_EQ(inputs[index]->getString().size(), fields[index].length);
+            EXPECT_EQ(inputs[index]->getTextField()->keyboardType(), fields[index].keyboard);
+            EXPECT_EQ(inputs[index]->getTextField()->isPassword(), fields[index].secret);
+        }
+    }
 }
 
 TEST_P(AccountScreensOfEitherLogin, ARegistrationLeftForTheServersIsEmptiedOfItsFieldsAndMarks) {
@@ -488,6 +542,18 @@ TEST_F(AccountScreens, TheKoreanAgreementTakesBothTicks) {
         EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
     }
     EXPECT_FALSE(accounts.requests(2).size() || server.received(0x1002)) << "it logs in nowhere";
+}
+
+TEST_F(AccountScreens, AnAgreementThatGoesForgetsOnlyItselfAsTheNewest) {
+    start(kOverHttp);
+    engine::Ref<AccountAgreement> older = AccountAgreement::node();
+    engine::Ref<AccountAgreement> newer = AccountAgreement::node();
+    older.reset();
+    runFrames(1);
+    EXPECT_EQ(AccountAgreement::getIntance(), newer.get()) << "an older dialog's end leaves the newer one";
+    newer.reset();
+    runFrames(1);
+    EXPECT_EQ(AccountAgreement::getIntance(), nullptr);
 }
 
 TEST_F(AccountScreens, ClosingTheKoreanAgreementAtTheFirstStartEndsTheGame) {

@@ -586,6 +586,53 @@ TEST_F(RoleScreens, TheRecruitCodeTakesNineCharactersAndOpeningItsFieldHidesItsH
     EXPECT_EQ(request.string(), "ABCDEFGHI");
 }
 
+TEST_F(RoleScreens, OnlyTheEditionsThatTakeARecruitCodeSendOneAndSomeHideItsField) {
+    const struct {
+        const char* edition;
+        int16_t channel;
+        int appid;
+        bool sent;
+        bool fieldShown;
+        bool hintShown;
+    } editions[] = {
+        {"official", 0, PublicConst::kDefaultAppid, true, true, true},
+        {"Windows Phone store", 1292, 44, true, false, true},
+        {"international", 1614, 3, false, false, false},
+        {"other", 0, 3, false, true, true},
+    };
+    for (const auto& [edition, channel, appid, sent, fieldShown, hintShown] : editions) {
+        SCOPED_TRACE(edition);
+        server.with([&](sample::Realm& realm) { sample::setRoles(realm, kAccount, {}); });
+        server.replyTo(0x2000, Packet(0x2001, 1).u32(0).string("Not now."));
+        start(kOverHttp);
+        logIn();
+        PublicConst::getInstance()->setCocode(channel);
+        PublicConst::getInstance()->setAppid(appid);
+        tapServer(0);
+        ASSERT_TRUE(waitFor("suiji"));
+        EXPECT_EQ(isShown("nkk1"), fieldShown);
+        EXPECT_EQ(isShown("mjjjh"), fieldShown);
+        EXPECT_EQ(isShown("mmhhgg1"), hintShown);
+        fill("kuang", "Rowan");
+        tap("button1");
+        waitForReplies();
+        sample::Request request = server.next(0x2000);
+        request.u32();
+        request.string();
+        request.string();
+        for (int field = 0; field < 3; ++field)
+            request.u8();
+        request.u32();
+        request.u32();
+        request.u8();
+        request.u32();
+        request.u8();
+        EXPECT_EQ(request.body.size() - request.position, sent ? 3u : 0u)
+            << "an empty code is its length and the string's end mark";
+        PublicConst::getInstance()->setAppid(PublicConst::kDefaultAppid);
+    }
+}
+
 TEST_F(RoleScreens, TheInternationalEditionLeavesARecruitCodeWithoutItsFieldAsTheLayoutHasIt) {
     constexpr int16_t kInternational = 1614;
     changeFile("denglu_ui/ui_juesechuangjian.gui.xml", [](std::string layout) {

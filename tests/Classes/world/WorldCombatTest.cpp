@@ -1,4 +1,5 @@
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
@@ -13,7 +14,9 @@
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -127,6 +130,100 @@ TEST_F(WorldCombat, OnlyAHitLowersTheHpThatAutoFightCountsItself) {
         EXPECT_EQ(slime.getHP(), record.hpAfter) << int(record.kind) << " of " << record.value;
     }
     userData().onHookActionStop(false);
+}
+
+TEST_F(WorldCombat, ASkillHitShowsOnItsTargetAndIsHeardFromTheRoleOrInADungeon) {
+    constexpr uint32_t kSkill = 7001;
+    auto display = std::make_shared<SkillDisplay>();
+    display->extraA = 8001;
+    display->extraB = 4;
+    userData().addSkillDisplayConfig(kSkill, display);
+    host.writeAsset("sound/tone/8001.mp3", std::string("mp3"));
+    const auto effectsOn = [&](const sample::Id& id) {
+        return std::ranges::count_if(unit<UnitSprite>(id)->getChildren(), [](engine::Node* child) {
+            return dynamic_cast<SkillElement*>(child) != nullptr;
+        });
+    };
+    const auto heard = [&] {
+        return std::ranges::count_if(host.audio().effects, [](const RecordingAudio::Sound& sound) {
+            return sound.path.ends_with("tone/8001.mp3");
+        });
+    };
+    const struct {
+        const char* hit;
+        sample::Id attacker;
+        int quality;
+        bool limited;
+        MapKind map;
+        bool shown;
+        bool isHeard;
+    } cases[] = {
+        {"the role's, whatever the quality", kRole, GameSetData::kMiddleQuality, true, MapKind::OpenWorld,
+         true, true},
+        {"another's at the highest quality", kWolf, GameSetData::kHighQuality, false, MapKind::OpenWorld,
+         true, false},
+        {"another's in a dungeon", kWolf, GameSetData::kHighQuality, false, MapKind::Dungeon, true, true},
+        {"another's below the highest quality", kWolf, GameSetData::kMiddleQuality, false, MapKind::OpenWorld,
+         false, false},
+        {"another's under the effect limit", kWolf, GameSetData::kHighQuality, true, MapKind::OpenWorld,
+         false, false},
+    };
+    const MapKind kept = userData().mapKind;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.hit);
+        GameSetData::getInstance()->setFrameQuality(each.quality, false);
+        PublicConst::getInstance()->skillLimited = each.limited;
+        userData().mapKind = each.map;
+        const auto effectsBefore = effectsOn(kSlime);
+        const auto heardBefore = heard();
+        // Straight to the world: the memory check would set the limit anew on the next frame.
+        EXPECT_TRUE(world().processMess(
+            *received(Packet(0x9109).id(each.attacker).id(kSlime).u32(kSkill).u16(dir::kDown))));
+        EXPECT_EQ(effectsOn(kSlime) - effectsBefore, each.shown ? 1 : 0);
+        runFor(0.2);
+        EXPECT_EQ(heard() - heardBefore, each.isHeard ? 1 : 0);
+    }
+    userData().mapKind = kept;
+    PublicConst::getInstance()->skillLimited = false;
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kHighQuality, false);
+
+    // Nor does a hit show as the first packet that a new world takes.
+    server.with([&](sample::Realm& realm) {
+        sample::travel(realm, sample::kTown, {20, 20});
+        for (int times = 0; times < 2; ++times)
+            realm.send(Packet(0x9109).id(kRole).id(kRole).u32(kSkill).u16(dir::kDown));
+    });
+    waitForMap();
+    waitForReplies();
+    EXPECT_EQ(effectsOn(kRole), 1);
+}
+
+TEST_F(WorldCombat, TheWorldsOwnMessagesReachTheUnitsTheyName) {
+    const auto take = [&](const Packet& packet) { EXPECT_TRUE(world().processMess(*received(packet))); };
+    take(Packet(0x9400).id(kSlime).u8(7));
+    EXPECT_EQ(unit<Monster>(kSlime)->getFriendly(), 7);
+
+    take(Packet(0x910B).u32(User::kNoControl));
+    EXPECT_FALSE(user().canControl());
+    take(Packet(0x910B).u32(0));
+    EXPECT_TRUE(user().canControl());
+
+    take(Packet(0x9110).u32(user().getRoleId() + 1).id(kRole).u32(0));
+    EXPECT_FALSE(user().isSkillFired()) << "another role's charge";
+    take(Packet(0x9110).u32(user().getRoleId()).id(kRole).u32(0));
+    EXPECT_TRUE(user().isSkillFired());
+    EXPECT_EQ(user().getChargeLeft(), 0);
+
+    take(Packet(0x9007).id(kWolf).u16(0).u16(0).u8(0));
+    EXPECT_FALSE(world().getSpFromId(toUnitId(kWolf)));
+
+    // On the way back to the login, a map entry leaves the world as it is.
+    Packet entry(0);
+    server.with([&](sample::Realm& realm) { entry = sample::mapEntry(realm.state<sample::Role>()); });
+    MainController::clearFlag = true;
+    take(entry);
+    MainController::clearFlag = false;
+    EXPECT_TRUE(world().getSpFromId(toUnitId(kSlime))) << "the map's units stay";
 }
 
 TEST_F(WorldCombat, AnAttackerBecomesTheAimAndOnlyAPlayerDisplacesIt) {

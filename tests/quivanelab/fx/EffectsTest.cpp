@@ -116,6 +116,49 @@ TEST_F(Effects, TheTimeLineIsReadInOrderAndFollowed) {
     EXPECT_THAT(alphas, Pointwise(FloatNear(1e-5f), {1.f, .9f, .8f, .7f, .6f, .5f, .4f, .3f, .2f, .1f, .1f}));
 }
 
+TEST_F(Effects, ATrackPassesOneKeyAFrameAndHoldsItsLastKeyOnlyAfterItRanOut) {
+    const auto key = [](const char* position, const char* alpha) {
+        return element(
+            "n", fields(std::string("position=") + position + " alpha=" + alpha + " enable__alpha=true"));
+    };
+    const std::pair<std::string, std::vector<float>> cases[] = {
+        // The frame that passes the last key keeps the value of the frame before.
+        {key("0", "1") + key("0.5", "0"), {1, .8f, .6f, .4f, .2f, .2f, 0, 0, 0, 0, 0}},
+        // At 0.1 the track has passed only the key at 0.01 and stands at the end of the next span.
+        {key("0", "0") + key("0.01", "1") + key("0.02", "0") + key("1", "1"),
+         {0, 0, .18f / .98f, .28f / .98f, .38f / .98f, .48f / .98f, .58f / .98f, .68f / .98f, .78f / .98f,
+          .88f / .98f, .88f / .98f}},
+    };
+    for (const auto& [keys, expected] : cases) {
+        const ParticleLayer& layer = define(element("timeline", element("nodes", keys)));
+        std::vector<float> alphas;
+        for (ParticleDisplay particle = spawn(layer); !particle.isEnd();) {
+            particle.update(layer);
+            alphas.push_back(particle.alpha());
+        }
+        EXPECT_THAT(alphas, Pointwise(FloatNear(1e-5f), expected)) << keys;
+    }
+}
+
+TEST_F(Effects, AParticleIsScaledAndTurnedByItsTracksInsideOneAnother) {
+    // A 16 x 16 tile stretched to 32 x 16 lies wide, or tall once it is turned after the stretch.
+    const std::pair<const char*, bool> cases[] = {
+        {"scale__x=2 scale__y=1 enable__size=true spin=1.5707963 enable__spin=true", true},
+        {"spin=1.5707963 enable__spin=true scale__end__x=2 scale__end__y=1 end__size=true", false},
+        {"scale__end__x=2 scale__end__y=1 end__size=true spin__end=90 end__spin=true", true},
+        {"scale__x=1 scale__y=2 enable__size=true scale__end__x=1 scale__end__y=1 end__size=true", false},
+    };
+    for (const auto& [list, wide] : cases) {
+        ParticleSystem* system = play(fields("particles__continued=false") +
+                                      element("timeline", element("nodes", element("n", fields(list)))));
+        system->spawn(nullptr);
+        runFrame();
+        EXPECT_THAT(at(112, 100), IsColor(wide ? kRed : kBlack)) << list;
+        EXPECT_THAT(at(100, 112), IsColor(wide ? kBlack : kRed)) << list;
+        system->removeFromParent();
+    }
+}
+
 TEST_F(Effects, AParticleWithoutALifetimeShowsItsFirstKeysForItsOneFrame) {
     const ParticleLayer& layer =
         define(fields("particle__min__age=0 particle__max__age=0") +
@@ -187,6 +230,7 @@ TEST_F(Effects, LayersEmitAtTheirPaceUpToTheirCapacity) {
         {"particles__capacity=5 particles__delay__frame=3", {1, 1, 1, 2, 2}},
         {"particles__capacity=9 particle__min__age=0 particle__max__age=0", {1, 2, 2, 2, 2}},
         {"particles__continued=false", {0, 0, 0, 0, 0}},
+        {"particles__capacity=65537 particles__per__frame=2", {1, 1, 1, 1, 1}},
     };
     for (const auto& [list, counts] : countsByFrame) {
         const ParticleSystem* system = play(fields(list));
