@@ -739,7 +739,7 @@ void UndercityUI::onRecovery(NetPackage& package) {
 // Drops.
 
 void UndercityUI::showDrops() {
-    if (listMode_ == kGuildList && guildView_) {
+    if (listMode_ == kGuildList) {
         if (const LegionUnderCityInfo* record = selectedGuildCity()) {
             SendHandler::getUnderCityQueryList(int32_t(record->undercityId));
             showNetWait();

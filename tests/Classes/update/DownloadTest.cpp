@@ -16,12 +16,14 @@
 #include "engine/scene/Director.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/core/StringConvert.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/file/UnzipArchive.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/update/StartingUp.h"
 
@@ -376,7 +378,11 @@ TEST_F(MobileData, WifiStartsTheDownload) {
     engine::Director::instance().getRunningScene()->addChild(small);
     EXPECT_TRUE(showsText("< 1M")) << tree();
     small->removeFromParent();
+    const engine::Ref<DownloadTip> tip(findNode<DownloadTip>());
+    ASSERT_TRUE(tip);
     network = kWifi;
+    runFrames(2);
+    EXPECT_FALSE(tip->isVisible()) << "the tip gives way to the download";
     expectToFinishWith({kArchive + "@0"});
 }
 
@@ -389,7 +395,12 @@ TEST_F(MobileData, OtherwiseThePlayerMustAgree) {
     EXPECT_THAT(fetchedArchives(), IsEmpty());
     tap("b1");
     saveScreenshot("download_tip_question");
+    const engine::Ref<DownloadTip> tip(findNode<DownloadTip>());
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(dynamic_cast<ui::UESurfaceNode*>(tip->getChildByTag(1101))) << "the question is the tip's";
     tapOk();
+    runFrames(2);
+    EXPECT_FALSE(tip->isVisible());
     expectToFinishWith({kArchive + "@0"});
 }
 
@@ -433,6 +444,21 @@ TEST_F(MobileData, TheTipNamesMobileDataInRedAndItsButtonsOpenTheSettingsOrLeave
     const TextShow* size = textIn(layout, "2");
     ASSERT_NE(size, nullptr);
     EXPECT_THAT(size->displayedText(), HasSubstr("Still to download"));
+
+    // The background fills the used screen from its top left corner, upright in the flipped layer.
+    const engine::Sprite* background = nullptr;
+    for (engine::Node* child : tip->getChildren()) {
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child))
+            background = sprite;
+    }
+    ASSERT_NE(background, nullptr);
+    EXPECT_THAT(background->getTexture()->getPath(), HasSubstr("loadbg.jpg"));
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    EXPECT_FLOAT_EQ(background->getScaleX() * background->getContentSize().width, screen.width);
+    EXPECT_FLOAT_EQ(background->getScaleY() * background->getContentSize().height, -screen.height);
+    EXPECT_EQ(background->getAnchorPoint(), engine::Point(0, 1));
+    ASSERT_NE(ui::UEEditDecode::getRealZeroPositon(), engine::Point()) << "a letterboxed window";
+    EXPECT_EQ(background->getPosition(), ui::UEEditDecode::getRealZeroPositon());
 
     ASSERT_TRUE(isShown("b2")) << "the layout hides it";
     tap("b2");

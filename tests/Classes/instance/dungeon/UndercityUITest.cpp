@@ -31,6 +31,10 @@ namespace {
 
 using testing::HasSubstr;
 
+uint32_t colorOf(const quivane::LayoutView& row, const std::string& label) {
+    return row.get<qv_uiedit::UELabel>(label)->getLabel()->getColor().rgb();
+}
+
 class Dungeons : public InGame {
 protected:
     uint32_t rolePower() {
@@ -560,6 +564,11 @@ TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     tap("jtfb");
     EXPECT_EQ(warningLine(), "Join a guild to enter its dungeon.");
     EXPECT_FALSE(server.received(0x7901));
+    {
+        const quivane::LayoutView layout(screen_->getSurface());
+        EXPECT_TRUE(layout.isChecked("fb")) << "the list shown stays marked";
+        EXPECT_FALSE(layout.isChecked("jtfb"));
+    }
 
     server.with([](sample::Realm& realm) {
         sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
@@ -686,7 +695,14 @@ TEST_F(Dungeons, TheGuildListShowsItsOwnPowerAndTheRowsPictureFromTheTop) {
         }
         return down;
     };
-    EXPECT_EQ(quivane::LayoutView(guildRows[0]->getContentNode()).textOf("4"), "Level 30");
+    const quivane::LayoutView deepVault(guildRows[0]->getContentNode());
+    EXPECT_EQ(deepVault.textOf("4"), "Level 30");
+    // A normal row of a level beyond the hero's is red; a guild row keeps the layout's colours.
+    const quivane::LayoutView rowTemplate(layout.get("1"));
+    for (const char* label : {"3", "4"}) {
+        EXPECT_EQ(colorOf(deepVault, label), colorOf(rowTemplate, label)) << label;
+        EXPECT_NE(colorOf(deepVault, label), 0xff0000u) << label;
+    }
     EXPECT_EQ(checked(), std::vector<int>{0});
     tapRow("Night Grove");
     EXPECT_EQ(checked(), std::vector<int>{3});
@@ -749,6 +765,27 @@ TEST_F(Dungeons, TheGuildViewsDropsAreThoseOfTheSelectedRowsDungeon) {
     waitForReplies();
 }
 
+// The guild mode asks for the drops of a guild row only: with a normal list shown in it, the drops button
+// does nothing.
+TEST_F(Dungeons, TheGuildModeAsksForNoDropsOfANormalRow) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    userData().undercityListMode = quivane::UndercityUI::kGuildList;
+    waitForReplies();
+    openFromHud();
+    std::optional<Packet> normalList;
+    server.with([&](sample::Realm& realm) { normalList = sample::dungeonList(realm, 0); });
+    push(*normalList);
+    ASSERT_TRUE(visible("innerframe"));
+    ASSERT_EQ(screen_->listMode(), quivane::UndercityUI::kGuildList);
+    tapRow("Mossy Cellar");
+    server.forgetRequests();
+    tap("diaoluo");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4321));
+}
+
 TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {
     server.with([](sample::Realm& realm) {
         sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
@@ -757,6 +794,11 @@ TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {
     waitForReplies();
     openFromHud();
     EXPECT_TRUE(server.received(0x7901));
+    {
+        const quivane::LayoutView layout(screen_->getSurface());
+        EXPECT_TRUE(layout.isChecked("jtfb"));
+        EXPECT_FALSE(layout.isChecked("fb"));
+    }
     tapRow("Iron Crypt");
     push(Packet(0x790A));
     waitForReplies();
