@@ -12,6 +12,7 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
+#include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/manor/ManorUI.h"
@@ -586,6 +587,7 @@ TEST_F(SidePanel, AMissionsScreenNumberOpensItsScreen) {
         {10, dungeon(UndercityUI::kThirdList)},
         {11, [](MenuController* screen) { return dynamic_cast<ActivityAnswer*>(screen) != nullptr; }},
         {12, [](MenuController* screen) { return dynamic_cast<TOFMenuUI*>(screen) != nullptr; }},
+        {13, [](MenuController* screen) { return dynamic_cast<PKRobotManage*>(screen) != nullptr; }},
         {14, hall(true)},
     };
     user().setLevel(60);
