@@ -142,8 +142,8 @@ bool TaskListDispatcher::init() {
 }
 
 void TaskListDispatcher::onExit() {
-    if (TaskListNotifify* tasks = MainController::userData->getTaskList(false);
-        tasks && tasks->updateListener.is(this))
+    // The world's handling of the next change hands the list to the panel that is then open.
+    if (TaskListNotifify* tasks = MainController::userData->getTaskList(false))
         tasks->updateListener = nullptr;
     stopBeingOpen();
     // The rows built so far keep their own hold on the picture.
@@ -226,9 +226,10 @@ void TaskListDispatcher::clickEvent(TaskListNotifyMission* mission) {
     GameWorld* world = GameWorld::current();
     if (!world || !accepted || mission->unfinished != 1)
         return;
-    world->setAutoRunLiser(this);
     world->setAutoRun(mission->target.mapId(), mission->target.tileX, mission->target.tileY);
+    world->setAutoRunLiser(this);
     autoRunMission_ = mission;
+    // The player carries it across a change of map until the walk arrives.
     world->getUser()->autoRunMission = mission;
 }
 

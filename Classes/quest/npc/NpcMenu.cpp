@@ -178,15 +178,41 @@ void NpcMenu::onExit() {
 }
 
 void NpcMenu::resetMenu() {
+    topicsReady_ = false;
     const uint32_t use = npc_->getUse();
-    topicsReady_ = !NpcMenuUse::asksTopics(use);
-    if (!topicsReady_)
+    uint32_t value = NpcMenuUse::valueOf(use);
+    // With both topic bits, only the first is taken by the topics; the other gives its entry.
+    if (use & NpcMenuUse::kTopics) {
         SendHandler::getQuestionTopic(npcId_);
-    entries_ = npcMenuEntries(use);
-    if (NpcMenuUse::isTaskMenu(use) != 0)
+        value &= ~NpcMenuUse::valueOf(NpcMenuUse::kTopics);
+    } else if (use & NpcMenuUse::kTopicsToo) {
+        SendHandler::getQuestionTopic(npcId_);
+        value &= ~NpcMenuUse::valueOf(NpcMenuUse::kTopicsToo);
+    } else {
+        topicsReady_ = true;
+    }
+    createMenu(value);
+    if (isTaskMenu(use) != 0)
         SendHandler::requestNPCMissionList(npcId_);
     else
         missionList_ = engine::makeRef<NpcMissionList>();
+}
+
+void NpcMenu::createMenu(uint32_t value) {
+    entries_ = npcMenuEntries(value);
+}
+
+int NpcMenu::isTaskMenu(uint32_t use) {
+    struct Kind {
+        int bit;
+        int kind;
+    };
+    static constexpr Kind kKinds[] = {{29, 4}, {31, 2}, {28, 3}, {30, 1}};
+    for (const Kind& each : kKinds) {
+        if (use & (1u << each.bit))
+            return each.kind;
+    }
+    return 0;
 }
 
 void NpcMenu::update(float seconds) {
@@ -246,9 +272,6 @@ void NpcMenu::closed(void*) {
 
 void NpcMenu::onTouchFromUEComp(Layout::Component& component) {
     const std::string& name = component.getName();
-    // A component without a name is none of the rows, though a text that the table lacks is empty too.
-    if (name.empty())
-        return;
     if (name == "close")
         return setClosedEvent();
     // The first in this order whose name is the tapped one's is the one tapped, as two functions may share a
@@ -553,9 +576,8 @@ void NpcMenu::onWorship(NetPackage& package) {
     const engine::Ref<NpcMenu> self(this);
     if (GameScene* scene = GameScene::getInstance())
         scene->showNpcMenu(npc.get());
-    // Above the fresh menu, whose panel is built later and would cover a screen of its own stack.
-    if (NpcMenu* fresh = getNpcMenu())
-        openScreenAbove(*fresh, SpecilaTip::node(int(tip)));
+    // On the game menu's stack, above the fresh menu, whose panel is built later.
+    openScreen(SpecilaTip::node(int(tip)));
 }
 
 void NpcMenu::onStatueRecord(NetPackage& package) {

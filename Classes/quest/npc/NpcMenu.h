@@ -29,6 +29,8 @@ public:
     static NpcMenu* getNpcMenu();
     /// Repairs a menu whose list was left hidden by a screen that has gone.
     static void checkAndRepairNpcMenu();
+    /// The kind of mission list that an NPC of that use word keeps, from its top four bits; 0 for none.
+    static int isTaskMenu(uint32_t use);
 
     NpcMenu();
     ~NpcMenu() override;
@@ -59,6 +61,8 @@ public:
 
 private:
     void resetMenu();
+    /// The function entries of a value of `NpcMenuUse::valueOf`.
+    void createMenu(uint32_t value);
     void buildListWhenReady();
     void showMenuList(bool visible);
 

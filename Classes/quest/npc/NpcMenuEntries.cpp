@@ -12,7 +12,7 @@ constexpr int8_t kSign = NpcMenuEntry::kTeleportSign;
 
 using Entries = std::vector<NpcMenuEntry>;
 
-/// By service bit, the entries that it gives.
+/// By use bit, the entries that it gives.
 const std::array<Entries, kServiceBits>& entriesByBit() {
     static const std::array<Entries, kServiceBits> table{{
         {{29, kNone}},
@@ -49,27 +49,11 @@ const std::array<Entries, kServiceBits>& entriesByBit() {
 
 } // namespace
 
-int NpcMenuUse::isTaskMenu(uint32_t use) {
-    struct Kind {
-        int bit;
-        int kind;
-    };
-    static constexpr Kind kKinds[] = {{29, 4}, {31, 2}, {28, 3}, {30, 1}};
-    for (const Kind& each : kKinds) {
-        if (use & (1u << each.bit))
-            return each.kind;
-    }
-    return 0;
-}
-
-std::vector<NpcMenuEntry> npcMenuEntries(uint32_t use) {
-    uint32_t services = use & ((1u << kServiceBits) - 1);
-    // With both topic bits, only the first is taken by the topics; the other gives its entry.
-    services &= (services & NpcMenuUse::kTopics) ? ~NpcMenuUse::kTopics : ~NpcMenuUse::kTopicsToo;
+std::vector<NpcMenuEntry> npcMenuEntries(uint32_t value) {
     Entries entries;
-    for (int bit = kServiceBits - 1; bit >= 0; --bit) {
-        if (services & (1u << bit)) {
-            const Entries& more = entriesByBit()[size_t(bit)];
+    for (int bit = 31; bit >= NpcMenuUse::kValueShift; --bit) {
+        if (value & (1u << bit)) {
+            const Entries& more = entriesByBit()[size_t(bit - NpcMenuUse::kValueShift)];
             entries.insert(entries.end(), more.begin(), more.end());
         }
     }

@@ -24,15 +24,18 @@ struct NpcMenuEntry {
 struct NpcMenuUse {
     static constexpr uint32_t kTopics = 1u << 27;
     static constexpr uint32_t kTopicsToo = 1u << 18;
+    /// The bits of the use word that name functions; the four above them name the mission list.
+    static constexpr uint32_t kServices = 0x0FFFFFFF;
+    /// How far the service bits move up in the value that the entries are built from.
+    static constexpr int kValueShift = 3;
 
-    /// Whether the NPC asks questions on topics, which the menu must fetch first.
-    static bool asksTopics(uint32_t use) { return (use & (kTopics | kTopicsToo)) != 0; }
-    /// The kind of mission list that the NPC keeps; 0 for none.
-    static int isTaskMenu(uint32_t use);
+    /// The value that the entries are built from: use bit u becomes bit u + 3.
+    static constexpr uint32_t valueOf(uint32_t use) { return (use & kServices) << kValueShift; }
 };
 
-/// In the order in which they are listed. The bit that the topics take gives no entry.
-std::vector<NpcMenuEntry> npcMenuEntries(uint32_t use);
+/// The entries of a value, from its highest bit down, in the order in which they are listed. The value holds
+/// the use word's service bits as `NpcMenuUse::valueOf` moves them, without the bit that the topics took.
+std::vector<NpcMenuEntry> npcMenuEntries(uint32_t value);
 
 inline TextId npcMenuText(int number) {
     return {TextFile::NpcMenu, number};

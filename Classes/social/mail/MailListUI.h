@@ -43,7 +43,7 @@ private:
     LayoutView parts_;
 };
 
-class MailListUI : public engine::Node, private ui::PageRequest, public TextLinkListener {
+class MailListUI : public engine::Node, public ui::PageRequest, public TextLinkListener {
 public:
     /// The mails of a page when the server has more than one.
     static constexpr uint8_t kRowsPerPage = 25;
@@ -54,6 +54,8 @@ public:
     /// Asks for the first page of mail.
     bool init() override;
     virtual void setClosedEvent() {}
+    /// The list control asks for a page that it does not hold.
+    void requestPage(int linesPerPage, int bufferPages, int startPage) override;
 
     // The mail screen's replies.
 
@@ -84,7 +86,6 @@ public:
 private:
     enum class Confirming : uint8_t { None, AfterTaking, Deleting };
 
-    void requestPage(int linesPerPage, int bufferPages, int startPage) override;
     void onOtherTap(Layout::Component& component);
 
     void makeList();

@@ -722,6 +722,28 @@ TEST_F(ElderGuide, AWalkThatTheGuidesOwnRowTookOverMovesTheGuideOnWhenItArrives)
         << "step " << guide->getCurStep() << ", wait state " << int(guide->getWaitState());
 }
 
+// The task panel ends the guide's wait for the target on the third frame after its walk arrived.
+TEST_F(ElderGuide, TheRowsArrivalEndsTheGuidesWaitOnTheThirdFrame) {
+    H* guide = walkingGuide();
+    ASSERT_NE(guide, nullptr);
+    // The guide's own walk stops here, so that only the panel's arrival is left to end the wait.
+    user().cancelAutoRun();
+    quivane::TaskListDispatcher& panel = *quivane::TaskListDispatcher::getInstance();
+    quivane::TaskListNotifyMission* elder = userData().getTaskList(false)->getMissionFromId(kElder);
+    ASSERT_NE(elder, nullptr);
+    panel.setAutoRunMission(elder);
+    user().setPosition(float(elder->target.tileX * 32 + 16), float(elder->target.tileY * 32 + 16));
+    ASSERT_TRUE(panel.autoRunFinishCallback(0));
+    // The step waits in its first list until the wait ends, and then goes on to its next.
+    for (int frame = 1; frame <= 2; ++frame) {
+        runFrames(1);
+        EXPECT_EQ(guide->getWaitState(), H::init) << "frame " << frame;
+    }
+    runFrames(1);
+    EXPECT_NE(guide->getWaitState(), H::init);
+    EXPECT_TRUE(runUntil([&] { return guide->getCurStep() == 2; }, 1));
+}
+
 /// The same, with the hero in the fields: the guide's walk to the elder crosses into the town.
 class ElderGuideFromTheFields : public ElderGuide {
 protected:

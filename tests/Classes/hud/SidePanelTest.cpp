@@ -1,31 +1,50 @@
 // The HUD's side panel: its folding, its task list and its team block.
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/card/divine/CDivine.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
+#include "Classes/instance/hero/PKRobotManage.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
+#include "Classes/manor/ManorUI.h"
 #include "Classes/quest/TaskListDispatcher.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/skill/tree/SkillTree.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/social/team/TeamShow.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
+#include <filesystem>
+
 namespace test {
 namespace {
 
 using namespace quivane;
+
+/// A mission that the sample's guide scripts lead, from its acceptance on.
+constexpr uint32_t kGuidedMission = 1002;
 
 struct Task {
     uint32_t id;
@@ -36,6 +55,7 @@ struct Task {
     bool withTarget = false;
     uint16_t openUi = 0;
     uint8_t autoFight = 0;
+    uint32_t targetUnit = 101;
 };
 
 Bytes missionRecord(const Task& task) {
@@ -43,7 +63,14 @@ Bytes missionRecord(const Task& task) {
         Packet(0).u32(task.id).u8(task.state).u8(task.type).u8(0).u8(task.unfinished).string(task.name);
     packet.u8(1).string("Wolves slain 0/5").u8(0).u8(0).u8(0).u8(task.withTarget);
     if (task.withTarget)
-        packet.u32(sample::kTown).u8(0).string("Elder").u8(1).u8(30).u8(21).u32(101).u8(task.autoFight);
+        packet.u32(sample::kTown)
+            .u8(0)
+            .string("Elder")
+            .u8(1)
+            .u8(30)
+            .u8(21)
+            .u32(task.targetUnit)
+            .u8(task.autoFight);
     return packet.u16(task.openUi).body;
 }
 
@@ -430,6 +457,184 @@ TEST_F(SidePanel, AWalkThatEndsShortOfTheTargetIsNotTheArrival) {
     standAt(4);
     EXPECT_TRUE(tasks().autoRunFinishCallback(0));
     EXPECT_EQ(user().getAim(), world().getSpFromTemId(101));
+}
+
+// On arrival the hero turns to the mission's target unit: an NPC is talked to, a gatherable is gathered.
+TEST_F(SidePanel, AnArrivalTalksToATargetNpcAndGathersATargetGatherable) {
+    for (const auto& [unit, talks] : {std::pair{uint32_t(401), false}, {uint32_t(101), true}}) {
+        SCOPED_TRACE(unit);
+        receiveTasks({{.id = 1, .withTarget = true, .targetUnit = unit}});
+        TaskListNotifyMission* mission = userData().getTaskList(false)->getMissionFromId(1);
+        tasks().setAutoRunMission(mission);
+        world().stopGatherAI();
+        user().setPosition(float(mission->target.tileX * 32 + 16), float(mission->target.tileY * 32 + 16));
+        EXPECT_TRUE(tasks().autoRunFinishCallback(0));
+        EXPECT_EQ(user().getAim(), world().getSpFromTemId(unit));
+        EXPECT_EQ(world().isGather(), !talks);
+        runFor(0.5);
+        EXPECT_EQ(NpcMenu::getNpcMenu() != nullptr, talks);
+        closeScreens();
+        runFor(0.5);
+    }
+}
+
+// While the panel slides, a touch that ends on a row does nothing; one that ends off the row does nothing
+// either, and leaves the director without a node of the last touch-up.
+TEST_F(SidePanel, ATouchOnARowDoesNothingWhileThePanelSlidesOrWhenItEndsOffTheRow) {
+    receiveTasks({{.id = 5, .state = 0, .name = "Lost letters"}});
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    const auto shown = findText("Lost letters");
+    ASSERT_TRUE(shown);
+    const engine::Point row = shown->rect.centre();
+
+    touch(engine::TouchPhase::Began, row);
+    panel().showCollapse();
+    ASSERT_EQ(panel().getCurState(), TouchTaskTeam::kSliding);
+    touch(engine::TouchPhase::Ended, row);
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2708));
+    panel().Fold(false);
+    runFor(2);
+    ASSERT_EQ(panel().getCurState(), TouchTaskTeam::kUnfolded);
+
+    touch(engine::TouchPhase::Began, row);
+    runFrames(1);
+    touch(engine::TouchPhase::Moved, row + engine::Point{0, 80});
+    runFrames(1);
+    touch(engine::TouchPhase::Ended, row + engine::Point{0, 80});
+    EXPECT_EQ(engine::Director::instance().getLatestTouchUpNode(), nullptr);
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2708));
+
+    // The same touch ended on the row acts on it, and the director keeps its node.
+    touch(engine::TouchPhase::Began, row);
+    runFrames(1);
+    touch(engine::TouchPhase::Ended, row);
+    EXPECT_NE(engine::Director::instance().getLatestTouchUpNode(), nullptr);
+    EXPECT_EQ(server.next(0x2708).u32(), 5u);
+}
+
+// A touch on an accepted, unfinished mission without a target that has a guide starts the guide, silently;
+// without a guide, the touch plays the button sound and goes on to the detail.
+TEST_F(SidePanel, ATouchOnAMissionWithAGuideStartsItWithoutTheButtonSound) {
+    const auto buttonSounds = [this] {
+        return std::ranges::count_if(host.audio().effects, [](const test::RecordingAudio::Sound& sound) {
+            return std::filesystem::path(sound.path).stem() == "button";
+        });
+    };
+    receiveTasks({{.id = kGuidedMission, .name = "Slimes"}, {.id = 7, .name = "No guide"}});
+    ASSERT_FALSE(NewPlayerHelper::getInstance());
+    const auto before = buttonSounds();
+    tasks().clickEvent(userData().getTaskList(false)->getMissionFromId(7));
+    EXPECT_EQ(buttonSounds(), before + 1);
+    EXPECT_FALSE(NewPlayerHelper::getInstance());
+    EXPECT_EQ(server.next(0x270F).u32(), 7u);
+    closeScreens();
+    runFor(0.5);
+
+    tasks().clickEvent(userData().getTaskList(false)->getMissionFromId(kGuidedMission));
+    ASSERT_TRUE(NewPlayerHelper::getInstance());
+    EXPECT_EQ(NewPlayerHelper::getInstance()->getMissionId(), kGuidedMission);
+    EXPECT_EQ(buttonSounds(), before + 1);
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x270F));
+}
+
+// The screens that a mission names by number; 8 and 10 warn below the dungeons' level.
+TEST_F(SidePanel, AMissionsScreenNumberOpensItsScreen) {
+    MenuManage& stack = *GameScene::getInstance()->getMenuManage();
+    const auto top = [&stack] { return stack.getController(); };
+    struct Case {
+        uint16_t id;
+        std::function<bool(MenuController*)> opened;
+    };
+    const auto page = [](int32_t type) {
+        return [type](MenuController* screen) {
+            auto* frame = dynamic_cast<ChildMenuUI*>(screen);
+            return frame && frame->getMenuXmlIndex() == ChildMenuUI::kCharacterFrame &&
+                   frame->getMenuManage()->getController() &&
+                   (type == ChildMenuUI::kSkills
+                        ? dynamic_cast<SkillMenu*>(frame->getMenuManage()->getController()) != nullptr
+                        : dynamic_cast<CDivine*>(frame->getMenuManage()->getController()) != nullptr);
+        };
+    };
+    const auto dungeon = [](int mode) {
+        return [mode](MenuController* screen) {
+            auto* list = dynamic_cast<UndercityUI*>(screen);
+            return list && list->listMode() == mode;
+        };
+    };
+    // The hall of the named activity keeps the tabs that the plain hall hides.
+    const auto hall = [this](bool named) {
+        return [this, named](MenuController* screen) {
+            return dynamic_cast<CHuoDong*>(screen) && isShown("kaifu") == named;
+        };
+    };
+    const Case kCases[] = {
+        {1, [](MenuController* screen) { return dynamic_cast<ChildMenuUI*>(screen) != nullptr; }},
+        {2, page(ChildMenuUI::kDivination)},
+        {3, [](MenuController* screen) { return dynamic_cast<ManorUI*>(screen) != nullptr; }},
+        {5,
+         [](MenuController* screen) {
+             auto* souls = dynamic_cast<SoulMenu*>(screen);
+             return souls && souls->getState() == SoulMenu::kSlots;
+         }},
+        {6, [](MenuController* screen) { return dynamic_cast<DailyTaskUI*>(screen) != nullptr; }},
+        {7, page(ChildMenuUI::kSkills)},
+        {8, dungeon(UndercityUI::kFirstList)},
+        {9, hall(false)},
+        {10, dungeon(UndercityUI::kThirdList)},
+        {11, [](MenuController* screen) { return dynamic_cast<ActivityAnswer*>(screen) != nullptr; }},
+        {12, [](MenuController* screen) { return dynamic_cast<TOFMenuUI*>(screen) != nullptr; }},
+        {13, [](MenuController* screen) { return dynamic_cast<PKRobotManage*>(screen) != nullptr; }},
+        {14, hall(true)},
+    };
+    user().setLevel(60);
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.id);
+        tasks().openUI(each.id);
+        runFor(0.5);
+        EXPECT_TRUE(each.opened(top()));
+        closeScreens();
+        runFor(0.5);
+    }
+    // An open activity hall is not opened again; a number of no screen opens nothing.
+    tasks().openUI(TaskListDispatcher::kActivities);
+    runFor(0.5);
+    MenuController* first = top();
+    ASSERT_TRUE(dynamic_cast<CHuoDong*>(first));
+    tasks().openUI(TaskListDispatcher::kActivities);
+    tasks().openUI(15);
+    runFor(0.5);
+    EXPECT_EQ(top(), first);
+    closeScreens();
+    runFor(0.5);
+
+    user().setLevel(1);
+    for (const uint16_t id : {TaskListDispatcher::kDungeon, TaskListDispatcher::kDungeonList}) {
+        SCOPED_TRACE(id);
+        tasks().openUI(id);
+        runFor(0.2);
+        EXPECT_FALSE(top());
+        EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 271}));
+        EXPECT_EQ(warningColour(), 0xFF0000u);
+    }
+}
+
+// Leaving the scene the panel empties the task list's listener, whoever it is, and lets its picture go.
+TEST_F(SidePanel, APanelThatLeavesEmptiesTheTaskListsListener) {
+    receiveTasks({{.id = 1}});
+    const engine::Ref<TaskListDispatcher> leaving = &tasks();
+    TaskListNotifify& list = *userData().getTaskList(false);
+    struct Other : TaskListUpdateListener {
+        void listUpdate(TaskListNotifyMission*) override {}
+    } other;
+    list.updateListener = &other;
+    leaving->removeFromParent();
+    EXPECT_FALSE(list.updateListener);
+    EXPECT_FALSE(TaskListDispatcher::getInstance());
+    EXPECT_FALSE(leaving->getSelectImg());
 }
 
 TEST(ArrivalAtAMission, CountsWithinFourTilesEachWay) {

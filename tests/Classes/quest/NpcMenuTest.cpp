@@ -50,23 +50,23 @@ TEST(NpcMenuEntries, FollowTheServiceBitsFromTheHighest) {
         {0xF0000000, {}},
         {1u << 16, {{13, NpcMenuEntry::kTeleportSign}}},
         {(1u << 26) | 1u, {{3, 26}, {30, 26}, {29, -1}}},
-        // The topics take the first of their two bits; the second then gives its entry.
+        // The bit of the topics gives nothing of itself.
         {(1u << 27) | (1u << 18), {{11, -1}}},
-        {1u << 18, {}},
         // Two bits give one entry each of the same name.
         {(1u << 6) | (1u << 1), {{28, 24}, {28, -1}}},
         {1u << 3, {{50, -1}, {51, -1}, {52, -1}}},
     };
     for (const Case& each : cases)
-        EXPECT_EQ(npcMenuEntries(each.use), each.entries) << std::hex << each.use;
+        EXPECT_EQ(npcMenuEntries(NpcMenuUse::valueOf(each.use)), each.entries) << std::hex << each.use;
+    EXPECT_EQ(NpcMenuUse::valueOf(1u << 27), 1u << 30);
 }
 
 TEST(NpcMenuEntries, TheTopBitsNameTheMissionList) {
-    EXPECT_EQ(NpcMenuUse::isTaskMenu(0x0FFFFFFF), 0);
-    EXPECT_EQ(NpcMenuUse::isTaskMenu(0xF0000000), 4);
-    EXPECT_EQ(NpcMenuUse::isTaskMenu(0xC0000000), 2);
-    EXPECT_EQ(NpcMenuUse::isTaskMenu(0x50000000), 3);
-    EXPECT_EQ(NpcMenuUse::isTaskMenu(0x40000000), 1);
+    EXPECT_EQ(NpcMenu::isTaskMenu(0x0FFFFFFF), 0);
+    EXPECT_EQ(NpcMenu::isTaskMenu(0xF0000000), 4);
+    EXPECT_EQ(NpcMenu::isTaskMenu(0xC0000000), 2);
+    EXPECT_EQ(NpcMenu::isTaskMenu(0x50000000), 3);
+    EXPECT_EQ(NpcMenu::isTaskMenu(0x40000000), 1);
 }
 
 TEST(NpcFigureScale, ShrinksOnlyWhatIsTooBig) {
@@ -465,6 +465,31 @@ TEST_F(TopicsOnlyNpc, AListOfNoTopicsIsStillAListAndGetsThePanelWithRows) {
     EXPECT_TRUE(server.received(0x3604));
     EXPECT_TRUE(isShown("gongneng"));
 }
+
+/// The elder with the topic bits of the case, and the riddles that the second of them names.
+class TopicBitsNpc : public NpcMenus, public testing::WithParamInterface<std::pair<uint32_t, bool>> {
+protected:
+    void prepare(sample::Realm& realm) override {
+        NpcMenus::prepare(realm);
+        for (sample::Npc& npc : sample::currentRegion(realm).npcs)
+            npc.services = npc.id() == kElder ? GetParam().first | (1u << 26) : npc.services;
+    }
+};
+
+// Either topic bit asks for the topics once; the first of them takes the asking, so that with both the
+// second lists its riddles.
+TEST_P(TopicBitsNpc, AskForTheTopicsOnceAndListTheRiddlesOnlyBesideTheFirstBit) {
+    server.replyTo(0x3604, Packet(0x3605).u8(0));
+    ASSERT_TRUE(openMenuOf(kElder));
+    EXPECT_EQ(server.next(0x3604).id(), kElder);
+    EXPECT_FALSE(server.received(0x3604));
+    EXPECT_TRUE(isShown("Repair worn gear"));
+    EXPECT_EQ(isShown("Riddles"), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TopicBitsNpc,
+                         testing::Values(std::pair{1u << 27, false}, std::pair{1u << 18, false},
+                                         std::pair{(1u << 27) | (1u << 18), true}));
 
 TEST_F(NpcMenus, TheElderListsTheMissionsThatSheGivesAndTakesInTheirState) {
     ASSERT_TRUE(openMenuOf(kElder));

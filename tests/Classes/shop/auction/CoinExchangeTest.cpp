@@ -337,6 +337,27 @@ TEST_F(CoinExchangeScreen, AnOwnOfferIsWithdrawnAndTheLimitKeepsThePopUpShut) {
     EXPECT_FALSE(publishingShown());
 }
 
+// The paging rows of the own offers ask for the page before and after; a tapped offer alone is marked.
+TEST_F(CoinExchangeScreen, TheOwnOffersTurnTheirPagesAndMarkTheOfferAskedAbout) {
+    openExchange();
+    openOwnOffers();
+    push(offers(0xD044, 1, 3, {{5000, 50}, {6000, 60}}, 2));
+    EXPECT_EQ(marksShown(), 0u);
+    ASSERT_TRUE(tapText("6000"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(marksShown(), 1u);
+    cancel();
+    server.forgetRequests();
+
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4034).body, Packet(0).id(kAuctioneer).u8(50).u32(2).body);
+    waitForReplies();
+    push(offers(0xD044, 1, 3, {{5000, 50}, {6000, 60}}, 2));
+    server.forgetRequests();
+    ASSERT_TRUE(tapText("Previous page"));
+    EXPECT_EQ(server.next(0x4034).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+}
+
 // The gold keypad stops at the gold the player has when it opens; an own offer's time counts whole minutes.
 TEST_F(CoinExchangeScreen, TheGoldKeypadStopsAtThePlayersGoldAndOwnOffersCountWholeMinutes) {
     openExchange();

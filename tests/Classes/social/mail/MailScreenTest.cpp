@@ -14,6 +14,7 @@
 #include "Classes/social/mail/MailInputUI.h"
 #include "Classes/social/mail/MailListUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollList.h"
@@ -338,6 +339,8 @@ TEST_F(MailScreen, TheSenderIsEscapedAndOnlyAWebLinkOpens) {
     auto* body = findNode<TextShow>();
     ASSERT_TRUE(body);
     EXPECT_THAT(body->displayedText(), HasSubstr("<b>Eve</b>:"));
+    // The sender and the body are written in white.
+    EXPECT_EQ(body->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFFFFFFFFu);
     EXPECT_FALSE(inboxView().isVisible("nk2"));
     EXPECT_FALSE(inboxView().isVisible("reply"));
     inbox()->textLink("javascript:alert(1)", {});
