@@ -25,14 +25,14 @@ constexpr TextId kWaitMinutes{TextFile::Menu, 158};
 
 constexpr int kStateFollowTag = 0xabcd;
 
-} // namespace
-
 std::string pvpArenaText(const std::string& key) {
     qv::IniSimpleToolA texts;
     if (texts.LoadFile(PvpMenuList::kTexts) < 0)
         return {};
     return texts.GetString(PvpMenuList::kTextSection, key, "");
 }
+
+} // namespace
 
 void showQueueJoinNotice(NetPackage& package) {
     if (!package.succeeded()) {

@@ -229,6 +229,7 @@ TEST(NpcGoods, ItemsTakeTheirSlotBadgeAndMarkFromThePage) {
     EXPECT_EQ(page.getName(), "Potions");
     EXPECT_EQ(page.getPackId(), 12u);
     EXPECT_EQ(page.getPackSize(), 3);
+    EXPECT_EQ(page.getKind(), Pack::Kind::Equipment);
     EXPECT_EQ(page.getItem(5)->badgeIconId, 9);
     EXPECT_EQ(page.getItemByTempId(40)->slot, 2);
     EXPECT_EQ(page.countTempIdItems(40), 9);

@@ -29,8 +29,10 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPButton.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/EventHours.h"
@@ -920,6 +922,59 @@ TEST_F(ActivityHall, RowsCarryTheirTagsAndALimitedRowItsActivitysId) {
     EXPECT_EQ(findNode<LimitAchieveUI>()->getActivityId(), 1);
     EXPECT_TRUE(again[0].get<ui::UEPToggleButton>("huodong")->getSelected());
     EXPECT_FALSE(again[1].get<ui::UEPToggleButton>("huodong")->getSelected());
+}
+
+// A row shows its activity's icon in the middle of its icon canvas, and its toggle, once chosen, takes no
+// touch; the join button carries the chosen activity's own caption, pressed or not.
+TEST_F(ActivityHall, ARowShowsItsIconAndTheJoinButtonItsActivitysCaption) {
+    openByPush();
+    const std::vector<LIST_INFO> list = hall()->getListInfo();
+    const auto rows = activityRows();
+    ASSERT_EQ(rows.size(), list.size());
+    for (size_t index = 0; index < rows.size(); ++index) {
+        SCOPED_TRACE(index);
+        const LayoutView::Component& canvas = *rows[index].get("icons");
+        ASSERT_EQ(canvas.getChildrenCount(), 1);
+        const auto* icon = dynamic_cast<const engine::Sprite*>(canvas.getChildren()[0]);
+        ASSERT_TRUE(icon);
+        EXPECT_THAT(icon->getTexture()->getPath(),
+                    testing::EndsWith("icon/hd" + std::to_string(list[index].icon) + ".png"));
+        EXPECT_EQ(icon->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+        EXPECT_EQ(icon->getPosition(),
+                  engine::Point(canvas.getContentSize().width / 2, canvas.getContentSize().height / 2));
+        EXPECT_TRUE(rows[index].get<ui::UEPToggleButton>("huodong")->getSelectedTouchInvalid());
+    }
+
+    const LIST_INFO chosen = hall()->getList();
+    ASSERT_NE(chosen.buttonPicture, 0);
+    auto* button = view().get<ui::UEPButton>(chosen.award.items.empty() ? "but1" : "but2");
+    ASSERT_TRUE(button && button->isVisible());
+    const std::string caption = "icon/hdan_tx" + std::to_string(chosen.buttonPicture) + ".png";
+    ASSERT_TRUE(button->getImgTextUp());
+    ASSERT_TRUE(button->getImgTextDown());
+    EXPECT_THAT(button->getImgTextUp()->path, testing::EndsWith(caption));
+    EXPECT_THAT(button->getImgTextDown()->path, testing::EndsWith(caption));
+}
+
+// A list that no name chose an activity of starts from the top, wherever the player had dragged the last.
+TEST_F(ActivityHall, AListWithoutANamedActivityStartsAtTheTop) {
+    Packet list(0x3C03);
+    list.u16(20);
+    for (uint32_t id = 1; id <= 20; ++id) {
+        list.u32(id).u16(1).string("Activity " + std::to_string(id)).string("Come along.").string("");
+        list.string("").u8(3).string("").u8(0).u8(0).u8(0).u16(1).string("").u32(0).u32(0);
+        list.u8(0).u8(0).u8(0).u32(0).u32(0);
+    }
+    server.replyTo(0x3C02, list);
+    openByPush();
+    ASSERT_TRUE(tap("shiduan"));
+    waitForReplies();
+    qv::UIScrollView& pane = *view().scrollView("huadong");
+    pane.lookAt(0, 400, false);
+    ASSERT_GT(pane.getViewPortRect().y, 0);
+    CHuoDong::updateHuoDongList();
+    waitForReplies();
+    EXPECT_EQ(pane.getViewPortRect().y, 0);
 }
 
 TEST_F(ActivityHall, ARowCarriesTheMarkOfItsActivityInItsTopLeftCorner) {

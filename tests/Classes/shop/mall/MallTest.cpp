@@ -153,6 +153,38 @@ TEST_F(Mall, OpensFromTheHudWithTheHotGoodsAndTheFirstTab) {
     EXPECT_EQ(view().textOf("balanceshow"), "77");
 }
 
+// The layout's own two rows carry over from one area to the next: each new area takes back their plain price
+// and their highlight, which clearing the rows for a tab leaves.
+TEST_F(Mall, ANewAreaTakesBackWhatItsFixedRowsShowedOfTheLast) {
+    openMall();
+    tap("titlebutton2");
+    waitForReplies();
+    ASSERT_EQ(row(1).textOf("9"), "90") << "a plain price";
+    openDetail(row(1));
+    tap("close");
+    runFrames(2);
+    ASSERT_TRUE(row(1).isChecked("1"));
+
+    tap("titlebutton1");
+    waitForReplies();
+    EXPECT_EQ(row(1).textOf("3"), "Lucky charm");
+    EXPECT_EQ(row(1).textOf("5"), "20");
+    EXPECT_EQ(row(1).textOf("9"), "") << "a reduced price";
+    EXPECT_FALSE(row(1).isChecked("1"));
+    EXPECT_EQ(row(1).get("goodsicon1")->getChildrenCount(), 1);
+}
+
+TEST_F(Mall, OneHotGoodsFillsTheFirstHotSlotAlone) {
+    Packet area(0x4E03);
+    area.u16(1).string("").u16(1);
+    writeSuit(area, 301, {});
+    server.replyTo(0x4E02, area);
+    openMall();
+    EXPECT_EQ(view().inside("goods1").textOf("2"), "Test suit");
+    EXPECT_NE(view().inside("goods2").textOf("2"), "Test suit");
+    EXPECT_EQ(view().inside("goods2").get("goodsicon1")->getChildrenCount(), 0);
+}
+
 TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     openMall();
     tap("titlebutton3");
