@@ -658,6 +658,15 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     EXPECT_TRUE(isShown("but1"));
     server.restore(0x7C04);
     server.next(0x7C04);
+    // An answer that the payment is not claimed leaves the card's button as it is.
+    server.replyTo(0x7C04, Packet(0x7C05).u8(1).u8(0).string("Try again later."));
+    tap("but1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Try again later.");
+    EXPECT_TRUE(isShown("but1"));
+    EXPECT_FALSE(isShown("ylq1"));
+    server.restore(0x7C04);
+    server.next(0x7C04);
 
     tap("but1");
     waitForReplies();
@@ -885,9 +894,11 @@ TEST_F(VipScreen, BackFromTheMonthlyCardsTheLevelPagesOwnTabIsTheOnlyOneDown) {
     tap("yueka");
     waitForReplies();
     ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    ASSERT_FALSE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
     tap("vip");
     runFrames(2);
     ASSERT_EQ(QVVipMonth::getInstance(false), nullptr);
+    EXPECT_TRUE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
     EXPECT_TRUE(page.isChecked("vip"));
     EXPECT_FALSE(page.isChecked("tq"));
     EXPECT_FALSE(page.isChecked("yueka"));
