@@ -254,6 +254,56 @@ TEST_F(VipScreen, AClaimsAnswerMarksTheLevelOfItsOwnBagThoughAnotherWasClaimedSi
     server.restore(0x5606);
 }
 
+TEST_F(VipScreen, AnUnclaimableBagTakesNoTouchAndEachClaimAnswerIsShownByItsResult) {
+    // Until the first list comes, the layout's row shows no bag.
+    server.replyTo(0x5602, std::vector<Packet>{});
+    tap("lq");
+    waitForReplies();
+    ASSERT_NE(QVVipGiftBag::getInstance(false), nullptr);
+    EXPECT_FALSE(isShown("lbwk1"));
+    server.restore(0x5602);
+    push(Packet(0x5603)
+             .u8(2)
+             .u16(1)
+             .u8(1)
+             .u32(7751)
+             .string("Copper chest")
+             .u16(2)
+             .u8(0)
+             .u32(7752)
+             .string("Silver chest"));
+    ASSERT_TRUE(isShown("lbwk1"));
+
+    // The button of the bag that has nothing to claim ignores the touch whole: it sends nothing and chooses
+    // no bag, so an answer that no claim of the panel waits for marks no level.
+    server.forgetRequests();
+    tap(*tagged<ui::UEPToggleButton>("b1", 1));
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x5606));
+    push(Packet(0x5607));
+    EXPECT_EQ(warningLine(), "The gift bag is yours.");
+    EXPECT_EQ(warningColour(), 0xff0000u);
+    for (const auto& gifts : screen().levelReply()->levelGifts)
+        for (const auto& gift : gifts)
+            EXPECT_EQ(gift.mark, 0);
+    EXPECT_EQ(server.next(0x5602).type, 0x5602) << "the list is asked for again";
+    waitForReplies();
+
+    // Result 2 gives the server's reason; any other result shows nothing and asks for no list.
+    const std::tuple<uint8_t, std::string, std::string> answers[] = {
+        {2, "Come back after the next recharge.", "Come back after the next recharge."},
+        {1, "Not a reason to show.", "Come back after the next recharge."},
+        {3, "Nor this.", "Come back after the next recharge."},
+    };
+    for (const auto& [result, reason, shown] : answers) {
+        SCOPED_TRACE(int(result));
+        server.forgetRequests();
+        push(Packet(0x5607, result).string(reason));
+        EXPECT_EQ(warningLine(), shown);
+        EXPECT_FALSE(server.received(0x5602));
+    }
+}
+
 TEST_F(VipScreen, AnotherBagListRefillsTheFirstRowAndARefusedOneKeepsTheRowsAndOthersWait) {
     tap("lq");
     waitForReplies();
@@ -608,6 +658,15 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     EXPECT_TRUE(isShown("but1"));
     server.restore(0x7C04);
     server.next(0x7C04);
+    // An answer that the payment is not claimed leaves the card's button as it is.
+    server.replyTo(0x7C04, Packet(0x7C05).u8(1).u8(0).string("Try again later."));
+    tap("but1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Try again later.");
+    EXPECT_TRUE(isShown("but1"));
+    EXPECT_FALSE(isShown("ylq1"));
+    server.restore(0x7C04);
+    server.next(0x7C04);
 
     tap("but1");
     waitForReplies();
@@ -835,9 +894,11 @@ TEST_F(VipScreen, BackFromTheMonthlyCardsTheLevelPagesOwnTabIsTheOnlyOneDown) {
     tap("yueka");
     waitForReplies();
     ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    ASSERT_FALSE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
     tap("vip");
     runFrames(2);
     ASSERT_EQ(QVVipMonth::getInstance(false), nullptr);
+    EXPECT_TRUE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
     EXPECT_TRUE(page.isChecked("vip"));
     EXPECT_FALSE(page.isChecked("tq"));
     EXPECT_FALSE(page.isChecked("yueka"));

@@ -96,6 +96,14 @@ TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
     server.replyTo(0x3C16, rows);
     openPage(0);
     ASSERT_LE(page->getSaveTime(0), 3601.0f);
+    // The countdown steps every half second, not with each frame.
+    const float before = page->getSaveTime(0);
+    ASSERT_TRUE(runUntil([&] { return page->getSaveTime(0) < before; }, 1));
+    const float stepped = page->getSaveTime(0);
+    runFor(0.3f);
+    EXPECT_EQ(page->getSaveTime(0), stepped);
+    runFor(0.3f);
+    EXPECT_LT(page->getSaveTime(0), stepped - 0.45f);
     while (page->getSaveTime(0) > 3600.5f)
         runFrames(1);
     EXPECT_EQ(row(0).textOf("condition"), "1h0m0s");

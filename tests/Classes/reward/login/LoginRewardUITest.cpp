@@ -47,6 +47,7 @@ protected:
 
 TEST_F(LoginRewards, TheIconOpensTheListAndTheWaitingDayIsClaimedOnce) {
     openFromTheIcon();
+    EXPECT_FALSE(netWaitShown()) << "the list ends the icon's wait";
     EXPECT_EQ(screen()->rowCount(), 7);
     EXPECT_TRUE(layout().isVisible("12"));
     EXPECT_TRUE(layout().isVisible("22"));
@@ -265,8 +266,11 @@ TEST_F(LoginRewards, ASecondListReplacesTheRowsOfTheFirst) {
     EXPECT_EQ(screen()->rowCount(), 0);
     EXPECT_FALSE(layout().isVisible("lj1"));
 
-    // The server's word that a reward was given changes nothing on the page, and the icon goes with it.
+    // The server's word that a reward was given changes nothing on the page but the wait, and the icon goes
+    // with it.
+    showNetWait();
     push(Packet(0x5322));
+    EXPECT_FALSE(netWaitShown());
     EXPECT_FALSE(layout().isVisible("lj1"));
     EXPECT_FALSE(screen()->rewardWaiting());
     tap("close");

@@ -4,7 +4,10 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/card/divine/CDivine.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
+#include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/pet/collection/PetCardUI.h"
@@ -14,9 +17,11 @@
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/reward/points/CActiveUI.h"
 #include "Classes/reward/roulette/RouletteUI.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/AutoRunListener.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
@@ -162,6 +167,18 @@ TEST_F(NewcomersActivePoints, NoPointsAndNoChestTaken) {
     EXPECT_EQ(view().textOf("a5"), "Points: 0");
     for (const char* taken : {"f1", "f2", "f3", "f4"})
         EXPECT_FALSE(view().isVisible(taken)) << taken;
+}
+
+TEST_F(ActivePoints, TheDungeonsGoButtonBelowTheirLevelSaysTheyAreNotOpenYet) {
+    server.replyTo(0x5400, activityPoints(0, {}, {{3, "Dungeon run", 5, 0, 0, 1}}));
+    openPage();
+    ASSERT_EQ(rows().size(), 1u);
+    // Below the dungeons' own level, which the go button's level does not ask.
+    user().setLevel(4);
+    tap(*rows().at(0).get("qw"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The dungeon is not open to you yet.");
+    EXPECT_FALSE(findNode<UndercityUI>());
 }
 
 TEST_F(ActivePoints, RowsGoButtonsAndRewardsCarryTheirTags) {
@@ -336,6 +353,28 @@ TEST_F(ActivePoints, VisitTheSmithWalksToGarrickWhoseMenuOpens) {
     EXPECT_EQ(textOf("npcname"), "Garrick");
 }
 
+TEST_F(ActivePoints, TheErrandsWalkTellsNoListenerThatAnEarlierWalkLeftOfItsArrival) {
+    struct Arrival : AutoRunListener {
+        bool autoRunFinishCallback(intptr_t) override {
+            heard = true;
+            return true;
+        }
+        bool heard = false;
+    } earlier;
+    openPage();
+    GameWorld::current()->setAutoRunLiser(&earlier);
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 9u);
+    ASSERT_EQ(rowText(shown[2], "1"), "Visit the smith   0/1");
+    tap(*shown[2].get("qw"));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([] { return !GameWorld::current()->getUser()->isAutoRunning(); }, 30));
+    const engine::Point apart =
+        user().getPosition() - unit(sample::makeId(sample::kNpcUnit, 105))->getPosition();
+    ASSERT_LT(std::hypot(apart.x, apart.y), 3 * 32.f) << "the hero has arrived by the smith";
+    EXPECT_FALSE(earlier.heard);
+}
+
 TEST_F(ActivePoints, ARefusalIsShownInRedAndASecondListReplacesTheFirst) {
     server.replyTo(0x5400, Packet::refusal(0x5401, "Points are counted at dawn."));
     openPage();
@@ -477,6 +516,15 @@ TEST_F(ActivePoints, EachOtherGoButtonOpensItsScreen) {
              auto* frame = dynamic_cast<ChildMenuUI*>(mainScreenStack()->getController());
              return frame && frame->getMenuXmlIndex() == ChildMenuUI::kCharacterFrame;
          }},
+        {18,
+         [] {
+             auto* frame = dynamic_cast<ChildMenuUI*>(mainScreenStack()->getController());
+             return frame && frame->getMenuXmlIndex() == ChildMenuUI::kCharacterFrame &&
+                    dynamic_cast<CDivine*>(frame->getMenuManage()->getController()) != nullptr;
+         }},
+        {9, [] { return ActivityAnswer::getInstance(false) == mainScreenStack()->getController(); }},
+        {3, [] { return dynamic_cast<UndercityUI*>(mainScreenStack()->getController()) != nullptr; }},
+        {25, [] { return dynamic_cast<RunBusiness*>(mainScreenStack()->getController()) != nullptr; }},
         {27, [this] { return findNode<NpcTradeUI>() && findNode<NpcTradeUI>()->getParent() == page(); }},
     };
     for (const auto& each : cases) {
