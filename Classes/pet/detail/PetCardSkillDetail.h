@@ -5,6 +5,7 @@
 // pop-up, the card's entry in the collection and the card skill screen beneath.
 
 #include "Classes/app/screen/Screen.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ namespace quivane {
 
 class PetCardSkillDetailResponse;
 
-class PetCardSkillDetail final : public Screen {
+class PetCardSkillDetail final : public Screen, public ui::ActionListener {
 public:
     static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan2.gui.xml";
     static constexpr int kViewTag = 100;
@@ -24,6 +25,8 @@ public:
     ~PetCardSkillDetail() override;
     bool init() override;
     void setClosedEvent() override { setClosed(); }
+    /// The pop-up opens no box of its own: an action changes nothing.
+    void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
     /// Draws the last detail.
     void updateUI();

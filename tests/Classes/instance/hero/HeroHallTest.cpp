@@ -551,6 +551,23 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
     EXPECT_EQ(server.next(0xD031).body, fromHex("010700000000"));
 }
 
+TEST_F(HeroHall, OnTheRankingOnlyARowsDuelButtonOpensItsRobot) {
+    // Over layouts whose rows take touches beside their button, such a touch still opens nothing.
+    useContraryLayouts(Contrary::On);
+    tap("paihang");
+    waitForReplies();
+    auto& ranking = tab<PKRobotRankingList>();
+    ASSERT_EQ(ranking.rowCount(), 11u);
+    for (const char* column : {"1", "2", "4"}) {
+        tapIn(ranking.row(7), column);
+        runFrames(1);
+        EXPECT_EQ(findNode<PKRobotInfoUI>(), nullptr) << column;
+    }
+    tapIn(ranking.row(7), "qd");
+    ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
+    EXPECT_EQ(textOf("ph1"), "8");
+}
+
 // A defence record lists more rows than a byte counts: the duel names the one shown, and its fee question is
 // the server's markup.
 TEST_F(HeroHall, TheDuelOfADefenceRecordPastAByteNamesItsOwnRow) {

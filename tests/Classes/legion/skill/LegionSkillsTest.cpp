@@ -272,6 +272,27 @@ TEST_F(GuildSkills, AfterAnEmptyListTheNextListStartsAtTheTop) {
     EXPECT_EQ(list->getViewPortRect().y, 0.0f);
 }
 
+TEST_F(GuildSkills, ThePagesOwnCloseButtonClosesTheWholeFrame) {
+    // A skills page whose layout has a close button of its own, over its top right corner.
+    changeFile(LegionSkills::kLayout, [](std::string document) {
+        const std::string button =
+            "<com.g2d.studio.ui.edit.gui.UEButton name=\"close\" x=\"660\" y=\"0\" width=\"36\" "
+            "height=\"36\" lock=\"false\" enable_childs=\"true\" visible=\"true\" enable=\"true\"><childs />"
+            "</com.g2d.studio.ui.edit.gui.UEButton>";
+        const size_t last = document.rfind("</childs>");
+        EXPECT_NE(last, std::string::npos);
+        return last == std::string::npos ? document : document.insert(last, button);
+    });
+    LegionSkills* page = openSkills();
+    ASSERT_NE(page, nullptr);
+    const Layout::Component* own = LayoutView(page->getSurface()).get("close");
+    ASSERT_NE(own, nullptr);
+    tap(*own);
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionSkills>(), nullptr);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
+}
+
 TEST_F(GuildSkills, ARowOfAStateWithoutAButtonShowsNone) {
     server.with([](sample::Realm& realm) {
         auto& study = realm.state<sample::Guilds>().study;

@@ -5,7 +5,9 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "engine/base/Ref.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "tests/support/game/InGame.h"
 
 #include <algorithm>
@@ -125,6 +127,22 @@ TEST_F(PetCardSkillDetails, ClosingLearnsNothingMore) {
     runFrames(2);
     EXPECT_EQ(findNode<PetCardSkillDetail>(), nullptr);
     EXPECT_FALSE(server.received(0x661E));
+}
+
+TEST_F(PetCardSkillDetails, AnActionReportedToThePopUpChangesNothing) {
+    PetCardSkillDetail& detail = openSkill();
+    server.forgetRequests();
+    ui::ActionListener& listener = detail;
+    for (const char* name : {"but1", "close", "delete"}) {
+        auto action = engine::makeRef<ui::Action>(name);
+        ui::ActionEvent event(nullptr, action.get());
+        listener.itemAction(nullptr, &event);
+    }
+    runFrames(2);
+    EXPECT_EQ(findNode<PetCardSkillDetail>(), &detail);
+    EXPECT_FALSE(detail.getClosed());
+    EXPECT_FALSE(server.received(0x661E));
+    EXPECT_FALSE(server.received(0x661C));
 }
 
 TEST_F(PetCardSkillDetails, WithoutItsLayoutNothingIsAsked) {
