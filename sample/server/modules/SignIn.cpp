@@ -39,9 +39,10 @@ struct SignIns {
     /// The month that `days` counts, as years times 12 and months; -1 before the first sign-in.
     int month = -1;
     std::vector<Reward> rewards{
-        // A spell book, healing draughts, an emerald, gold coins, a treasure chest and a phoenix feather. On
-        // the first of a month the first is all there is to claim: a thing for the bag, as every other day.
-        {1, 1, itemOf(6004)},       {2, 3, itemOf(201, 5)}, {3, 7, itemOf(303)},
+        // A spell book, moonpetal tea, a lucky charm, gold coins, a treasure chest and a phoenix feather. On
+        // the first of a month the first is all there is to claim. The sample's bags hold none of them, so
+        // that whichever the day lets a player claim is a new thing in the bag, which a full bag refuses.
+        {1, 1, itemOf(6004)},       {2, 3, itemOf(205, 5)}, {3, 7, itemOf(409)},
         {4, 14, itemOf(6001, 300)}, {5, 21, itemOf(7605)},  {6, 28, itemOf(6005)},
     };
 
