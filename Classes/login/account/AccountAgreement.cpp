@@ -49,7 +49,8 @@ bool AccountAgreement::init() {
 
 void AccountAgreement::setButtonVisible(bool visible) {
     readOnly_ = true;
-    if (!std::ranges::all_of(kAcceptanceControls, [this](const char* name) { return layout_.has(name); }))
+    const auto has = [this](const char* name) { return layout_.has(name); };
+    if (!std::ranges::all_of(kAcceptanceControls, has) || !has(kClose))
         return;
     for (const char* name : kAcceptanceControls)
         layout_.setVisible(name, visible);

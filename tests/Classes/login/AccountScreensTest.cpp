@@ -361,21 +361,34 @@ TEST_F(AccountScreens, TheTaiwanPublishersSdkRegistersOnceThePasswordsAgree) {
                         [&](std::string account, std::string password, std::string label) {
                             sent = {account, password, label};
                         });
+    host.shell().define(Sdk_tw::kClass, "registerAccountTW", [&](std::string account, std::string password) {
+        sent = {account, password};
+    });
     PublicConst::getInstance()->setAppid(kTaiwanAppid);
     PublicConst::getInstance()->setRechargeFun("store");
     useTraditionalLayouts();
-    start(kOverHttp, 1234);
-    openRegistration();
-    fill("input1", "me@example.org");
-    fill("input2", "secret1");
-    EXPECT_THAT(submit("button"), HasSubstr("again"));
-    fill("input3", "secret2");
-    EXPECT_THAT(submit("button"), HasSubstr("differ"));
-    saveScreenshot("registration-taiwan");
-    EXPECT_TRUE(sent.empty());
-    fill("input3", "secret1");
-    tap("button");
-    EXPECT_THAT(sent, ElementsAre("me@example.org", "secret1", "store"));
+    // Only some channels hand the SDK the recharge label too.
+    const std::pair<int16_t, std::vector<std::string>> channels[] = {
+        {1234, {"me@example.org", "secret1", "store"}},
+        {kTraditional, {"me@example.org", "secret1"}},
+    };
+    for (const auto& [channel, expected] : channels) {
+        SCOPED_TRACE(channel);
+        sent.clear();
+        start(kOverHttp, channel);
+        openRegistration();
+        fill("input1", "me@example.org");
+        fill("input2", "secret1");
+        EXPECT_THAT(submit("button"), HasSubstr("again"));
+        fill("input3", "secret2");
+        EXPECT_THAT(submit("button"), HasSubstr("differ"));
+        if (channel == 1234)
+            saveScreenshot("registration-taiwan");
+        EXPECT_TRUE(sent.empty());
+        fill("input3", "secret1");
+        tap("button");
+        EXPECT_EQ(sent, expected);
+    }
 }
 
 TEST_F(AccountScreens, ATaiwanRegistrationLogsTheNewAccountInThroughTheSdk) {
@@ -542,6 +555,28 @@ TEST_F(AccountScreens, TheKoreanAgreementTakesBothTicks) {
         EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
     }
     EXPECT_FALSE(accounts.requests(2).size() || server.received(0x1002)) << "it logs in nowhere";
+}
+
+TEST_F(AccountScreens, AnAgreementWithoutItsCloseButtonKeepsItsBoxesWhenOpenedForReading) {
+    changeFile("denglu_ui/ui_yonghuxieyi1.gui.xml", [](std::string layout) {
+        const size_t close = layout.find(" name=\"close\"");
+        EXPECT_NE(close, std::string::npos);
+        return layout.replace(close, 13, " name=\"shut\"");
+    });
+    allowMissing("component \"close\"");
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    start(kOverHttp, 1290);
+    AccountAgreement* agreement = AccountAgreement::getIntance();
+    ASSERT_NE(agreement, nullptr);
+    tap("checkbox0");
+    tap("checkbox1");
+    tapText("Accept");
+    ASSERT_FALSE(agreement->isVisible());
+    tap("button4");
+    ASSERT_TRUE(agreement->isVisible());
+    EXPECT_TRUE(isShown("checkbox0"));
+    EXPECT_TRUE(isShown("checkbox1"));
+    EXPECT_TRUE(showsText("Accept"));
 }
 
 TEST_F(AccountScreens, AnAgreementThatGoesForgetsOnlyItselfAsTheNewest) {

@@ -701,6 +701,33 @@ TEST_F(RoleScreens, WithoutTheirLayoutsTheRoleScreensStandEmpty) {
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kRoleList));
 }
 
+TEST_F(RoleScreens, TheCreationScreenSetsUpItsOwnComponentsWhateverItsLayoutGives) {
+    // A layout whose stage takes touches, whose name caption shows and whose check message clips.
+    changeFile("denglu_ui/ui_juesechuangjian.gui.xml", [](std::string layout) {
+        for (const std::string name : {"jiaose", "framebody", "yuanhua"}) {
+            const size_t start = layout.rfind('<', layout.find(" name=\"" + name + "\""));
+            const size_t off = layout.find(" enable=\"false\"", start);
+            EXPECT_LT(off, layout.find('>', start)) << name;
+            layout.replace(off, 15, " enable=\"true\"");
+        }
+        return layout;
+    });
+    server.replyTo(0x2000, Packet(0x2001, 1).u32(0).string("Not now."));
+    arriveWith({});
+    const LayoutView layout = creationLayout();
+    for (const char* canvas : {"jiaose", "framebody", "yuanhua"})
+        EXPECT_FALSE(layout.get(canvas)->isEnable()) << canvas;
+    EXPECT_FALSE(isShown("nicheng2"));
+    const auto* swipes = layout.find<ui::UEPScrollPan>("huadong");
+    ASSERT_NE(swipes, nullptr);
+    EXPECT_FALSE(swipes->getUIScrollView()->isEnableElasticity());
+
+    layout.get("text1")->setClipBounds(true);
+    fill("kuang", "Aldric");
+    waitForText("That name is taken.");
+    EXPECT_FALSE(layout.get("text1")->isClipBounds()) << "the server's words may run past the box";
+}
+
 TEST_F(RoleScreens, AnEmptiedNameBlinksAgainAndIsNotChecked) {
     arriveWith({});
     const auto highlight = [this]() -> engine::Node* {

@@ -214,6 +214,19 @@ TEST_F(WorldCombat, TheWorldsOwnMessagesReachTheUnitsTheyName) {
     EXPECT_TRUE(user().isSkillFired());
     EXPECT_EQ(user().getChargeLeft(), 0);
 
+    // A finished cooldown frees the shortcuts of that skill only.
+    std::vector<Fast*> skills;
+    for (size_t slot = 0; Fast* fast = user().getFast(slot); ++slot) {
+        if (fast->getId() != 0 && (skills.empty() || fast->getId() != skills.front()->getId()))
+            skills.push_back(fast);
+    }
+    ASSERT_GE(skills.size(), 2u);
+    for (Fast* fast : skills)
+        fast->setCdNow(5);
+    take(Packet(0x910C).u32(skills.front()->getId()));
+    EXPECT_EQ(skills.front()->getCdNow(), 0);
+    EXPECT_EQ(skills.back()->getCdNow(), 5);
+
     take(Packet(0x9007).id(kWolf).u16(0).u16(0).u8(0));
     EXPECT_FALSE(world().getSpFromId(toUnitId(kWolf)));
 

@@ -79,6 +79,30 @@ TEST_F(WorldUnits, OthersWalkTheirRoundsLeaveAndComeBack) {
     EXPECT_EQ(unit<Player>(kRider)->getPlayerName(), "Corwin");
 }
 
+TEST_F(WorldUnits, AGatherablesStateAndItsHidingComeFromTheServer) {
+    const sample::Id herbId = makeId(sample::kGatherableUnit, 1);
+    auto* herb = unit<InteractMetiral>(herbId);
+    ASSERT_NE(herb, nullptr);
+    ASSERT_TRUE(herb->isInteract());
+    ASSERT_FALSE(user().gatherDone);
+
+    push(Packet(0x9009).id(herbId).u16(0).u16(25));
+    EXPECT_FALSE(herb->isInteract());
+    EXPECT_EQ(herb->getFriendly(), 255);
+    push(Packet(0x9009).id(herbId).u16(1).u16(25));
+    EXPECT_TRUE(herb->isInteract());
+    EXPECT_FLOAT_EQ(herb->getInteractTime(), 2.5f) << "sent in tenths of a second";
+    EXPECT_EQ(herb->getFriendly(), 1);
+
+    // Addressed to a unit that is not gathered, they change nothing.
+    push(Packet(0x9009).id(kElder).u16(0).u16(25));
+    push(Packet(0x9010).id(kElder).u16(5));
+    EXPECT_FALSE(user().gatherDone);
+    push(Packet(0x9010).id(herbId).u16(5));
+    EXPECT_FALSE(herb->isInteract());
+    EXPECT_TRUE(user().gatherDone);
+}
+
 TEST_F(WorldUnits, ASpawnThatCannotBeBuiltCreatesNothing) {
     Packet cutShort = spawnOf(sample::Monster{1, kSlime});
     cutShort.body.pop_back();

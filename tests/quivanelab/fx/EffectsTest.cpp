@@ -361,6 +361,16 @@ TEST_F(Effects, ASpriteParticlePlaysItsAnimationUnlessItsFrameIsFixed) {
     drawFrames(2);
     EXPECT_THAT(at(112, 108), IsColor(kGreen));
     EXPECT_THAT(at(212, 108), IsColor(kRed));
+
+    // A particle already on its way plays on: only those spawned afterwards take the fixed frame.
+    ParticleSystem* playing =
+        play(appearance("Sprite", "sprite__anim=1") + fields("particles__continued=false"));
+    playing->setPosition(300, 100);
+    playing->spawn(nullptr);
+    runFrame();
+    playing->setAnimateFrame(true, 1, 0);
+    runFrame();
+    EXPECT_THAT(at(312, 108), IsColor(kGreen));
 }
 
 TEST_F(Effects, ATrailStaysBehindAndGoesWithItsSystem) {
@@ -430,6 +440,19 @@ TEST_F(Effects, TheOriginOffsetMovesWhereBothKindsOfParticleAreDrawn) {
     EXPECT_EQ(local->getAllNodesCount(), 1);
     local->setVisible(false);
     EXPECT_EQ(local->getAllNodesCount(), 0);
+}
+
+TEST_F(Effects, AFadedParticleLeavesTheRendererOpaqueForWhatIsDrawnNext) {
+    const std::string faded = element(
+        "timeline", element("nodes", element("n", fields("position=0 alpha=0.5 enable__alpha=true"))));
+    for (const bool leftBehind : {false, true}) {
+        ParticleSystem* system = play(faded);
+        if (leftBehind)
+            system->setSpawnTargetSpace(show(QVNode::create()));
+        runFrame();
+        EXPECT_EQ(Graphics2D::getGobal()->getAlpha(), 1) << (leftBehind ? "left behind" : "local");
+        system->removeFromParent();
+    }
 }
 
 TEST_F(Effects, SwitchedOffNoSystemEmitsOrDrawsButWhatWasLeftBehindPlaysOut) {
