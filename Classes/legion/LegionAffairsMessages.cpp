@@ -8,8 +8,8 @@ namespace {
 
 /// The part that a research skill, a building and a study skill begin with.
 template <typename Item> void readItemHead(NetPackage& package, Item& item) {
-    item.id = package.popI32();
-    item.icon = package.popI32();
+    item.id = package.popU32();
+    item.icon = package.popU32();
     item.title = package.popString();
     item.highlight = package.popString();
     item.description = package.popString();
@@ -41,7 +41,7 @@ _StuSkillInfo readStudySkill(NetPackage& package) {
 
 std::unique_ptr<_LMissionInfo> readMission(NetPackage& package) {
     auto mission = std::make_unique<_LMissionInfo>();
-    mission->firstValue = package.popI32();
+    mission->firstValue = package.popU32();
     mission->text = package.popString();
     mission->secondValue = package.popU16();
     mission->thirdValue = package.popU8();

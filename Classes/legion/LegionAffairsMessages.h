@@ -27,9 +27,9 @@ struct LegionRequirement {
 struct _ResSkillInfo {
     static constexpr size_t kRequirements = 3;
 
-    int32_t id = 0;
+    uint32_t id = 0;
     /// The number in the name of its picture.
-    int32_t icon = 0;
+    uint32_t icon = 0;
     std::string title;
     /// Follows the title, in red.
     std::string highlight;
@@ -43,15 +43,15 @@ struct _ResSkillInfo {
 
 /// A building of the guild manor; what it has not been told is -1, or 255 for a byte.
 struct _DemesneInfoStu : _ResSkillInfo {
-    _DemesneInfoStu() : _ResSkillInfo{-1, -1, {}, {}, {}, 255, 255, {}} {
+    _DemesneInfoStu() : _ResSkillInfo{uint32_t(-1), uint32_t(-1), {}, {}, {}, 255, 255, {}} {
         requirements.fill({uint32_t(-1), 255});
     }
 };
 
 /// A skill that a member may study. It lists one requirement.
 struct _StuSkillInfo {
-    int32_t id = 0;
-    int32_t icon = 0;
+    uint32_t id = 0;
+    uint32_t icon = 0;
     std::string title;
     std::string highlight;
     std::string description;
@@ -62,7 +62,7 @@ struct _StuSkillInfo {
 
 /// A mission of `LMissionResponse`. No page shows it.
 struct _LMissionInfo {
-    int32_t firstValue = 0;
+    uint32_t firstValue = 0;
     std::string text;
     uint16_t secondValue = 0;
     uint8_t thirdValue = 0;
@@ -71,15 +71,15 @@ struct _LMissionInfo {
 /// A request that names one skill, building or mission by its id.
 class LegionItemRequest : public Request {
 public:
-    LegionItemRequest(MessageType type, int32_t id) : Request(type), itemId(id) {}
+    LegionItemRequest(MessageType type, uint32_t id) : Request(type), itemId(id) {}
     void write(NetPackage& package) const override;
 
-    int32_t itemId;
+    uint32_t itemId;
 };
 
 template <MessageType Type> class LegionItemIdRequest : public LegionItemRequest {
 public:
-    explicit LegionItemIdRequest(int32_t id = -1) : LegionItemRequest(Type, id) {}
+    explicit LegionItemIdRequest(uint32_t id = uint32_t(-1)) : LegionItemRequest(Type, id) {}
 };
 
 // Contributions

@@ -48,7 +48,7 @@ const LegionWorkRow LegionWorkRow::kResearch{Icon::Centred, "3", "ResearchSKillI
 const LegionWorkRow LegionWorkRow::kStudy{Icon::Centred, "4", "StudySkillItem", "6", kOneRequirement};
 const LegionWorkRow LegionWorkRow::kBuilding{Icon::TopLeft, "7", "LegionItem", "8", kThreeRequirements};
 
-std::string LegionWorkRow::iconPath(int32_t icon) {
+std::string LegionWorkRow::iconPath(uint32_t icon) {
     // The pictures are named "juntuan_jnx%d.png" after their number; the formatter takes the number by place.
     return qv::stringFormat("ui_edit/res/big_picture/bui/juntuan_jineng/juntuan_jnx{0%d}.png", icon);
 }

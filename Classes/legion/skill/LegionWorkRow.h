@@ -30,7 +30,7 @@ struct LegionWorkRow {
     static constexpr int kFirstRowTag = 100;
 
     /// The picture of a skill or a building.
-    static std::string iconPath(int32_t icon);
+    static std::string iconPath(uint32_t icon);
 
     /// Fills a copy of the template "1": its canvas "1" takes the picture, its canvas "2" the texts, and its
     /// action button takes the variant's touch name and the record as its user data, whatever the state.
@@ -39,7 +39,7 @@ struct LegionWorkRow {
 
 private:
     struct Item {
-        int32_t icon;
+        uint32_t icon;
         const std::string& title;
         const std::string& highlight;
         const std::string& description;

@@ -25,7 +25,7 @@ constexpr uint8_t kQuantityKind = 0;
 
 } // namespace
 
-SendInput* SendInput::node(PropItemDetailInfoReponse* detail, uint16_t goodsId, uint32_t unitPrice) {
+SendInput* SendInput::node(PropItemDetailInfoReponse* detail, uint16_t goodsId, uint16_t unitPrice) {
     if (!detail)
         return nullptr;
     auto* popUp = new SendInput(goodsId, unitPrice);

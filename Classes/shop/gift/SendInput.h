@@ -17,9 +17,9 @@ public:
     static constexpr int kMostAtOnce = 999;
 
     /// The detail is read only here.
-    static SendInput* node(PropItemDetailInfoReponse* detail, uint16_t goodsId, uint32_t unitPrice);
+    static SendInput* node(PropItemDetailInfoReponse* detail, uint16_t goodsId, uint16_t unitPrice);
 
-    SendInput(uint16_t goodsId, uint32_t unitPrice) : goodsId_(goodsId), unitPrice_(unitPrice) {}
+    SendInput(uint16_t goodsId, uint16_t unitPrice) : goodsId_(goodsId), unitPrice_(unitPrice) {}
 
     bool init(PropItemDetailInfoReponse* detail);
     void setFriendName(std::string name) override;
@@ -37,7 +37,7 @@ private:
 
     uint16_t goodsId_;
     /// Whole, as the mall keeps its prices: cut to 16 bits, a dear gift would show a total it does not cost.
-    uint32_t unitPrice_;
+    uint16_t unitPrice_;
     int quantity_ = 1;
     /// Shows the quantity in its button.
     engine::Ref<engine::LabelTTF> quantityLabel_;

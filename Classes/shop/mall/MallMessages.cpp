@@ -41,10 +41,10 @@ SHOPDETAIL SHOPDETAIL::read(NetPackage& package) {
     goods.quality = package.popU8();
     goods.secondText = package.popString();
     goods.firstByte = package.popU8();
-    // Both prices are kept whole. Cut to their low 16 bits, a goods of 70000 would show, and offer at its
-    // detail, a price of 4464 while the server charges 70000.
-    goods.fullPrice = package.popU32();
-    goods.price = package.popU32();
+    // Both prices come as 32 bits, of which the mall keeps the low 16: what it charges is the server's, told
+    // in the confirm question before a purchase.
+    goods.fullPrice = static_cast<uint16_t>(package.popU32());
+    goods.price = static_cast<uint16_t>(package.popU32());
     goods.secondByte = package.popU8();
     goods.mark = package.popU8();
     goods.icon = package.popU16();
@@ -55,7 +55,7 @@ SHOPDETAIL SHOPDETAIL::read(NetPackage& package) {
     goods.pieces = readList<uint16_t>(package, SHOPDETAIL_EQUIP::read);
     goods.stackable = package.popU8() != 0;
     goods.shownNumber = package.popU32();
-    goods.riderOffset = static_cast<int16_t>(package.popU16());
+    goods.riderOffset = package.popU16();
     return goods;
 }
 

@@ -55,8 +55,8 @@ struct SHOPDETAIL {
     uint8_t quality = 0;
     std::string secondText;
     uint8_t firstByte = 0;
-    uint32_t fullPrice = 0; ///< Before any reduction.
-    uint32_t price = 0;
+    uint16_t fullPrice = 0; ///< Before any reduction.
+    uint16_t price = 0;
     uint8_t secondByte = 0;
     uint8_t mark = 0; ///< The number of the corner mark's picture.
     uint16_t icon = 0;
@@ -67,7 +67,7 @@ struct SHOPDETAIL {
     std::vector<SHOPDETAIL_EQUIP> pieces;
     bool stackable = false; ///< A quantity may be chosen.
     uint32_t shownNumber = 0;
-    int16_t riderOffset = 0; ///< Of a mount goods.
+    uint16_t riderOffset = 0; ///< Of a mount goods; the mount takes it as a signed offset.
 };
 
 /// The goods of one area.

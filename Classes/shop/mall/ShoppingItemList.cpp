@@ -235,7 +235,7 @@ void ShoppingItemList::showDetail(int index) {
         return;
     if (goods->tryOn == SHOPDETAIL::kSuit && std::ranges::any_of(goods->pieces, outsideThePreview))
         return;
-    detail->setShopPrice(uint16_t(goods->price));
+    detail->setShopPrice(goods->price);
     if (!hot)
         detail->setParabyte(goods->tryOn);
     detail->setClickListener(shop);
@@ -244,7 +244,7 @@ void ShoppingItemList::showDetail(int index) {
     switch (goods->tryOn) {
     case SHOPDETAIL::kMount:
         open_.mountLook = goods->pieces.front().look;
-        open_.mountOffset = goods->riderOffset;
+        open_.mountOffset = static_cast<int16_t>(goods->riderOffset);
         open_.goodsId = goodsId;
         detail->setParabyte(tried[0] == goodsId ? kTriedOn : uint8_t(SHOPDETAIL::kMount));
         detail->setShopType(SHOPDETAIL::kMount);

@@ -11,6 +11,7 @@
 
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include <string>
 
 namespace test {
 
@@ -41,6 +42,20 @@ protected:
         tap(tab);
         waitForReplies();
         runFrames(2);
+    }
+
+    /// Gives a page's layout a close button of its own, over its top right corner.
+    void giveOwnCloseButton(const std::string& layout) {
+        changeFile(layout, [](std::string document) {
+            const std::string button =
+                "<com.g2d.studio.ui.edit.gui.UEButton name=\"close\" x=\"660\" y=\"0\" width=\"36\" "
+                "height=\"36\" lock=\"false\" enable_childs=\"true\" visible=\"true\" "
+                "enable=\"true\"><childs />"
+                "</com.g2d.studio.ui.edit.gui.UEButton>";
+            const size_t last = document.rfind("</childs>");
+            EXPECT_NE(last, std::string::npos);
+            return last == std::string::npos ? document : document.insert(last, button);
+        });
     }
 
     /// The colour of a visible label that shows exactly this text, as 0xRRGGBB; -1 when none does.

@@ -8,6 +8,7 @@
 #include "Classes/legion/skill/LegionSkills.h"
 #include "Classes/legion/tax/LegionQQSetting.h"
 #include "Classes/legion/tax/LegionTaxSetting.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <functional>
 
@@ -49,6 +50,35 @@ TEST_F(GuildPagesWithoutLayouts, NoneOpensOrAsksAndTheFrameStays) {
             EXPECT_FALSE(server.received(row.request));
         }
         EXPECT_NE(findNode<LegionGetInfo>(), nullptr);
+    }
+}
+
+using GuildPagesWithTheirOwnClose = GuildPages;
+
+TEST_F(GuildPagesWithTheirOwnClose, ThePagesOwnCloseButtonClosesTheWholeFrame) {
+    struct Case {
+        const char* entry;
+        const char* layout;
+        std::function<ui::UESurfaceNode*()> surface;
+    };
+    const Case cases[] = {
+        {"rw", LegionMission::kLayout,
+         [] { return LegionMission::getInstance() ? LegionMission::getInstance()->getSurface() : nullptr; }},
+        {"ld", LegionManor::kLayout,
+         [this] { return findNode<LegionManor>() ? findNode<LegionManor>()->getSurface() : nullptr; }},
+    };
+    for (const Case& page : cases) {
+        SCOPED_TRACE(page.entry);
+        giveOwnCloseButton(page.layout);
+        openTab(page.entry);
+        ui::UESurfaceNode* surface = page.surface();
+        ASSERT_NE(surface, nullptr);
+        const Layout::Component* own = LayoutView(surface).get("close");
+        ASSERT_NE(own, nullptr);
+        tap(*own);
+        runFrames(2);
+        EXPECT_EQ(page.surface(), nullptr);
+        EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
     }
 }
 

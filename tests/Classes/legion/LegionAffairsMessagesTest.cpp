@@ -2,6 +2,7 @@
 
 #include "Classes/legion/LegionAffairsMessages.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "sample/server/modules/Quests.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/Received.h"
 
@@ -91,9 +92,14 @@ TEST(LegionAffairsMessages, BuildingsContributionsAndMissionsReadTheirBodies) {
     ASSERT_TRUE(readsWhole(negative, withBody(0, "ffff")));
     EXPECT_TRUE(negative.missions.empty());
 
-    LMissionListResponse none(true);
-    ASSERT_TRUE(readsWhole(none, withBody(0x2734, "0000")));
-    EXPECT_TRUE(none.missions.empty());
+    // A list read again lets go of what it held, so an empty one leaves no mission behind.
+    LMissionListResponse list(true);
+    Packet one(0x2734);
+    sample::writeMission(one.u16(1), sample::QuestMission{.id = 31, .name = "Gather Timber"});
+    ASSERT_TRUE(readsWhole(list, one));
+    ASSERT_EQ(list.missions.size(), 1u);
+    ASSERT_TRUE(readsWhole(list, withBody(0x2734, "0000")));
+    EXPECT_TRUE(list.missions.empty());
 }
 
 } // namespace

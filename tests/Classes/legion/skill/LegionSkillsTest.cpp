@@ -273,16 +273,7 @@ TEST_F(GuildSkills, AfterAnEmptyListTheNextListStartsAtTheTop) {
 }
 
 TEST_F(GuildSkills, ThePagesOwnCloseButtonClosesTheWholeFrame) {
-    // A skills page whose layout has a close button of its own, over its top right corner.
-    changeFile(LegionSkills::kLayout, [](std::string document) {
-        const std::string button =
-            "<com.g2d.studio.ui.edit.gui.UEButton name=\"close\" x=\"660\" y=\"0\" width=\"36\" "
-            "height=\"36\" lock=\"false\" enable_childs=\"true\" visible=\"true\" enable=\"true\"><childs />"
-            "</com.g2d.studio.ui.edit.gui.UEButton>";
-        const size_t last = document.rfind("</childs>");
-        EXPECT_NE(last, std::string::npos);
-        return last == std::string::npos ? document : document.insert(last, button);
-    });
+    giveOwnCloseButton(LegionSkills::kLayout);
     LegionSkills* page = openSkills();
     ASSERT_NE(page, nullptr);
     const Layout::Component* own = LayoutView(page->getSurface()).get("close");

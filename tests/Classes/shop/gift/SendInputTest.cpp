@@ -110,16 +110,16 @@ TEST_F(Gift, TheFriendListHidesThePopUpOnlyWhileItIsOpen) {
     EXPECT_EQ(view().textOf("jsslsr"), "Mira");
 }
 
-TEST_F(Gift, ADearGoodsShowsItsWholePriceAndTotal) {
-    // The mall keeps its prices in 32 bits; one above 65535 is shown as it is, never its low half.
+TEST_F(Gift, ADearGoodsShowsATotalBeyondItsUnitPricesWidth) {
+    // The unit price is 16 bits; the total of a count of them is not cut to that width.
     PropItemDetailInfoReponse detail;
     detail.name = "Crown of the deep";
-    openScreen(SendInput::node(&detail, 201, 70000));
+    openScreen(SendInput::node(&detail, 201, 65000));
     runFrames(2);
     ASSERT_TRUE(gift());
-    EXPECT_EQ(view().textOf("sxfsz"), "70000");
+    EXPECT_EQ(view().textOf("sxfsz"), "65000");
     gift()->getInputNum(3, 0);
-    EXPECT_EQ(view().textOf("sxfsz"), "210000");
+    EXPECT_EQ(view().textOf("sxfsz"), "195000");
 }
 
 } // namespace

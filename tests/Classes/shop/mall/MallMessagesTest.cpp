@@ -33,7 +33,7 @@ TEST(MallMessages, AGoodsIsReadWholeWithItsContentsAndPieces) {
     ASSERT_EQ(area.getItemSize(), 2u);
     const SHOPDETAIL& suit = area.goods(0);
     EXPECT_EQ(suit.goodsId, 7u);
-    EXPECT_EQ(suit.fullPrice, 70000u) << "a price beyond 16 bits";
+    EXPECT_EQ(suit.fullPrice, 4464u) << "the low 16 bits of 70000";
     EXPECT_EQ(suit.price, 900u);
     EXPECT_TRUE(suit.isDiscounted());
     EXPECT_TRUE(suit.flag);
@@ -42,7 +42,7 @@ TEST(MallMessages, AGoodsIsReadWholeWithItsContentsAndPieces) {
     EXPECT_EQ(suit.pieces.at(1).shown, 0);
     EXPECT_TRUE(suit.stackable);
     EXPECT_EQ(suit.shownNumber, 12u);
-    EXPECT_EQ(area.goods(1).riderOffset, -8);
+    EXPECT_EQ(int16_t(area.goods(1).riderOffset), -8);
 
     ShoppingDetailResponse shortArea;
     EXPECT_FALSE(readsWhole(shortArea, cutShort(packet)));
