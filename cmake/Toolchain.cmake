@@ -40,10 +40,13 @@ endif()
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    # Paths are hashed relative to the checkout, so that several checkouts share one cache.
+    # Paths are hashed relative to the checkout, so that several checkouts share one cache. The cache keeps
+    # its check on headers changed while they are compiled: one checkout's edit in the middle of a compile
+    # would store an object built from the old header under the new header's hash, and every checkout
+    # that has the new header would then link it.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE_PROGRAM}")
+        CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE_PROGRAM}")
 endif()
 
 find_program(MOLD_PROGRAM mold)

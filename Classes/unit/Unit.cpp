@@ -181,12 +181,18 @@ void Unit::doleaveGameAnimation() {
     alphaStep_ = -kFadeStep;
 }
 
+// A fade passes its end by part of a step, and settles on it at the next. The body's colour clamps what it is
+// given.
 void Unit::doAlpha() {
     if (alphaStep_ == 0)
         return;
-    alpha_ = std::clamp(alpha_ + alphaStep_, 0.0f, 1.0f);
-    if (alpha_ == 0 || alpha_ == 1)
-        alphaStep_ = 0;
+    const bool rising = alphaStep_ > 0;
+    if (rising ? alpha_ < 1 : alpha_ > 0) {
+        alpha_ += alphaStep_;
+        return;
+    }
+    alpha_ = rising ? 1 : 0;
+    alphaStep_ = 0;
 }
 
 void Unit::applyAlphaToBody() {

@@ -12,6 +12,7 @@
 #include "engine/input/TouchDelegate.h"
 #include "quivanelab/g2d/QVNode.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -66,11 +67,14 @@ public:
 
     // Identity.
 
-    virtual void setUId(const UnitId& id) { id_ = id; }
+    /// Takes `id`, which may be null, and deletes the one held so far.
+    virtual void setUId(UnitId* id) { id_.reset(id); }
+    /// Takes a copy.
+    void setUId(const UnitId& id) { setUId(new UnitId(id)); }
     /// Null once the unit has left the map.
-    virtual UnitId* getUnitId() { return id_ ? &*id_ : nullptr; }
-    virtual const UnitId* getUnitId() const { return id_ ? &*id_ : nullptr; }
-    bool hasId(const UnitId& id) const { return id_ == id; }
+    virtual UnitId* getUnitId() { return id_.get(); }
+    virtual const UnitId* getUnitId() const { return id_.get(); }
+    bool hasId(const UnitId& id) const { return id_ && *id_ == id; }
     /// The `UnitId::Kind`; -1 once the unit has left the map.
     int16_t getKind() const { return id_ ? id_->getType() : int16_t(-1); }
     bool isSprite() const { return id_ && id_->isSprite(); }
@@ -166,7 +170,7 @@ protected:
     float alphaStep_ = 0.01f;
 
 private:
-    std::optional<UnitId> id_{std::in_place};
+    std::unique_ptr<UnitId> id_ = std::make_unique<UnitId>();
     std::shared_ptr<const void> presence_;
     Unit* aim_ = nullptr;
     std::vector<Unit*> aimedBy_;

@@ -32,12 +32,12 @@ public:
     /// Copies neither the class name, the transform switch nor the touch event.
     void copyTo(engine::Node* node) override;
 
-    const std::string& getName() const { return name_; }
+    std::string getName() const { return name_; }
     /// A screen goes on finding the component by the name that it was read with.
     void changeName(const std::string& name) { name_ = name; }
     /// The name of the element that it was read from.
-    const std::string& getClassName() const { return className_; }
-    const std::string& getEditUserData() const { return editUserData_; }
+    std::string getClassName() const { return className_; }
+    std::string getEditUserData() const { return editUserData_; }
     int getEditUserTag() const { return editUserTag_; }
     void setUEUserTag(int tag) { editUserTag_ = tag; }
     /// The point of the display that a layout's root keeps to.

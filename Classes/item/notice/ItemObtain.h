@@ -11,7 +11,7 @@
 #include "Classes/unit/UnitId.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace ui {
@@ -83,8 +83,9 @@ public:
 
     // What the touch opens. The creator fills these in.
 
-    void setItemId(const UnitId& id) { itemId_ = id; }
-    const UnitId* getItemId() const { return itemId_ ? &*itemId_ : nullptr; }
+    /// Takes `id`, which may be null, and deletes the one held so far.
+    void setItemId(UnitId* id) { itemId_.reset(id); }
+    UnitId* getItemId() const { return itemId_.get(); }
     bool isEquipment = false;
     bool isFashion = false;
     uint16_t bagSlot = 0;
@@ -102,7 +103,7 @@ private:
     /// The whole life, or only the fade-in and the stay while the guide points at it.
     void startActions();
 
-    std::optional<UnitId> itemId_;
+    std::unique_ptr<UnitId> itemId_;
 };
 
 class PropObtain : public GainNotice {

@@ -72,7 +72,7 @@ void onItemLink(GameWorld& world, NetPackage& package) {
                                               link.quality, {&world, &GameWorld::touchGetItem});
     if (!notice)
         return;
-    notice->setItemId(link.itemId);
+    notice->setItemId(new UnitId(link.itemId));
     notice->bagSlot = link.bagSlot;
     notice->isEquipment = link.isEquipment;
     notice->isFashion = fashion;

@@ -276,6 +276,16 @@ TEST_F(GainNotices, ACardShowsItsCountOnlyAboveOneAndAnswersOneTouch) {
     EXPECT_EQ(ItemObtain::itemObtainWith(nullptr, 1, 8, "Nothing", 0), nullptr);
 }
 
+TEST_F(GainNotices, ACardOwnsTheItemIdItIsHandedAndDeletesTheOneBefore) {
+    const engine::Ref<ItemObtain> card(ItemObtain::itemObtainWith("", 1, ItemObtain::kItemGain, "Herb", 0));
+    EXPECT_EQ(card->getItemId(), nullptr);
+    auto* first = new UnitId(7);
+    card->setItemId(first);
+    EXPECT_EQ(card->getItemId(), first);
+    card->setItemId(new UnitId(8));
+    EXPECT_EQ(card->getItemId()->toNumber(), 8u);
+}
+
 TEST_F(GainNotices, ATitleShowsItsOwnIconAndAMissingIconThePlaceholder) {
     // The picture of the card's icon, which stands above its frame and title.
     const auto iconOf = [](const engine::Node& card) {

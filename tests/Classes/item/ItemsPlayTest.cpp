@@ -2,10 +2,13 @@
 // worn, stored and mended there comes back in the client's containers and on the figure.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/look/EquipShow.h"
 #include "Classes/avatar/look/RoleShow.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/ShowItemLayer.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
@@ -13,6 +16,9 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/item/repair/RepairController.h"
+#include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/player/Equipment.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -108,6 +114,65 @@ TEST_F(ItemsPlay, AnItemReceivedShowsItsCardWhichOpensItsDetail) {
     saveScreenshot("item-received");
     tap("totalcontainers");
     ASSERT_TRUE(runUntil([&] { return findNode<ItemDetail>() != nullptr; }));
+}
+
+TEST_F(ItemsPlay, EachGainCardOpensTheScreenOfItsGainOnceAndLeavesAnOpenOneAsItIs) {
+    const auto frameOn = [this](int32_t kind) {
+        return [this, kind] {
+            for (ChildMenuUI* frame : findAll<ChildMenuUI>())
+                if (frame->getMenuXmlIndex() == kind)
+                    return true;
+            return false;
+        };
+    };
+    const struct {
+        Packet notice;
+        std::function<bool()> opened;
+        uint16_t request; ///< What the screen asks for first, or 0.
+    } cases[] = {
+        {Packet(0x6012).u16(1).u8(2).string("Grey Steed"), [] { return CMountsUI::getInstance(true); }, 0},
+        {Packet(0x3519).u16(1).string("Blood Oath"), [] { return SoulMenu::getInstance(); }, 0},
+        {Packet(0x6404).u32(0).string("Pathfinder"), frameOn(ChildMenuUI::kCharacterFrame), 0x6400},
+        {Packet(0x5316).u32(2).u32(7).string("New rewards await"),
+         [] { return GetRewardMainUI::getInstance(); }, 0},
+        {Packet(0x662E).u16(1).string("Moth Sprite").u8(2), [] { return PetCardUI::getInstance(true); }, 0},
+        {Packet(0x6809).id(sample::makeId(0, 0x10001)).string("Silk Robe").u8(2).u16(1).u16(1).u16(3).u8(0),
+         [this] { return findNode<ItemDetail>() != nullptr; }, 0x6812},
+    };
+    auto* notices = GameMenu::current()->getShowItemLayer();
+    for (const auto& [notice, opened, request] : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << notice.type);
+        closeScreens();
+        runFor(1);
+        notices->removeAllChildren();
+        ASSERT_FALSE(opened());
+        push(notice);
+        ASSERT_EQ(notices->getChildrenCount(), 1u);
+        runFor(1);
+        tap("totalcontainers");
+        EXPECT_TRUE(runUntil(opened));
+        EXPECT_TRUE(!request || server.received(request));
+        waitForReplies();
+    }
+    // The fashion card asks for its own item's detail.
+    EXPECT_EQ(server.next(0x6812).body, Packet(0).id(sample::makeId(0, 0x10001)).body);
+
+    // A second card of a screen that is open leaves that screen as it is.
+    closeScreens();
+    notices->removeAllChildren();
+    const Packet mount = Packet(0x6012).u16(1).u8(2).string("Grey Steed");
+    push(mount);
+    runFor(1);
+    tap("totalcontainers");
+    ASSERT_TRUE(runUntil([] { return CMountsUI::getInstance(true) != nullptr; }));
+    const engine::Ref<CMountsUI> open(CMountsUI::getInstance(true));
+    notices->removeAllChildren();
+    push(mount);
+    runFor(1);
+    tap("totalcontainers");
+    runFrames(2);
+    EXPECT_EQ(CMountsUI::getInstance(true), open.get());
+    EXPECT_FALSE(open->getClosed());
 }
 
 TEST_F(ItemsPlay, TheSmithRepairsForItsFeeAndFromAfarThePlayerIsSentToHim) {

@@ -110,8 +110,8 @@ TEST_F(Units, FadesInAndOutInTwentyStepsAndScalesBodyAndShadowInTenths) {
     for (int step = 0; step < 19; ++step)
         unit->doAlpha();
     EXPECT_NEAR(unit->getAlpha(), 0.95f, 1e-4f);
-    unit->doAlpha();
-    unit->doAlpha();
+    for (int step = 0; step < 3; ++step)
+        unit->doAlpha();
     EXPECT_EQ(unit->getAlpha(), 1);
     unit->doleaveGameAnimation();
     for (int step = 0; step < 25; ++step)
@@ -128,6 +128,46 @@ TEST_F(Units, FadesInAndOutInTwentyStepsAndScalesBodyAndShadowInTenths) {
         }
     }
     EXPECT_EQ(shadows, 1);
+}
+
+TEST_F(Units, AFadePassesItsEndOnceAndSettlesOnItAtTheNextStep) {
+    struct Fading : Unit {
+        using Unit::alpha_;
+        using Unit::alphaStep_;
+    };
+    const struct {
+        float alpha, step, alphaAfter, stepAfter;
+    } cases[] = {
+        {0.98f, 0.05f, 1.03f, 0.05f},
+        {1.03f, 0.05f, 1, 0},
+        {1, 0.05f, 1, 0},
+        {0.02f, -0.05f, -0.03f, -0.05f},
+        {-0.03f, -0.05f, 0, 0},
+        {0, -0.05f, 0, 0},
+        {0.5f, 0, 0.5f, 0},
+    };
+    for (const auto& each : cases) {
+        const auto unit = engine::makeRef<Fading>();
+        unit->alpha_ = each.alpha;
+        unit->alphaStep_ = each.step;
+        unit->doAlpha();
+        EXPECT_FLOAT_EQ(unit->alpha_, each.alphaAfter) << each.alpha << " by " << each.step;
+        EXPECT_FLOAT_EQ(unit->alphaStep_, each.stepAfter) << each.alpha << " by " << each.step;
+    }
+}
+
+TEST_F(Units, AUnitHoldsTheIdThatItWasGivenAndStartsAllZero) {
+    const engine::Ref<Unit> unit = Unit::initUnit();
+    ASSERT_NE(unit->getUnitId(), nullptr);
+    EXPECT_EQ(unit->getUnitId()->toNumber(), 0u);
+    auto* given = new UnitId(7);
+    unit->setUId(given);
+    EXPECT_EQ(unit->getUnitId(), given);
+    unit->setUId(new UnitId(8));
+    EXPECT_EQ(unit->getUnitId()->toNumber(), 8u);
+    unit->setUId(nullptr);
+    EXPECT_EQ(unit->getUnitId(), nullptr);
+    EXPECT_FALSE(unit->isSprite());
 }
 
 TEST_F(Units, TheRingUnderTheFeetShowsItsKindUnderTheBodyAndIsMadeOnce) {

@@ -511,6 +511,16 @@ TEST_F(WorldRoutes, EachGainNoticeMakesItsCardOnlyWhileCardsMayShow) {
         EXPECT_EQ(card->getUserValue(), source) << std::hex << notice.type;
         cards->removeAllChildren();
     }
+
+    // Switched off, an item notice still tells the chat, and a soul skill still asks for the souls.
+    server.forgetRequests();
+    ItemObtain::setShow(false);
+    push(Packet(0x250F).id(sample::makeId(0, 11)).string("Lamp Oil").u8(1).u16(2).u16(1).u16(6).u8(0));
+    push(Packet(0x3519).u16(1).string("Blood Oath"));
+    ItemObtain::setShow(true);
+    EXPECT_TRUE(showsText("Lamp Oil*2"));
+    EXPECT_TRUE(server.received(0x335D));
+    EXPECT_EQ(cards->getChildrenCount(), 0u);
 }
 
 TEST_F(WorldRoutes, TheWorldKeepsTheGoodsOfTheLastActivityShop) {

@@ -452,6 +452,40 @@ TEST_F(Layouts, ACopyLooksLikeItsOriginal) {
     EXPECT_EQ(copy->getLabel()->getBoundingBox(), engine::Rect(0, 0, 100, 40));
 }
 
+TEST_F(Layouts, ACopyTakesWhatTheLayoutGaveButNotTheKindTheSwitchOrTheListeners) {
+    auto* original =
+        read(element("Canvas", kShown + "name='slot' userData='gem' userTag='5' uiAnchor='BOTTOM_RIGHT'"));
+    original->setId(3);
+    original->setEnableTransForm(true);
+    int heard = 0;
+    original->touchEvent += [&](UEComponent*) { ++heard; };
+
+    const auto copy = engine::makeRef<UEButton>();
+    original->copyTo(copy);
+    EXPECT_EQ(copy->getName(), "slot");
+    EXPECT_EQ(copy->getEditUserData(), "gem");
+    EXPECT_EQ(copy->getEditUserTag(), 5);
+    EXPECT_EQ(copy->getUiAnchor(), qv::ImageAnchor::BottomRight);
+    EXPECT_EQ(copy->getId(), 3);
+    EXPECT_EQ(copy->getMyEdit(), &reader);
+    EXPECT_EQ(copy->getClassName(), "");
+    EXPECT_FALSE(copy->isEnableTransForm());
+    copy->touchEvent(copy.get());
+    EXPECT_EQ(heard, 0);
+}
+
+TEST_F(Layouts, ALayerImageReplacesTheBackgroundWithTheReadersPictureCentred) {
+    auto* canvas = read(element("Canvas", kShown, panel("layout", "00ff00")));
+    canvas->setLayerImage("red.png");
+    const qv::UILayerRect* background = canvas->getLayerRect();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->style, qv::UILayerStyle::Back4Center);
+    EXPECT_EQ(background->getClipSize(), 8);
+    EXPECT_EQ(background->getImgName(), "red.png");
+    EXPECT_THAT(drawnAt({50, 20}), IsColor(kRed));
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(0));
+}
+
 TEST_F(Layouts, AnEffectIsCentredOnItsComponent) {
     mountSamples();
     EXPECT_EQ(read(element("Canvas", kShown + "uiEffect='sparks|9000'"))->getChildrenCount(), 0);
