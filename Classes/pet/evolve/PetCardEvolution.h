@@ -6,6 +6,7 @@
 // which it keeps open while it lasts.
 
 #include "Classes/pet/select/PetCardTraining.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ class PetCardInfoBase;
 class PetCardUI;
 class PetEvolveInfo;
 
-class PetCardEvolution final : public PetCardTraining {
+class PetCardEvolution final : public PetCardTraining, public ui::ActionListener {
 public:
     static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan5.gui.xml";
     static constexpr size_t kMaterialSlots = 5;
@@ -34,6 +35,8 @@ public:
 
     bool init() override;
     void setClosedEvent() override { PetCardTraining::setClosedEvent(); }
+    /// The page listens for actions, and none of them asks anything of it.
+    void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
     void setMasterPetCard(PetCardInfoBase* card) override;
     void setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) override;

@@ -9,6 +9,8 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 #include "tests/support/game/Received.h"
 
@@ -117,6 +119,64 @@ TEST_F(CardEvolving, TheMaterialsArePickedAndTheEvolvedCardOpensInItsDetail) {
         EXPECT_EQ(sample::petCards(realm).find(kTidePup), nullptr) << "the materials are spent";
         EXPECT_EQ(sample::petCards(realm).find(kMistDeer), nullptr);
     });
+}
+
+TEST_F(CardEvolving, EachSideAsksForTheCardsDetailAndCloseLetsNoLaterTouchThrough) {
+    PetCardEvolution& page = openWith(kReefCrab);
+    // Unanswered, so that no detail pop-up covers the page between the taps.
+    server.replyTo(0x6602, std::vector<Packet>{});
+    const struct {
+        const char* name;
+        uint8_t mode;
+    } taps[] = {{"cw", 1}, {"11", 1}, {"22", 2}, {"cw1", 2}};
+    for (const auto& each : taps) {
+        server.forgetRequests();
+        tap(each.name);
+        sample::Request asked = server.next(0x6602);
+        EXPECT_EQ(asked.u64(), kReefCrab) << each.name;
+        EXPECT_EQ(asked.u8(), each.mode) << each.name;
+        EXPECT_TRUE(netWaitShown()) << each.name;
+        quivane::closeNetWait();
+    }
+    server.restore(0x6602);
+
+    // An action raised on the page as a listener asks nothing of it.
+    server.forgetRequests();
+    static_cast<ui::ActionListener&>(page).itemAction(nullptr, nullptr);
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x662c));
+    EXPECT_EQ(findNode<PetCardEvolution>(), &page);
+
+    const engine::Ref<PetCardEvolution> kept(&page);
+    tap("close");
+    ASSERT_TRUE(page.layout().surface());
+    EXPECT_TRUE(page.layout().surface()->isForceDisableAllTouch());
+    page_ = nullptr;
+}
+
+// A page opened for no card gets its card later, from the collection: the evolved card's detail then opens in
+// the collection's mode.
+TEST_F(CardEvolving, APageOpenedWithoutACardShowsTheEvolvedCardInTheCollectionsMode) {
+    page_ = open(PetCardEvolution::create(nullptr));
+    ASSERT_NE(page_, nullptr);
+    main_ = mainCardOf(storeCard(kReefCrab));
+    page_->setMasterPetCard(&main_);
+    waitForReplies();
+    runFrames(2);
+    PetCardInfoBase pup = mainCardOf(storeCard(kTidePup));
+    PetCardInfoBase deer = mainCardOf(storeCard(kMistDeer));
+    page_->setSupplementPetCard({&pup, &deer});
+    server.forgetRequests();
+    tap("b1");
+    page_ = nullptr;
+    runFrames(3);
+    waitForReplies();
+    EXPECT_EQ(findNode<PetCardEvolution>(), nullptr);
+    PetCardDetail* detail = findNode<PetCardDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->reply().mode, 1);
+    EXPECT_EQ(detailsOpen(), 1u);
+    EXPECT_FALSE(server.received(0x6602)) << "opened for no card, it asks for none as it goes";
 }
 
 TEST_F(CardEvolving, AnotherRecordClearsTheMaterialsAndOnlyFiveAreKept) {
