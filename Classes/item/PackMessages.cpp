@@ -27,7 +27,7 @@ engine::Ref<Pack> readGoodsPage(NetPackage& package) {
     pack->setPackId(package.popU32());
     pack->setPackSize(package.popU8());
     for (const auto& item : readElements(package, pack->getPackSize(), readGoodsItem))
-        pack->setItem(item->slot, item);
+        pack->updateItem(Pack::Change::Add, item);
     return pack;
 }
 

@@ -4,7 +4,9 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/Rgb.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/pvp/PvpArenaMessages.h"
 #include "Classes/instance/pvp/PvpArenaStateFollow.h"
 #include "Classes/instance/pvp/PvpMenuList.h"
@@ -32,6 +34,15 @@ std::string pvpArenaText(const std::string& key) {
     return texts.GetString(PvpMenuList::kTextSection, key, "");
 }
 
+/// A box of the arena's queue with OK alone, which only closes it: nobody hears its button.
+void openQueueBox(const std::string& okCommand, const std::string& markup) {
+    PopUpNode* holder = popUpHolder();
+    if (!holder)
+        return engine::log("a queue notice was dropped: this scene has no place for a box");
+    holder->createPopUpUI(okCommand, "", markup, nullptr, 0, PopUpEvent::ArenaAgain, 0, 0, false,
+                          rgb::kWhite);
+}
+
 } // namespace
 
 void showQueueJoinNotice(NetPackage& package) {
@@ -39,11 +50,7 @@ void showQueueJoinNotice(NetPackage& package) {
         const std::string why = package.popString();
         if (why.empty())
             return showError("battlefield request error,result=" + std::to_string(package.getResult()));
-        openConfirmBox({.text = why,
-                        .withCancel = false,
-                        .okCommand = "queue_join_failed",
-                        .event = PopUpEvent::ArenaAgain});
-        return;
+        return openQueueBox("queue_join_failed", why);
     }
     PVPResponseToQueueUp reply;
     reply.read(package);
@@ -59,8 +66,7 @@ void showQueueJoinNotice(NetPackage& package) {
         notice = qv::stringFormat("{0%s}{1%d}{2%s}</a>", intro, int64_t(minutes), text(kWaitMinutes));
     else
         notice = qv::stringFormat("{0%s}{1%d}{2%s}</a>", intro, int64_t(wait), text(kWaitSeconds));
-    openConfirmBox(
-        {.text = notice, .withCancel = false, .okCommand = "queue_join", .event = PopUpEvent::ArenaAgain});
+    openQueueBox("queue_join", notice);
 }
 
 PvpArenaBattleAgain::PvpArenaBattleAgain() {

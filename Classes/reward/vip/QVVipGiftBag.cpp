@@ -12,6 +12,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace quivane {
 namespace {
@@ -82,6 +83,9 @@ void QVVipGiftBag::drawGiftDetails() {
     first->setVisible(false);
     pane->setEnableElasticity(false);
     const float height = first->getContentSize().height;
+    // The other rows are read afresh from the file's own first row, as the file has it.
+    ui::UEEditDecode* decode = ui::UEEditDecode::getInstance();
+    const qv::XMLNode* pattern = decode->findUEXmlNode(layout_.surface(), kRow);
 
     for (size_t index = 0; index < reply_->bags.size(); ++index) {
         const auto& bag = reply_->bags[index];
@@ -91,9 +95,10 @@ void QVVipGiftBag::drawGiftDetails() {
             first->setTag(0);
             LayoutView(first).hide("lbicon1");
         } else {
-            row = layout_.copy(kRow, int(index));
+            row = pattern ? decode->copyWithXmlAndSurface(pattern, layout_.surface(), int(index)) : nullptr;
             if (!row)
                 break;
+            row->setTag(int(index));
             row->setPosition(kRowX, (height + kRowGap) * float(index));
             pane->addComponent(row);
         }

@@ -84,6 +84,17 @@ protected:
                });
     }
 
+    /// The rows that the gift-bag list holds shown.
+    size_t shownBagRows() const {
+        const auto pane = find("lbdwk");
+        const auto* scroll = pane ? dynamic_cast<ui::UEPScrollPan*>(pane->node) : nullptr;
+        size_t shown = 0;
+        if (scroll)
+            for (const engine::Node* row : scroll->getUIScrollView()->getComponents())
+                shown += row->isVisible();
+        return shown;
+    }
+
     /// The component of that name whose tag is `tag`, among several copies.
     template <typename T = engine::Node> T* tagged(const std::string& name, int tag) const {
         for (const Widget& widget : widgets()) {
@@ -218,7 +229,7 @@ TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {
     push(Packet(0x5603).u8(0));
     EXPECT_EQ(QVVipGiftBag::getInstance(false)->rowCount(), 0u);
     EXPECT_FALSE(isShown("lbwk1"));
-    EXPECT_FALSE(showsText("VIP 1 gift bag"));
+    EXPECT_EQ(shownBagRows(), 0u);
 
     // Closing asks for the list again, whose answer sets the level page's tab.
     server.forgetRequests();
@@ -321,6 +332,7 @@ TEST_F(VipScreen, AnotherBagListRefillsTheFirstRowAndARefusedOneKeepsTheRowsAndO
              .u32(7761)
              .string("Golden chest"));
     ASSERT_EQ(bags->rowCount(), 2u);
+    EXPECT_EQ(shownBagRows(), 2u) << "the copies of the last list are gone";
     const LayoutView first(tagged("lbwk1", 0));
     std::vector<std::string> names;
     for (engine::Node* child : first.get("lbsm1")->getChildren())
@@ -356,6 +368,28 @@ TEST_F(VipScreen, BagRowsStandUnderTheFirstAndAnUnclaimableBagSendsNothing) {
     // Bag 2 has nothing to claim: its button is down and takes no touch.
     tap(*tagged<ui::UEPToggleButton>("b1", 2));
     EXPECT_FALSE(server.received(0x5606));
+}
+
+// The rows after the first are copies of the file's first row as the file has it; the first is shown.
+TEST_F(VipScreen, BagRowsAfterTheFirstAreCopiesOfTheFilesRow) {
+    changeFile("vip/ui_vip3.gui.xml", [](std::string document) {
+        const size_t at = document.find(" name=\"lbwk1\"");
+        const size_t visible = document.find(" visible=\"true\"", at);
+        EXPECT_NE(visible, std::string::npos);
+        return visible == std::string::npos ? document : document.replace(visible, 15, " visible=\"false\"");
+    });
+    tap("lq");
+    waitForReplies();
+    ASSERT_NE(QVVipGiftBag::getInstance(false), nullptr);
+    ASSERT_EQ(QVVipGiftBag::getInstance(false)->rowCount(), 5u);
+    EXPECT_TRUE(isShown("lbwk1"));
+    const auto* pane = dynamic_cast<ui::UEPScrollPan*>(find("lbdwk")->node);
+    ASSERT_NE(pane, nullptr);
+    std::vector<int> hidden;
+    for (const engine::Node* row : pane->getUIScrollView()->getComponents())
+        if (!row->isVisible())
+            hidden.push_back(row->getTag());
+    EXPECT_EQ(hidden, (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(VipScreen, BagRowsShowIconNameAndCellAndAnIconOpensItsBagsContents) {

@@ -100,11 +100,11 @@ TEST_F(Arena, TheQueueNoticeReadsTheWaitInMinutesOrSecondsAndShowsWhyAJoinFailed
                  {59, "Expected wait: 59 s"},
                  {60, "Expected wait: 1 min"},
                  {119, "Expected wait: 1 min"}};
-    // The notice is the box of the arena's queue, which a match offer closes.
+    // The notice is the box of the arena's queue, which a match offer closes; nobody hears its button.
     const auto queueBox = [](const char* ok) {
         const PopUpUI* box = PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent::ArenaAgain);
         return box && box->getOkAction() && box->getOkAction()->toString() == ok &&
-               !(box->getCancelButton() && box->getCancelButton()->isVisible());
+               !(box->getCancelButton() && box->getCancelButton()->isVisible()) && !box->getActionListener();
     };
     for (const auto& [wait, shows] : cases) {
         notice(Packet(0x5C20).u32(wait));

@@ -394,6 +394,39 @@ TEST_F(ActivityHall, ANamedActivityFarDownTheListIsCentredAndShowsFiveOfItsSeven
     EXPECT_FALSE(view().isVisible("but2")) << "no caption, no button";
 }
 
+// A list that names no activity chooses its first row again, whichever the player had chosen: its description
+// shows, and its join and its reward items are the first activity's.
+TEST_F(ActivityHall, AListThatNamesNoActivityChoosesItsFirstRowAgain) {
+    openByPush();
+    ASSERT_TRUE(tapText("Town crier"));
+    ASSERT_EQ(hall()->GetChooseHD(), 3);
+    CHuoDong::updateHuoDongList();
+    waitForReplies();
+    EXPECT_EQ(hall()->GetChooseHD(), 0);
+    const auto rows = activityRows();
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_TRUE(rows[0].get<ui::UEPToggleButton>("huodong")->getSelected());
+    EXPECT_FALSE(rows[3].get<ui::UEPToggleButton>("huodong")->getSelected());
+    EXPECT_TRUE(described("Help the farmers"));
+    EXPECT_FALSE(described("No limit"));
+
+    const LIST_INFO first = hall()->getListInfo()[0];
+    ASSERT_FALSE(first.award.items.empty());
+    server.forgetRequests();
+    ASSERT_TRUE(tap("reward1"));
+    EXPECT_EQ(server.next(0x3C09).body, Packet(0).u32(first.id).u32(first.award.items[0].actionId).body);
+}
+
+// Another activity's description starts at the top of its pane, wherever the last one had been dragged.
+TEST_F(ActivityHall, ANewDescriptionStartsAtTheTop) {
+    openByPush();
+    qv::UIScrollView& pane = *view().scrollView("neirong");
+    pane.lookAt(0, 100, false);
+    ASSERT_GT(pane.getViewPortRect().y, 0);
+    ASSERT_TRUE(tapText("Town crier"));
+    EXPECT_EQ(pane.getViewPortRect().y, 0);
+}
+
 TEST_F(ActivityHall, ItemsAloneShowWithoutTheRewardTitleAndATouchedItemAsksAboutTheChosenActivity) {
     openByPush();
     // Two activities with an item each, no reward text and no amounts.
@@ -588,6 +621,22 @@ TEST_F(ActivityHall, AnEmptyListShowsOneNoticeUntilAListComes) {
     waitForReplies();
     EXPECT_EQ(notices(), 0u);
     EXPECT_TRUE(showsText("Evening market"));
+
+    // An empty list after a full one empties the description, the reward slots and the join button it left.
+    server.restore(0x3C00);
+    ASSERT_TRUE(tap("yunying"));
+    waitForReplies();
+    ASSERT_FALSE(view().scrollView("neirong")->getComponents().empty());
+    ASSERT_TRUE(view().isVisible("reward1"));
+    ASSERT_TRUE(view().isVisible("but2"));
+    server.replyTo(0x3C00, Packet(0x3C01).u16(0));
+    CHuoDong::updateHuoDongList();
+    waitForReplies();
+    EXPECT_TRUE(view().scrollView("neirong")->getComponents().empty());
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_FALSE(view().isVisible("reward" + std::to_string(slot))) << slot;
+    EXPECT_FALSE(view().isVisible("but1"));
+    EXPECT_FALSE(view().isVisible("but2"));
 }
 
 TEST_F(ActivityHall, RepliesOfTheScreensItOpensAreTaken) {
