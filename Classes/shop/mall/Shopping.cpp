@@ -81,7 +81,7 @@ bool Shopping::init() {
     userData().registeredListener(this);
 
     list_ = ShoppingItemList::node();
-    list_->setEditHelp(&layout_);
+    list_->setEditHelp(layout_.surface());
     addChild(list_.get());
     layout_.hide("goods3", "goods4");
     SendHandler::getDressOption();
