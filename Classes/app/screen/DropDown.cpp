@@ -72,14 +72,20 @@ bool DropDown::openInside(Layout::Component& container, const std::vector<std::s
 
 bool DropDown::openUnder(Layout::Component& container, int tag, const std::vector<std::string>& entries,
                          const Layout::Component& anchor) {
-    if (entries.empty())
-        return false;
     container.removeChildByTag(tag);
     if (!layout_.open(container, kLayout))
         return false;
     layout_.surface()->setTag(tag);
     layout_.onOtherTap([this] { onOtherTap_(); });
     layout_.onTapBeside([this] { onOtherTap_(); });
+    entries_ = entries.size();
+    // Without entries the list stands as its layout has it; its own entry names nothing to choose, so a tap
+    // on it is one beside the entries.
+    if (entries.empty()) {
+        rows_.attach(layout_, kPane, kEntry);
+        layout_.onTap(kEntryButton, [this] { onOtherTap_(); });
+        return true;
+    }
     if (Layout::Component* box = frame())
         box->setPosition(0, 0);
     // The anchor may stand upright or flipped; its foot is the edge further down the container.

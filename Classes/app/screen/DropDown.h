@@ -64,6 +64,7 @@ public:
     /// the layout's top left at the foot of `anchor`'s left end and the frame at the layout's top left. The
     /// list takes the touches that its layout gives it; a tap on it beside its entries, also one on its
     /// surface beside all its components, goes to `onOtherTap`, and the owner closes it on a tap beside it.
+    /// Without entries the layout is laid in all the same, where and as it stands, with nothing to choose.
     bool openUnder(Layout::Component& container, int tag, const std::vector<std::string>& entries,
                    const Layout::Component& anchor);
     /// For a list laid in with `openInside` or `openUnder`: a tap on its layout but not on an entry.

@@ -81,7 +81,7 @@ bool Shopping::init() {
     userData().registeredListener(this);
 
     list_ = ShoppingItemList::node();
-    list_->setEditHelp(&layout_);
+    list_->setEditHelp(layout_.surface());
     addChild(list_.get());
     layout_.hide("goods3", "goods4");
     SendHandler::getDressOption();
@@ -256,16 +256,21 @@ void Shopping::onFilterButton(int group) {
 
 void Shopping::showSelect(int group) {
     const auto& groups = list_->dressGroups();
-    if (group < 1 || size_t(group) > groups.size() || groups[size_t(group - 1)].options.empty())
+    if (group < 1 || group > 2 || groups.empty())
         return;
+    // A group that the reply lacks has no options.
     std::vector<std::string> names;
-    for (const DressOptionGroup::Option& option : groups[size_t(group - 1)].options)
-        names.push_back(option.name);
+    if (size_t(group) <= groups.size()) {
+        for (const DressOptionGroup::Option& option : groups[size_t(group - 1)].options)
+            names.push_back(option.name);
+    }
     const LayoutView::Component* anchor = layout_.get(numbered("sxbt", group));
     LayoutView::Component* bar = layout_.get(kFilterBar);
     if (!anchor || !bar || !filter_.openUnder(*bar, kFilterListTag, names, *anchor))
         return onFilterClosed();
-    setEnableCan(false);
+    // An empty list is laid in and left as it is: the rest of the mall keeps its touches.
+    if (!names.empty())
+        setEnableCan(false);
 }
 
 void Shopping::setEnableCan(bool enabled) {

@@ -140,27 +140,29 @@ void ShoppingItemList::fillGoods(const LayoutView& node, const SHOPDETAIL& goods
 }
 
 void ShoppingItemList::showHot() {
-    if (!layout_ || !hot_)
+    if (!surface_ || !hot_)
         return;
+    const LayoutView mall(surface_);
     for (size_t index = 0; index < std::min<size_t>(2, hot_->getItemSize()); ++index) {
-        const LayoutView node = layout_->inside(numbered("goods", int(index + 1)));
+        const LayoutView node = mall.inside(numbered("goods", int(index + 1)));
         fillGoods(node, hot_->goods(index), "2", "9", "3", "4", "5");
     }
 }
 
 void ShoppingItemList::showNormal() {
-    if (!layout_ || !area_)
+    if (!surface_ || !area_)
         return;
+    const LayoutView mall(surface_);
     const bool fashion = area_->isFashion();
-    if (ui::UESurfaceNode* surface = layout_->surface())
-        ui::UEEditDecode::getInstance()->setCurSurfaceWithId(surface->getId());
     // The grids' views, not their panes, show and hide.
-    if (qv::UIScrollView* view = layout_->scrollView(kGrid))
+    if (qv::UIScrollView* view = mall.scrollView(kGrid))
         view->setVisible(!fashion);
-    if (qv::UIScrollView* view = layout_->scrollView(kFashionGrid))
+    if (qv::UIScrollView* view = mall.scrollView(kFashionGrid))
         view->setVisible(fashion);
-    layout_->setVisible(kFilterBar, fashion);
-    qv::UIScrollView* grid = layout_->scrollView(fashion ? kFashionGrid : kGrid);
+    mall.setVisible(kFilterBar, fashion);
+    ui::UEEditDecode* decoder = ui::UEEditDecode::getInstance();
+    decoder->setCurSurfaceWithId(surface_->getId());
+    qv::UIScrollView* grid = mall.scrollView(fashion ? kFashionGrid : kGrid);
     if (!grid)
         return;
     const size_t count = area_->getItemSize();
@@ -168,7 +170,8 @@ void ShoppingItemList::showNormal() {
         const int tag = int(row) + kRowTagBase;
         LayoutView node;
         if (row >= 2) {
-            auto* copy = layout_->copy(fashion ? "goods5" : "goods3", int(row));
+            auto* copy = dynamic_cast<LayoutView::Component*>(
+                decoder->copyWithSurface(surface_, fashion ? "goods5" : "goods3", int(row)));
             if (!copy)
                 break;
             copy->setTag(tag);
@@ -178,14 +181,14 @@ void ShoppingItemList::showNormal() {
             node = LayoutView(copy);
         } else {
             const std::string name = goodsNode(row, fashion);
-            node = layout_->inside(name);
+            node = mall.inside(name);
             if (!node)
                 continue;
             node.clear(kIcon);
             node.setText("5", "");
             node.setText("6", "");
             node.setText("9", "");
-            layout_->show(name);
+            mall.show(name);
             node.setChecked(kHighlight, false);
             node.root()->setTag(tag);
         }
@@ -299,8 +302,8 @@ void ShoppingItemList::selectOption(int group, size_t index) {
     if (group < 1 || size_t(group) > groups_.size() || index >= groups_[size_t(group - 1)].options.size())
         return;
     (group == 1 ? selected1_ : selected2_) = index;
-    if (layout_)
-        layout_->setText(numbered("sxbt", group), groups_[size_t(group - 1)].options[index].name);
+    if (surface_)
+        LayoutView(surface_).setText(numbered("sxbt", group), groups_[size_t(group - 1)].options[index].name);
 }
 
 uint8_t ShoppingItemList::selectedOptionId(int group) const {

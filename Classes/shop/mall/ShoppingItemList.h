@@ -13,9 +13,12 @@
 #include <memory>
 #include <vector>
 
+namespace ui {
+class UESurfaceNode;
+}
+
 namespace quivane {
 
-class Layout;
 class LayoutView;
 class Shopping;
 
@@ -41,8 +44,9 @@ public:
     /// mall's taps reach its layout through the tree.
     bool targetedTouchBegan(const engine::Touch&, engine::Event*) override { return true; }
 
-    /// The mall's layout, which outlives the list.
-    void setEditHelp(Layout* layout) { layout_ = layout; }
+    /// The mall's layout surface, which outlives the list; its goods rows, grids and filter buttons are
+    /// filled from here.
+    void setEditHelp(ui::UESurfaceNode* surface) { surface_ = surface; }
 
     void showHot();
     void showNormal();
@@ -69,7 +73,7 @@ private:
                    const char* fullPrice) const;
     Shopping* mall() const;
 
-    Layout* layout_ = nullptr;
+    ui::UESurfaceNode* surface_ = nullptr;
     Replies replies_;
     std::unique_ptr<ShoppingDetailResponse> hot_;
     std::unique_ptr<ShoppingDetailResponse> area_;

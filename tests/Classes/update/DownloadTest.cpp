@@ -389,6 +389,7 @@ TEST_F(MobileData, WifiStartsTheDownload) {
 TEST_F(MobileData, OtherwiseThePlayerMustAgree) {
     tap("b1");
     tapCancel();
+    EXPECT_FALSE(isShown("msgbox_rightbtn")) << "the refusal closes the question";
     network = kWifi;
     runFor(1);
     network = kMobileData;

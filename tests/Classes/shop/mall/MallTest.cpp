@@ -315,16 +315,34 @@ TEST_F(Mall, WithoutAMatchingDefaultTheFilterTakesEachGroupsFirstOption) {
     EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(2).u8(6).body);
 }
 
-TEST_F(Mall, AFilterGroupWithoutOptionsOpensNoList) {
+// A group without options lays in its list as the layout has it and leaves the mall its touches; the list's
+// own entry chooses nothing, not even what the list before it offered, and like any tap only closes it.
+TEST_F(Mall, AFilterGroupWithoutOptionsLaysInAnEmptyList) {
     openMall();
     push(Packet(0x4E0D).u8(2).u8(0).u8(0).u8(1).u8(7).string("Red").u8(7));
     tap("titlebutton3");
     waitForReplies();
+    // The other group's list first, closed by a tap beside it.
+    tap("sxbt2");
+    runFrames(2);
+    tap("titlebutton1");
+    runFrames(2);
+    server.forgetRequests();
     tap("sxbt1");
     runFrames(2);
-    EXPECT_FALSE(view().get("szwk")->getChildByTag(100));
-    EXPECT_TRUE(view().isChecked("sxbt1")) << "the tap put it down, and no list came to put it up";
+    auto* list = view().get("szwk")->getChildByTag<ui::UESurfaceNode>(100);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+    saveScreenshot("mall_filter_without_options");
+    EXPECT_TRUE(view().isChecked("sxbt1"));
     EXPECT_FALSE(view().isChecked("sxbt2"));
+    for (const char* button : {"sxbt1", "sxbt2", "close"})
+        EXPECT_TRUE(view().get(button)->isEnable()) << button;
+    tap(*LayoutView(list).get("pindao"));
+    runFrames(2);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(view().isChecked("sxbt1"));
+    EXPECT_FALSE(server.received(0x4E0E));
 }
 
 TEST_F(Mall, GoodsAreTriedOnAndTheSetIsBought) {
