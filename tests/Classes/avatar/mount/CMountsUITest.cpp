@@ -22,6 +22,7 @@
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 namespace test {
@@ -123,6 +124,31 @@ TEST_F(MountScreens, TheScreenHidesTheMainMenuAndInheritingOpensInTheGameMenusCh
         runFor(0.1);
     }
     holder->removeFromParent();
+}
+
+// The screen chooses its own tab and holds it, whatever the layout gives the two tabs.
+TEST_F(MountScreens, TheMountsTabIsChosenAndHeldAndThePetCardsTabIsNot) {
+    changeFile(CMountsUI::kLayout, [](std::string document) {
+        for (const auto& [name, checked] : {std::pair{"button1", "false"}, std::pair{"button2", "true"}}) {
+            const size_t named = document.find(" name=\"" + std::string(name) + "\"");
+            const size_t start = document.rfind('<', named);
+            const size_t end = document.find('>', named);
+            EXPECT_NE(named, std::string::npos) << name;
+            if (named == std::string::npos)
+                continue;
+            std::string element = document.substr(start, end - start);
+            element = std::regex_replace(element, std::regex(R"(isChecked="\w+")"),
+                                         "isChecked=\"" + std::string(checked) + "\"");
+            element = std::regex_replace(element, std::regex(R"( enable="\w+")"), " enable=\"true\"");
+            document.replace(start, end - start, element);
+        }
+        return document;
+    });
+    CMountsUI& mounts = openMounts();
+    EXPECT_TRUE(mounts.layout().isChecked("button1"));
+    EXPECT_FALSE(mounts.layout().get("button1")->isEnable());
+    EXPECT_FALSE(mounts.layout().isChecked("button2"));
+    EXPECT_TRUE(mounts.layout().get("button2")->isEnable());
 }
 
 TEST_F(MountScreens, SortsTheRiddenMountFirstThenByGradeLevelAndExperience) {
