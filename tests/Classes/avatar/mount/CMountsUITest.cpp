@@ -22,6 +22,7 @@
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
 #include <algorithm>
+#include <array>
 #include <regex>
 #include <set>
 
@@ -496,6 +497,32 @@ TEST_F(MountsOpen, ANegativeExperienceLeavesTheBarEmpty) {
     push(notice.u32(4000).u8(3));
     EXPECT_EQ(screen().panel().textOf(CMounts::kExp), "-100/3000");
     EXPECT_EQ(screen().layout().get("jingyan")->getContentSize().width, 0);
+}
+
+// A row's parts let its touches through to its canvas, though the layout gives their templates touches.
+TEST_F(MountScreens, TheRowsPartsTakeNoTouchesWhateverTheirTemplates) {
+    constexpr std::array kParts{"touxiang", "mingzi", "dengji", "zhuangtai", "xin", "xuanzhong"};
+    changeFile(CMountsUI::kLayout, [&](std::string document) {
+        for (const char* part : kParts) {
+            const size_t named = document.find(" name=\"" + std::string(part) + "\"");
+            EXPECT_NE(named, std::string::npos) << part;
+            if (named == std::string::npos)
+                continue;
+            const size_t start = document.rfind('<', named);
+            const size_t end = document.find('>', named);
+            const std::string element = std::regex_replace(
+                document.substr(start, end - start), std::regex(R"( enable="\w+")"), " enable=\"true\"");
+            document.replace(start, end - start, element);
+        }
+        return document;
+    });
+    CMountsUI& mounts = openMounts();
+    ASSERT_GT(mounts.list().size(), 1u);
+    for (const char* part : kParts) {
+        EXPECT_FALSE(mounts.layout().get(part)->isEnable()) << part;
+        EXPECT_FALSE(row(1).get(part)->isEnable()) << part;
+    }
+    EXPECT_TRUE(mounts.list().rowCanvas(1)->isEnable());
 }
 
 // The window parts at most its first four rows with fixed lines, a short list does not bounce, and the last
