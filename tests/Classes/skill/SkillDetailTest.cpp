@@ -322,6 +322,8 @@ TEST_F(SkillDetails, ADetailCutShortIsShownAsFarAsItCame) {
         EXPECT_EQ(popUp.getReply()->info->level, 0);
         EXPECT_TRUE(popUp.isVisible());
         EXPECT_TRUE(showsText("Half a Strike"));
+        if (twin.module == 0x33)
+            saveScreenshot("skill-detail-cut-short");
         server.restore(twin.type(0x10));
         closeAll();
     }

@@ -432,6 +432,8 @@ TEST_F(SkillTrees, AListWithoutBranchesLeavesTheTreeAndOneCutShortIsDrawnAsFarAs
         EXPECT_FALSE(iconOf(kLockedIcon)) << "the earlier list's icons are gone";
         EXPECT_EQ(connectors(), 0u);
         EXPECT_TRUE(component("panel2").getChildByTag(SkillTree::kCoverTag));
+        if (twin.plusHints)
+            saveScreenshot("skill-tree-cut-short");
         closeScreens();
         runFrames(2);
     }
