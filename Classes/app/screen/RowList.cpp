@@ -194,6 +194,13 @@ void RowList::retag(size_t index, int tag) {
     }
 }
 
+void RowList::retagRow(size_t index, int tag) {
+    if (index >= size())
+        return;
+    tags_[index] = tag;
+    rows_[index]->setTag(tag);
+}
+
 LayoutView RowList::row(size_t index) const {
     return index < size() ? LayoutView(rows_[index]) : LayoutView();
 }

@@ -59,6 +59,8 @@ public:
 
     /// Gives a row already added another tag of its own, as `addTagged` does.
     void retag(size_t index, int tag);
+    /// The same for the row's own node alone, whose components keep theirs.
+    void retagRow(size_t index, int tag);
 
     /// Removes the rows, and nothing else of the pane, or hides what is kept. The scroll position stays.
     void clear();

@@ -116,9 +116,14 @@ bool AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<
     for (size_t offer = 0; offer < codes.size() && offers_.size() < kMostButtons; ++offer) {
         if (!offeredToTheForm(codes[offer]))
             continue;
-        offers_.push_back({codes[offer], offer < selectTypes.size() ? selectTypes[offer] : kToBuy});
-        // Each button is tagged with its profession.
-        buttons_.addTagged(codes[offer]);
+        // The copy's components carry the offer's number; the button itself is tagged with its profession.
+        Layout::Component* copy = buttons_.copyNext(int(offer));
+        if (!copy)
+            continue;
+        copy->setTag(codes[offer]);
+        offers_.push_back(
+            {codes[offer], offer < selectTypes.size() ? selectTypes[offer] : kToBuy, int(offer)});
+        buttons_.add(copy);
         dressButton(offers_.size() - 1);
     }
     buttons_.finish();
@@ -151,7 +156,7 @@ void AvatarChange::dressButton(size_t button) {
         return;
     engine::Node* mark = toggle->getChildByTag(kOwnedMarkTag);
     if (!mark) {
-        mark = layout_.copy(kOwnedTemplate, int(button));
+        mark = layout_.copy(kOwnedTemplate, offer.number);
         if (!mark)
             return;
         mark->setAnchorPoint({0.5f, 0.5f});
@@ -213,8 +218,8 @@ void AvatarChange::askToCreate() {
                  .onOk =
                      [this, code] {
                          SendHandler::reqCreateAvatar(uint8_t(code));
-                         closeTheFrame();
                          setClosedEvent();
+                         closeTheFrame();
                      },
                  .okCommand = "selected",
                  .cancelCommand = "calcel"});
@@ -253,10 +258,10 @@ void AvatarChange::onChanged(NetPackage& package) {
     const std::string words = package.popString();
     if (!package.succeeded())
         return;
+    // A reply cut short reads zero for what it lacks: no follow-up flag is a plain warning, and no
+    // profession relabels nothing.
     const bool followUp = package.popU8() != 0;
     const int code = followUp ? package.popU8() : 0;
-    if (package.truncated())
-        return;
     if (!followUp)
         return showWarning(words, rgb::kRed);
     // Only a change that this page asked for has a button to relabel; the question stands either way.
@@ -278,8 +283,7 @@ void AvatarChange::repUpdateTogButton(size_t button, int code) {
         return;
     Offer& offer = offers_[button];
     offer.code = code;
-    offer.selectType = kOwned;
-    buttons_.retag(button, code);
+    buttons_.retagRow(button, code);
     dressButton(button);
     if (int(button) != current_)
         return;

@@ -33,6 +33,8 @@ public:
         int code = 0;
         /// `kOwned` or `kToBuy`; another value shows the owned mark but neither the change nor the price.
         uint8_t selectType = kToBuy;
+        /// Its place in the server's list, which the copies of its button and owned mark carry as their tag.
+        int number = 0;
     };
 
     /// Autoreleased; null without the layout. The pages copy what they need of the response.

@@ -16,6 +16,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -103,7 +104,7 @@ bool SkillDetailPopUp::init() {
     if (!Screen::init())
         return false;
     // Modal: nothing behind it takes a touch while it is open.
-    setInterceptTouch(true, ui::UEEditDecode::getRealUsedScreenSize());
+    setInterceptTouch(true, engine::Director::instance().getWinSize());
     setVisible(false);
     menuButtonCount_ = 0;
     return true;
@@ -360,9 +361,7 @@ void SkillDetailPopUp::onInfo(NetPackage& package) {
         fresh->soulTreeRead(package);
     else
         fresh->read(package);
-    // A reply cut short shows nothing that it may have got wrong.
-    if (package.truncated())
-        return setClosedEvent();
+    // A reply cut short shows what it holds, with zeros and empty texts for what it lacked.
     ownedReply_ = std::move(fresh);
     reply_ = ownedReply_.get();
     show();
@@ -420,8 +419,7 @@ void SkillDetailPopUp::onSoulShortcutRemoved(NetPackage& package) {
     closeNetWait();
     if (!package.succeeded() || !reply_ || !reply_->info)
         return;
-    const uint32_t removed = package.popU32();
-    if (package.truncated() || removed != reply_->info->skillId)
+    if (package.popU32() != reply_->info->skillId)
         return;
     SendHandler::getSoulPack();
     showNetWait();

@@ -134,13 +134,12 @@ public:
     static SkillDetail* getInstance() { return openInstance(); }
 
     SkillDetail();
-    /// The body of the factories, which `engine::create` calls.
 
     /// Asks again for the soul tree node; nothing in the other modes.
     void updateDetail();
     bool isSoulTreeUI() const { return getMode() == Mode::SoulTree; }
-    /// The open soul menu, in soul tree mode.
     void setClosedEvent() override { setClosed(); }
+    /// True for the open soul menu, in soul tree mode.
     bool checkController(MenuController* controller) override;
 };
 

@@ -197,15 +197,13 @@ void SkillTree::onReceived(NetPackage& package) {
 }
 
 void SkillTree::onList(NetPackage& package) {
+    // A list cut short is drawn as far as it came, with zeros and empty texts for what it lacked.
     auto list = edition_.makeList();
     list->read(package);
-    if (package.truncated()) {
-        // The tree drawn stays, and the wait that the list ends ends with one cut short too.
-        if (edition_.closesWaitOnListAndReset)
-            closeNetWait();
-        return;
-    }
-    clearTree();
+    if (!list->branches.empty())
+        clearTree();
+    else if (!drawnFrom_)
+        drawnFrom_ = std::move(listReply_); // The tree stays drawn, and its icons keep their entries.
     listReply_ = std::move(list);
     initResponse();
     if (edition_.closesWaitOnListAndReset)
@@ -270,6 +268,7 @@ bool SkillTree::loadLayout() {
 void SkillTree::clearTree() {
     drawn_->clear();
     entries_.clear();
+    drawnFrom_.reset();
 }
 
 void SkillTree::initResponse() {

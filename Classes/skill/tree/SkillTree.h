@@ -105,7 +105,9 @@ private:
 
     const SkillTreeEdition& edition_;
     std::unique_ptr<SkillListReponse> listReply_;
-    /// The entries of `listReply_` in drawing order; an icon's action data is its index here.
+    /// The list that the tree was drawn from, while a later list without branches has left it drawn.
+    std::unique_ptr<SkillListReponse> drawnFrom_;
+    /// The entries drawn, in drawing order; an icon's action data is its index here.
     std::vector<const SkillListEntry*> entries_;
     std::unique_ptr<Drawn> drawn_;
     uint32_t pendingUnlockSkillId_ = 0;

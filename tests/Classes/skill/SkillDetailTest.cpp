@@ -13,10 +13,12 @@
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/User.h"
 #include "engine/base/Create.h"
+#include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "sample/server/modules/Role.h"
@@ -307,6 +309,42 @@ TEST_F(SkillDetails, APopUpWhoseDetailsNeverComeClosesWhenItsWaitRunsOut) {
         server.restore(twin.type(0x10));
         closeAll();
     }
+}
+
+TEST_F(SkillDetails, ADetailCutShortIsShownAsFarAsItCame) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        openTree(twin);
+        server.replyTo(twin.type(0x10), Packet(twin.type(0x11)).string("Half a Strike"));
+        allowMissing("skillicon/0.png"); // The icon that it lacks reads 0.
+        SkillDetailPopUp& popUp = detailOf(twin, kStrike);
+        EXPECT_EQ(popUp.getReply()->info->name, "Half a Strike");
+        EXPECT_EQ(popUp.getReply()->info->level, 0);
+        EXPECT_TRUE(popUp.isVisible());
+        EXPECT_TRUE(showsText("Half a Strike"));
+        if (twin.module == 0x33)
+            saveScreenshot("skill-detail-cut-short");
+        server.restore(twin.type(0x10));
+        closeAll();
+    }
+}
+
+/// A window wider than the layouts, which shows bars beside them.
+class LetterboxedSkillDetails : public SkillScreens {
+protected:
+    LetterboxedSkillDetails() : SkillScreens({1024, 600}) {}
+};
+
+TEST_F(LetterboxedSkillDetails, ThePopUpHoldsTheWholeWindow) {
+    SkillTree& tree = openTree(kCharacterModule);
+    tree.showSkillDetail(int(kFireball));
+    waitForReplies();
+    runFrames(2);
+    const auto* popUp = findNode<SkillDetailPopUp>();
+    ASSERT_NE(popUp, nullptr);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    ASSERT_NE(window, ui::UEEditDecode::getRealUsedScreenSize()) << "the bars lie outside the window";
+    EXPECT_EQ(popUp->getContentSize(), window);
 }
 
 TEST_F(SkillDetails, OnlyThePopUpThatAskedHearsASoulSkillsDetailsOrThePadsUpdate) {

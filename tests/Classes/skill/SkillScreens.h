@@ -12,6 +12,8 @@ namespace test {
 
 class SkillScreens : public InGame {
 protected:
+    explicit SkillScreens(engine::PixelSize size = {800, 480}) : InGame(size) {}
+
     static constexpr uint8_t kCharacterModule = 0x33;
     static constexpr uint8_t kTransformationModule = 0x74;
 

@@ -397,6 +397,48 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
     EXPECT_FALSE(iconOf("skillicon27")) << "the old list's icons are gone";
 }
 
+// A list without branches leaves the tree as it was drawn, its icons still working; one cut short is drawn as
+// far as it came.
+TEST_F(SkillTrees, AListWithoutBranchesLeavesTheTreeAndOneCutShortIsDrawnAsFarAsItCame) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        open(twin);
+        ASSERT_EQ(textOf("tx2"), " 2");
+        push(Packet(twin.type(0x01)).u16(4).u8(0).u16(0).u16(0));
+        runFrames(2);
+        EXPECT_EQ(textOf("tx2"), " 2");
+        EXPECT_EQ(textOf("skilllevel11"), "3/3");
+        EXPECT_EQ(connectors(), 6u);
+        EXPECT_EQ(hintShown("skillicon12"), twin.plusHints);
+        ASSERT_TRUE(iconOf("skillicon12"));
+        tap(*iconOf("skillicon12"));
+        waitForReplies();
+        EXPECT_TRUE(server.received(twin.type(0x10))) << "an icon left standing still opens its skill";
+        closeScreens();
+        runFrames(2);
+
+        // Three entries said, two sent, and no panel requirements.
+        open(twin);
+        Packet cut(twin.type(0x01));
+        cut.u16(3).u8(1).u8(1).string("").u16(6).u8(0).u8(0).u8(3);
+        entry(cut, 0, 0, 1);
+        entry(cut, 0, 1, 2);
+        push(cut);
+        runFrames(2);
+        EXPECT_EQ(textOf("tx2"), " 3");
+        EXPECT_EQ(textOf("tx1"), " 6");
+        EXPECT_TRUE(iconOf("skillicon11"));
+        EXPECT_TRUE(iconOf("skillicon12"));
+        EXPECT_FALSE(iconOf(kLockedIcon)) << "the earlier list's icons are gone";
+        EXPECT_EQ(connectors(), 0u);
+        EXPECT_TRUE(component("panel2").getChildByTag(SkillTree::kCoverTag));
+        if (twin.plusHints)
+            saveScreenshot("skill-tree-cut-short");
+        closeScreens();
+        runFrames(2);
+    }
+}
+
 TEST_F(SkillTrees, ConnectorsRunFromTheirPrerequisitesIcon) {
     open(kTwins[0]);
     // Cleave (0, 1) leads across to (0, 2), which leads down to (1, 2).

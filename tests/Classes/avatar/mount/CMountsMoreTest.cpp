@@ -168,6 +168,16 @@ TEST_F(Fostering, ClosedModesAskForVipAndTheCapRefusesAtOnce) {
     EXPECT_FALSE(server.received(0x6009));
 }
 
+// A gold foster's refusal is a warning line whatever its result, the cap's too.
+TEST_F(Fostering, AGoldFosterRefusedAtTheCapIsAWarningNotABox) {
+    openFoster();
+    server.replyTo(0x6009, Packet(0x600A, 13).string("This mount can be fostered no further today."));
+    tap("b1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "This mount can be fostered no further today.");
+    EXPECT_EQ(confirmText(), "");
+}
+
 TEST_F(Fostering, ARepeatedInfoOpensNoSecondScreen) {
     CMountsMore& first = openFoster();
     Packet again(0x6008);

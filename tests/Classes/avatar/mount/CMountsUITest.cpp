@@ -22,6 +22,8 @@
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
 #include <algorithm>
+#include <array>
+#include <regex>
 #include <set>
 
 namespace test {
@@ -123,6 +125,31 @@ TEST_F(MountScreens, TheScreenHidesTheMainMenuAndInheritingOpensInTheGameMenusCh
         runFor(0.1);
     }
     holder->removeFromParent();
+}
+
+// The screen chooses its own tab and holds it, whatever the layout gives the two tabs.
+TEST_F(MountScreens, TheMountsTabIsChosenAndHeldAndThePetCardsTabIsNot) {
+    changeFile(CMountsUI::kLayout, [](std::string document) {
+        for (const auto& [name, checked] : {std::pair{"button1", "false"}, std::pair{"button2", "true"}}) {
+            const size_t named = document.find(" name=\"" + std::string(name) + "\"");
+            const size_t start = document.rfind('<', named);
+            const size_t end = document.find('>', named);
+            EXPECT_NE(named, std::string::npos) << name;
+            if (named == std::string::npos)
+                continue;
+            std::string element = document.substr(start, end - start);
+            element = std::regex_replace(element, std::regex(R"(isChecked="\w+")"),
+                                         "isChecked=\"" + std::string(checked) + "\"");
+            element = std::regex_replace(element, std::regex(R"( enable="\w+")"), " enable=\"true\"");
+            document.replace(start, end - start, element);
+        }
+        return document;
+    });
+    CMountsUI& mounts = openMounts();
+    EXPECT_TRUE(mounts.layout().isChecked("button1"));
+    EXPECT_FALSE(mounts.layout().get("button1")->isEnable());
+    EXPECT_FALSE(mounts.layout().isChecked("button2"));
+    EXPECT_TRUE(mounts.layout().get("button2")->isEnable());
 }
 
 TEST_F(MountScreens, SortsTheRiddenMountFirstThenByGradeLevelAndExperience) {
@@ -470,6 +497,32 @@ TEST_F(MountsOpen, ANegativeExperienceLeavesTheBarEmpty) {
     push(notice.u32(4000).u8(3));
     EXPECT_EQ(screen().panel().textOf(CMounts::kExp), "-100/3000");
     EXPECT_EQ(screen().layout().get("jingyan")->getContentSize().width, 0);
+}
+
+// A row's parts let its touches through to its canvas, though the layout gives their templates touches.
+TEST_F(MountScreens, TheRowsPartsTakeNoTouchesWhateverTheirTemplates) {
+    constexpr std::array kParts{"touxiang", "mingzi", "dengji", "zhuangtai", "xin", "xuanzhong"};
+    changeFile(CMountsUI::kLayout, [&](std::string document) {
+        for (const char* part : kParts) {
+            const size_t named = document.find(" name=\"" + std::string(part) + "\"");
+            EXPECT_NE(named, std::string::npos) << part;
+            if (named == std::string::npos)
+                continue;
+            const size_t start = document.rfind('<', named);
+            const size_t end = document.find('>', named);
+            const std::string element = std::regex_replace(
+                document.substr(start, end - start), std::regex(R"( enable="\w+")"), " enable=\"true\"");
+            document.replace(start, end - start, element);
+        }
+        return document;
+    });
+    CMountsUI& mounts = openMounts();
+    ASSERT_GT(mounts.list().size(), 1u);
+    for (const char* part : kParts) {
+        EXPECT_FALSE(mounts.layout().get(part)->isEnable()) << part;
+        EXPECT_FALSE(row(1).get(part)->isEnable()) << part;
+    }
+    EXPECT_TRUE(mounts.list().rowCanvas(1)->isEnable());
 }
 
 // The window parts at most its first four rows with fixed lines, a short list does not bounce, and the last

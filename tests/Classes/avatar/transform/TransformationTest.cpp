@@ -18,6 +18,9 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
+#include <cstring>
+#include <tuple>
+
 namespace test {
 namespace {
 
@@ -136,6 +139,32 @@ TEST_F(Transformation, TheButtonsWearTheirRowsPicturesAndTheFigureFiresOnItsOwnB
     EXPECT_EQ(creation.preview().effect(), 1);
     runFor(1.5);
     EXPECT_EQ(creation.preview().effect(), 0);
+}
+
+// Each copied button's components carry the offer's place in the list, the button its profession.
+TEST_F(Transformation, AButtonsComponentsCarryTheOffersNumberAndTheButtonItsCalling) {
+    changeFile(AvatarChange::kSelectedLayout, [](std::string document) {
+        const size_t model = document.find(" name=\"zy99\"");
+        const size_t members = document.find("<childs />", model);
+        EXPECT_NE(members, std::string::npos);
+        if (members == std::string::npos)
+            return document;
+        return document.replace(
+            members, std::strlen("<childs />"),
+            "<childs><com.g2d.studio.ui.edit.gui.UECanvas name=\"zyback\" x=\"0\" y=\"0\" "
+            "width=\"10\" height=\"10\" lock=\"false\" enable_childs=\"true\" "
+            "visible=\"true\" enable=\"false\"><childs /></com.g2d.studio.ui.edit.gui.UECanvas>"
+            "</childs>");
+    });
+    AvatarChange& creation = openCreation();
+    ASSERT_EQ(creation.offers().size(), 4u);
+    // The list opens with code 2, which gets no button: the first button is the second offer.
+    for (const auto& [button, code, number] : {std::tuple{0u, 3, 1}, std::tuple{2u, 24, 3}}) {
+        LayoutView row = creation.buttons().row(button);
+        EXPECT_EQ(row.root()->getTag(), code) << button;
+        ASSERT_NE(row.get("zyback"), nullptr) << button;
+        EXPECT_EQ(row.get("zyback")->getTag(), number) << button;
+    }
 }
 
 TEST_F(Transformation, TheFrameOpensEachTabsPageOnceAndARefusedListClosesIt) {
@@ -501,6 +530,23 @@ TEST_F(Transformation, AnUnaskedChangeReplyAsksItsQuestionAndRelabelsNothing) {
     EXPECT_EQ(page.currentCode(), 3);
     confirm();
     EXPECT_TRUE(server.next(0x7306).type);
+}
+
+// A change reply cut short reads nought for what it lacks.
+TEST_F(Transformation, AChangeReplyCutShortWarnsWithoutAFlagAndAsksWithoutACalling) {
+    createForm();
+    AvatarChange& page = professionPage();
+    push(Packet(0x7328).string("Your form follows that calling already."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "Your form follows that calling already.");
+    EXPECT_EQ(confirmText(), "");
+
+    server.replyTo(0x7327, Packet(0x7328).string("Your form changed. Send it into battle?").u8(1));
+    tap("b10");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Your form changed. Send it into battle?");
+    EXPECT_EQ(page.buttons().row(0).root()->getTag(), 3);
+    EXPECT_EQ(page.currentCode(), 3);
 }
 
 TEST_F(Transformation, AChangeToACallingWithoutARowStillAsksAndRelabelsNothing) {
