@@ -194,9 +194,10 @@ ShowMissionNode* TaskListDispatcher::getMissionDisplay(int tag) const {
     return dynamic_cast<ShowMissionNode*>(rows_.list->getComponentByTag(tag));
 }
 
-void TaskListDispatcher::setTaskInLookAt(const ShowMissionNode* row) {
+void TaskListDispatcher::setTaskInLookAt(ShowMissionNode* row) {
+    // Up and down only, with the row in the middle of the list where the content lets it be.
     if (row)
-        rows_.list->lookAt(0, row->getPositionY());
+        rows_.list->lookAt(row, qv::ScrollAxis::Vertical);
 }
 
 void TaskListDispatcher::setAutoRunMission(TaskListNotifyMission* mission) {

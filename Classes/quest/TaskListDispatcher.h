@@ -71,7 +71,7 @@ public:
 
     /// For the guide: the row of a mission by its tag, or null.
     ShowMissionNode* getMissionDisplay(int tag) const;
-    void setTaskInLookAt(const ShowMissionNode* row);
+    void setTaskInLookAt(ShowMissionNode* row);
     size_t rowCount() const;
     float rowHeight() const { return rows_.rowSize.height; }
     qv::UIScrollView* rowList() const { return rows_.list; }

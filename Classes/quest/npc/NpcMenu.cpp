@@ -388,9 +388,10 @@ void NpcMenu::onFunction(int function) {
     case kStatueBoards:
         return showStatueBoards();
     case kStatueTip:
-        boxes_.open({.text = text(npcMenuText(kStatueTip + npc_->getType())),
-                     .withCancel = false,
-                     .okCommand = "specilatips"});
+        if (PopUpUI* box = boxes_.open({.text = text(npcMenuText(kStatueTip + npc_->getType())),
+                                        .withCancel = false,
+                                        .okCommand = "specilatips"}))
+            box->setPListener(this);
         return;
     default:
         return;

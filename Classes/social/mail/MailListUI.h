@@ -8,7 +8,7 @@
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/social/mail/MailMessages.h"
-#include "engine/scene/Node.h"
+#include "quivanelab/g2d/QVNode.h"
 #include "quivanelab/uiedit/widget/UIBufferList.h"
 #include "quivanelab/uiedit/widget/UIListItem.h"
 
@@ -43,7 +43,7 @@ private:
     LayoutView parts_;
 };
 
-class MailListUI : public engine::Node, public ui::PageRequest, public TextLinkListener {
+class MailListUI : public qv::QVNode, public ui::PageRequest, public TextLinkListener {
 public:
     /// The mails of a page when the server has more than one.
     static constexpr uint8_t kRowsPerPage = 25;

@@ -31,6 +31,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
@@ -354,6 +355,46 @@ TEST_F(SidePanel, TheTaskListScrollsOnlyWithMoreRowsThanFit) {
     receiveTasks({{.id = 1}, {.id = 2}, {.id = 3}, {.id = 4}, {.id = 5}});
     EXPECT_EQ(tasks().rowCount(), 5u);
     EXPECT_TRUE(tasks().rowList()->isEnableScrollY());
+}
+
+// The guide brings a row into view by scrolling the list up or down until the row's top is in its middle.
+TEST_F(SidePanel, TheGuideScrollsARowToTheMiddleOfTheList) {
+    std::vector<Task> many;
+    for (uint32_t id = 1; id <= 10; ++id)
+        many.push_back({.id = id});
+    receiveTasks(many);
+    ShowMissionNode* row = tasks().getMissionDisplay(6);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->getIndex(), 5u);
+    tasks().setTaskInLookAt(row);
+    const qv::Rectangle2D view = tasks().rowList()->getViewPortRect();
+    EXPECT_FLOAT_EQ(view.x, 0);
+    EXPECT_FLOAT_EQ(view.y, row->getPositionY() - SidePanelList::kHeight / 2);
+}
+
+// A row of the guide's mission that has been accepted ends the guide's wait for the acceptance, when the row
+// is drawn anew and when it is refilled; while the mission is on offer the wait goes on.
+TEST_F(SidePanel, AnAcceptedRowOfTheGuidesMissionEndsTheGuidesWaitForTheAcceptance) {
+    receiveTasks({{.id = kGuidedMission, .name = "Slimes"}});
+    NewPlayerHelper* guide = NewPlayerHelper::initInstance(kGuidedMission, 1, true);
+    ASSERT_TRUE(guide);
+    TaskListNotifyMission& mission = *userData().getTaskList(false)->getMissionFromId(kGuidedMission);
+    for (const bool whole : {true, false}) {
+        for (const MissionState state : {MissionState::CanAccept, MissionState::Accepted}) {
+            SCOPED_TRACE(testing::Message() << whole << " " << int(state));
+            qv::IniSimpleToolA script;
+            ASSERT_EQ(script.LoadData("[1]\nInitAction=waitMissionAccept\n"), qv::IniDocument::kOk);
+            guide->takeScript(std::move(script));
+            guide->setCurStep(1);
+            guide->explainWithStep();
+            guide->newStepInit();
+            mission.state = state;
+            tasks().listUpdate(whole ? nullptr : &mission);
+            EXPECT_EQ(guide->getStepActions(NewPlayerHelper::StepList::init).front().type,
+                      state == MissionState::Accepted ? NewPlayerHelper::kActionReleased
+                                                      : NewPlayerHelper::kActionWaitMissionAccept);
+        }
+    }
 }
 
 // The rows that fit are reckoned in 233 points, not in the list's 223: with rows 56 high the one gives four,
@@ -743,6 +784,22 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     EXPECT_EQ(textOf("mingzi1"), "Tobin");
     EXPECT_EQ(textOf("mingzi2"), "Rook");
     EXPECT_FALSE(isShown("nk3"));
+}
+
+// A walk to a mission that crosses into another map goes on there: the panel of the new map takes the
+// mission that the hero carried across and hears the walk's end.
+TEST_F(SidePanel, AWalkToAMissionIsHeardByThePanelOfTheNextMap) {
+    receiveTasks({{.id = 1, .withTarget = true}});
+    const engine::Ref<TaskListNotifyMission> mission = userData().getTaskList(false)->getMissionFromId(1);
+    tasks().clickEvent(mission.get());
+    ASSERT_EQ(user().autoRunMission, mission);
+    const engine::Ref<TaskListDispatcher> before = &tasks();
+    travelTo(sample::kField, {6, 22});
+    TaskListDispatcher* after = TaskListDispatcher::getInstance();
+    ASSERT_TRUE(after);
+    ASSERT_NE(after, before.get());
+    EXPECT_EQ(after->getAutoRunMission(), mission.get());
+    EXPECT_EQ(user().getAutoRunTargetLiser(), after);
 }
 
 TEST_F(SidePanel, TheTabLastChosenOutlivesAChangeOfMap) {

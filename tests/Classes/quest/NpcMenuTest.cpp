@@ -1,11 +1,15 @@
 #include "Classes/quest/npc/NpcMenu.h"
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
+#include "Classes/instance/board/LBPages.h"
+#include "Classes/instance/board/LBScorePages.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenuEntries.h"
@@ -558,6 +562,57 @@ TEST_F(NpcMenus, AMissionsButtonIsNamedTaskAndTaggedWithItsPlaceAndOpensItsWindo
     EXPECT_EQ(NpcMenu::getNpcMenu(), nullptr);
     EXPECT_EQ(textOf("renwumingcheng"), "The elder's call");
 }
+
+/// Beside the statue, made a statue of the case's type, whose record names nobody.
+class StatueOfType : public NpcMenus,
+                     public testing::WithParamInterface<std::tuple<uint8_t, TextId, _LBTYPE>> {
+protected:
+    static constexpr uint32_t kStatue = 121;
+
+    void prepare(sample::Realm& realm) override {
+        placeRole(realm, sample::kTown, {34, 28});
+        for (sample::Npc& npc : sample::currentRegion(realm).npcs) {
+            if (npc.templateId == kStatue)
+                npc.statueType = std::get<0>(GetParam());
+        }
+    }
+};
+
+// Without a best one the record's second figure reads as the type's word for none; the statue's note is the
+// text of its type, with OK alone; its boards open on the page of its type.
+TEST_P(StatueOfType, NamesNobodyInTheWordsOfItsTypeAndShowsItsOwnNoteAndBoards) {
+    const auto& [type, nobody, page] = GetParam();
+    ASSERT_TRUE(openMenuOf(makeId(sample::kNpcUnit, kStatue)));
+    EXPECT_EQ(server.next(0x5C42).body, sample::Bytes{type});
+    EXPECT_EQ(textOf("x4"), text(nobody));
+
+    ASSERT_TRUE(tapText("About the statue"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), text(npcMenuText(52 + type)));
+    const auto* box = findNode<PopUpUI>();
+    ASSERT_TRUE(box && box->getOkAction());
+    EXPECT_EQ(box->getOkAction()->toString(), "specilatips");
+    EXPECT_TRUE(!box->getCancelAction() || box->getCancelAction()->toString().empty());
+    EXPECT_EQ(box->getPListener(), NpcMenu::getNpcMenu());
+    confirm();
+    runFor(0.3);
+
+    ASSERT_TRUE(tapText("Statue boards"));
+    runFor(0.3);
+    auto* boards =
+        dynamic_cast<LeaderBoardContainer*>(NpcMenu::getNpcMenu()->getInnerStack()->getController());
+    ASSERT_TRUE(boards);
+    const engine::Node* expected = page == _LBTYPE::kLBLegion
+                                       ? static_cast<engine::Node*>(boards->legionPage())
+                                       : boards->pvpMatchPage();
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(boards->shownPage(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StatueOfType,
+                         testing::Values(std::tuple{uint8_t(2), TextId{TextFile::Menu, 72},
+                                                    _LBTYPE::kLBLegion},
+                                         std::tuple{uint8_t(3), npcMenuText(56), _LBTYPE::kLBPvpMatch}));
 
 /// Beside the battlemaster.
 class BattlemasterMenu : public NpcMenus {

@@ -419,6 +419,8 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
     tap("bt4");
     EXPECT_THAT(warningLine(), HasSubstr("gold to sell"));
     exchange->getInputNum(1000, CoinExchange::kGoldKeypad);
+    ASSERT_TRUE(rateLine());
+    EXPECT_THAT(rateLine()->displayedText(), testing::EndsWith(".0")) << "no price, no rate";
     tap("bt4");
     EXPECT_THAT(warningLine(), HasSubstr("price in diamonds"));
     exchange->getInputNum(3, CoinExchange::kPriceKeypad);

@@ -14,6 +14,7 @@
 #include "Classes/social/mail/MailInputUI.h"
 #include "Classes/social/mail/MailListUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -64,6 +65,18 @@ protected:
     void tapRow(int index) {
         tap(*inbox()->listControl()->getListItem(index));
         waitForReplies();
+    }
+    void checkPageCaption(TextId caption) {
+        SCOPED_TRACE(caption.id);
+        const auto labels = findAll<engine::LabelTTF>();
+        const auto label = std::ranges::find(labels, text(caption), &engine::LabelTTF::getString);
+        ASSERT_NE(label, labels.end());
+        EXPECT_EQ((*label)->getFontSize(), 30);
+        EXPECT_EQ((*label)->getFontName(), "fonts/123.ttf");
+        EXPECT_EQ((*label)->getColor(), engine::Color3::fromRgb(0x00ff00));
+        ASSERT_TRUE((*label)->getUnderLine());
+        EXPECT_EQ((*label)->getUnderLine()->second, engine::Color3::fromRgb(0x00ff00));
+        EXPECT_EQ((*label)->getScaleY(), -1);
     }
     static ItemShow* bagCell(int16_t slot) { return compose()->getPacksack()->getItemShow(slot); }
     void dragToMail(int16_t slot) {
@@ -126,6 +139,9 @@ TEST_F(MailScreen, TheInboxOpensOnItsFirstMailAndPagesByTwentyFive) {
     EXPECT_THAT(inboxView().textOf("shxian"), HasSubstr("30"));
     saveScreenshot("mail_inbox");
 
+    // The page down button, shown on the first page, has its caption in green at its middle, underlined.
+    checkPageCaption(TextId{TextFile::NpcMenu, 34});
+
     // Opening the inbox again asks for nothing; the page buttons ask for the second page.
     MailMenuUI::getInstance()->initUI(MailMenuUI::kInbox);
     EXPECT_FALSE(server.received(0x4804));
@@ -135,6 +151,8 @@ TEST_F(MailScreen, TheInboxOpensOnItsFirstMailAndPagesByTwentyFive) {
     EXPECT_EQ(rows.getPageIndex(), 1);
     EXPECT_EQ(inbox()->getMailList()->rows.size(), 5u);
     saveScreenshot("mail_inbox_second_page");
+    // The page up button, shown on this page, has its caption in green at its middle, underlined.
+    checkPageCaption(TextId{TextFile::NpcMenu, 33});
     // The button above the rows turns back, to a tap of the player's.
     ASSERT_TRUE(tap("upbutton"));
     EXPECT_EQ(server.next(0x4804).body, fromHex("19 01 0000"));
