@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/NodeRGB.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
@@ -316,6 +317,90 @@ TEST_F(GainNotices, ATitleShowsItsOwnIconAndAMissingIconThePlaceholder) {
     }
 }
 
+/// The centre of a component of the notice's layout, in the notice's content.
+engine::Point centreIn(const GainNotice& notice, const char* name) {
+    const engine::Node* component = LayoutView(notice.getSurface()).get(name);
+    if (!component)
+        return {};
+    return component->getPosition() +
+           engine::Point(component->getContentSize().width / 2, component->getContentSize().height / 2);
+}
+
+template <typename T> T* childWith(const engine::Node& parent, const std::function<bool(const T&)>& wanted) {
+    for (engine::Node* child : parent.getChildren())
+        if (auto* found = dynamic_cast<T*>(child); found && wanted(*found))
+            return found;
+    return nullptr;
+}
+
+TEST_F(GainNotices, EachKindShowsItsFrameAndTitleAndPlaysItsSound) {
+    const struct {
+        uint8_t kind;
+        const char* frame;
+        const char* title;
+        const char* sound;
+    } cases[] = {
+        {ItemObtain::kItemGain, "wpk.png", "wpk_wupin.png", "getitem"},
+        {ItemObtain::kMountGain, "wpk1.png", "wpk1_zuoji.png", "getride"},
+        {ItemObtain::kSoulSkillGain, "wpk2.png", "wpk2_xuehun.png", "getsoul"},
+        {ItemObtain::kTitleGain, "wpk3.png", "wpk2_chenghao.png", "getitem"},
+        {ItemObtain::kGoalReached, "wpk4.png", "wpk2_dacheng.png", "getitem"},
+        {ItemObtain::kPetGain, "wpk5.png", "wpk_huanshou.png", "getitem"},
+        {ItemObtain::kChallenge, "wpk6.png", "wpk6_tiaozhan.png", "getitem"},
+    };
+    auto& heard = host.audio();
+    for (const auto& [kind, frame, title, sound] : cases) {
+        const size_t played = heard.effects.size();
+        auto* card = show(ItemObtain::itemObtainWith("item/1.png", 1, kind, "Gain", 0));
+        ASSERT_NE(card, nullptr) << int(kind);
+        const engine::Node* container = LayoutView(card->getSurface()).get("totalcontainers");
+        const auto* content = childWith<NodeRGB>(*container, [](const NodeRGB&) { return true; });
+        ASSERT_NE(content, nullptr);
+        const std::string big = "ui_edit/res/big_picture/";
+        const auto* framePicture = childWith<engine::Sprite>(*content, [&](const engine::Sprite& sprite) {
+            return sprite.getTexture() && sprite.getTexture()->getPath().ends_with(big + frame);
+        });
+        ASSERT_NE(framePicture, nullptr) << frame;
+        EXPECT_EQ(framePicture->getAnchorPoint(), engine::Point(0, 1)) << frame;
+        EXPECT_EQ(framePicture->getScaleY(), -1) << frame;
+        const auto* titlePicture = childWith<engine::Sprite>(*content, [&](const engine::Sprite& sprite) {
+            return sprite.getTexture() && sprite.getTexture()->getPath().ends_with(big + title);
+        });
+        ASSERT_NE(titlePicture, nullptr) << title;
+        EXPECT_EQ(titlePicture->getPosition(), centreIn(*card, "ms1")) << title;
+        ASSERT_EQ(heard.effects.size(), played + 1) << int(kind);
+        EXPECT_THAT(heard.effects.back().path, testing::HasSubstr(sound)) << int(kind);
+        card->removeFromParent();
+    }
+}
+
+TEST_F(GainNotices, ANoticeBelongsToTheBagFrameOrTheSoulFrameByWhatItsCreatorMarked) {
+    const engine::Ref<ChildMenuUI> bagFrame(ChildMenuUI::node(4));
+    const engine::Ref<ChildMenuUI> soulFrame(ChildMenuUI::node(3));
+    const engine::Ref<ChildMenuUI> otherFrame(ChildMenuUI::node(1));
+    const engine::Ref<ItemObtain> card(ItemObtain::itemObtainWith("", 1, ItemObtain::kItemGain, "Herb", 0));
+    const engine::Ref<PropObtain> icon(PropObtain::PropObtainWith("", 0, 1, ItemObtain::kItemGain, "", 1));
+    const struct {
+        intptr_t source;
+        bool cardInBag, cardInSouls, iconInBag, iconInSouls;
+    } cases[] = {
+        {GainNotice::kItem, true, false, true, false},
+        {GainNotice::kMount, false, false, false, false},
+        {GainNotice::kSoulSkill, false, true, false, false},
+        {GainNotice::kOther, false, false, false, false},
+    };
+    for (const auto& each : cases) {
+        card->setUserValue(each.source);
+        icon->setUserValue(each.source);
+        EXPECT_EQ(card->checkController(bagFrame.get()), each.cardInBag) << each.source;
+        EXPECT_EQ(card->checkController(soulFrame.get()), each.cardInSouls) << each.source;
+        EXPECT_FALSE(card->checkController(otherFrame.get())) << each.source;
+        EXPECT_FALSE(card->checkController(icon.get())) << each.source;
+        EXPECT_EQ(icon->checkController(bagFrame.get()), each.iconInBag) << each.source;
+        EXPECT_EQ(icon->checkController(soulFrame.get()), each.iconInSouls) << each.source;
+    }
+}
+
 TEST_F(GainNotices, ACardThatOpensNothingTakesATouchAndStaysTouchable) {
     auto* challenge = show(ItemObtain::itemObtainWith("", 1, ItemObtain::kChallenge, "Ten foes felled", 0));
     runFor(1);
@@ -352,22 +437,6 @@ TEST_F(GainNotices, TheSparkleGoesOnceItHasPlayedAndTheCardStays) {
     runFor(2.5);
     ASSERT_TRUE(card->getParent());
     EXPECT_EQ(sparkles(), 0u);
-}
-
-/// The centre of a component of the notice's layout, in the notice's content.
-engine::Point centreIn(const GainNotice& notice, const char* name) {
-    const engine::Node* component = LayoutView(notice.getSurface()).get(name);
-    if (!component)
-        return {};
-    return component->getPosition() +
-           engine::Point(component->getContentSize().width / 2, component->getContentSize().height / 2);
-}
-
-template <typename T> T* childWith(const engine::Node& parent, const std::function<bool(const T&)>& wanted) {
-    for (engine::Node* child : parent.getChildren())
-        if (auto* found = dynamic_cast<T*>(child); found && wanted(*found))
-            return found;
-    return nullptr;
 }
 
 TEST_F(GainNotices, ACardStandsAboveTheMiddleAndLetsTouchesBesideItThrough) {

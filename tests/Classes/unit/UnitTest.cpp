@@ -192,6 +192,23 @@ TEST_F(Units, TheRingUnderTheFeetShowsItsKindUnderTheBodyAndIsMadeOnce) {
         unit->setSelect(true, kind);
         EXPECT_TRUE(ring->isVisible()) << name;
         EXPECT_EQ(unit->getChildrenCount(), children) << name;
+
+        // The ring loops where a spark, played as long, has gone.
+        unit->setPhysicEffect(false);
+        ASSERT_EQ(unit->getChildrenCount(), children + 1) << name;
+        engine::Ref<engine::Node> spark;
+        for (engine::Node* child : unit->getChildren()) {
+            if (dynamic_cast<BlinkSkill*>(child) && child->getZOrder() == Unit::kOverlayZ)
+                spark = child;
+        }
+        ASSERT_NE(spark, nullptr) << name;
+        for (int update = 0; update < 400; ++update) {
+            ring->update(Unit::kUpdateInterval);
+            if (spark->getParent())
+                spark->update(Unit::kUpdateInterval);
+        }
+        EXPECT_EQ(unit->getChildrenCount(), children) << name;
+        EXPECT_EQ(ring->getParent(), unit) << name;
     }
 }
 

@@ -24,8 +24,10 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
@@ -35,6 +37,8 @@ namespace test {
 namespace {
 
 using namespace quivane;
+using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 const sample::Item kHerb{.templateId = 41, .count = 2, .name = "Herb"};
@@ -473,9 +477,31 @@ TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout
     push(refused(bulk));
     runFor(1);
     EXPECT_TRUE(findAll<PropObtain>().empty());
-    push(bulk);
+    // Those of one half second make one batch: the first queued shows first, in the frame one below its
+    // quality, and it is added last, so that the layer keeps it in view.
+    cards->removeAllChildren();
+    server.push(bulk);
+    server.push(Packet(0x2517).u32(0).string("").u16(0).u16(5).u8(3));
     runFor(1);
-    EXPECT_EQ(findAll<PropObtain>().size(), 1u);
+    const auto framesOf = [](const engine::Node& notice) {
+        std::vector<std::string> paths;
+        std::function<void(const engine::Node&)> visit = [&](const engine::Node& parent) {
+            for (engine::Node* child : parent.getChildren()) {
+                auto* sprite = dynamic_cast<engine::Sprite*>(child);
+                if (sprite && sprite->getTexture() &&
+                    sprite->getTexture()->getPath().find("/pz") != std::string::npos)
+                    paths.push_back(sprite->getTexture()->getPath());
+                visit(*child);
+            }
+        };
+        visit(notice);
+        return paths;
+    };
+    ASSERT_EQ(cards->getChildrenCount(), 2u);
+    EXPECT_THAT(framesOf(*cards->getChildren()[0]), ElementsAre(EndsWith("pz2.png")));
+    EXPECT_THAT(framesOf(*cards->getChildren()[1]), ElementsAre(EndsWith("pz1.png")));
+    EXPECT_TRUE(world().notes().obtainedItems.empty());
+    cards->removeAllChildren();
 
     // The fashion bag's notice is read the same way, and an icon number takes all sixteen bits.
     push(Packet(0x6816).u32(0).string("").u16(0).u16(40000).u8(3));

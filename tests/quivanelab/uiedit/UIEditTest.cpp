@@ -223,6 +223,32 @@ TEST_F(Layouts, SearchingAndClearingReachIntoScrollPanes) {
     EXPECT_EQ(pane->getUIScrollView()->getBoundingBox(), engine::Rect(10, 10, 280, 0));
 }
 
+TEST_F(Layouts, TheLaterSubtreeIsSearchedWholeFirstAndAClearWithoutRecursionStaysAtItsLevel) {
+    auto* root =
+        read(element("Root", kShown,
+                     childs(element("Canvas", "name='a'", childs(element("Canvas", "name='x' userTag='1'"))) +
+                            element("Canvas", "name='b'",
+                                    childs(element("Canvas", "name='c'",
+                                                   childs(element("Canvas", "name='x' userTag='3'"))))))));
+    EXPECT_EQ(root->findChild("x", true)->getEditUserTag(), 3) << "deeper, but in the later subtree";
+    EXPECT_EQ(root->findChild("x", false), nullptr);
+
+    // A node added as a component keeps its own z order and tag.
+    engine::Node* added = engine::Node::create();
+    added->setZOrder(-4);
+    added->setTag(9);
+    root->addComponent(added);
+    EXPECT_EQ(root->getChildByTag(9), added);
+    EXPECT_EQ(added->getZOrder(), -4);
+
+    UEComponent* b = root->findChild("b", false);
+    b->addChild(engine::Node::create());
+    root->clearUnUEChirdren(false);
+    EXPECT_EQ(root->getChildByTag(9), nullptr);
+    EXPECT_EQ(root->getComponentCount(), 2);
+    EXPECT_EQ(b->getChildrenCount(), 2) << "what code added below the root stays";
+}
+
 TEST_F(Layouts, EachKindSetsItsOwnNodesWhateverTheBaseReadForIt) {
     // Every element below writes the contrary of what its kind sets.
     host.writeAsset("ui/inner.xml", element("Root", kShown, childs(element("Canvas", "name='c'"))));
