@@ -2,7 +2,6 @@
 
 #include "Classes/legion/LegionAffairsMessages.h"
 #include "Classes/quest/TaskListNotifyMission.h"
-#include "sample/server/modules/Quests.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/Received.h"
 
@@ -94,10 +93,13 @@ TEST(LegionAffairsMessages, BuildingsContributionsAndMissionsReadTheirBodies) {
 
     // A list read again lets go of what it held, so an empty one leaves no mission behind.
     LMissionListResponse list(true);
+    // One mission as the task list sends it: id, state, type, bracket, unfinished, name, no conditions of
+    // either kind, finish mode, no target and no screen to open.
     Packet one(0x2734);
-    sample::writeMission(one.u16(1), sample::QuestMission{.id = 31, .name = "Gather Timber"});
+    one.u16(1).u32(31).u8(0).u8(0).u8(0).u8(0).string("Gather Timber").u8(0).u8(0).u8(0).u8(0).u16(0);
     ASSERT_TRUE(readsWhole(list, one));
     ASSERT_EQ(list.missions.size(), 1u);
+    EXPECT_EQ(list.missions[0]->name, "Gather Timber");
     ASSERT_TRUE(readsWhole(list, withBody(0x2734, "0000")));
     EXPECT_TRUE(list.missions.empty());
 }
