@@ -165,10 +165,6 @@ void PetCardEvolution::onPreview(NetPackage& package) {
 }
 
 void PetCardEvolution::onEvolved(NetPackage& package) {
-    // The card has evolved once: a further reply asks for no list again, which a server sending many at once
-    // would have turn into as many lists, all drawn within one frame.
-    if (confirmReply_)
-        return;
     closeNetWait();
     if (package.getResult() != 0)
         return showRefusal(package);

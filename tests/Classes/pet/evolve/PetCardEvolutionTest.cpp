@@ -261,26 +261,34 @@ TEST_F(CardEvolving, RefusalsLeaveTheScreenAsItWas) {
     quivane::closeNetWait();
 }
 
-TEST_F(CardEvolving, AnEvolutionHeardAsTheScreenClosesShowsTheEvolvedCardOnce) {
+TEST_F(CardEvolving, ALaterEvolutionReplyReplacesTheEarlierAndOneDetailOpens) {
     openWith(kReefCrab);
-    sample::Packet evolved(0x662D);
-    sample::writePetCardDetail(evolved, storeCard(kReefCrab), 0);
+    sample::PetCard before = storeCard(kReefCrab);
+    sample::PetCard after = before;
+    after.level = 1;
+    after.maxLevel = 50;
+    sample::Packet first(0x662D);
+    sample::writePetCardDetail(first, before, 0);
+    sample::Packet second(0x662D);
+    sample::writePetCardDetail(second, after, 0);
     server.forgetRequests();
-    // The answer to an evolution comes in the frame in which the player closes the screen, and again.
+    // The answers come in the frame in which the player closes the screen.
     const auto close = find("close");
     ASSERT_TRUE(close);
     touch(engine::TouchPhase::Began, close->rect.centre());
     touch(engine::TouchPhase::Ended, close->rect.centre());
-    SendHandler::checkPackages(*received(evolved));
-    SendHandler::checkPackages(*received(evolved));
+    SendHandler::checkPackages(*received(first));
+    SendHandler::checkPackages(*received(second));
     page_ = nullptr;
     runFrames(3);
     waitForReplies();
     EXPECT_EQ(findNode<PetCardEvolution>(), nullptr);
-    EXPECT_TRUE(server.next(0x6600).type) << "the collection is asked again";
-    EXPECT_FALSE(server.received(0x6600)) << "once";
+    EXPECT_TRUE(server.received(0x6600)) << "the collection is asked again";
     EXPECT_FALSE(server.received(0x6602)) << "the card before it evolved is not asked for";
     EXPECT_EQ(detailsOpen(), 1u);
+    PetCardDetail* detail = findNode<PetCardDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->reply().card->maxLevel, 50) << "the later reply replaced the earlier";
 }
 
 TEST_F(CardEvolving, WithoutAMasterCardTheSlotsAskForOne) {
