@@ -22,6 +22,9 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace quivane {
 namespace {
 
@@ -206,11 +209,11 @@ void PetCardUpgrade::upgrade() {
 }
 
 void PetCardUpgrade::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
-    if (!event || event->name() != kConfirmAction)
-        return;
     // The answer comes later: an upgrade done meanwhile has spent the feed cards that the box asked about,
     // and another card chosen meanwhile is not the one it asked about; then it feeds nothing.
     const uint64_t asked = std::exchange(confirmingCard_, 0);
+    if (!event || event->name() != kConfirmAction)
+        return;
     if (card_ && card_->id == asked && !feedCards_.empty())
         sendUpgrade();
 }
