@@ -5,11 +5,13 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardCell.h"
+#include "Classes/pet/PetCardInfo.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/select/PetCardPlusMark.h"
@@ -19,6 +21,9 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -34,6 +39,10 @@ constexpr int kOutline = 8;
 constexpr char kLevelUpFile[] = "uieffect/chongwu/lvup1.zip/output/leup.xml";
 constexpr char kLevelUpSprite[] = "lvup";
 constexpr char kUpgradeSound[] = "bsxq";
+/// What the buttons of the box that a rare feed card opens report.
+constexpr char kConfirmAction[] = "upgrade";
+constexpr char kCancelAction[] = "cancle";
+constexpr char kIconFolder[] = "peticon";
 
 std::string slotName(size_t index) {
     return numbered("bt", int(index + 1));
@@ -68,6 +77,14 @@ engine::LabelTTF* continueRun(engine::LabelTTF* before, const std::string& text,
     return next;
 }
 
+/// A card's icon in a cell of the quality's colour, without the marks that the lists add.
+ItemShow* cardCell(const PetCardBlock& card, engine::Size size) {
+    ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, size, true);
+    cell->setIconPath(kIconFolder);
+    cell->updateItem(int16_t(card.iconId), 0, int8_t(card.getQualityColor()), 0);
+    return cell;
+}
+
 std::string gain(const char* format, uint32_t amount) {
     return amount ? qv::stringFormat(format, int64_t(amount)) : std::string();
 }
@@ -87,6 +104,8 @@ PetCardUpgrade::PetCardUpgrade() {
 }
 
 PetCardUpgrade::~PetCardUpgrade() {
+    if (PopUpNode* holder = PopUpNode::getInstance())
+        holder->closeByActionListener(this);
     askCollectionDetail();
     leaveCollection(&PetCardUI::upgradeScreen);
 }
@@ -146,20 +165,18 @@ void PetCardUpgrade::showCard() {
     layout_.setText("m", qv::stringFormat("{0%d}-{1%d}", int64_t(card.rangeLow), int64_t(card.rangeHigh)));
     layout_.setText("m1", card.infoText);
     if (Layout::Component* icon = layout_.get("11"))
-        layout_.fill("11", petCardCell(card, icon->getContentSize(), false));
+        layout_.fill("11", cardCell(card, icon->getContentSize()));
 }
 
 void PetCardUpgrade::setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) {
     // The picker lists feed cards only, so each of its cards is one.
-    fillSlots(cards, kFeedSlots, slotName, feedCards_, [](const PetCardInfoUpgrade& feed, engine::Size size) {
-        return petCardCell(feed, size, false);
-    });
+    fillSlots(cards, kFeedSlots, slotName, feedCards_, cardCell);
     if (card_)
-        sendPreview(uint32_t(feedTotal(card_->bonusPercent)));
+        sendPreview(feedTotal(card_->bonusPercent));
 }
 
-uint64_t PetCardUpgrade::feedTotal(uint16_t bonusPercent) const {
-    uint64_t exp = 0;
+uint32_t PetCardUpgrade::feedTotal(uint16_t bonusPercent) const {
+    uint32_t exp = 0;
     for (const auto& feed : feedCards_)
         exp += feedExperience(*feed, bonusPercent);
     return exp;
@@ -183,21 +200,22 @@ void PetCardUpgrade::upgrade() {
         return;
     const bool rare = std::ranges::any_of(
         feedCards_, [](const auto& card) { return card->quality >= kRareFrom && card->quality <= kRareTo; });
-    if (rare) {
-        // The answer comes later: an upgrade done meanwhile has spent the feed cards that the box asked
-        // about, and another card chosen meanwhile is not the one it asked about; then it feeds nothing.
-        boxes_.open({.text = text(kRareFeedAsks),
-                     .onOk =
-                         [this, cardId = card_->id] {
-                             if (card_ && card_->id == cardId && !feedCards_.empty())
-                                 sendUpgrade();
-                         },
-                     .okCommand = "upgrade",
-                     .cancelCommand = "cancle",
-                     .event = PopUpEvent::OneAtATime});
+    if (!rare)
+        return sendUpgrade();
+    PopUpNode* holder = popUpHolder();
+    if (holder && holder->createPopUpUI(kConfirmAction, kCancelAction, text(kRareFeedAsks), this, 0,
+                                        PopUpEvent::OneAtATime, 0, 0, false, rgb::kWhite, false))
+        confirmingCard_ = card_->id;
+}
+
+void PetCardUpgrade::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    // The answer comes later: an upgrade done meanwhile has spent the feed cards that the box asked about,
+    // and another card chosen meanwhile is not the one it asked about; then it feeds nothing.
+    const uint64_t asked = std::exchange(confirmingCard_, 0);
+    if (!event || event->name() != kConfirmAction)
         return;
-    }
-    sendUpgrade();
+    if (card_ && card_->id == asked && !feedCards_.empty())
+        sendUpgrade();
 }
 
 void PetCardUpgrade::sendUpgrade() {
@@ -233,7 +251,7 @@ void PetCardUpgrade::onPreview(NetPackage& package) {
         cost += feed->materialCost;
     layout_.show("xhjb", "hdjy", "mjjy");
     layout_.setNumber("xhjb1", int64_t(cost));
-    layout_.setNumber("hdjy1", int64_t(feedTotal(card.bonusPercent)));
+    layout_.setNumber("hdjy1", feedTotal(card.bonusPercent));
     layout_.setNumber("mjjy1", preview.fourthFigure);
     layout_.setVisible("b3", !feedCards_.empty());
     layout_.setVisible("b4", feedCards_.empty());
@@ -247,8 +265,12 @@ void PetCardUpgrade::onUpgraded(NetPackage& package) {
     reply.read(package);
     if (package.truncated() || !card_)
         return;
-    const bool levelChanged = card_->level != reply.card->level;
-    card_->resetByPetInfo(reply.card.get());
+    // The reply is the card that was upgraded: another main card chosen while it was on its way stays as it
+    // is, though the feed cards are spent all the same.
+    const bool sameCard = reply.card->id == card_->id;
+    const bool levelChanged = sameCard && card_->level != reply.card->level;
+    if (sameCard)
+        card_->resetByPetInfo(reply.card.get());
     SendHandler::sendMessage(PetCardListRequest());
     feedCards_.clear();
     layout_.hide("xhjb", "hdjy", "mjjy");

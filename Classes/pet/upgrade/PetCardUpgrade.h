@@ -5,6 +5,7 @@
 // screen's stack, which it keeps open while it lasts.
 
 #include "Classes/pet/select/PetCardTraining.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +16,7 @@ class PetCardInfoBase;
 class PetCardInfoUpgrade;
 class PetCardUI;
 
-class PetCardUpgrade final : public PetCardTraining {
+class PetCardUpgrade final : public PetCardTraining, public ui::ActionListener {
 public:
     static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan6.gui.xml";
     static constexpr size_t kFeedSlots = 6;
@@ -32,6 +33,8 @@ public:
     bool init() override;
     void onExit() override { PetCardTraining::onExit(); }
     void setClosedEvent() override { PetCardTraining::setClosedEvent(); }
+    /// The OK of the box that a rare feed card opens ("upgrade") spends the feed cards.
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
     void setMasterPetCard(PetCardInfoBase* card) override;
     void setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) override;
@@ -47,8 +50,8 @@ public:
 
 private:
     void showCard();
-    /// The experience that the feed cards give together.
-    uint64_t feedTotal(uint16_t bonusPercent) const;
+    /// The experience that the feed cards give together, in 32 bits as the preview sends it.
+    uint32_t feedTotal(uint16_t bonusPercent) const;
     void sendPreview(uint32_t exp);
     void touchFeedSlot();
     void upgrade();
@@ -58,6 +61,8 @@ private:
     void showLevelUp();
 
     std::vector<std::unique_ptr<PetCardInfoUpgrade>> feedCards_;
+    /// The main card that the open rare feed box asks about; 0 while none is open.
+    uint64_t confirmingCard_ = 0;
 };
 
 } // namespace quivane

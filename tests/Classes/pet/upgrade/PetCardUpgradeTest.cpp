@@ -2,6 +2,8 @@
 
 #include "Classes/pet/upgrade/PetCardUpgrade.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -14,6 +16,7 @@ namespace {
 
 using namespace quivane;
 using testing::ElementsAre;
+using testing::EndsWith;
 
 constexpr uint64_t kStormHawk = 9003;
 
@@ -64,7 +67,27 @@ protected:
         return true;
     }
 
+    /// Whether a level-up effect plays over the page within a second.
+    bool levelUpPlays() {
+        for (int frame = 0; frame < 30; ++frame) {
+            runFrames(1);
+            for (engine::Node* child : page_->getSurface()->getMainRoot()->getChildren())
+                if (dynamic_cast<ui::SimpleAnimat*>(child))
+                    return true;
+        }
+        return false;
+    }
+    /// Feeds one card of a common quality to the page's card, previewed.
+    void feedOne(uint64_t id = 9004) {
+        feed_.id = id;
+        feed_.quality = 1;
+        feed_.materialExp = 10;
+        page_->setSupplementPetCard({&feed_});
+        waitForReplies();
+    }
+
     PetCardInfoBase main_;
+    PetCardInfoUpgrade feed_;
     PetCardUpgrade* page_ = nullptr;
 };
 
@@ -314,6 +337,87 @@ TEST_F(Upgrading, APreviewWithoutGainsShowsNoGreenAndARefusalKeepsTheFeedCards) 
     EXPECT_EQ(warningLine(), "The trainer is away.");
     EXPECT_EQ(page.feedCards().size(), 1u);
     EXPECT_TRUE(page.layout().isVisible("b3"));
+}
+
+TEST_F(Upgrading, TheCardAndItsFeedShowTheirIconsWithoutTheListsMarks) {
+    sample::PetCard locked = storeCard(kStormHawk);
+    locked.locked = true;
+    PetCardUpgrade& page = openWith(mainCardOf(locked));
+    main_.locked = 1;
+    page.setMasterPetCard(&main_);
+    PetCardInfoUpgrade feed;
+    feed.id = 9004;
+    feed.iconId = 3;
+    feed.quality = 1;
+    feed.locked = 1;
+    page.setSupplementPetCard({&feed});
+    waitForReplies();
+    for (const auto& [slot, icon] : {std::pair{"11", locked.icon}, {"bt1", uint16_t(3)}}) {
+        SCOPED_TRACE(slot);
+        const ItemShow* cell = nullptr;
+        for (engine::Node* child : page.layout().get(slot)->getChildren())
+            cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(cell->getData());
+        EXPECT_EQ(cell->getData()->iconId, icon);
+        EXPECT_FALSE(cell->getChildByTag(kPetCardLockTag)) << "no lock mark";
+    }
+    saveScreenshot("pet-upgrade-locked");
+}
+
+TEST_F(Upgrading, TouchingTheCardAsksForItsDetail) {
+    PetCardUpgrade& page = openWith(mainCardOf(storeCard(kStormHawk)));
+    // The collection, which takes the reply, is left out: its detail pop-up would cover the page.
+    server.replyTo(0x6602, std::vector<Packet>{});
+    for (const char* name : {"cw", "1"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(page.layout().isVisible(name));
+        tap(name);
+        sample::Request detail = server.next(0x6602);
+        EXPECT_EQ(detail.u64(), kStormHawk);
+        EXPECT_EQ(detail.u8(), 1);
+        EXPECT_TRUE(netWaitShown());
+        quivane::closeNetWait();
+    }
+}
+
+TEST_F(Upgrading, AnUpgradeThatKeepsTheLevelSoundsWithoutTheLevelUp) {
+    openWith(mainCardOf(storeCard(kStormHawk)));
+    feedOne();
+    const size_t heard = host.audio().effects.size();
+    server.replyTo(0x6616, std::vector<Packet>{});
+    tap("b3");
+    ASSERT_TRUE(server.received(0x6616));
+    Packet upgraded(0x6617);
+    push(sample::writePetCardBlock(upgraded, storeCard(kStormHawk)));
+    EXPECT_FALSE(levelUpPlays());
+    ASSERT_GT(host.audio().effects.size(), heard);
+    EXPECT_THAT(host.audio().effects.back().path, EndsWith("bsxq.mp3"));
+    EXPECT_TRUE(page_->feedCards().empty());
+}
+
+// The upgrade's reply is the card that was upgraded; another card chosen while it was on its way stays the
+// page's card, and the spent feed cards go.
+TEST_F(Upgrading, AnUpgradeAnsweredAfterAnotherCardWasChosenLeavesThatCard) {
+    PetCardUpgrade& page = openWith(mainCardOf(storeCard(kStormHawk)));
+    feedOne();
+    server.replyTo(0x6616, std::vector<Packet>{});
+    tap("b3");
+    ASSERT_TRUE(server.received(0x6616));
+    quivane::closeNetWait();
+    PetCardInfoBase other = mainCardOf(storeCard(9001));
+    page.setMasterPetCard(&other);
+    sample::PetCard levelled = storeCard(kStormHawk);
+    levelled.level = 40;
+    Packet upgraded(0x6617);
+    push(sample::writePetCardBlock(upgraded, levelled));
+    EXPECT_FALSE(levelUpPlays());
+    waitForReplies();
+    EXPECT_EQ(page.getMasterPetCard()->id, 9001u);
+    EXPECT_EQ(page.layout().textOf("tx1"), other.name);
+    EXPECT_EQ(page.getMasterPetCard()->level, 24);
+    EXPECT_TRUE(page.feedCards().empty());
+    EXPECT_TRUE(server.received(0x6600));
 }
 
 } // namespace

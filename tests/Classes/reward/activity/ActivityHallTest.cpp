@@ -43,6 +43,7 @@
 #include "tests/support/game/BattlefieldLists.h"
 #include "tests/support/game/InGame.h"
 
+#include <ranges>
 #include <tuple>
 
 namespace test {
@@ -404,7 +405,7 @@ TEST_F(ActivityHall, AListThatNamesNoActivityChoosesItsFirstRowAgain) {
     waitForReplies();
     EXPECT_EQ(hall()->GetChooseHD(), 0);
     const auto rows = activityRows();
-    ASSERT_GE(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), hall()->getListInfo().size()) << "the last list's rows are gone";
     EXPECT_TRUE(rows[0].get<ui::UEPToggleButton>("huodong")->getSelected());
     EXPECT_FALSE(rows[3].get<ui::UEPToggleButton>("huodong")->getSelected());
     EXPECT_TRUE(described("Help the farmers"));
@@ -457,6 +458,47 @@ TEST_F(ActivityHall, ItemsAloneShowWithoutTheRewardTitleAndATouchedItemAsksAbout
     server.forgetRequests();
     ASSERT_TRUE(tap("reward1"));
     EXPECT_EQ(server.next(0x3C09).body, Packet(0).u32(602).u32(3201).body);
+}
+
+// Items take the second join button and no items the first; the other is hidden, and so is the one in use
+// when the activity has no caption, whatever the last description showed.
+TEST_F(ActivityHall, TheJoinButtonIsTheOneOfItsItemsAndShowsOnlyWithACaption) {
+    openByPush();
+    struct Case {
+        const char* name;
+        bool items;
+        uint16_t caption;
+        bool first;
+        bool second;
+    };
+    const std::vector<Case> cases = {
+        {"Stone circle", true, 1, false, true},
+        {"Reed maze", false, 2, true, false},
+        {"Bell tower", true, 0, false, false},
+        {"Quiet pond", false, 0, false, false},
+    };
+    Packet list(0x3C01);
+    list.u16(uint16_t(cases.size()));
+    uint32_t id = 700;
+    for (const Case& each : cases) {
+        list.u32(++id).u16(1).string(each.name).string("Come along.").string("").string("").u8(3);
+        list.string("").u8(0).u8(0).u8(0).u16(each.caption).string("").u32(0).u32(0);
+        list.u8(each.items ? 1 : 0);
+        if (each.items)
+            list.u32(3101).u32(1).u16(1).u8(2);
+        list.u8(0).u8(0).u32(0).u32(0);
+    }
+    push(list);
+    waitForReplies();
+    // From the last row up: the first is chosen already, and a chosen row takes no touch.
+    for (const Case& each : std::views::reverse(cases)) {
+        SCOPED_TRACE(each.name);
+        view().show("but1", "but2");
+        ASSERT_TRUE(tapText(each.name));
+        ASSERT_EQ(hall()->getList().name, each.name);
+        EXPECT_EQ(view().isVisible("but1"), each.first);
+        EXPECT_EQ(view().isVisible("but2"), each.second);
+    }
 }
 
 TEST_F(ActivityHall, ANameOnTheFirstTabIsChosenThere) {
