@@ -36,7 +36,7 @@ private:
     void onSent(NetPackage& package);
 
     uint16_t goodsId_;
-    /// Whole, as the mall keeps its prices: cut to 16 bits, a dear gift would show a total it does not cost.
+    /// The low 16 bits of the goods' price, as the mall keeps it; the total is only shown.
     uint16_t unitPrice_;
     int quantity_ = 1;
     /// Shows the quantity in its button.

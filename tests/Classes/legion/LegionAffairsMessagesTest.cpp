@@ -85,8 +85,10 @@ TEST(LegionAffairsMessages, BuildingsContributionsAndMissionsReadTheirBodies) {
     LMissionResponse missions(true);
     ASSERT_TRUE(readsWhole(missions, withBody(0, "0100 05000000 0200486945 0700 03")));
     ASSERT_EQ(missions.missions.size(), 1u);
+    EXPECT_EQ(missions.missions[0]->firstValue, 5u);
     EXPECT_EQ(missions.missions[0]->text, "Hi");
     EXPECT_EQ(missions.missions[0]->secondValue, 7);
+    EXPECT_EQ(missions.missions[0]->thirdValue, 3);
     LMissionResponse negative(true);
     ASSERT_TRUE(readsWhole(negative, withBody(0, "ffff")));
     EXPECT_TRUE(negative.missions.empty());

@@ -8,6 +8,8 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/legion/GuildPages.h"
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
@@ -56,6 +58,14 @@ TEST_F(GuildManor, UpgradingTheMissionBoardRaisesThePublishCount) {
     EXPECT_TRUE(server.received(0x382C));
     EXPECT_EQ(textOf("mc1"), "4400") << "the list came again";
     EXPECT_EQ(page->shownRows(), 3u);
+    // The rows of the last list went before the new ones came: three rows, tagged 100 to 102, once each.
+    std::vector<int> tags;
+    for (engine::Node* child : LayoutView(page->getSurface()).scrollView("nrk")->getComponents()) {
+        if (child->getTag() >= 100)
+            tags.push_back(child->getTag());
+    }
+    std::ranges::sort(tags);
+    EXPECT_EQ(tags, (std::vector<int>{100, 101, 102}));
     EXPECT_FALSE(netWaitShown());
 }
 

@@ -64,6 +64,21 @@ TEST_F(GuildMissions, RowsNameKindLevelAndStateAndTheFirstIsSelected) {
     EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den (under way)");
 }
 
+TEST_F(GuildMissions, AMissionOfAnotherKindHasAnEmptyRowThatCanBeSelected) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    server.with([](sample::Realm& realm) { realm.state<sample::Quests>().find(7002)->type = 9; });
+    page->reqMissList();
+    waitForReplies();
+    ASSERT_EQ(page->rowCount(), 5u);
+    EXPECT_EQ(page->row(1).textOf("2"), "");
+    EXPECT_EQ(page->row(2).textOf("2"), "[Guild] [12]Gather Timber (under way)");
+    server.forgetRequests();
+    selectRow(*page, 1);
+    EXPECT_EQ(page->selectedRow(), 1u);
+    EXPECT_EQ(server.next(0x2708).u32(), 7002u);
+}
+
 TEST_F(GuildMissions, ClearingADetailEmptiesWhatTheDetailFilled) {
     LegionMission* page = openMissions();
     ASSERT_NE(page, nullptr);

@@ -1,5 +1,6 @@
 #include "Classes/shop/mall/MallMessages.h"
 #include "Classes/item/PropItemDisplay.h"
+#include "Classes/shop/ActivityShopItem.h"
 #include "Classes/shop/mystery/MysteryShopMessages.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/Received.h"
@@ -94,6 +95,28 @@ TEST(MysteryShopMessages, TheContentHoldsItsGoodsOrNone) {
     MySteryShopResponse none;
     ASSERT_TRUE(readsWhole(none, Packet(0x7B01).u8(0).u32(0).u32(50).u8(0)));
     EXPECT_TRUE(none.goods.empty());
+}
+
+TEST(ActivityShopItem, AnEntryIsReadFieldByFieldWithItsGoods) {
+    const sample::Item egg{.templateId = 61, .count = 1, .name = "Dragon egg", .quality = 5, .icon = 8};
+    Packet packet(0x7D01);
+    packet.u32(70001).u8(3).u32(250).u8(2).u32(11).u32(12).u32(4).u8(0).u32(576).u32(577);
+    sample::writeItem(packet, egg);
+
+    auto entry = engine::makeRef<ActivityShopItem>();
+    ASSERT_TRUE(readsWhole(*entry, packet));
+    EXPECT_EQ(entry->goodsId, 70001u);
+    EXPECT_EQ(ActivityShopItem::Currency(entry->currency), ActivityShopItem::Currency::Third);
+    EXPECT_EQ(entry->price, 250u);
+    EXPECT_EQ(ActivityShopItem::Limit(entry->limit), ActivityShopItem::Limit::Permanent);
+    EXPECT_EQ(entry->detailA, 11u);
+    EXPECT_EQ(entry->detailB, 12u);
+    EXPECT_EQ(entry->left, 4u);
+    EXPECT_FALSE(entry->buyable);
+    EXPECT_EQ(entry->firstBound, 576u);
+    EXPECT_EQ(entry->secondBound, 577u);
+    ASSERT_TRUE(entry->item);
+    EXPECT_EQ(entry->item->name, "Dragon egg");
 }
 
 } // namespace
