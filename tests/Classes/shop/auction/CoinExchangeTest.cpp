@@ -332,6 +332,7 @@ TEST_F(CoinExchangeScreen, AnOwnOfferIsWithdrawnAndTheLimitKeepsThePopUpShut) {
     EXPECT_EQ(textOf("sl5"), "1/4");
 
     push(offers(0xD044, 0, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, 4));
+    EXPECT_EQ(textOf("sl5"), "4/4");
     tap("bt4");
     EXPECT_THAT(warningLine(), HasSubstr("as many"));
     EXPECT_FALSE(publishingShown());

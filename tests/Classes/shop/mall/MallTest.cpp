@@ -345,6 +345,53 @@ TEST_F(Mall, AFilterGroupWithoutOptionsLaysInAnEmptyList) {
     EXPECT_FALSE(server.received(0x4E0E));
 }
 
+// The filter's frame holds two options with room to spare and shrinks to them; more than it holds and it
+// grows to its scrolling height. Its pane stands inside it, clipped.
+TEST_F(Mall, TheFilterFrameShrinksToTwoOptionsAndScrollsMany) {
+    openMall();
+    Packet options(0x4E0D);
+    options.u8(2).u8(2).u8(1).string("Robes").u8(2).string("Gowns").u8(1);
+    constexpr int kMany = 12;
+    options.u8(kMany);
+    for (int id = 1; id <= kMany; ++id)
+        options.u8(uint8_t(id)).string("Hue " + std::to_string(id));
+    options.u8(1);
+    push(options);
+    tap("titlebutton3");
+    waitForReplies();
+    const auto openList = [&](const char* button) {
+        tap(button);
+        runFrames(2);
+        auto* list = view().get("szwk")->getChildByTag<ui::UESurfaceNode>(100);
+        return list ? LayoutView(list) : LayoutView();
+    };
+    const auto checkPane = [](const LayoutView& list) {
+        const auto* frame = list.get("kuang");
+        const auto* pane = list.get("gun");
+        ASSERT_TRUE(frame && pane);
+        EXPECT_TRUE(pane->isClipBounds());
+        EXPECT_EQ(pane->getWidth(), frame->getWidth());
+        EXPECT_EQ(pane->getHeigh(), frame->getHeigh() - 10);
+        EXPECT_EQ(pane->getPosition(), engine::Point(0, 5));
+    };
+
+    const LayoutView two = openList("sxbt1");
+    ASSERT_TRUE(two);
+    const float entry = two.sizeOf("kuang1").height;
+    ASSERT_LT(2 * entry, 300);
+    ASSERT_GT(kMany * entry, 300);
+    EXPECT_EQ(two.get("kuang")->getHeigh(), uint16_t(2 * entry + 10));
+    EXPECT_TRUE(two.get("kuang")->isClipBounds());
+    checkPane(two);
+    tap("titlebutton1");
+    runFrames(2);
+
+    const LayoutView many = openList("sxbt2");
+    ASSERT_TRUE(many);
+    EXPECT_EQ(many.get("kuang")->getHeigh(), 360);
+    checkPane(many);
+}
+
 TEST_F(Mall, GoodsAreTriedOnAndTheSetIsBought) {
     openMall();
     const Player& preview = *mall()->preview();

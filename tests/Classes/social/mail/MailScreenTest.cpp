@@ -249,6 +249,26 @@ TEST_F(MailScreen, DeletingAMailWithItemsAlwaysAsksAndAnotherFollowsTheSetting) 
     EXPECT_EQ(inbox()->getMailList()->rows.size(), 24u);
 }
 
+TEST_F(MailScreen, DeletingAMailOfMoneyAloneWarnsOfItAndATickedBoxStopsTheQuestion) {
+    GameSetData::getInstance()->setDeleteEmai(false, false);
+    openInbox();
+    tapRow(2);
+    ASSERT_EQ(openMail()->senderName, "Town Guard");
+    EXPECT_TRUE(inboxView().isVisible("nk2")) << "gold alone shows the panel";
+    EXPECT_EQ(inboxView().textOf("shuliang"), "200");
+    EXPECT_EQ(inboxView().get("fj1")->getChildrenCount(), 0u) << "and no item";
+    tap("delete");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "This mail still holds attachments. Delete this mail?");
+    EXPECT_TRUE(isShown("checkbox1"));
+    runFrames(4);
+    tap("checkbox1");
+    confirm();
+    EXPECT_EQ(server.next(0x480A).body, mailId(3));
+    EXPECT_TRUE(GameSetData::getInstance()->getDeleteEmail());
+    EXPECT_FALSE(GameSetData::getInstance()->getAutoDeleteEmail()) << "this box is for single deletions";
+}
+
 TEST_F(MailScreen, ABoxLeftUntickedSetsNothingWhateverAnEarlierBoxWasTicked) {
     openInbox();
     // An earlier box of another kind was ticked and confirmed.
