@@ -100,12 +100,15 @@ void PetCardEvolution::setMasterPetCard(PetCardInfoBase* card) {
     now.name = card_->name;
     now.seriesText = card_->seriesText;
     now.seriesColour = card_->seriesColour;
-    updateCardUI(now, 0);
+    updateCardUI(&now, 0);
     SendHandler::sendMessage(PetCardEvoPreviewRequest(card_->id));
     showNetWait();
 }
 
-void PetCardEvolution::updateCardUI(const PetEvolveInfo& info, unsigned char side) {
+void PetCardEvolution::updateCardUI(PetEvolveInfo* card, unsigned char side) {
+    if (!card)
+        return;
+    const PetEvolveInfo& info = *card;
     const bool now = side == 0;
     layout_.setText(now ? "tx1" : "tx3", info.name, qualityColor(info.getQualityColor()));
     layout_.setText(now ? "xl1" : "xl2", info.seriesText, qualityColor(info.seriesColour));
@@ -150,8 +153,8 @@ void PetCardEvolution::onPreview(NetPackage& package) {
         return;
     layout_.hide("cw1no");
     layout_.show("cw1");
-    updateCardUI(*preview.before, 0);
-    updateCardUI(*preview.after, 1);
+    updateCardUI(preview.before.get(), 0);
+    updateCardUI(preview.after.get(), 1);
     const uint8_t colour = preview.getQualityColor();
     layout_.setText("tx5", qv::stringFormat("{0%s}X{1%d}", preview.materialName, int(preview.materialCount)),
                     qualityColor(colour));

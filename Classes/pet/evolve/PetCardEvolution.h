@@ -45,8 +45,8 @@ public:
     bool IsWillClose() override { return PetCardTraining::IsWillClose(); }
     void closeUI() override { PetCardTraining::closeUI(); }
 
-    /// Side 0 is the card now, any other the card after evolving.
-    void updateCardUI(const PetEvolveInfo& info, unsigned char side);
+    /// Side 0 is the card now, any other the card after evolving. Nothing for no card.
+    void updateCardUI(PetEvolveInfo* info, unsigned char side);
 
     const std::vector<std::unique_ptr<PetCardInfoBase>>& supplementCards() const { return supplementCards_; }
     uint8_t previewState() const { return previewState_; }

@@ -3,12 +3,14 @@
 
 #include "Classes/skill/detail/SkillDetail.h"
 
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/hud/pad/FastShow.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/User.h"
@@ -629,6 +631,79 @@ TEST_F(SkillDetails, ASkillPutOnAnEmptySlotLeavesTheSlotItStoodOn) {
     });
     EXPECT_FALSE(kept.contains(0)) << "the server's pad agrees, as the next login shows";
     EXPECT_EQ(kept[5], kCleave);
+}
+
+TEST_F(SkillDetails, MenuButtonsAndThePadButtonAreRefusedOnTheSnowBattleAndQuizMaps) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        openTree(twin);
+        SkillDetailPopUp& cleave = detailOf(twin, kCleave);
+        server.forgetRequests();
+        for (const MapKind kind : {MapKind::SnowBattle, MapKind::Quiz}) {
+            userData().mapKind = kind;
+            for (int n = 0; n < 2; ++n) {
+                TopMessage::getInstance()->closeWarning();
+                tapMenu(cleave, n);
+                EXPECT_EQ(warningLine(), "That cannot be done on this map.") << n;
+            }
+            TopMessage::getInstance()->closeWarning();
+            tap(*view(cleave).get("but2"));
+            runFrames(2);
+            EXPECT_EQ(warningLine(), "That cannot be done on this map.");
+        }
+        EXPECT_EQ(findNode<FastShow>(), nullptr);
+        EXPECT_EQ(findNode<PopUpUI>(), nullptr) << "no question to lower it";
+        EXPECT_FALSE(server.received(twin.type(0x06)));
+        EXPECT_FALSE(cleave.isBusy());
+
+        userData().mapKind = MapKind::OpenWorld;
+        tapMenu(cleave, 0);
+        EXPECT_TRUE(server.received(twin.type(0x06))) << "raised elsewhere";
+        closeAll();
+    }
+}
+
+TEST_F(SkillDetails, ASoulTreeNodeOffersLearningOrRaisingInTheMiddleOnceItsNeedIsMet) {
+    openTree(kTwins[0]);
+    struct Case {
+        uint8_t have, need, level, maxLevel;
+        int type; ///< -1: no button.
+    };
+    const Case cases[] = {
+        {2, 2, 0, 3, SkillDetailPopUp::kLearnSoulNode},
+        {5, 2, 1, 3, SkillDetailPopUp::kRaiseSoulNode},
+        {1, 2, 0, 3, -1},
+        {1, 2, 1, 3, -1},
+        {2, 2, 3, 3, -1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << int(each.have) << "/" << int(each.need) << " at level "
+                                        << int(each.level) << " of " << int(each.maxLevel));
+        SkillInfoReponse handed;
+        handed.info.emplace();
+        handed.info->name = "Hollow Gaze";
+        handed.info->skillId = 3003;
+        handed.info->iconId = 33;
+        handed.info->requireHave2 = each.have;
+        handed.info->requireNeed2 = each.need;
+        handed.info->level = each.level;
+        handed.info->maxLevel = each.maxLevel;
+        engine::Ref<SkillDetail> node(SkillDetail::skillNode(3003, 2, &handed));
+        ASSERT_NE(node.get(), nullptr);
+        openScreenAbove(*tree_, node.get());
+        runFrames(2);
+        if (each.type < 0) {
+            EXPECT_EQ(node->menuButtonCount(), 0);
+        } else {
+            ASSERT_EQ(node->menuButtonCount(), 1);
+            EXPECT_EQ(typeOf(node->getMenuButton(0)), each.type);
+            EXPECT_EQ(node->getMenuButton(0)->getPositionX(), 240) << "half of the 480 of \"wk\"";
+        }
+        EXPECT_FALSE(view(*node).isVisible("but2"));
+        node->setClosedEvent();
+        runFrames(3);
+    }
+    closeAll();
 }
 
 TEST_F(SkillDetails, AHandedInReplyStaysTheCallersAndTheSoulSlotHidesSettingTheSoulSkillItHolds) {

@@ -291,6 +291,30 @@ TEST_F(CardEvolving, ALaterEvolutionReplyReplacesTheEarlierAndOneDetailOpens) {
     EXPECT_EQ(detail->reply().card->maxLevel, 50) << "the later reply replaced the earlier";
 }
 
+TEST_F(CardEvolving, AMaterialSlotTouchedWhileThePickerIsOpenOpensNoSecondPicker) {
+    PetCardEvolution& page = openWith(kReefCrab);
+    ui::UESurfaceNode* surface = page.layout().surface();
+    ASSERT_TRUE(surface && surface->getTouchListener());
+    // As the layout tells the page of a touch on a slot, the picker above it or not.
+    const auto touchSlot = [&] {
+        surface->getTouchListener()->onTouchFromUEComp(surface, shown().get("2"));
+        waitForReplies();
+        runFrames(2);
+    };
+    tap("3");
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(picker(), nullptr);
+    touchSlot();
+    EXPECT_EQ(findAll<PetCardSelect>().size(), 1u);
+
+    picker()->setClosedEvent();
+    runFrames(3);
+    ASSERT_EQ(picker(), nullptr);
+    touchSlot();
+    EXPECT_NE(picker(), nullptr) << "with no picker open the same touch opens one";
+}
+
 TEST_F(CardEvolving, WithoutAMasterCardTheSlotsAskForOne) {
     PetCardEvolution* page = open(PetCardEvolution::create(nullptr));
     ASSERT_NE(page, nullptr);
