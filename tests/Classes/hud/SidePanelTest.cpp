@@ -57,12 +57,13 @@ struct Task {
     uint16_t openUi = 0;
     uint8_t autoFight = 0;
     uint32_t targetUnit = 101;
+    uint8_t conditionDone = 0;
 };
 
 Bytes missionRecord(const Task& task) {
     Packet packet =
         Packet(0).u32(task.id).u8(task.state).u8(task.type).u8(0).u8(task.unfinished).string(task.name);
-    packet.u8(1).string("Wolves slain 0/5").u8(0).u8(0).u8(0).u8(task.withTarget);
+    packet.u8(1).string("Wolves slain 0/5").u8(task.conditionDone).u8(0).u8(0).u8(task.withTarget);
     if (task.withTarget)
         packet.u32(sample::kTown)
             .u8(0)
@@ -257,6 +258,9 @@ TEST_F(SidePanel, ARowIsTitledByItsTypeAndColouredByItsState) {
         {{.id = 4, .state = 3, .type = 4}, 4, "[Secret] Wolves", 0x00FFFF, " (on offer)", 0x00FFFF},
         {{.id = 5, .state = 0, .type = 6}, 5, "[Special] Wolves", 0xFF6600, " (on offer)", 0xFF6600},
         {{.id = 6, .type = 7}, 6, "Wolves", 0xFFFF00, "Wolves slain 0/5", 0xB8B8B8},
+        // A condition is met by a 1 alone.
+        {{.id = 7, .conditionDone = 1}, 7, "[Main] Wolves", 0xFFFF00, "Wolves slain 0/5", 0x00FF00},
+        {{.id = 8, .conditionDone = 2}, 8, "[Main] Wolves", 0xFFFF00, "Wolves slain 0/5", 0xB8B8B8},
     };
     std::vector<Task> all;
     for (const Case& each : kCases)
@@ -509,8 +513,12 @@ TEST_F(SidePanel, AnArrivalTalksToATargetNpcAndGathersATargetGatherable) {
         tasks().setAutoRunMission(mission);
         world().stopGatherAI();
         user().setPosition(float(mission->target.tileX * 32 + 16), float(mission->target.tileY * 32 + 16));
+        user().aimChosen = false;
+        user().movedThisWalk = true;
         EXPECT_TRUE(tasks().autoRunFinishCallback(0));
         EXPECT_EQ(user().getAim(), world().getSpFromTemId(unit));
+        EXPECT_TRUE(user().aimChosen);
+        EXPECT_FALSE(user().movedThisWalk);
         EXPECT_EQ(world().isGather(), !talks);
         runFor(0.5);
         EXPECT_EQ(NpcMenu::getNpcMenu() != nullptr, talks);

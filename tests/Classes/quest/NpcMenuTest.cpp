@@ -10,13 +10,20 @@
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LBScorePages.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
+#include "Classes/instance/pvp/PvpLearnResult.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenuEntries.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/quest/npc/NpcTransfer.h"
+#include "Classes/reward/code/CDKeyExchange.h"
+#include "Classes/shop/auction/CoinExchange.h"
+#include "Classes/shop/auction/NpcMarket.h"
+#include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
+#include "engine/base/WeakRef.h"
 #include "engine/gl/GLState.h"
 #include "engine/scene/Director.h"
 #include "engine/texture/Image.h"
@@ -638,6 +645,162 @@ TEST_F(BattlemasterMenu, TheMenuOpensTheBattlefieldListsThatItAskedForAndNoOther
     waitForReplies();
     EXPECT_NE(findNode<BattlefieldList>(), nullptr);
     EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+}
+
+/// The elder offers every function of the use word, without the topics.
+class EveryFunctionNpc : public NpcMenus {
+protected:
+    static constexpr uint32_t kEveryFunction = 0x07FFFFFF & ~(1u << 18);
+
+    void prepare(sample::Realm& realm) override {
+        NpcMenus::prepare(realm);
+        for (sample::Npc& npc : sample::currentRegion(realm).npcs)
+            npc.services = npc.id() == kElder ? kEveryFunction : npc.services;
+    }
+
+    /// A tap on the row of that function, as the list hands it on.
+    bool touchFunction(NpcMenu& menu, int function) {
+        LayoutView::Component* button = menu.getMenuList()->getNpcMenuItem(text(npcMenuText(function)));
+        if (!button)
+            return false;
+        menu.onTouchFromUEComp(*button);
+        return true;
+    }
+};
+
+// Each function row sends its request or opens its screen on the menu's own stack; the goods of the fixed
+// seller are asked of unit 4, not of the NPC.
+TEST_F(EveryFunctionNpc, EachFunctionSendsItsRequestOrOpensItsScreenInside) {
+    NpcMenu* menu = openMenuOf(kElder);
+    ASSERT_TRUE(menu);
+    const sample::Bytes elder = [] {
+        sample::Packet packet(0);
+        packet.id(kElder);
+        return packet.body;
+    }();
+    struct Sent {
+        int function;
+        uint16_t request;
+        sample::Bytes body;
+    };
+    const Sent kSent[] = {
+        {4, 0x2600, elder},
+        {9, 0x2600, elder},
+        {22, 0x2600, elder},
+        {26, 0x2600, elder},
+        {48, 0x2600, {4, 0, 0, 0, 0, 0, 0, 0}},
+        {18, 0x5C27, {}},
+        {50, 0x5C40, {0}},
+    };
+    for (const Sent& each : kSent) {
+        SCOPED_TRACE(each.function);
+        server.forgetRequests();
+        ASSERT_TRUE(touchFunction(*menu, each.function));
+        EXPECT_EQ(server.next(each.request).body, each.body);
+        closeNetWait();
+        runFor(0.3);
+        menu->getInnerStack()->closeMenu();
+        runFor(0.3);
+    }
+    // The two repairs ask their fee of this NPC, for the worn gear and for all.
+    for (const auto& [function, kind] : {std::pair{3, 1}, {30, 2}}) {
+        SCOPED_TRACE(function);
+        server.forgetRequests();
+        ASSERT_TRUE(touchFunction(*menu, function));
+        auto fee = server.next(0x280A);
+        EXPECT_EQ(fee.u8(), kind);
+        EXPECT_EQ(fee.id(), kElder);
+        closeNetWait();
+        runFor(0.3);
+    }
+
+    struct Opened {
+        int function;
+        std::function<bool(MenuController*)> is;
+    };
+    const auto boardsOn = [](auto page) {
+        return [page](MenuController* screen) {
+            auto* boards = dynamic_cast<LeaderBoardContainer*>(screen);
+            return boards && boards->shownPage() == (boards->*page)();
+        };
+    };
+    const Opened kOpened[] = {
+        {16, [](MenuController* screen) { return dynamic_cast<NpcMarket*>(screen) != nullptr; }},
+        {21, [](MenuController* screen) { return dynamic_cast<NpcSupply*>(screen) != nullptr; }},
+        {28, [](MenuController* screen) { return dynamic_cast<CoinExchange*>(screen) != nullptr; }},
+        {17, [](MenuController* screen) { return dynamic_cast<CDKeyExchange*>(screen) != nullptr; }},
+        {15, [](MenuController* screen) { return dynamic_cast<LeaderBoardContainer*>(screen) != nullptr; }},
+        {24, [](MenuController* screen) { return dynamic_cast<TOFMenuUI*>(screen) != nullptr; }},
+        {47, boardsOn(&LeaderBoardContainer::battlePage)},
+        {49, boardsOn(&LeaderBoardContainer::pvpMatchPage)},
+    };
+    for (const Opened& each : kOpened) {
+        SCOPED_TRACE(each.function);
+        ASSERT_TRUE(touchFunction(*menu, each.function));
+        runFor(0.3);
+        EXPECT_TRUE(each.is(menu->getInnerStack()->getController()));
+        EXPECT_EQ(NpcMenu::getNpcMenu(), menu);
+        menu->getInnerStack()->closeMenu();
+        closeNetWait();
+        runFor(0.3);
+    }
+}
+
+/// Every node below `root` of that kind, depth first.
+template <class T> void collect(engine::Node* root, std::vector<T*>& found) {
+    if (auto* each = dynamic_cast<T*>(root))
+        found.push_back(each);
+    for (engine::Node* child : root->getChildren())
+        collect(child, found);
+}
+
+// The functions' list bounces only when it holds more rows than its pane shows at once.
+TEST_F(NpcMenus, TheListBouncesOnlyWithMoreRowsThanFitItsPane) {
+    NpcMenu* menu = openMenuOf(kElder);
+    ASSERT_TRUE(menu);
+    const auto panelWith = [&](size_t rows) {
+        const std::vector<std::string> names(rows, "Row");
+        const std::vector<int8_t> icons(rows, NpcMenuEntry::kNoIcon);
+        return engine::Ref<NpcMenuUI>(
+            NpcMenuUI::getNpcMenuUI(menu->getNpc(), "", names, icons, nullptr, nullptr, {}, WorShipInfo{}));
+    };
+    const auto paneOf = [](NpcMenuUI& panel) {
+        std::vector<ui::UESurfaceNode*> surfaces;
+        collect(&panel, surfaces);
+        return surfaces.empty() ? LayoutView() : LayoutView(surfaces.front());
+    };
+    const engine::Ref<NpcMenuUI> probe = panelWith(1);
+    ASSERT_TRUE(probe);
+    const LayoutView layout = paneOf(*probe);
+    ASSERT_TRUE(layout.get("gongneng") && layout.get("1"));
+    const auto fit = size_t(layout.get("gongneng")->getHeigh() / layout.get("1")->getHeigh());
+    ASSERT_GT(fit, 0u);
+    for (const auto& [rows, bounces] : {std::pair{fit, false}, {fit + 1, true}}) {
+        SCOPED_TRACE(rows);
+        const engine::Ref<NpcMenuUI> panel = panelWith(rows);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->rowCount(), rows);
+        std::vector<qv::UIScrollView*> views;
+        collect(paneOf(*panel).get("gongneng"), views);
+        ASSERT_FALSE(views.empty());
+        EXPECT_EQ(views.front()->isEnableElasticity(), bounces);
+    }
+}
+
+// A worship's answer gives the statue a fresh menu, which asks for everything again, and shows the tip above
+// it.
+TEST_P(StatueOfType, AWorshipReplacesTheMenuByAFreshOneAndShowsItsTip) {
+    NpcMenu* before = openMenuOf(makeId(sample::kNpcUnit, kStatue));
+    ASSERT_TRUE(before);
+    const engine::WeakRef<NpcMenu> old(before);
+    server.forgetRequests();
+    ASSERT_TRUE(tap(text(npcMenuText(50))));
+    EXPECT_EQ(server.next(0x5C40).body, sample::Bytes{std::get<0>(GetParam())});
+    ASSERT_TRUE(runUntil([&] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu() != old.get(); }));
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(server.received(0x5C42));
+    EXPECT_TRUE(server.received(0x3606));
+    EXPECT_TRUE(runUntil([this] { return findNode<SpecilaTip>() != nullptr; }));
 }
 
 } // namespace
