@@ -620,6 +620,28 @@ TEST_F(MountScreens, ARefusedListClosesTheScreenAndASecondListIsDropped) {
     EXPECT_EQ(screen().list().size(), 8u);
 }
 
+// The screen is built by its list: what comes before it finds no panel to draw on and no mount to train.
+TEST_F(MountScreens, RepliesBeforeTheListChangeNothingAndARefusedListOfAnotherKindIsAWarning) {
+    server.replyTo(0x6001, std::vector<Packet>{});
+    quivane::openScreen(CMountsUI::getInstance(false));
+    runFrames(2);
+    ASSERT_NE(CMountsUI::getInstance(true), nullptr);
+    push(Packet(0x6010).u32(120));
+    push(Packet(0x6020).u32(120));
+    push(Packet(0x6010, 3).string("Top up to train?"));
+    push(changed(7002, 9));
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(screen().getMountsNum(), -1);
+    EXPECT_EQ(screen().layout().surface(), nullptr);
+
+    push(Packet(0x6002, 2).string("The stable is being swept.").u8(0));
+    runFor(0.1);
+    EXPECT_EQ(warningLine(), "The stable is being swept.");
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+}
+
 TEST_F(MountScreens, WithoutItsLayoutTheListClosesTheScreen) {
     loseFile(quivane::CMountsUI::kLayout);
     quivane::openScreen(CMountsUI::getInstance(false));
