@@ -551,10 +551,24 @@ TEST_F(MountScreens, TheListsLinesBounceAndDefaultFollowItsMounts) {
         const quivane::MountsList& rows = mounts.list();
         EXPECT_EQ(mounts.layout().get<ui::UEPScrollPan>("k2")->getUIScrollView()->isEnableElasticity(),
                   each.bounces);
-        size_t lines = 0;
-        for (const engine::Node* child : mounts.layout().get("wk2")->getChildren())
-            lines += dynamic_cast<const ui::UEPImageBox*>(child) && child->isVisible() ? 1 : 0;
-        EXPECT_EQ(lines, each.lines);
+        std::vector<const engine::Node*> lines;
+        for (const engine::Node* child : mounts.layout().get("wk2")->getChildren()) {
+            if (dynamic_cast<const ui::UEPImageBox*>(child) && child->isVisible())
+                lines.push_back(child);
+        }
+        ASSERT_EQ(lines.size(), each.lines);
+        // Each line a row below the one before, from the template's place.
+        const engine::Node& model = *mounts.layout().get("xian");
+        const float rowHeight = mounts.layout().get("leixing")->getContentSize().height;
+        std::ranges::sort(lines, {}, [&](const engine::Node* line) {
+            return (line->getPositionY() - model.getPositionY()) / rowHeight;
+        });
+        for (size_t line = 0; line < lines.size(); ++line) {
+            EXPECT_FLOAT_EQ(lines[line]->getPositionX(), model.getPositionX()) << line;
+            EXPECT_FLOAT_EQ(lines[line]->getPositionY(), model.getPositionY() + float(line) * rowHeight)
+                << line;
+            EXPECT_EQ(lines[line]->getAnchorPoint(), model.getAnchorPoint()) << line;
+        }
         // The screen orders the rows: the default is the last row that shows the riding mark, else the first.
         size_t riders = 0;
         int ridden = 0;
