@@ -551,10 +551,24 @@ TEST_F(MountScreens, TheListsLinesBounceAndDefaultFollowItsMounts) {
         const quivane::MountsList& rows = mounts.list();
         EXPECT_EQ(mounts.layout().get<ui::UEPScrollPan>("k2")->getUIScrollView()->isEnableElasticity(),
                   each.bounces);
-        size_t lines = 0;
-        for (const engine::Node* child : mounts.layout().get("wk2")->getChildren())
-            lines += dynamic_cast<const ui::UEPImageBox*>(child) && child->isVisible() ? 1 : 0;
-        EXPECT_EQ(lines, each.lines);
+        std::vector<const engine::Node*> lines;
+        for (const engine::Node* child : mounts.layout().get("wk2")->getChildren()) {
+            if (dynamic_cast<const ui::UEPImageBox*>(child) && child->isVisible())
+                lines.push_back(child);
+        }
+        ASSERT_EQ(lines.size(), each.lines);
+        // Each line a row below the one before, from the template's place.
+        const engine::Node& model = *mounts.layout().get("xian");
+        const float rowHeight = mounts.layout().get("leixing")->getContentSize().height;
+        std::ranges::sort(lines, {}, [&](const engine::Node* line) {
+            return (line->getPositionY() - model.getPositionY()) / rowHeight;
+        });
+        for (size_t line = 0; line < lines.size(); ++line) {
+            EXPECT_FLOAT_EQ(lines[line]->getPositionX(), model.getPositionX()) << line;
+            EXPECT_FLOAT_EQ(lines[line]->getPositionY(), model.getPositionY() + float(line) * rowHeight)
+                << line;
+            EXPECT_EQ(lines[line]->getAnchorPoint(), model.getAnchorPoint()) << line;
+        }
         // The screen orders the rows: the default is the last row that shows the riding mark, else the first.
         size_t riders = 0;
         int ridden = 0;
@@ -618,6 +632,28 @@ TEST_F(MountScreens, ARefusedListClosesTheScreenAndASecondListIsDropped) {
     push(Packet(0x6002).u8(0).u32(0));
     EXPECT_EQ(screen().getMountsNum(), 8);
     EXPECT_EQ(screen().list().size(), 8u);
+}
+
+// The screen is built by its list: what comes before it finds no panel to draw on and no mount to train.
+TEST_F(MountScreens, RepliesBeforeTheListChangeNothingAndARefusedListOfAnotherKindIsAWarning) {
+    server.replyTo(0x6001, std::vector<Packet>{});
+    quivane::openScreen(CMountsUI::getInstance(false));
+    runFrames(2);
+    ASSERT_NE(CMountsUI::getInstance(true), nullptr);
+    push(Packet(0x6010).u32(120));
+    push(Packet(0x6020).u32(120));
+    push(Packet(0x6010, 3).string("Top up to train?"));
+    push(changed(7002, 9));
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(screen().getMountsNum(), -1);
+    EXPECT_EQ(screen().layout().surface(), nullptr);
+
+    push(Packet(0x6002, 2).string("The stable is being swept.").u8(0));
+    runFor(0.1);
+    EXPECT_EQ(warningLine(), "The stable is being swept.");
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
 }
 
 TEST_F(MountScreens, WithoutItsLayoutTheListClosesTheScreen) {

@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <tuple>
+#include <utility>
 
 namespace test {
 namespace {
@@ -77,9 +78,11 @@ TEST_F(Transformation, ANewFormPicksItsFirstCallingAndOpensItsFrame) {
     // Code 2 is never the form's; the first button is the next offer.
     ASSERT_EQ(creation.offers().size(), 4u);
     EXPECT_EQ(creation.currentCode(), 3);
-    EXPECT_TRUE(creation.layout().isVisible("hsqd"));
-    EXPECT_FALSE(creation.layout().isVisible("qd"));
-    EXPECT_FALSE(creation.layout().isVisible("zyxz"));
+    // The layout is laid out for the profession change: the page switches it to the form's variant.
+    const std::pair<const char*, bool> variant[] = {{"hsbt", true}, {"hszyxz", true}, {"hsqd", true},
+                                                    {"bt", false},  {"zyxz", false},  {"qd", false}};
+    for (const auto& [name, shown] : variant)
+        EXPECT_EQ(creation.layout().isVisible(name), shown) << name;
     EXPECT_TRUE(showsText("Trades armour for fury: every wound taken makes the next blow land harder."));
     EXPECT_EQ(creation.preview().effect(), 0);
     saveScreenshot("transformation-creation");
