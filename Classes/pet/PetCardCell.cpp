@@ -18,6 +18,13 @@ constexpr float kLockMargin = 2;
 
 } // namespace
 
+ItemShow* petCardIconCell(const PetCardBlock& card, engine::Size size) {
+    ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, size, true);
+    cell->setIconPath(kIconFolder);
+    cell->updateItem(int16_t(card.iconId), 0, int8_t(card.getQualityColor()), 0);
+    return cell;
+}
+
 ItemShow* petCardCell(const PetCardBlock& card, engine::Size size, bool withNewMark) {
     ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, size, true);
     cell->setIconPath(kIconFolder);

@@ -20,6 +20,8 @@ inline constexpr int kPetCardLockTag = 100;
 /// The face of the labels that the pet card pages make in code.
 inline constexpr char kPetCardLabelFont[] = "Default";
 
+/// Autoreleased; the card's icon in a cell of its quality's colour, without the marks that the lists add.
+ItemShow* petCardIconCell(const PetCardBlock& card, engine::Size size);
 /// Autoreleased; the new mark only when it is asked for and the card is new.
 ItemShow* petCardCell(const PetCardBlock& card, engine::Size size, bool withNewMark);
 /// Draws `card` in a cell that `petCardCell` made, changing only the parts that differ from what it shows.

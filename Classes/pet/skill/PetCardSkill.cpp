@@ -104,7 +104,7 @@ void PetCardSkill::setMasterPetCard(PetCardInfoBase* card) {
     layout_.setText("tx12", qv::stringFormat("{0%d}/{1%d}", int(mainCard_->level), int(mainCard_->maxLevel)));
     layout_.clear("tx12");
     if (Layout::Component* icon = layout_.get("11"))
-        layout_.fill("11", petCardCell(*mainCard_, icon->getContentSize(), false));
+        layout_.fill("11", petCardIconCell(*mainCard_, icon->getContentSize()));
     SendHandler::sendMessage(PetCardSkillRequest(mainCard_->id));
     showNetWait();
 }
@@ -118,7 +118,7 @@ void PetCardSkill::updateUI() {
         layout_.setText("xl1", card.seriesText, qualityColor(card.seriesColour));
         layout_.setText("tx12", qv::stringFormat("Lv.{0%d}/{1%d}", int(card.level), int(card.maxLevel)));
         if (Layout::Component* icon = layout_.get("11"))
-            layout_.fill("11", petCardCell(card, icon->getContentSize(), false));
+            layout_.fill("11", petCardIconCell(card, icon->getContentSize()));
     }
     if (!skills_)
         return;

@@ -42,7 +42,6 @@ constexpr char kUpgradeSound[] = "bsxq";
 /// What the buttons of the box that a rare feed card opens report.
 constexpr char kConfirmAction[] = "upgrade";
 constexpr char kCancelAction[] = "cancle";
-constexpr char kIconFolder[] = "peticon";
 
 std::string slotName(size_t index) {
     return numbered("bt", int(index + 1));
@@ -75,14 +74,6 @@ engine::LabelTTF* continueRun(engine::LabelTTF* before, const std::string& text,
     next->setPosition({before->getContentSize().width, 0});
     before->addChild(next);
     return next;
-}
-
-/// A card's icon in a cell of the quality's colour, without the marks that the lists add.
-ItemShow* cardCell(const PetCardBlock& card, engine::Size size) {
-    ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, size, true);
-    cell->setIconPath(kIconFolder);
-    cell->updateItem(int16_t(card.iconId), 0, int8_t(card.getQualityColor()), 0);
-    return cell;
 }
 
 std::string gain(const char* format, uint32_t amount) {
@@ -165,12 +156,12 @@ void PetCardUpgrade::showCard() {
     layout_.setText("m", qv::stringFormat("{0%d}-{1%d}", int64_t(card.rangeLow), int64_t(card.rangeHigh)));
     layout_.setText("m1", card.infoText);
     if (Layout::Component* icon = layout_.get("11"))
-        layout_.fill("11", cardCell(card, icon->getContentSize()));
+        layout_.fill("11", petCardIconCell(card, icon->getContentSize()));
 }
 
 void PetCardUpgrade::setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) {
     // The picker lists feed cards only, so each of its cards is one.
-    fillSlots(cards, kFeedSlots, slotName, feedCards_, cardCell);
+    fillSlots(cards, kFeedSlots, slotName, feedCards_, petCardIconCell);
     if (card_)
         sendPreview(feedTotal(card_->bonusPercent));
 }

@@ -2,6 +2,8 @@
 // and the detail that comes back as the page closes.
 
 #include "Classes/pet/skill/PetCardSkill.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/detail/PetCardSkillDetail.h"
 #include "engine/text/LabelTTF.h"
@@ -134,6 +136,32 @@ TEST_F(CardSkills, OverALayoutThatShowsAllThePageShowsTheCardAndOneOfItsPriceLin
     page.setMasterPetCard(nullptr);
     EXPECT_FALSE(page.layout().isVisible("cw"));
     EXPECT_TRUE(page.layout().isVisible("cwno"));
+}
+
+TEST_F(CardSkills, ALockedCardShowsItsPlainIconAndAConfirmedLearnMovesEvenAnEmptyCandidate) {
+    main_ = mainCardOf(storeCard(kMossTurtle));
+    main_.locked = 1;
+    page_ = open(PetCardSkill::create(&main_));
+    ASSERT_NE(page_, nullptr);
+    waitForReplies();
+    const ItemShow* cell = nullptr;
+    for (engine::Node* child : page_->layout().get("11")->getChildren())
+        cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(cell->getData());
+    EXPECT_EQ(cell->getData()->iconId, main_.iconId);
+    EXPECT_FALSE(cell->getChildByTag(kPetCardLockTag)) << "no lock mark";
+    saveScreenshot("pet-skills-locked");
+
+    ASSERT_EQ(page_->skills()->slots[4]->skillId, 0u);
+    ASSERT_NE(page_->skills()->slots[3]->skillId, 0u);
+    Packet learned(0x6625);
+    server.replyTo(0x6624, sample::writePetCardBlock(learned, storeCard(kMossTurtle)));
+    tap("b3");
+    waitForReplies();
+    EXPECT_EQ(page_->skills()->slots[3]->skillId, 0u) << "the server allowed it; the empty slot moved";
+    EXPECT_EQ(page_->layout().textOf("tx4"), "");
+    EXPECT_THAT(host.audio().effects.back().path, testing::EndsWith("shopbuyitem.mp3"));
 }
 
 TEST_F(CardSkills, RefusalsAreShownAndChangeNothing) {
