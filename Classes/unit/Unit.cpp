@@ -102,8 +102,10 @@ void Unit::setAim(Unit* target) {
 }
 
 void Unit::removeAim() {
-    if (Unit* target = std::exchange(aim_, nullptr))
-        target->removeAnAimYou(this);
+    if (!aim_)
+        return;
+    aim_->removeAnAimYou(this);
+    aim_ = nullptr;
 }
 
 void Unit::addAimYou(Unit* aimer) {

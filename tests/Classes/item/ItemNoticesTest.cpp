@@ -1,6 +1,7 @@
 // The notices of gains, the gift pack, the better equipment on offer and the repair, as they are played.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/NodeRGB.h"
@@ -476,6 +477,33 @@ TEST_F(GainNotices, ACardStandsAboveTheMiddleAndLetsTouchesBesideItThrough) {
     EXPECT_EQ(count->getPosition(), engine::Point(icon->getPositionX() + icon->getContentSize().width / 2 -
                                                       count->getContentSize().width / 2,
                                                   icon->getPositionY() + icon->getContentSize().height / 2));
+}
+
+TEST_F(GainNotices, ATraditionalChineseEditionWritesTheNameSmaller) {
+    PublicConst& build = *PublicConst::getInstance();
+    const int16_t code = build.getCocode();
+    const int32_t appid = build.getAppid();
+    const struct {
+        int16_t code;
+        int32_t appid;
+        float size;
+    } cases[] = {{1180, 31, 18}, {1180, 30, 20}};
+    for (const auto& each : cases) {
+        build.setCocode(each.code);
+        build.setAppid(each.appid);
+        const engine::Ref<ItemObtain> card(
+            ItemObtain::itemObtainWith("item/1.png", 1, ItemObtain::kItemGain, "Iron Blade", 2));
+        const engine::Node* container = LayoutView(card->getSurface()).get("totalcontainers");
+        ASSERT_NE(container, nullptr);
+        const auto* content = childWith<NodeRGB>(*container, [](const NodeRGB&) { return true; });
+        ASSERT_NE(content, nullptr);
+        const auto* name = childWith<engine::LabelTTF>(
+            *content, [](const engine::LabelTTF& label) { return label.getString() == "Iron Blade"; });
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getFontSize(), each.size) << each.code << ", " << each.appid;
+    }
+    build.setCocode(code);
+    build.setAppid(appid);
 }
 
 TEST_F(GainNotices, ACardThatTheGuideAlertWaitsForSpendsTheAlertAndStays) {

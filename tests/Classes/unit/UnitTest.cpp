@@ -83,6 +83,48 @@ TEST_F(Units, NothingPointsAtAUnitThatHasLeftOrIsGone) {
     turncoat->removeFromParent();
 }
 
+TEST_F(Units, AnAimerStillNamesItsTargetWhileTheTargetLetsGoOfIt) {
+    struct Target : Unit {
+        void removeAnAimYou(Unit* aimer) override {
+            aimsSeen.push_back(aimer->getAim());
+            Unit::removeAnAimYou(aimer);
+        }
+        std::vector<Unit*> aimsSeen;
+    };
+    const auto target = engine::makeRef<Target>();
+    const auto other = engine::makeRef<Unit>();
+    const auto aimer = engine::makeRef<Unit>();
+    aimer->setAim(target);
+    aimer->setAim(other);
+    other->setAim(target);
+    target->removeAllAimYou();
+    EXPECT_THAT(target->aimsSeen, ElementsAre(target.get(), target.get()));
+    EXPECT_EQ(other->getAim(), nullptr);
+    EXPECT_EQ(aimer->getAim(), other.get());
+}
+
+TEST_F(Units, AUnitUpdatesEveryTwentiethOfASecondWhileItStandsOnTheStage) {
+    struct Counting : Unit {
+        void update(float seconds) override {
+            ++updates;
+            EXPECT_NEAR(seconds, kUpdateInterval, 0.04f);
+        }
+        int updates = 0;
+    };
+    auto* unit = engine::create<Counting>();
+    const engine::Ref<Counting> held = unit;
+    runFor(1);
+    EXPECT_EQ(unit->updates, 0) << "not yet on the stage";
+    show(unit);
+    runFor(1);
+    EXPECT_GE(unit->updates, 19);
+    EXPECT_LE(unit->updates, 21);
+    const int counted = unit->updates;
+    unit->removeFromParent();
+    runFor(1);
+    EXPECT_EQ(unit->updates, counted);
+}
+
 TEST_F(Units, Geometry) {
     EXPECT_EQ(Unit::getMoveDirection(10, 10, 10, 10), dir::kDown);
     EXPECT_EQ(Unit::getMoveDirection(0, 0, 5, 5), dir::kDown);

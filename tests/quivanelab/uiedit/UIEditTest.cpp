@@ -494,6 +494,7 @@ TEST_F(Layouts, ACopyTakesWhatTheLayoutGaveButNotTheKindTheSwitchOrTheListeners)
     EXPECT_EQ(copy->getUiAnchor(), qv::ImageAnchor::BottomRight);
     EXPECT_EQ(copy->getId(), 3);
     EXPECT_EQ(copy->getMyEdit(), &reader);
+    EXPECT_THAT(original->getClassName(), testing::EndsWith("Canvas")) << "the element it was read from";
     EXPECT_EQ(copy->getClassName(), "");
     EXPECT_FALSE(copy->isEnableTransForm());
     copy->touchEvent(copy.get());
