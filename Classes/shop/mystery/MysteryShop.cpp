@@ -16,6 +16,8 @@
 #include "Classes/net/messages/shop.h"
 #include "engine/base/Create.h"
 
+#include <utility>
+
 namespace quivane {
 namespace {
 
@@ -69,7 +71,8 @@ MysteryShop* MysteryShop::node() {
 bool MysteryShop::init() {
     replies_.onSuccess(msg::MysteryShopInfoReply, {this, &MysteryShop::onContent},
                        {this, &MysteryShop::onRefused});
-    replies_.onSuccess(msg::MysteryShopBuyReply, {this, &MysteryShop::onBought});
+    replies_.onSuccess(msg::MysteryShopBuyReply, {this, &MysteryShop::onBought},
+                       {this, &MysteryShop::onBuyRefused});
     replies_.onSuccess(msg::MysteryShopRefreshReply);
     showNetWait();
     SendHandler::mysteryShopInfo();
@@ -235,7 +238,7 @@ void MysteryShop::askToBuy(LayoutView::Component& button) {
                      [this, slot, asked = entry] {
                          if (!stillOffers(slot, asked))
                              return;
-                         buyIndex_ = slot;
+                         purchase_ = Purchase{slot, asked};
                          showNetWait();
                          SendHandler::mysteryShopBuy(slot);
                      },
@@ -254,11 +257,21 @@ bool MysteryShop::stillOffers(uint8_t slot, const MYSTERYSHOP_ITEM& asked) const
 }
 
 void MysteryShop::onBought(NetPackage&) {
-    const LayoutView goods = layout_.find(numbered("", buyIndex_ + 1));
+    // The answer names no goods: it marks those that were asked for, and only while their place still
+    // offers them. A set renewed in the meantime shows its own sold flags.
+    const std::optional<Purchase> purchase = std::exchange(purchase_, std::nullopt);
+    if (!purchase || !stillOffers(purchase->buyIndex, purchase->asked))
+        return;
+    const LayoutView goods = layout_.find(numbered("", purchase->buyIndex + 1));
     if (goods && goods.has(kBuy) && goods.has(kSold)) {
         goods.hide(kBuy);
         goods.show(kSold);
     }
+}
+
+void MysteryShop::onBuyRefused(NetPackage& package) {
+    purchase_.reset();
+    showRefusal(package);
 }
 
 void MysteryShop::showDetail(LayoutView::Component& canvas) {

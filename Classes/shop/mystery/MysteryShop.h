@@ -9,6 +9,7 @@
 #include "Classes/shop/mystery/MysteryShopMessages.h"
 
 #include <memory>
+#include <optional>
 
 namespace quivane {
 
@@ -24,6 +25,7 @@ private:
     void onContent(NetPackage& package);
     void onRefused(NetPackage& package);
     void onBought(NetPackage& package);
+    void onBuyRefused(NetPackage& package);
     void drawGoods();
     /// The time is shown in whole seconds, cut down: the last part of a second shows 00:00:00.
     void showTime(double secondsLeft);
@@ -44,7 +46,12 @@ private:
     Countdown freeRefresh_;
     /// Whether the status still shows the countdown, which it redraws each frame until the end.
     bool counting_ = false;
-    uint8_t buyIndex_ = 0;
+    /// The goods asked to buy, as they were when asked, until the answer comes.
+    struct Purchase {
+        uint8_t buyIndex = 0;
+        MYSTERYSHOP_ITEM asked;
+    };
+    std::optional<Purchase> purchase_;
 };
 
 } // namespace quivane

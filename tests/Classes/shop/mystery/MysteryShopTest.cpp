@@ -89,6 +89,29 @@ TEST_F(MysteryShopTest, ASetRenewedWhileThePurchaseIsAskedBuysOnlyTheGoodsThatWe
     EXPECT_EQ(server.next(0x7B02).body, Bytes{1});
 }
 
+TEST_F(MysteryShopTest, TheAnswerToAPurchaseMarksOnlyTheGoodsThatWereAskedFor) {
+    openShop(content(2, 0));
+    // An answer that nobody asked for marks nothing.
+    push(Packet(0x7B03));
+    runFrames(1);
+    EXPECT_TRUE(goods(1).isVisible("7"));
+
+    // The set is renewed before the answer comes: the helm now in the first place was never bought.
+    const sample::Item helm{.templateId = 61, .count = 1, .name = "Helm", .quality = 2, .icon = 6};
+    Packet renewed(0x7B01);
+    renewed.u8(2).u32(0).u32(20).u8(2);
+    sample::writeItem(renewed.u8(1).u32(500).u8(0), helm);
+    sample::writeItem(renewed.u8(0).u32(30).u8(0), kRing);
+    server.replyTo(0x7B02, {renewed, Packet(0x7B03)});
+    tap(*goods(1).get("7"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(goods(1).textOf("1"), "Helm X 1");
+    EXPECT_TRUE(goods(1).isVisible("7"));
+    EXPECT_FALSE(goods(1).isVisible("8"));
+}
+
 TEST_F(MysteryShopTest, ARefusedPurchaseChangesNothing) {
     openShop(content(2, 0));
     server.replyTo(0x7B02, Packet::refusal(0x7B03, "You cannot pay for that."));
