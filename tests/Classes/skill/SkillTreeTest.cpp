@@ -250,6 +250,7 @@ TEST_F(SkillTrees, ResettingAsksFirstGivesThePointsBackAndIsRefusedWhereTheMapFo
         EXPECT_EQ(textOf("tx2"), " 9")
             << "the 7 points of Strike, Cleave, Fireball and Shadow Bolt come back";
         EXPECT_EQ(textOf("skilllevel11"), "0/3");
+        EXPECT_EQ(component("skillicon11").getTag(), 0) << "Strike is no longer mastered";
         EXPECT_FALSE(netWaitShown());
 
         tap("resetbutton");
@@ -436,6 +437,34 @@ TEST_F(SkillTrees, AListWithoutBranchesLeavesTheTreeAndOneCutShortIsDrawnAsFarAs
             saveScreenshot("skill-tree-cut-short");
         closeScreens();
         runFrames(2);
+    }
+}
+
+// Opening the tree clears the skill hint that the menu showed. A raisable skill offers its plus only while a
+// point is left, and the last branch opens the second panel at five skills and the third at eleven.
+TEST_F(SkillTrees, ThePlusWantsAFreePointAndThePanelsOpenAtFiveAndElevenSkills) {
+    userData().setSkillHint(1);
+    open(kTwins[0]);
+    EXPECT_EQ(userData().getSkillHint(), 0);
+    struct Case {
+        uint8_t entries;
+        uint16_t freePoints;
+        bool panel2Shut;
+        bool panel3Shut;
+    };
+    for (const Case& shape : {Case{4, 0, true, true}, Case{5, 1, false, true}, Case{10, 0, false, true},
+                              Case{11, 1, false, false}, Case{4, 1, true, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << int(shape.entries) << " skills, " << shape.freePoints << " points");
+        Packet list(0x3301);
+        list.u16(shape.freePoints).u8(1).u8(1).string("").u16(1).u8(0).u8(0).u8(shape.entries);
+        for (uint8_t k = 0; k < shape.entries; ++k)
+            entry(list, k / 6, k % 6, 10 + k);
+        push(list.u16(5).u16(9));
+        runFrames(2);
+        EXPECT_EQ(hintShown("skillicon11"), shape.freePoints != 0);
+        EXPECT_EQ(view().isVisible("ms1"), shape.panel2Shut);
+        EXPECT_EQ(view().isVisible("ms"), shape.panel3Shut);
     }
 }
 
