@@ -214,10 +214,12 @@ TEST_F(SkillTrees, BothTreesUnlockALockedSkillOnceTheServerAgrees) {
 
         tap(*iconOf(kLockedIcon));
         EXPECT_FALSE(server.received(twin.type(0x10)));
+        EXPECT_TRUE(netWaitShown()) << "the unlock waits for the server's question";
         waitForReplies();
         EXPECT_THAT(confirmText(), HasSubstr("Unlock Wild Growth"));
         saveScreenshot(std::string("skill-tree-unlock-") + twin.name);
         confirm();
+        EXPECT_TRUE(netWaitShown()) << "the unlock waits for the server's answer";
         waitForReplies();
         EXPECT_EQ(warningLine(), "You have no Rune of Insight.");
         EXPECT_FALSE(netWaitShown());
@@ -300,6 +302,7 @@ TEST_F(SkillTrees, TheEmblemButtonAsksForTheEmblemsAndShowsARefusal) {
                                                                                            .u16(0)});
         tap("wenzhang");
         EXPECT_EQ(server.next(twin.type(0x20)).u32(), 0u);
+        EXPECT_TRUE(netWaitShown());
         waitForReplies();
         EXPECT_EQ(warningLine(), "Emblems open at level 30.");
         EXPECT_FALSE(netWaitShown());
