@@ -10,6 +10,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
@@ -180,6 +181,13 @@ TEST_F(SkillTrees, BothTreesDrawTheirBranchesLevelsConnectorsAndCovers) {
         EXPECT_EQ(connectors(), 6u);
         EXPECT_TRUE(component("panel3").getChildByTag(SkillTree::kCoverTag));
         EXPECT_FALSE(component("panel2").getChildByTag(SkillTree::kCoverTag));
+        // The emblem button carries its tree's own badge.
+        const BackLog* badge = nullptr;
+        for (engine::Node* child : component("wenzhang").getChildren())
+            badge = badge ? badge : dynamic_cast<const BackLog*>(child);
+        ASSERT_TRUE(badge);
+        EXPECT_EQ(int(badge->getKind()), twin.module == 0x33 ? 20 : 21);
+        EXPECT_EQ(badge->getPosition(), engine::Point(50, -3));
         EXPECT_TRUE(view().isVisible("ms"));
         EXPECT_FALSE(view().isVisible("ms1"));
         saveScreenshot(std::string("skill-tree-") + twin.name);
