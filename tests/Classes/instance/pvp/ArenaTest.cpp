@@ -121,6 +121,7 @@ TEST_F(Arena, TheQueueNoticeReadsTheWaitInMinutesOrSecondsAndShowsWhyAJoinFailed
     confirm();
     notice(Packet(0x5C20, 3).string(""));
     EXPECT_EQ(warningLine(), "battlefield request error,result=3");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_TRUE(confirmText().empty());
 
     notice(Packet(0x5C20).u32(60));
@@ -480,9 +481,21 @@ TEST_F(Arena, TheFightCountsDownFromWhenTheMapBeganToLoadThenRunsItsClockAndSett
             saveScreenshot("arena_result");
     }
 
+    // Any touch on the window ends an armed road to fight again, one on a component beside its buttons too.
+    auto* window = dynamic_cast<ui::UESurfaceNode*>(panel->getChildByTag(PvpArenaStateFollow::kResultTag));
+    ASSERT_TRUE(window && window->getTouchListener());
+    PvpArenaManage::setBattleAgain(true);
+    PvpArenaManage::createBattleAgainIns();
+    window->getTouchListener()->onTouchFromUEComp(window, LayoutView(window).get("d0"));
+    EXPECT_FALSE(PvpArenaManage::battleAgainState());
+    EXPECT_EQ(PvpArenaManage::getBattleAgainIns(), nullptr);
+    EXPECT_FALSE(server.received(0x5C2B)) << "a touch beside the buttons does not leave";
+    PvpArenaManage::setBattleAgain(true);
+    PvpArenaManage::createBattleAgainIns();
     tap("b1");
     EXPECT_TRUE(server.next(0x5C2B).body.empty());
     EXPECT_FALSE(PvpArenaManage::battleAgainState());
+    EXPECT_EQ(PvpArenaManage::getBattleAgainIns(), nullptr);
     push(Packet(0x5C2C));
     runFrames(2);
     EXPECT_EQ(PvpArenaStateFollow::getInstance(), nullptr);
@@ -553,6 +566,12 @@ TEST_F(Arena, FightingAgainQueuesOnTheNextMapOnceUnlessTheConnectionIsLost) {
     EXPECT_TRUE(confirmText().empty());
     EXPECT_FALSE(PvpArenaManage::battleAgainState());
     EXPECT_EQ(PvpArenaManage::getBattleAgainIns(), nullptr);
+    // Nor does the listener first armed linger to answer a later reply.
+    PvpArenaManage::setBattleAgain(true);
+    push(Packet(0x5C20).u32(60));
+    runFrames(2);
+    EXPECT_TRUE(confirmText().empty());
+    PvpArenaManage::setBattleAgain(false);
 
     // Without the state set the request is never sent, and a queue reply to a listener left over shows
     // nothing.
