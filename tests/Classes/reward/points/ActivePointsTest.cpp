@@ -275,6 +275,27 @@ TEST_F(ActivePoints, TheDungeonsAndTheCaravanAreRefusedWhereTheMapForbidsThem) {
     EXPECT_FALSE(findNode<RunBusiness>());
 }
 
+class GuildButton : public ActivePoints, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(GuildButton, AsksForThePlayersGuild) {
+    server.replyTo(0x5400, activityPoints(0, {}, {{GetParam(), "Guild", 5, 0, 0, 1}}));
+    openPage();
+    ASSERT_EQ(rows().size(), 1u);
+    tap(*rows().at(0).get("qw"));
+    EXPECT_EQ(server.next(0x3824).type, 0x3824);
+}
+
+INSTANTIATE_TEST_SUITE_P(ActivePoints, GuildButton, testing::Values(22u, 24u));
+
+TEST_F(ActivePoints, TheDuelsButtonInTheRobotHallAsksToLeaveIt) {
+    server.replyTo(0x5400, activityPoints(0, {}, {{21, "Robot duel", 5, 0, 0, 1}}));
+    openPage();
+    ASSERT_EQ(rows().size(), 1u);
+    userData().mapKind = MapKind::RobotHall;
+    tap(*rows().at(0).get("qw"));
+    EXPECT_TRUE(waitForConfirm());
+}
+
 TEST_F(ActivePoints, TheCountdownsRunOnlyUntilBothHaveEnded) {
     server.replyTo(0x5400, activityPoints(0, {}, {{4, "Feed the mount", 5, 0, 0, 1}}));
     openPage();
