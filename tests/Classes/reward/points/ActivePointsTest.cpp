@@ -2,6 +2,7 @@
 // with their countdowns, and the go buttons.
 
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/card/divine/CDivine.h"
@@ -123,6 +124,9 @@ TEST_F(ActivePoints, TheBarAndFourChestsFollowThePoints) {
         ASSERT_TRUE(digits) << label;
         EXPECT_EQ(digits->getTexture(), engine::TextureCache::sharedTextureCache()->textureForKey(face))
             << label;
+        // The digits stand upright in the layout's flipped space, centred on their place.
+        EXPECT_LT(digits->getScaleY(), 0) << label;
+        EXPECT_EQ(digits->getAnchorPoint(), engine::Point(0.5f, 0.5f)) << label;
     }
     EXPECT_TRUE(view().isVisible("f4")) << "the first chest was taken";
     EXPECT_FALSE(view().isVisible("f3"));
@@ -253,6 +257,61 @@ TEST_F(ActivePoints, TheRowsShowWhatIsDoneAndCountDown) {
     EXPECT_THAT(shown[1].textOf("wenzi"), testing::StartsWith("99:59:5"));
 }
 
+TEST_F(ActivePoints, TheDungeonsAndTheCaravanAreRefusedWhereTheMapForbidsThem) {
+    server.replyTo(0x5400,
+                   activityPoints(0, {}, {{3, "Dungeon run", 5, 0, 0, 1}, {25, "Caravan", 5, 0, 0, 1}}));
+    openPage();
+    ASSERT_EQ(rows().size(), 2u);
+    userData().mapKind = MapKind::Dungeon;
+    for (const size_t row : {0u, 1u}) {
+        SCOPED_TRACE(row);
+        tap(*rows().at(row).get("qw"));
+        runFrames(2);
+        EXPECT_EQ(mainScreenStack()->getController(), hub());
+        EXPECT_NE(warningLine(), "");
+        EXPECT_EQ(warningColour(), 0xFF0000u);
+    }
+    EXPECT_FALSE(findNode<UndercityUI>());
+    EXPECT_FALSE(findNode<RunBusiness>());
+}
+
+class GuildButton : public ActivePoints, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(GuildButton, AsksForThePlayersGuild) {
+    server.replyTo(0x5400, activityPoints(0, {}, {{GetParam(), "Guild", 5, 0, 0, 1}}));
+    openPage();
+    ASSERT_EQ(rows().size(), 1u);
+    tap(*rows().at(0).get("qw"));
+    EXPECT_EQ(server.next(0x3824).type, 0x3824);
+}
+
+INSTANTIATE_TEST_SUITE_P(ActivePoints, GuildButton, testing::Values(22u, 24u));
+
+TEST_F(ActivePoints, TheDuelsButtonInTheRobotHallAsksToLeaveIt) {
+    server.replyTo(0x5400, activityPoints(0, {}, {{21, "Robot duel", 5, 0, 0, 1}}));
+    openPage();
+    ASSERT_EQ(rows().size(), 1u);
+    userData().mapKind = MapKind::RobotHall;
+    tap(*rows().at(0).get("qw"));
+    EXPECT_TRUE(waitForConfirm());
+}
+
+TEST_F(ActivePoints, TheCountdownsRunOnlyUntilBothHaveEnded) {
+    server.replyTo(0x5400, activityPoints(0, {}, {{4, "Feed the mount", 5, 0, 0, 1}}));
+    openPage();
+    EXPECT_FALSE(page()->isScheduled(&engine::Node::update)) << "no countdown, no ticking";
+    closeScreens();
+    runFrames(3);
+
+    server.replyTo(0x5400, activityPoints(0, {}, {{1, "Escort", 5, 0, 0, 2}, {2, "Siege", 5, 0, 0, 4}}));
+    openPage();
+    EXPECT_TRUE(page()->isScheduled(&engine::Node::update));
+    runFor(3);
+    EXPECT_TRUE(page()->isScheduled(&engine::Node::update)) << "the second still runs";
+    runFor(2);
+    EXPECT_FALSE(page()->isScheduled(&engine::Node::update));
+}
+
 TEST_F(ActivePoints, ADungeonClearedCountsTowardsTheDaysRunsAtTheNextOpening) {
     constexpr uint32_t kMossyCellar = 11;
     const auto dungeonRuns = [] {
@@ -310,6 +369,7 @@ TEST_F(ActivePoints, AGoButtonAboveThePlayersLevelWarnsAndTheErrandClosesTheHub)
     ASSERT_EQ(shown.size(), 9u);
     tap(*shown[4].get("qw"));
     EXPECT_EQ(warningLine(), "That opens at level 36.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
 
     tap(*shown[2].get("qw"));
     EXPECT_EQ(server.next(0x2819).type, 0x2819);
@@ -510,7 +570,18 @@ TEST_F(ActivePoints, EachOtherGoButtonOpensItsScreen) {
         {6, [] { return CHuoDong::getInstance() == mainScreenStack()->getController(); }},
         {8, [] { return dynamic_cast<DailyTaskUI*>(mainScreenStack()->getController()) != nullptr; }},
         {10, [] { return dynamic_cast<ManorUI*>(mainScreenStack()->getController()) != nullptr; }},
+        {11, [] { return dynamic_cast<ManorUI*>(mainScreenStack()->getController()) != nullptr; }},
         {17, [] { return dynamic_cast<ChatRoomUI*>(mainScreenStack()->getController()) != nullptr; }},
+        {12,
+         [] {
+             auto* frame = dynamic_cast<ChildMenuUI*>(mainScreenStack()->getController());
+             return frame && frame->getMenuXmlIndex() == ChildMenuUI::kCharacterFrame;
+         }},
+        {16,
+         [] {
+             auto* frame = dynamic_cast<ChildMenuUI*>(mainScreenStack()->getController());
+             return frame && frame->getMenuXmlIndex() == ChildMenuUI::kCharacterFrame;
+         }},
         {14,
          [] {
              auto* frame = dynamic_cast<ChildMenuUI*>(mainScreenStack()->getController());
@@ -525,7 +596,12 @@ TEST_F(ActivePoints, EachOtherGoButtonOpensItsScreen) {
         {9, [] { return ActivityAnswer::getInstance(false) == mainScreenStack()->getController(); }},
         {3, [] { return dynamic_cast<UndercityUI*>(mainScreenStack()->getController()) != nullptr; }},
         {25, [] { return dynamic_cast<RunBusiness*>(mainScreenStack()->getController()) != nullptr; }},
-        {27, [this] { return findNode<NpcTradeUI>() && findNode<NpcTradeUI>()->getParent() == page(); }},
+        {27,
+         [this] {
+             const auto* shop = findNode<NpcTradeUI>();
+             return shop && shop->getParent() == page() && shop->getNpcId() == UnitId(1) &&
+                    shop->getTradeType() == eNpcTradeType::Coupon;
+         }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.activity);

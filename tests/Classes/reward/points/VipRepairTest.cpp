@@ -1,5 +1,6 @@
 // The VIP's repairs from afar go to the smiths of the player's nation.
 
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/reward/points/VipFuntion.h"
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
@@ -15,9 +16,14 @@ protected:
     void prepare(sample::Realm& realm) override { realm.state<sample::Role>().nation = kNation; }
 
     void expectSmiths(const char* fee, const char* repair) {
+        // Each request waits on the network until its answer comes.
+        ASSERT_FALSE(netWaitShown());
         VipFuntion::requestRepair();
+        EXPECT_TRUE(netWaitShown());
         EXPECT_EQ(server.next(0x280A).body, Packet(0).u8(1).bytes(fromHex(fee)).body);
+        closeNetWait();
         VipFuntion::sendRepair();
+        EXPECT_TRUE(netWaitShown());
         EXPECT_EQ(server.next(0x280C).body, Packet(0).u8(1).bytes(fromHex(repair)).body);
     }
 };
