@@ -560,6 +560,20 @@ TEST_F(RoleScreens, NamesTakeEighteenCharactersInTheThaiVietnamAndSingaporeEditi
     }
 }
 
+/// Reads a role's creation request up to the recruit code, which is its last field when it has one.
+void skipToRecruitCode(sample::Request& request) {
+    request.u32();
+    request.string();
+    request.string();
+    for (int field = 0; field < 3; ++field)
+        request.u8();
+    request.u32();
+    request.u32();
+    request.u8();
+    request.u32();
+    request.u8();
+}
+
 TEST_F(RoleScreens, TheRecruitCodeTakesNineCharactersAndOpeningItsFieldHidesItsHint) {
     server.replyTo(0x2000, Packet(0x2001, 1).u32(0).string("Not now."));
     arriveWith({});
@@ -573,16 +587,7 @@ TEST_F(RoleScreens, TheRecruitCodeTakesNineCharactersAndOpeningItsFieldHidesItsH
     tap("button1");
     waitForReplies();
     sample::Request request = server.next(0x2000);
-    request.u32();
-    request.string();
-    request.string();
-    for (int field = 0; field < 3; ++field)
-        request.u8();
-    request.u32();
-    request.u32();
-    request.u8();
-    request.u32();
-    request.u8();
+    skipToRecruitCode(request);
     EXPECT_EQ(request.string(), "ABCDEFGHI");
 }
 
@@ -617,16 +622,7 @@ TEST_F(RoleScreens, OnlyTheEditionsThatTakeARecruitCodeSendOneAndSomeHideItsFiel
         tap("button1");
         waitForReplies();
         sample::Request request = server.next(0x2000);
-        request.u32();
-        request.string();
-        request.string();
-        for (int field = 0; field < 3; ++field)
-            request.u8();
-        request.u32();
-        request.u32();
-        request.u8();
-        request.u32();
-        request.u8();
+        skipToRecruitCode(request);
         EXPECT_EQ(request.body.size() - request.position, sent ? 3u : 0u)
             << "an empty code is its length and the string's end mark";
         PublicConst::getInstance()->setAppid(PublicConst::kDefaultAppid);
