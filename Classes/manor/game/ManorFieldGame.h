@@ -25,11 +25,11 @@ public:
     static ManorFieldGame* create(uint8_t fieldNumber);
     explicit ManorFieldGame(uint8_t fieldNumber);
 
-    uint32_t getAnimeId() const { return animeId_; }
-    void setAnimeId(uint32_t id) { animeId_ = id; }
-    TouchFieldListener* getTouchFieldListener() const { return listener_.get(); }
+    virtual uint32_t getAnimeId() const { return animeId_; }
+    virtual void setAnimeId(uint32_t id) { animeId_ = id; }
+    virtual TouchFieldListener* getTouchFieldListener() const { return listener_.get(); }
     /// Not owned.
-    void setTouchFieldListener(TouchFieldListener* listener) { listener_ = listener; }
+    virtual void setTouchFieldListener(TouchFieldListener* listener) { listener_ = listener; }
 
     /// Gives the insect's box a background that shows a picture of the game's cache at its own size.
     void initDate(ui::UESurfaceNode* surface) override;

@@ -35,30 +35,32 @@ public:
     static ManorGame* create();
     ~ManorGame() override;
 
-    uint32_t getScore() const { return score_; }
-    void setScore(uint32_t score) { score_ = score; }
-    uint32_t getFieldAnimeId() const { return fieldAnimeId_; }
-    void setFieldAnimeId(uint32_t id) { fieldAnimeId_ = id; }
-    const std::string& getRuleDesc() const { return ruleDesc_; }
-    void setRuleDesc(std::string text) { ruleDesc_ = std::move(text); }
-    uint8_t getBedbugLimit() const { return bedbugLimit_; }
-    void setBedbugLimit(uint8_t limit) { bedbugLimit_ = limit; }
-    float getScoreRate() const { return scoreRate_; }
-    void setScoreRate(float rate) { scoreRate_ = rate; }
-    float getHarvestLimit() const { return harvestLimit_; }
-    void setHarvestLimit(float limit) { harvestLimit_ = limit; }
-    const std::vector<ManorGameRule>& getRule() const { return rule_; }
-    void setRule(std::vector<ManorGameRule> rules) { rule_ = std::move(rules); }
-    const std::vector<ManorGameSprite>& getSpriteData() const { return spriteData_; }
-    void setSpriteData(std::vector<ManorGameSprite> sprites) { spriteData_ = std::move(sprites); }
-    const std::vector<ManorGameFormation>& getFormation() const { return formation_; }
-    void setFormation(std::vector<ManorGameFormation> formations) { formation_ = std::move(formations); }
-    ManorGameOverListener* getGameOverListerer() const { return gameOverListener_.get(); }
+    virtual uint32_t getScore() const { return score_; }
+    virtual void setScore(uint32_t score) { score_ = score; }
+    virtual uint32_t getFieldAnimeId() const { return fieldAnimeId_; }
+    virtual void setFieldAnimeId(uint32_t id) { fieldAnimeId_ = id; }
+    virtual const std::string& getRuleDesc() const { return ruleDesc_; }
+    virtual void setRuleDesc(std::string text) { ruleDesc_ = std::move(text); }
+    virtual uint8_t getBedbugLimit() const { return bedbugLimit_; }
+    virtual void setBedbugLimit(uint8_t limit) { bedbugLimit_ = limit; }
+    virtual float getScoreRate() const { return scoreRate_; }
+    virtual void setScoreRate(float rate) { scoreRate_ = rate; }
+    virtual float getHarvestLimit() const { return harvestLimit_; }
+    virtual void setHarvestLimit(float limit) { harvestLimit_ = limit; }
+    virtual const std::vector<ManorGameRule>& getRule() const { return rule_; }
+    virtual void setRule(std::vector<ManorGameRule> rules) { rule_ = std::move(rules); }
+    virtual const std::vector<ManorGameSprite>& getSpriteData() const { return spriteData_; }
+    virtual void setSpriteData(std::vector<ManorGameSprite> sprites) { spriteData_ = std::move(sprites); }
+    virtual const std::vector<ManorGameFormation>& getFormation() const { return formation_; }
+    virtual void setFormation(std::vector<ManorGameFormation> formations) {
+        formation_ = std::move(formations);
+    }
+    virtual ManorGameOverListener* getGameOverListerer() const { return gameOverListener_.get(); }
     /// Not owned.
-    void setGameOverListerer(ManorGameOverListener* listener) { gameOverListener_ = listener; }
+    virtual void setGameOverListerer(ManorGameOverListener* listener) { gameOverListener_ = listener; }
 
     /// Takes over the own manor's fields, from the canvas children tagged `tagBase` on.
-    void initUiShow(ManorBaseData* baseData, ui::UESurfaceNode* surface, int fieldCount, int tagBase);
+    virtual void initUiShow(ManorBaseData* baseData, ui::UESurfaceNode* surface, int fieldCount, int tagBase);
     void resetUiElement() override;
 
     /// Plays the start animation, at whose end the game begins.

@@ -18,12 +18,12 @@ struct ManorGameRule {
     uint32_t showCount = 0; ///< Spawns in the stage.
     float remainTime = 0;   ///< Seconds an insect stays; after the last stage, the wait before the end.
 
-    float getFrequency() const { return frequency; }
-    void setFrequency(float seconds) { frequency = seconds; }
-    uint32_t getShowCount() const { return showCount; }
-    void setShowCount(uint32_t count) { showCount = count; }
-    float getRemainTime() const { return remainTime; }
-    void setRemainTime(float seconds) { remainTime = seconds; }
+    virtual float getFrequency() const { return frequency; }
+    virtual void setFrequency(float seconds) { frequency = seconds; }
+    virtual uint32_t getShowCount() const { return showCount; }
+    virtual void setShowCount(uint32_t count) { showCount = count; }
+    virtual float getRemainTime() const { return remainTime; }
+    virtual void setRemainTime(float seconds) { remainTime = seconds; }
 };
 
 /// One kind of insect.

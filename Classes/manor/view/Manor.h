@@ -27,13 +27,13 @@ public:
 
     ~Manor() override;
 
-    const Fields& getFields() const { return fields_; }
-    void setFields(Fields fields) { fields_ = std::move(fields); }
+    virtual const Fields& getFields() const { return fields_; }
+    virtual void setFields(Fields fields) { fields_ = std::move(fields); }
     void addField(ManorField* field);
 
     /// Seconds before the add-friend button may be used again.
-    float getAddFriendInterval() const { return addFriendInterval_; }
-    void setAddFriendInterval(float seconds) { addFriendInterval_ = seconds; }
+    virtual float getAddFriendInterval() const { return addFriendInterval_; }
+    virtual void setAddFriendInterval(float seconds) { addFriendInterval_ = seconds; }
 
     /// Takes the place of the fields' area and shows the figures. Neither is owned.
     virtual void initUiShow(ManorBaseData* baseData, ui::UESurfaceNode* surface);
@@ -86,16 +86,16 @@ public:
     void initUiShow(ManorBaseData* baseData, ui::UESurfaceNode* surface) override;
     void resetUiElement() override;
 
-    const std::string& getName() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
-    uint16_t getLevel() const { return level_; }
-    void setLevel(uint16_t level) { level_ = level; }
-    uint32_t getExp() const { return exp_; }
-    void setExp(uint32_t exp) { exp_ = exp; }
-    uint32_t getExpForUpgrade() const { return expForUpgrade_; }
-    void setExpForUpgrade(uint32_t exp) { expForUpgrade_ = exp; }
-    uint32_t getFriendRoleID() const { return friendRoleId_; }
-    void setFriendRoleID(uint32_t roleId) { friendRoleId_ = roleId; }
+    virtual const std::string& getName() const { return name_; }
+    virtual void setName(std::string name) { name_ = std::move(name); }
+    virtual uint16_t getLevel() const { return level_; }
+    virtual void setLevel(uint16_t level) { level_ = level; }
+    virtual uint32_t getExp() const { return exp_; }
+    virtual void setExp(uint32_t exp) { exp_ = exp; }
+    virtual uint32_t getExpForUpgrade() const { return expForUpgrade_; }
+    virtual void setExpForUpgrade(uint32_t exp) { expForUpgrade_ = exp; }
+    virtual uint32_t getFriendRoleID() const { return friendRoleId_; }
+    virtual void setFriendRoleID(uint32_t roleId) { friendRoleId_ = roleId; }
 
     /// Into the friend's labels. They hide those of `Manor`, which `updateUiBaseData` still calls with the
     /// own figures.

@@ -27,16 +27,16 @@ public:
     SecreteResponse();
     void read(NetPackage& package) override;
 
-    uint32_t getrid() const { return rid; }
-    void setrid(uint32_t value) { rid = value; }
-    const std::string& getname() const { return name; }
-    void setname(std::string value) { name = std::move(value); }
-    const std::string& getcontent() const { return content; }
-    void setcontent(std::string value) { content = std::move(value); }
-    uint8_t getpro() const { return pro; }
-    void setpro(uint8_t value) { pro = value; }
-    uint8_t getnation() const { return nation; }
-    void setnation(uint8_t value) { nation = value; }
+    virtual uint32_t getrid() const { return rid; }
+    virtual void setrid(uint32_t value) { rid = value; }
+    virtual const std::string& getname() const { return name; }
+    virtual void setname(std::string value) { name = std::move(value); }
+    virtual const std::string& getcontent() const { return content; }
+    virtual void setcontent(std::string value) { content = std::move(value); }
+    virtual uint8_t getpro() const { return pro; }
+    virtual void setpro(uint8_t value) { pro = value; }
+    virtual uint8_t getnation() const { return nation; }
+    virtual void setnation(uint8_t value) { nation = value; }
 
     uint32_t rid = 0;
     uint8_t nation = 0;

@@ -218,6 +218,13 @@ protected:
     static ManorGameSprite sprite(uint8_t type, float probability) {
         return {.type = type, .resId = 1, .probability = probability, .score = 1};
     }
+    static ManorGameRule rule(float frequency, uint32_t showCount, float remainTime) {
+        ManorGameRule stage;
+        stage.setFrequency(frequency);
+        stage.setShowCount(showCount);
+        stage.setRemainTime(remainTime);
+        return stage;
+    }
 
     engine::Ref<ManorGame> game{ManorGame::create()};
 };
@@ -231,14 +238,14 @@ TEST_F(InsectGame, SortsItsInsectsByChanceAndStartsEveryStageWithTheFirst) {
     EXPECT_EQ(sprites[3].type, 4);
 
     game->setSpriteData({sprite(0, 0.1f), sprite(0, 1.0f)});
-    game->setRule({{.frequency = 1, .showCount = 4, .remainTime = 1}});
+    game->setRule({rule(1, 4, 1)});
     game->setBedbugLimit(200);
     for (int draw = 0; draw < 20; ++draw)
         EXPECT_EQ(game->createSprite(), 0);
 }
 
 TEST_F(InsectGame, ForcesABedbugAtItsLimitAndNoneWithoutOne) {
-    game->setRule({{.frequency = 1, .showCount = 0, .remainTime = 1}});
+    game->setRule({rule(1, 0, 1)});
     game->setSpriteData({sprite(0, 0.1f), sprite(2, 0.5f)});
     game->setBedbugLimit(0);
     EXPECT_EQ(game->createSprite(), 1);
