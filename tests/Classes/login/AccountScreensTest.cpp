@@ -355,6 +355,31 @@ TEST_F(AccountScreens, TheCardChannelRegistersWithoutChecks) {
     EXPECT_EQ(request.u8(), 1) << "the player has tried the prologue";
 }
 
+TEST_F(AccountScreens, AnAccountServiceRegistrationTellsItsChannelAndWhetherTheCardChannelSentIt) {
+    const struct {
+        const char* style;
+        int16_t channel;
+        const char* loginType;
+    } styles[] = {{"own", 0, "0"}, {"card channel", 9999, "1"}};
+    for (const auto& [style, channel, loginType] : styles) {
+        SCOPED_TRACE(style);
+        start(kOverHttp, channel);
+        openRegistration();
+        enter("input1", "newcomer");
+        enter("input2", "opensesame");
+        const size_t before = accounts.requests(kRegisterOperation).size();
+        tap("button");
+        waitForReplies();
+        ASSERT_EQ(accounts.requests(kRegisterOperation).size(), before + 1);
+        sample::Form form = accounts.requests(kRegisterOperation).back();
+        EXPECT_EQ(form["channel"], std::to_string(channel));
+        EXPECT_EQ(form["logintype"], loginType);
+        EXPECT_EQ(form["ostype"], std::to_string(PublicConst::getInstance()->getPlatform()));
+        EXPECT_EQ(form["username"], "newcomer");
+        EXPECT_EQ(form["mac"], qv::PlatformHelper::getDeviceUUID());
+    }
+}
+
 TEST_F(AccountScreens, TheTaiwanPublishersSdkRegistersOnceThePasswordsAgree) {
     std::vector<std::string> sent;
     host.shell().define(Sdk_tw::kClass, "registerAccountTWForHW",

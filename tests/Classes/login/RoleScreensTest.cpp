@@ -748,6 +748,39 @@ TEST_F(RoleScreens, AnEmptiedNameBlinksAgainAndIsNotChecked) {
     EXPECT_EQ(highlight()->getRunningActionCount(), 1) << "it fades out and in for ever";
 }
 
+TEST_F(RoleScreens, AProposedNameIsAskedForTheRolesServerAndARefusalLeavesTheNameAsItWas) {
+    arriveWith({});
+    const auto highlightShown = [this] {
+        const auto field = find("kuang");
+        for (engine::Node* child : field ? field->node->getChildren() : engine::ChildList()) {
+            if (dynamic_cast<engine::Sprite*>(child))
+                return child->isVisible();
+        }
+        return false;
+    };
+    ASSERT_TRUE(highlightShown());
+    server.forgetRequests();
+    tap("suiji");
+    waitForReplies();
+    EXPECT_EQ(server.next(0xD050).u32(), uint32_t(login().serverId));
+    EXPECT_EQ(textOf("kuang"), "Rowan");
+    EXPECT_FALSE(highlightShown());
+
+    fill("kuang", "Bryony");
+    waitForReplies();
+    sample::Request check = server.next(0x2026);
+    EXPECT_EQ(check.u32(), uint32_t(login().serverId));
+    EXPECT_EQ(check.string(), "Bryony");
+
+    server.replyTo(0xD050, Packet::refusal(0xD051, "No names are left."));
+    tap("suiji");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "No names are left.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(textOf("kuang"), "Bryony");
+    EXPECT_THAT(nameMark(), testing::EndsWith("small_picture/a16.png")) << "the last check's mark stays";
+}
+
 TEST(RoleCards, FollowClassRaceAndGender) {
     struct Case {
         uint8_t profession, race, gender;

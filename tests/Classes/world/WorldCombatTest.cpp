@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/battle/AttactWarning.h"
+#include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/SkillElement.h"
@@ -237,6 +238,58 @@ TEST_F(WorldCombat, TheWorldsOwnMessagesReachTheUnitsTheyName) {
     take(entry);
     MainController::clearFlag = false;
     EXPECT_TRUE(world().getSpFromId(toUnitId(kSlime))) << "the map's units stay";
+}
+
+TEST_F(WorldCombat, TheRolesOwnBlowsQueueOnItAndItsRefusedSkillOrGatheringSaysWhy) {
+    const auto take = [&](const Packet& packet) { EXPECT_TRUE(world().processMess(*received(packet))); };
+    const auto newSpark = [&](const std::function<void()>& act) -> std::string {
+        std::vector<engine::Node*> before(user().getChildren().begin(), user().getChildren().end());
+        act();
+        for (engine::Node* child : user().getChildren()) {
+            auto* spark = dynamic_cast<BlinkSkill*>(child);
+            if (spark && std::ranges::find(before, child) == before.end())
+                return spark->getBody()->getId();
+        }
+        return "";
+    };
+    const struct {
+        uint8_t kind;
+        uint32_t extra;
+        const char* spark;
+    } blows[] = {{DamagedData::kHit, 1, "physic_cri"},
+                 {DamagedData::kHit, 0, "physic_hit"},
+                 {DamagedData::kRecoveryHp, 1, ""}};
+    while (user().getDamageData()) {
+    }
+    for (const auto& blow : blows) {
+        SCOPED_TRACE(int(blow.kind));
+        EXPECT_EQ(newSpark([&] { take(Packet(0x9105).id(kRole).u8(blow.kind).u32(40).u32(blow.extra)); }),
+                  blow.spark);
+        const std::optional<DamagedData> queued = user().getDamageData();
+        ASSERT_TRUE(queued);
+        EXPECT_TRUE(queued->onLocalPlayer);
+        EXPECT_EQ(queued->value, 40u);
+        EXPECT_FALSE(user().getDamageData());
+    }
+
+    user().setSkillType(1);
+    take(Packet(0x9103));
+    EXPECT_EQ(user().getSkillType(), 1) << "an accepted skill goes on";
+    take(Packet::refusal(0x9103, "Out of reach."));
+    EXPECT_EQ(user().getSkillType(), -1);
+    EXPECT_EQ(warningLine(), "Out of reach.");
+
+    take(Packet(0x910F).id(kSlime));
+    EXPECT_EQ(warningLine(), "Out of reach.") << "a gathering that began says nothing";
+    take(Packet(0x910F, 255).id(kSlime).string("Someone else is gathering it."));
+    EXPECT_EQ(warningLine(), "Someone else is gathering it.");
+}
+
+TEST_F(WorldCombat, InThePrologueTheWorldTakesNoMessage) {
+    userData().setSingleMode(true);
+    EXPECT_FALSE(world().processMess(*received(Packet(0x9400).id(kSlime).u8(7))));
+    userData().setSingleMode(false);
+    EXPECT_NE(unit<Monster>(kSlime)->getFriendly(), 7);
 }
 
 TEST_F(WorldCombat, AnAttackerBecomesTheAimAndOnlyAPlayerDisplacesIt) {
