@@ -10,6 +10,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
@@ -150,6 +151,16 @@ TEST_F(MountScreens, TheMountsTabIsChosenAndHeldAndThePetCardsTabIsNot) {
     EXPECT_FALSE(mounts.layout().get("button1")->isEnable());
     EXPECT_FALSE(mounts.layout().isChecked("button2"));
     EXPECT_TRUE(mounts.layout().get("button2")->isEnable());
+}
+
+TEST_F(MountScreens, ClosingTheScreenTakesTheRewardHubWithIt) {
+    openMounts();
+    const engine::Ref<GetRewardMainUI> hub(GetRewardMainUI::node(1, 0));
+    ASSERT_EQ(GetRewardMainUI::getInstance(), hub.get());
+    screen().setClosedEvent();
+    runFrames(3);
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+    EXPECT_TRUE(hub->getClosed());
 }
 
 TEST_F(MountScreens, SortsTheRiddenMountFirstThenByGradeLevelAndExperience) {
