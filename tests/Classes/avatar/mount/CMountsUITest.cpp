@@ -629,6 +629,27 @@ TEST_F(MountScreens, AListWithOneMountOrNoneOffersNoInheritance) {
     EXPECT_FALSE(server.received(0x6005) || server.received(0x6007)) << "no mount is chosen";
 }
 
+// The chosen row is kept in a byte: a touch on a row past it chooses nothing, rather than another mount.
+TEST_F(MountScreens, ARowPastTheLastThatAByteCountsChoosesNothing) {
+    constexpr size_t kMounts = 257;
+    Packet list(0x6002);
+    list.u8(1).u32(uint32_t(kMounts));
+    for (size_t mount = 0; mount < kMounts; ++mount)
+        writeMount(list, 900 + mount, "M" + std::to_string(mount), 1, 2, 10, 0, 4);
+    server.replyTo(0x6001, list);
+    openMounts();
+    ASSERT_EQ(screen().list().size(), kMounts);
+    chooseRow(255);
+    EXPECT_EQ(server.next(0x6013).u64(), 900u + 255);
+    EXPECT_EQ(screen().list().getMountsTag(), 2000 + 255);
+
+    chooseRow(256);
+    EXPECT_FALSE(server.received(0x6013));
+    EXPECT_EQ(screen().list().GetClickMountsLabel(), 255);
+    EXPECT_EQ(screen().list().getMountsTag(), 2000 + 255);
+    EXPECT_FALSE(row(256).isVisible("xuanzhong"));
+}
+
 TEST_F(MountScreens, ARefusedListClosesTheScreenAndASecondListIsDropped) {
     server.replyTo(0x6001, Packet(0x6002, 1).string("Your stable is closed.").u8(1));
     openScreen(CMountsUI::getInstance(false));
