@@ -36,7 +36,7 @@ public:
     /// -1 until the list has come.
     int getMountsNum() const { return mountCount_; }
     /// In the order of the list.
-    const std::vector<MountsInfo>& getMountsInfo() const { return mounts_; }
+    std::vector<MountsInfo> getMountsInfo() const { return mounts_; }
     /// The mount of the chosen row, or a record of no mount.
     MountsInfo getChooseMounts() const;
     /// The ridden mount, whose row then counts as chosen; else the first; else no mount.

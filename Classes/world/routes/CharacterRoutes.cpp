@@ -244,17 +244,15 @@ void onSoulAbsorbed(GameWorld& world, NetPackage& package) {
 
 void onSoulSkillObtained(GameWorld& world, NetPackage& package) {
     const uint16_t iconId = package.popU16();
+    const std::string words = package.popString();
     SendHandler::reqSouleInfo();
     if (package.truncated() || !route::obtainedNoticesMayShow())
         return;
     world.getUser()->soulEffect();
-    const std::string words = package.popString();
-    if (!package.truncated())
-        route::showObtained(
-            ItemObtain::itemObtainWith(qv::stringFormat("skillicon/{0%d}.png", iconId).c_str(), 1,
-                                       ItemObtain::kSoulSkillGain, words, 0,
-                                       {&world, &GameWorld::touchGetSoulSkill}),
-            kSoulSkillNotice);
+    route::showObtained(ItemObtain::itemObtainWith(qv::stringFormat("skillicon/{0%d}.png", iconId).c_str(), 1,
+                                                   ItemObtain::kSoulSkillGain, words, 0,
+                                                   {&world, &GameWorld::touchGetSoulSkill}),
+                        kSoulSkillNotice);
 }
 
 void onSoulCatchingOpened(GameWorld&, NetPackage&) {

@@ -271,6 +271,8 @@ TEST_F(GainNotices, ACardShowsItsCountOnlyAboveOneAndAnswersOneTouch) {
     tap("totalcontainers");
     tap("totalcontainers");
     EXPECT_EQ(touches, 1);
+    EXPECT_FALSE(LayoutView(single->getSurface()).get("totalcontainers")->isEnable());
+    EXPECT_TRUE(single->getParent()) << "a touch does not close it";
     single->removeFromParent();
 
     auto* pair = show(ItemObtain::itemObtainWith(nullptr, 2, ItemObtain::kItemGain, "Herb", 9));

@@ -3,6 +3,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
@@ -547,6 +548,19 @@ TEST_F(WorldRoutes, EachGainNoticeMakesItsCardOnlyWhileCardsMayShow) {
     EXPECT_TRUE(showsText("Lamp Oil*2"));
     EXPECT_TRUE(server.received(0x335D));
     EXPECT_EQ(cards->getChildrenCount(), 0u);
+
+    // A soul skill without its name still asks for the souls, and shows neither the soul effect nor a card.
+    const auto soulEffects = [this] {
+        const auto& children = world().getChildren();
+        return std::ranges::count_if(children,
+                                     [](engine::Node* child) { return dynamic_cast<BlinkSkill*>(child); });
+    };
+    const auto effectsBefore = soulEffects();
+    server.forgetRequests();
+    push(Packet(0x3519).u16(1));
+    EXPECT_TRUE(server.received(0x335D));
+    EXPECT_EQ(cards->getChildrenCount(), 0u);
+    EXPECT_EQ(soulEffects(), effectsBefore);
 }
 
 TEST_F(WorldRoutes, TheWorldKeepsTheGoodsOfTheLastActivityShop) {

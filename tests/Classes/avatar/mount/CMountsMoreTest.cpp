@@ -168,6 +168,18 @@ TEST_F(Fostering, ClosedModesAskForVipAndTheCapRefusesAtOnce) {
     EXPECT_FALSE(server.received(0x6009));
 }
 
+TEST_F(Fostering, AVipNoticeRedrawsTheModesOfTheOpenFosterScreen) {
+    openFoster(5);
+    ASSERT_TRUE(foster().isVisible("hui2"));
+    // Drawn otherwise meanwhile, the modes come back as the foster's record gives them.
+    foster().show("b2");
+    foster().hide("hui2", "tiaojian");
+    push(Packet(0x5608).u8(3).u8(3).u32(0).u32(0));
+    EXPECT_TRUE(foster().isVisible("hui2"));
+    EXPECT_TRUE(foster().isVisible("tiaojian"));
+    EXPECT_FALSE(foster().isVisible("b2"));
+}
+
 // A gold foster's refusal is a warning line whatever its result, the cap's too.
 TEST_F(Fostering, AGoldFosterRefusedAtTheCapIsAWarningNotABox) {
     openFoster();

@@ -10,6 +10,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
@@ -150,6 +151,16 @@ TEST_F(MountScreens, TheMountsTabIsChosenAndHeldAndThePetCardsTabIsNot) {
     EXPECT_FALSE(mounts.layout().get("button1")->isEnable());
     EXPECT_FALSE(mounts.layout().isChecked("button2"));
     EXPECT_TRUE(mounts.layout().get("button2")->isEnable());
+}
+
+TEST_F(MountScreens, ClosingTheScreenTakesTheRewardHubWithIt) {
+    openMounts();
+    const engine::Ref<GetRewardMainUI> hub(GetRewardMainUI::node(1, 0));
+    ASSERT_EQ(GetRewardMainUI::getInstance(), hub.get());
+    screen().setClosedEvent();
+    runFrames(3);
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+    EXPECT_TRUE(hub->getClosed());
 }
 
 TEST_F(MountScreens, SortsTheRiddenMountFirstThenByGradeLevelAndExperience) {
@@ -616,6 +627,27 @@ TEST_F(MountScreens, AListWithOneMountOrNoneOffersNoInheritance) {
     tap("b1");
     tap("b3");
     EXPECT_FALSE(server.received(0x6005) || server.received(0x6007)) << "no mount is chosen";
+}
+
+// The chosen row is kept in a byte: a touch on a row past it chooses nothing, rather than another mount.
+TEST_F(MountScreens, ARowPastTheLastThatAByteCountsChoosesNothing) {
+    constexpr size_t kMounts = 257;
+    Packet list(0x6002);
+    list.u8(1).u32(uint32_t(kMounts));
+    for (size_t mount = 0; mount < kMounts; ++mount)
+        writeMount(list, 900 + mount, "M" + std::to_string(mount), 1, 2, 10, 0, 4);
+    server.replyTo(0x6001, list);
+    openMounts();
+    ASSERT_EQ(screen().list().size(), kMounts);
+    chooseRow(255);
+    EXPECT_EQ(server.next(0x6013).u64(), 900u + 255);
+    EXPECT_EQ(screen().list().getMountsTag(), 2000 + 255);
+
+    chooseRow(256);
+    EXPECT_FALSE(server.received(0x6013));
+    EXPECT_EQ(screen().list().GetClickMountsLabel(), 255);
+    EXPECT_EQ(screen().list().getMountsTag(), 2000 + 255);
+    EXPECT_FALSE(row(256).isVisible("xuanzhong"));
 }
 
 TEST_F(MountScreens, ARefusedListClosesTheScreenAndASecondListIsDropped) {

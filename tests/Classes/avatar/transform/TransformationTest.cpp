@@ -12,6 +12,8 @@
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -142,6 +144,31 @@ TEST_F(Transformation, TheButtonsWearTheirRowsPicturesAndTheFigureFiresOnItsOwnB
     EXPECT_EQ(creation.preview().effect(), 1);
     runFor(1.5);
     EXPECT_EQ(creation.preview().effect(), 0);
+}
+
+TEST_F(Transformation, TheChosenCallingsPictureShowsAndTheButtonsStandUnderTheTemplateOneBelowAnother) {
+    AvatarChange& creation = openCreation();
+    ASSERT_GE(creation.offers().size(), 3u);
+    const auto picture = [&] {
+        std::string path;
+        for (engine::Node* child : creation.layout().get("zy")->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->getTexture())
+                path = sprite->getTexture()->getPath();
+        return path;
+    };
+    EXPECT_THAT(picture(), testing::EndsWith("ui_edit/res/big_picture/job/job3.png"));
+    tapButton(creation, 2);
+    EXPECT_THAT(picture(), testing::EndsWith("ui_edit/res/big_picture/job/job24.png"));
+
+    const engine::Node* model = creation.layout().get("zy99");
+    ASSERT_NE(model, nullptr);
+    for (size_t button = 0; button < creation.offers().size(); ++button) {
+        const engine::Node& row = *creation.buttons().row(button).root();
+        EXPECT_EQ(row.getPositionX(), model->getPositionX()) << button;
+        EXPECT_FLOAT_EQ(row.getPositionY(),
+                        model->getPositionY() + float(button) * (model->getContentSize().height + 25))
+            << button;
+    }
 }
 
 // Each copied button's components carry the offer's place in the list, the button its profession.

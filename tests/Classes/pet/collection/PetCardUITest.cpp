@@ -422,6 +422,20 @@ TEST_F(PetCards, TheTabsSwitchToTheMountsAndTheMagicArrayWantsItsLevel) {
     EXPECT_TRUE(CMountsUI::getInstance(true)->isVisible());
 }
 
+TEST_F(PetCards, TheMountsCloseButtonClosesThePetCardsTabWithIt) {
+    PetCardUI& collection = openCollection();
+    ASSERT_TRUE(runUntil([&] { return collection.entryCount() == kCapacity; }));
+    const engine::Ref<PetCardUI> held(&collection);
+    tap("button1");
+    waitForReplies();
+    ASSERT_TRUE(
+        runUntil([] { return CMountsUI::getInstance(true) && CMountsUI::getInstance(true)->isVisible(); }));
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+    EXPECT_TRUE(held->getClosed());
+}
+
 // A refused mount list closes the mounts alone: the pet cards that the tab was chosen on stay, and show.
 TEST_F(PetCards, ARefusedMountListLeavesThePetCardsOpen) {
     PetCardUI& collection = openCollection();
