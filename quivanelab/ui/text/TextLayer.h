@@ -66,6 +66,7 @@ public:
     void setEnableMultiline(bool multiline);
     void setAntialias(bool antialias);
     void setLineSpace(uint16_t space);
+    uint16_t getLineSpace() const { return lineSpace_; }
     /// Outlines the characters that are added from now on.
     void setBorder(int width, const Color& color);
     int getBorderWidth() const { return borderWidth_; }

@@ -113,6 +113,14 @@ double contrastWithin(const engine::Image& frame, const engine::Rect& rect) {
     return (std::max(ground, ink) + 0.05) / (std::min(ground, ink) + 0.05);
 }
 
+/// Every node below `root` of that kind, depth first.
+template <class T> void collect(engine::Node* root, std::vector<T*>& found) {
+    if (auto* each = dynamic_cast<T*>(root))
+        found.push_back(each);
+    for (engine::Node* child : root->getChildren())
+        collect(child, found);
+}
+
 /// Beside the teleporter, in the town.
 class NpcMenus : public InGame {
 protected:
@@ -477,6 +485,30 @@ TEST_F(TopicsOnlyNpc, AListOfNoTopicsIsStillAListAndGetsThePanelWithRows) {
     EXPECT_TRUE(isShown("gongneng"));
 }
 
+// A topic's row shows its text, and its picture stands the right way up on the row's canvas, by its
+// left middle at the canvas's left edge, halfway up.
+TEST_F(TopicsOnlyNpc, ATopicsRowShowsItsPictureUprightAtTheLeftOfItsCanvas) {
+    server.replyTo(0x3604, Packet(0x3605).u8(1).u32(7).string("Riddles of the road"));
+    NpcMenu* menu = openMenuOf(kElder);
+    ASSERT_TRUE(menu);
+    NpcMenuUI* list = menu->getMenuList();
+    ASSERT_EQ(list->rowCount(), 1u);
+    const LayoutView::Component* button = list->rowButton(0);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->getName(), "questiontopic");
+    const LayoutView::Component* canvas = list->getNpcMenuItem("b2");
+    ASSERT_TRUE(canvas);
+    std::vector<engine::Sprite*> pictures;
+    for (engine::Node* child : canvas->getChildren())
+        collect(child, pictures);
+    ASSERT_EQ(pictures.size(), 1u);
+    const engine::Sprite& picture = *pictures.front();
+    EXPECT_LT(picture.getScaleY(), 0);
+    EXPECT_EQ(picture.getAnchorPoint(), engine::Point(0, 0.5f));
+    EXPECT_EQ(picture.getPosition(), engine::Point(0, canvas->getContentSize().height / 2));
+    EXPECT_TRUE(waitForText("Riddles of the road"));
+}
+
 /// The elder with the topic bits of the case, and the riddles that the second of them names.
 class TopicBitsNpc : public NpcMenus, public testing::WithParamInterface<std::pair<uint32_t, bool>> {
 protected:
@@ -744,14 +776,6 @@ TEST_F(EveryFunctionNpc, EachFunctionSendsItsRequestOrOpensItsScreenInside) {
         closeNetWait();
         runFor(0.3);
     }
-}
-
-/// Every node below `root` of that kind, depth first.
-template <class T> void collect(engine::Node* root, std::vector<T*>& found) {
-    if (auto* each = dynamic_cast<T*>(root))
-        found.push_back(each);
-    for (engine::Node* child : root->getChildren())
-        collect(child, found);
 }
 
 // The functions' list bounces only when it holds more rows than its pane shows at once.

@@ -358,6 +358,37 @@ TEST_F(MailScreen, DeletingAllAsksThenReloadsTheList) {
     EXPECT_FALSE(GameSetData::getInstance()->getAutoDeleteEmail()) << "the box was not ticked";
 }
 
+// Ticked, the box of deleting all turns on deleting without a question: the next deletion of all and the
+// next take of the open mail's attachments ask nothing.
+TEST_F(MailScreen, ATickedDeleteAllBoxStopsTheQuestionsOfDeletingAllAndOfTaking) {
+    openInbox();
+    ASSERT_FALSE(GameSetData::getInstance()->getAutoDeleteEmail());
+    tap("qbsc");
+    ASSERT_TRUE(waitForConfirm());
+    runFrames(4);
+    tap("checkbox1");
+    confirm();
+    EXPECT_TRUE(server.received(0x480F));
+    EXPECT_TRUE(GameSetData::getInstance()->getAutoDeleteEmail());
+    waitForReplies();
+    runFor(0.3);
+
+    server.forgetRequests();
+    tap("qbsc");
+    EXPECT_TRUE(server.received(0x480F));
+    waitForReplies();
+    runFor(0.3);
+    EXPECT_EQ(confirmText(), "");
+
+    ASSERT_TRUE(openMail());
+    server.forgetRequests();
+    tap("extraction");
+    const sample::Bytes taken = server.next(0x4808).body;
+    waitForReplies();
+    EXPECT_EQ(server.next(0x480A).body, taken);
+    EXPECT_EQ(confirmText(), "");
+}
+
 TEST_F(MailScreen, TheSenderIsEscapedAndOnlyAWebLinkOpens) {
     openInbox();
     push(Packet(0x4807)
@@ -379,6 +410,7 @@ TEST_F(MailScreen, TheSenderIsEscapedAndOnlyAWebLinkOpens) {
     EXPECT_THAT(body->displayedText(), HasSubstr("<b>Eve</b>:"));
     // The sender and the body are written in white.
     EXPECT_EQ(body->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFFFFFFFFu);
+    EXPECT_EQ(body->getLayer()->getLineSpace(), 4);
     EXPECT_FALSE(inboxView().isVisible("nk2"));
     EXPECT_FALSE(inboxView().isVisible("reply"));
     inbox()->textLink("javascript:alert(1)", {});
