@@ -412,6 +412,11 @@ void ShowMissionNode::onTouchCancelled(const qv::TouchEvent*) {
     setPressed(false);
 }
 
+void ShowMissionNode::onNodeTouchForceCancel() {
+    setPressed(false);
+    qv::UICompoment::onNodeTouchForceCancel();
+}
+
 void ShowMissionNode::onTouchEnded(const qv::TouchEvent* event) {
     setPressed(false);
     const TouchTaskTeam* side = TouchTaskTeam::getInstance();

@@ -111,6 +111,8 @@ public:
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
     void onTouchCancelled(const qv::TouchEvent* event) override;
+    /// As when the list starts scrolling under the finger: no end follows.
+    void onNodeTouchForceCancel() override;
 
 private:
     void setPressed(bool pressed);

@@ -431,10 +431,12 @@ void SkillTree::coverPanels(size_t lastBranchEntries) {
 
 void SkillTree::cover(const std::string& panelName) {
     qv::UICompoment* panel = layout_.get(panelName);
-    auto* picture = panel ? ui::UIContainer::containerWithImage(kCoverPicture) : nullptr;
-    if (!picture)
+    if (!panel)
         return;
     panel->removeChildByTag(kCoverTag, true);
+    auto* picture = ui::UIContainer::containerWithImage(kCoverPicture);
+    if (!picture)
+        return;
     picture->setScaleY(-1);
     picture->setPosition(3, picture->getContentSize().height + 15);
     panel->addChild(picture, 0, kCoverTag);

@@ -455,6 +455,33 @@ TEST_F(SidePanel, ATouchThatLeavesARowAndComesBackStillActsOnIt) {
     EXPECT_EQ(server.next(0x2708).u32(), 5u);
 }
 
+// A list that starts scrolling under the finger takes the touch from the row, which no longer shows pressed
+// and is not acted on when the finger lifts.
+TEST_F(SidePanel, ARowThatTheListScrollsAwayFromUnderTheFingerIsNoLongerPressed) {
+    std::vector<Task> many;
+    for (uint32_t id = 1; id <= 10; ++id)
+        many.push_back({.id = id, .state = 0, .name = "Errand " + std::to_string(id)});
+    receiveTasks(many);
+    ASSERT_TRUE(tasks().rowList()->isEnableScrollY());
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    const auto shown = findText("Errand 2");
+    ASSERT_TRUE(shown);
+    const engine::Point row = shown->rect.centre();
+    touch(engine::TouchPhase::Began, row);
+    runFrames(1);
+    ASSERT_TRUE(tasks().getMissionDisplay(2)->isPressed());
+    saveScreenshot("side_panel_row_pressed");
+    // Within the row, but past the distance at which the list starts to scroll.
+    touch(engine::TouchPhase::Moved, row + engine::Point{0, -20});
+    runFrames(1);
+    EXPECT_FALSE(tasks().getMissionDisplay(2)->isPressed());
+    saveScreenshot("side_panel_row_scrolled_away");
+    touch(engine::TouchPhase::Ended, row + engine::Point{0, -20});
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x2708));
+}
+
 TEST_F(SidePanel, TheSingaporeEditionWritesItsRowsSmallerButForItsChineseVariant) {
     receiveTasks({{.id = 1}});
     const auto sizeOfProgress = [this] {

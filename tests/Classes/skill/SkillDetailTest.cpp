@@ -405,8 +405,10 @@ TEST_F(SkillDetails, AnIgnoredLearningLeavesItBusyAndTheSoulShortcutsAnswersClos
     engine::Ref<SkillDetail> slot = openSlot();
     ASSERT_EQ(typeOf(slot->getMenuButton(0)), SkillDetailPopUp::kSetSoulShortcut);
     server.replyTo(0x3352, Packet::refusal(0x3353, "No slot."));
+    ASSERT_EQ(slot->getBackFlag(), 0);
     tapMenu(*slot, 0);
     EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+    EXPECT_EQ(slot->getBackFlag(), 1);
 
     // A removal answered for another skill only ends the wait.
     slot = openSlot();
@@ -754,6 +756,58 @@ TEST_F(SkillDetails, AHandedInReplyStaysTheCallersAndTheSoulSlotHidesSettingTheS
     runFrames(2);
     EXPECT_EQ(SkillDetail::getInstance(), nullptr);
     EXPECT_EQ(AvatarSkillDetail::getInstance(), nullptr);
+    closeAll();
+}
+
+TEST_F(SkillDetails, EachMenuButtonCarriesTheCaptionOfItsType) {
+    // 53 for a number without a caption of its own, the shortcut's among them.
+    const int pictures[] = {82, 83, 88, 53, 89, 90, 88, 82, 53};
+    for (int type = 0; type < int(std::size(pictures)); ++type)
+        EXPECT_EQ(SkillDetailPopUp::getMenuNamePic(type), pictures[type]) << type;
+
+    const auto hasCaption = [](const engine::Node* button, int frame) {
+        const auto wanted = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
+            "atlas_game/output/game1.xml", "dongtai", frame, qv::UILayerStyle::Back4Center, 8);
+        if (!button || !wanted)
+            return false;
+        for (const engine::Node* child : button->getChildren()) {
+            const auto* caption = dynamic_cast<const qv::UICompoment*>(child);
+            if (caption && caption->getLayerRect() && caption->getLayerRect()->region == wanted->region)
+                return true;
+        }
+        return false;
+    };
+    openTree(kTwins[0]);
+    SkillDetailPopUp& cleave = detailOf(kTwins[0], kCleave);
+    ASSERT_EQ(cleave.menuButtonCount(), 2);
+    EXPECT_TRUE(hasCaption(cleave.getMenuButton(0), 82));
+    EXPECT_TRUE(hasCaption(cleave.getMenuButton(1), 83));
+    EXPECT_FALSE(hasCaption(cleave.getMenuButton(0), 83));
+    tap("close");
+    runFrames(3);
+    SkillDetailPopUp& mend = detailOf(kTwins[0], kMend);
+    EXPECT_TRUE(hasCaption(mend.getMenuButton(0), 88));
+    closeAll();
+}
+
+// A pop-up that waits for its learning or raising ends the wait when it goes; one that asks nothing leaves
+// the wait of another alone.
+TEST_F(SkillDetails, ABusyPopUpTakesTheNetWaitAwayWithIt) {
+    openTree(kTwins[0]);
+    server.replyTo(0x3302, std::vector<Packet>{});
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "busy" : "idle");
+        SkillDetailPopUp& mend = detailOf(kTwins[0], kMend);
+        if (busy)
+            tapMenu(mend, 0);
+        ASSERT_EQ(mend.isBusy(), busy);
+        showNetWait();
+        mend.setClosedEvent();
+        runFrames(3);
+        ASSERT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+        EXPECT_EQ(netWaitShown(), !busy);
+        closeNetWait();
+    }
     closeAll();
 }
 

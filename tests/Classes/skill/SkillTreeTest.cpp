@@ -5,22 +5,29 @@
 
 #include "Classes/skill/emblem/SkillHeraldry.h"
 
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/notice/BackLog.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "tests/Classes/skill/SkillScreens.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/driver/LayoutLook.h"
 #include "tests/support/driver/Widgets.h"
 
@@ -36,13 +43,14 @@ struct Twin {
     uint8_t module; ///< The high byte of each message type.
     bool plusHints;
     bool resetRefusedInQuiz;
+    bool closesGuide;
 
     uint16_t type(uint8_t low) const { return uint16_t(module << 8 | low); }
 };
 
 const Twin kTwins[] = {
-    {"character", 0x33, true, true},
-    {"transformation", 0x74, false, false},
+    {"character", 0x33, true, true, true},
+    {"transformation", 0x74, false, false, false},
 };
 
 /// Line 2, slot 3: the locked skill of the warrior's third branch.
@@ -50,6 +58,44 @@ constexpr const char* kLockedIcon = "skillicon34";
 
 Packet& entry(Packet& list, uint8_t line, uint8_t slot, uint32_t id, uint32_t prerequisite = 0) {
     return list.u8(line).u8(slot).u32(id).string("").u16(1).u8(1).u8(5).u8(1).u8(0).u32(prerequisite).u8(1);
+}
+
+/// One skill of a list, with what the pictures and the connectors depend on.
+struct Skill {
+    uint8_t line;
+    uint8_t slot;
+    uint32_t id;
+    uint32_t prerequisite = 0;
+    uint8_t level = 1;
+    uint8_t state = SkillListEntry::kRaisable;
+    uint8_t showLevel = 1;
+    uint16_t icon = 1;
+};
+
+/// A list of one branch holding `skills`, with no point to spend.
+Packet listOf(uint16_t type, std::initializer_list<Skill> skills) {
+    Packet list(type);
+    list.u16(0).u8(1).u8(1).string("").u16(1).u8(0).u8(0).u8(uint8_t(skills.size()));
+    for (const Skill& skill : skills)
+        list.u8(skill.line)
+            .u8(skill.slot)
+            .u32(skill.id)
+            .string("")
+            .u16(skill.icon)
+            .u8(skill.level)
+            .u8(5)
+            .u8(skill.state)
+            .u8(0)
+            .u32(skill.prerequisite)
+            .u8(skill.showLevel);
+    return list.u16(5).u16(9);
+}
+
+/// Where the picture of that frame of the game atlas's "dongtai" lies on its sheet.
+qv::Rectangle2D connectorFrame(int frame) {
+    auto rect = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
+        "atlas_game/output/game1.xml", "dongtai", frame, qv::UILayerStyle::Back4Center, 1);
+    return rect ? rect->region : qv::Rectangle2D{};
 }
 
 class SkillTrees : public SkillScreens {
@@ -504,6 +550,161 @@ TEST_F(SkillTrees, ConnectorsRunFromTheirPrerequisitesIcon) {
     // Down: from 10 left of the prerequisite's icon, 44 wide.
     EXPECT_FLOAT_EQ(drawn[1].minX(), to.minX() - 10);
     EXPECT_FLOAT_EQ(drawn[1].size.width, 44);
+}
+
+// Each connector takes its frame from the way it runs and from whether its prerequisite is learnt.
+TEST_F(SkillTrees, ConnectorsTakeTheirFrameFromTheirWayAndTheirPrerequisitesLevel) {
+    open(kTwins[0]);
+    struct Case {
+        const char* way;
+        Skill from;
+        Skill to;
+        int frame;
+    };
+    const Case cases[] = {
+        {"across from an odd slot", {0, 1, 1}, {0, 2, 3, 1}, 16},
+        {"across two slots", {0, 0, 1}, {0, 2, 3, 1}, 16},
+        {"across within a pair", {1, 0, 1}, {1, 1, 3, 1}, 19},
+        {"down", {0, 2, 1}, {1, 2, 3, 1}, 17},
+        {"up", {2, 3, 1}, {1, 3, 3, 1}, 18},
+        {"across from an odd slot, not learnt", {0, 1, 1, 0, 0}, {0, 2, 3, 1}, 20},
+        {"across within a pair, not learnt", {1, 0, 1, 0, 0}, {1, 1, 3, 1}, 23},
+        {"down, not learnt", {0, 2, 1, 0, 0}, {1, 2, 3, 1}, 21},
+        {"up, not learnt", {2, 3, 1, 0, 0}, {1, 3, 3, 1}, 22},
+    };
+    std::vector<qv::Rectangle2D> frames;
+    for (int frame = 16; frame <= 23; ++frame) {
+        for (const qv::Rectangle2D& other : frames)
+            ASSERT_NE(connectorFrame(frame), other)
+                << "the atlas tells frame " << frame << " from the others";
+        frames.push_back(connectorFrame(frame));
+    }
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(shape.way);
+        // The second skill of the branch stands aside: only a third or later hangs from another.
+        push(listOf(0x3301, {shape.from, {0, 5, 2}, shape.to}));
+        runFrames(2);
+        std::vector<const ui::UIComponent*> drawn;
+        for (engine::Node* child : component("background").getChildren()) {
+            if (!dynamic_cast<Layout::Component*>(child))
+                drawn.push_back(dynamic_cast<const ui::UIComponent*>(child));
+        }
+        ASSERT_EQ(drawn.size(), 1u);
+        ASSERT_TRUE(drawn[0] && drawn[0]->getLayerRect());
+        EXPECT_EQ(drawn[0]->getLayerRect()->region, connectorFrame(shape.frame));
+    }
+}
+
+// An unlearnt plain skill that shows its level is grey, a locked one shows the lock, any other its own icon.
+TEST_F(SkillTrees, EachIconShowsTheSkillsOwnGreyOrLockedPicture) {
+    open(kTwins[0]);
+    push(listOf(0x3301, {{0, 0, 1, 0, 0, SkillListEntry::kPlain, 1, 3},
+                         {0, 1, 2, 0, 0, SkillListEntry::kLocked, 1, 3},
+                         {0, 2, 3, 0, 0, SkillListEntry::kPlain, 0, 3},
+                         {0, 3, 4, 0, 1, SkillListEntry::kRaisable, 1, 4},
+                         {0, 4, 5, 0, 2, SkillListEntry::kLocked, 1, 4}}));
+    runFrames(2);
+    const auto shows = [this](const std::string& canvas, const std::string& picture) {
+        const ui::ImageButton* icon = iconOf(canvas);
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(icon ? icon->getButtonSprite() : nullptr);
+        const engine::Sprite* wanted = ui::UIResourcesManage::create(picture, false);
+        return sprite && wanted && sprite->getTexture() == wanted->getTexture();
+    };
+    EXPECT_TRUE(shows("skillicon11", "skillicongray/3.png"));
+    EXPECT_TRUE(shows("skillicon12", "skillicongray/locked1.png"));
+    EXPECT_TRUE(shows("skillicon13", "skillicon/3.png")) << "its level hidden, it is not shown grey";
+    EXPECT_TRUE(shows("skillicon14", "skillicon/4.png"));
+    EXPECT_TRUE(shows("skillicon15", "skillicongray/locked1.png"));
+}
+
+// Opening either tree hides the column's level-up hint; the character's tree ends a guide that points at it
+// once no point is left to spend.
+TEST_F(SkillTrees, OpeningHidesTheLevelUpHintAndTheSpentPointsEndTheGuideOfTheTree) {
+    PackageBuilder package;
+    package.add("/new_player/skills.ini", "[Condition]\nno_jump=1\n[1]\nNormalAction=sleep:1000000\n",
+                1'000'000);
+    host.writeAsset("guide_skills.mpq", package.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_skills.mpq"));
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        MailRepair::getInstance()->setLvUpShow(true);
+        const auto hint = find("jiantou");
+        ASSERT_TRUE(hint);
+        const engine::Ref<engine::Node> arrow(hint->node);
+        open(twin);
+        EXPECT_FALSE(arrow->isVisible());
+
+        const engine::Ref<NewPlayerHelper> guide(NewPlayerHelper::initInstance("skills.ini", 1));
+        ASSERT_TRUE(guide);
+        struct Case {
+            const char* tag;
+            uint16_t freePoints;
+            bool ends;
+        };
+        for (const Case& shape :
+             {Case{"jineng/ui_jineng.gui.xml", 1, false}, Case{"beibao/ui_beibao.gui.xml", 0, false},
+              Case{"jineng/ui_jineng.gui.xml", 0, twin.closesGuide}}) {
+            SCOPED_TRACE(testing::Message() << shape.tag << ", " << shape.freePoints << " points");
+            guide->setCurTagString(shape.tag);
+            Packet list(twin.type(0x01));
+            list.u16(shape.freePoints).u8(1).u8(1).string("").u16(1).u8(0).u8(0).u8(1);
+            entry(list, 0, 0, 1);
+            push(list.u16(0).u16(0));
+            EXPECT_EQ(guide->isClosing(), shape.ends);
+            EXPECT_EQ(textOf("tx2"), " " + std::to_string(shape.freePoints)) << "the list is drawn";
+        }
+        guide->setClose(false);
+        closeScreens();
+        runFrames(2);
+    }
+}
+
+// The South-East Asian editions lower the character's second cover line: by 20 with both panels covered and
+// by 14 with one; the transformation's stays 10 down everywhere.
+TEST_F(SkillTrees, TheRegionalEditionsLowerTheCharactersSecondCoverLine) {
+    const int16_t usual = PublicConst::getInstance()->getCocode();
+    constexpr int16_t kSingapore = 1394;
+    struct Case {
+        int16_t cocode;
+        uint8_t lastBranch;
+        float offsets[2]; ///< Of the character's tree and of the transformation's.
+    };
+    const Case cases[] = {
+        {usual, 4, {10, 10}}, {usual, 5, {10, 10}}, {kSingapore, 4, {20, 10}}, {kSingapore, 5, {14, 10}}};
+    for (size_t twin = 0; twin < std::size(kTwins); ++twin) {
+        open(kTwins[twin]);
+        for (const Case& shape : cases) {
+            SCOPED_TRACE(testing::Message() << kTwins[twin].name << ", edition " << shape.cocode << ", "
+                                            << int(shape.lastBranch) << " skills");
+            PublicConst::getInstance()->setCocode(shape.cocode);
+            Packet list(kTwins[twin].type(0x01));
+            list.u16(0).u8(1).u8(1).string("").u16(1).u8(0).u8(0).u8(shape.lastBranch);
+            for (uint8_t k = 0; k < shape.lastBranch; ++k)
+                entry(list, k / 6, k % 6, 10 + k);
+            push(list.u16(5).u16(9));
+            runFrames(2);
+            std::vector<std::string> covered{"ms"};
+            if (shape.lastBranch < 5)
+                covered.emplace_back("ms1");
+            for (const std::string& name : covered) {
+                std::vector<const TextShow*> lines;
+                for (engine::Node* child : component(name).getChildren()) {
+                    if (const auto* line = dynamic_cast<const TextShow*>(child))
+                        lines.push_back(line);
+                }
+                EXPECT_EQ(lines.size(), 2u) << name;
+                if (lines.size() != 2)
+                    continue;
+                EXPECT_FLOAT_EQ(lines[0]->getPositionY(), 20) << name;
+                EXPECT_FLOAT_EQ(lines[1]->getPositionY(),
+                                component(name).getContentSize().height * 0.5f + shape.offsets[twin])
+                    << name;
+            }
+        }
+        PublicConst::getInstance()->setCocode(usual);
+        closeScreens();
+        runFrames(2);
+    }
 }
 
 } // namespace
