@@ -199,11 +199,13 @@ void LegionOP::HandleUpdate(NetPackage& package) {
 void LegionOP::GetInfo() {
     showNetWait();
     infoReply_.on(msg::LGetInfoReply, {this, &LegionOP::HandleGetInfo});
+    infoAsked_.start(0, [this] { infoReply_.stop(msg::LGetInfoReply); });
     SendHandler::sendMessage(LGetInfoRequest());
 }
 
 void LegionOP::HandleGetInfo(NetPackage& package) {
     infoReply_.stop(msg::LGetInfoReply);
+    infoAsked_.forget();
     closeNetWait();
     LGetInfoResponse reply(package.getResult());
     reply.read(package);

@@ -5,6 +5,7 @@
 // server passes on, which it asks about one at a time. It also turns the guild's pushes into events.
 
 #include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/hud/message/PopUpTimeOverListener.h"
 #include "Classes/legion/LegionRecords.h"
@@ -79,8 +80,10 @@ private:
     std::optional<UnitId> npc_;
     std::deque<_NotifyInviteStu> invitations_;
     bool showingInvitation_ = false;
-    /// The guild information's reply, which is listened for only while asked.
+    /// The guild information's reply, which is listened for only while asked: a reply after the wait ran out
+    /// is some other screen's.
     Replies infoReply_;
+    PendingRequest infoAsked_;
     ConfirmBoxes boxes_;
     ConfirmBoxes invitationBox_;
 };

@@ -95,7 +95,9 @@ bool LegionMission::init() {
     rows_.attach(layout_, "libiao", kRowTemplate);
     // The template is the first row; the copies follow it down at its x.
     rows_.firstRowIsTemplate();
-    rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
+    rows_.onTap(kRowToggle, [this](size_t index) {
+        changeSelectFocus(rows_.row(index).get<ui::UEPToggleButton>(kRowToggle));
+    });
     wireDetailButtons(layout_, boxes_, detail_, [this](uint32_t id) {
         return std::ranges::any_of(missions_, [id](const auto& mission) { return mission->missionId == id; });
     });
@@ -120,7 +122,7 @@ void LegionMission::HandleMissionList(NetPackage& package) {
     } else if (!package.truncated()) {
         missions_ = std::move(reply.missions);
         refreshList();
-        changeSelectFocus(selected_);
+        changeSelectFocus(selectedToggle());
     }
     // Also ends the wait of the detail just asked for: the detail comes without it.
     closeNetWait();
@@ -128,6 +130,9 @@ void LegionMission::HandleMissionList(NetPackage& package) {
 
 void LegionMission::clearRender() {
     selected_.reset();
+    // The template stays in the list: it carries no mission of a list gone.
+    if (auto* toggle = layout_.inside(kRowTemplate).get<ui::UEPToggleButton>(kRowToggle))
+        toggle->setUserData(nullptr);
     rows_.clear();
     rows_.finish();
     layout_.hide(kRowTemplate, kDetailArea, kActionButton, kAbandonButton);
@@ -159,6 +164,7 @@ void LegionMission::refreshList() {
         if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle)) {
             toggle->setSelectedTouchInvalid(true);
             toggle->setTag(index);
+            toggle->setUserData(mission.get());
         }
     }
     rows_.finish();
@@ -169,14 +175,24 @@ void LegionMission::refreshList() {
         selected_ = missions_.size() - 1;
 }
 
-void LegionMission::changeSelectFocus(Row row) {
+ui::UEPToggleButton* LegionMission::selectedToggle() const {
+    return selected_ && *selected_ < rows_.size() ? rows_.row(*selected_).get<ui::UEPToggleButton>(kRowToggle)
+                                                  : nullptr;
+}
+
+void LegionMission::changeSelectFocus(ui::UEPToggleButton* toggle) {
     if (!detail_)
         detail_ = std::make_unique<MissionDetail>(*this, *this);
-    if (!row || *row >= missions_.size())
+    // A toggle's tag is its row's place in the list.
+    const int index = toggle ? toggle->getTag() : -1;
+    if (index < 0 || size_t(index) >= rows_.size())
         return clearRender();
-    selected_ = row;
+    selected_ = size_t(index);
     rows_.checkOnly(*selected_, kRowToggle);
-    detail_->newRequest(layout_.get(kActionButton), missions_[*selected_].get(), false);
+    const auto* mission = toggle->getUserData<const TaskListNotifyMission>();
+    if (!mission)
+        return;
+    detail_->newRequest(layout_.get(kActionButton), mission, false);
 }
 
 void LegionMission::onRecivedDetailData(MessageType type, uint16_t result, const Response* response) {

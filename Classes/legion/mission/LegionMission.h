@@ -21,6 +21,10 @@ namespace qv_uiedit {
 class UELabel;
 }
 
+namespace ui {
+class UEPToggleButton;
+}
+
 namespace quivane {
 
 class LegionGetInfo;
@@ -67,7 +71,11 @@ public:
 private:
     void HandleMissionList(NetPackage& package);
     void refreshList();
-    void changeSelectFocus(Row row);
+    /// Selects the row of that toggle and asks for the detail of the mission it carries; without a toggle the
+    /// list is cleared.
+    void changeSelectFocus(ui::UEPToggleButton* toggle);
+    /// The toggle of the selected row, or null.
+    ui::UEPToggleButton* selectedToggle() const;
     void clearRender();
 
     Layout layout_;

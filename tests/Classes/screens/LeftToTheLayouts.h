@@ -865,7 +865,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "parts keep the layout's visibility.",
      "LegionBattleInfo"},
     {"LegionBattleNpc", "shangdian/ui_npc.gui.xml", LookKind::Touch, "b2",
-     "The battle NPC's figure is drawn into the picture canvas of the dialog, which takes no touch step.",
+     "The battle NPC's dialog puts each choice row's marker picture, flipped upright, into its canvas \"b2\" "
+     "and sets no touch on it; the row and its \"question\" button take the touches.",
      "LegionBattleInfo"},
     {"LegionBattleNpc", "shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",
      "The battle NPC's dialog acts on its choice rows only; the text, flower and PvP canvases and the window "

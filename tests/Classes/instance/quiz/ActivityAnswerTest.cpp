@@ -8,6 +8,7 @@
 #include "Classes/hud/menu/HomeLand.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/SimpleMessageBox.h"
@@ -284,8 +285,19 @@ TEST_F(ActivityQuiz, RefusalsAndACancelledStartCloseTheQuizWithNothingSent) {
         if (!warning.empty()) {
             EXPECT_EQ(warningLine(), warning);
         }
-        if (!box.empty())
-            confirm();
+        if (box.empty())
+            continue;
+        // The box's one button is "answer_ok", which only takes the box away.
+        const auto* shown = findNode<PopUpUI>();
+        ASSERT_TRUE(shown && shown->getOkAction());
+        EXPECT_EQ(shown->getOkAction()->toString(), "answer_ok");
+        server.forgetRequests();
+        confirm();
+        runFrames(2);
+        EXPECT_EQ(confirmText(), "");
+        EXPECT_EQ(quiz(), nullptr);
+        EXPECT_FALSE(server.received(0x6200));
+        EXPECT_FALSE(server.received(0x6202));
     }
 
     // No set at all: the start shows no wait, and the quiz does not keep the window's touches for ever.

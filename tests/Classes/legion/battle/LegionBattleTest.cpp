@@ -12,6 +12,7 @@
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
@@ -170,6 +171,82 @@ TEST_F(GuildBattle, AChoiceWithoutWordsHasNoRowAndTheOthersCloseUp) {
     EXPECT_EQ(rows[1]->getTag(), 12);
     EXPECT_EQ(rows[1]->getPositionY(), rows[0]->getPositionY() + rows[0]->getContentSize().height)
         << "stacked without a gap";
+}
+
+template <typename T> std::vector<T*> childrenOf(const engine::Node& node) {
+    std::vector<T*> found;
+    for (engine::Node* child : node.getChildren()) {
+        if (auto* each = dynamic_cast<T*>(child))
+            found.push_back(each);
+    }
+    return found;
+}
+
+/// Gives the attribute `attribute` of the component `name` the value `value`, in a layout's text.
+std::string withAttribute(std::string document, const std::string& name, const std::string& attribute,
+                          const std::string& value) {
+    const size_t at = document.find(" name=\"" + name + "\"");
+    const size_t end = document.find('>', at);
+    const size_t from = document.find(" " + attribute + "=\"", at);
+    EXPECT_TRUE(at != std::string::npos && from < end) << name << " has no " << attribute;
+    if (at == std::string::npos || from >= end)
+        return document;
+    const size_t start = from + attribute.size() + 3;
+    return document.replace(start, document.find('"', start) - start, value);
+}
+
+TEST_F(GuildBattle, TheHeraldsWordsAndEachRowsMarkerAreTheDialogsOwn) {
+    // An odd marker canvas shows the marker's lift rounded down, and words that the layout leaves unclipped
+    // show the dialog clipping them itself.
+    changeFile("shangdian/ui_npc_row.gui.xml",
+               [](std::string document) { return withAttribute(document, "b2", "height", "33"); });
+    changeFile("shangdian/ui_npc.gui.xml", [](std::string document) {
+        return withAttribute(document, "neirong", "clipbounds", "false");
+    });
+    LegionBattleNpc* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    const qv::Color cyan(0, 1, 1, 1);
+
+    auto* words = dynamic_cast<qv::UICompoment*>(layoutsOwn(*dialog, "neirong"));
+    ASSERT_NE(words, nullptr);
+    EXPECT_TRUE(words->isClipBounds());
+    const TextShow* said = childrenOf<TextShow>(*words).empty() ? nullptr : childrenOf<TextShow>(*words)[0];
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->displayedText(), "...............");
+    EXPECT_EQ(said->getContentSize().width, words->getContentSize().width);
+    const qv::TextAttribute style = said->getLayer()->getText().attributeAt(0);
+    EXPECT_EQ(style.color, cyan);
+    EXPECT_EQ(style.size, 20);
+    EXPECT_EQ(style.face, "fonts/123.ttf");
+
+    auto* pane = dynamic_cast<qv_uiedit::UEScrollPan*>(layoutsOwn(*dialog, "gongneng"));
+    ASSERT_NE(pane, nullptr);
+    const engine::Node* rowTemplate = layoutsOwn(*dialog, "1");
+    int rows = 0;
+    for (engine::Node* node : pane->getUIScrollView()->getComponents()) {
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(node);
+        if (!row || row == rowTemplate)
+            continue;
+        ++rows;
+        SCOPED_TRACE(row->getTag());
+        qv_uiedit::UEComponent* canvas = row->findChild("b2", true);
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_EQ(canvas->getContentSize().height, 33);
+        const std::vector<engine::Sprite*> markers = childrenOf<engine::Sprite>(*canvas);
+        ASSERT_EQ(markers.size(), 1u);
+        EXPECT_EQ(markers[0]->getScaleY(), -1);
+        EXPECT_EQ(markers[0]->getAnchorPoint(), engine::Point(0, 0.5f));
+        EXPECT_EQ(markers[0]->getPosition(), engine::Point(0, 16)) << "half of 33, rounded down";
+
+        const qv_uiedit::UEComponent* place = row->findChild("b3", true);
+        ASSERT_NE(place, nullptr);
+        const std::vector<TextShow*> captions = childrenOf<TextShow>(*place->getParent());
+        ASSERT_EQ(captions.size(), 1u);
+        EXPECT_EQ(captions[0]->getPosition(), place->getPosition());
+        EXPECT_EQ(captions[0]->getContentSize().width, place->getContentSize().width);
+        EXPECT_EQ(captions[0]->getLayer()->getText().attributeAt(0).color, cyan);
+    }
+    EXPECT_EQ(rows, 3);
 }
 
 TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {

@@ -6,6 +6,7 @@
 #include "Classes/legion/mission/LegionMission.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/Classes/legion/GuildPages.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ TEST_F(GuildManor, UpgradingTheMissionBoardRaisesThePublishCount) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(textOf("jf1"), "340");
     EXPECT_FALSE(isShown("grgx1")) << "the manor has three figures";
+    EXPECT_FALSE(isShown("grgx"));
     ASSERT_EQ(page->shownRows(), 3u);
     EXPECT_TRUE(page->row(0).isVisible("7"));
     EXPECT_FALSE(page->row(2).isVisible("7"));
@@ -51,6 +53,7 @@ TEST_F(GuildManor, UpgradingTheMissionBoardRaisesThePublishCount) {
     runFrames(1);
     EXPECT_FALSE(server.received(0x382E)) << "the second button tells only";
     EXPECT_EQ(page->row(1).get("LegionItem")->getTag(), 101) << "as the guide finds it";
+    ASSERT_NE(userData().getlegionRewardCanPublishCount(), 4);
     tap(*page->row(1).get("LegionItem"));
     EXPECT_EQ(server.next(0x382E).u32(), 22u);
     waitForReplies();
@@ -67,6 +70,24 @@ TEST_F(GuildManor, UpgradingTheMissionBoardRaisesThePublishCount) {
     std::ranges::sort(tags);
     EXPECT_EQ(tags, (std::vector<int>{100, 101, 102}));
     EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(GuildManor, ABuildingsPictureHangsFromTheTopLeftOfItsCanvas) {
+    openTab("ld");
+    LegionManor* page = findNode<LegionManor>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->shownRows(), 3u);
+    const engine::Node* canvas = page->row(0).get("1");
+    ASSERT_NE(canvas, nullptr);
+    std::vector<const ui::UIContainer*> pictures;
+    for (const engine::Node* child : canvas->getChildren())
+        if (const auto* picture = dynamic_cast<const ui::UIContainer*>(child))
+            pictures.push_back(picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->getZOrder(), 2);
+    EXPECT_EQ(pictures[0]->getScaleY(), -1.0f);
+    EXPECT_EQ(pictures[0]->getAnchorPoint(), (engine::Point{0, 1}));
+    EXPECT_EQ(pictures[0]->getPosition(), (engine::Point{0, -10}));
 }
 
 TEST_F(GuildManor, RowsLieOnWholePoints) {

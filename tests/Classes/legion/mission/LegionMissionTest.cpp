@@ -266,6 +266,7 @@ TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {
     EXPECT_FALSE(isShown("liebiao1"));
     EXPECT_FALSE(isShown("js"));
     EXPECT_FALSE(isShown("fq"));
+    EXPECT_FALSE(LayoutView(page->getSurface()).isVisible("1")) << "the template row";
 
     // A list that comes again after an empty one shows its rows, a selection and the detail.
     server.with([kept](sample::Realm& realm) {
@@ -277,6 +278,7 @@ TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {
     runFrames(1);
     EXPECT_EQ(page->rowCount(), 3u);
     EXPECT_EQ(page->selectedRow(), 0u);
+    EXPECT_TRUE(LayoutView(page->getSurface()).isVisible("1")) << "the template row";
     EXPECT_TRUE(page->row(0).isVisible("2"));
     EXPECT_TRUE(isShown("liebiao1"));
     EXPECT_TRUE(isShown("js"));

@@ -10,6 +10,7 @@
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/quiz/ActivityAnswer.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
@@ -34,6 +35,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include "sample/server/modules/DungeonRun.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/driver/Roads.h"
@@ -286,6 +288,62 @@ TEST_P(GuildButton, AsksForThePlayersGuild) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ActivePoints, GuildButton, testing::Values(22u, 24u));
+
+class GuildMember : public ActivePoints {
+protected:
+    void prepare(sample::Realm& realm) override {
+        auto& guilds = realm.state<sample::Guilds>();
+        auto& player = realm.state<sample::Role>();
+        player.guildId = guilds.listed[0].id;
+        player.guildName = guilds.listed[0].name;
+        player.guildPosition = 6;
+    }
+
+    /// Opens the page anew and taps the go button of that row: the first is activity 22's, the second 24's.
+    void go(size_t row) {
+        openPage();
+        ASSERT_EQ(rows().size(), 2u);
+        tap(*rows().at(row).get("qw"));
+    }
+};
+
+// The guild's information is asked for again on each of the two guild buttons, whether the first asking found
+// its answer and its frame was closed, or it went unanswered; and an answer that comes after the wait ran out
+// opens nothing.
+TEST_F(GuildMember, EachGuildButtonAsksForTheGuildAgainInOneGame) {
+    server.replyTo(0x5400,
+                   activityPoints(0, {}, {{22, "Guild", 5, 0, 0, 1}, {24, "Guild hall", 5, 0, 0, 1}}));
+
+    go(0);
+    EXPECT_EQ(server.next(0x3824).type, 0x3824);
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(findNode<LegionGetInfo>(), nullptr);
+    const Packet answer = server.lastSent(0x3825);
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
+    EXPECT_EQ(hub(), nullptr) << "the frame took the hub with it";
+
+    server.replyTo(0x3824, std::vector<Packet>{});
+    go(1);
+    EXPECT_EQ(server.next(0x3824).type, 0x3824);
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    ASSERT_TRUE(tap("close"));
+    runFrames(3);
+    ASSERT_EQ(hub(), nullptr);
+    push(answer);
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr) << "an answer after the wait ran out";
+
+    server.restore(0x3824);
+    go(0);
+    EXPECT_EQ(server.next(0x3824).type, 0x3824) << "after a request that got no answer";
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findAll<LegionGetInfo>().size(), 1u);
+}
 
 TEST_F(ActivePoints, TheDuelsButtonInTheRobotHallAsksToLeaveIt) {
     server.replyTo(0x5400, activityPoints(0, {}, {{21, "Robot duel", 5, 0, 0, 1}}));
