@@ -15,6 +15,7 @@
 #include "Classes/pet/detail/PetCardSkillDetail.h"
 #include "Classes/pet/select/PetCardPlusMark.h"
 #include "engine/base/Create.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -102,7 +103,8 @@ void PetCardSkill::setMasterPetCard(PetCardInfoBase* card) {
     layout_.show("cw");
     layout_.setText("tx11", mainCard_->name, qualityColor(mainCard_->getQualityColor()));
     layout_.setText("tx12", qv::stringFormat("{0%d}/{1%d}", int(mainCard_->level), int(mainCard_->maxLevel)));
-    layout_.clear("tx12");
+    if (auto* level = layout_.get<qv_uiedit::UELabel>("tx12"); level && level->getLabel())
+        level->getLabel()->removeAllChildren();
     if (Layout::Component* icon = layout_.get("11"))
         layout_.fill("11", petCardIconCell(*mainCard_, icon->getContentSize()));
     SendHandler::sendMessage(PetCardSkillRequest(mainCard_->id));
@@ -165,7 +167,7 @@ void PetCardSkill::createLv(qv_uiedit::UELabel* label, const PetCardSkillInfo& s
 }
 
 void PetCardSkill::askDetail() {
-    if (!mainCard_ || getClosed())
+    if (!mainCard_)
         return;
     SendHandler::sendMessage(PetCardDetailRequest(mainCard_->id, kDetailOfCardScreen));
     showNetWait();
@@ -249,10 +251,12 @@ void PetCardSkill::onRefreshed(NetPackage& package) {
         return showRefusal(package);
     PetCardSkillResetResponse reply;
     reply.read(package);
-    if (package.truncated() || !skills_)
+    if (package.truncated())
         return;
-    *skills_->slots[kCandidateSlot] = *reply.skill;
-    showSlot(kCandidateSlot);
+    if (skills_) {
+        *skills_->slots[kCandidateSlot] = *reply.skill;
+        showSlot(kCandidateSlot);
+    }
     showRefreshCost(reply.lastValue);
 }
 
@@ -270,13 +274,14 @@ void PetCardSkill::onLearned(NetPackage& package) {
     if (collection_)
         collection_->refreshPetCard(reply.card.get());
     closeNetWait();
-    if (!skills_)
-        return;
-    // The server decides whether the candidate may be learned; what it confirms moves, even an empty slot.
-    *skills_->slots[kLearnedSlot] = *skills_->slots[kCandidateSlot];
-    skills_->slots[kCandidateSlot]->skillId = 0;
-    showSlot(kLearnedSlot);
-    showSlot(kCandidateSlot);
+    if (skills_) {
+        // The server decides whether the candidate may be learned; what it confirms moves, even an empty
+        // slot.
+        *skills_->slots[kLearnedSlot] = *skills_->slots[kCandidateSlot];
+        skills_->slots[kCandidateSlot]->skillId = 0;
+        showSlot(kLearnedSlot);
+        showSlot(kCandidateSlot);
+    }
     SoundController::getInstance(true)->playOggEffect(kLearnSound);
 }
 

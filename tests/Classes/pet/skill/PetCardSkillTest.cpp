@@ -3,6 +3,7 @@
 
 #include "Classes/pet/skill/PetCardSkill.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/QualityColors.h"
 #include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/detail/PetCardSkillDetail.h"
@@ -42,6 +43,7 @@ TEST_F(CardSkills, ACandidateIsDrawnAfterTheServersWordAndLearnedInPlaceOfTheFou
     EXPECT_EQ(server.next(0x661A).u64(), kMossTurtle);
     waitForReplies();
     EXPECT_EQ(page.layout().textOf("tx11"), "Moss Turtle");
+    EXPECT_EQ(colourOf("xl1"), qualityColor(main_.seriesColour)) << "the series line's own colour class";
     EXPECT_EQ(page.layout().textOf("tx12"), "Lv.12/40");
     EXPECT_EQ(page.layout().textOf("tx1"), "2/5");
     EXPECT_EQ(colourOf("tx1"), rgb::kGreen);
@@ -155,12 +157,71 @@ TEST_F(CardSkills, ALockedCardShowsItsPlainIconAndAConfirmedLearnMovesEvenAnEmpt
 
     ASSERT_EQ(page_->skills()->slots[4]->skillId, 0u);
     ASSERT_NE(page_->skills()->slots[3]->skillId, 0u);
+    sample::PetCard after = storeCard(kMossTurtle);
+    after.rating = 4321;
     Packet learned(0x6625);
-    server.replyTo(0x6624, sample::writePetCardBlock(learned, storeCard(kMossTurtle)));
+    server.replyTo(0x6624, sample::writePetCardBlock(learned, after));
     tap("b3");
     waitForReplies();
     EXPECT_EQ(page_->skills()->slots[3]->skillId, 0u) << "the server allowed it; the empty slot moved";
     EXPECT_EQ(page_->layout().textOf("tx4"), "");
+    uint32_t listed = 0;
+    for (const auto& card : collection_->cardList()->cards)
+        listed = card->id == kMossTurtle ? card->rating : listed;
+    EXPECT_EQ(listed, 4321u) << "the collection has the card as learning left it";
+    EXPECT_THAT(host.audio().effects.back().path, testing::EndsWith("shopbuyitem.mp3"));
+}
+
+TEST_F(CardSkills, TheCardAreaAsksForTheCardsDetailAndANewCardClearsWhatHungOnTheLevelText) {
+    // Refused, so that no detail pop-up covers the page.
+    server.replyTo(0x6602, Packet::refusal(0x6603, "Not now."));
+    PetCardSkill& page = openWith(kMossTurtle);
+    open(&page);
+    waitForReplies();
+    for (const char* name : {"cw", "1"}) {
+        server.forgetRequests();
+        tap(name);
+        sample::Request asked = server.next(0x6602);
+        EXPECT_EQ(asked.u64(), kMossTurtle) << name;
+        EXPECT_EQ(asked.u8(), 1) << name << ": asked from the page";
+        waitForReplies();
+    }
+
+    engine::LabelTTF* level = page.layout().get<qv_uiedit::UELabel>("tx12")->getLabel();
+    ASSERT_NE(level, nullptr);
+    level->addChild(engine::Node::create());
+    PetCardInfoBase other = mainCardOf(storeCard(kMossTurtle));
+    page.setMasterPetCard(&other);
+    EXPECT_TRUE(level->getChildren().empty());
+    waitForReplies();
+
+    page.setMasterPetCard(nullptr);
+    server.forgetRequests();
+    tap("cwno");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x6602)) << "no card, no detail";
+}
+
+TEST_F(CardSkills, WithoutItsSkillsThePageStillShowsTheDrawsPriceAndSoundsTheLearn) {
+    server.replyTo(0x661A, Packet::refusal(0x661B, "The trainer is away."));
+    PetCardSkill& page = openWith(kMossTurtle);
+    open(&page);
+    waitForReplies();
+    ASSERT_EQ(page.skills(), nullptr);
+    ASSERT_FALSE(page.layout().isVisible("txszb1"));
+
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(page.layout().isVisible("txszb1"));
+    EXPECT_FALSE(page.layout().isVisible("txzsb"));
+    EXPECT_EQ(page.layout().textOf("tszsb2"), "20");
+
+    const size_t sounds = host.audio().effects.size();
+    tap("b3");
+    waitForReplies();
+    ASSERT_EQ(host.audio().effects.size(), sounds + 1);
     EXPECT_THAT(host.audio().effects.back().path, testing::EndsWith("shopbuyitem.mp3"));
 }
 
