@@ -9,6 +9,7 @@
 #include "Classes/pet/detail/PetCardSkillDetail.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 
 namespace test {
@@ -186,6 +187,16 @@ TEST_F(CardSkills, TheCardAreaAsksForTheCardsDetailAndANewCardClearsWhatHungOnTh
         EXPECT_EQ(asked.u8(), 1) << name << ": asked from the page";
         waitForReplies();
     }
+    // Marked closed but not yet gone, as the picker may leave it, the page still asks.
+    server.forgetRequests();
+    page.closeUI();
+    ui::UESurfaceNode* surface = page.layout().surface();
+    surface->getTouchListener()->onTouchFromUEComp(surface, page.layout().get("cw"));
+    sample::Request asked = server.next(0x6602);
+    EXPECT_EQ(asked.u64(), kMossTurtle);
+    EXPECT_EQ(asked.u8(), 1);
+    page.setClosed(false);
+    waitForReplies();
 
     engine::LabelTTF* level = page.layout().get<qv_uiedit::UELabel>("tx12")->getLabel();
     ASSERT_NE(level, nullptr);
