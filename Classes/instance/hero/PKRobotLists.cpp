@@ -54,14 +54,22 @@ void PKRobotListTab::onList(NetPackage& package) {
         return;
     }
     reply_ = std::move(reply);
+    createUI();
+}
+
+void PKRobotListTab::createUI() {
     if (!getSurface()) {
         if (!embed(kind_.layoutFile))
             return;
         attachRows();
     }
+    setRobotData();
+    setOtherData();
+}
+
+void PKRobotListTab::setRobotData() {
     layout_.hide(kRowTemplate);
     showRows(*reply_);
-    setOtherData();
 }
 
 void PKRobotListTab::setOtherData() {

@@ -130,7 +130,7 @@ void PetCardSkill::updateUI() {
 }
 
 void PetCardSkill::showSlot(size_t index) {
-    const PetCardSkillInfo& slot = *skills_->slots[index];
+    PetCardSkillInfo* slot = skills_->slots[index].get();
     createIcon(layout_.get(iconName(index)), slot);
     createLv(layout_.get<qv_uiedit::UELabel>(levelName(index)), slot);
 }
@@ -142,27 +142,29 @@ void PetCardSkill::showRefreshCost(uint32_t cost) {
         layout_.setNumber("tszsb2", cost);
 }
 
-void PetCardSkill::createIcon(engine::Node* holder, const PetCardSkillInfo& slot) {
+void PetCardSkill::createIcon(engine::Node* holder, PetCardSkillInfo* slot) {
     auto* component = dynamic_cast<Layout::Component*>(holder);
-    if (!component)
+    if (!component || !slot)
         return;
+    const PetCardSkillInfo& info = *slot;
     component->clearUnUEChirdren(false);
-    if (slot.skillId != 0) {
-        const char* folder = slot.level != 0 ? "skillicon/{0%d}.png" : "skillicongray/{0%d}.png";
+    if (info.skillId != 0) {
+        const char* folder = info.level != 0 ? "skillicon/{0%d}.png" : "skillicongray/{0%d}.png";
         place(holder,
-              upright(ui::UIResourcesManage::create(qv::stringFormat(folder, int(slot.iconId)), false)));
+              upright(ui::UIResourcesManage::create(qv::stringFormat(folder, int(info.iconId)), false)));
     }
-    if (slot.plusMark == 1)
+    if (info.plusMark == 1)
         addPlusMark(holder, kPlusInset);
 }
 
-void PetCardSkill::createLv(qv_uiedit::UELabel* label, const PetCardSkillInfo& slot) {
-    if (!label)
+void PetCardSkill::createLv(qv_uiedit::UELabel* label, PetCardSkillInfo* slot) {
+    if (!label || !slot)
         return;
-    if (slot.skillId == 0)
+    const PetCardSkillInfo& info = *slot;
+    if (info.skillId == 0)
         return label->setText("");
-    const Rgb color = slot.level == 0 ? rgb::kWhite : slot.level < slot.maxLevel ? rgb::kGreen : rgb::kYellow;
-    label->setText(qv::stringFormat("{0%d}/{1%d}", int(slot.level), int(slot.maxLevel)));
+    const Rgb color = info.level == 0 ? rgb::kWhite : info.level < info.maxLevel ? rgb::kGreen : rgb::kYellow;
+    label->setText(qv::stringFormat("{0%d}/{1%d}", int(info.level), int(info.maxLevel)));
     label->setTextColor(UtilExt::getColor(color));
 }
 
@@ -178,7 +180,7 @@ void PetCardSkill::touchSkill(int index) {
         createSkillDetail(skills_->slots[size_t(index)].get());
 }
 
-void PetCardSkill::createSkillDetail(const PetCardSkillInfo* slot) {
+void PetCardSkill::createSkillDetail(PetCardSkillInfo* slot) {
     if (!mainCard_ || !slot || slot->skillId == 0)
         return;
     openScreenAbove(*this, PetCardSkillDetail::create(mainCard_->id, slot->skillId));

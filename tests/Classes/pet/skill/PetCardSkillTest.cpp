@@ -114,7 +114,7 @@ TEST_F(CardSkills, LevelTextsAreColouredByHowFarTheSkillHasRisen) {
         slot.skillId = each.skillId;
         slot.level = each.level;
         slot.maxLevel = each.maxLevel;
-        PetCardSkill::createLv(page.layout().get<qv_uiedit::UELabel>("tx2"), slot);
+        page.createLv(page.layout().get<qv_uiedit::UELabel>("tx2"), &slot);
         EXPECT_EQ(page.layout().textOf("tx2"), each.text) << each.level;
         if (each.skillId) {
             EXPECT_EQ(colourOf("tx2"), each.colour) << each.level;
@@ -123,7 +123,7 @@ TEST_F(CardSkills, LevelTextsAreColouredByHowFarTheSkillHasRisen) {
 
     PetCardSkillInfo empty;
     empty.plusMark = 1;
-    PetCardSkill::createIcon(page.layout().get("skillicon2"), empty);
+    page.createIcon(page.layout().get("skillicon2"), &empty);
     EXPECT_EQ(childrenOf("skillicon2"), 1u) << "an empty slot still shows its plus mark";
 }
 
