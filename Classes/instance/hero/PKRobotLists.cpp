@@ -54,14 +54,22 @@ void PKRobotListTab::onList(NetPackage& package) {
         return;
     }
     reply_ = std::move(reply);
+    createUI();
+}
+
+void PKRobotListTab::createUI() {
     if (!getSurface()) {
         if (!embed(kind_.layoutFile))
             return;
         attachRows();
     }
+    setRobotData();
+    setOtherData();
+}
+
+void PKRobotListTab::setRobotData() {
     layout_.hide(kRowTemplate);
     showRows(*reply_);
-    setOtherData();
 }
 
 void PKRobotListTab::setOtherData() {
@@ -72,8 +80,11 @@ void PKRobotListTab::setOtherData() {
 }
 
 void PKRobotListTab::openInfoFrom(LayoutView::Component& touched) {
-    // The row is the first file node above the touched component; its tag is its index.
-    const ui::UEPFileNode* row = ui::UEEditDecode::getParentFileNode(&touched);
+    // The row is the first file node from the touched component up, the row itself when it was touched; its
+    // tag is its index.
+    const ui::UEPFileNode* row = dynamic_cast<const ui::UEPFileNode*>(&touched);
+    if (!row)
+        row = ui::UEEditDecode::getParentFileNode(&touched);
     if (row && row->getTag() >= 0)
         openInfo(size_t(row->getTag()));
 }

@@ -42,6 +42,11 @@ protected:
 
 private:
     void onList(NetPackage& package);
+    /// Loads the layout the first time, then draws the held reply.
+    void createUI();
+    /// The rows, from the template.
+    void setRobotData();
+    /// The player's own standing.
     void setOtherData();
 
     const Kind kind_;

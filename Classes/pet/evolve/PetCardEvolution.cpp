@@ -86,22 +86,22 @@ void PetCardEvolution::setMasterPetCard(PetCardInfoBase* card) {
     setVisible(true);
     if (!card)
         return;
-    if (card != card_.get()) {
-        card_ = std::make_unique<PetCardInfoBase>(*card);
+    if (card != masterCard_.get()) {
+        masterCard_ = std::make_unique<PetCardInfoBase>(*card);
         setSupplementPetCard({});
     }
     layout_.hide("cwno");
     layout_.show("cw");
     PetEvolveInfo now;
-    now.quality = card_->quality;
-    now.iconId = card_->iconId;
-    now.level = card_->level;
-    now.maxLevel = card_->maxLevel;
-    now.name = card_->name;
-    now.seriesText = card_->seriesText;
-    now.seriesColour = card_->seriesColour;
+    now.quality = masterCard_->quality;
+    now.iconId = masterCard_->iconId;
+    now.level = masterCard_->level;
+    now.maxLevel = masterCard_->maxLevel;
+    now.name = masterCard_->name;
+    now.seriesText = masterCard_->seriesText;
+    now.seriesColour = masterCard_->seriesColour;
     updateCardUI(&now, 0);
-    SendHandler::sendMessage(PetCardEvoPreviewRequest(card_->id));
+    SendHandler::sendMessage(PetCardEvoPreviewRequest(masterCard_->id));
     showNetWait();
 }
 
@@ -137,9 +137,9 @@ void PetCardEvolution::touchMaterialSlot() {
 }
 
 void PetCardEvolution::evolve() {
-    if (getClosed() || !card_)
+    if (!masterCard_)
         return;
-    SendHandler::sendMessage(PetCardEvoConfirmRequest(card_->id, cardIds(supplementCards_)));
+    SendHandler::sendMessage(PetCardEvoConfirmRequest(masterCard_->id, cardIds(supplementCards_)));
     showNetWait();
 }
 
@@ -159,7 +159,7 @@ void PetCardEvolution::onPreview(NetPackage& package) {
     layout_.setText("tx5", qv::stringFormat("{0%s}X{1%d}", preview.materialName, int(preview.materialCount)),
                     qualityColor(colour));
     previewState_ = preview.previewFlag;
-    const bool ready = card_ && supplementCards_.size() == preview.materialCount;
+    const bool ready = masterCard_ && supplementCards_.size() == preview.materialCount;
     layout_.setVisible("b1", ready);
     layout_.setVisible("b2", !ready);
     materialColour_ = colour;

@@ -34,16 +34,16 @@ void PetCardTraining::setClosedEvent() {
 }
 
 void PetCardTraining::askDetail(uint8_t mode) {
-    if (!card_ || getClosed())
+    if (!masterCard_)
         return;
-    SendHandler::sendMessage(PetCardDetailRequest(card_->id, mode));
+    SendHandler::sendMessage(PetCardDetailRequest(masterCard_->id, mode));
     showNetWait();
 }
 
 void PetCardTraining::askCollectionDetail() {
-    if (!openedWithCard_ || !card_)
+    if (!openedWithCard_ || !masterCard_)
         return;
-    SendHandler::sendMessage(PetCardDetailRequest(card_->id, kDetailOfCollection));
+    SendHandler::sendMessage(PetCardDetailRequest(masterCard_->id, kDetailOfCollection));
     showNetWait();
 }
 
@@ -53,9 +53,9 @@ void PetCardTraining::showPlus(const std::string& slot) {
 }
 
 bool PetCardTraining::mayOpenPicker(TextId noCard) const {
-    if (getClosed() || (collection_ && collection_->selectScreen))
+    if (collection_ && collection_->selectScreen)
         return false;
-    if (!card_) {
+    if (!masterCard_) {
         showError(text(noCard));
         return false;
     }

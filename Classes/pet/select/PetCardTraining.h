@@ -20,7 +20,7 @@ namespace quivane {
 class PetCardTraining : public Screen, public PetCardSelectListener {
 public:
     void setClosedEvent() override;
-    PetCardInfoBase* getMasterPetCard() override { return card_.get(); }
+    PetCardInfoBase* getMasterPetCard() override { return masterCard_.get(); }
     bool IsWillClose() override { return !isVisible(); }
     void closeUI() override { setClosedEvent(); }
 
@@ -36,13 +36,13 @@ protected:
     /// Clears the collection's `slot` if it still points at this page.
     template <typename Page> void leaveCollection(engine::WeakRef<Page> PetCardUI::*slot);
 
-    /// The detail of the card, in `mode`; nothing without a card or once closing.
+    /// The detail of the card, in `mode`; nothing without a card.
     void askDetail(uint8_t mode);
     /// A page opened with a card has the collection show that card's detail again as it goes.
     void askCollectionDetail();
     void showPlus(const std::string& slot);
-    /// Whether a touch of a slot may open the card picker: not once closing, nor while a picker is open,
-    /// nor without a card, of which the player is told `noCard`.
+    /// Whether a touch of a slot may open the card picker: not while a picker is open, nor without a card,
+    /// of which the player is told `noCard`.
     bool mayOpenPicker(TextId noCard) const;
     /// Keeps copies of the chosen `cards`, one a slot of `slotCount`, in `copies`, and shows each in its slot
     /// `slotName(index)` as `cellOf(copy, slotSize)`; an empty slot shows the plus mark.
@@ -52,7 +52,7 @@ protected:
                    CellOf cellOf);
 
     engine::Ref<PetCardUI> collection_;
-    std::unique_ptr<PetCardInfoBase> card_;
+    std::unique_ptr<PetCardInfoBase> masterCard_;
     bool openedWithCard_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "Classes/pet/detail/PetCardSkillDetail.h"
 #include "Classes/pet/select/PetCardPlusMark.h"
 #include "engine/base/Create.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -102,7 +103,8 @@ void PetCardSkill::setMasterPetCard(PetCardInfoBase* card) {
     layout_.show("cw");
     layout_.setText("tx11", mainCard_->name, qualityColor(mainCard_->getQualityColor()));
     layout_.setText("tx12", qv::stringFormat("{0%d}/{1%d}", int(mainCard_->level), int(mainCard_->maxLevel)));
-    layout_.clear("tx12");
+    if (auto* level = layout_.get<qv_uiedit::UELabel>("tx12"); level && level->getLabel())
+        level->getLabel()->removeAllChildren();
     if (Layout::Component* icon = layout_.get("11"))
         layout_.fill("11", petCardIconCell(*mainCard_, icon->getContentSize()));
     SendHandler::sendMessage(PetCardSkillRequest(mainCard_->id));
@@ -128,7 +130,7 @@ void PetCardSkill::updateUI() {
 }
 
 void PetCardSkill::showSlot(size_t index) {
-    const PetCardSkillInfo& slot = *skills_->slots[index];
+    PetCardSkillInfo* slot = skills_->slots[index].get();
     createIcon(layout_.get(iconName(index)), slot);
     createLv(layout_.get<qv_uiedit::UELabel>(levelName(index)), slot);
 }
@@ -140,32 +142,34 @@ void PetCardSkill::showRefreshCost(uint32_t cost) {
         layout_.setNumber("tszsb2", cost);
 }
 
-void PetCardSkill::createIcon(engine::Node* holder, const PetCardSkillInfo& slot) {
+void PetCardSkill::createIcon(engine::Node* holder, PetCardSkillInfo* slot) {
     auto* component = dynamic_cast<Layout::Component*>(holder);
-    if (!component)
+    if (!component || !slot)
         return;
+    const PetCardSkillInfo& info = *slot;
     component->clearUnUEChirdren(false);
-    if (slot.skillId != 0) {
-        const char* folder = slot.level != 0 ? "skillicon/{0%d}.png" : "skillicongray/{0%d}.png";
+    if (info.skillId != 0) {
+        const char* folder = info.level != 0 ? "skillicon/{0%d}.png" : "skillicongray/{0%d}.png";
         place(holder,
-              upright(ui::UIResourcesManage::create(qv::stringFormat(folder, int(slot.iconId)), false)));
+              upright(ui::UIResourcesManage::create(qv::stringFormat(folder, int(info.iconId)), false)));
     }
-    if (slot.plusMark == 1)
+    if (info.plusMark == 1)
         addPlusMark(holder, kPlusInset);
 }
 
-void PetCardSkill::createLv(qv_uiedit::UELabel* label, const PetCardSkillInfo& slot) {
-    if (!label)
+void PetCardSkill::createLv(qv_uiedit::UELabel* label, PetCardSkillInfo* slot) {
+    if (!label || !slot)
         return;
-    if (slot.skillId == 0)
+    const PetCardSkillInfo& info = *slot;
+    if (info.skillId == 0)
         return label->setText("");
-    const Rgb color = slot.level == 0 ? rgb::kWhite : slot.level < slot.maxLevel ? rgb::kGreen : rgb::kYellow;
-    label->setText(qv::stringFormat("{0%d}/{1%d}", int(slot.level), int(slot.maxLevel)));
+    const Rgb color = info.level == 0 ? rgb::kWhite : info.level < info.maxLevel ? rgb::kGreen : rgb::kYellow;
+    label->setText(qv::stringFormat("{0%d}/{1%d}", int(info.level), int(info.maxLevel)));
     label->setTextColor(UtilExt::getColor(color));
 }
 
 void PetCardSkill::askDetail() {
-    if (!mainCard_ || getClosed())
+    if (!mainCard_)
         return;
     SendHandler::sendMessage(PetCardDetailRequest(mainCard_->id, kDetailOfCardScreen));
     showNetWait();
@@ -176,7 +180,7 @@ void PetCardSkill::touchSkill(int index) {
         createSkillDetail(skills_->slots[size_t(index)].get());
 }
 
-void PetCardSkill::createSkillDetail(const PetCardSkillInfo* slot) {
+void PetCardSkill::createSkillDetail(PetCardSkillInfo* slot) {
     if (!mainCard_ || !slot || slot->skillId == 0)
         return;
     openScreenAbove(*this, PetCardSkillDetail::create(mainCard_->id, slot->skillId));
@@ -249,10 +253,12 @@ void PetCardSkill::onRefreshed(NetPackage& package) {
         return showRefusal(package);
     PetCardSkillResetResponse reply;
     reply.read(package);
-    if (package.truncated() || !skills_)
+    if (package.truncated())
         return;
-    *skills_->slots[kCandidateSlot] = *reply.skill;
-    showSlot(kCandidateSlot);
+    if (skills_) {
+        *skills_->slots[kCandidateSlot] = *reply.skill;
+        showSlot(kCandidateSlot);
+    }
     showRefreshCost(reply.lastValue);
 }
 
@@ -270,13 +276,14 @@ void PetCardSkill::onLearned(NetPackage& package) {
     if (collection_)
         collection_->refreshPetCard(reply.card.get());
     closeNetWait();
-    if (!skills_)
-        return;
-    // The server decides whether the candidate may be learned; what it confirms moves, even an empty slot.
-    *skills_->slots[kLearnedSlot] = *skills_->slots[kCandidateSlot];
-    skills_->slots[kCandidateSlot]->skillId = 0;
-    showSlot(kLearnedSlot);
-    showSlot(kCandidateSlot);
+    if (skills_) {
+        // The server decides whether the candidate may be learned; what it confirms moves, even an empty
+        // slot.
+        *skills_->slots[kLearnedSlot] = *skills_->slots[kCandidateSlot];
+        skills_->slots[kCandidateSlot]->skillId = 0;
+        showSlot(kLearnedSlot);
+        showSlot(kCandidateSlot);
+    }
     SoundController::getInstance(true)->playOggEffect(kLearnSound);
 }
 

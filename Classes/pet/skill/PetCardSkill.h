@@ -43,12 +43,12 @@ public:
     void closeUI() override { setClosedEvent(); }
 
     /// Opens the detail of the skill in that slot, when it holds one.
-    void createSkillDetail(const PetCardSkillInfo* slot);
-    /// The icon of a slot, and its plus mark.
-    static void createIcon(engine::Node* holder, const PetCardSkillInfo& slot);
+    void createSkillDetail(PetCardSkillInfo* slot);
+    /// The icon of a slot, and its plus mark. Nothing for no slot.
+    void createIcon(engine::Node* holder, PetCardSkillInfo* slot);
     /// The level text of a slot, in white before it is learned, green while it can rise and yellow at its
-    /// cap.
-    static void createLv(qv_uiedit::UELabel* label, const PetCardSkillInfo& slot);
+    /// cap. Nothing for no slot.
+    void createLv(qv_uiedit::UELabel* label, PetCardSkillInfo* slot);
     void updateUI();
 
     const Layout& layout() const { return layout_; }

@@ -87,6 +87,8 @@ PetCardUpgrade* PetCardUpgrade::create(PetCardInfoBase* card) {
 }
 
 PetCardUpgrade::PetCardUpgrade() {
+    // Once marked closed, the page takes no touch at all.
+    layout_.onTapFirst([this](Layout::Component&) { return getClosed(); });
     for (const char* name : {"cwno", "cw", "1"})
         layout_.onTap(name, [this] { askDetail(kDetailOfCardScreen); });
     for (size_t index = 0; index < kFeedSlots; ++index)
@@ -121,15 +123,15 @@ std::vector<PetCardInfoBase*> PetCardUpgrade::getSupplementPetCard() {
 void PetCardUpgrade::setMasterPetCard(PetCardInfoBase* card) {
     setVisible(true);
     if (!card) {
-        card_.reset();
+        masterCard_.reset();
         layout_.hide("cw", "ms", "ms1");
         layout_.show("cwno");
         layout_.setText("m", "");
         layout_.setText("m1", "");
         return;
     }
-    if (card != card_.get())
-        card_ = std::make_unique<PetCardInfoBase>(*card);
+    if (card != masterCard_.get())
+        masterCard_ = std::make_unique<PetCardInfoBase>(*card);
     showCard();
     if (!feedCards_.empty()) {
         uint32_t exp = 0;
@@ -143,7 +145,7 @@ void PetCardUpgrade::setMasterPetCard(PetCardInfoBase* card) {
 }
 
 void PetCardUpgrade::showCard() {
-    const PetCardInfoBase& card = *card_;
+    const PetCardInfoBase& card = *masterCard_;
     layout_.hide("cwno");
     layout_.show("cw", "ms", "ms1");
     layout_.setText("tx1", card.name, qualityColor(card.getQualityColor()));
@@ -162,8 +164,8 @@ void PetCardUpgrade::showCard() {
 void PetCardUpgrade::setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) {
     // The picker lists feed cards only, so each of its cards is one.
     fillSlots(cards, kFeedSlots, slotName, feedCards_, petCardIconCell);
-    if (card_)
-        sendPreview(feedTotal(card_->bonusPercent));
+    if (masterCard_)
+        sendPreview(feedTotal(masterCard_->bonusPercent));
 }
 
 uint32_t PetCardUpgrade::feedTotal(uint16_t bonusPercent) const {
@@ -174,20 +176,20 @@ uint32_t PetCardUpgrade::feedTotal(uint16_t bonusPercent) const {
 }
 
 void PetCardUpgrade::sendPreview(uint32_t exp) {
-    SendHandler::sendMessage(PetCardUpPRequest(card_->id, exp));
+    SendHandler::sendMessage(PetCardUpPRequest(masterCard_->id, exp));
     showNetWait();
 }
 
 void PetCardUpgrade::touchFeedSlot() {
     if (!mayOpenPicker(kNoMainCard))
         return;
-    if (card_->level == card_->maxLevel)
+    if (masterCard_->level == masterCard_->maxLevel)
         return showError(text(kAtHighestLevel));
     openScreenAbove(*this, PetCardSelect::create(this, PetCardSelect::kUpgradeFeed, int(kFeedSlots)));
 }
 
 void PetCardUpgrade::upgrade() {
-    if (getClosed() || !card_ || feedCards_.empty())
+    if (getClosed() || !masterCard_ || feedCards_.empty())
         return;
     const bool rare = std::ranges::any_of(
         feedCards_, [](const auto& card) { return card->quality >= kRareFrom && card->quality <= kRareTo; });
@@ -196,7 +198,7 @@ void PetCardUpgrade::upgrade() {
     PopUpNode* holder = popUpHolder();
     if (holder && holder->createPopUpUI(kConfirmAction, kCancelAction, text(kRareFeedAsks), this, 0,
                                         PopUpEvent::OneAtATime, 0, 0, false, rgb::kWhite, false))
-        confirmingCard_ = card_->id;
+        confirmingCard_ = masterCard_->id;
 }
 
 void PetCardUpgrade::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
@@ -205,14 +207,14 @@ void PetCardUpgrade::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     const uint64_t asked = std::exchange(confirmingCard_, 0);
     if (!event || event->name() != kConfirmAction)
         return;
-    if (card_ && card_->id == asked && !feedCards_.empty())
+    if (masterCard_ && masterCard_->id == asked && !feedCards_.empty())
         sendUpgrade();
 }
 
 void PetCardUpgrade::sendUpgrade() {
-    if (!card_)
+    if (!masterCard_)
         return;
-    SendHandler::sendMessage(PetCardUpCRequest(card_->id, cardIds(feedCards_)));
+    SendHandler::sendMessage(PetCardUpCRequest(masterCard_->id, cardIds(feedCards_)));
     showNetWait();
 }
 
@@ -222,9 +224,9 @@ void PetCardUpgrade::onPreview(NetPackage& package) {
         return showRefusal(package);
     PetCardUpPResponse preview;
     preview.read(package);
-    if (package.truncated() || !card_)
+    if (package.truncated() || !masterCard_)
         return;
-    const PetCardInfoBase& card = *card_;
+    const PetCardInfoBase& card = *masterCard_;
 
     layout_.setText("tx2", "");
     engine::LabelTTF* level = startRun(layout_.get("tx2"), qv::stringFormat("Lv.{0%d}", int(card.level)));
@@ -254,14 +256,14 @@ void PetCardUpgrade::onUpgraded(NetPackage& package) {
         return showRefusal(package);
     PetCardUpCResponse reply;
     reply.read(package);
-    if (package.truncated() || !card_)
+    if (package.truncated() || !masterCard_)
         return;
     // The reply is the card that was upgraded: another main card chosen while it was on its way stays as it
     // is, though the feed cards are spent all the same.
-    const bool sameCard = reply.card->id == card_->id;
-    const bool levelChanged = sameCard && card_->level != reply.card->level;
+    const bool sameCard = reply.card->id == masterCard_->id;
+    const bool levelChanged = sameCard && masterCard_->level != reply.card->level;
     if (sameCard)
-        card_->resetByPetInfo(reply.card.get());
+        masterCard_->resetByPetInfo(reply.card.get());
     SendHandler::sendMessage(PetCardListRequest());
     feedCards_.clear();
     layout_.hide("xhjb", "hdjy", "mjjy");
@@ -269,7 +271,7 @@ void PetCardUpgrade::onUpgraded(NetPackage& package) {
         layout_.setText(name, "");
     layout_.hide("b3");
     layout_.show("b4");
-    setMasterPetCard(card_.get());
+    setMasterPetCard(masterCard_.get());
     SoundController::getInstance(true)->playOggEffect(kUpgradeSound);
     if (levelChanged)
         showLevelUp();

@@ -642,6 +642,11 @@ TEST_F(HeroHall, TheRankingIsDrawnWhateverItsResultAndARefusalKeepsItsRows) {
     runFrames(2);
     ASSERT_EQ(findNode<PKRobotInfoUI>(), nullptr);
 
+    // An empty ranking still shows the player's own standing.
+    push(Packet(0xD033).u8(0).u32(1700).string("Knight").u32(2).u32(4200));
+    EXPECT_EQ(tab<PKRobotRankingList>().rowCount(), 0u);
+    EXPECT_EQ(std::tuple(textOf("tx1"), textOf("tx2"), textOf("tx3")), std::tuple("Knight", "1700", "3"));
+
     server.replyTo(0xD032, Packet::refusal(0xD033, "The ranking is being counted."));
     tap("fangshou");
     waitForReplies();
@@ -710,6 +715,19 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
     const LayoutView info(findNode<PKRobotInfoUI>()->getSurface());
     EXPECT_TRUE(holdsCentredText(info, "tx1"));
     EXPECT_TRUE(holdsCentredText(info, "tx3"));
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(findNode<PKRobotInfoUI>(), nullptr);
+
+    // A touch that the row itself reports, as one on its own background, opens its robot too.
+    ui::UESurfaceNode* surface = record.getSurface();
+    ASSERT_TRUE(surface && surface->getTouchListener());
+    auto* row = dynamic_cast<LayoutView::Component*>(record.row(1).root());
+    ASSERT_NE(row, nullptr);
+    surface->getTouchListener()->onTouchFromUEComp(surface, row);
+    runFrames(2);
+    ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
+    EXPECT_EQ(textOf("tx2"), record.row(1).textOf("2"));
 }
 
 TEST_F(HeroHall, ADefenceRecordOffersItsDuelOnlyForALossNotYetAnswered) {

@@ -95,14 +95,17 @@ TEST_F(PetCardSkillDetails, LearningWithoutTheCollectionOpenMakesNoCollectionOfI
 
 TEST_F(PetCardSkillDetails, TheCostIsInGoldOrDiamondsAndTheNoteTakesItsPlace) {
     openSkill();
+    // Each case follows one that showed the contrary, starting from the gold cost that the pop-up opened
+    // with.
     const struct {
         uint8_t learnState, costKind;
+        uint32_t cost;
         const char* shown;
-    } cases[] = {{1, 1, "nk3 hfjb"}, {1, 2, "nk3 hfzsb"}, {2, 1, "nk4"}};
-    for (const auto& [learnState, costKind, shown] : cases) {
+    } cases[] = {{1, 2, 900, "nk3 hfzsb"}, {2, 1, 950, "nk4"}, {1, 1, 990, "nk3 hfjb"}};
+    for (const auto& [learnState, costKind, cost, shown] : cases) {
         Packet reply(0x661D);
         reply.string("Fire Bite").string("Active skill").string("Bites.").u16(7).u16(3);
-        push(reply.u8(learnState).u8(costKind).u32(900).string("At its highest level."));
+        push(reply.u8(learnState).u8(costKind).u32(cost).string("At its highest level."));
         runFrames(1);
         std::string visible;
         for (const char* name : {"nk3", "hfjb", "hfzsb", "nk4"})
@@ -110,7 +113,7 @@ TEST_F(PetCardSkillDetails, TheCostIsInGoldOrDiamondsAndTheNoteTakesItsPlace) {
                 visible += (visible.empty() ? "" : " ") + std::string(name);
         EXPECT_EQ(visible, shown) << int(learnState) << " " << int(costKind);
         if (learnState == 1) {
-            EXPECT_EQ(textOf("tx5"), "900");
+            EXPECT_EQ(textOf("tx5"), std::to_string(cost));
         }
     }
 }

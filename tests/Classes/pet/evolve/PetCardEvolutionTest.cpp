@@ -138,6 +138,16 @@ TEST_F(CardEvolving, EachSideAsksForTheCardsDetailAndCloseLetsNoLaterTouchThroug
         EXPECT_TRUE(netWaitShown()) << each.name;
         quivane::closeNetWait();
     }
+    // Marked closed but not yet gone, as the picker or an evolution leaves it, the page still asks.
+    server.forgetRequests();
+    page.setClosedEvent();
+    ui::UESurfaceNode* surface = page.layout().surface();
+    surface->getTouchListener()->onTouchFromUEComp(surface, shown().get("cw"));
+    sample::Request asked = server.next(0x6602);
+    EXPECT_EQ(asked.u64(), kReefCrab);
+    EXPECT_EQ(asked.u8(), 1);
+    quivane::closeNetWait();
+    page.setClosed(false);
     server.restore(0x6602);
 
     // An action raised on the page as a listener asks nothing of it.

@@ -3,11 +3,13 @@
 
 #include "Classes/pet/skill/PetCardSkill.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/QualityColors.h"
 #include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/detail/PetCardSkillDetail.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 
 namespace test {
@@ -42,6 +44,7 @@ TEST_F(CardSkills, ACandidateIsDrawnAfterTheServersWordAndLearnedInPlaceOfTheFou
     EXPECT_EQ(server.next(0x661A).u64(), kMossTurtle);
     waitForReplies();
     EXPECT_EQ(page.layout().textOf("tx11"), "Moss Turtle");
+    EXPECT_EQ(colourOf("xl1"), qualityColor(main_.seriesColour)) << "the series line's own colour class";
     EXPECT_EQ(page.layout().textOf("tx12"), "Lv.12/40");
     EXPECT_EQ(page.layout().textOf("tx1"), "2/5");
     EXPECT_EQ(colourOf("tx1"), rgb::kGreen);
@@ -111,7 +114,7 @@ TEST_F(CardSkills, LevelTextsAreColouredByHowFarTheSkillHasRisen) {
         slot.skillId = each.skillId;
         slot.level = each.level;
         slot.maxLevel = each.maxLevel;
-        PetCardSkill::createLv(page.layout().get<qv_uiedit::UELabel>("tx2"), slot);
+        page.createLv(page.layout().get<qv_uiedit::UELabel>("tx2"), &slot);
         EXPECT_EQ(page.layout().textOf("tx2"), each.text) << each.level;
         if (each.skillId) {
             EXPECT_EQ(colourOf("tx2"), each.colour) << each.level;
@@ -120,7 +123,7 @@ TEST_F(CardSkills, LevelTextsAreColouredByHowFarTheSkillHasRisen) {
 
     PetCardSkillInfo empty;
     empty.plusMark = 1;
-    PetCardSkill::createIcon(page.layout().get("skillicon2"), empty);
+    page.createIcon(page.layout().get("skillicon2"), &empty);
     EXPECT_EQ(childrenOf("skillicon2"), 1u) << "an empty slot still shows its plus mark";
 }
 
@@ -155,12 +158,81 @@ TEST_F(CardSkills, ALockedCardShowsItsPlainIconAndAConfirmedLearnMovesEvenAnEmpt
 
     ASSERT_EQ(page_->skills()->slots[4]->skillId, 0u);
     ASSERT_NE(page_->skills()->slots[3]->skillId, 0u);
+    sample::PetCard after = storeCard(kMossTurtle);
+    after.rating = 4321;
     Packet learned(0x6625);
-    server.replyTo(0x6624, sample::writePetCardBlock(learned, storeCard(kMossTurtle)));
+    server.replyTo(0x6624, sample::writePetCardBlock(learned, after));
     tap("b3");
     waitForReplies();
     EXPECT_EQ(page_->skills()->slots[3]->skillId, 0u) << "the server allowed it; the empty slot moved";
     EXPECT_EQ(page_->layout().textOf("tx4"), "");
+    uint32_t listed = 0;
+    for (const auto& card : collection_->cardList()->cards)
+        listed = card->id == kMossTurtle ? card->rating : listed;
+    EXPECT_EQ(listed, 4321u) << "the collection has the card as learning left it";
+    EXPECT_THAT(host.audio().effects.back().path, testing::EndsWith("shopbuyitem.mp3"));
+}
+
+TEST_F(CardSkills, TheCardAreaAsksForTheCardsDetailAndANewCardClearsWhatHungOnTheLevelText) {
+    // Refused, so that no detail pop-up covers the page.
+    server.replyTo(0x6602, Packet::refusal(0x6603, "Not now."));
+    PetCardSkill& page = openWith(kMossTurtle);
+    open(&page);
+    waitForReplies();
+    for (const char* name : {"cw", "1"}) {
+        server.forgetRequests();
+        tap(name);
+        sample::Request asked = server.next(0x6602);
+        EXPECT_EQ(asked.u64(), kMossTurtle) << name;
+        EXPECT_EQ(asked.u8(), 1) << name << ": asked from the page";
+        waitForReplies();
+    }
+    // Marked closed but not yet gone, as the picker may leave it, the page still asks.
+    server.forgetRequests();
+    page.closeUI();
+    ui::UESurfaceNode* surface = page.layout().surface();
+    surface->getTouchListener()->onTouchFromUEComp(surface, page.layout().get("cw"));
+    sample::Request asked = server.next(0x6602);
+    EXPECT_EQ(asked.u64(), kMossTurtle);
+    EXPECT_EQ(asked.u8(), 1);
+    page.setClosed(false);
+    waitForReplies();
+
+    engine::LabelTTF* level = page.layout().get<qv_uiedit::UELabel>("tx12")->getLabel();
+    ASSERT_NE(level, nullptr);
+    level->addChild(engine::Node::create());
+    PetCardInfoBase other = mainCardOf(storeCard(kMossTurtle));
+    page.setMasterPetCard(&other);
+    EXPECT_TRUE(level->getChildren().empty());
+    waitForReplies();
+
+    page.setMasterPetCard(nullptr);
+    server.forgetRequests();
+    tap("cwno");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x6602)) << "no card, no detail";
+}
+
+TEST_F(CardSkills, WithoutItsSkillsThePageStillShowsTheDrawsPriceAndSoundsTheLearn) {
+    server.replyTo(0x661A, Packet::refusal(0x661B, "The trainer is away."));
+    PetCardSkill& page = openWith(kMossTurtle);
+    open(&page);
+    waitForReplies();
+    ASSERT_EQ(page.skills(), nullptr);
+    ASSERT_FALSE(page.layout().isVisible("txszb1"));
+
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(page.layout().isVisible("txszb1"));
+    EXPECT_FALSE(page.layout().isVisible("txzsb"));
+    EXPECT_EQ(page.layout().textOf("tszsb2"), "20");
+
+    const size_t sounds = host.audio().effects.size();
+    tap("b3");
+    waitForReplies();
+    ASSERT_EQ(host.audio().effects.size(), sounds + 1);
     EXPECT_THAT(host.audio().effects.back().path, testing::EndsWith("shopbuyitem.mp3"));
 }
 

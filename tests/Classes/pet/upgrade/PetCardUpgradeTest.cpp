@@ -379,6 +379,18 @@ TEST_F(Upgrading, TouchingTheCardAsksForItsDetail) {
         EXPECT_TRUE(netWaitShown());
         quivane::closeNetWait();
     }
+
+    // Marked closed, as the picker closes it, the page takes no touch until it has gone.
+    server.forgetRequests();
+    page.closeUI();
+    ui::UESurfaceNode* surface = page.layout().surface();
+    surface->getTouchListener()->onTouchFromUEComp(surface, page.layout().get("cw"));
+    page_ = nullptr;
+    runFrames(3);
+    sample::Request asked = server.next(0x6602);
+    EXPECT_EQ(asked.u64(), kStormHawk);
+    EXPECT_EQ(asked.u8(), 0) << "only the detail that the going page asks for";
+    EXPECT_FALSE(server.received(0x6602));
 }
 
 TEST_F(Upgrading, AnUpgradeThatKeepsTheLevelSoundsWithoutTheLevelUp) {
