@@ -29,7 +29,7 @@ public:
     static CCardMegBox* node(CCardAtt card, int boxType, unsigned int soulPoints, CUpLevelListener* listener);
 
     explicit CCardMegBox(int boxType);
-    bool init(CCardAtt card, CUpLevelListener* listener, unsigned int soulPoints);
+    virtual bool init(CCardAtt card, CUpLevelListener* listener, unsigned int soulPoints);
     void setClosedEvent() override;
     void goBack(int backType, int backFlag) override;
 

@@ -17,24 +17,24 @@ public:
     /// Autoreleased.
     static ManorBaseData* create();
 
-    const std::string& getName() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
-    uint16_t getLevel() const { return level_; }
-    void setLevel(uint16_t level) { level_ = level; }
-    uint32_t getExp() const { return exp_; }
-    void setExp(uint32_t exp) { exp_ = exp; }
-    uint32_t getExpForUpgrade() const { return expForUpgrade_; }
-    void setExpForUpgrade(uint32_t exp) { expForUpgrade_ = exp; }
+    virtual const std::string& getName() const { return name_; }
+    virtual void setName(std::string name) { name_ = std::move(name); }
+    virtual uint16_t getLevel() const { return level_; }
+    virtual void setLevel(uint16_t level) { level_ = level; }
+    virtual uint32_t getExp() const { return exp_; }
+    virtual void setExp(uint32_t exp) { exp_ = exp; }
+    virtual uint32_t getExpForUpgrade() const { return expForUpgrade_; }
+    virtual void setExpForUpgrade(uint32_t exp) { expForUpgrade_ = exp; }
     /// In percent.
-    uint16_t getExtraYieldRate() const { return extraYieldRate_; }
-    void setExtraYieldRate(uint16_t rate) { extraYieldRate_ = rate; }
-    uint8_t getBottleMax() const { return bottleMax_; }
-    void setBottleMax(uint8_t count) { bottleMax_ = count; }
-    uint8_t getBottleCur() const { return bottleCur_; }
-    void setBottleCur(uint8_t count) { bottleCur_ = count; }
+    virtual uint16_t getExtraYieldRate() const { return extraYieldRate_; }
+    virtual void setExtraYieldRate(uint16_t rate) { extraYieldRate_ = rate; }
+    virtual uint8_t getBottleMax() const { return bottleMax_; }
+    virtual void setBottleMax(uint8_t count) { bottleMax_ = count; }
+    virtual uint8_t getBottleCur() const { return bottleCur_; }
+    virtual void setBottleCur(uint8_t count) { bottleCur_ = count; }
     /// Seconds until the next bottle returns; 0 when none is on its way.
-    float getRecoverTime() const { return recoverTime_; }
-    void setRecoverTime(float seconds) { recoverTime_ = seconds; }
+    virtual float getRecoverTime() const { return recoverTime_; }
+    virtual void setRecoverTime(float seconds) { recoverTime_ = seconds; }
 
 private:
     std::string name_;

@@ -104,7 +104,7 @@ private:
     void onWellRefused(NetPackage& package);
     void onWish(NetPackage& package);
     void onNotice(NetPackage& package);
-    void overTimeResult();
+    virtual void overTimeResult();
 
     void touch(const std::string& name);
     void touchItem(Layout::Component& component);

@@ -14,10 +14,9 @@ SBSKillsChangUI::~SBSKillsChangUI() {
     SendHandler::reqSBSkillChange(choice_);
 }
 
-bool SBSKillsChangUI::init(int seconds) {
+bool SBSKillsChangUI::init() {
     if (!openLayout("huodong/ui_xueqiu1.gui.xml", Presentation::FullScreen))
         return false;
-    seconds_ = seconds;
     layout_.onTapOneOf({"b1", "b2", "b3"}, {this, &SBSKillsChangUI::choose});
     if (engine::Node* canvas = layout_.get("djs")) {
         CDCartoon* countdown = CDCartoon::node(seconds_);

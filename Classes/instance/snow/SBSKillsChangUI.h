@@ -12,9 +12,10 @@ public:
     /// Autoreleased; null without its layout.
     static SBSKillsChangUI* create(int seconds);
 
+    explicit SBSKillsChangUI(int seconds) : seconds_(seconds) {}
     ~SBSKillsChangUI() override;
 
-    bool init(int seconds);
+    bool init() override;
     void timeOverCB(engine::Node* countdown);
 
 private:

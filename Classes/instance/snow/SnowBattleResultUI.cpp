@@ -12,6 +12,8 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 
+#include <utility>
+
 namespace quivane {
 namespace {
 
@@ -51,15 +53,16 @@ SnowBattleResultUI::~SnowBattleResultUI() {
     SnowBattleInfoUI::resetInfo();
 }
 
-bool SnowBattleResultUI::init(const SBResultResponse& reply) {
-    if (!openLayout("huodong/ui_xueqiu2.gui.xml", Presentation::Modal))
+bool SnowBattleResultUI::init() {
+    const SBResultResponse* reply = std::exchange(reply_, nullptr);
+    if (!reply || !openLayout("huodong/ui_xueqiu2.gui.xml", Presentation::Modal))
         return false;
     layout_.onTap("b4", {this, &SnowBattleResultUI::setClosedEvent});
     for (const char* slot : {kPairPlaces[0].slot, kPairPlaces[1].slot, kSinglePlace.slot})
         layout_.onTap(slot, {this, &SnowBattleResultUI::openDetail});
-    showResult(reply);
-    showScore(reply);
-    showReward(reply);
+    showResult(*reply);
+    showScore(*reply);
+    showReward(*reply);
     return true;
 }
 

@@ -17,15 +17,19 @@ public:
     /// Autoreleased; null without its layout. The reply is read only meanwhile.
     static SnowBattleResultUI* create(const SBResultResponse& reply);
 
+    explicit SnowBattleResultUI(const SBResultResponse& reply) : reply_(&reply) {}
     ~SnowBattleResultUI() override;
 
-    bool init(const SBResultResponse& reply);
+    bool init() override;
 
 private:
     void showResult(const SBResultResponse& reply);
     void showScore(const SBResultResponse& reply);
     void showReward(const SBResultResponse& reply);
     void openDetail(Layout::Component& slot);
+
+    /// The reply it was made with, until `init` has shown it.
+    const SBResultResponse* reply_;
 };
 
 } // namespace quivane

@@ -80,7 +80,7 @@ private:
     void initChannelList();
     /// After the request of an order: waits for its reply, and remembers the tab.
     void awaitOrder(MessageType reply, void (*answer)(NetPackage&));
-    void overTimeResult();
+    virtual void overTimeResult();
     bool attachWithIME(qv::UICompoment* field) override;
     bool detachWithIME(qv::UICompoment* field) override;
 

@@ -36,7 +36,7 @@ private:
     void pay(const std::string& amount);
     void openCardInput(size_t index);
     void onCardList(NetPackage& package);
-    void overTimeResult();
+    virtual void overTimeResult();
     bool attachWithIME(qv::UICompoment* field) override;
     bool detachWithIME(qv::UICompoment* field) override;
 

@@ -34,10 +34,9 @@ UnderCityStarUI* UnderCityStarUI::create(uint8_t starCount) {
     return engine::create<UnderCityStarUI>(starCount);
 }
 
-bool UnderCityStarUI::init(uint8_t starCount) {
+bool UnderCityStarUI::init() {
     if (!openLayout(kLayout))
         return false;
-    starCount_ = starCount;
     layout_.onOtherTap({this, &UnderCityStarUI::setClosedEvent});
     if (auto* root = layout_.mainRoot())
         root->setEnable(false);

@@ -16,7 +16,8 @@ public:
 
     /// Null when the layout is missing. More stars than places light them all.
     static UnderCityStarUI* create(uint8_t starCount);
-    bool init(uint8_t starCount);
+    explicit UnderCityStarUI(uint8_t starCount) : starCount_(starCount) {}
+    bool init() override;
 
     int shownCount() const { return shownCount_; }
 

@@ -60,12 +60,10 @@ void UnderCitySetting::setUndercityUI(UndercityUI* undercityUI) {
     undercityUI_ = undercityUI;
 }
 
-bool UnderCitySetting::init(uint32_t cityId, uint8_t fatherType) {
+bool UnderCitySetting::init() {
     setVisible(false);
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
-    cityId_ = cityId;
-    fatherType_ = fatherType;
     normalButton = layout_.get<ui::UEPToggleButton>(kNormalButton);
     challengeButton = layout_.get<ui::UEPToggleButton>(kChallengeButton);
     for (size_t i = 0; i < targetButtons.size(); ++i)

@@ -47,7 +47,8 @@ public:
     /// Asks the server for the dungeon's targets and stays hidden until they come. Null when the layout is
     /// missing.
     static UnderCitySetting* create(uint32_t cityId, uint8_t fatherType);
-    bool init(uint32_t cityId, uint8_t fatherType);
+    UnderCitySetting(uint32_t cityId, uint8_t fatherType) : cityId_(cityId), fatherType_(fatherType) {}
+    bool init() override;
 
     /// The dungeon screen, which the start buttons report to.
     void setUndercityUI(UndercityUI* undercityUI);
