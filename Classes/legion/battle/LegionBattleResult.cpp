@@ -17,7 +17,8 @@ LegionBattleResult* LegionBattleResult::create(int a, int b, int c, int d, int e
     return engine::create<LegionBattleResult>(a, b, c, d, e);
 }
 
-bool LegionBattleResult::init(int a, int b, int c, int d, int e) {
+bool LegionBattleResult::init() {
+    const auto [a, b, c, d, e] = figures_;
     // Modal, and no backdrop: the result stands over the battle's field, which stays in sight, and a tap
     // beside it would walk the hero there.
     if (!openLayout(kLayout, Presentation::Modal))

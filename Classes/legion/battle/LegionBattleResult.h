@@ -5,6 +5,8 @@
 
 #include "Classes/app/screen/Screen.h"
 
+#include <array>
+
 namespace quivane {
 
 class LegionBattleResult : public Screen {
@@ -14,10 +16,13 @@ public:
     /// Autoreleased; null without the layout. `b` is the streak, the others are shown as they stand.
     static LegionBattleResult* create(int a, int b, int c, int d, int e);
 
-    bool init(int a, int b, int c, int d, int e);
+    LegionBattleResult(int a, int b, int c, int d, int e) : figures_{a, b, c, d, e} {}
+    bool init() override;
 
 private:
     void leave();
+
+    std::array<int, 5> figures_;
 };
 
 } // namespace quivane
