@@ -141,11 +141,11 @@ void CMountsUI::onList(NetPackage& package) {
     if (dynamic_cast<MainMenuUI*>(getFather()))
         getFather()->setVisible(false);
     mountCount_ = static_cast<int>(mounts.size());
-    mounts_ = std::move(mounts);
+    mounts_ = mounts;
     if (mounts_.empty()) {
         panel_->setEvolveButton(0, 0, 0, 1);
     } else {
-        setMountsSort(mounts_);
+        setMountsSort(mounts);
         panel_->RevampMountsInfo(true);
     }
     list_->createMountsList(mounts_, true);
@@ -171,7 +171,7 @@ bool CMountsUI::createMountsUI() {
     return true;
 }
 
-void CMountsUI::setMountsSort(std::vector<MountsInfo>& mounts) {
+void CMountsUI::setMountsSort(std::span<MountsInfo> mounts) {
     if (mounts.size() <= 1)
         return;
     auto rest = mounts.begin();
@@ -186,6 +186,8 @@ void CMountsUI::setMountsSort(std::vector<MountsInfo>& mounts) {
             return left.level > right.level;
         return left.exp > right.exp;
     });
+    // Made whole before it replaces the list, which `mounts` may be.
+    mounts_ = std::vector<MountsInfo>(mounts.begin(), mounts.end());
 }
 
 void CMountsUI::update(float) {
@@ -205,7 +207,7 @@ void CMountsUI::chooseRow(size_t index) {
         return;
     list_->SetClickMountsLabel(static_cast<uint8_t>(index));
     setButtonState();
-    list_->setChooseBox(list_->rowCanvas(index), index);
+    list_->setChooseBox(list_->rowCanvas(index), int(index));
     panel_->RevampMountsInfo(false);
     if (const uint64_t id = chosenId()) {
         showNetWait();
@@ -240,16 +242,16 @@ void CMountsUI::onRide(NetPackage& package, uint64_t id) {
     const auto mount = std::ranges::find(mounts_, id, &MountsInfo::id);
     if (mount == mounts_.end())
         return;
-    setMounstState(size_t(mount - mounts_.begin()));
+    setMounstState(static_cast<int>(mount - mounts_.begin()));
     setButtonState();
 }
 
-void CMountsUI::setMounstState(size_t index) {
-    if (index >= mounts_.size() || !list_)
+void CMountsUI::setMounstState(int index) {
+    if (index < 0 || size_t(index) >= mounts_.size() || !list_)
         return;
-    MountsInfo& mount = mounts_[index];
+    MountsInfo& mount = mounts_[size_t(index)];
     const int rideIndex = list_->getRideMountsTag();
-    if (rideIndex != int(index) && rideIndex >= 0 && size_t(rideIndex) < mounts_.size() &&
+    if (rideIndex != index && rideIndex >= 0 && size_t(rideIndex) < mounts_.size() &&
         mounts_[size_t(rideIndex)].rides())
         mounts_[size_t(rideIndex)].riding = 0;
     mount.riding = mount.rides() ? 0 : 1;
@@ -257,12 +259,11 @@ void CMountsUI::setMounstState(size_t index) {
     if (!rideRow)
         return;
     // The row of that mount, which is the chosen row unless the player chose another while it was asked.
-    ui::UEPCanvas* chosen = list_->rowCanvas(index);
-    engine::Node* state = chosen ? chosen->getChildByTag(MountsList::kStateTag + int(index)) : nullptr;
-    engine::Node* mark = chosen ? chosen->getChildByTag(MountsList::kNewMarkTag + int(index)) : nullptr;
+    ui::UEPCanvas* chosen = list_->rowCanvas(size_t(index));
+    engine::Node* state = chosen ? chosen->getChildByTag(MountsList::kStateTag + index) : nullptr;
+    engine::Node* mark = chosen ? chosen->getChildByTag(MountsList::kNewMarkTag + index) : nullptr;
     if (state) {
-        if (auto* riding =
-                dynamic_cast<TextShow*>(state->getChildByTag(MountsList::kStateTextTag + int(index)))) {
+        if (auto* riding = dynamic_cast<TextShow*>(state->getChildByTag(MountsList::kStateTextTag + index))) {
             // The mark that riding writes stands at the left, unlike the one that the list starts with.
             if (mount.rides()) {
                 riding->clearText();
@@ -273,7 +274,7 @@ void CMountsUI::setMounstState(size_t index) {
                 rideState
                     ? dynamic_cast<TextShow*>(rideState->getChildByTag(MountsList::kStateTextTag + rideIndex))
                     : nullptr;
-            if (ridden && (!mount.rides() || rideIndex != int(index)))
+            if (ridden && (!mount.rides() || rideIndex != index))
                 ridden->clearText();
         }
         panel_->setMountsChange(mount.horseId, mount.riderOffset, true);
@@ -281,7 +282,7 @@ void CMountsUI::setMounstState(size_t index) {
     if (mark)
         mark->setVisible(false);
     list_->setRideMounts(chosen);
-    list_->setRideMountsTag(int(index));
+    list_->setRideMountsTag(index);
 }
 
 void CMountsUI::onNewMarkCleared(NetPackage&, uint64_t id) {
@@ -291,7 +292,7 @@ void CMountsUI::onNewMarkCleared(NetPackage&, uint64_t id) {
         return;
     const size_t index = size_t(mount - mounts_.begin());
     if (list_)
-        list_->setNewIcon(list_->rowCanvas(index), index, false);
+        list_->setNewIcon(list_->rowCanvas(index), int(index), false);
 }
 
 void CMountsUI::onChanged(NetPackage& package) {
@@ -459,7 +460,8 @@ void CMountsUI::onRecharged(NetPackage&) {
 
 void CMountsUI::inherit() {
     if (mounts_.size() <= 1) {
-        boxes_.open({.text = text(kAtLeastTwoMounts), .withCancel = false, .okCommand = "mi_err1"});
+        // It answers to nobody, and stays when the screen goes.
+        showNoticeBox(text(kAtLeastTwoMounts), "mi_err1");
         return;
     }
     MountsInherit* screen = MountsInherit::node(getChooseMounts());

@@ -11,6 +11,7 @@
 #include "Classes/avatar/mount/MountsInfo.h"
 #include "Classes/avatar/mount/MountsList.h"
 
+#include <span>
 #include <vector>
 
 namespace quivane {
@@ -43,14 +44,17 @@ public:
     MountsInfo getUpMounts();
     ui::UESurfaceNode* GeteditDecode() const { return layout_.surface(); }
 
-    /// Toggles the riding of the mount of that row, and moves the riding mark.
-    void setMounstState(size_t index);
+    /// Toggles the riding of the mount of that row, and moves the riding mark. Nothing for a row that is not.
+    void setMounstState(int index);
     /// Offers to ride the chosen mount, or to dismount it.
     void setButtonState();
     /// Takes the values of a changed mount into its record, its row and the panel.
     void setMountsNewAtt(const MountsInfo& change);
-    /// The ridden mount first, then by quality, level and experience, each falling; ties keep their order.
-    static void setMountsSort(std::vector<MountsInfo>& mounts);
+    /// Orders `mounts` as the list shows them, and takes them as the screen's: the ridden mount first, then
+    /// by quality, level and experience, each falling; ties keep their order. A single mount stays as it is.
+    void setMountsSort(std::span<MountsInfo> mounts);
+    /// Loads the layout and makes the list and the panel on it. False without its layout.
+    bool createMountsUI();
 
     void update(float seconds) override;
 
@@ -63,9 +67,6 @@ public:
     CMountsEvolveUI* evolveDialog() const;
 
 private:
-    /// False without its layout.
-    bool createMountsUI();
-
     void onList(NetPackage& package);
     /// The answer to riding or dismounting the mount of that id, whichever row is chosen by then.
     void onRide(NetPackage& package, uint64_t id);

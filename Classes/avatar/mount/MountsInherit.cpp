@@ -179,7 +179,7 @@ void MountsInherit::chooseTarget(size_t index) {
     if (index >= candidates_.size() || index > MountsList::kLastChoosableRow)
         return;
     list_->SetClickMountsLabel(static_cast<uint8_t>(index));
-    list_->setChooseBox(list_->rowCanvas(index), index);
+    list_->setChooseBox(list_->rowCanvas(index), int(index));
     // The quote names neither mount: each answers the one that was asked before it, even once its wait has
     // run out and the player has touched another.
     const uint64_t asked = candidates_[index].id;

@@ -104,9 +104,10 @@ void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool d
     if (!layout_)
         return;
     removeRows();
-    drawLine(records.size());
+    const int count = static_cast<int>(records.size());
+    drawLine(count);
     auto* pane = layout_->get<ui::UEPScrollPan>(kPane);
-    if (pane && records.size() <= kRowsInView)
+    if (pane && count <= int(kRowsInView))
         pane->enableElasticity(false);
     putPaneInWindow();
     auto* model = layout_->get(kRowTarget);
@@ -121,22 +122,24 @@ void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool d
     if (!model || !view)
         return;
     const float rowHeight = model->getContentSize().height;
-    float y = 0;
-    size_t defaultIndex = 0;
-    for (size_t index = 0; index < records.size(); ++index) {
+    int y = 0;
+    int defaultIndex = 0;
+    for (int index = 0; index < count; ++index) {
+        const MountsInfo& record = records[size_t(index)];
         engine::Node* row = createListItem(y, *model, layout_->get(kIcon), layout_->get(kName),
                                            layout_->get(kLevel), layout_->get(kState), layout_->get(kNewMark),
-                                           line, layout_->get(kFrame), records[index], index);
+                                           line, layout_->get(kFrame), record, index);
         view->addComponent(row);
         rows_.emplace_back(row);
-        y += rowHeight;
+        // Rows stand on whole points.
+        y = static_cast<int>(float(y) + rowHeight);
         // The last ridden mount is the default, else the first.
-        if (records[index].rides() || index == 0)
+        if (record.rides() || index == 0)
             defaultIndex = index;
     }
-    if (defaultSelect && !records.empty()) {
+    if (defaultSelect && count > 0) {
         if (auto* canvas = dynamic_cast<ui::UEPCanvas*>(
-                rows_[defaultIndex]->getChildByTag(kTargetTag + int(defaultIndex))))
+                rows_[size_t(defaultIndex)]->getChildByTag(kTargetTag + defaultIndex)))
             setDefaultSelect(defaultIndex, canvas);
     }
     if (records.empty())
@@ -157,16 +160,16 @@ void MountsList::putPaneInWindow() const {
     window->addChild(pane, kPaneOrder);
 }
 
-engine::Node* MountsList::createListItem(float y, Layout::Component& target, Layout::Component* icon,
+engine::Node* MountsList::createListItem(int y, Layout::Component& target, Layout::Component* icon,
                                          Layout::Component* name, Layout::Component* level,
                                          Layout::Component* state, Layout::Component* newMark,
                                          Layout::Component* /*line*/, Layout::Component* frame,
-                                         const MountsInfo& record, size_t index) const {
-    const int i = int(index);
+                                         const MountsInfo& record, int index) const {
+    const int i = index;
     const engine::Size rowSize = target.getContentSize();
     auto* row = engine::create<engine::Node>();
     row->setContentSize(rowSize);
-    row->setPosition(target.getPositionX(), target.getPositionY() + y);
+    row->setPosition(target.getPositionX(), target.getPositionY() + float(y));
     row->setTag(kRowTag + i);
 
     auto* canvas = engine::create<ui::UEPCanvas>();
@@ -201,8 +204,8 @@ engine::Node* MountsList::createListItem(float y, Layout::Component& target, Lay
     return row;
 }
 
-void MountsList::fillLook(ui::UEPCanvas& canvas, const MountsInfo& record, size_t index) {
-    const int i = int(index);
+void MountsList::fillLook(ui::UEPCanvas& canvas, const MountsInfo& record, int index) {
+    const int i = index;
     if (engine::Node* icon = canvas.getChildByTag(kIconTag + i)) {
         // A framed cell of its own picture's size, from the icon's corner.
         ItemShow* cell = ItemShow::node(ItemShow::kInLayout, true, {}, true);
@@ -216,8 +219,8 @@ void MountsList::fillLook(ui::UEPCanvas& canvas, const MountsInfo& record, size_
         putMountText(*level, kLevelTextTag + i, levelText(record), rgb::kWhite);
 }
 
-void MountsList::refreshLook(const ui::UEPCanvas& canvas, const MountsInfo& record, size_t index) {
-    const int i = int(index);
+void MountsList::refreshLook(const ui::UEPCanvas& canvas, const MountsInfo& record, int index) {
+    const int i = index;
     rewrite(canvas, kLevelTag + i, kLevelTextTag + i, levelText(record), rgb::kWhite);
     rewrite(canvas, kNameTag + i, kNameTag + i, record.name, qualityColor(record.quality));
     engine::Node* icon = canvas.getChildByTag(kIconTag + i);
@@ -225,18 +228,18 @@ void MountsList::refreshLook(const ui::UEPCanvas& canvas, const MountsInfo& reco
         cell->updateItem(static_cast<int16_t>(record.iconId), 0, static_cast<int8_t>(record.quality), 0);
 }
 
-void MountsList::drawLine(size_t count) {
+void MountsList::drawLine(int count) {
     for (const auto& line : std::exchange(lines_, {}))
         line->removeFromParent();
     auto* line = layout_->get(kLine);
     auto* window = layout_->get(kWindow);
     if (!line || !window)
         return;
-    if (count == 0)
+    if (count <= 0)
         return line->setVisible(false);
     const float rowHeight = layout_->sizeOf(kRowTarget).height;
     float y = line->getPositionY();
-    for (size_t number = 1; number < count && number < kMostLines; ++number) {
+    for (int number = 1; number < count && number < int(kMostLines); ++number) {
         y += rowHeight;
         auto* copy = copyOf<ui::UEPImageBox>(line);
         if (!copy)
@@ -248,31 +251,31 @@ void MountsList::drawLine(size_t count) {
     }
 }
 
-void MountsList::setDefaultSelect(size_t index, ui::UEPCanvas* rowCanvas) {
+void MountsList::setDefaultSelect(int index, ui::UEPCanvas* rowCanvas) {
     clicked_ = static_cast<uint8_t>(index);
     chosenRow_ = rowCanvas;
-    frameTag_ = kFrameTag + int(index);
+    frameTag_ = kFrameTag + index;
     rideRow_ = rowCanvas;
-    rideIndex_ = int(index);
+    rideIndex_ = index;
     setChooseBox(rowCanvas, index);
 }
 
-void MountsList::setChooseBox(qv::UICompoment* component, size_t index) {
+void MountsList::setChooseBox(qv::UICompoment* component, int index) {
     auto* canvas = dynamic_cast<ui::UEPCanvas*>(component);
     if (chosenRow_) {
         if (engine::Node* frame = chosenRow_->getChildByTag(frameTag_))
             frame->setVisible(false);
     }
-    engine::Node* frame = canvas ? canvas->getChildByTag(kFrameTag + int(index)) : nullptr;
+    engine::Node* frame = canvas ? canvas->getChildByTag(kFrameTag + index) : nullptr;
     if (!frame)
         return;
     chosenRow_ = canvas;
-    frameTag_ = kFrameTag + int(index);
+    frameTag_ = kFrameTag + index;
     frame->setVisible(true);
 }
 
-void MountsList::setNewIcon(ui::UEPCanvas* rowCanvas, size_t index, bool show) {
-    engine::Node* mark = rowCanvas ? rowCanvas->getChildByTag(kNewMarkTag + int(index)) : nullptr;
+void MountsList::setNewIcon(ui::UEPCanvas* rowCanvas, int index, bool show) {
+    engine::Node* mark = rowCanvas ? rowCanvas->getChildByTag(kNewMarkTag + index) : nullptr;
     if (dynamic_cast<ui::UEPImageBox*>(mark))
         mark->setVisible(show);
 }
@@ -286,7 +289,7 @@ void MountsList::reorderLeveFont(const std::vector<MountsInfo>& records, const M
         auto* canvas =
             row ? dynamic_cast<ui::UEPCanvas*>(row->getChildByTag(kTargetTag + int(index))) : nullptr;
         if (canvas)
-            refreshLook(*canvas, record, index);
+            refreshLook(*canvas, record, int(index));
         return;
     }
 }

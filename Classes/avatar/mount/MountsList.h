@@ -78,18 +78,18 @@ public:
     /// One row for each mount, in place of the rows before. With `defaultSelect` the last ridden mount's
     /// row, else the first, is chosen.
     void createMountsList(const std::vector<MountsInfo>& records, bool defaultSelect);
-    void setDefaultSelect(size_t index, ui::UEPCanvas* rowCanvas);
+    void setDefaultSelect(int index, ui::UEPCanvas* rowCanvas);
     /// Moves the frame to the row of that canvas, if it has the frame of that index.
-    void setChooseBox(qv::UICompoment* component, size_t index);
-    void setNewIcon(ui::UEPCanvas* rowCanvas, size_t index, bool show);
+    void setChooseBox(qv::UICompoment* component, int index);
+    void setNewIcon(ui::UEPCanvas* rowCanvas, int index, bool show);
     /// Lines under the first rows of the window, at most `kMostLines`; none without rows.
-    void drawLine(size_t count);
+    void drawLine(int count);
     /// One row's node, with its canvas and parts copied from the templates, `y` below the first row's
     /// place. `line` is not used: the lines are drawn apart from the rows.
-    engine::Node* createListItem(float y, Layout::Component& target, Layout::Component* icon,
+    engine::Node* createListItem(int y, Layout::Component& target, Layout::Component* icon,
                                  Layout::Component* name, Layout::Component* level, Layout::Component* state,
                                  Layout::Component* newMark, Layout::Component* line,
-                                 Layout::Component* frame, const MountsInfo& record, size_t index) const;
+                                 Layout::Component* frame, const MountsInfo& record, int index) const;
     /// Draws the level, name and icon of that mount's row anew.
     void reorderLeveFont(const std::vector<MountsInfo>& records, const MountsInfo& record);
 
@@ -121,9 +121,9 @@ private:
     /// The pane goes into the list's window, over the lines that part the rows.
     void putPaneInWindow() const;
     /// The level, name and icon of a new row's canvas.
-    static void fillLook(ui::UEPCanvas& canvas, const MountsInfo& record, size_t index);
+    static void fillLook(ui::UEPCanvas& canvas, const MountsInfo& record, int index);
     /// The same written anew, into those of the row's parts that are there: it makes none.
-    static void refreshLook(const ui::UEPCanvas& canvas, const MountsInfo& record, size_t index);
+    static void refreshLook(const ui::UEPCanvas& canvas, const MountsInfo& record, int index);
 
     ui::UESurfaceNode* surface_ = nullptr;
     Layout* layout_ = nullptr;

@@ -164,23 +164,31 @@ TEST_F(MountScreens, ClosingTheScreenTakesTheRewardHubWithIt) {
 }
 
 TEST_F(MountScreens, SortsTheRiddenMountFirstThenByGradeLevelAndExperience) {
+    CMountsUI& mountsScreen = openMounts();
     auto mount = [](const char* name, uint8_t quality, uint8_t level = 1, int32_t exp = 0,
                     uint8_t riding = 0) {
         return MountsInfo{.name = name, .level = level, .riding = riding, .exp = exp, .quality = quality};
     };
+    // What the screen holds after sorting, in its order.
+    const auto held = [&] {
+        std::string order;
+        for (const auto& each : mountsScreen.getMountsInfo())
+            order += each.name;
+        return order;
+    };
     std::vector<MountsInfo> mounts{mount("A", 2), mount("B", 3), mount("C", 2, 1, 0, 1), mount("D", 3)};
-    CMountsUI::setMountsSort(mounts);
-    std::string order;
-    for (const auto& each : mounts)
-        order += each.name;
-    EXPECT_EQ(order, "CBDA");
+    mountsScreen.setMountsSort(mounts);
+    EXPECT_EQ(held(), "CBDA");
+    EXPECT_EQ(mounts[0].name, "C");
 
     mounts = {mount("E", 1, 5, 10), mount("F", 1, 5, -1), mount("G", 1, 6, 0), mount("H", 1, 5, 10)};
-    CMountsUI::setMountsSort(mounts);
-    order.clear();
-    for (const auto& each : mounts)
-        order += each.name;
-    EXPECT_EQ(order, "GEHF") << "experience is compared signed, and ties keep their order";
+    mountsScreen.setMountsSort(mounts);
+    EXPECT_EQ(held(), "GEHF") << "experience is compared signed, and ties keep their order";
+
+    // A single mount is left as it is, and so is what the screen holds.
+    std::vector<MountsInfo> one{mount("S", 1)};
+    mountsScreen.setMountsSort(one);
+    EXPECT_EQ(held(), "GEHF");
 }
 
 // The guide and the list find a row's parts by these tags plus the row's index.
@@ -332,6 +340,13 @@ TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "You cannot ride here.");
     EXPECT_EQ(stateIn(4), "");
+
+    // A row that is none changes no mount and leaves the mark where it was.
+    for (const int none : {-1, 8}) {
+        screen().setMounstState(none);
+        EXPECT_EQ(std::ranges::count_if(screen().getMountsInfo(), &MountsInfo::rides), 0) << none;
+        EXPECT_EQ(screen().list().getRideMountsTag(), 4) << none;
+    }
 }
 
 TEST_F(MountsOpen, TheModelTurnsRoundAndTheArrowsSway) {
@@ -613,10 +628,10 @@ TEST_F(MountScreens, AListWithOneMountOrNoneOffersNoInheritance) {
     const auto* box = findNode<PopUpUI>();
     ASSERT_TRUE(box && box->getOkAction());
     EXPECT_EQ(box->getOkAction()->toString(), "mi_err1");
-    confirm();
-
     screen().setClosedEvent();
     runFor(0.1);
+    EXPECT_EQ(confirmText(), "You need at least two mounts for that.") << "the box answers to nobody";
+    confirm();
     server.replyTo(0x6001, Packet(0x6002).u8(0).u32(0));
     openMounts();
     EXPECT_EQ(screen().getMountsNum(), 0);
