@@ -21,6 +21,7 @@
 #include "Classes/shop/auction/CoinExchange.h"
 #include "Classes/shop/auction/NpcMarket.h"
 #include "Classes/shop/auction/NpcSupply.h"
+#include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "engine/base/WeakRef.h"
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace test {
 namespace {
@@ -361,6 +363,47 @@ TEST_F(NpcMenus, ALateAnswerForTheGrocersGoodsIsHersAndAShopAboveGetsItsOwn) {
     EXPECT_TRUE(menu->getMenuList()->isVisible());
 }
 
+// The goods reply names the shop: kinds 0 to 4 open that trade, 5 the arena's, and a kind beyond opens none,
+// though the shop that was open goes.
+TEST_F(NpcMenus, TheGoodsReplyOpensTheTradeOfItsKind) {
+    server.replyTo(0x2600, {});
+    NpcMenu* menu = openMenuOf(kGrocer);
+    ASSERT_TRUE(menu);
+    const struct {
+        uint8_t kind;
+        std::optional<eNpcTradeType> opens;
+    } kinds[] = {
+        {0, eNpcTradeType::Ordinary}, {3, eNpcTradeType::Special}, {4, eNpcTradeType::Coupon},
+        {5, eNpcTradeType::Arena},    {6, std::nullopt},
+    };
+    for (const auto& [kind, opens] : kinds) {
+        SCOPED_TRACE(int(kind));
+        ASSERT_TRUE(tapText("Buy and sell"));
+        ASSERT_TRUE(server.received(0x2600));
+        push(Packet(0x2601).u8(0).u8(kind));
+        waitForReplies();
+        runFrames(2);
+        auto* trade = dynamic_cast<NpcTrade*>(menu->getInnerStack()->getController());
+        ASSERT_EQ(trade != nullptr, opens.has_value());
+        if (trade) {
+            ASSERT_TRUE(trade->getShop());
+            EXPECT_EQ(trade->getShop()->getTradeType(), *opens);
+            // Back to the list, as the shop's own close does.
+            menu->getInnerStack()->closeMenu();
+            runFrames(2);
+        }
+    }
+    EXPECT_EQ(NpcTradeUI::getInstance(), nullptr);
+}
+
+// A refused dialogue still lets the list be built, with no words.
+TEST_F(NpcMenus, ARefusedDialogueBuildsTheListWithoutWords) {
+    server.replyTo(0x3606, Packet::refusal(0x3607, "The fields beyond the east gate are restless."));
+    ASSERT_TRUE(openMenuOf(kElder));
+    runFor(0.3);
+    EXPECT_FALSE(showsText("restless"));
+}
+
 /// The elder, who neither trades nor gives missions here.
 class QuietNpc : public NpcMenus {
 protected:
@@ -646,6 +689,18 @@ TEST_P(StatueOfType, NamesNobodyInTheWordsOfItsTypeAndShowsItsOwnNoteAndBoards) 
                                        : boards->pvpMatchPage();
     ASSERT_TRUE(expected);
     EXPECT_EQ(boards->shownPage(), expected);
+}
+
+// A refused record is told, and the menu waits on without a list until it is closed.
+TEST_P(StatueOfType, ARefusedRecordIsToldAndBuildsNoList) {
+    server.replyTo(0x5C42, Packet::refusal(0x5C43, "The statue is veiled."));
+    tapUnit(makeId(sample::kNpcUnit, kStatue));
+    tapUnit(makeId(sample::kNpcUnit, kStatue));
+    ASSERT_TRUE(waitForText("The statue is veiled."));
+    ASSERT_TRUE(runUntil([&] { return server.received(0x3606); }));
+    runFor(1);
+    ASSERT_TRUE(NpcMenu::getNpcMenu());
+    EXPECT_EQ(NpcMenu::getNpcMenu()->getMenuList(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StatueOfType,
