@@ -249,6 +249,12 @@ void onMoveCheck(GameWorld& world, NetPackage& package) {
     const uint8_t direction = package.popU8();
     if (package.truncated())
         return;
+    // A place off the map, or on a blocked tile, would leave the player where no tile can be walked to.
+    const GameMap* map = world.getMap();
+    const Point tile = tileAt(position);
+    if (!map || position.x >= map->getMapWidth() || position.y >= map->getMapHeight() ||
+        map->isBlock(int(tile.x), int(tile.y)))
+        return;
     User& user = *world.getUser();
     world.setPosition(&user, position);
     if (dir::isValid(direction))

@@ -171,7 +171,7 @@ TEST_F(WorldTravel, AFailedMoveCheckPutsThePlayerBackOrExplainsTheDisconnection)
     EXPECT_EQ(confirmText(), text({TextFile::Warning, 500}));
 }
 
-TEST_F(WorldTravel, TheServerPutsTheHeroWhereverItSaysHeStands) {
+TEST_F(WorldTravel, AMoveCheckThatWouldStrandTheHeroChangesNothingButAMapEntryPutsHimThere) {
     const GameMap& map = *world().getMap();
     std::optional<sample::Tile> blocked;
     for (int column = 0; column < map.getMapTileWidthNum() && !blocked; ++column) {
@@ -181,13 +181,14 @@ TEST_F(WorldTravel, TheServerPutsTheHeroWhereverItSaysHeStands) {
         }
     }
     ASSERT_TRUE(blocked) << "the town has no blocked tile";
+    const Point here = tileAt(user().getPosition());
     for (const sample::Tile tile : {*blocked, sample::Tile{2000, 2000}}) {
         SCOPED_TRACE("the tile " + std::to_string(tile.x) + "," + std::to_string(tile.y));
         push(Packet(0x9114, 1).u16(uint16_t(tile.x * kTileSize)).u16(uint16_t(tile.y * kTileSize)).u8(2));
-        EXPECT_EQ(user().getPosition(), Point(tile.x * kTileSize + 16, tile.y * kTileSize + 16));
+        EXPECT_EQ(tileAt(user().getPosition()), here);
     }
 
-    // So does a map entry, on this map or another, whatever its ground.
+    // The server's map entry says where the hero stands, on this map or another, whatever its ground.
     for (const auto& [mapId, tile] :
          {std::pair{sample::kTown, *blocked}, {sample::kField, sample::Tile{2000, 2000}}}) {
         SCOPED_TRACE("the tile " + std::to_string(tile.x) + "," + std::to_string(tile.y));
