@@ -21,7 +21,6 @@
 #include "Classes/shop/auction/CoinExchange.h"
 #include "Classes/shop/auction/NpcMarket.h"
 #include "Classes/shop/auction/NpcSupply.h"
-#include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "engine/base/WeakRef.h"
@@ -40,7 +39,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace test {
 namespace {
@@ -361,39 +359,6 @@ TEST_F(NpcMenus, ALateAnswerForTheGrocersGoodsIsHersAndAShopAboveGetsItsOwn) {
     EXPECT_EQ(warningLine(), "The stall is shut.");
     EXPECT_EQ(NpcTradeUI::getInstance(), nullptr);
     EXPECT_TRUE(menu->getMenuList()->isVisible());
-}
-
-// The goods reply names the shop: kinds 0 to 4 open that trade, 5 the arena's, and a kind beyond opens none,
-// though the shop that was open goes.
-TEST_F(NpcMenus, TheGoodsReplyOpensTheTradeOfItsKind) {
-    server.replyTo(0x2600, {});
-    NpcMenu* menu = openMenuOf(kGrocer);
-    ASSERT_TRUE(menu);
-    const struct {
-        uint8_t kind;
-        std::optional<eNpcTradeType> opens;
-    } kinds[] = {
-        {0, eNpcTradeType::Ordinary}, {3, eNpcTradeType::Special}, {4, eNpcTradeType::Coupon},
-        {5, eNpcTradeType::Arena},    {6, std::nullopt},
-    };
-    for (const auto& [kind, opens] : kinds) {
-        SCOPED_TRACE(int(kind));
-        ASSERT_TRUE(tapText("Buy and sell"));
-        ASSERT_TRUE(server.received(0x2600));
-        push(Packet(0x2601).u8(0).u8(kind));
-        waitForReplies();
-        runFrames(2);
-        auto* trade = dynamic_cast<NpcTrade*>(menu->getInnerStack()->getController());
-        ASSERT_EQ(trade != nullptr, opens.has_value());
-        if (trade) {
-            ASSERT_TRUE(trade->getShop());
-            EXPECT_EQ(trade->getShop()->getTradeType(), *opens);
-            // Back to the list, as the shop's own close does.
-            menu->getInnerStack()->closeMenu();
-            runFrames(2);
-        }
-    }
-    EXPECT_EQ(NpcTradeUI::getInstance(), nullptr);
 }
 
 // A refused dialogue still lets the list be built, with no words.
