@@ -146,6 +146,24 @@ TEST_P(AccountScreensOfEitherLogin, RegistrationWaitsUntilTheServerAcceptsBothFi
     EXPECT_FALSE(LoginScene::isShown(LoginScene::kRegistration));
 }
 
+// An account accepted after a refusal takes the refusal's mark and message away, and a refusal after an
+// acceptance takes the acceptance back.
+TEST_P(AccountScreensOfEitherLogin, EachCheckReplacesTheVerdictBeforeIt) {
+    tap("button2");
+    enter("input1", kAccount);
+    ASSERT_TRUE(showsText("That account name is taken."));
+    enter("input1", "newcomer");
+    EXPECT_FALSE(showsText("taken"));
+    EXPECT_THAT(mark("tt1"), testing::EndsWith("small_picture/a16.png"));
+    enter("input2", "opensesame");
+    enter("input1", kAccount);
+    EXPECT_THAT(mark("tt1"), testing::EndsWith("small_picture/a17.png"));
+    server.forgetRequests();
+    submit("button");
+    EXPECT_TRUE(accounts.requests(kRegisterOperation).empty());
+    EXPECT_FALSE(server.received(0x1004)) << "the account is no longer accepted";
+}
+
 TEST_F(AccountScreens, EachRegistrationStyleSizesAndTypesItsFields) {
     struct Field {
         size_t length;

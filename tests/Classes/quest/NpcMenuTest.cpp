@@ -361,6 +361,14 @@ TEST_F(NpcMenus, ALateAnswerForTheGrocersGoodsIsHersAndAShopAboveGetsItsOwn) {
     EXPECT_TRUE(menu->getMenuList()->isVisible());
 }
 
+// A refused dialogue still lets the list be built, with no words.
+TEST_F(NpcMenus, ARefusedDialogueBuildsTheListWithoutWords) {
+    server.replyTo(0x3606, Packet::refusal(0x3607, "The fields beyond the east gate are restless."));
+    ASSERT_TRUE(openMenuOf(kElder));
+    runFor(0.3);
+    EXPECT_FALSE(showsText("restless"));
+}
+
 /// The elder, who neither trades nor gives missions here.
 class QuietNpc : public NpcMenus {
 protected:
@@ -646,6 +654,18 @@ TEST_P(StatueOfType, NamesNobodyInTheWordsOfItsTypeAndShowsItsOwnNoteAndBoards) 
                                        : boards->pvpMatchPage();
     ASSERT_TRUE(expected);
     EXPECT_EQ(boards->shownPage(), expected);
+}
+
+// A refused record is told, and the menu waits on without a list until it is closed.
+TEST_P(StatueOfType, ARefusedRecordIsToldAndBuildsNoList) {
+    server.replyTo(0x5C42, Packet::refusal(0x5C43, "The statue is veiled."));
+    tapUnit(makeId(sample::kNpcUnit, kStatue));
+    tapUnit(makeId(sample::kNpcUnit, kStatue));
+    ASSERT_TRUE(waitForText("The statue is veiled."));
+    ASSERT_TRUE(runUntil([&] { return server.received(0x3606); }));
+    runFor(1);
+    ASSERT_TRUE(NpcMenu::getNpcMenu());
+    EXPECT_EQ(NpcMenu::getNpcMenu()->getMenuList(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StatueOfType,

@@ -1,11 +1,14 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/update/ResourceData.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "tests/support/game/InGame.h"
@@ -72,6 +75,18 @@ TEST_F(WorldTravel, RefusalsAreShownAndEndTheJourney) {
     EXPECT_EQ(user().autoRunTargetMap, 0) << "nor is the walk taken up again on the next map";
 }
 
+// Each refused route says why in its own words, and ends the walk.
+TEST_F(WorldTravel, EachRefusedRouteSaysWhy) {
+    for (const auto& [result, id] : {std::pair{2, 102}, {3, 330}, {4, 331}, {1, 103}, {9, 103}}) {
+        SCOPED_TRACE(result);
+        user().setAutoRunTarget(sample::kField, 10, 24);
+        push(Packet(0x9301, uint8_t(result)));
+        EXPECT_EQ(warningLine(), text({TextFile::Warning, id}));
+        EXPECT_EQ(user().autoRunTargetMap, 0);
+        TopMessage::getInstance()->closeWarning("");
+    }
+}
+
 TEST_F(WorldTravel, AMapEntryCutShortEndsTheChangeOfMapWhereTheHeroStands) {
     userData().onHookActionStart(false);
     server.replyTo(0x9004, std::vector{Packet(0x9005), Packet(0x9001).u32(7)});
@@ -83,6 +98,26 @@ TEST_F(WorldTravel, AMapEntryCutShortEndsTheChangeOfMapWhereTheHeroStands) {
     EXPECT_FALSE(user().onTransferZone);
     EXPECT_TRUE(userData().getOnHookAI()->isRunning()) << "the pause for the change of map is over";
     userData().onHookActionStop(false);
+}
+
+// A map whose packages are not all here is not entered: its wait ends and the player is offered their
+// download, which its OK starts.
+TEST_F(WorldTravel, AMapEntryWithoutItsPackagesOffersTheirDownload) {
+    ResourceData::getInstnce()->addResourceData({.zipPath = "050/data.zip", .group = "050"}, false);
+    Packet entry(0);
+    server.with([&](sample::Realm& realm) {
+        sample::Role role = realm.state<sample::Role>();
+        role.map.level = 60;
+        entry = sample::mapEntry(role);
+    });
+    showNetWait();
+    push(entry);
+    EXPECT_FALSE(netWaitShown());
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), userData().getSlicedDownTip());
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Game);
+    confirm();
+    EXPECT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::SlicedDownload; }));
 }
 
 TEST_F(WorldTravel, AWayThatComesAfterTheWalkWasGivenUpIsNotWalked) {
