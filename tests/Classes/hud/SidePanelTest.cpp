@@ -374,6 +374,10 @@ TEST_F(SidePanel, TheGuideScrollsARowToTheMiddleOfTheList) {
     const qv::Rectangle2D view = tasks().rowList()->getViewPortRect();
     EXPECT_FLOAT_EQ(view.x, 0);
     EXPECT_FLOAT_EQ(view.y, row->getPositionY() - SidePanelList::kHeight / 2);
+
+    // A list drawn anew shows its top again.
+    tasks().listUpdate(nullptr);
+    EXPECT_FLOAT_EQ(tasks().rowList()->getViewPortRect().y, 0);
 }
 
 // A row of the guide's mission that has been accepted ends the guide's wait for the acceptance, when the row

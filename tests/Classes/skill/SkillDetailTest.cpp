@@ -25,6 +25,7 @@
 #include "quivanelab/uiedit/widget/Action.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/skill/SkillScreens.h"
+#include "tests/support/driver/Widgets.h"
 
 namespace test {
 namespace {
@@ -373,6 +374,22 @@ TEST_F(SkillDetails, OnlyThePopUpThatAskedHearsASoulSkillsDetailsOrThePadsUpdate
         runFrames(4);
         EXPECT_EQ(warningLine(), "The shortcut is set.");
         EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr) << "its picker's update closes it";
+        closeAll();
+    }
+}
+
+// A tap on the frame around the pop-up closes it, as "close" does.
+TEST_F(SkillDetails, ATapOnTheFrameAroundThePopUpClosesIt) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        openTree(twin);
+        SkillDetailPopUp& cleave = detailOf(twin, kCleave);
+        // Beside the window, which covers the frame's middle.
+        const engine::Rect frame = viewRect(*view(cleave).get("totalcontainers"));
+        tap(engine::Point{frame.minX() + 10, frame.minY() + 10});
+        runFrames(3);
+        EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+        EXPECT_NE(findNode<SkillTree>(), nullptr) << "the tree beneath stays";
         closeAll();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/guide/NewPlayerHelper.h"
@@ -272,11 +273,13 @@ TEST_F(SkillTrees, BothTreesUnlockALockedSkillOnceTheServerAgrees) {
         waitForReplies();
         EXPECT_THAT(confirmText(), HasSubstr("Unlock Wild Growth"));
         saveScreenshot(std::string("skill-tree-unlock-") + twin.name);
+        server.forgetRequests();
         confirm();
         EXPECT_TRUE(netWaitShown()) << "the unlock waits for the server's answer";
         waitForReplies();
         EXPECT_EQ(warningLine(), "You have no Rune of Insight.");
         EXPECT_FALSE(netWaitShown());
+        EXPECT_FALSE(server.received(twin.type(0x00))) << "a refused unlock leaves the list as it is";
 
         server.forgetRequests();
         tap(*iconOf(kLockedIcon));
@@ -527,29 +530,75 @@ TEST_F(SkillTrees, ThePlusWantsAFreePointAndThePanelsOpenAtFiveAndElevenSkills) 
 
 TEST_F(SkillTrees, ConnectorsRunFromTheirPrerequisitesIcon) {
     open(kTwins[0]);
-    // Cleave (0, 1) leads across to (0, 2), which leads down to (1, 2).
+    // Cleave (0, 1) leads across to (0, 2), which leads down to (1, 2); (2, 4) leads up to (1, 4).
     Packet list(0x3301);
-    list.u16(0).u8(1).u8(1).string("").u16(1).u8(0).u8(0).u8(4);
+    list.u16(0).u8(1).u8(1).string("").u16(1).u8(0).u8(0).u8(6);
     entry(list, 0, 0, 1);
     entry(list, 0, 1, 2);
     entry(list, 0, 2, 3, 2);
     entry(list, 1, 2, 4, 3);
+    entry(list, 2, 4, 5);
+    entry(list, 1, 4, 6, 5);
     push(list.u16(0).u16(0));
     runFrames(2);
-    const engine::Rect from = viewRect(component("skillicon12"));
-    const engine::Rect to = viewRect(component("skillicon13"));
     std::vector<engine::Rect> drawn;
     for (engine::Node* child : component("background").getChildren())
         if (!dynamic_cast<Layout::Component*>(child))
             drawn.push_back(viewRect(*child));
-    ASSERT_EQ(drawn.size(), 2u);
-    std::ranges::sort(drawn, {}, [](const engine::Rect& rect) { return -rect.size.width; });
-    // Across: from 19 inside the prerequisite's icon to 19 inside the next one's.
-    EXPECT_FLOAT_EQ(drawn[0].minX(), from.maxX() - 19);
-    EXPECT_FLOAT_EQ(drawn[0].maxX(), to.minX() + 19);
-    // Down: from 10 left of the prerequisite's icon, 44 wide.
-    EXPECT_FLOAT_EQ(drawn[1].minX(), to.minX() - 10);
-    EXPECT_FLOAT_EQ(drawn[1].size.width, 44);
+    ASSERT_EQ(drawn.size(), 3u);
+    const auto startingAt = [&](float x) {
+        const auto found = std::ranges::find_if(
+            drawn, [x](const engine::Rect& rect) { return std::abs(rect.minX() - x) < 0.01f; });
+        return found == drawn.end() ? engine::Rect{} : *found;
+    };
+    const engine::Rect cleave = viewRect(component("skillicon12"));
+    const engine::Rect third = viewRect(component("skillicon13"));
+    const engine::Rect bottom = viewRect(component("skillicon35"));
+    const float iconHeight = third.size.height;
+
+    // Across: from 19 inside the prerequisite's icon to 19 inside the next one's, 8 above its middle.
+    const engine::Rect across = startingAt(cleave.maxX() - 19);
+    EXPECT_FLOAT_EQ(across.maxX(), third.minX() + 19);
+    EXPECT_FLOAT_EQ(across.centre().y, cleave.centre().y - 8);
+    // Down: from 10 left of the prerequisite's icon, 44 wide, its middle 5 short of a whole icon below.
+    const engine::Rect down = startingAt(third.minX() - 10);
+    EXPECT_FLOAT_EQ(down.size.width, 44);
+    EXPECT_FLOAT_EQ(down.centre().y, third.centre().y + iconHeight - 5);
+    // Up: as far left and as wide, its middle a whole icon above the prerequisite's.
+    const engine::Rect up = startingAt(bottom.minX() - 10);
+    EXPECT_FLOAT_EQ(up.size.width, 44);
+    EXPECT_FLOAT_EQ(up.centre().y, bottom.centre().y - iconHeight);
+}
+
+// The transformation's tree also closes the wait once its list is laid out and once a reset is answered; the
+// character's leaves both alone. Reset as an action of a built button asks without looking at the map.
+TEST_F(SkillTrees, OnlyTheTransformationsTreeClosesTheWaitOnItsListAndReset) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        SkillTree& tree = open(twin);
+        const bool closes = twin.module == kTransformationModule;
+        showNetWait();
+        push(listOf(twin.type(0x01), {{0, 0, 1}}));
+        runFrames(2);
+        EXPECT_EQ(netWaitShown(), !closes) << "after the list";
+        closeNetWait();
+        showNetWait();
+        push(Packet(twin.type(0x0F), 3));
+        runFrames(2);
+        EXPECT_EQ(netWaitShown(), !closes) << "after the reset";
+        EXPECT_EQ(warningLine(), "The skills could not be reset.");
+        closeNetWait();
+
+        userData().mapKind = MapKind::SnowBattle;
+        auto action = engine::makeRef<ui::Action>("resetbutton");
+        ui::ActionEvent event(nullptr, action.get());
+        tree.itemAction(nullptr, &event);
+        EXPECT_THAT(confirmText(), HasSubstr("Reset every skill"));
+        cancel();
+        userData().mapKind = MapKind::OpenWorld;
+        closeScreens();
+        runFrames(2);
+    }
 }
 
 // Each connector takes its frame from the way it runs and from whether its prerequisite is learnt.

@@ -2,6 +2,7 @@
 // open mail with its attachments, taking and deleting with their questions, and writing a mail from the bag.
 
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/NetWait.h"
@@ -17,6 +18,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollList.h"
 #include "tests/support/game/InGame.h"
@@ -156,6 +158,47 @@ TEST_F(MailScreen, TheInboxOpensOnItsFirstMailAndPagesByTwentyFive) {
     // The button above the rows turns back, to a tap of the player's.
     ASSERT_TRUE(tap("upbutton"));
     EXPECT_EQ(server.next(0x4804).body, fromHex("19 01 0000"));
+}
+
+// Each row's envelope is the tile of its kind: a player's mail unread or read, or any other. An attachment's
+// cell opens its detail over the mail, a take sets the taken mark, and a reply writes to the sender.
+TEST_F(MailScreen, TheEnvelopesAttachmentsTakenMarkAndReplyOfTheOpenMail) {
+    openInbox();
+    ui::UIScrollList& rows = *inbox()->listControl();
+    for (const auto& [row, tile] : {std::pair{0, 10}, {1, 6}, {4, 7}}) {
+        const auto* item = dynamic_cast<MListItem*>(rows.getListItem(row));
+        ASSERT_TRUE(item) << row;
+        const auto* icon = LayoutView(item->getContentNode()).get("3");
+        ASSERT_TRUE(icon && icon->getLayerRect()) << row;
+        const auto wanted = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
+            "atlas_game/output/game1.xml", "youjian", tile, qv::UILayerStyle{10}, 8);
+        ASSERT_TRUE(wanted);
+        EXPECT_EQ(icon->getLayerRect()->region, wanted->region) << row;
+    }
+
+    ASSERT_TRUE(openMail() && !openMail()->items.empty());
+    tap("fj1");
+    waitForReplies();
+    MenuManage* stack = MailMenuUI::getInstance()->getControllerMenuManage();
+    ASSERT_TRUE(stack);
+    auto* detail = dynamic_cast<ItemDetail*>(stack->getController());
+    ASSERT_TRUE(detail) << "the attachment's detail opens over the mail";
+    detail->setClosedEvent();
+    runFor(0.5);
+    ASSERT_TRUE(MailMenuUI::getInstance());
+
+    EXPECT_FALSE(inboxView().isVisible("biaoshi"));
+    tap("extraction");
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    cancel();
+    EXPECT_TRUE(inboxView().isVisible("biaoshi")) << "the mail's attachments are taken";
+
+    ASSERT_TRUE(inboxView().isVisible("reply"));
+    tap("reply");
+    runFrames(2);
+    ASSERT_TRUE(compose());
+    EXPECT_EQ(compose()->receiverName(), "Brenna");
 }
 
 TEST_F(MailScreen, TheUnreadCountShowsTheIconUpToItsFullSixteenBits) {
