@@ -1,14 +1,17 @@
 // What a change of scene holds back and what it forgets.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/dungeon/setting/UnderCitySetting.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/social/chat/ChatData.h"
 #include "engine/scene/Director.h"
+#include "hosts/desktop/shell/NativeShell.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/InGame.h"
@@ -126,14 +129,50 @@ TEST_F(LeavingForTheRoles, TheWayToTheRegistrationOpensItOnTheNewLoginScene) {
 using LoginAgain = test::AtLogin;
 
 TEST_F(LoginAgain, TheLoginSceneForgetsWhatTheLastRoleLeftAlsoOverItself) {
-    start(kOverHttp);
+    // A South-East Asian build, which reports each way to the login to the channel.
+    constexpr int16_t kSingaporeCode = 1394;
+    start(kOverHttp, kSingaporeCode);
+    int reported = 0;
+    host.shell().define("com/tolvar/singaporeSDK/SingaporeSDK", "AppsflyerEvent",
+                        [&](std::string name) { reported += name == "DownloadResources" ? 1 : 0; });
     MailRepair::haveOnLineReward = true;
     NewPlayerHelper::setTaskListHidden(true);
+    UnderCitySetting::ucSelcted[7] = kChallengePattern;
+    UserData& user = *MainController::userData;
+    user.setJiangLiInfo(true);
+    user.setWorldBossFlag(true);
+    user.setShouChongIconAnim(false);
     MainController::getInstance()->changeScene(GAMESTATE::Login);
     EXPECT_FALSE(MailRepair::haveOnLineReward);
     EXPECT_FALSE(NewPlayerHelper::isTaskListHidden());
+    EXPECT_TRUE(UnderCitySetting::ucSelcted.empty());
+    EXPECT_FALSE(user.getJiangLiInfo());
+    EXPECT_FALSE(user.getWorldBossFlag());
+    EXPECT_TRUE(user.getShouChongIconAnim());
+    EXPECT_EQ(reported, 1);
     runFrames(2);
     EXPECT_EQ(MainController::getInstance()->getSceneIndex(), int32_t(GAMESTATE::Login));
+}
+
+TEST_F(LoginAgain, OnlyTheReconnectionToTheZoneGreetsWithTheZone) {
+    start(kOverSocket);
+    MainController& controller = *MainController::getInstance();
+    login().zoneId = 9;
+    const size_t connections = server.hellos().size();
+
+    controller.reConnectLoginServer();
+    ASSERT_TRUE(runUntil([&] { return server.hellos().size() == connections + 1; }));
+    EXPECT_EQ(server.hellos().back(), 0u);
+
+    controller.reConnect();
+    ASSERT_TRUE(runUntil([&] { return server.hellos().size() == connections + 2; }));
+    EXPECT_EQ(server.hellos().back(), 9u);
+
+    // Accounts that log in through the account service have no login server on the socket.
+    PublicConst::getInstance()->setLoginType(kOverHttp);
+    controller.reConnectLoginServer();
+    runFor(0.5);
+    EXPECT_EQ(server.hellos().size(), connections + 2);
 }
 
 TEST_F(LoginAgain, AStateWithoutASceneOnlyHoldsThePackagesBackAndKeepsItsNumber) {

@@ -9,7 +9,9 @@
 #include "Classes/app/settings/PopUpOptions.h"
 #include "Classes/app/widget/TextShowParse.h"
 #include "Classes/login/LoginScene.h"
+#include "Classes/pay/SdkCenterMenu.h"
 #include "engine/text/TextSource.h"
+#include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
@@ -132,6 +134,72 @@ TEST_F(LeavingTheWorld, OnALowSynchronisationMapSwitchingRoleLeavesAtOnceAndSpen
     EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
     EXPECT_FALSE(button->isEnable());
     EXPECT_EQ(server.next(0x200C).type, 0x200C);
+}
+
+TEST_F(LeavingTheWorld, InThePrologueSwitchingRoleLeavesAtOnceAndSendsNothing) {
+    // The role list that follows shows the picture of a server that the fixture's login never chose.
+    allowMissing("small_picture/area_0/");
+    MainController::userData->setSingleMode(true);
+    MainController::userData->setSingleRoleData(0, 0, 1);
+    engine::Ref<CSystem> settings(CSystem::create());
+    openScreen(settings.get());
+    runFrames(1);
+    const engine::Ref<qv::UICompoment> button(LayoutView(settings->getSurface()).get("qh"));
+    ASSERT_TRUE(isShown("qh"));
+    tap("qh");
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_TRUE(button->isEnable());
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x200C));
+}
+
+TEST_F(LeavingTheWorld, TheEditionLeadsTheCommunityContactAndExitButtonsTheirOwnWays) {
+    std::vector<std::string> sdkPages;
+    std::vector<int> vietnamIcon;
+    host.shell().define("com/tolvar/sdk/tw/TWSDK", "openURLTW",
+                        [&](std::string address) { sdkPages.push_back(address); });
+    host.shell().define("com/tolvar/jxsdk/JxSdkMgr", "showIcon",
+                        [&](int shown) { vietnamIcon.push_back(shown); });
+    const auto openSettings = [&](int16_t code, int32_t appid) {
+        PublicConst::getInstance()->setCocode(code);
+        PublicConst::getInstance()->setAppid(appid);
+        openScreen(CSystem::create());
+        runFrames(1);
+    };
+    const auto closeSettings = [&] {
+        findNode<CSystem>()->setClosedEvent();
+        runFrames(1);
+    };
+
+    // Japan: the community and the contact are web pages.
+    openSettings(1180, 31);
+    tap("sq");
+    tap("lx");
+    runFrames(1);
+    EXPECT_THAT(sdkPages, testing::ElementsAre("https://community.tolvar.example/"));
+    EXPECT_THAT(host.openedUrls(), testing::ElementsAre("https://help.tolvar.example/"));
+    EXPECT_EQ(findNode<SdkCenterMenu>(), nullptr);
+    EXPECT_EQ(findNode<CContact>(), nullptr);
+    closeSettings();
+
+    // A channel with a user centre opens its community menu.
+    openSettings(882, 7);
+    tap("sq");
+    runFrames(1);
+    ASSERT_NE(findNode<SdkCenterMenu>(), nullptr);
+    EXPECT_EQ(sdkPages.size(), 1u);
+    findNode<SdkCenterMenu>()->setClosedEvent();
+    runFrames(1);
+    closeSettings();
+
+    // Vietnam hides its SDK's icon when the player leaves for the login, and only then.
+    openSettings(1288, 7);
+    tap("tc");
+    EXPECT_TRUE(vietnamIcon.empty());
+    confirm();
+    EXPECT_THAT(vietnamIcon, testing::ElementsAre(0));
+    EXPECT_EQ(server.next(0x2008).type, 0x2008);
 }
 
 TEST_F(LeavingTheWorld, PromptOptionsComeBackFromTheServerAtTheNextEntry) {

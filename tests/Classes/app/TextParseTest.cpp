@@ -59,10 +59,11 @@ TEST_F(TextTables, AFileIsReadOnceUntilReleased) {
 }
 
 TEST(LoadingTips, OnlyTheFirstRunOfAGroupCounts) {
-    const LoadingScene::Tips tips = LoadingScene::readTips("\xEF\xBB\xBF"
-                                                           "1=one\n2=two\r\n1=again\n3=level 12=high");
+    const LoadingScene::Tips tips =
+        LoadingScene::readTips("\xEF\xBB\xBF"
+                               "1=one\n2=two\r\n1=again\nsee=page\n3=level 12=high");
     const LoadingScene::Tips expected{
-        {1, {"one\n"}}, {2, {"two\r\n"}}, {3, {"level 12=high"}}, {12, {"high"}}};
+        {0, {"page\n"}}, {1, {"one\n"}}, {2, {"two\r\n"}}, {3, {"level 12=high"}}, {12, {"high"}}};
     EXPECT_EQ(tips, expected);
 }
 
