@@ -7,6 +7,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -165,6 +166,13 @@ protected:
                 found.push_back(match);
         }
         return found;
+    }
+    /// The words of the rich-text view in the label; empty without one.
+    std::string richTextIn(LayoutView view, const std::string& name) const {
+        for (engine::Node* child : view.get(name)->getChildren())
+            if (const auto* shown = dynamic_cast<const TextShow*>(child))
+                return shown->displayedText();
+        return {};
     }
     /// Whether the label holds a rich-text view with its middle on the label's middle.
     bool holdsCentredText(LayoutView view, const std::string& name) const {
@@ -628,7 +636,11 @@ TEST_F(HeroHall, TheRankingIsDrawnWhateverItsResultAndARefusalKeepsItsRows) {
     list.u32(12).string("Brann").u8(12).u8(28).u32(1150).string("Recruit").u32(uint32_t(-1)).u32(3700);
     push(list.u32(1600).string("Squire").u32(uint32_t(-1)).u32(4200));
     EXPECT_EQ(tab<PKRobotRankingList>().rowCount(), 2u);
-    EXPECT_EQ(tab<PKRobotRankingList>().row(0).textOf("2"), "Orla");
+    const std::string calling = PublicConst::getInstance()->getRecommendProfession(11);
+    ASSERT_NE(calling, "");
+    const LayoutView first = tab<PKRobotRankingList>().row(0);
+    EXPECT_EQ(std::tuple(first.textOf("2"), first.textOf("3"), first.textOf("4"), first.textOf("5")),
+              std::tuple("Orla", calling, "Recruit", "1210"));
     EXPECT_EQ(textOf("tx3"), "") << "the player has no place";
     // A robot without a place is not the player's, who has none either: it can still be challenged.
     const LayoutView unplaced = tab<PKRobotRankingList>().row(1);
@@ -708,6 +720,13 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
                                                    "</a><a color=\"ff00ff00\">3</a></f>");
     EXPECT_TRUE(holdsCentredText(record.row(0), "6"));
 
+    // Outside the rows, no robot is touched.
+    ui::UESurfaceNode* surface = record.getSurface();
+    ASSERT_TRUE(surface && surface->getTouchListener());
+    surface->getTouchListener()->onTouchFromUEComp(surface, record.layout().get("tx1"));
+    runFrames(2);
+    EXPECT_EQ(findNode<PKRobotInfoUI>(), nullptr);
+
     // Any component of a row opens its robot.
     tap(*record.row(2).get("4"));
     ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
@@ -720,8 +739,6 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
     ASSERT_EQ(findNode<PKRobotInfoUI>(), nullptr);
 
     // A touch that the row itself reports, as one on its own background, opens its robot too.
-    ui::UESurfaceNode* surface = record.getSurface();
-    ASSERT_TRUE(surface && surface->getTouchListener());
     auto* row = dynamic_cast<LayoutView::Component*>(record.row(1).root());
     ASSERT_NE(row, nullptr);
     surface->getTouchListener()->onTouchFromUEComp(surface, row);
@@ -747,9 +764,18 @@ TEST_F(HeroHall, ADefenceRecordOffersItsDuelOnlyForALossNotYetAnswered) {
     push(records.u32(1600).string("Squire").u32(4).u32(4200));
     auto& record = tab<PKRobotDefend>();
     ASSERT_EQ(record.rowCount(), std::size(cases));
-    for (size_t index = 0; index < std::size(cases); ++index)
+    for (size_t index = 0; index < std::size(cases); ++index) {
         EXPECT_EQ(record.row(index).isVisible("qd"), cases[index].offered)
             << "beaten " << int(cases[index].beaten) << ", outcome " << int(cases[index].defenceResult);
+        const std::string outcome = richTextIn(record.row(index), "6");
+        EXPECT_THAT(outcome,
+                    HasSubstr(text({TextFile::UtilExt, cases[index].defenceResult > 0 ? 220 : 219})));
+        EXPECT_THAT(outcome, testing::EndsWith(std::to_string(cases[index].defenceResult))) << index;
+    }
+    const LayoutView first = record.row(0);
+    EXPECT_EQ(std::tuple(first.textOf("2"), first.textOf("3"), first.textOf("4"), first.textOf("5")),
+              std::tuple("Orla", PublicConst::getInstance()->getRecommendProfession(11), "Recruit",
+                         UtilExt::secondToString(180, TimeUnit::Minutes) + text({TextFile::UtilExt, 218})));
     EXPECT_EQ(std::tuple(textOf("tx1"), textOf("tx2"), textOf("tx3")), std::tuple("Squire", "1600", "5"));
 }
 

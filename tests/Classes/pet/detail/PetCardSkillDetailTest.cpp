@@ -6,6 +6,8 @@
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "engine/base/Ref.h"
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "tests/support/game/InGame.h"
@@ -104,7 +106,7 @@ TEST_F(PetCardSkillDetails, TheCostIsInGoldOrDiamondsAndTheNoteTakesItsPlace) {
     } cases[] = {{1, 2, 900, "nk3 hfzsb"}, {2, 1, 950, "nk4"}, {1, 1, 990, "nk3 hfjb"}};
     for (const auto& [learnState, costKind, cost, shown] : cases) {
         Packet reply(0x661D);
-        reply.string("Fire Bite").string("Active skill").string("Bites.").u16(7).u16(3);
+        reply.string("Fire Bite").string("Active skill").string("Bites <b>hard</b>.").u16(7).u16(3);
         push(reply.u8(learnState).u8(costKind).u32(cost).string("At its highest level."));
         runFrames(1);
         std::string visible;
@@ -116,6 +118,7 @@ TEST_F(PetCardSkillDetails, TheCostIsInGoldOrDiamondsAndTheNoteTakesItsPlace) {
             EXPECT_EQ(textOf("tx5"), std::to_string(cost));
         }
     }
+    EXPECT_TRUE(showsText("Bites <b>hard</b>.")) << "the description is plain text";
 }
 
 TEST_F(PetCardSkillDetails, ClosingLearnsNothingMore) {
@@ -165,6 +168,19 @@ TEST_F(PetCardSkillDetails, ASkillThatCannotBeLearnedShowsOnlyTheNote) {
     EXPECT_TRUE(isShown("nk4"));
     EXPECT_TRUE(showsText("Learn it at level 30."));
     saveScreenshot("pet_card_skill_note");
+    // The skill's picture, upright in the middle of its canvas.
+    const engine::Node* holder = view(detail).get("jineng");
+    const engine::Sprite* icon = nullptr;
+    for (engine::Node* child : holder->getChildren())
+        icon = icon ? icon : dynamic_cast<const engine::Sprite*>(child);
+    ASSERT_NE(icon, nullptr);
+    const engine::Ref<engine::Sprite> expected(ui::UIResourcesManage::create("skillicon/3.png", false));
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(icon->getTexture(), expected->getTexture());
+    EXPECT_EQ(icon->getScaleY(), -1);
+    EXPECT_EQ(icon->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+    EXPECT_EQ(icon->getPosition(),
+              (engine::Point{holder->getContentSize().width / 2, holder->getContentSize().height / 2}));
 
     const auto holders = {"nk4", "ms1", "jineng"};
     std::vector<int> before;

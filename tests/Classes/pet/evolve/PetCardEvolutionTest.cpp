@@ -3,6 +3,7 @@
 
 #include "Classes/pet/evolve/PetCardEvolution.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
@@ -13,6 +14,8 @@
 #include "quivanelab/uiedit/widget/Action.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 #include "tests/support/game/Received.h"
+
+#include <optional>
 
 namespace test {
 namespace {
@@ -40,6 +43,13 @@ protected:
         const auto* label = shown().get<qv_uiedit::UELabel>(name);
         return label && label->getLabel() ? label->getLabel()->getColor().rgb() : 0x123456;
     }
+    /// The icon and colour class of the card cell in `slot`, or none.
+    std::optional<std::pair<int, int>> cellIn(const std::string& slot) const {
+        for (engine::Node* child : shown().get(slot)->getChildren())
+            if (const auto* cell = dynamic_cast<const ItemShow*>(child); cell && cell->getData())
+                return std::pair{int(cell->getData()->iconId), int(cell->getData()->quality)};
+        return std::nullopt;
+    }
     size_t detailsOpen() {
         size_t count = 0;
         for (engine::Node* child : collection_->getParent()->getChildren())
@@ -66,7 +76,12 @@ TEST_F(CardEvolving, TheMaterialsArePickedAndTheEvolvedCardOpensInItsDetail) {
     EXPECT_FALSE(shown().isVisible("cw1no"));
     EXPECT_TRUE(shown().isVisible("b2")) << "no materials yet";
     EXPECT_FALSE(shown().isVisible("b1"));
-    EXPECT_FALSE(shown().get("1")->getChildren().empty()) << "the plus mark";
+    const ui::SimpleAnimat* plus = nullptr;
+    for (engine::Node* child : shown().get("1")->getChildren())
+        plus = plus ? plus : dynamic_cast<ui::SimpleAnimat*>(child);
+    ASSERT_NE(plus, nullptr) << "the plus mark";
+    EXPECT_EQ(plus->getPosition(), engine::Point(shown().sizeOf("1").width - 15, 15));
+    EXPECT_EQ(plus->getZOrder(), 1);
     saveScreenshot("pet-evolution-preview");
 
     tap("3");
@@ -86,7 +101,13 @@ TEST_F(CardEvolving, TheMaterialsArePickedAndTheEvolvedCardOpensInItsDetail) {
     ASSERT_EQ(page.supplementCards().size(), 2u);
     EXPECT_TRUE(shown().isVisible("b1"));
     EXPECT_FALSE(shown().isVisible("b2"));
+    const sample::PetCard pup = storeCard(kTidePup);
+    EXPECT_EQ(cellIn("1"), std::pair(int(pup.icon), int(QualityToColor(pup.quality))))
+        << "the first material";
+    EXPECT_EQ(cellIn("3"), std::nullopt) << "an empty slot";
 
+    const engine::Size area = page.layout().surface()->getContentSize();
+    const size_t sounds = host.audio().effects.size();
     tap("b1");
     sample::Request evolve = server.next(0x662c);
     EXPECT_EQ(evolve.u64(), kReefCrab);
@@ -94,15 +115,19 @@ TEST_F(CardEvolving, TheMaterialsArePickedAndTheEvolvedCardOpensInItsDetail) {
     const uint64_t first = evolve.u64();
     EXPECT_THAT((std::vector<uint64_t>{first, evolve.u64()}), ElementsAre(kTidePup, kMistDeer));
     page_ = nullptr;
-    bool levelUp = false;
+    const ui::SimpleAnimat* levelUp = nullptr;
     for (int frame = 0; frame < 30 && !levelUp; ++frame) {
         runFrames(1);
         if (PetCardDetail* shownDetail = findNode<PetCardDetail>()) {
             for (engine::Node* child : shownDetail->getChildren())
-                levelUp |= dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
+                levelUp = levelUp ? levelUp : dynamic_cast<ui::SimpleAnimat*>(child);
         }
     }
-    EXPECT_TRUE(levelUp);
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_EQ(levelUp->getPosition(), engine::Point(area.width * 0.5f, area.height * 0.5f - 30));
+    EXPECT_EQ(levelUp->getZOrder(), 1);
+    ASSERT_EQ(host.audio().effects.size(), sounds + 1);
+    EXPECT_THAT(host.audio().effects.back().path, testing::EndsWith("jinhua.mp3"));
     waitForReplies();
     EXPECT_EQ(findNode<PetCardEvolution>(), nullptr);
     EXPECT_EQ(collection_->evolutionScreen.get(), nullptr);
@@ -209,6 +234,16 @@ TEST_F(CardEvolving, AnotherRecordClearsTheMaterialsAndOnlyFiveAreKept) {
     runFrames(2);
     EXPECT_EQ(page.supplementCards().size(), 5u) << "and keeps the materials";
     EXPECT_TRUE(shown().isVisible("b2")) << "five are not the two the preview asks for";
+    EXPECT_FALSE(shown().isVisible("b1"));
+
+    page.setSupplementPetCard({handed[0], handed[1]});
+    shown().hide("b1");
+    shown().show("b2");
+    page.setMasterPetCard(page.getMasterPetCard());
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(shown().isVisible("b1")) << "two are what the preview asks for";
+    EXPECT_FALSE(shown().isVisible("b2"));
 
     PetCardInfoBase same = *page.getMasterPetCard();
     page.setMasterPetCard(&same);
@@ -224,7 +259,7 @@ TEST_F(CardEvolving, ThePreviewColoursNamesByTheirGradeAndTagsByTheirOwnColour) 
     Packet preview(0x6629);
     preview.u64(kReefCrab);
     preview.u8(7).u16(1).u16(40).u16(40).string("Reef Crab").string("Sea").u8(4);
-    preview.u8(11).u16(1).u16(1).u16(50).string("Reef Crab").string("Deep").u8(2);
+    preview.u8(11).u16(3).u16(1).u16(50).string("Reef Crab").string("Deep").u8(2);
     preview.u8(12).string("Water card").u16(2).u8(1);
     server.replyTo(0x6628, preview);
     page.setMasterPetCard(page.getMasterPetCard());
@@ -235,6 +270,8 @@ TEST_F(CardEvolving, ThePreviewColoursNamesByTheirGradeAndTagsByTheirOwnColour) 
     EXPECT_EQ(colourOf("tx3"), 0xEB6100u) << "grade 11 is of class 5";
     EXPECT_EQ(colourOf("xl2"), 0x3D84DCu) << "tag colour 2";
     EXPECT_EQ(colourOf("tx5"), 0xEB6100u) << "the material's grade 12 is of class 5";
+    EXPECT_EQ(cellIn("11"), std::pair(1, 4));
+    EXPECT_EQ(cellIn("22"), std::pair(3, 5));
 }
 
 TEST_F(CardEvolving, RefusalsLeaveTheScreenAsItWas) {
@@ -326,9 +363,12 @@ TEST_F(CardEvolving, AMaterialSlotTouchedWhileThePickerIsOpenOpensNoSecondPicker
 }
 
 TEST_F(CardEvolving, WithoutAMasterCardTheSlotsAskForOne) {
+    useContraryLayouts(Contrary::On);
     PetCardEvolution* page = open(PetCardEvolution::create(nullptr));
     ASSERT_NE(page, nullptr);
     page_ = page;
+    EXPECT_FALSE(shown().isVisible("b1")) << "nothing to evolve yet";
+    EXPECT_TRUE(shown().isVisible("b2"));
     EXPECT_TRUE(shown().isVisible("cwno"));
     EXPECT_FALSE(server.received(0x6628));
     tap("2");

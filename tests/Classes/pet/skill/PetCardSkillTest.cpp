@@ -7,7 +7,9 @@
 #include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/detail/PetCardSkillDetail.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/pet/PetCardScreens.h"
@@ -17,12 +19,14 @@ namespace {
 
 using namespace quivane;
 
+constexpr uint64_t kEmberFox = 9001;
 constexpr uint64_t kMossTurtle = 9002;
 
 class CardSkills : public OnPetCardStage {
 protected:
-    PetCardSkill& openWith(uint64_t id) {
-        main_ = mainCardOf(storeCard(id));
+    PetCardSkill& openWith(uint64_t id) { return openWith(mainCardOf(storeCard(id))); }
+    PetCardSkill& openWith(const PetCardInfoBase& card) {
+        main_ = card;
         page_ = PetCardSkill::create(&main_);
         EXPECT_NE(page_, nullptr);
         return *page_;
@@ -32,19 +36,34 @@ protected:
         return label && label->getLabel() ? label->getLabel()->getColor().rgb() : 0x123456;
     }
     size_t childrenOf(const std::string& name) { return page_->layout().get(name)->getChildren().size(); }
+    /// Whether the slot's icon is that picture of `folder`.
+    bool showsIcon(size_t slot, const std::string& folder) {
+        const std::string path = folder + "/" + std::to_string(page_->skills()->slots[slot]->iconId) + ".png";
+        const engine::Ref<engine::Sprite> expected(ui::UIResourcesManage::create(path, false));
+        for (const engine::Node* child :
+             page_->layout().get("skillicon" + std::to_string(slot + 1))->getChildren())
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child))
+                return expected && sprite->getTexture() == expected->getTexture();
+        return false;
+    }
 
     PetCardInfoBase main_;
     PetCardSkill* page_ = nullptr;
 };
 
 TEST_F(CardSkills, ACandidateIsDrawnAfterTheServersWordAndLearnedInPlaceOfTheFourthSkill) {
-    PetCardSkill& page = openWith(kMossTurtle);
+    // Moss Turtle's grade 2 gives its name colour class 2; its series line is given class 4, which grade 4
+    // would map to class 3.
+    PetCardInfoBase card = mainCardOf(storeCard(kMossTurtle));
+    card.seriesColour = 4;
+    PetCardSkill& page = openWith(card);
     EXPECT_EQ(page.layout().textOf("tx12"), "12/40") << "before the skills come";
     open(&page);
     EXPECT_EQ(server.next(0x661A).u64(), kMossTurtle);
     waitForReplies();
     EXPECT_EQ(page.layout().textOf("tx11"), "Moss Turtle");
-    EXPECT_EQ(colourOf("xl1"), qualityColor(main_.seriesColour)) << "the series line's own colour class";
+    EXPECT_EQ(colourOf("tx11"), qualityColorTable[2]) << "the colour of the grade's class";
+    EXPECT_EQ(colourOf("xl1"), qualityColorTable[4]) << "the series line's own colour class";
     EXPECT_EQ(page.layout().textOf("tx12"), "Lv.12/40");
     EXPECT_EQ(page.layout().textOf("tx1"), "2/5");
     EXPECT_EQ(colourOf("tx1"), rgb::kGreen);
@@ -53,6 +72,8 @@ TEST_F(CardSkills, ACandidateIsDrawnAfterTheServersWordAndLearnedInPlaceOfTheFou
     EXPECT_EQ(page.layout().textOf("tx5"), "") << "no candidate yet";
     EXPECT_EQ(childrenOf("skillicon5"), 1u) << "only the plus mark";
     EXPECT_EQ(childrenOf("skillicon4"), 2u) << "the grey icon and the plus mark";
+    EXPECT_TRUE(showsIcon(3, "skillicongray")) << "not learned yet";
+    EXPECT_TRUE(showsIcon(0, "skillicon"));
     EXPECT_TRUE(page.layout().isVisible("txzsb")) << "the first draw is free";
     EXPECT_FALSE(page.layout().isVisible("txszb1"));
     saveScreenshot("pet-skills");
@@ -66,6 +87,7 @@ TEST_F(CardSkills, ACandidateIsDrawnAfterTheServersWordAndLearnedInPlaceOfTheFou
     waitForReplies();
     EXPECT_EQ(page.layout().textOf("tx5"), "1/5");
     EXPECT_EQ(childrenOf("skillicon5"), 1u) << "its icon, and no plus mark";
+    EXPECT_TRUE(showsIcon(4, "skillicon"));
     EXPECT_TRUE(page.layout().isVisible("txszb1"));
     EXPECT_EQ(page.layout().textOf("tszsb2"), "20");
     EXPECT_FALSE(page.layout().isVisible("txzsb"));
@@ -90,7 +112,9 @@ TEST_F(CardSkills, ACandidateIsDrawnAfterTheServersWordAndLearnedInPlaceOfTheFou
     detail->setClosedEvent();
     runFrames(2);
 
+    const engine::Ref<ui::UESurfaceNode> surface(page.layout().surface());
     tap("close");
+    EXPECT_TRUE(surface->isForceDisableAllTouch()) << "nothing on the closing page reacts";
     runFrames(2);
     sample::Request again = server.next(0x6602);
     EXPECT_EQ(again.u64(), kMossTurtle);
@@ -234,6 +258,27 @@ TEST_F(CardSkills, WithoutItsSkillsThePageStillShowsTheDrawsPriceAndSoundsTheLea
     waitForReplies();
     ASSERT_EQ(host.audio().effects.size(), sounds + 1);
     EXPECT_THAT(host.audio().effects.back().path, testing::EndsWith("shopbuyitem.mp3"));
+}
+
+TEST_F(CardSkills, TheRefreshBoxAnswersForTheCardItAskedAbout) {
+    PetCardSkill& page = openWith(kMossTurtle);
+    open(&page);
+    waitForReplies();
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    cancel();
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x6622)) << "cancel draws nothing";
+    EXPECT_EQ(page.skills()->slots[4]->skillId, 0u);
+
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    PetCardInfoBase other = mainCardOf(storeCard(kEmberFox));
+    page.setMasterPetCard(&other);
+    waitForReplies();
+    ASSERT_EQ(page.mainCard()->id, kEmberFox);
+    confirm();
+    EXPECT_EQ(server.next(0x6622).u64(), kMossTurtle) << "the box asked about the card shown then";
 }
 
 TEST_F(CardSkills, RefusalsAreShownAndChangeNothing) {
