@@ -68,15 +68,18 @@ public:
     size_t rowCount() const { return missions_.size(); }
     LayoutView row(size_t index) const { return rows_.row(index); }
 
-private:
-    void HandleMissionList(NetPackage& package);
+    /// Lays the rows out anew from the kept list; the selection keeps its place.
     void refreshList();
     /// Selects the row of that toggle and asks for the detail of the mission it carries; without a toggle the
     /// list is cleared.
     void changeSelectFocus(ui::UEPToggleButton* toggle);
+    /// Takes the rows and the selection away, and hides the detail and its buttons.
+    void clearRender();
+
+private:
+    void HandleMissionList(NetPackage& package);
     /// The toggle of the selected row, or null.
     ui::UEPToggleButton* selectedToggle() const;
-    void clearRender();
 
     Layout layout_;
     Replies replies_;
