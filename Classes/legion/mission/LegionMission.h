@@ -85,6 +85,8 @@ private:
     Replies replies_;
     ConfirmBoxes boxes_;
     engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
+    /// Whether a list has come, granted or refused: `missions_` is the last one's.
+    bool listCame_ = false;
     std::vector<engine::Ref<TaskListNotifyMission>> missions_;
     std::unique_ptr<MissionDetail> detail_;
     RowList rows_;
