@@ -206,7 +206,13 @@ void LegionOP::GetInfo() {
 void LegionOP::HandleGetInfo(NetPackage& package) {
     infoReply_.stop(msg::LGetInfoReply);
     infoAsked_.forget();
+    showGuildInfo(package);
+    // Last: the guild list that a player without guild goes straight to asks for its first page without the
+    // wait.
     closeNetWait();
+}
+
+void LegionOP::showGuildInfo(NetPackage& package) {
     LGetInfoResponse reply(package.getResult());
     reply.read(package);
     if (package.truncated())

@@ -66,6 +66,8 @@ private:
     void HandleUpdate(NetPackage& package);
     void HandleGetLegionUpdate(NetPackage& package);
     void HandleGetInfo(NetPackage& package);
+    /// Opens the guild frame, or the list or a box for a player without guild, or shows the refusal.
+    void showGuildInfo(NetPackage& package);
 
     void askAboutInvitation();
     /// Answers the invitation asked about.

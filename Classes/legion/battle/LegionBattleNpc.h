@@ -32,9 +32,10 @@ public:
 
     /// The choices listed, from the top.
     const std::vector<Choice>& choices() const { return choices_; }
+    /// Lays out the words and one row for each choice that has a caption.
+    void createDialog();
 
 private:
-    void createDialog();
     void onChoice(size_t row);
 
     /// Held, for the NPC may leave the map while the dialog is open.

@@ -36,13 +36,15 @@ public:
     /// The buildings' rows, in the reply's order.
     LayoutView row(size_t index) const { return rows_.row(index); }
 
-private:
     void HandleLookManors(NetPackage& package);
     void HandlerUpdateManor(NetPackage& package);
+    /// Shows the kept figures and lays the buildings' rows out anew, from the top.
     void ShowPage();
     /// Adds a building's row, tagged `tag`, at `offset`.
     LayoutView CreateLegionItem(int tag, engine::Size templateSize, float offset,
                                 const _DemesneInfoStu& building);
+
+private:
     void onUpgradeTap(size_t row);
 
     Layout layout_;

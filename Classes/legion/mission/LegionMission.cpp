@@ -116,10 +116,12 @@ void LegionMission::HandleMissionList(NetPackage& package) {
     LMissionListResponse reply(package.getResult() == 0);
     reply.read(package);
     if (!reply.isSuccess()) {
+        listCame_ = true;
         missions_.clear();
         clearRender();
         showError(reply.GetErrorMsg());
     } else if (!package.truncated()) {
+        listCame_ = true;
         missions_ = std::move(reply.missions);
         refreshList();
         changeSelectFocus(selectedToggle());
@@ -139,6 +141,9 @@ void LegionMission::clearRender() {
 }
 
 void LegionMission::refreshList() {
+    // Till the first list comes, the page stays as laid out.
+    if (!listCame_)
+        return;
     if (missions_.empty())
         return clearRender();
     if (missions_.size() <= kRowsThatFit)

@@ -68,20 +68,25 @@ public:
     size_t rowCount() const { return missions_.size(); }
     LayoutView row(size_t index) const { return rows_.row(index); }
 
-private:
-    void HandleMissionList(NetPackage& package);
+    /// Lays the rows out anew from the kept list; the selection keeps its place.
     void refreshList();
     /// Selects the row of that toggle and asks for the detail of the mission it carries; without a toggle the
     /// list is cleared.
     void changeSelectFocus(ui::UEPToggleButton* toggle);
+    /// Takes the rows and the selection away, and hides the detail and its buttons.
+    void clearRender();
+
+private:
+    void HandleMissionList(NetPackage& package);
     /// The toggle of the selected row, or null.
     ui::UEPToggleButton* selectedToggle() const;
-    void clearRender();
 
     Layout layout_;
     Replies replies_;
     ConfirmBoxes boxes_;
     engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
+    /// Whether a list has come, granted or refused: `missions_` is the last one's.
+    bool listCame_ = false;
     std::vector<engine::Ref<TaskListNotifyMission>> missions_;
     std::unique_ptr<MissionDetail> detail_;
     RowList rows_;

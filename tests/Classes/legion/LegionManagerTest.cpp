@@ -5,15 +5,20 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/legion/LegionHelp.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/LegionOP.h"
 #include "Classes/legion/list/LegionTable.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/social/voice/VoiceCallBackManager.h"
+#include "Classes/social/voice/VoiceHudChat.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+
+#include <functional>
 
 namespace test {
 namespace {
@@ -126,6 +131,15 @@ TEST_F(GuildManager, PushesBecomeEventsAndTheMembershipChangeAsksForTheRecordAga
                 ElementsAre(Pair(LUT_LEGION_0, -1), Pair(LUT_LEGION_1, 77), Pair(LUT_LEGION_3, -1),
                             Pair(LUT_SELF_INFO, -1), Pair(LUT_SELF_INFO, -1), Pair(LUT_LEGION_4, -1)));
     EXPECT_EQ(warningLine(), "The guild hall is closed.");
+
+    // A refused membership push is ignored: no record is asked for, nothing is told.
+    heard.events.clear();
+    server.forgetRequests();
+    push(Packet::refusal(0x38F6, "Not a member."));
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x38FC));
+    EXPECT_TRUE(heard.events.empty());
+    EXPECT_EQ(warningLine(), "The guild hall is closed.");
 }
 
 TEST_F(GuildManager, TheNpcEntriesAndTheInviteRightFollowThePosition) {
@@ -224,6 +238,61 @@ TEST_F(GuildManager, ThoseWithoutAGuildMayGoStraightToTheListOnceTheyAskedTo) {
     EXPECT_EQ(warningLine(), "Not now.");
 }
 
+TEST_F(GuildManager, EachBoxsCancelClearsTheDoNotAskAgainTick) {
+    GameSetData& settings = *GameSetData::getInstance();
+    settings.setLegion(false, false);
+    const UnitId keeper = toUnitId(sample::makeId(7, 9));
+    const struct {
+        const char* box;
+        std::function<void()> open;
+    } cases[] = {
+        {"belong to no guild", [] { manager().LM_LegionInfo(); }},
+        {"Leave your guild?", [] { manager().QuitLegionItem(nullptr); }},
+        {"Disband your guild?", [&keeper] { manager().DisbandItem(&keeper); }},
+    };
+    for (const auto& [box, open] : cases) {
+        SCOPED_TRACE(box);
+        settings.setCheck(true);
+        open();
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_THAT(confirmText(), HasSubstr(box));
+        server.forgetRequests();
+        cancel();
+        runFrames(2);
+        EXPECT_FALSE(settings.getCheck());
+        EXPECT_FALSE(server.received(0x380C));
+        EXPECT_FALSE(server.received(0x3808));
+    }
+    EXPECT_FALSE(settings.getLegion());
+}
+
+TEST_F(GuildManager, AGuildInfoThatCameAfterItsWaitRanOutIsNoLongerHeard) {
+    GameSetData::getInstance()->setLegion(false, false);
+    server.replyTo(0x3824, {});
+    manager().LM_LegionInfo();
+    EXPECT_TRUE(netWaitShown());
+    runFor(21);
+    ASSERT_FALSE(netWaitShown());
+    // Some other screen's request is answered: the operations opened nothing for it.
+    push(Packet(0x3825, 255).string("You belong to no guild."));
+    runFrames(3);
+    EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(GuildManager, AnEventLetsTheVoiceStripChooseItsChannelAgain) {
+    auto& on = VoiceCallBackManager::m_AutoPlayState;
+    const auto before = on;
+    on[VoiceCallBackManager::kHudButton] = on[VoiceCallBackManager::kGuild] = true;
+    VoiceHudChat* voice = MainUI::getInstance() ? MainUI::getInstance()->getVoiceHudChat() : nullptr;
+    ASSERT_NE(voice, nullptr);
+    voice->setChatRoomCurrChannel();
+    ASSERT_EQ(voice->channel(), VoiceHudChat::kNone) << "no guild yet";
+    server.replyTo(0x38FC, {});
+    push(ownRecord(kGuild, "Oakmen", 2, 0));
+    EXPECT_EQ(voice->channel(), VoiceHudChat::kGuild);
+    on = before;
+}
+
 TEST_F(GuildManager, InvitationsAreAskedOneAtATimeAndOneThatRunsOutGetsNoAnswer) {
     GameSetData::getInstance()->setFriend(false);
     push(invitation(1, "Oakmen invites you to join them.", 0));
@@ -282,10 +351,14 @@ TEST_F(GuildManager, ABoxTakenAwayDropsOnlyItsOwnInvitationAndTheNextIsAsked) {
 
 TEST_F(GuildManager, TheRefuseSwitchAnswersNoAtOnce) {
     GameSetData::getInstance()->setFriend(true);
+    server.replyTo(0x384C, Packet::refusal(0x384D, "That invitation has lapsed."));
     push(invitation(8, "Elmward invites you to join them.", 0));
     runFor(1);
     EXPECT_EQ(confirmText(), "");
     EXPECT_EQ(server.next(0x384C).body, fromHex("2a00 0000 0000 0007 08000000 01000000"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "That invitation has lapsed.") << "a refused answer";
+    GameSetData::getInstance()->setFriend(false);
 }
 
 TEST_F(GuildManager, TheCentreCallsInOrderAndSkipsOneRemovedMeanwhile) {

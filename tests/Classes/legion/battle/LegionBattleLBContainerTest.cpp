@@ -2,6 +2,8 @@
 
 #include "Classes/legion/battle/LegionBattleLBContainer.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/legion/battle/LegionBattleNpc.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -188,6 +190,12 @@ TEST_F(GuildBattleHerald, OpensTheRankings) {
     ASSERT_TRUE(window);
     ASSERT_TRUE(window->page(kLegionLBPerson));
     EXPECT_GT(window->page(kLegionLBPerson)->rows().size(), 0u);
+    // On the game menu's own chain, over the herald's dialog, which stays open beneath it.
+    EXPECT_EQ(window->getControllerMenuManage(), mainScreenStack());
+    auto* dialog = findNode<LegionBattleNpc>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->getClosed());
+    EXPECT_NE(dialog->getControllerMenuManage(), mainScreenStack()) << "the NPC menu's own chain";
     saveScreenshot("guild_battle_rankings_from_herald");
 }
 

@@ -221,8 +221,12 @@ protected:
 
 TEST_F(NewcomerGuildFrame, TheRememberedChoiceOpensTheListOverTheHiddenMainMenu) {
     GameSetData::getInstance()->setLegion(true, false);
+    // The list's first page is slow to come: the guild's answer ends the wait that the list began.
+    server.replyTo(0x3802, {});
     ASSERT_NO_FATAL_FAILURE(openFromMainMenu());
     EXPECT_NE(findNode<LegionTable>(), nullptr);
+    EXPECT_TRUE(server.received(0x3802));
+    EXPECT_FALSE(netWaitShown());
     EXPECT_FALSE(MainMenuUI::getInstance()->isVisible());
     GameSetData::getInstance()->setLegion(false, false);
 }

@@ -138,6 +138,17 @@ TEST_F(GuildManorAsMember, ARefusedUpgradeChangesNothing) {
     EXPECT_EQ(userData().getlegionRewardCanPublishCount(), count);
     EXPECT_EQ(page->shownRows(), 3u);
 
+    // A refused list keeps the rows and the figures that the page shows.
+    const std::string funds = textOf("my1");
+    server.replyTo(0x382C, Packet::refusal(0x382D, "The steward is away."));
+    page->LookManors();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The steward is away.");
+    EXPECT_EQ(page->shownRows(), 3u);
+    EXPECT_TRUE(page->row(0).isVisible("LegionItem"));
+    EXPECT_EQ(textOf("my1"), funds);
+    EXPECT_FALSE(netWaitShown());
+
     server.replyTo(0x382C, Packet(0x382D).u32(1).u32(2).u32(3).u16(0));
     page->LookManors();
     waitForReplies();

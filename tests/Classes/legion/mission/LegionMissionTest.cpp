@@ -229,6 +229,7 @@ TEST_F(GuildMissions, TillTheListComesThePageIsAsLaidOutAndTheListEndsTheWaitOfT
     server.replyTo(0x2733, std::vector<Packet>{});
     LegionMission* page = openMissions();
     ASSERT_NE(page, nullptr);
+    page->refreshList();
     for (const char* shown : {"liebiao1", "js"})
         EXPECT_TRUE(isShown(shown)) << shown << " as the sample's layout has it";
     EXPECT_TRUE(LayoutView(page->getSurface()).isVisible("1")) << "the row template";
