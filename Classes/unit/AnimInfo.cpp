@@ -62,8 +62,8 @@ bool AnimInfo::initWithFileName(const std::string& path) {
         qv::FileControl::createFileControl(path, "rb", qv::FileLocation::AssetsThenWritable, false);
     if (!file)
         return false;
-    const qv::FileData content = file->takeFileData();
-    Reader reader(content.bytes());
+    content_ = file->takeFileData();
+    Reader reader(content_.bytes());
     loadModules(reader);
     loadFrames(reader);
     loadActs(reader);
@@ -74,6 +74,7 @@ bool AnimInfo::initWithFileName(const std::string& path) {
     actions_.clear();
     frames_.clear();
     modules_.clear();
+    content_ = {};
     return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
+#include "quivanelab/core/io/FileData.h"
 
 #include <cstdint>
 #include <span>
@@ -62,6 +63,7 @@ private:
     void loadFrames(Reader& reader);
     void loadActs(Reader& reader);
 
+    qv::FileData content_; ///< The file as it was read.
     std::vector<engine::Rect> modules_;
     std::vector<Frame> frames_;
     std::vector<Action> actions_;

@@ -98,7 +98,8 @@ void SpriteExt::paint() {
 }
 
 void SpriteExt::setTrans(AnimInfo::Transform transform) {
-    const Placement& placement = kPlacements[int(transform)];
+    const int code = int(transform);
+    const Placement& placement = kPlacements[isIndexOf(kPlacements, code) ? code : 0];
     setFlipX(placement.flip);
     setAnchorPoint(placement.anchor);
     setRotation(placement.rotation);

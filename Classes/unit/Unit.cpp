@@ -159,13 +159,14 @@ void Unit::setSelect(bool on, unsigned kind) {
 }
 
 void Unit::setPhysicEffect(bool critical) {
-    if (sparkArea_.height == 0) {
+    if (bounds_.getHeight() == 0) {
         if (!isBodyLoaded())
             return;
-        sparkArea_ = {body_->getVisibleBounds().getWidth(), body_->getVisibleBounds().getHeight()};
+        bounds_ = body_->getVisibleBounds();
     }
-    const int x = int(qv::getRandomI(0, std::abs(int(sparkArea_.width))) - sparkArea_.width / 2);
-    const int y = qv::getRandomI(0, std::abs(int(sparkArea_.height)));
+    const float width = bounds_.getWidth();
+    const int x = int(qv::getRandomI(0, std::abs(int(width))) - width / 2);
+    const int y = qv::getRandomI(0, std::abs(int(bounds_.getHeight())));
 
     BlinkSkill* spark = namedEffect(critical ? "physic_cri" : "physic_hit");
     spark->setAnchorPoint(kCentre);

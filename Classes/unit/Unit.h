@@ -11,6 +11,7 @@
 #include "engine/base/WeakListener.h"
 #include "engine/input/TouchDelegate.h"
 #include "quivanelab/g2d/QVNode.h"
+#include "quivanelab/res/CCD.h"
 
 #include <memory>
 #include <optional>
@@ -175,7 +176,7 @@ private:
     Unit* aim_ = nullptr;
     std::vector<Unit*> aimedBy_;
     engine::Rect touchRect_;
-    engine::Size sparkArea_;
+    qv::CCD bounds_; ///< The body's, measured by the first hit.
     float distance_ = 0;
     int touchPriority_ = 0;
     uint8_t friendly_ = 0;

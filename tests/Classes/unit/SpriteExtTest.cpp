@@ -2,6 +2,7 @@
 
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/unit/SpriteExt1.h"
+#include "engine/base/Log.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/g2d/world/CCellSprite.h"
 #include "quivanelab/res/CellResource.h"
@@ -100,32 +101,185 @@ TEST_F(EditorSprite, AHandedOverNodeGivesWayToTheNextLoad) {
 const std::string kModules = "00000000 0100  0000 0000 1400 0a00 ";
 // Frame 0 has the module 10 lower and, mirrored, 40 to the right. Frame 1 is empty.
 const std::string kFrames = "00000000 0200  0200 0000 0000 0a00 0000  0000 2800 0000 0100  0000 ";
-const std::string kActions = "00000000 0100  0200 0000 0100";
+// Action 0 plays both frames, action 1 the empty one alone.
+const std::string kActions = "00000000 0200  0200 0000 0100  0100 0100";
 
-TEST_F(AnimationFile, IsDrawnCutByCut) {
-    constexpr uint32_t kRed = 0xFF0000;
-    constexpr uint32_t kBlue = 0x0000FF;
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kBlue = 0x0000FF;
+constexpr uint32_t kGreen = 0x00FF00;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+
+/// 20 x 10, red on the left and blue on the right.
+void writeTwoColourSheet(test::TestHost& host) {
     engine::Image picture;
     picture.initWithSize(20, 10);
     picture.setPixels(kRed << 8 | 0xFF, 0, 0, 10, 10);
     picture.setPixels(kBlue << 8 | 0xFF, 10, 0, 10, 10);
     host.writeAsset("sheet.png", picture.encodePng());
+}
+
+TEST_F(AnimationFile, IsDrawnCutByCut) {
+    writeTwoColourSheet(host);
     host.writeAsset("walk.anim", test::hex(kModules + kFrames + kActions));
 
     SpriteExt* sprite = show(SpriteExt::spriteWithFile("res://sheet.png"));
     sprite->loadAnimation("walk.anim");
-    sprite->setPosition(100, 200);
-    EXPECT_FALSE(sprite->setAction(1));
+    sprite->setPosition(100.6f, 200.4f);
+    EXPECT_FALSE(sprite->setAction(2));
+    EXPECT_FALSE(sprite->setAction(-1));
     ASSERT_TRUE(sprite->setAction(0));
     runFrames(2);
     EXPECT_THAT(colorAt(toView(scene(), {105, 185})), test::IsColor(kRed));
     EXPECT_THAT(colorAt(toView(scene(), {145, 195})), test::IsColor(kBlue));
+    // The node stands where the last cut was drawn, at whole pixels.
+    EXPECT_EQ(sprite->getPosition(), (engine::Point{140, 200}));
 
+    // The offsets grow with the node's scale.
+    sprite->setScale(2);
+    runFrames(1);
+    EXPECT_THAT(colorAt(toView(scene(), {110, 170})), test::IsColor(kRed));
+    EXPECT_EQ(sprite->getPosition(), (engine::Point{180, 200}));
+}
+
+TEST_F(AnimationFile, StepsThroughAnActionAndStopsOrLoopsAtItsEnd) {
+    host.writeAsset("walk.anim", test::hex(kModules + kFrames + kActions));
+    SpriteExt* sprite = SpriteExt::spriteWithNULL();
+    // Without an animation the frame stands still.
+    sprite->setActionAndFrame(0, 0, 2);
+    sprite->update(0);
+    sprite->changeToNextFrame();
+    EXPECT_EQ(sprite->getCurentFrame(), 0);
+
+    sprite->loadAnimation("walk.anim");
+    ASSERT_TRUE(sprite->setAction(0));
+    EXPECT_EQ(sprite->getMaxFrame(), 2);
+    EXPECT_FALSE(sprite->isEnd());
     sprite->changeToNextFrame();
     sprite->changeToNextFrame();
     EXPECT_EQ(sprite->getCurentFrame(), 1);
+    EXPECT_TRUE(sprite->isEnd());
     sprite->update(0);
     EXPECT_EQ(sprite->getCurentFrame(), 0);
+    sprite->setCurrentFrame(2);
+    EXPECT_EQ(sprite->getCurentFrame(), 0);
+    sprite->setCurrentFrame(1);
+    EXPECT_EQ(sprite->getCurentFrame(), 1);
+
+    // An action that it lacks is still taken, from its first frame, and keeps the last one's length.
+    EXPECT_FALSE(sprite->setAction(5));
+    EXPECT_EQ(sprite->getCurrentAction(), 5);
+    EXPECT_EQ(sprite->getCurentFrame(), 0);
+    EXPECT_EQ(sprite->getMaxFrame(), 2);
+
+    // With one frame, it is always at the end.
+    ASSERT_TRUE(sprite->setAction(1));
+    EXPECT_TRUE(sprite->isEnd());
+    sprite->update(0);
+    sprite->changeToNextFrame();
+    EXPECT_EQ(sprite->getCurentFrame(), 0);
+    EXPECT_TRUE(sprite->isEnd());
+}
+
+TEST_F(AnimationFile, DrawsNothingWithoutAPictureOrBeyondItsAction) {
+    writeTwoColourSheet(host);
+    host.writeAsset("walk.anim", test::hex(kModules + kFrames + kActions));
+    SpriteExt* sprite = show(SpriteExt::spriteWithNULL());
+    sprite->loadAnimation("walk.anim");
+    sprite->setPosition(100, 200);
+    ASSERT_TRUE(sprite->setAction(0));
+    runFrames(1);
+    EXPECT_THAT(colorAt(toView(scene(), {105, 185})), test::IsColor(kBlack));
+
+    sprite->loadTexture("res://absent.png");
+    EXPECT_EQ(sprite->getTexture(), nullptr);
+    sprite->loadTexture("res://sheet.png");
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getTextureRect(), (engine::Rect{0, 0, 20, 10}));
+    EXPECT_EQ(sprite->getAnchorPoint(), (engine::Point{0, 1}));
+    runFrames(1);
+    EXPECT_THAT(colorAt(toView(scene(), {105, 185})), test::IsColor(kRed));
+
+    // A frame or an action beyond the file's is not drawn.
+    for (const auto& [action, frame] : {std::pair{0, 2}, {2, 0}, {-1, 0}, {0, -1}}) {
+        sprite->setActionAndFrame(action, frame, 9);
+        runFrames(1);
+        EXPECT_THAT(colorAt(toView(scene(), {105, 185})), test::IsColor(kBlack)) << action << " " << frame;
+    }
+}
+
+TEST_F(AnimationFile, TurnsAndMirrorsEachCutByItsCode) {
+    // Quarters of 10 x 5: red and blue above, green and white below.
+    engine::Image picture;
+    picture.initWithSize(20, 10);
+    picture.setPixels(kRed << 8 | 0xFF, 0, 0, 10, 5);
+    picture.setPixels(kBlue << 8 | 0xFF, 10, 0, 10, 5);
+    picture.setPixels(kGreen << 8 | 0xFF, 0, 5, 10, 5);
+    picture.setPixels(kWhite << 8 | 0xFF, 10, 5, 10, 5);
+    host.writeAsset("quarters.png", picture.encodePng());
+    // Frame N is the whole picture once, with file code N; the one action plays them in turn.
+    std::string frames = "00000000 0900 ";
+    std::string actions = "00000000 0100 0900 ";
+    for (int code = 0; code < 9; ++code) {
+        frames += "0100 0000 0000 0000 0" + std::to_string(code) + "00 ";
+        actions += "0" + std::to_string(code) + "00 ";
+    }
+    host.writeAsset("turns.anim", test::hex(kModules + frames + actions));
+
+    struct Case {
+        int code;
+        engine::Rect box; ///< In the scene, from its lower left corner.
+        uint32_t topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {0, {100, 190, 20, 10}, kRed, kBlue, kGreen, kWhite}, // as it is
+        {1, {100, 190, 20, 10}, kBlue, kRed, kWhite, kGreen}, // mirrored
+        {2, {100, 190, 20, 10}, kGreen, kWhite, kRed, kBlue}, // upside down
+        {3, {100, 190, 20, 10}, kWhite, kGreen, kBlue, kRed}, // turned 180
+        {4, {90, 180, 10, 20}, kGreen, kRed, kWhite, kBlue},  // turned 90
+        {5, {100, 200, 10, 20}, kBlue, kWhite, kRed, kGreen}, // turned 270
+        {6, {90, 200, 10, 20}, kWhite, kBlue, kGreen, kRed},  // mirrored and turned 90
+        {7, {100, 180, 10, 20}, kRed, kGreen, kBlue, kWhite}, // mirrored and turned 270
+        {8, {100, 190, 20, 10}, kRed, kBlue, kGreen, kWhite}, // unknown: as it is
+    };
+    SpriteExt* sprite = show(SpriteExt::spriteWithFile("res://quarters.png"));
+    sprite->loadAnimation("turns.anim");
+    sprite->setPosition(100, 200);
+    ASSERT_TRUE(sprite->setAction(0));
+    for (const Case& c : cases) {
+        sprite->setCurrentFrame(c.code);
+        runFrames(1);
+        const float left = c.box.origin.x + c.box.size.width / 4;
+        const float right = c.box.origin.x + c.box.size.width * 3 / 4;
+        const float bottom = c.box.origin.y + c.box.size.height / 4;
+        const float top = c.box.origin.y + c.box.size.height * 3 / 4;
+        EXPECT_THAT(colorAt(toView(scene(), {left, top})), test::IsColor(c.topLeft)) << c.code;
+        EXPECT_THAT(colorAt(toView(scene(), {right, top})), test::IsColor(c.topRight)) << c.code;
+        EXPECT_THAT(colorAt(toView(scene(), {left, bottom})), test::IsColor(c.bottomLeft)) << c.code;
+        EXPECT_THAT(colorAt(toView(scene(), {right, bottom})), test::IsColor(c.bottomRight)) << c.code;
+    }
+}
+
+TEST_F(AnimationFile, ShowsItsContentInTheLog) {
+    host.writeAsset("walk.anim", test::hex(kModules + kFrames + kActions));
+    const engine::Ref<AnimInfo> info(AnimInfo::animInfoWithFile("walk.anim"));
+    ASSERT_TRUE(info);
+    std::vector<std::string> logged;
+    const auto before = engine::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    info->showInLog();
+    engine::setLogSink(before);
+    EXPECT_THAT(logged,
+                testing::ElementsAre(
+                    "modules: 1\nframes:2\nacts: 2", "####################show modules###################",
+                    "module index : 0", "moduls rect(0,0,20,10)",
+                    "####################end show modules###################",
+                    "####################show frame###################", "frame index: 0", "cut num: 2",
+                    "cut attr(module index :0, off_x: 0, off_y: 10, trans:0 )",
+                    "cut attr(module index :0, off_x: 40, off_y: 0, trans:2 )", "frame index: 1",
+                    "cut num: 0", "####################end show frame###################",
+                    "####################show action###################", "action index: 0",
+                    "frame num: 2\nframe: ", "0", "1", "action index: 1", "frame num: 1\nframe: ", "1",
+                    "####################end show action###################"));
 }
 
 TEST_F(AnimationFile, ReadsEveryTransformCodeAndAnEmptyFile) {

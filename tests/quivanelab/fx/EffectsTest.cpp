@@ -371,6 +371,15 @@ TEST_F(Effects, ASpriteParticlePlaysItsAnimationUnlessItsFrameIsFixed) {
     playing->setAnimateFrame(true, 1, 0);
     runFrame();
     EXPECT_THAT(at(312, 108), IsColor(kGreen));
+
+    // Not fixed, the frame is the one that a particle starts its animation from.
+    ParticleSystem* late =
+        play(appearance("Sprite", "sprite__anim=1") + fields("particles__continued=false"));
+    late->setPosition(400, 100);
+    late->setAnimateFrame(false, 0, 1);
+    late->spawn(nullptr);
+    runFrame();
+    EXPECT_THAT(at(412, 108), IsColor(kGreen));
 }
 
 TEST_F(Effects, ATrailStaysBehindAndGoesWithItsSystem) {
