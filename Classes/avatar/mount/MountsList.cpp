@@ -232,11 +232,11 @@ void MountsList::drawLine(int count) {
     for (const auto& line : std::exchange(lines_, {}))
         line->removeFromParent();
     auto* line = layout_->get(kLine);
+    if (line && count <= 0)
+        return line->setVisible(false);
     auto* window = layout_->get(kWindow);
     if (!line || !window)
         return;
-    if (count <= 0)
-        return line->setVisible(false);
     const float rowHeight = layout_->sizeOf(kRowTarget).height;
     float y = line->getPositionY();
     for (int number = 1; number < count && number < int(kMostLines); ++number) {
