@@ -118,6 +118,9 @@ void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool d
             component->setEnable(false, kRowPriority, true);
     }
     auto* line = layout_->get(kLine);
+    // With no mount there is no row to build: the templates go, whatever the pane.
+    if (records.empty())
+        layout_->hide(kRowTarget, kIcon, kName, kLevel, kState, kNewMark, kLine);
     qv::UIScrollView* view = pane ? pane->getUIScrollView() : nullptr;
     if (!model || !view)
         return;
@@ -142,8 +145,6 @@ void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool d
                 rows_[size_t(defaultIndex)]->getChildByTag(kTargetTag + defaultIndex)))
             setDefaultSelect(defaultIndex, canvas);
     }
-    if (records.empty())
-        layout_->hide(kRowTarget, kIcon, kName, kLevel, kState, kNewMark, kLine);
 }
 
 void MountsList::putPaneInWindow() const {
