@@ -119,7 +119,6 @@ CMountsEvolveUI* CMountsUI::evolveDialog() const {
 // Building.
 
 void CMountsUI::onList(NetPackage& package) {
-    closeNetWait();
     if (layout_.surface())
         return; // The list comes once for each opening.
     if (package.getResult() != 0) {
@@ -434,7 +433,7 @@ void CMountsUI::onFosterResult(NetPackage& package) {
     }
     if (screen->getfosterType() == CMountsMore::kMoney)
         screen->setCurrMoney("shuliang", userData().getMoney(), CMountsMore::kMoneyTag);
-    else if (screen->getfosterType() != CMountsMore::kSaved)
+    else if (screen->getfosterType() == CMountsMore::kVip || screen->getfosterType() == CMountsMore::kSuper)
         screen->setCurrMoney("shuangliang1", userData().getDiamond(), CMountsMore::kDiamondTag);
 }
 

@@ -118,6 +118,9 @@ void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool d
             component->setEnable(false, kRowPriority, true);
     }
     auto* line = layout_->get(kLine);
+    // With no mount there is no row to build: the templates go, whatever the pane.
+    if (records.empty())
+        layout_->hide(kRowTarget, kIcon, kName, kLevel, kState, kNewMark, kLine);
     qv::UIScrollView* view = pane ? pane->getUIScrollView() : nullptr;
     if (!model || !view)
         return;
@@ -142,8 +145,6 @@ void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool d
                 rows_[size_t(defaultIndex)]->getChildByTag(kTargetTag + defaultIndex)))
             setDefaultSelect(defaultIndex, canvas);
     }
-    if (records.empty())
-        layout_->hide(kRowTarget, kIcon, kName, kLevel, kState, kNewMark, kLine);
 }
 
 void MountsList::putPaneInWindow() const {
@@ -232,11 +233,11 @@ void MountsList::drawLine(int count) {
     for (const auto& line : std::exchange(lines_, {}))
         line->removeFromParent();
     auto* line = layout_->get(kLine);
+    if (line && count <= 0)
+        return line->setVisible(false);
     auto* window = layout_->get(kWindow);
     if (!line || !window)
         return;
-    if (count <= 0)
-        return line->setVisible(false);
     const float rowHeight = layout_->sizeOf(kRowTarget).height;
     float y = line->getPositionY();
     for (int number = 1; number < count && number < int(kMostLines); ++number) {

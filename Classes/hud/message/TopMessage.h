@@ -71,6 +71,7 @@ public:
 
     // Both apply to what is opened from now on.
     void setDrawWarningY(int32_t y) { warningY_ = y; }
+    int32_t getDrawWarningY() const { return warningY_; }
     void setThisSize(engine::Size size) { usedSize_ = size; }
 
 private:

@@ -73,7 +73,6 @@ private:
     void onFunction(int text);
     void askForGoods(UnitIdRef seller);
     void openWarehouse();
-    void openInside(MenuController* screen);
     void leaveModeMap();
     void showLeaderBoards(int page);
     void showStatueBoards();

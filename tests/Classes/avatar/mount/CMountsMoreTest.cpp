@@ -1,8 +1,10 @@
 // Fostering the chosen mount: the bars, the three modes, saving, and the refusals that come back.
 
 #include "Classes/avatar/mount/CMountsMore.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
 namespace test {
@@ -105,11 +107,15 @@ TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
     auto* red = bar(1).get<qv::UICompoment>("hong");
     red->setSize(uint16_t(red->getContentSize().width), 3);
 
+    TopMessage::getInstance()->setDrawWarningY(7);
     tap("b4");
     EXPECT_FALSE(netWaitShown()) << "saving shows no wait";
     EXPECT_EQ(server.next(0x600B).u64(), 7002u);
     ASSERT_TRUE(runUntil([this] { return !foster().isVisible("b4"); }));
     EXPECT_EQ(warningLine(), "The new values are saved.");
+    EXPECT_EQ(TopMessage::getInstance()->getDrawWarningY(),
+              int32_t(ui::UEEditDecode::getRealZeroPositon().y * 0.5f + 100))
+        << "the saved line stands above the layout's origin";
     EXPECT_FALSE(foster().isVisible("jiang0") || foster().isVisible("shuzi0"));
     EXPECT_TRUE(runUntil([&] { return !screen.barMoving(0) && !screen.barMoving(1); }));
     EXPECT_FLOAT_EQ(width(1, "huang"), widthOf(249));

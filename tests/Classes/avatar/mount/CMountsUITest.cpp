@@ -4,6 +4,7 @@
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/avatar/mount/MountsInherit.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -701,6 +702,18 @@ TEST_F(MountScreens, RepliesBeforeTheListChangeNothingAndARefusedListOfAnotherKi
     EXPECT_EQ(warningLine(), "The stable is being swept.");
     EXPECT_EQ(confirmText(), "");
     EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+}
+
+// The list is asked for without a wait of its own: it leaves alone a wait that another request holds.
+TEST_F(MountScreens, TheListLeavesTheWaitOfAnotherRequestRunning) {
+    server.replyTo(0x6001, std::vector<Packet>{});
+    quivane::openScreen(CMountsUI::getInstance(false));
+    runFrames(2);
+    EXPECT_FALSE(netWaitShown());
+    showNetWait();
+    push(Packet(0x6002).u8(0).u32(0));
+    EXPECT_EQ(screen().getMountsNum(), 0);
+    EXPECT_TRUE(netWaitShown());
 }
 
 TEST_F(MountScreens, WithoutItsLayoutTheListClosesTheScreen) {
