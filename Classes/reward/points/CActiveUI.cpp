@@ -393,6 +393,7 @@ void CActiveUI::onWayToEquipment(NetPackage& package) {
     const uint32_t mapId = package.popU32();
     const uint8_t x = package.popU8();
     const uint8_t y = package.popU8();
+    package.popU32(); // Not used.
     if (package.truncated())
         return;
     if (GameWorld* world = GameWorld::current()) {

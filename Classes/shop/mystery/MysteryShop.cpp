@@ -16,6 +16,7 @@
 #include "Classes/net/messages/shop.h"
 #include "engine/base/Create.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quivane {
@@ -144,6 +145,10 @@ void MysteryShop::drawGoods() {
     }
 }
 
+std::string MysteryShop::secondToTimeFormat(int32_t seconds) {
+    return hoursMinutesSeconds(seconds);
+}
+
 bool MysteryShop::freeRefreshReady() const {
     return !freeRefresh_.running() && content_->freeRefreshes > 0;
 }
@@ -151,7 +156,8 @@ bool MysteryShop::freeRefreshReady() const {
 void MysteryShop::showTime(double secondsLeft) {
     std::string status;
     if (secondsLeft > 0)
-        status = text(kFreeRefreshIn, hoursMinutesSeconds(int64_t(secondsLeft)), int(content_->refreshPrice));
+        status = text(kFreeRefreshIn, secondToTimeFormat(int32_t(std::min(secondsLeft, double(INT32_MAX)))),
+                      int(content_->refreshPrice));
     else
         status = text(kFreeRefreshesLeft, int(content_->freeRefreshes));
     bool free = secondsLeft <= 0;

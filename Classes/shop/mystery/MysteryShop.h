@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace quivane {
 
@@ -20,6 +21,9 @@ public:
     bool init() override;
     /// Redraws the status each frame while the free refresh counts down.
     void update(float seconds) override;
+
+    /// "00:00:00", with as many digits of hours as it takes.
+    static std::string secondToTimeFormat(int32_t seconds);
 
 private:
     void onContent(NetPackage& package);

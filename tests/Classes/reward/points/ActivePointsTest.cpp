@@ -223,6 +223,53 @@ TEST_F(ActivePoints, OnlyTheErrandThePageAskedForClosesTheHub) {
     EXPECT_TRUE(hub());
 }
 
+TEST_F(ActivePoints, ARefusedOrShortWayToBetterEquipmentLeadsNowhere) {
+    const Packet answers[] = {Packet::refusal(0x2820, "No better gear today."),
+                              Packet(0x2820).u32(1).u8(4).u8(5)};
+    for (const Packet& answer : answers) {
+        server.replyTo(0x5400, activityPoints(30, {}, {{19, "Better gear", 5, 0, 0, 1}}));
+        openPage();
+        server.replyTo(0x2819, answer);
+        tap(*rows().at(0).get("qw"));
+        waitForReplies();
+        runFrames(2);
+        // A refusal leaves the wait to its time-out; an answer takes it down, short or not.
+        EXPECT_EQ(netWaitShown(), answer.result != 0) << int(answer.result);
+        EXPECT_TRUE(hub()) << int(answer.result);
+        EXPECT_FALSE(GameWorld::current()->getUser()->isAutoRunning()) << int(answer.result);
+        closeNetWait();
+        closeScreens();
+        runFrames(3);
+    }
+}
+
+// The hall opens on the activity that the go button names, wherever it stands in the hall's list.
+TEST_F(ActivePoints, TheHallsGoButtonsOpenItOnTheActivityTheyName) {
+    const struct {
+        uint32_t activity;
+        const char* named;
+    } cases[] = {{5, "Daily events"}, {6, "Arena"}, {26, "Events"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.activity);
+        Packet list(0x3C01);
+        list.u16(3);
+        for (const char* name : {"Town crier", each.named, "Wishing well"}) {
+            list.u32(700).u16(1).string(name).string("Come along.").string("").string("").u8(1);
+            list.string("All day").u8(0).u8(0).u8(0).u16(1).string("").u32(0).u32(0).u8(0);
+            list.u8(0).u8(0).u32(0).u32(0);
+        }
+        server.replyTo(0x3C00, list);
+        server.replyTo(0x5400, activityPoints(0, {}, {{each.activity, "Go", 5, 0, 0, 1}}));
+        openPage();
+        tap(*rows().at(0).get("qw"));
+        waitForReplies();
+        ASSERT_TRUE(CHuoDong::getInstance());
+        EXPECT_EQ(CHuoDong::getInstance()->getList().name, each.named);
+        closeScreens();
+        runFrames(3);
+    }
+}
+
 TEST_F(ActivePoints, TheRowsShowWhatIsDoneAndCountDown) {
     server.replyTo(0x5400, activityPoints(0, {},
                                           {{1, "Stay an hour", 10, 0, 0, 4},

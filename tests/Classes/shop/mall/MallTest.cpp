@@ -652,6 +652,20 @@ TEST_F(Mall, TheGridScrollsOnlyWhenItsGoodsOverflowIt) {
     }
 }
 
+// Each new list of goods starts at the top of its grid, however far down the last one was looked at.
+TEST_F(Mall, ANewAreaStartsAtTheTopOfItsGrid) {
+    openMall();
+    grid().lookAt(0, 200);
+    runFrames(1);
+    ASSERT_GT(grid().getViewPortRect().y, 0);
+    Packet area(0x4E03);
+    area.u16(20).string("").u16(7);
+    for (uint16_t goods = 0; goods < 7; ++goods)
+        writeSuit(area, uint16_t(500 + goods), {}, 0);
+    push(area);
+    EXPECT_EQ(grid().getViewPortRect().y, 0);
+}
+
 // A refused goods list or option list shows the server's words in red and leaves what was shown before.
 TEST_F(Mall, RefusedGoodsAndOptionsLeaveTheListsAsTheyWere) {
     openMall();

@@ -168,6 +168,12 @@ TEST_F(MysteryShopTest, TheFreeRefreshWaitsForItsCountdown) {
     EXPECT_FALSE(view().isVisible("b1"));
 }
 
+TEST(MysteryShopClock, ReadsHoursMinutesAndSeconds) {
+    for (const auto& [seconds, shown] : {std::pair(0, "00:00:00"), std::pair(-5, "00:00:00"),
+                                         std::pair(3725, "01:02:05"), std::pair(360000, "100:00:00")})
+        EXPECT_EQ(MysteryShop::secondToTimeFormat(seconds), shown) << seconds;
+}
+
 TEST_F(MysteryShopTest, TheStatusFillsItsLabelAndTheGoodsPicturesStandInTheMiddleOfTheirBoxes) {
     openShop(content(2, 10));
     runFor(1.5);
