@@ -25,6 +25,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -619,6 +620,22 @@ TEST_F(HeroHall, TheDuelOfADefenceRecordPastAByteNamesItsOwnRow) {
     EXPECT_EQ(findNode<PKRobotInfoUI>(), nullptr);
     EXPECT_EQ(confirmText(), "");
     EXPECT_FALSE(server.received(0xD031));
+}
+
+TEST_F(HeroHall, TheListTabsHideTheirRowTemplateAndLeaveTheirTouchesToTheFrame) {
+    // Over layouts that show the template and whose surface, root and container take touches.
+    useContraryLayouts(Contrary::On);
+    for (const char* toggle : {"paihang", "fangshou"}) {
+        tap(toggle);
+        waitForReplies();
+        const PKRobotTab* shown = frame()->currentTab();
+        ASSERT_TRUE(shown && shown->getSurface()) << toggle;
+        EXPECT_FALSE(shown->layout().isVisible("1")) << toggle << ": the row template";
+        EXPECT_FALSE(shown->getSurface()->isTouchEnable()) << toggle;
+        ASSERT_TRUE(shown->layout().mainRoot());
+        EXPECT_FALSE(shown->layout().mainRoot()->isEnable()) << toggle;
+        EXPECT_FALSE(shown->layout().get("totalcontainers")->isEnable()) << toggle;
+    }
 }
 
 TEST_F(HeroHall, TheRankingIsDrawnWhateverItsResultAndARefusalKeepsItsRows) {

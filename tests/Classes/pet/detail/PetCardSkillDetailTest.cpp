@@ -194,6 +194,17 @@ TEST_F(PetCardSkillDetails, ASkillThatCannotBeLearnedShowsOnlyTheNote) {
             << holder << " holds one view";
 }
 
+TEST_F(PetCardSkillDetails, ADetailOfAnotherLearnStateShowsNeitherPanel) {
+    // The layout shows both panels; the pop-up hides them until a state names one.
+    Packet reply(0x661D);
+    reply.string("Fire Bite").string("Active skill").string("Strikes the foe.").u16(7).u16(3);
+    server.replyTo(0x661C, reply.u8(3).u8(1).u32(800).string("Not yet."));
+    openSkill();
+    EXPECT_EQ(textOf("tx1"), "Fire Bite");
+    EXPECT_FALSE(isShown("nk3"));
+    EXPECT_FALSE(isShown("nk4"));
+}
+
 TEST_F(PetCardSkillDetails, ARefusedDetailIsShownAndKeepsTheLastDrawing) {
     openSkill();
     server.forgetRequests();

@@ -65,6 +65,8 @@ TEST_F(CardEvolving, TheMaterialsArePickedAndTheEvolvedCardOpensInItsDetail) {
     PetCardEvolution& page = openWith(kReefCrab);
     EXPECT_EQ(server.next(0x6628).u64(), kReefCrab);
     EXPECT_EQ(collection_->evolutionScreen.get(), &page);
+    EXPECT_TRUE(shown().isVisible("cw")) << "the card's side, which the layout hides";
+    EXPECT_FALSE(shown().isVisible("cwno"));
     EXPECT_EQ(shown().textOf("tx1"), "Reef Crab");
     EXPECT_EQ(shown().textOf("xl1"), "Sea");
     EXPECT_EQ(shown().textOf("tx2"), "Lv.40/40");
@@ -91,6 +93,7 @@ TEST_F(CardEvolving, TheMaterialsArePickedAndTheEvolvedCardOpensInItsDetail) {
     EXPECT_EQ(picker()->mode(), PetCardSelect::kEvolveMaterial);
     EXPECT_EQ(picker()->layout().textOf("tx1"), "Water card")
         << "the picker labels its list from the preview";
+    EXPECT_EQ(picker()->layout().textOf("tx2"), "0/2") << "at most the two the preview asks for";
     ASSERT_EQ(picker()->cards().size(), 2u);
     pick("Tide Pup");
     pick("Mist Deer");
@@ -237,6 +240,8 @@ TEST_F(CardEvolving, AnotherRecordClearsTheMaterialsAndOnlyFiveAreKept) {
     EXPECT_FALSE(shown().isVisible("b1"));
 
     page.setSupplementPetCard({handed[0], handed[1]});
+    EXPECT_TRUE(cellIn("2"));
+    EXPECT_EQ(cellIn("3"), std::nullopt) << "the third material's cell went with it";
     shown().hide("b1");
     shown().show("b2");
     page.setMasterPetCard(page.getMasterPetCard());
@@ -250,7 +255,11 @@ TEST_F(CardEvolving, AnotherRecordClearsTheMaterialsAndOnlyFiveAreKept) {
     waitForReplies();
     runFrames(2);
     EXPECT_TRUE(page.supplementCards().empty()) << "another record, even of the same card, starts afresh";
-    EXPECT_FALSE(shown().get("5")->getChildren().empty()) << "the plus mark is back";
+    EXPECT_EQ(cellIn("1"), std::nullopt) << "the first material's cell is gone";
+    const ui::SimpleAnimat* plus = nullptr;
+    for (engine::Node* child : shown().get("1")->getChildren())
+        plus = plus ? plus : dynamic_cast<const ui::SimpleAnimat*>(child);
+    EXPECT_NE(plus, nullptr) << "the plus mark is back";
 }
 
 // Names take the colour of their grade's class, tags the colour that they name.
@@ -270,6 +279,7 @@ TEST_F(CardEvolving, ThePreviewColoursNamesByTheirGradeAndTagsByTheirOwnColour) 
     EXPECT_EQ(colourOf("tx3"), 0xEB6100u) << "grade 11 is of class 5";
     EXPECT_EQ(colourOf("xl2"), 0x3D84DCu) << "tag colour 2";
     EXPECT_EQ(colourOf("tx5"), 0xEB6100u) << "the material's grade 12 is of class 5";
+    EXPECT_EQ(page.materialColour(), 5) << "kept for the picker's label";
     EXPECT_EQ(cellIn("11"), std::pair(1, 4));
     EXPECT_EQ(cellIn("22"), std::pair(3, 5));
 }

@@ -10,6 +10,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/pet/PetCardScreens.h"
@@ -149,6 +150,57 @@ TEST_F(CardSkills, LevelTextsAreColouredByHowFarTheSkillHasRisen) {
     empty.plusMark = 1;
     page.createIcon(page.layout().get("skillicon2"), &empty);
     EXPECT_EQ(childrenOf("skillicon2"), 1u) << "an empty slot still shows its plus mark";
+
+    // A learned skill with the plus mark: the icon upright in the middle, the mark in the top right corner.
+    PetCardSkillInfo marked = *page.skills()->slots[0];
+    marked.plusMark = 1;
+    engine::Node* holder = page.layout().get("skillicon3");
+    page.createIcon(holder, &marked);
+    const engine::Size size = holder->getContentSize();
+    const engine::Sprite* icon = nullptr;
+    const ui::SimpleAnimat* plus = nullptr;
+    for (engine::Node* child : holder->getChildren()) {
+        icon = icon ? icon : dynamic_cast<const engine::Sprite*>(child);
+        plus = plus ? plus : dynamic_cast<const ui::SimpleAnimat*>(child);
+    }
+    ASSERT_TRUE(icon && plus);
+    EXPECT_LT(icon->getScaleY(), 0);
+    EXPECT_FLOAT_EQ(icon->getAnchorPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(icon->getAnchorPoint().y, 0.5f);
+    EXPECT_FLOAT_EQ(icon->getPosition().x, size.width / 2);
+    EXPECT_FLOAT_EQ(icon->getPosition().y, size.height / 2);
+    EXPECT_FLOAT_EQ(plus->getPosition().x, size.width - 10);
+    EXPECT_FLOAT_EQ(plus->getPosition().y, 10);
+    EXPECT_EQ(plus->getZOrder(), 1);
+}
+
+TEST_F(CardSkills, TheSkillReplyRenewsThePagesCopyOfTheCard) {
+    // The page was handed a card that is out of date in every field the skill reply carries.
+    const sample::PetCard stored = storeCard(kMossTurtle);
+    PetCardInfoBase stale = mainCardOf(stored);
+    stale.name = "Old Turtle";
+    stale.level = 3;
+    stale.maxLevel = 9;
+    stale.iconId = storeCard(kEmberFox).icon;
+    stale.quality = 17;
+    PetCardSkill& page = openWith(stale);
+    EXPECT_EQ(page.layout().textOf("tx12"), "3/9");
+    open(&page);
+    waitForReplies();
+    EXPECT_EQ(page.mainCard()->name, "Moss Turtle");
+    EXPECT_EQ(page.mainCard()->level, stored.level);
+    EXPECT_EQ(page.mainCard()->maxLevel, stored.maxLevel);
+    EXPECT_EQ(page.mainCard()->iconId, stored.icon);
+    EXPECT_EQ(page.mainCard()->quality, stored.quality);
+    EXPECT_EQ(page.layout().textOf("tx11"), "Moss Turtle");
+    EXPECT_EQ(colourOf("tx11"), qualityColorTable[QualityToColor(stored.quality)]);
+    EXPECT_EQ(page.layout().textOf("tx12"), "Lv.12/40");
+    const ItemShow* cell = nullptr;
+    for (engine::Node* child : page.layout().get("11")->getChildren())
+        cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+    ASSERT_TRUE(cell && cell->getData());
+    EXPECT_EQ(cell->getData()->iconId, int16_t(stored.icon)) << "the cell is made again from the reply";
+    EXPECT_EQ(cell->getData()->quality, int8_t(QualityToColor(stored.quality)));
 }
 
 TEST_F(CardSkills, OverALayoutThatShowsAllThePageShowsTheCardAndOneOfItsPriceLines) {
