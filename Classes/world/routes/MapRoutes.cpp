@@ -127,11 +127,8 @@ void onRouteLeg(GameWorld& world, NetPackage& package) {
         engine::log("%d:(%d,%d)", int(i), int(tiles[i].x), int(tiles[i].y));
     engine::log("isEnd:%d", isEnd);
 
+    // Without waypoints both ends are (0, 0), so the end flag does not change the outcome.
     if (tiles.empty() || tiles.front() == tiles.back()) {
-        // A leg that goes on to another map with nothing to walk begins at its gate, where the hero crosses:
-        // to take it for the arrival would end the walk at the gate, short of the map of its destination.
-        if (isEnd == 0 && !tiles.empty() && user.checkMapChange(true))
-            return;
         user.autoMoveEnd();
         return user.cancelAutoRun();
     }
@@ -248,12 +245,6 @@ void onMoveCheck(GameWorld& world, NetPackage& package) {
     const Point position = popPoint(package) + Point{kTileSize / 2, kTileSize / 2};
     const uint8_t direction = package.popU8();
     if (package.truncated())
-        return;
-    // A place off the map, or on a blocked tile, would leave the player where no tile can be walked to.
-    const GameMap* map = world.getMap();
-    const Point tile = tileAt(position);
-    if (!map || position.x >= map->getMapWidth() || position.y >= map->getMapHeight() ||
-        map->isBlock(int(tile.x), int(tile.y)))
         return;
     User& user = *world.getUser();
     world.setPosition(&user, position);

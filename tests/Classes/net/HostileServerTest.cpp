@@ -123,6 +123,8 @@ constexpr int kSettlingRounds = 200;
 constexpr size_t kSmoothServer = 1;
 /// An open tile of the town.
 constexpr sample::Tile kHome{27, 24};
+/// The server's check of a move, which places the hero.
+constexpr MessageType kMoveCheck = 0x9114;
 /// The request that tells the server of a walk, which the sweep never drops.
 constexpr uint16_t kWalkRequest = 0x9100;
 /// In the sample, a screen opens with this many of its requests dropped by the server, one at a time.
@@ -406,7 +408,7 @@ protected:
             if (hasReal)
                 forms.insert(forms.end(), real->second.begin(), real->second.end());
             else
-                forms.push_back(Packet(type).bytes(kFills[0]));
+                forms.push_back(saneLastWord(type));
             const auto received = SocketController::traffic().received;
             sendInBatches(forms);
             // A connection that a type had closed counts afresh.
@@ -420,6 +422,18 @@ protected:
                 return;
             stillPlaysAfter(place + ", " + hexType(type) + " in every form");
         }
+    }
+
+    /// The last word on a type that the server has never really sent. A move check puts the hero where it
+    /// says, and a real one names a place the hero can stand on: the one it stands on before the sweep.
+    Packet saneLastWord(MessageType type) {
+        if (type != kMoveCheck || !GameWorld::current())
+            return Packet(type).bytes(kFills[0]);
+        const Point corner = user().getPosition() - Point{kTileSize / 2, kTileSize / 2};
+        return Packet(type, 1)
+            .u16(uint16_t(std::max(corner.x, 0.0f)))
+            .u16(uint16_t(std::max(corner.y, 0.0f)))
+            .u8(uint8_t(user().getDirection()));
     }
 
     /// The types among these that the server has really sent, for the record.

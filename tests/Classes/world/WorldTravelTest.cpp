@@ -171,7 +171,8 @@ TEST_F(WorldTravel, AFailedMoveCheckPutsThePlayerBackOrExplainsTheDisconnection)
     EXPECT_EQ(confirmText(), text({TextFile::Warning, 500}));
 }
 
-TEST_F(WorldTravel, AMoveCheckThatWouldStrandTheHeroChangesNothingButAMapEntryPutsHimThere) {
+// The server says where the hero stands, by a move check or a map entry, whatever the ground of the tile.
+TEST_F(WorldTravel, AMoveCheckAndAMapEntryPutTheHeroWhereTheySayWhateverTheGround) {
     const GameMap& map = *world().getMap();
     std::optional<sample::Tile> blocked;
     for (int column = 0; column < map.getMapTileWidthNum() && !blocked; ++column) {
@@ -181,14 +182,14 @@ TEST_F(WorldTravel, AMoveCheckThatWouldStrandTheHeroChangesNothingButAMapEntryPu
         }
     }
     ASSERT_TRUE(blocked) << "the town has no blocked tile";
-    const Point here = tileAt(user().getPosition());
     for (const sample::Tile tile : {*blocked, sample::Tile{2000, 2000}}) {
         SCOPED_TRACE("the tile " + std::to_string(tile.x) + "," + std::to_string(tile.y));
+        server.forgetRequests();
         push(Packet(0x9114, 1).u16(uint16_t(tile.x * kTileSize)).u16(uint16_t(tile.y * kTileSize)).u8(2));
-        EXPECT_EQ(tileAt(user().getPosition()), here);
+        EXPECT_EQ(tileAt(user().getPosition()), Point(tile.x, tile.y));
+        EXPECT_TRUE(server.received(0x9100));
     }
 
-    // The server's map entry says where the hero stands, on this map or another, whatever its ground.
     for (const auto& [mapId, tile] :
          {std::pair{sample::kTown, *blocked}, {sample::kField, sample::Tile{2000, 2000}}}) {
         SCOPED_TRACE("the tile " + std::to_string(tile.x) + "," + std::to_string(tile.y));
@@ -198,6 +199,37 @@ TEST_F(WorldTravel, AMoveCheckThatWouldStrandTheHeroChangesNothingButAMapEntryPu
         EXPECT_EQ(userData().mapId, mapId);
         EXPECT_EQ(userData().position, Point(tile.x, tile.y));
         EXPECT_EQ(tileAt(user().getPosition()), Point(tile.x, tile.y));
+    }
+}
+
+// A leg whose first and last waypoints are one, or that has none, is the arrival, whatever its end flag, also
+// where the hero stands in a gate.
+TEST_F(WorldTravel, ALegWithNothingToWalkEndsTheWalkEvenInAGate) {
+    ASSERT_FALSE(userData().neighbours.empty() || userData().neighbours.front().points.empty());
+    const Point gate = userData().neighbours.front().points.front();
+    world().setPosition(&user(), tileCentre(gate));
+    user().onTransferZone = true;
+    const struct {
+        const char* leg;
+        std::vector<Point> tiles;
+        uint8_t isEnd;
+    } legs[] = {
+        {"the gate alone, not the last", {gate}, 0},
+        {"the gate twice, the last", {gate, gate}, 1},
+        {"none, the last", {}, 1},
+        {"none, not the last", {}, 0},
+    };
+    for (const auto& each : legs) {
+        SCOPED_TRACE(each.leg);
+        server.forgetRequests();
+        user().setAutoRunTarget(sample::kField, 10, 24);
+        Packet leg = Packet(0x9301).u16(uint16_t(each.tiles.size()));
+        for (const Point tile : each.tiles)
+            leg.u16(uint16_t(tile.x)).u16(uint16_t(tile.y));
+        push(leg.u8(each.isEnd));
+        EXPECT_EQ(user().autoRunTargetMap, 0);
+        EXPECT_FALSE(user().isAutoRunning());
+        EXPECT_FALSE(server.received(0x9004)) << "the hero does not cross";
     }
 }
 
