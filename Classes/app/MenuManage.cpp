@@ -124,6 +124,7 @@ void MenuManage::closeScreen(MenuController& screen) {
         // The father hears of it while the leaving screen is still its child.
         if (father)
             refocus(*father, backFlag);
+        current_ = survivor->getLastChild();
         screen.leaveFather();
         survivor->setFather(father);
         screen.releaseMe();

@@ -23,6 +23,10 @@ public:
     void setClosedEvent() override { setClosed(); }
     void setFocus(int flag) override { note("focus " + std::to_string(flag)); }
     void goBack(int type, int flag) override { note("back " + std::to_string(type) + std::to_string(flag)); }
+    void closedRelease() override {
+        note("release");
+        MenuController::closedRelease();
+    }
 
     bool processMess(NetPackage& package) override {
         note("read " + std::to_string(package.popU8()));
@@ -95,9 +99,10 @@ TEST_F(ScreenStack, AClosedOnlyScreenLeavesAloneAndOneGoesEachFrame) {
     open("C");
     Probe* d = open("D");
     b->setClosedOnly(true);
+    b->setBackType(3, 4);
     b->setClosed();
     d->setClosed();
-    EXPECT_THAT(update(), ElementsAre("A focus 0", "B gone"));
+    EXPECT_THAT(update(), ElementsAre("A focus 4", "B gone", "A back 34"));
     EXPECT_EQ(chain(), "ACD");
     EXPECT_THAT(update(), ElementsAre("D gone", "C focus 0"));
 
@@ -131,6 +136,16 @@ TEST_F(ScreenStack, AReplacedScreenMayOutliveTheChainItLeft) {
     EXPECT_THAT(update(), ElementsAre("A gone", "C gone", "B gone"));
 }
 
+TEST_F(ScreenStack, AManagerThatGoesTellsTheChainTopDownAndClosesItRootFirst) {
+    {
+        MenuManage own(holder);
+        for (const char* name : {"X", "Y"})
+            own.setMenuController(engine::makeRef<Probe>(name, events));
+    }
+    EXPECT_THAT(events, ElementsAre("Y release", "X release", "X gone", "Y gone"));
+    EXPECT_EQ(holder->getChildrenCount(), 0);
+}
+
 TEST_F(ScreenStack, NullAndShownScreensAreNotOpened) {
     Probe* a = open("A");
     stack.setMenuController(nullptr, true);
@@ -141,7 +156,9 @@ TEST_F(ScreenStack, NullAndShownScreensAreNotOpened) {
 }
 
 TEST_F(ScreenStack, ADeferredCloseDoesNotOutliveItsChain) {
+    stack.closeMenuNextUpdate();
     open("A");
+    EXPECT_THAT(update(), IsEmpty());
     stack.closeMenuNextUpdate();
     EXPECT_THAT(update(), ElementsAre("A gone"));
 
@@ -214,6 +231,7 @@ TEST_F(ScreenStack, CloseChildWaitsForTheNextFrame) {
     runFrames(1);
     EXPECT_THAT(listener.closedNodes, ElementsAre(kept.get(), removed.get()));
     EXPECT_EQ(removed->getParent(), nullptr);
+    EXPECT_EQ(removed->getScale(), 0) << "the node shrinks to nothing before it goes";
     EXPECT_NE(kept->getParent(), nullptr);
     EXPECT_EQ(kept->getScale(), 1);
     EXPECT_EQ(kept->getChildrenCount(), 1) << "the closer goes with the node";

@@ -87,6 +87,10 @@ TEST_F(Settings, SoundsFollowTheSwitchesAndPreferTheDownloadedCopy) {
     EXPECT_THAT(heard.effects[0].path, EndsWith("Tolvar/sound/ogg/mail.mp3"));
     EXPECT_EQ(heard.effects[1].path, host.assets() / "sound/ogg/item2.mp3");
 
+    sound().setBGVolume(50);
+    sound().setEffectVolume(25);
+    EXPECT_EQ(engine::AudioEngine::shared().getBackgroundMusicVolume(), 0.5f);
+    EXPECT_EQ(engine::AudioEngine::shared().getEffectsVolume(), 0.25f);
     // A volume reads back as it was set, also where its hundredth has no exact float.
     sound().setBGVolume(53);
     EXPECT_EQ(sound().getBGVolume(), 53);
@@ -95,11 +99,12 @@ TEST_F(Settings, SoundsFollowTheSwitchesAndPreferTheDownloadedCopy) {
     EXPECT_EQ(sound().playOggEffectEffectByIndex(UiSound{20}), 0u);
     EXPECT_EQ(sound().playEffect(987654), 0u);
     EXPECT_EQ(sound().playOggEffect(std::string(86, 'x')), 0u);
+    EXPECT_NE(sound().playOggEffect(std::string(85, 'x')), 0u) << "a path of 99 bytes";
 
     settings().setEffectSound(false, false);
     EXPECT_TRUE(heard.effects[0].stopped);
     playSound(UiSound::Mail);
-    EXPECT_EQ(heard.effects.size(), 2u);
+    EXPECT_EQ(heard.effects.size(), 3u);
 
     settings().setBgSound(false, false);
     sound().loadBGMusic(12);
@@ -118,6 +123,8 @@ TEST_F(Settings, PowerSavingAndATemporarySwitchLeaveTheStoredSwitches) {
     EXPECT_EQ(sound().playEffect(5), 0u);
     EXPECT_FALSE(sound().getIsBg());
     MainController::userData->ecSoundOn = false;
+    EXPECT_TRUE(sound().getIsEff());
+    sound().setIsEFFECTMusic(false, true);
     EXPECT_TRUE(sound().getIsEff());
 
     sound().loadBGMusic(12);

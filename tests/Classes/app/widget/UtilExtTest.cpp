@@ -114,6 +114,10 @@ TEST_F(Utilities, DescribeASkillFromItsReply) {
     };
     EXPECT_THAT(lineColours(detail), testing::ElementsAre(0xFF0000, 0xFF0000, 0xE7E7E7, 0xE7E7E7, 0xFFFF00,
                                                           0xFFFF00, 0xFFFF00, 0x00DE00, 0x00DE00, 0x00DE00));
+    for (const auto at : {0, int(detail.length()) - 1}) {
+        const qv::TextAttribute& look = detail.attributeAt(at);
+        EXPECT_EQ(std::pair(look.size, look.face), std::pair(18.f, std::string("fonts/123.ttf"))) << at;
+    }
     show(TextShow::node(300))->addAttributedString(detail);
     runFrames(1);
     saveScreenshot("skill_detail");
