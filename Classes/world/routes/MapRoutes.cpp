@@ -127,8 +127,11 @@ void onRouteLeg(GameWorld& world, NetPackage& package) {
         engine::log("%d:(%d,%d)", int(i), int(tiles[i].x), int(tiles[i].y));
     engine::log("isEnd:%d", isEnd);
 
-    // Without waypoints both ends are (0, 0), so the end flag does not change the outcome.
     if (tiles.empty() || tiles.front() == tiles.back()) {
+        // A leg that goes on to another map with nothing to walk begins at its gate, where the hero crosses:
+        // to take it for the arrival would end the walk at the gate, short of the map of its destination.
+        if (isEnd == 0 && !tiles.empty() && user.checkMapChange(true))
+            return;
         user.autoMoveEnd();
         return user.cancelAutoRun();
     }

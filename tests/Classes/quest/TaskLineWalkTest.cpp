@@ -219,8 +219,11 @@ TEST_P(TaskLineWalkPastALikeGate, ArrivesOnlyOnTheTargetsMap) {
     saveScreenshot("task-line-walk-past-a-like-gate");
 }
 
-INSTANTIATE_TEST_SUITE_P(, TaskLineWalkPastALikeGate, testing::Values(sample::Tile{10, 21}),
-                         [](const testing::TestParamInfo<sample::Tile>&) { return "FromTheFields"; });
+// From out in the fields, and from the gate itself, where the first leg has nothing to walk.
+INSTANTIATE_TEST_SUITE_P(, TaskLineWalkPastALikeGate, testing::Values(sample::Tile{10, 21}, kFieldsGate),
+                         [](const testing::TestParamInfo<sample::Tile>& info) {
+                             return info.index == 0 ? "FromTheFields" : "FromTheGate";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, TaskLineWalk, testing::ValuesIn(kWalks),
                          [](const testing::TestParamInfo<Walk>& info) {

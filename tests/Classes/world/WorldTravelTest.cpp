@@ -202,8 +202,9 @@ TEST_F(WorldTravel, AMoveCheckAndAMapEntryPutTheHeroWhereTheySayWhateverTheGroun
     }
 }
 
-// A leg whose first and last waypoints are one, or that has none, is the arrival, whatever its end flag, also
-// where the hero stands in a gate.
+// A leg whose first and last waypoints are one, or that has none, is the arrival, also where the hero stands
+// in a gate; but for a leg that goes on from its gate to another map, where the hero crosses (the walk past a
+// gate).
 TEST_F(WorldTravel, ALegWithNothingToWalkEndsTheWalkEvenInAGate) {
     ASSERT_FALSE(userData().neighbours.empty() || userData().neighbours.front().points.empty());
     const Point gate = userData().neighbours.front().points.front();
@@ -214,7 +215,6 @@ TEST_F(WorldTravel, ALegWithNothingToWalkEndsTheWalkEvenInAGate) {
         std::vector<Point> tiles;
         uint8_t isEnd;
     } legs[] = {
-        {"the gate alone, not the last", {gate}, 0},
         {"the gate twice, the last", {gate, gate}, 1},
         {"none, the last", {}, 1},
         {"none, not the last", {}, 0},
