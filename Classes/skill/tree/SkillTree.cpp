@@ -130,12 +130,11 @@ constexpr float kFirstCoverLineY = 20;
 /// Above the icon canvas's own children.
 constexpr int kPlusHintZ = 9999;
 
-/// The point of `node`'s corner in the space of `target`. A connector starts from there: the canvas's
-/// position in its parent, taken once more through the canvas's own transform, would count that position
-/// twice and draw the connector away from its icons wherever the canvas does not stand at its parent's
-/// corner.
-engine::Point cornerIn(const engine::Node& node, const engine::Node& target) {
-    return target.convertToNodeSpace(node.convertToWorldSpace({0, 0}));
+/// Where a connector from that icon canvas starts, in the space of `target`: the canvas's position taken
+/// through the canvas's own transform. The layout stands each icon canvas at the corner of its own holder, so
+/// that this is the icon's corner.
+engine::Point connectorOrigin(const engine::Node& canvas, const engine::Node& target) {
+    return target.convertToNodeSpace(canvas.convertToWorldSpace(canvas.getPosition()));
 }
 
 } // namespace
@@ -373,7 +372,7 @@ void SkillTree::drawConnector(const SkillListEntry& from, const SkillListEntry& 
     auto* background = layout_.get(kBackground);
     if (!fromCanvas || !background)
         return;
-    const engine::Point p = cornerIn(*fromCanvas, *background);
+    const engine::Point p = connectorOrigin(*fromCanvas, *background);
     const engine::Size size = fromCanvas->getContentSize();
     const int notLearnt = from.level == 0 ? kNotLearnt : 0;
 

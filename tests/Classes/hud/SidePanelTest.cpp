@@ -841,6 +841,21 @@ TEST_F(SidePanel, AWalkToAMissionIsHeardByThePanelOfTheNextMap) {
     EXPECT_EQ(user().getAutoRunTargetLiser(), after);
 }
 
+// A mission that the panel still holds once its walk has ended stays behind with its map: the next map's
+// panel holds none and hears no walk of the player's.
+TEST_F(SidePanel, AMissionWhoseWalkHasEndedStaysBehindWithItsMap) {
+    receiveTasks({{.id = 1, .withTarget = true}});
+    tasks().setAutoRunMission(userData().getTaskList(false)->getMissionFromId(1));
+    ASSERT_FALSE(user().autoRunMission);
+    const engine::Ref<TaskListDispatcher> before = &tasks();
+    travelTo(sample::kField, {6, 22});
+    TaskListDispatcher* after = TaskListDispatcher::getInstance();
+    ASSERT_TRUE(after);
+    ASSERT_NE(after, before.get());
+    EXPECT_FALSE(after->getAutoRunMission());
+    EXPECT_NE(user().getAutoRunTargetLiser(), after);
+}
+
 TEST_F(SidePanel, TheTabLastChosenOutlivesAChangeOfMap) {
     push(roster(role(), {{role(), "Aldric"}, {7, "Mira"}}));
     panel().changeLableTeam();

@@ -530,6 +530,10 @@ TEST_F(SkillTrees, ThePlusWantsAFreePointAndThePanelsOpenAtFiveAndElevenSkills) 
 
 TEST_F(SkillTrees, ConnectorsRunFromTheirPrerequisitesIcon) {
     open(kTwins[0]);
+    // The bottom icon stands 4 in from its holder's corner: its connector starts from the icon's position
+    // taken through its own transform, 4 further on again.
+    Layout::Component& bottomIcon = component("skillicon35");
+    bottomIcon.setPosition(bottomIcon.getPosition() + engine::Point{4, 0});
     // Cleave (0, 1) leads across to (0, 2), which leads down to (1, 2); (2, 4) leads up to (1, 4).
     Packet list(0x3301);
     list.u16(0).u8(1).u8(1).string("").u16(1).u8(0).u8(0).u8(6);
@@ -565,7 +569,7 @@ TEST_F(SkillTrees, ConnectorsRunFromTheirPrerequisitesIcon) {
     EXPECT_FLOAT_EQ(down.size.width, 44);
     EXPECT_FLOAT_EQ(down.centre().y, third.centre().y + iconHeight - 5);
     // Up: as far left and as wide, its middle a whole icon above the prerequisite's.
-    const engine::Rect up = startingAt(bottom.minX() - 10);
+    const engine::Rect up = startingAt(bottom.minX() + 4 - 10);
     EXPECT_FLOAT_EQ(up.size.width, 44);
     EXPECT_FLOAT_EQ(up.centre().y, bottom.centre().y - iconHeight);
 }

@@ -37,7 +37,10 @@ def tree_members():
     for line, count in SLOTS.items():
         for slot in range(count):
             x, y, number = slot_x(slot), TOP + line * LINE_PITCH, position(line, slot)
-            members += [canvas(f"skillicon{number}", w=ICON, h=ICON, skin=SLOT, visible=False).at(x, y),
+            # Each icon stands at the corner of its own holder: the connectors start from the icon's
+            # position taken through its own transform, which is its corner only there.
+            icon = canvas(f"skillicon{number}", w=ICON, h=ICON, skin=SLOT, visible=False).at(0, 0)
+            members += [canvas("", icon, w=ICON, h=ICON).at(x, y),
                         # Inside the icon's foot: the connectors down to the next line pass below it.
                         label(f"skilllevel{number}", "0/0", 13, anchor="C_C", outlined=True, w=ICON,
                               visible=False).at(x, y + ICON - 18),
