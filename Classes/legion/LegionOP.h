@@ -11,7 +11,7 @@
 #include "Classes/legion/LegionRecords.h"
 #include "Classes/net/NetListeners.h"
 #include "Classes/unit/UnitId.h"
-#include "engine/scene/Node.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <deque>
 #include <optional>
@@ -23,7 +23,7 @@ class LegionNpcMenu;
 class Npc;
 class NpcMenu;
 
-class LegionOP : public engine::Node, public NetPackageListener, public PopUpTimeOverListener {
+class LegionOP : public ui::UIComponent, public NetPackageListener, public PopUpTimeOverListener {
 public:
     /// The rights that `GetRight` knows.
     enum Right : int { kInvite = 0 };

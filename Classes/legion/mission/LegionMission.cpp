@@ -17,6 +17,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <algorithm>
 
@@ -146,6 +147,7 @@ void LegionMission::refreshList() {
         return;
     if (missions_.empty())
         return clearRender();
+    makeLayoutCurrent();
     if (missions_.size() <= kRowsThatFit)
         rows_.scrollToTop();
     rows_.clear();
@@ -185,7 +187,14 @@ ui::UEPToggleButton* LegionMission::selectedToggle() const {
                                                   : nullptr;
 }
 
+void LegionMission::makeLayoutCurrent() const {
+    // The detail puts the caption of the action button on the layout that is current.
+    if (auto* decode = ui::UEEditDecode::getInstance())
+        decode->setCurSurface(layout_.surface());
+}
+
 void LegionMission::changeSelectFocus(ui::UEPToggleButton* toggle) {
+    makeLayoutCurrent();
     if (!detail_)
         detail_ = std::make_unique<MissionDetail>(*this, *this);
     // A toggle's tag is its row's place in the list.

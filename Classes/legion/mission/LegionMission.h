@@ -78,6 +78,7 @@ public:
 
 private:
     void HandleMissionList(NetPackage& package);
+    void makeLayoutCurrent() const;
     /// The toggle of the selected row, or null.
     ui::UEPToggleButton* selectedToggle() const;
 

@@ -29,7 +29,12 @@ void showWords(const LayoutView& layout, const std::string& words, Rgb colour) {
     Layout::Component* canvas = layout.get(kWordsCanvas);
     if (!canvas)
         return;
-    layout.fill(kWordsCanvas, textOf(float(canvas->getWidth()), words, colour));
+    // The words take the whole canvas: whatever it held, of the layout's or of an earlier building, goes.
+    for (engine::Node* child : canvas->getComponents()) {
+        if (!canvas->checkOwnNode(child))
+            canvas->removeComponent(child, true);
+    }
+    canvas->addComponent(textOf(float(canvas->getWidth()), words, colour));
     canvas->setClipBounds(true);
 }
 

@@ -361,6 +361,28 @@ TEST_F(GuildManager, TheRefuseSwitchAnswersNoAtOnce) {
     GameSetData::getInstance()->setFriend(false);
 }
 
+TEST_F(GuildManager, RefusedLeavingDisbandingAndInvitationsShowTheServersText) {
+    GameSetData::getInstance()->setFriend(false);
+    const struct {
+        Packet refusal;
+        const char* shown;
+    } cases[] = {
+        {Packet::refusal(0x380D, "A leader cannot leave."), "A leader cannot leave."},
+        {Packet::refusal(0x3809, "The guild is at war."), "The guild is at war."},
+        {Packet::refusal(0x38F7, "That guild is full."), "That guild is full."},
+    };
+    for (const auto& [refusal, shown] : cases) {
+        SCOPED_TRACE(shown);
+        server.forgetRequests();
+        push(refusal);
+        EXPECT_EQ(warningLine(), shown);
+        EXPECT_FALSE(server.received(0x38FC)) << "the own record stays as it is";
+    }
+    runFor(1);
+    EXPECT_EQ(confirmText(), "") << "a refused invitation asks nothing";
+    EXPECT_TRUE(manager().operations()->invitations().empty());
+}
+
 TEST_F(GuildManager, TheCentreCallsInOrderAndSkipsOneRemovedMeanwhile) {
     Heard later;
     struct Remover : ILegionUIHandler {

@@ -249,6 +249,31 @@ TEST_F(GuildBattle, TheHeraldsWordsAndEachRowsMarkerAreTheDialogsOwn) {
     EXPECT_EQ(rows, 3);
 }
 
+TEST_F(GuildBattle, TheHeraldsWordsTakeTheirCanvasWholeWhateverTheLayoutPutThere) {
+    changeFile("shangdian/ui_npc.gui.xml", [](std::string document) {
+        const size_t at = document.find(" name=\"neirong\"");
+        const size_t childs = document.find("<childs", at);
+        const size_t end = document.find('>', childs);
+        EXPECT_TRUE(at != std::string::npos && childs != std::string::npos && end != std::string::npos);
+        if (at == std::string::npos || childs == std::string::npos || end == std::string::npos)
+            return document;
+        const bool empty = document[end - 1] == '/';
+        const std::string button =
+            "<com.g2d.studio.ui.edit.gui.UEButton name=\"said\" x=\"0\" y=\"0\" "
+            "width=\"40\" height=\"20\" lock=\"false\" enable_childs=\"true\" "
+            "visible=\"true\" enable=\"true\"><childs /></com.g2d.studio.ui.edit.gui.UEButton>";
+        return document.replace(childs, end + 1 - childs,
+                                empty ? "<childs>" + button + "</childs>" : "<childs>" + button);
+    });
+    LegionBattleNpc* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    const engine::Node* words = layoutsOwn(*dialog, "neirong");
+    ASSERT_NE(words, nullptr);
+    const auto children = words->getChildren();
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_NE(dynamic_cast<const TextShow*>(children[0]), nullptr) << "the words alone";
+}
+
 TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {
     push(info(kBusyBattle, 3, 0, 0));
     ASSERT_NE(panel(), nullptr);

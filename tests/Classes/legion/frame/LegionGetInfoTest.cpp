@@ -231,6 +231,17 @@ TEST_F(NewcomerGuildFrame, TheRememberedChoiceOpensTheListOverTheHiddenMainMenu)
     GameSetData::getInstance()->setLegion(false, false);
 }
 
+TEST_F(NewcomerGuildFrame, AnotherRefusalShowsTheScreenBelowAgain) {
+    server.replyTo(0x3824, {});
+    ASSERT_NO_FATAL_FAILURE(openFromMainMenu());
+    // Hidden while the answer is on its way.
+    MainMenuUI::getInstance()->setVisible(false);
+    push(Packet(0x3825, 3).string("The guild hall is closed.").u8(0));
+    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
+    EXPECT_EQ(warningLine(), "The guild hall is closed.");
+    EXPECT_EQ(findNode<LegionTable>(), nullptr);
+}
+
 TEST_F(NewcomerGuildFrame, WithoutItsLayoutTheListDoesNotOpenAndTheMainMenuStaysShown) {
     loseFile(LegionTable::kLayout);
     GameSetData::getInstance()->setLegion(true, false);

@@ -118,6 +118,17 @@ TEST_F(GuildManor, RowsLieOnWholePoints) {
     EXPECT_EQ(list->getViewPortRect().y, 0.0f);
 }
 
+TEST_F(GuildManor, TheBuildingsScrollUpAndDownOnlyWhateverTheLayoutGivesTheirPane) {
+    useContraryLayouts();
+    openTab("ld");
+    LegionManor* page = findNode<LegionManor>();
+    ASSERT_NE(page, nullptr);
+    qv::UIScrollView* list = LayoutView(page->getSurface()).scrollView("nrk");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEnableScrollX());
+    EXPECT_TRUE(list->isEnableScrollY()) << "as the layout gives it";
+}
+
 TEST_F(GuildManorAsMember, ABuildingBelowItsTopLevelOffersItsUpgrade) {
     openTab("ld");
     LegionManor* page = findNode<LegionManor>();

@@ -4,7 +4,9 @@
 #include "Classes/legion/mission/LegionMission.h"
 #include "Classes/app/UserData.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
@@ -117,6 +119,25 @@ TEST_F(GuildMissions, AMissionIsAbandonedBehindABoxAndARewardPublished) {
     EXPECT_EQ(server.next(0x3837).u32(), 7004u);
     waitForReplies();
     EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 2);
+}
+
+TEST_F(GuildMissions, TheActionButtonTakesTheCaptionOfEachMissionSelectedWhateverLayoutCameLast) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    const auto* button = LayoutView(page->getSurface()).get<ui::UEPButton>("js");
+    ASSERT_NE(button, nullptr);
+    const auto caption = [button] {
+        return button->getImgTextDown() ? button->getImgTextDown()->region : qv::Rectangle2D{};
+    };
+    const qv::Rectangle2D accept = caption();
+    selectRow(*page, 3);
+    ASSERT_NE(caption(), accept) << "a reward mission is published";
+
+    // Another layout is the current one, as after any layout read since the page's.
+    auto* decode = ui::UEEditDecode::getInstance();
+    ASSERT_TRUE(decode->setCurSurface(decode->getSurfaceWithName(LegionGetInfo::kLayout)));
+    selectRow(*page, 0);
+    EXPECT_EQ(caption(), accept);
 }
 
 TEST_F(GuildMissions, TheDetailStandsWhereLaidOutWithItemRewardsAndFurtherLeftWithout) {
