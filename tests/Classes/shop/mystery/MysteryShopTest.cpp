@@ -66,6 +66,12 @@ TEST_F(MysteryShopTest, EachGoodsIsBoughtOnceForItsCurrency) {
     waitForReplies();
     EXPECT_FALSE(goods(1).isVisible("7"));
     EXPECT_TRUE(goods(1).isVisible("8"));
+
+    // The mark stays until the next content, which shows the sold flags of the server's.
+    push(content(2, 0));
+    EXPECT_TRUE(goods(1).isVisible("7"));
+    EXPECT_FALSE(goods(1).isVisible("8"));
+    EXPECT_FALSE(goods(2).isVisible("7"));
 }
 
 TEST_F(MysteryShopTest, ASetRenewedWhileThePurchaseIsAskedBuysOnlyTheGoodsThatWereNamed) {
