@@ -306,6 +306,39 @@ TEST_F(ActivePoints, TheRowsShowWhatIsDoneAndCountDown) {
     EXPECT_THAT(shown[1].textOf("wenzi"), testing::StartsWith("99:59:5"));
 }
 
+TEST_F(ActivePoints, MarksAndGoButtonsFollowTheStatesWhateverTheLayoutShows) {
+    // Every mark of the layout shows until the page says otherwise, and no go button or countdown does.
+    useContraryLayouts();
+    changeFile("lingjiang/ui_huoyuedu_row.gui.xml", [](std::string document) {
+        for (const char* name : {" name=\"qw\"", " name=\"wenzi\""}) {
+            const size_t visible = document.find(" visible=\"true\"", document.find(name));
+            EXPECT_NE(visible, std::string::npos) << name;
+            if (visible != std::string::npos)
+                document.replace(visible, 15, " visible=\"false\"");
+        }
+        return document;
+    });
+    server.replyTo(0x5400, activityPoints(5, {{20, 2, 71}, {40, 1, 72}, {70, 0, 73}},
+                                          {{1, "Escort", 5, 0, 0, 30},
+                                           {8, "Daily tasks", 5, 0, 0, 1},
+                                           {9, "Quiz", 5, 2, 0, 1},
+                                           {17, "Greet", 5, 4, 0, 1}}));
+    openPage();
+    EXPECT_TRUE(view().isVisible("f4")) << "a taken chest";
+    EXPECT_FALSE(view().isVisible("f3")) << "an open chest that is not taken";
+    EXPECT_TRUE(view().isVisible("f2")) << "a locked chest leaves its mark as the layout has it";
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 4u);
+    const struct {
+        bool go, done;
+    } expected[] = {{false, false}, {true, false}, {false, true}, {false, false}};
+    for (size_t row = 0; row < shown.size(); ++row) {
+        EXPECT_EQ(shown[row].isVisible("qw"), expected[row].go) << row;
+        EXPECT_EQ(shown[row].isVisible("f"), expected[row].done) << row;
+    }
+    EXPECT_TRUE(shown[0].isVisible("wenzi")) << "the countdown that runs";
+}
+
 TEST_F(ActivePoints, TheDungeonsAndTheCaravanAreRefusedWhereTheMapForbidsThem) {
     server.replyTo(0x5400,
                    activityPoints(0, {}, {{3, "Dungeon run", 5, 0, 0, 1}, {25, "Caravan", 5, 0, 0, 1}}));

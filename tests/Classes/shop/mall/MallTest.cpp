@@ -105,12 +105,14 @@ TEST_F(Mall, OpensFromTheHudWithTheHotGoodsAndTheFirstTab) {
     EXPECT_EQ(view().inside("goods2").textOf("9"), "300");
     EXPECT_EQ(view().inside("goods2").textOf("3"), "");
     EXPECT_EQ(view().inside("goods2").get("5")->getChildrenCount(), 0);
+    EXPECT_EQ(view().inside("goods1").textOf("4"), "Sold: 31") << "how many were sold, after its words";
     EXPECT_EQ(view().textOf("balanceshow"), std::to_string(userData().getDiamond()));
     EXPECT_TRUE(view().isChecked("titlebutton1"));
 
     // Seven goods: the layout's two rows and five copies, which scroll.
     EXPECT_EQ(row(0).textOf("3"), "Healing draught");
     EXPECT_EQ(row(0).textOf("9"), "5");
+    EXPECT_EQ(row(0).textOf("6"), "Sold: 120");
     EXPECT_EQ(row(1).textOf("5"), "20") << "a reduced price";
     EXPECT_EQ(row(1).textOf("9"), "");
     ASSERT_EQ(row(1).get("8")->getChildrenCount(), 1) << "the full price";

@@ -49,7 +49,9 @@ TEST_F(MysteryShopTest, EachGoodsIsBoughtOnceForItsCurrency) {
     EXPECT_EQ(goods(1).textOf("1"), "Ring X 2");
     EXPECT_TRUE(goods(1).isVisible("3"));
     EXPECT_FALSE(goods(1).isVisible("4"));
+    EXPECT_EQ(goods(1).textOf("6"), "30");
     EXPECT_TRUE(goods(2).isVisible("4"));
+    EXPECT_EQ(goods(2).textOf("6"), "900");
     EXPECT_FALSE(goods(2).isVisible("7")) << "sold already";
     EXPECT_TRUE(goods(2).isVisible("8"));
     EXPECT_FALSE(view().isVisible("3")) << "a place without goods offers nothing";
@@ -64,6 +66,12 @@ TEST_F(MysteryShopTest, EachGoodsIsBoughtOnceForItsCurrency) {
     waitForReplies();
     EXPECT_FALSE(goods(1).isVisible("7"));
     EXPECT_TRUE(goods(1).isVisible("8"));
+
+    // The mark stays until the next content, which shows the sold flags of the server's.
+    push(content(2, 0));
+    EXPECT_TRUE(goods(1).isVisible("7"));
+    EXPECT_FALSE(goods(1).isVisible("8"));
+    EXPECT_FALSE(goods(2).isVisible("7"));
 }
 
 TEST_F(MysteryShopTest, ASetRenewedWhileThePurchaseIsAskedBuysOnlyTheGoodsThatWereNamed) {
@@ -203,6 +211,18 @@ TEST_F(MysteryShopTest, APaidRefreshAsksUntilThePlayerSaysNotTo) {
     openShop(content(0, 0));
     EXPECT_THAT(textOf("l1"), HasSubstr("No free refresh is left"));
     EXPECT_TRUE(view().isVisible("b2"));
+
+    // Going back forgets the tick.
+    tap("b2");
+    ASSERT_TRUE(waitForConfirm());
+    runFor(0.5); // The box takes touches once it has grown.
+    ASSERT_TRUE(tap("checkbox1"));
+    EXPECT_TRUE(GameSetData::getInstance()->getCheck());
+    cancel();
+    runFrames(2);
+    EXPECT_FALSE(GameSetData::getInstance()->getCheck());
+    EXPECT_FALSE(GameSetData::getInstance()->getMysteryShop());
+    EXPECT_FALSE(server.received(0x7B04));
 
     server.replyTo(0x7B04, Packet::refusal(0x7B05, "You have too few diamonds to refresh."));
     tap("b2");
