@@ -138,6 +138,9 @@ void CreateRolesScene::stopPreview() {
 }
 
 void CreateRolesScene::showRole() {
+    // The stage holds the model alone: whatever stood on it goes, the layout's own components too.
+    if (auto* stage = layout_.get(kModel))
+        stage->removeAllChildren();
     preview_ = Player::initPlayer();
     // Only the local player is heard.
     preview_->setIsLocalPlayer(true);

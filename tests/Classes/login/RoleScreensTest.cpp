@@ -18,6 +18,7 @@
 #include "engine/texture/TextureCache.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/tex/UITextureCache.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Accounts.h"
@@ -259,6 +260,19 @@ TEST_F(RoleScreens, TheCarouselStepsOncePerSwipeAndWraps) {
         step("button2");
         step("button2");
     }
+}
+
+// Each step's model takes the stage whole: what stood on it goes, a layout component as well.
+TEST_F(RoleScreens, EachModelTakesTheStageWhole) {
+    arriveWith({});
+    engine::Node* stage = test::layoutsOwn(creation(), "jiaose");
+    ASSERT_TRUE(stage);
+    const engine::Ref<ui::UEPCanvas> stray(engine::create<ui::UEPCanvas>());
+    stage->addChild(stray.get());
+    step("button2");
+    EXPECT_EQ(stray->getParent(), nullptr);
+    ASSERT_EQ(stage->getChildrenCount(), 1);
+    EXPECT_TRUE(dynamic_cast<const Player*>(stage->getChildren()[0]));
 }
 
 TEST_F(RoleScreens, TheArrowsBobAndAStepSlidesTheCarouselAndTheArtAwayAndBack) {
