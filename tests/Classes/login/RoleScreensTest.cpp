@@ -262,17 +262,24 @@ TEST_F(RoleScreens, TheCarouselStepsOncePerSwipeAndWraps) {
     }
 }
 
-// Each step's model takes the stage whole: what stood on it goes, a layout component as well.
-TEST_F(RoleScreens, EachModelTakesTheStageWhole) {
+// Each step's model and concept art take their canvases whole: what stood there goes, a layout component too.
+TEST_F(RoleScreens, EachModelAndItsArtTakeTheirCanvasesWhole) {
     arriveWith({});
-    engine::Node* stage = test::layoutsOwn(creation(), "jiaose");
-    ASSERT_TRUE(stage);
-    const engine::Ref<ui::UEPCanvas> stray(engine::create<ui::UEPCanvas>());
-    stage->addChild(stray.get());
+    std::vector<std::pair<qv_uiedit::UEComponent*, engine::Ref<ui::UEPCanvas>>> strays;
+    for (const char* canvas : {"jiaose", "yuanhua"}) {
+        qv_uiedit::UEComponent* holder = test::layoutsOwn(creation(), canvas);
+        ASSERT_TRUE(holder) << canvas;
+        strays.emplace_back(holder, engine::create<ui::UEPCanvas>());
+        holder->addChild(strays.back().second.get());
+    }
     step("button2");
-    EXPECT_EQ(stray->getParent(), nullptr);
-    ASSERT_EQ(stage->getChildrenCount(), 1);
-    EXPECT_TRUE(dynamic_cast<const Player*>(stage->getChildren()[0]));
+    for (const auto& [holder, stray] : strays) {
+        SCOPED_TRACE(holder->getName());
+        EXPECT_EQ(stray->getParent(), nullptr);
+        EXPECT_EQ(holder->getChildrenCount(), 1);
+    }
+    EXPECT_TRUE(dynamic_cast<const Player*>(strays[0].first->getChildren()[0]));
+    EXPECT_TRUE(dynamic_cast<const engine::Sprite*>(strays[1].first->getChildren()[0]));
 }
 
 TEST_F(RoleScreens, TheArrowsBobAndAStepSlidesTheCarouselAndTheArtAwayAndBack) {
