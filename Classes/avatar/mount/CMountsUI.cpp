@@ -201,12 +201,13 @@ void CMountsUI::update(float) {
 
 // The chosen mount.
 
-void CMountsUI::chooseRow(size_t index) {
+void CMountsUI::chooseRow(size_t index, Layout::Component& row) {
     if (index > MountsList::kLastChoosableRow)
         return;
     list_->SetClickMountsLabel(static_cast<uint8_t>(index));
     setButtonState();
-    list_->setChooseBox(list_->rowCanvas(index), int(index));
+    // The template "leixing" answers as the first row, but holds no frame: it only takes the frame away.
+    list_->setChooseBox(&row, int(index));
     panel_->RevampMountsInfo(false);
     if (const uint64_t id = chosenId()) {
         showNetWait();

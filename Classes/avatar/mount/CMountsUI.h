@@ -83,7 +83,8 @@ private:
     void onEvolveInfo(NetPackage& package, uint64_t id);
     void onEvolveResult(NetPackage& package);
 
-    void chooseRow(size_t index);
+    /// `row` is the component that was tapped.
+    void chooseRow(size_t index, Layout::Component& row);
     /// The chosen mount's id, or 0.
     uint64_t chosenId() const { return getChooseMounts().id; }
     void ride();

@@ -66,7 +66,7 @@ bool MountsInherit::init() {
     replies_.onAnswer(msg::MountsChanged, {this, &MountsInherit::onChanged});
     resetSRCInheritInfo();
     list_ = MountsList::node(layout_.surface());
-    list_->attach(layout_, {this, &MountsInherit::chooseTarget});
+    list_->attach(layout_, [this](size_t index, Layout::Component&) { chooseTarget(index); });
     getMountsListWithoutSelf(source_, false);
     list_->createMountsList(candidates_, false);
     for (size_t row = 0; row < kTargetLabels.size(); ++row) {

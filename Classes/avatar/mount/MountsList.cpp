@@ -62,11 +62,11 @@ MountsList* MountsList::node(ui::UESurfaceNode* surface) {
     return list;
 }
 
-void MountsList::attach(Layout& layout, Callback<size_t> onRow) {
+void MountsList::attach(Layout& layout, Callback<size_t, Layout::Component&> onRow) {
     layout_ = &layout;
     layout.onTap(kRowTarget, [onRow = std::move(onRow)](Layout::Component& row) {
         if (row.getTag() >= kTargetTag)
-            onRow(size_t(row.getTag() - kTargetTag));
+            onRow(size_t(row.getTag() - kTargetTag), row);
     });
 }
 

@@ -71,9 +71,10 @@ public:
     bool init() override { return true; }
     void setClosedEvent() override {}
 
-    /// `layout`, which holds the surface, is a member of the same screen. A tap on a row's canvas goes to
-    /// `onRow` with the row's index, its tag less `kTargetTag`.
-    void attach(Layout& layout, Callback<size_t> onRow);
+    /// `layout`, which holds the surface, is a member of the same screen. A tap on a component named
+    /// "leixing", a row's canvas or the template, goes to `onRow` with the row's index, its tag less
+    /// `kTargetTag`, and the component itself.
+    void attach(Layout& layout, Callback<size_t, Layout::Component&> onRow);
 
     /// One row for each mount, in place of the rows before. With `defaultSelect` the last ridden mount's
     /// row, else the first, is chosen.

@@ -138,6 +138,9 @@ void CreateRolesScene::stopPreview() {
 }
 
 void CreateRolesScene::showRole() {
+    // The stage holds the model alone: whatever stood on it goes, the layout's own components too.
+    if (auto* stage = layout_.get(kModel))
+        stage->removeAllChildren();
     preview_ = Player::initPlayer();
     // Only the local player is heard.
     preview_->setIsLocalPlayer(true);
@@ -195,8 +198,11 @@ void CreateRolesScene::showOriginPic() {
     const int number = known ? pairOf(pro_, 0) + nation_ : 1;
     const std::string path =
         numbered("ui_edit/res/big_picture/create/create", number) + (gender_ == 0 ? "a.png" : "b.png");
-    layout_.clear(kConceptArt);
-    place(layout_.find(kConceptArt), uprightSprite(path), align::kTopLeft);
+    // The picture stands alone, whatever stood there, the layout's own components too.
+    engine::Node* art = layout_.find(kConceptArt);
+    if (art)
+        art->removeAllChildren();
+    place(art, uprightSprite(path), align::kTopLeft);
 }
 
 // The carousel

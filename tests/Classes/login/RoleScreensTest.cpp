@@ -18,6 +18,7 @@
 #include "engine/texture/TextureCache.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/tex/UITextureCache.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Accounts.h"
@@ -259,6 +260,26 @@ TEST_F(RoleScreens, TheCarouselStepsOncePerSwipeAndWraps) {
         step("button2");
         step("button2");
     }
+}
+
+// Each step's model and concept art take their canvases whole: what stood there goes, a layout component too.
+TEST_F(RoleScreens, EachModelAndItsArtTakeTheirCanvasesWhole) {
+    arriveWith({});
+    std::vector<std::pair<qv_uiedit::UEComponent*, engine::Ref<ui::UEPCanvas>>> strays;
+    for (const char* canvas : {"jiaose", "yuanhua"}) {
+        qv_uiedit::UEComponent* holder = test::layoutsOwn(creation(), canvas);
+        ASSERT_TRUE(holder) << canvas;
+        strays.emplace_back(holder, engine::create<ui::UEPCanvas>());
+        holder->addChild(strays.back().second.get());
+    }
+    step("button2");
+    for (const auto& [holder, stray] : strays) {
+        SCOPED_TRACE(holder->getName());
+        EXPECT_EQ(stray->getParent(), nullptr);
+        EXPECT_EQ(holder->getChildrenCount(), 1);
+    }
+    EXPECT_TRUE(dynamic_cast<const Player*>(strays[0].first->getChildren()[0]));
+    EXPECT_TRUE(dynamic_cast<const engine::Sprite*>(strays[1].first->getChildren()[0]));
 }
 
 TEST_F(RoleScreens, TheArrowsBobAndAStepSlidesTheCarouselAndTheArtAwayAndBack) {

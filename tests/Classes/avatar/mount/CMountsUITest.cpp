@@ -16,12 +16,14 @@
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPImageBox.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
+#include "tests/support/game/LayoutOwn.h"
 
 #include <algorithm>
 #include <array>
@@ -244,6 +246,23 @@ TEST_F(MountsOpen, ARowIsMadeOfTheTemplatesItIsHanded) {
     EXPECT_EQ(name->getPosition(), level->getPosition());
     for (const int absent : {1009, 2009, 2509, 5009})
         EXPECT_EQ(canvas->getChildByTag(absent), nullptr) << absent;
+}
+
+// The template answers to a touch as the first row, but it holds no frame: the chosen row's frame only goes.
+TEST_F(MountsOpen, TheRowTemplateChoosesTheFirstMountAndShowsNoFrame) {
+    chooseRow(3);
+    EXPECT_EQ(server.next(0x6013).u64(), 7003u);
+    qv_uiedit::UEComponent* model = layoutsOwn(screen(), "leixing");
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->getTag(), 100);
+    ASSERT_NE(model, screen().list().rowCanvas(0));
+    ui::UESurfaceNode* surface = screen().getSurface();
+    surface->getTouchListener()->onTouchFromUEComp(surface, model);
+    waitForReplies();
+    EXPECT_EQ(screen().getChooseMounts().name, "Frostmane");
+    EXPECT_EQ(server.next(0x6013).u64(), 7002u);
+    EXPECT_FALSE(row(3).isVisible("xuanzhong"));
+    EXPECT_FALSE(row(0).isVisible("xuanzhong"));
 }
 
 // Any component may be handed as the chosen row: one that is no row's canvas only takes the frame away.
@@ -489,6 +508,7 @@ TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     const std::vector<MountsInfo> before = screen().getMountsInfo();
     push(changed(9999, 80));
     EXPECT_EQ(screen().getMountsInfo()[0].level, before[0].level);
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), 0) << "a mount not in the list plays nothing";
 
     push(changed(7002, 61));
     EXPECT_EQ(screen().getMountsInfo()[0].level, 61);
@@ -496,6 +516,11 @@ TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     EXPECT_EQ(levelIn(0), "Lv.61");
     EXPECT_EQ(screen().panel().textOf(CMounts::kAttribute1), "300(+30)");
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kMountLevelUp);
+    runFrames(2);
+    const engine::Node* stage = screen().layout().get("shengji");
+    EXPECT_TRUE(std::ranges::any_of(findAll<ui::SimpleAnimat>(), [&](const engine::Node* shown) {
+        return shown->getParent() == stage;
+    })) << "over the model";
 
     push(refused(changed(7002, 70)));
     EXPECT_EQ(screen().getMountsInfo()[0].level, 61) << "a refused notice is ignored";
