@@ -13,11 +13,17 @@ namespace {
 using namespace quivane;
 using sample::Packet;
 
-/// A goods of quality 3, corner mark 2 and icon 55 with one content and the given pieces, priced 70000 before
-/// and 900 after a reduction. The bytes that lie between those fields differ from them.
-Packet& goods(Packet& packet, uint16_t id, uint8_t tryOn, std::vector<std::array<int, 3>> pieces) {
+/// A goods of quality 3, corner mark 2 and icon 55 with one content, or none, and the given pieces, priced
+/// 70000 before and 900 after a reduction. The bytes that lie between those fields differ from them.
+Packet& goods(Packet& packet, uint16_t id, uint8_t tryOn, std::vector<std::array<int, 3>> pieces,
+              bool withContent = true) {
     packet.u16(id).string("Silk robe").u8(3).string("Tag").u8(6).u32(70000).u32(900).u8(7).u8(2).u16(55);
-    packet.u8(1).u16(9).u16(1).u32(4040).string("Note").u16(33).u8(tryOn).u16(uint16_t(pieces.size()));
+    packet.u8(1).u16(9);
+    if (withContent)
+        packet.u16(1).u32(4040).string("Note").u16(33);
+    else
+        packet.u16(0);
+    packet.u8(tryOn).u16(uint16_t(pieces.size()));
     for (const auto& [slot, look, shown] : pieces)
         packet.u8(uint8_t(slot)).u16(uint16_t(look)).u8(uint8_t(shown));
     return packet.u8(1).u32(12).u16(uint16_t(-8));
@@ -58,6 +64,18 @@ TEST(MallMessages, AGoodsIsReadWholeWithItsContentsAndPieces) {
     EXPECT_TRUE(suit.stackable);
     EXPECT_EQ(suit.shownNumber, 12u);
     EXPECT_EQ(int16_t(area.goods(1).riderOffset), -8);
+
+    // A goods without contents reads none, and the next goods follows it.
+    Packet empty(0x4E03);
+    empty.u16(20).string("").u16(2);
+    goods(empty, 9, SHOPDETAIL::kNoTryOn, {}, false);
+    goods(empty, 10, SHOPDETAIL::kOnePiece, {{13, 303, 1}});
+    ShoppingDetailResponse emptyArea;
+    ASSERT_TRUE(readsWhole(emptyArea, empty));
+    ASSERT_EQ(emptyArea.getItemSize(), 2u);
+    EXPECT_TRUE(emptyArea.goods(0).contents.empty());
+    EXPECT_EQ(emptyArea.goods(1).goodsId, 10u);
+    EXPECT_EQ(emptyArea.goods(1).contents.size(), 1u);
 
     ShoppingDetailResponse shortArea;
     EXPECT_FALSE(readsWhole(shortArea, cutShort(packet)));

@@ -715,6 +715,25 @@ TEST_F(Mall, AGoodsSlotShowsItsIconQualityAndCornerMark) {
     }
 }
 
+// A goods that holds no item has no detail to show: a touch asks for none.
+TEST_F(Mall, AGoodsWithoutContentsOpensNoDetail) {
+    openMall();
+    Packet area(0x4E03);
+    area.u16(20).string("").u16(2);
+    area.u16(610).string("Empty box").u8(2).string("").u8(0).u32(50).u32(50).u8(0).u8(1).u16(20).u8(0).u16(0);
+    area.u16(0).u8(0).u16(0).u8(0).u32(1).u16(0);
+    writeSuit(area, 611, {}, 0);
+    push(area);
+    ASSERT_EQ(row(0).textOf("3"), "Empty box");
+    server.forgetRequests();
+    tap(*row(0).get("1"));
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4E04));
+    EXPECT_FALSE(findNode<ItemDetail>());
+    openDetail(row(1));
+    EXPECT_EQ(server.next(0x4E04).u32(), 9201u);
+}
+
 // Of the mall's replies, a refused area list alone passes without a word.
 TEST_F(Mall, ARefusedAreaListLeavesTheMallWithoutGoods) {
     server.replyTo(0x4E00, Packet::refusal(0x4E01, "Closed."));
