@@ -13,10 +13,17 @@ namespace {
 using namespace quivane;
 using sample::Packet;
 
-/// A goods with one content and the given pieces, priced 70000 before and 900 after a reduction.
-Packet& goods(Packet& packet, uint16_t id, uint8_t tryOn, std::vector<std::array<int, 3>> pieces) {
-    packet.u16(id).string("Silk robe").u8(3).string("").u8(0).u32(70000).u32(900).u8(0).u8(2).u16(55);
-    packet.u8(1).u16(9).u16(1).u32(4040).string("").u16(0).u8(tryOn).u16(uint16_t(pieces.size()));
+/// A goods of quality 3, corner mark 2 and icon 55 with one content, or none, and the given pieces, priced
+/// 70000 before and 900 after a reduction. The bytes that lie between those fields differ from them.
+Packet& goods(Packet& packet, uint16_t id, uint8_t tryOn, std::vector<std::array<int, 3>> pieces,
+              bool withContent = true) {
+    packet.u16(id).string("Silk robe").u8(3).string("Tag").u8(6).u32(70000).u32(900).u8(7).u8(2).u16(55);
+    packet.u8(1).u16(9);
+    if (withContent)
+        packet.u16(1).u32(4040).string("Note").u16(33);
+    else
+        packet.u16(0);
+    packet.u8(tryOn).u16(uint16_t(pieces.size()));
     for (const auto& [slot, look, shown] : pieces)
         packet.u8(uint8_t(slot)).u16(uint16_t(look)).u8(uint8_t(shown));
     return packet.u8(1).u32(12).u16(uint16_t(-8));
@@ -31,19 +38,44 @@ TEST(MallMessages, AGoodsIsReadWholeWithItsContentsAndPieces) {
     ShoppingDetailResponse area;
     ASSERT_TRUE(readsWhole(area, packet));
     EXPECT_TRUE(area.isFashion());
+    EXPECT_EQ(area.getAreaName(), "Fashion");
     ASSERT_EQ(area.getItemSize(), 2u);
     const SHOPDETAIL& suit = area.goods(0);
     EXPECT_EQ(suit.goodsId, 7u);
+    EXPECT_EQ(suit.name, "Silk robe");
+    EXPECT_EQ(suit.quality, 3);
+    EXPECT_EQ(suit.secondText, "Tag");
+    EXPECT_EQ(suit.firstByte, 6);
+    EXPECT_EQ(suit.secondByte, 7);
+    EXPECT_EQ(suit.mark, 2);
+    EXPECT_EQ(suit.icon, 55);
+    EXPECT_EQ(suit.value, 9);
     EXPECT_EQ(suit.fullPrice, 4464u) << "the low 16 bits of 70000";
     EXPECT_EQ(suit.price, 900u);
     EXPECT_TRUE(suit.isDiscounted());
     EXPECT_TRUE(suit.flag);
     EXPECT_EQ(suit.contents.at(0).itemId, 4040u);
+    EXPECT_EQ(suit.contents.at(0).text, "Note");
+    EXPECT_EQ(suit.contents.at(0).value, 33);
+    EXPECT_EQ(suit.tryOn, SHOPDETAIL::kSuit);
+    EXPECT_EQ(suit.pieces.at(0).slot, 13);
     EXPECT_EQ(suit.pieces.at(1).look, 302);
     EXPECT_EQ(suit.pieces.at(1).shown, 0);
     EXPECT_TRUE(suit.stackable);
     EXPECT_EQ(suit.shownNumber, 12u);
     EXPECT_EQ(int16_t(area.goods(1).riderOffset), -8);
+
+    // A goods without contents reads none, and the next goods follows it.
+    Packet empty(0x4E03);
+    empty.u16(20).string("").u16(2);
+    goods(empty, 9, SHOPDETAIL::kNoTryOn, {}, false);
+    goods(empty, 10, SHOPDETAIL::kOnePiece, {{13, 303, 1}});
+    ShoppingDetailResponse emptyArea;
+    ASSERT_TRUE(readsWhole(emptyArea, empty));
+    ASSERT_EQ(emptyArea.getItemSize(), 2u);
+    EXPECT_TRUE(emptyArea.goods(0).contents.empty());
+    EXPECT_EQ(emptyArea.goods(1).goodsId, 10u);
+    EXPECT_EQ(emptyArea.goods(1).contents.size(), 1u);
 
     ShoppingDetailResponse shortArea;
     EXPECT_FALSE(readsWhole(shortArea, cutShort(packet)));
@@ -88,7 +120,12 @@ TEST(MysteryShopMessages, TheContentHoldsItsGoodsOrNone) {
     EXPECT_EQ(shop.freeRefreshes, 2);
     EXPECT_EQ(shop.secondsToFreeRefresh, 3725u);
     ASSERT_EQ(shop.goods.size(), 2u);
+    EXPECT_EQ(shop.refreshPrice, 50u);
+    EXPECT_EQ(shop.goods[0].currency, MYSTERYSHOP_ITEM::kDiamonds);
+    EXPECT_EQ(shop.goods[0].price, 120u);
+    EXPECT_FALSE(shop.goods[0].sold);
     EXPECT_EQ(shop.goods[1].currency, MYSTERYSHOP_ITEM::kGold);
+    EXPECT_EQ(shop.goods[1].price, 8000u);
     EXPECT_TRUE(shop.goods[1].sold);
     EXPECT_EQ(shop.goods[0].item->name, "Ring");
 

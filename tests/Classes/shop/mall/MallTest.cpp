@@ -12,7 +12,9 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Ref.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -38,18 +40,26 @@ struct TestPiece {
     uint8_t shown = 1;
 };
 
+/// What a goods' item slot shows.
+struct GoodsLook {
+    uint8_t quality = 2;
+    uint8_t mark = 1; ///< The number of the corner mark's picture.
+    uint16_t icon = 20;
+};
+
 /// A suit, or a goods of another try-on kind, of the first content 9201 with these pieces.
-void writeSuit(Packet& packet, uint16_t id, const std::vector<TestPiece>& pieces, uint8_t tryOn = 3) {
+void writeSuit(Packet& packet, uint16_t id, const std::vector<TestPiece>& pieces, uint8_t tryOn = 3,
+               const GoodsLook& look = {}) {
     packet.u16(id)
         .string("Test suit")
-        .u8(2)
+        .u8(look.quality)
         .string("")
         .u8(0)
         .u32(50)
         .u32(50)
         .u8(0)
-        .u8(1)
-        .u16(20)
+        .u8(look.mark)
+        .u16(look.icon)
         .u8(0)
         .u16(0);
     packet.u16(1).u32(9201).string("").u16(0);
@@ -679,9 +689,58 @@ TEST_F(Mall, RefusedGoodsAndOptionsLeaveTheListsAsTheyWere) {
     EXPECT_EQ(view().textOf("sxbt1"), "Any style");
 }
 
+// Each goods' slot shows its own icon in its quality's frame, with the corner mark that it names.
+TEST_F(Mall, AGoodsSlotShowsItsIconQualityAndCornerMark) {
+    openMall();
+    const std::vector<GoodsLook> looks{{4, 2, 14}, {3, 0, 25}, {5, 1, 42}};
+    Packet area(0x4E03);
+    area.u16(20).string("").u16(uint16_t(looks.size()));
+    for (size_t index = 0; index < looks.size(); ++index)
+        writeSuit(area, uint16_t(600 + index), {}, 0, looks[index]);
+    push(area);
+    for (size_t index = 0; index < looks.size(); ++index) {
+        SCOPED_TRACE(index);
+        const GoodsLook& look = looks[index];
+        const ItemShow* cell = nullptr;
+        ASSERT_TRUE(row(index));
+        for (const auto& child : row(index).get("goodsicon1")->getChildren())
+            if (auto* shown = dynamic_cast<const ItemShow*>(child))
+                cell = shown;
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(cell->getData());
+        EXPECT_EQ(cell->getData()->iconId, look.icon);
+        EXPECT_EQ(cell->getData()->quality, look.quality);
+        const auto* mark = dynamic_cast<const engine::Sprite*>(cell->getChildByTag(ItemShow::kDiscountMark));
+        ASSERT_TRUE(mark && mark->getTexture());
+        EXPECT_THAT(mark->getTexture()->getPath(),
+                    testing::EndsWith("big_picture/icon/icon" + std::to_string(look.mark) + ".png"));
+    }
+}
+
+// A goods that holds no item has no detail to show: a touch asks for none.
+TEST_F(Mall, AGoodsWithoutContentsOpensNoDetail) {
+    openMall();
+    Packet area(0x4E03);
+    area.u16(20).string("").u16(2);
+    area.u16(610).string("Empty box").u8(2).string("").u8(0).u32(50).u32(50).u8(0).u8(1).u16(20).u8(0).u16(0);
+    area.u16(0).u8(0).u16(0).u8(0).u32(1).u16(0);
+    writeSuit(area, 611, {}, 0);
+    push(area);
+    ASSERT_EQ(row(0).textOf("3"), "Empty box");
+    server.forgetRequests();
+    tap(*row(0).get("1"));
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4E04));
+    EXPECT_FALSE(findNode<ItemDetail>());
+    openDetail(row(1));
+    EXPECT_EQ(server.next(0x4E04).u32(), 9201u);
+}
+
+// Of the mall's replies, a refused area list alone passes without a word.
 TEST_F(Mall, ARefusedAreaListLeavesTheMallWithoutGoods) {
     server.replyTo(0x4E00, Packet::refusal(0x4E01, "Closed."));
     openMall();
+    EXPECT_EQ(warningLine(), "");
     EXPECT_FALSE(server.received(0x4E02));
     EXPECT_FALSE(view().isVisible("goods3"));
     EXPECT_EQ(mall()->goodsList()->hotGoods(), nullptr);
