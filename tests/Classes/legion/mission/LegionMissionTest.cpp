@@ -3,6 +3,8 @@
 
 #include "Classes/legion/mission/LegionMission.h"
 #include "Classes/app/UserData.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -64,6 +66,45 @@ TEST_F(GuildMissions, RowsNameKindLevelAndStateAndTheFirstIsSelected) {
     EXPECT_TRUE(server.received(0x2733)) << "the change of missions asks for the list again";
     EXPECT_EQ(page->selectedRow(), 0u);
     EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den (under way)");
+}
+
+TEST_F(GuildMissions, AGuildMissionOnOfferIsTooHighOnlyAboveTheRolesLevel) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        uint16_t role;
+        uint8_t mission;
+        const char* state;
+        int64_t colour;
+    };
+    for (const Case& each :
+         {Case{12, 11, " (on offer)", 0xFFFFFF}, Case{12, 12, " (on offer)", 0xFFFFFF},
+          Case{12, 13, " (level too low)", 0xFF0000}, Case{300, 50, " (on offer)", 0xFFFFFF}}) {
+        SCOPED_TRACE(testing::Message() << each.role << " " << int(each.mission));
+        GameWorld::localUser()->setLevel(each.role);
+        server.with([&each](sample::Realm& realm) {
+            realm.state<sample::Quests>().find(7001)->bracket = each.mission;
+        });
+        page->reqMissList();
+        waitForReplies();
+        const std::string shown =
+            "[Guild] [" + std::to_string(each.mission) + "]Clear the Wolf Den" + each.state;
+        EXPECT_EQ(page->row(0).textOf("2"), shown);
+        EXPECT_EQ(colourOf(shown), each.colour);
+    }
+}
+
+TEST_F(GuildMissions, AChangeOfMissionsAsksForTheListAndTheDetailOfTheRowInTheSelectedPlace) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    selectRow(*page, 1);
+    server.forgetRequests();
+    push(Packet(0x271C).u16(0));
+    waitForReplies();
+    runFrames(1);
+    EXPECT_TRUE(server.received(0x2733));
+    EXPECT_EQ(page->selectedRow(), 1u);
+    EXPECT_EQ(server.next(0x2708).u32(), 7002u) << "the detail of the second row, asked for again";
 }
 
 TEST_F(GuildMissions, AMissionOfAnotherKindHasAnEmptyRowThatCanBeSelected) {
