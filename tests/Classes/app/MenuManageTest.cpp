@@ -185,6 +185,22 @@ TEST_F(ScreenStack, PackagesGoDownUntilTakenAndEachScreenReadsFromTheStart) {
     EXPECT_THAT(update(), ElementsAre("C read 7", "A gone", "B gone", "C gone"));
 }
 
+TEST_F(ScreenStack, ASearchOfTheChainFindsTheLowestScreenAccepted) {
+    struct Seeker : Probe {
+        using Probe::Probe;
+        bool checkController(MenuController* other) override { return other->getClosedOnly(); }
+    };
+    const auto seeker = engine::makeRef<Seeker>("S", events);
+    EXPECT_EQ(stack.getControllerByObject(seeker), nullptr);
+    open("A");
+    Probe* b = open("B");
+    Probe* c = open("C");
+    EXPECT_EQ(stack.getControllerByObject(seeker), nullptr);
+    b->setClosedOnly(true);
+    c->setClosedOnly(true);
+    EXPECT_EQ(stack.getControllerByObject(seeker), b);
+}
+
 TEST_F(ScreenStack, AScreenRemovedBehindItsBackLeavesTheChain) {
     open("A");
     Probe* b = open("B");

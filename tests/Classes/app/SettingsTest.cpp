@@ -98,13 +98,17 @@ TEST_F(Settings, SoundsFollowTheSwitchesAndPreferTheDownloadedCopy) {
     EXPECT_EQ(sound().playOggEffect("../../secret"), 0u) << "a name that leaves the sound folder";
     EXPECT_EQ(sound().playOggEffectEffectByIndex(UiSound{20}), 0u);
     EXPECT_EQ(sound().playEffect(987654), 0u);
+    host.writeHome("Tolvar/sound/tone/6.mp3", std::string("mp3"));
+    ASSERT_NE(sound().playEffect(6, true), 0u) << "a numbered effect that only was downloaded";
+    EXPECT_THAT(heard.effects.back().path, EndsWith("Tolvar/sound/tone/6.mp3"));
+    EXPECT_TRUE(heard.effects.back().loop);
     EXPECT_EQ(sound().playOggEffect(std::string(86, 'x')), 0u);
     EXPECT_NE(sound().playOggEffect(std::string(85, 'x')), 0u) << "a path of 99 bytes";
 
     settings().setEffectSound(false, false);
     EXPECT_TRUE(heard.effects[0].stopped);
     playSound(UiSound::Mail);
-    EXPECT_EQ(heard.effects.size(), 3u);
+    EXPECT_EQ(heard.effects.size(), 4u);
 
     settings().setBgSound(false, false);
     sound().loadBGMusic(12);

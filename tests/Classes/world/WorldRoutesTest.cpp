@@ -8,6 +8,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/ShowItemLayer.h"
+#include "Classes/hud/message/BottomMessage.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/pad/SoulButton.h"
@@ -246,9 +247,22 @@ TEST_F(WorldRoutes, ADungeonAndATowerScoreCountOnOneTimerAndTheTowerWaitsItsFour
     EXPECT_FALSE(notes.towerResult);
 }
 
-TEST_F(WorldRoutes, ABossShoutsButItsSoundStaysInTheSoundFolder) {
+TEST_F(WorldRoutes, ABossShoutsOnTheBottomLineAndItsSoundIsMadeReady) {
+    const BottomMessage& line = *BottomMessage::getInstance();
+    const auto& preloaded = host.audio().preloaded;
+    const size_t preloadedBefore = preloaded.size();
+    push(Packet(0x9115).string("").string("Run!").string(""));
+    push(Packet(0x9115).string("Gorrum").string("").string(""));
+    EXPECT_EQ(line.getShoutText(), "") << "a shout needs its boss and its words";
+    EXPECT_EQ(preloaded.size(), preloadedBefore);
+
+    push(Packet(0x9115).string("Gorrum").string("Run!").string("roar"));
+    EXPECT_THAT(line.getShoutText(), testing::AllOf(HasSubstr("Gorrum"), HasSubstr("Run!")));
+    ASSERT_EQ(preloaded.size(), preloadedBefore + 1);
+    EXPECT_THAT(preloaded.back(), EndsWith("sound/ogg/roar.mp3"));
+
     push(Packet(0x9115).string("Gorrum").string("Run!").string("../../../x"));
-    EXPECT_THAT(logged(), HasSubstr("../../../x is not a sound name"));
+    EXPECT_THAT(logged(), HasSubstr("../../../x is not a sound name")) << "the sound stays in its folder";
 }
 
 TEST_F(WorldRoutes, AnAchievementTipShowsItsTextAndAnEmptyOneShowsNothing) {

@@ -10,6 +10,7 @@
 #include "Classes/world/Aura.h"
 #include "Classes/world/GameWorld.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -259,6 +260,17 @@ TEST_F(WorldUnits, TheServersOrdersAreQueuedAsEachKindOfUnitTakesThem) {
     world().spActAddAttack(ActPack::kAttack, {30, 22}, dir::kUp, toUnitId(robotId), 300, {}, nullptr, 0, 0);
     EXPECT_EQ(lastOrder(*robot).position, Point(976, 720));
     EXPECT_FALSE(lastOrder(*robot).aim);
+    // So does a robot's move; any other unit's keeps the point as it is sent.
+    const auto move = [&](const sample::Id& id, uint16_t x, uint16_t y) {
+        EXPECT_TRUE(world().processMess(
+            *received(Packet(0x9101, ActPack::kMove).u16(x).u16(y).u8(dir::kLeft).u16(75).id(id))));
+    };
+    move(robotId, 29, 21);
+    EXPECT_EQ(lastOrder(*robot).position, Point(944, 688));
+    EXPECT_EQ(lastOrder(*robot).speed, 75);
+    move(kFox, 29, 21);
+    EXPECT_EQ(lastOrder(fox).position, Point(29, 21));
+    EXPECT_EQ(lastOrder(fox).kind, ActPack::kMove);
 
     world().addMove(&brenna, ActPack::kMove, {640, 640}, dir::kLeft, 90, kFromDirection);
     EXPECT_EQ(lastOrder(brenna).angle, 180) << "a player's heading comes from its direction";
