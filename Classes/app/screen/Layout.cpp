@@ -174,8 +174,11 @@ void Layout::letTouchesThrough() {
 Layout::Component* Layout::copy(const std::string& templateName, int tag) const {
     if (!surface_)
         return nullptr;
-    return dynamic_cast<Component*>(
+    auto* made = dynamic_cast<Component*>(
         ui::UEEditDecode::getInstance()->copyWithSurface(surface_, templateName, tag));
+    if (made)
+        made->setVisible(true);
+    return made;
 }
 
 void Layout::onTap(const std::string& name, TapHandler handler) {

@@ -98,9 +98,6 @@ void RunBusinessUI::showRunBusinessUIItem() {
         cards_.setSpacing({0, shape->getPositionY()}, {kCardGap, 0});
     for (size_t index = 0; index < routes_.size(); ++index) {
         LayoutView card = cards_.add();
-        // The template is made visible, and its copies, which are as hidden as it is in the file, with it.
-        if (card.root())
-            card.root()->setVisible(true);
         // Each card's tag is its place in the line, the template's too.
         cards_.retag(index, int(index));
         place(card.root(), uprightSprite(cardPicture(index)));
