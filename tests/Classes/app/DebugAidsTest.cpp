@@ -3,6 +3,7 @@
 #include "Classes/app/debug/QVDebug.h"
 #include "Classes/app/debug/TestMain.h"
 #include "Classes/social/chat/ChatData.h"
+#include "engine/text/LabelTTF.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -41,13 +42,43 @@ TEST_F(DebugAids, CommandsAreAnsweredInTheChat) {
         QVDebug::getInstance()->debugCommand(line);
         EXPECT_EQ(engine::Director::instance().isDisplayStats(), on) << line;
     }
+    for (const auto& [text, on] : {std::pair{"f", false},
+                                   {"false", false},
+                                   {"c", false},
+                                   {"close", false},
+                                   {"00", false},
+                                   {"1", true},
+                                   {"on", true},
+                                   {"yes", true}})
+        EXPECT_EQ(QVDebug::getBool(text), on) << text;
 }
 
-TEST_F(DebugAids, ThePictureTestStopsAfterFiftyEvenWhenTheyAreMissing) {
+TEST_F(DebugAids, ThePictureTestNamesOneASecondAndStopsAfterFiftyEvenWhenTheyAreMissing) {
     allowMissing("test/png8/");
     LogoScene* scene = show(LogoScene::create());
     ASSERT_NE(scene, nullptr);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    auto* label = scene->getChildByTag<engine::LabelTTF>(10);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Hello World");
+    EXPECT_EQ(label->getFontName(), "Thonburi");
+    EXPECT_EQ(label->getFontSize(), 64);
+    EXPECT_EQ(label->getZOrder(), 1);
+    EXPECT_EQ(label->getPosition(), (engine::Point{window.width / 2, window.height - 20}));
+    ASSERT_EQ(scene->getChildrenCount(), 2);
+    const engine::Node* picture =
+        scene->getChildren()[0] == label ? scene->getChildren()[1] : scene->getChildren()[0];
+    EXPECT_EQ(picture->getZOrder(), 0);
+    EXPECT_EQ(picture->getPosition(), (engine::Point{window.width / 2, window.height / 2}));
+
+    // Idle, the scene shows nothing new; once a set runs, a picture a second.
+    runFor(1.1);
+    EXPECT_EQ(label->getString(), "Hello World");
     scene->loading8(nullptr);
+    runFor(0.5);
+    EXPECT_EQ(label->getString(), "Hello World");
+    runFor(0.6);
+    EXPECT_EQ(label->getString(), "test/png8/0.png");
     scene->loading24(nullptr);
     for (int second = 0; second < 55; ++second)
         scene->update(1);

@@ -76,6 +76,20 @@ TEST_F(PanelAppearing, TheDroppingPanelBouncesInAndItsStatesMoveWithoutAListener
     EXPECT_EQ(appear->getCurState(), UIAppear::State::Removed);
 }
 
+TEST_F(PanelAppearing, ASlideTakenBackHalfWayLeavesFromWhereThePanelHasGot) {
+    engine::Node* panel = panelAt({100, 200});
+    const engine::Ref<UIAppear> appear = UIAppear::createRightLeftAnimation(panel, this, 1, 1);
+    appear->runAppearAnimation();
+    runFor(0.5);
+    const float halfWay = panel->getPositionX();
+    ASSERT_GT(halfWay, 100);
+    appear->runRemoveAnimation();
+    runFor(1.2);
+    EXPECT_EQ(panel->getPosition(), (Point{halfWay + 800, 200}));
+    EXPECT_EQ(appear->getCurState(), UIAppear::State::Removed);
+    EXPECT_EQ(heard, "in out ");
+}
+
 TEST_F(PanelAppearing, AGrowingPanelKeepsItsPlaceAndOutlivesItsAnimation) {
     engine::Node* panel = panelAt({0, 0});
     panel->setAnchorPoint({0.25f, 0.5f});
