@@ -138,8 +138,7 @@ private:
         SocketController::connect(login.serverIp, login.serverPort, 0);
         const auto roleData = test::received(sample::roleData(role));
         user.fileProcess(*roleData);
-        if (roleData->truncated() ||
-            user.enterMapProcess(*test::received(sample::mapEntry(role))) != UserData::MapEntryResult::Ready)
+        if (roleData->truncated() || !user.enterMapProcess(*test::received(sample::mapEntry(role))))
             return failed("the role's data does not read");
         MainController::getInstance()->changeScene(GAMESTATE::Loading);
         LoginScene::getGameInitData();

@@ -81,15 +81,12 @@ public:
     // and the tower-of-fate notes are read whatever the header's result; the others are skipped when it is
     // not 0.
 
-    enum class MapEntryResult {
-        CutShort,        ///< The scene stays as it is.
-        Ready,           ///< On to the loading scene.
-        MissingPackages, ///< Offer the download, with `getSlicedDownTip()`.
-    };
-
     /// Reads the role data and asks for the auto-fight settings.
     void fileProcess(NetPackage& package);
-    MapEntryResult enterMapProcess(NetPackage& package);
+    /// True when the map has every package it needs, and the loading scene comes next; false offers the
+    /// download with `getSlicedDownTip()`. A record cut short leaves `package` truncated, changes nothing and
+    /// gives false: the caller then stays where it is.
+    bool enterMapProcess(NetPackage& package);
     void procUserSoulInfo(NetPackage& package);
     void challengeMissionProcess(NetPackage& package);
     void getTOFContentProcess(NetPackage& package, int32_t kind);

@@ -217,11 +217,11 @@ void UserData::fileProcess(NetPackage& package) {
     SendHandler::loadOHSet();
 }
 
-UserData::MapEntryResult UserData::enterMapProcess(NetPackage& package) {
+bool UserData::enterMapProcess(NetPackage& package) {
     MapEntry map = readMapEntry(package);
     const int32_t mapLevel = package.popI32();
     if (!isWhole(package))
-        return MapEntryResult::CutShort;
+        return false;
 
     MapEntry::operator=(std::move(map));
     if (mapKind == MapKind::OpenWorld)
@@ -231,7 +231,7 @@ UserData::MapEntryResult UserData::enterMapProcess(NetPackage& package) {
         BattlefieldInfoUI::releaseNode();
         BattlefieldResult::releaseNode();
     }
-    return getSlicedDownloadScene(mapLevel) ? MapEntryResult::Ready : MapEntryResult::MissingPackages;
+    return getSlicedDownloadScene(mapLevel);
 }
 
 bool UserData::getSlicedDownloadScene(int32_t mapLevel) {

@@ -419,17 +419,16 @@ void LoginScene::onEnterReply(NetPackage& package) {
 
 void LoginScene::onMapEntry(NetPackage& package) {
     UserData& user = *MainController::userData;
-    switch (user.enterMapProcess(package)) {
-    case UserData::MapEntryResult::Ready:
-        MainController::getInstance()->changeScene(GAMESTATE::Loading);
-        return getGameInitData();
-    case UserData::MapEntryResult::MissingPackages:
+    const bool ready = user.enterMapProcess(package);
+    if (package.truncated())
+        return;
+    if (!ready) {
         getPopUpNode()->createPopUpUI("slicedDownload", "", user.getSlicedDownTip(), this,
                                       kDownloadBoxPriority);
         return;
-    case UserData::MapEntryResult::CutShort:
-        return;
     }
+    MainController::getInstance()->changeScene(GAMESTATE::Loading);
+    getGameInitData();
 }
 
 } // namespace quivane

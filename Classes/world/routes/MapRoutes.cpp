@@ -60,16 +60,15 @@ void stayOnThisMap(User& user) {
 void onMapEntry(GameWorld& world, NetPackage& package) {
     if (MainController::clearFlag)
         return engine::log("DT_RP_ENTERMAP-----------------------------------break;");
-    switch (userData().enterMapProcess(package)) {
-    case UserData::MapEntryResult::Ready:
-        world.changeMap();
-        return MainController::getInstance()->changeScene(GAMESTATE::Loading);
-    case UserData::MapEntryResult::MissingPackages:
+    const bool ready = userData().enterMapProcess(package);
+    if (package.truncated())
+        return stayOnThisMap(*world.getUser());
+    if (!ready) {
         closeNetWait();
         return world.offerDownload(userData().getSlicedDownTip());
-    case UserData::MapEntryResult::CutShort:
-        return stayOnThisMap(*world.getUser());
     }
+    world.changeMap();
+    MainController::getInstance()->changeScene(GAMESTATE::Loading);
 }
 
 void onChangeMapReply(GameWorld& world, NetPackage& package) {

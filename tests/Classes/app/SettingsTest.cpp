@@ -6,6 +6,7 @@
 #include "quivanelab/fx/ParticleSystem.h"
 #include "tests/support/game/GameTest.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace quivane {
@@ -46,6 +47,14 @@ TEST_F(Settings, TheFileIsReadBackExceptForVolumesAndOptions) {
         restartWith(fromHex(file));
         EXPECT_EQ(savedFile(), fromHex(saved + noOptions)) << file;
     }
+
+    // Without the file, after one that turned everything off, the defaults come back: this device has no
+    // compressed textures of the kind that allows the high quality.
+    restartWith(fromHex("00 0000 00 0000 00 00 00 02000000 00 00 00 00"));
+    ASSERT_FALSE(settings().isUnderCiytBotFlag());
+    std::filesystem::remove(writableRoot() / "gameset.dat");
+    GameSetData::deleteObject();
+    EXPECT_EQ(savedFile(), fromHex("01 3200 01 3200 01 01 01 01000000 00 00 00 01" + noOptions));
 }
 
 TEST_F(Settings, ChangesAreSavedAndOnlyThePlayersOptionsAreSent) {

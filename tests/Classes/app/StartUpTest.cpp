@@ -95,6 +95,24 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     // These two have no default of their own: they stand until a file names them.
     EXPECT_EQ(constants().getLoginType(), PublicConst::kLoginOverSocket);
     EXPECT_EQ(constants().getRechargeFun(), "1170_2");
+
+    // The test version needs the debug mark as it stands; the full set is chosen by the element alone.
+    const int mode = MyTexture2DManager::getFullVersion();
+    MyTexture2DManager::setIsFullVersion(MyTexture2DManager::kTinyVersion);
+    read(version + "<open_debug>is_opened</open_debug><append_4><sourcetype>2</sourcetype></append_4>");
+    EXPECT_EQ(constants().getUpdateVer(), 250000);
+    EXPECT_EQ(MyTexture2DManager::getFullVersion(), MyTexture2DManager::kFullVersion);
+    MyTexture2DManager::setIsFullVersion(mode);
+
+    // A file without a root element leaves every constant at its default.
+    read("<channel_id>12</channel_id><append_3><appid>9</appid></append_3>");
+    ASSERT_EQ(constants().getCocode(), 12);
+    constants().setShowVer("2.5");
+    host.writeAsset("gs.xml", std::string("channel_id=12 appid=9"));
+    UtilExt::readConfig();
+    EXPECT_EQ(constants().getCocode(), 0);
+    EXPECT_EQ(constants().getAppid(), 7);
+    EXPECT_EQ(constants().getShowVer(), "1.0.0");
 }
 
 TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {

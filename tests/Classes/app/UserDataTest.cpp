@@ -21,7 +21,6 @@ namespace {
 using namespace quivane;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Entry = UserData::MapEntryResult;
 
 class PlayerState : public OnBareStage {
 protected:
@@ -32,7 +31,8 @@ protected:
         user().fileProcess(*data);
         return !data->truncated();
     }
-    Entry enterMap() { return user().enterMapProcess(*received(mapEntry(role))); }
+    /// Whether the map has every package it needs.
+    bool enterMap() { return user().enterMapProcess(*received(mapEntry(role))); }
 
     sample::Role role;
 };
@@ -83,9 +83,14 @@ TEST_F(PlayerState, ListedShortcutsWithoutARecordTakeOnlyTheirOwnBytes) {
     const Bytes listed = fromHex("03 01 aa bbbb  05 02");
     packet.body.insert(count + 1, listed.begin(), listed.end());
 
+    // The slots that they name hold a shortcut beforehand, and are empty after.
+    for (const uint32_t slot : {1u, 2u})
+        user().setFast(engine::makeRef<SkillFast>(SkillShortcutRecord{.id = 9}, FastKind::Skill), slot);
     user().fileProcess(*received(packet));
     EXPECT_EQ(user().fastCount, 2);
     EXPECT_EQ(user().getVipLevel(), 4);
+    EXPECT_TRUE(user().getFastSlots()[1]->isNull());
+    EXPECT_TRUE(user().getFastSlots()[2]->isNull());
 }
 
 TEST_F(PlayerState, MapEntryReplacesTheMapAndEndsWhatBelongedToTheLast) {
@@ -99,7 +104,7 @@ TEST_F(PlayerState, MapEntryReplacesTheMapAndEndsWhatBelongedToTheLast) {
                 .neighbours = {{9, 1, "Camp", {{10, 11}}}}};
     user().setBattlefieldFlag(true);
     user().setCurUndercityTickCount(30, false);
-    ASSERT_EQ(enterMap(), Entry::Ready);
+    ASSERT_TRUE(enterMap());
 
     EXPECT_TRUE(user().unitId->isPlayer());
     EXPECT_EQ(user().position, (engine::Point{float(role.tile.x), float(role.tile.y)}));
@@ -122,7 +127,7 @@ TEST_F(PlayerState, EntriesAreReadWhateverTheirResult) {
     role.map.kind = 0;
     user().setBattlefieldFlag(true);
     user().fileProcess(*received(refused(roleData(role))));
-    ASSERT_EQ(user().enterMapProcess(*received(refused(mapEntry(role)))), Entry::Ready);
+    ASSERT_TRUE(user().enterMapProcess(*received(refused(mapEntry(role)))));
 
     EXPECT_EQ(user().name, role.name);
     EXPECT_EQ(user().getCoupon(), 120);
@@ -138,8 +143,11 @@ TEST_F(PlayerState, ShortEntriesChangeNothing) {
 
     for (size_t size = 0; size < data.body.size(); ++size)
         user().fileProcess(*received(cutTo(data, size)));
-    for (size_t size = 0; size < map.body.size(); ++size)
-        EXPECT_EQ(user().enterMapProcess(*received(cutTo(map, size))), Entry::CutShort) << size;
+    for (size_t size = 0; size < map.body.size(); ++size) {
+        const auto cut = received(cutTo(map, size));
+        EXPECT_FALSE(user().enterMapProcess(*cut)) << size;
+        EXPECT_TRUE(cut->truncated()) << size;
+    }
 
     EXPECT_EQ(user().name, "");
     EXPECT_EQ(user().getMoney(), 0);

@@ -9,6 +9,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 #include "tests/support/game/ScreenRoads.h"
 
 namespace quivane {
@@ -237,6 +238,39 @@ TEST_F(NotificationColumn, TheInstanceFrameShowsRevivesAndTheUndercityCounter) {
     runFor(1);
     for (const char* name : {"sysj", "sjwz", "sjnum"})
         EXPECT_FALSE(isShown(name)) << name;
+}
+
+TEST_F(NotificationColumn, PushedNoticesShowTheirIconsUnlessThePlayerDismissedThem) {
+    // A dismissed mystery shop keeps its icon as it stands; a notice that says show undoes the dismissal.
+    userData().addSaveIconConfig(UserData::kMysteryShopIcon, true);
+    column().setMysteryShopIconShow(1);
+    push(test::Packet(0x7B08).u8(0).u8(5));
+    runFor(0.1);
+    EXPECT_TRUE(isShown("smsd"));
+    EXPECT_EQ(userData().getBackLogData().mysteryShopValue, 5);
+    push(test::Packet(0x7B08).u8(1).u8(5));
+    runFor(0.1);
+    EXPECT_FALSE(userData().getSaveIconConfig(UserData::kMysteryShopIcon));
+    EXPECT_TRUE(isShown("smsd"));
+    push(test::Packet(0x7B08).u8(0).u8(5));
+    runFor(0.1);
+    EXPECT_FALSE(isShown("smsd"));
+
+    // The caravan's notice is only counted while the map forbids other activities.
+    userData().addSaveIconConfig(UserData::kCaravanIcon, true);
+    userData().setBattlefieldFlag(true);
+    push(test::Packet(0xD087).u8(1).u32(2));
+    runFor(0.1);
+    EXPECT_EQ(userData().getBackLogData().caravanValue, 2);
+    EXPECT_TRUE(userData().getSaveIconConfig(UserData::kCaravanIcon));
+    EXPECT_FALSE(isShown("paoshang"));
+    userData().setBattlefieldFlag(false);
+    push(test::Packet(0xD087).u8(1).u32(2));
+    runFor(0.1);
+    EXPECT_TRUE(isShown("paoshang"));
+    push(test::Packet(0xD087).u8(0).u32(0));
+    runFor(0.1);
+    EXPECT_FALSE(isShown("paoshang"));
 }
 
 TEST_F(NotificationColumn, IconsOpenWhatTheyStandFor) {

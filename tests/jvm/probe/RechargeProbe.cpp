@@ -94,7 +94,7 @@ JAVA_NATIVE(jboolean) Java_RechargeTest_enterRole(JNIEnv* env, jclass, jint port
     const auto role = NetPackage::packWithBody(msg::RoleData, bytesOf(env, parts, 1));
     const auto map = NetPackage::packWithBody(msg::MapEntry, bytesOf(env, parts, 2));
     user.fileProcess(*role);
-    if (role->truncated() || user.enterMapProcess(*map) != UserData::MapEntryResult::Ready)
+    if (role->truncated() || !user.enterMapProcess(*map))
         return false;
     MainController::getInstance()->changeScene(GAMESTATE::Loading);
     LoginScene::getGameInitData();

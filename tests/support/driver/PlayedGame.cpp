@@ -107,7 +107,7 @@ std::string enterAsTheRole(Driver& driver, sample::GameServer& server) {
     user.fileProcess(*roleData);
     if (roleData->truncated())
         return "the role's data does not read";
-    if (user.enterMapProcess(*received(sample::mapEntry(role))) != UserData::MapEntryResult::Ready)
+    if (!user.enterMapProcess(*received(sample::mapEntry(role))))
         return "the role's map entry does not read";
     MainController::getInstance()->changeScene(GAMESTATE::Loading);
     LoginScene::getGameInitData();
