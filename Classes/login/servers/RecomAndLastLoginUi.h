@@ -25,14 +25,15 @@ public:
     void updateAllData(const std::string& recommendation);
     /// One record of a recommendation; the saved login's server takes its address and states from it.
     static std::optional<ServerEntryInfo> parseUnitServer(std::string_view record);
+    /// Draws one entry into its canvas; null hides the canvas.
+    void updateUnitServer(engine::Node* canvas, const ServerEntryInfo* entry);
+    /// Asks the account service for a fresh recommendation, every ten seconds.
+    void requestNewServerList(float);
 
 private:
     struct Places;
 
     void showRecommended(const Places& places, const std::vector<ServerEntryInfo>& entries);
-    /// Null hides the canvas.
-    void updateUnitServer(engine::Node* canvas, const ServerEntryInfo* entry);
-    void requestNewServerList(float);
     void choose(Layout::Component& button);
     void close();
 

@@ -57,12 +57,14 @@ bool SelectServerNewListScene::init() {
         if (!recommended_ || recommended_->server.address.empty())
             return;
         connectToServer(recommended_->areaId, recommended_->server);
+        LoginScene::hide(LoginScene::kAccountEntry);
         LoginScene::InitVeltraServer(recommended_->server.picId);
     });
     layout_.onTap("button2", [] {
         if (!hasLastServer())
             return;
         connectToServer(LoginScene::s_preAreaId, lastServer().server);
+        LoginScene::hide(LoginScene::kAccountEntry);
         LoginScene::InitVeltraServer(MainController::loginData->lastPicId);
     });
     schedule(&SelectServerNewListScene::update, kRefreshSeconds);
@@ -225,6 +227,7 @@ bool SelectServerNewListScene::connectToChosen() {
         return false;
     MainController::loginData->zoneName = list_[zoneIndex_].name;
     connectToServer(list_[zoneIndex_].id, *server);
+    LoginScene::hide(LoginScene::kAccountEntry);
     return true;
 }
 

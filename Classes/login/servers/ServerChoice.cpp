@@ -140,7 +140,6 @@ void connectToServer(int32_t areaId, const ServerListInfo& server) {
     login.serverIp = server.address;
     login.serverPort = server.port;
     LoginScene::reconnect(login.serverIp, login.serverPort, 0);
-    LoginScene::hide(LoginScene::kAccountEntry);
 }
 
 void requestServerList() {

@@ -35,7 +35,8 @@ void showLastRole(LayoutView entry, const ServerListInfo::LastRole& role);
 
 void showMaintenanceBox();
 /// Puts the server into the login record, and connects to it. The callers tell the SDK of the
-/// traditional-Chinese editions (`LoginScene::InitVeltraServer`).
+/// traditional-Chinese editions (`LoginScene::InitVeltraServer`); the server lists also hide the account
+/// entry.
 void connectToServer(int32_t areaId, const ServerListInfo& server);
 /// Asks the account service for the present list and recommendation. The login scene gets the reply.
 void requestServerList();

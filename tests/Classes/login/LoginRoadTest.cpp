@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
@@ -518,6 +519,51 @@ TEST_F(Login, TheLastServerLeadsTheRecommendationsWithItsRoleAndConnects) {
     tap(centreOf("nk3"));
     EXPECT_TRUE(shows(LoginScene::kRoleList));
     EXPECT_EQ(login().serverId, saved);
+}
+
+TEST_F(Login, TheLastServerTakesItsStatesFromTheRecommendationRedrawsItsRoleAndClosesToTheEntry) {
+    constexpr int kListServersOperation = 101;
+    start(kOverHttp);
+    enterOnce();
+    start(kOverHttp);
+    // The saved server, recommended and under maintenance now, at another address.
+    const auto record = [](const std::string& name) {
+        return std::to_string(LoginScene::s_preAreaId) + ",0," + std::to_string(LoginScene::preZoneId) + "," +
+               std::to_string(LoginScene::preServerId) + ",0,2," + std::to_string(LoginScene::prePicId) +
+               ",0, 10.0.0.9 ,4321,0,0,0,0,0,1," + name;
+    };
+    accounts.replyTo(kLogInOperation, {{"status", "1"}, {"recom", record("Vale")}});
+    tap("button3");
+    ASSERT_TRUE(waitFor("nk3"));
+    EXPECT_EQ(std::tuple(LoginScene::preIp, LoginScene::prePort, LoginScene::m_sPreWorkState,
+                         LoginScene::m_sPreShowState),
+              std::tuple("10.0.0.9", 4321, 0, 2));
+    const LayoutView last(find("nk3")->node->getChildren()[0]);
+    ASSERT_TRUE(last.has("weihu")) << "the saved server is drawn in its maintenance form";
+    EXPECT_TRUE(last.root()->isVisible());
+    const size_t connections = server.hellos().size();
+    tap(centreOf("nk3"));
+    EXPECT_THAT(confirmText(), HasSubstr("maintenance"));
+    confirm();
+    EXPECT_EQ(server.hellos().size(), connections);
+
+    // Each redraw takes the last role's portrait and labels away before it draws the role anew.
+    const auto redraw = [&](int level, const std::string& name) {
+        LoginScene::m_sPreLv = level;
+        LoginScene::m_sPreProId = 1;
+        accounts.replyTo(kListServersOperation, {{"status", "1"}, {"recom", record(name)}});
+        runFor(11);
+        ASSERT_TRUE(showsText(name));
+    };
+    redraw(12, "Coast");
+    EXPECT_TRUE(showsText("Lv. 12"));
+    redraw(0, "Harbour");
+    EXPECT_FALSE(showsText("Lv."));
+
+    tap("close");
+    runFrames(1);
+    EXPECT_EQ(LoginScene::screen(LoginScene::kRecommendedServers), nullptr);
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
 }
 
 TEST_F(Login, AnEmptyServerListSaysSoAndLeavesTheRecommendedButtonAsItsLayoutHasIt) {
