@@ -566,6 +566,15 @@ uint8_t rightsOf(uint8_t position) {
     return position < std::size(kRights) ? kRights[position] : 0;
 }
 
+void joinListedGuild(Realm& realm, uint8_t position) {
+    const Guild& guild = realm.state<Guilds>().listed.at(0);
+    Role& player = role(realm);
+    player.guildId = guild.id;
+    player.guildName = guild.name;
+    player.guildPosition = position;
+    player.guildRights = rightsOf(position);
+}
+
 void sendMembershipChange(Realm& realm, uint8_t changeKind) {
     const Role& player = role(realm);
     Packet change(kMembershipChanged);

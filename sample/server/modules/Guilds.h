@@ -160,5 +160,8 @@ void leaveGuild(Realm& realm, uint8_t changeKind);
 void sendMembershipChange(Realm& realm, uint8_t changeKind);
 /// The rights that a position holds.
 uint8_t rightsOf(uint8_t position);
+/// The role is a member of the first listed guild, at that position and with its rights, before the game
+/// begins.
+void joinListedGuild(Realm& realm, uint8_t position);
 
 } // namespace sample

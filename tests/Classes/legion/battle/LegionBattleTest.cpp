@@ -70,11 +70,7 @@ protected:
         sample::placeRole(realm, sample::kTown, {46, 22});
         if (!inGuild)
             return;
-        auto& guilds = realm.state<sample::Guilds>();
-        auto& player = realm.state<sample::Role>();
-        player.guildId = guilds.listed[0].id;
-        player.guildName = guilds.listed[0].name;
-        player.guildPosition = 6;
+        sample::joinListedGuild(realm, 6);
     }
 
     LegionBattleInfo* panel() const {

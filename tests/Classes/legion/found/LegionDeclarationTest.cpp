@@ -28,11 +28,7 @@ protected:
         sample::placeRole(realm, sample::kTown, {47, 28});
         auto& guilds = realm.state<sample::Guilds>();
         guilds.listed[0].declarationEditable = editable;
-        auto& player = realm.state<sample::Role>();
-        player.guildId = guilds.listed[0].id;
-        player.guildName = guilds.listed[0].name;
-        player.guildPosition = 0;
-        player.guildRights = sample::rightsOf(0);
+        sample::joinListedGuild(realm, 0);
     }
 
     LegionDeclaration* openDeclaration() {

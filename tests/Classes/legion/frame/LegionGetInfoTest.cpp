@@ -39,11 +39,7 @@ protected:
         auto& guilds = realm.state<sample::Guilds>();
         guilds.listed[0].level = 2;
         guilds.listed[0].limit = 80;
-        auto& player = realm.state<sample::Role>();
-        player.guildId = guilds.listed[0].id;
-        player.guildName = guilds.listed[0].name;
-        player.guildPosition = position;
-        player.guildRights = sample::rightsOf(position);
+        sample::joinListedGuild(realm, position);
     }
 
     LegionGetInfo* openFrame() {

@@ -392,14 +392,7 @@ TEST_F(NewcomerAtTheGuildList, AHeroOfALowLevelJoinsTheFirstGuildAtOnceAndNoneTh
 
 class MemberAtTheGuildList : public GuildList {
 protected:
-    void prepare(sample::Realm& realm) override {
-        auto& guilds = realm.state<sample::Guilds>();
-        auto& player = realm.state<sample::Role>();
-        player.guildId = guilds.listed[0].id;
-        player.guildName = guilds.listed[0].name;
-        player.guildPosition = 5;
-        player.guildRights = sample::rightsOf(5);
-    }
+    void prepare(sample::Realm& realm) override { sample::joinListedGuild(realm, 5); }
 };
 
 TEST_F(MemberAtTheGuildList, TheOwnGuildOpensItsFrameInsideTheList) {

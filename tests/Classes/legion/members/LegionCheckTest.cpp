@@ -35,14 +35,7 @@ TEST(RankRights, SplitEndsAPieceAtEveryDelimiter) {
 
 class LeadersPages : public InGame {
 protected:
-    void prepare(sample::Realm& realm) override {
-        auto& guilds = realm.state<sample::Guilds>();
-        auto& player = realm.state<sample::Role>();
-        player.guildId = guilds.listed[0].id;
-        player.guildName = guilds.listed[0].name;
-        player.guildPosition = sample::Guilds::kLeader;
-        player.guildRights = sample::rightsOf(sample::Guilds::kLeader);
-    }
+    void prepare(sample::Realm& realm) override { sample::joinListedGuild(realm, sample::Guilds::kLeader); }
 
     void openMembers() {
         waitForReplies();

@@ -82,12 +82,8 @@ TEST(MemberMenu, OffersTheGuildActionsByPosition) {
 class MemberPage : public InGame {
 protected:
     void prepare(sample::Realm& realm) override {
-        auto& guilds = realm.state<sample::Guilds>();
         auto& player = realm.state<sample::Role>();
-        player.guildId = guilds.listed[0].id;
-        player.guildName = guilds.listed[0].name;
-        player.guildPosition = position;
-        player.guildRights = sample::rightsOf(position);
+        sample::joinListedGuild(realm, position);
         player.contribution = kOwnContribution;
     }
 

@@ -31,12 +31,7 @@ protected:
         sample::placeRole(realm, sample::kTown, {47, 28});
         if (position > 6)
             return;
-        auto& guilds = realm.state<sample::Guilds>();
-        auto& player = realm.state<sample::Role>();
-        player.guildId = guilds.listed[0].id;
-        player.guildName = guilds.listed[0].name;
-        player.guildPosition = position;
-        player.guildRights = sample::rightsOf(position);
+        sample::joinListedGuild(realm, position);
     }
 
     LegionNpcMenu* openDialog() {

@@ -24,14 +24,7 @@ using namespace quivane;
 
 class Positions : public InGame {
 protected:
-    void prepare(sample::Realm& realm) override {
-        auto& guilds = realm.state<sample::Guilds>();
-        auto& player = realm.state<sample::Role>();
-        player.guildId = guilds.listed[0].id;
-        player.guildName = guilds.listed[0].name;
-        player.guildPosition = position;
-        player.guildRights = sample::rightsOf(position);
-    }
+    void prepare(sample::Realm& realm) override { sample::joinListedGuild(realm, position); }
 
     LegionPower* openTitles() {
         waitForReplies();

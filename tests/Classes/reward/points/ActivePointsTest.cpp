@@ -371,13 +371,7 @@ INSTANTIATE_TEST_SUITE_P(ActivePoints, GuildButton, testing::Values(22u, 24u));
 
 class GuildMember : public ActivePoints {
 protected:
-    void prepare(sample::Realm& realm) override {
-        auto& guilds = realm.state<sample::Guilds>();
-        auto& player = realm.state<sample::Role>();
-        player.guildId = guilds.listed[0].id;
-        player.guildName = guilds.listed[0].name;
-        player.guildPosition = 6;
-    }
+    void prepare(sample::Realm& realm) override { sample::joinListedGuild(realm, 6); }
 
     /// Opens the page anew and taps the go button of that row: the first is activity 22's, the second 24's.
     void go(size_t row) {
