@@ -78,12 +78,16 @@ bool ItemDetail::init(ItemContext context) {
     setInterceptTouch(true, ui::UEEditDecode::getRealUsedScreenSize());
     context_ = context;
     waiting_ = true;
-    detailWait_.show([this] { setClosedEvent(); });
+    detailWait_.show({this, &ItemDetail::overTimeResult});
     setVisible(false);
     // The manor's seed list makes its pop-up itself and asks for the seed's description on its own.
     if (context == ItemContext::SeedChoice)
         expectDetail(msg::ReqManorSeedInfoReply);
     return true;
+}
+
+void ItemDetail::overTimeResult() {
+    setClosedEvent();
 }
 
 void ItemDetail::initWithOutFlower(ItemContext context) {

@@ -149,6 +149,8 @@ public:
     void show();
     /// Turns on the button of the suit page that is in view.
     virtual void updatePage(engine::Node* view);
+    /// The wait for a description ran out: the pop-up closes.
+    virtual void overTimeResult();
 
     // The pieces of its columns.
 

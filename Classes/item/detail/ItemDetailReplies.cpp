@@ -225,7 +225,7 @@ void ItemDetail::onSupplyCountAccepted(NetPackage& package) {
     context_ = ItemContext::SupplyQuote;
     setVisible(false);
     waiting_ = true;
-    detailWait_.show([this] { setClosedEvent(); });
+    detailWait_.show({this, &ItemDetail::overTimeResult});
     expectDetail(msg::OrderItemDetailReply);
     SendHandler::orderItemDetail(npcId_, getTempId(), 2);
 }
