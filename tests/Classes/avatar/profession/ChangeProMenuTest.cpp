@@ -200,6 +200,7 @@ TEST_F(ProfessionChange, ARefusalKeepsTheChoiceAndAnAcceptedChangeClosesAndChang
     EXPECT_EQ(server.next(0x2731).u8(), 3u);
     waitForReplies();
     EXPECT_EQ(warningLine(), "Come back after the trial.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     ASSERT_EQ(findNode<ChangeProMenu>(), menu);
     EXPECT_EQ(menu->chosen(), 1u);
     EXPECT_TRUE(menu->layout().isChecked("zy3"));
@@ -269,6 +270,7 @@ TEST_F(ProfessionChange, AnOfferTakesThePlaceOfTheOpenScreensAndARefusalOnlyWarn
     ASSERT_FALSE(world().isVisible());
     push(Packet::refusal(0x2730, "No trainer is near."));
     EXPECT_EQ(warningLine(), "No trainer is near.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_NE(findNode<ChildMenuUI>(), nullptr);
 
     ChangeProMenu* menu = offered({2, 3});
