@@ -172,12 +172,10 @@ void onBackLog(GameWorld&, NetPackage& package) {
 void onChangeProfession(GameWorld&, NetPackage& package) {
     if (route::showIfRefused(package))
         return;
-    // A notice that makes no screen leaves the player's screens open.
-    ChangeProMenu* menu = ChangeProMenu::create(&package);
-    if (!menu)
-        return;
+    // The open screens go first: a full-screen one shows the world again as it goes, and the new screen
+    // then hides it.
     closeScreens();
-    openScreen(menu);
+    openScreen(ChangeProMenu::create(&package));
 }
 
 void onEquipment(GameWorld&, NetPackage& package) {

@@ -10,6 +10,7 @@
 #include "Classes/avatar/transform/AvatarMessages.h"
 #include "Classes/avatar/transform/sync/AvatarSync.h"
 #include "Classes/skill/tree/SkillTree.h"
+#include "Classes/unit/SpriteExt1.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "engine/sprite/Sprite.h"
@@ -159,11 +160,23 @@ TEST_F(Transformation, TheChosenCallingsPictureShowsAndTheButtonsStandUnderTheTe
     EXPECT_THAT(picture(), testing::EndsWith("ui_edit/res/big_picture/job/job3.png"));
     tapButton(creation, 2);
     EXPECT_THAT(picture(), testing::EndsWith("ui_edit/res/big_picture/job/job24.png"));
+    // The figure takes the chosen calling, its preview weapon and its weapon's kind.
+    const Player* figure = nullptr;
+    for (engine::Node* child : creation.layout().get("zhiye")->getChildren())
+        if (auto* player = dynamic_cast<Player*>(child))
+            figure = player;
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->getPro(), 24);
+    EXPECT_EQ(figure->getWeaponType(), 6);
+    EXPECT_THAT(figure->getLayer(Player::kWeaponLayer)->getKey(), HasSubstr("item_004047/"));
 
+    // The template is hidden as laid out; each copy of it shows.
     const engine::Node* model = creation.layout().get("zy99");
     ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->isVisible());
     for (size_t button = 0; button < creation.offers().size(); ++button) {
         const engine::Node& row = *creation.buttons().row(button).root();
+        EXPECT_TRUE(row.isVisible()) << button;
         EXPECT_EQ(row.getPositionX(), model->getPositionX()) << button;
         EXPECT_FLOAT_EQ(row.getPositionY(),
                         model->getPositionY() + float(button) * (model->getContentSize().height + 25))
@@ -381,6 +394,7 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     const engine::Node& firstButton = *page.buttons().row(0).root();
     const engine::Node& mark = *firstButton.getChildByTag(99);
     EXPECT_EQ(mark.getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(mark.getZOrder(), 1);
     EXPECT_FLOAT_EQ(mark.getPositionX(), firstButton.getContentSize().width * 0.1f);
     EXPECT_FLOAT_EQ(mark.getPositionY(), firstButton.getContentSize().height / 2);
     // The page leaves touches to the frame around it.
@@ -402,6 +416,7 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     EXPECT_EQ(server.next(0x732E).u8(), 25u);
     waitForReplies();
     EXPECT_EQ(warningLine(), "Your form has learnt the way of the Warden.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_TRUE(ownedMark(5));
     EXPECT_TRUE(page.layout().isVisible("b10"));
     EXPECT_FALSE(page.layout().isVisible("b11"));
@@ -416,6 +431,7 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     confirm();
     waitForReplies();
     EXPECT_EQ(warningLine(), "You need 150 diamonds.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_FALSE(ownedMark(4));
     EXPECT_TRUE(page.layout().isVisible("b11"));
 
@@ -425,6 +441,7 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     EXPECT_EQ(server.next(0x7327).u8(), 3u);
     waitForReplies();
     EXPECT_EQ(warningLine(), "Your form follows that calling already.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
 
     // A refused change shows nothing.
     server.replyTo(0x7327, Packet::refusal(0x7328, "Your form is resting."));
