@@ -257,7 +257,7 @@ void CDivine::onPack(NetPackage& package) {
         return;
     PackListResponse pack(true);
     pack.read(package);
-    if (package.truncated() || pack.cards.size() > size_t(std::max<int16_t>(packCapacity_, 0)))
+    if (package.truncated() || pack.cards.size() > size_t(std::max(cardPack_->getPackMax(), 0)))
         return;
     cardPack_->clearPack();
     for (const CCardAtt& card : pack.cards)

@@ -272,6 +272,13 @@ TEST_F(Divination, AWholePackOfMoreCardsThanItHoldsIsIgnored) {
     const std::vector<CCardAtt> pack = divine.getCardPack()->getPackCardInfo();
     ASSERT_EQ(pack.size(), 2u);
     EXPECT_EQ(pack[1].id, 951u);
+
+    // The pack's own size decides.
+    divine.getCardPack()->setPackMax(1);
+    sample::Packet other(0x6111);
+    card(card(other.u16(2), 960, 0), 961, 1);
+    push(other);
+    EXPECT_EQ(divine.getCardPack()->getPackCardInfo()[1].id, 951u);
 }
 
 TEST_F(Divination, DissolvedSoulsAndFragmentsFlyToTheirCounters) {
