@@ -43,6 +43,8 @@ bool CDivine::refused(NetPackage& package) {
 
 void CDivine::onDraw(NetPackage& package) {
     closeNetWait();
+    rewriteGold();
+    setNumberText(diamondText_, uint32_t(userData().getDiamond()));
     CardDrawResponse reply(package.succeeded());
     reply.read(package);
     // A refused draw holds only the server's text, whose length, read as the number of cards, would draw
@@ -51,8 +53,6 @@ void CDivine::onDraw(NetPackage& package) {
         return showError(reply.error);
     if (package.truncated())
         return;
-    rewriteGold();
-    setNumberText(diamondText_, uint32_t(userData().getDiamond()));
     const auto drawn = int(reply.cards.size());
     for (int i = 0; i < drawn; ++i) {
         const CCardAtt& card = reply.cards[size_t(i)];
@@ -158,23 +158,18 @@ void CDivine::onPackPush(NetPackage& package) {
     push.read(package);
     if (package.truncated())
         return;
-    if (push.kind == CardPushResponse::Changed) {
+    if (push.kind == CardPushResponse::Changed)
         cardPack_->reorderPackBloodsou(push.card);
-        // A pack card being fed grows on the swallow panel too, as an equipped one does.
-        if (swallowPanel_ && curState_ == Swallowing)
-            swallowPanel_->reorderBloodAtt(push.card, true);
-    } else if (push.kind == CardPushResponse::Added)
+    else if (push.kind == CardPushResponse::Added)
         cardPack_->addCardInfo(push.card, true, push.card.slot);
 }
 
 void CDivine::onSale(NetPackage& package) {
-    // Whatever the answer, the sale is over.
+    // Whatever the answer, the sale is over: left selling, the pack would take no tap again. A refused card
+    // stays out of the pack until the pack is next laid out.
     curState_ = Idle;
-    if (refused(package)) {
-        // The card left the pack before the answer; the whole pack brings it back.
-        SendHandler::getPackUpdate();
+    if (refused(package))
         return;
-    }
     rewriteGold();
 }
 
@@ -262,7 +257,7 @@ void CDivine::onPack(NetPackage& package) {
         return;
     PackListResponse pack(true);
     pack.read(package);
-    if (package.truncated() || pack.cards.size() > size_t(std::max<int16_t>(packCapacity_, 0)))
+    if (package.truncated() || pack.cards.size() > size_t(std::max(cardPack_->getPackMax(), 0)))
         return;
     cardPack_->clearPack();
     for (const CCardAtt& card : pack.cards)

@@ -186,6 +186,14 @@ TEST(PetCardRecords, OnlyTheUpgradeMainListCarriesTheBonusAndOnlyKeptListsKeepTh
     ASSERT_EQ(saleList.cards.size(), 1u);
     EXPECT_EQ(saleList.cards[0]->locked, 1);
 
+    // A record read again from any other list loses the bonus and the cap it held.
+    PetCardInfoBase reread;
+    reread.read(*body(msg::PetCardUpMListReply, std::string(kFox) + "0c00"), true);
+    ASSERT_EQ(reread.bonusPercent, 12);
+    reread.read(*body(msg::PetCardSaleListReply, std::string(kFox)), true);
+    EXPECT_EQ(reread.bonusPercent, 0);
+    EXPECT_EQ(reread.expToCap, 0u);
+
     // Taken from a collection card, the main card keeps its own bonus.
     PetCardInfo card;
     card.read(*body(msg::PetCardListReply, std::string(kFox)));

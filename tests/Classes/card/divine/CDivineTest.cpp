@@ -7,6 +7,7 @@
 #include "Classes/card/divine/PopUpSoulConsume.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/pack/CLicensing.h"
+#include "Classes/card/pack/CardCells.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -36,14 +37,15 @@ sample::Packet& card(sample::Packet& packet, uint64_t id, int16_t slot, uint8_t 
     return packet.u64(id).u16(uint16_t(slot)).u32(1).string("").u8(colour).u32(0).u32(1).u8(1).u32(0).u8(0);
 }
 
-/// A full state with `packCards` pack cards and the month card's figures.
-sample::Packet state(int packCards, bool monthCard, uint32_t left, uint32_t discount, uint32_t normal) {
+/// A full state with `packCards` pack cards, the month card's figures and the two free draws.
+sample::Packet state(int packCards, bool monthCard, uint32_t left, uint32_t discount, uint32_t normal,
+                     bool firstFree = true, bool firstFree2 = true) {
     sample::Packet packet(kStateReply);
     packet.u32(2000).u8(0).u16(15).u16(packCards);
     for (int i = 0; i < packCards; ++i)
         card(packet, 100 + i, int16_t(i));
     packet.u32(300).u32(discount).u32(1200).u32(40).u8(0x03).u8(monthCard ? 1 : 0).u32(left).u32(normal);
-    return packet.u8(1).u8(1);
+    return packet.u8(firstFree ? 1 : 0).u8(firstFree2 ? 1 : 0);
 }
 
 class Divination : public InGame {
@@ -162,11 +164,45 @@ TEST_F(Divination, ADrawWithAMessageStillLandsItsCardsAndARefusalOnlyWarns) {
     EXPECT_EQ(divine.monthCardTotal(), 3u * 20 + 4u * 50);
     ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 2));
 
+    // The balances are drawn anew whatever the answer.
+    userData().setMoney(4321);
     server.replyTo(kDraw, sample::Packet::refusal(kDrawn, "You have too little gold."));
     tap("but6");
     waitForReplies();
     EXPECT_THAT(warningLine(), HasSubstr("too little gold"));
     EXPECT_EQ(divine.getActionCount(), 0);
+    EXPECT_TRUE(shownIn("4321", "goldshowed2"));
+}
+
+TEST_F(Divination, ADrawResultShowsTheNextPricesAndTheMonthCardItCarries) {
+    CDivine& divine = open();
+    const int soundsBefore = soundsOf("ninghun");
+    const int freeSlots = divine.getFreeSlots();
+    for (const auto& [monthCard, left] : {std::pair{false, 0u}, std::pair{true, 4u}}) {
+        push(sample::Packet(kDrawn).u8(0).string("").u32(120).u32(50).u8(monthCard ? 1 : 0).u32(left));
+        EXPECT_TRUE(shownIn("120/draw", "goldshowed"));
+        EXPECT_TRUE(shownIn("50/draw", "diamondshowed"));
+        EXPECT_EQ(isShown("yueka"), monthCard);
+        EXPECT_EQ(isShown("times"), monthCard);
+        if (monthCard) {
+            EXPECT_EQ(textOf("times"), std::to_string(left));
+        }
+    }
+    EXPECT_EQ(divine.getActionCount(), 0) << "no card flies";
+    EXPECT_EQ(soundsOf("ninghun"), soundsBefore);
+    EXPECT_EQ(divine.getFreeSlots(), freeSlots);
+}
+
+TEST_F(Divination, TheFullStateShowsTheMarksOnlyItsFlagsSet) {
+    open();
+    push(state(4, false, 3, 20, 50, false, false));
+    for (const char* mark : {"yueka", "times", "firstfree", "firstfree2"})
+        EXPECT_FALSE(isShown(mark)) << mark;
+    push(state(4, true, 3, 20, 50, false, true));
+    EXPECT_TRUE(isShown("yueka"));
+    EXPECT_TRUE(isShown("times"));
+    EXPECT_FALSE(isShown("firstfree"));
+    EXPECT_TRUE(isShown("firstfree2"));
 }
 
 TEST_F(Divination, TwoDrawnCardsForOneSlotStillFreeTheButtonsWhenTheLastLands) {
@@ -236,6 +272,13 @@ TEST_F(Divination, AWholePackOfMoreCardsThanItHoldsIsIgnored) {
     const std::vector<CCardAtt> pack = divine.getCardPack()->getPackCardInfo();
     ASSERT_EQ(pack.size(), 2u);
     EXPECT_EQ(pack[1].id, 951u);
+
+    // The pack's own size decides.
+    divine.getCardPack()->setPackMax(1);
+    sample::Packet other(0x6111);
+    card(card(other.u16(2), 960, 0), 961, 1);
+    push(other);
+    EXPECT_EQ(divine.getCardPack()->getPackCardInfo()[1].id, 951u);
 }
 
 TEST_F(Divination, DissolvedSoulsAndFragmentsFlyToTheirCounters) {
@@ -281,6 +324,54 @@ TEST_F(Divination, DissolvedSoulsAndFragmentsFlyToTheirCounters) {
     EXPECT_EQ(divine.getChildByTag(99999999), nullptr) << "no fragments, no fragment picture";
 }
 
+TEST_F(Divination, TheSoulsOfOneSwallowedPackCardLeaveFromItsSlotAndOfMoreFromTheCorner) {
+    CDivine& divine = open();
+    const LayoutView view(divine.getSurface());
+    engine::Node* area = view.get("uilistbaseitem");
+    const std::vector<CCardAtt> pack = divine.getCardPack()->getPackCardInfo();
+    ASSERT_GE(pack.size(), 3u);
+    const CCardAtt eaten = pack[1];
+    engine::Node* slot = view.get(std::to_string(eaten.slot + 1));
+    const engine::Point centre{slot->getPosition().x + slot->getContentSize().width / 2,
+                               slot->getPosition().y + slot->getContentSize().height / 2};
+    ASSERT_NE(centre, (engine::Point{0, 0}));
+    server.replyTo(0x6110, std::vector<sample::Packet>{});
+    // Looked at in the frame that takes the result, before the souls set off.
+    pushAndTake(sample::Packet(0x610F).u8(1).u64(eaten.id).u32(10).u32(0).u8(0).u8(0));
+    ASSERT_NE(area->getChildByTag(88888 + 5), nullptr);
+    EXPECT_EQ(area->getChildByTag(88888 + 5)->getPosition(), centre);
+    ASSERT_TRUE(runUntil([&] { return area->getChildByTag(88888 + 5) == nullptr; }, 2));
+
+    pushAndTake(sample::Packet(0x610F)
+                    .u8(2)
+                    .u64(pack[0].id)
+                    .u32(10)
+                    .u32(0)
+                    .u64(pack[2].id)
+                    .u32(5)
+                    .u32(0)
+                    .u8(0)
+                    .u8(0));
+    ASSERT_NE(area->getChildByTag(88888 + 5), nullptr);
+    EXPECT_EQ(area->getChildByTag(88888 + 5)->getPosition(), (engine::Point{0, 0}));
+}
+
+TEST_F(Divination, RepliesThatCarryTheirRefusalElsewhereShowAnErrorTextAndChangeNothing) {
+    CDivine& divine = open();
+    const std::vector<CCardAtt> pack = divine.getCardPack()->getPackCardInfo();
+    // An empty text, read as a count of cards, would empty the pack.
+    push(sample::Packet::refusal(0x6111, ""));
+    EXPECT_EQ(divine.getCardPack()->getPackCardInfo().size(), pack.size());
+    for (const uint16_t type : {0x610B, 0x6114}) {
+        push(sample::Packet::refusal(type, "Not that card."));
+        EXPECT_THAT(warningLine(), HasSubstr("Not that card.")) << type;
+    }
+    runFrames(2);
+    EXPECT_EQ(divine.getMessageBox(), nullptr) << "a refused detail opens no box";
+    EXPECT_TRUE(std::ranges::equal(divine.getCardPack()->getPackCardInfo(), pack, {}, &CCardAtt::lockState,
+                                   &CCardAtt::lockState));
+}
+
 TEST_F(Divination, CardRepliesWithoutTheStateBuildNothingAndBreakNothing) {
     server.replyTo(kState, sample::Packet::refusal(kStateReply, "The cards are resting."));
     openFromMenu();
@@ -317,6 +408,7 @@ TEST_F(Divination, TheMonthCardDrawAsksWithTheTotalOfFillingThePack) {
          {Case{10, true, 3, 20, 50, 160}, Case{13, true, 3, 20, 50, 40}, Case{10, true, 0, 20, 50, 0},
           Case{15, true, 3, 20, 50, 0}, Case{16, true, 3, 20, 50, 0}, Case{10, false, 3, 20, 50, 0}}) {
         push(state(each.packCards, each.monthCard, each.left, each.discount, each.normal));
+        EXPECT_EQ(divine.getFreeSlots(), 15 - each.packCards);
         EXPECT_EQ(divine.monthCardTotal(), each.total) << each.packCards << " " << each.left;
         tap("but8");
         if (each.total == 0) {
@@ -459,8 +551,10 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     push(sample::Packet::refusal(0x6109, "That card cannot be sold."));
     EXPECT_THAT(warningLine(), HasSubstr("cannot be sold"));
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
-    EXPECT_TRUE(server.next(0x6110).type);
-    EXPECT_TRUE(inPack(card.id)) << "the whole pack brings the unsold card back";
+    EXPECT_FALSE(server.received(0x6110));
+    EXPECT_FALSE(inPack(card.id)) << "the unsold card stays out until the pack is laid out again";
+    push(server.samples()[kStateReply].back());
+    ASSERT_TRUE(inPack(card.id));
 
     // A sale that goes through leaves the pack open to taps again and shows the gold it brought.
     server.restore(0x6108);
@@ -468,10 +562,13 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     ASSERT_TRUE(runUntil([this] { return isShown("but0"); }, 2));
     tap("but0");
     waitForReplies();
-    EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
     EXPECT_FALSE(inPack(card.id));
     EXPECT_EQ(server.next(0x6108).u64(), card.id);
     EXPECT_TRUE(shownIn(std::to_string(userData().getMoney()), "goldshowed2"));
+    const CCardAtt next = divine.getCardPack()->getPackCardInfo().front();
+    server.replyTo(0x610A, std::vector<sample::Packet>{});
+    tap(*cardCellOn(LayoutView(divine.getSurface()).find(std::to_string(next.slot + 1)), next.slot));
+    EXPECT_EQ(server.next(0x610A).u64(), next.id) << "a tapped card asks for its detail";
 
     // The action "menu" cancels with any data but the selling one, and sells with that.
     const auto menu = [](intptr_t data) {
@@ -591,6 +688,16 @@ TEST_F(Divination, RepliesKeepTheFiguresAndACountdownFollowsTheAutomaticUpgrade)
     EXPECT_THAT(confirmText(), HasSubstr("75 experience"));
     EXPECT_EQ(textOf("shili1"), "2200");
     confirm();
+
+    // A finished status that comes while a countdown runs leaves the countdown to its own end.
+    push(sample::Packet(0x611A).u32(2).u32(50).u32(2100).u32(10).u8(3).string("Speed up"));
+    push(sample::Packet(0x611A).u32(0).u32(80).u32(2300).u32(0).u8(0).string(""));
+    EXPECT_THAT(confirmText(), HasSubstr("80 experience"));
+    EXPECT_TRUE(divine.countdownRunning());
+    confirm();
+    runFor(2.05);
+    EXPECT_TRUE(server.next(0x6119).type) << "its end asks once more";
+    EXPECT_FALSE(divine.countdownRunning());
 }
 
 } // namespace

@@ -130,6 +130,20 @@ TEST_F(CardPack, ATappedCardOpensItsInfoBoxWhichLevelsItUpAndLocksIt) {
     EXPECT_EQ(pack().getPackCardInfo().front().lockState, 1);
 }
 
+TEST_F(CardPack, AnEquipResultClosesTheOpenInfoBoxAndFreesItsCardsSlot) {
+    CDivine& divine = openDivination();
+    const CCardAtt first = pack().getPackCardInfo().front();
+    tap(*packCell(first.slot));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([this] { return findNode<CCardMegBox>() != nullptr; }, 2));
+    const int freeSlots = divine.getFreeSlots();
+    push(Packet(0x6105).u8(1).u64(first.id).string("Equipped").u32(1500));
+    runFrames(2);
+    EXPECT_FALSE(findNode<CCardMegBox>());
+    EXPECT_EQ(divine.getFreeSlots(), freeSlots + 1);
+    EXPECT_EQ(packCell(first.slot), nullptr) << "the card left the pack";
+}
+
 TEST_F(CardPack, ATapAsksNothingWhileASaleIsOpenAndFeedsTheSwallowedCardInSwallowMode) {
     CDivine& divine = openDivination();
     const CCardAtt first = pack().getPackCardInfo().front();
@@ -410,6 +424,10 @@ TEST_F(CardPack, ALateDetailOfAnotherCardOpensNoBoxForTheOneTapped) {
     ASSERT_TRUE(runUntil([this] { return findNode<CCardMegBox>() != nullptr; }, 2));
     EXPECT_EQ(findNode<CCardMegBox>()->card().id, tapped.id);
     EXPECT_EQ(findNode<CCardMegBox>()->card().detail.figure, 222u);
+    // The same answer once more opens no second box, which the screen could no longer close.
+    push(detailOf(tapped.id, 222));
+    runFrames(2);
+    EXPECT_EQ(findAll<CCardMegBox>().size(), 1u);
 }
 
 } // namespace

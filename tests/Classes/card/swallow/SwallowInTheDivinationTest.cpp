@@ -95,27 +95,19 @@ TEST_F(SwallowInTheDivination, TheSwallowListOpensThePanelAndFeedingAllGrowsTheC
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
 }
 
-TEST_F(SwallowInTheDivination, AFedPackCardShowsWhatItGained) {
+TEST_F(SwallowInTheDivination, AListForAnotherCardThanTheTappedOneOpensNoPanel) {
     CDivine& divine = openDivination();
-    tap("2");
+    CCardAtt tapped = divine.getPackCardInfo().front();
+    divine.setClickCard(tapped);
+    sample::Packet list(0);
+    server.with([&](sample::Realm& realm) {
+        list = sample::swallowList(realm, sample::divineCards(realm).equipped.front().id);
+    });
+    server.push(list);
     waitForReplies();
-    ASSERT_TRUE(runUntil([&] { return divine.getMessageBox() != nullptr; }, 3));
-    const CCardAtt tapped = divine.getClickCard();
-    server.push([&] {
-        sample::Packet list(0);
-        server.with([&](sample::Realm& realm) { list = sample::swallowList(realm, tapped.id); });
-        return list;
-    }());
-    waitForReplies();
-    CSwallowUI* panel = divine.getSwllow();
-    ASSERT_NE(panel, nullptr);
-
-    tap("but6");
-    waitForReplies();
-    runFrames(3);
-    const CCardAtt& grown = panel->targetCard();
-    EXPECT_GT(std::pair(grown.level, grown.progress), std::pair(tapped.level, tapped.progress))
-        << "the pack's new record of the target reaches the panel";
+    runFrames(2);
+    EXPECT_EQ(divine.getSwllow(), nullptr);
+    EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
 }
 
 TEST_F(SwallowInTheDivination, ASwallowListOverTheConsumeBoxTakesItsPlaceAndTheNextResultStillLands) {

@@ -2,6 +2,7 @@
 // and the detail that comes back as the page closes.
 
 #include "Classes/pet/skill/PetCardSkill.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/pet/PetCardCell.h"
@@ -78,11 +79,18 @@ TEST_F(CardSkills, ACandidateIsDrawnAfterTheServersWordAndLearnedInPlaceOfTheFou
     EXPECT_TRUE(page.layout().isVisible("txzsb")) << "the first draw is free";
     EXPECT_FALSE(page.layout().isVisible("txszb1"));
     saveScreenshot("pet-skills");
+    // The empty candidate slot has no skill to show.
+    tap("skillicon5");
+    runFrames(2);
+    EXPECT_EQ(findNode<PetCardSkillDetail>(), nullptr);
+    EXPECT_FALSE(server.received(0x661C));
 
     tap("b1");
     EXPECT_EQ(server.next(0x6620).u64(), kMossTurtle);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Draw a candidate skill for Moss Turtle? The first draw is free.");
+    EXPECT_NE(PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent::OneAtATime), nullptr)
+        << "one such box at a time";
     confirm();
     EXPECT_EQ(server.next(0x6622).u64(), kMossTurtle);
     waitForReplies();
@@ -287,6 +295,9 @@ TEST_F(CardSkills, TheCardAreaAsksForTheCardsDetailAndANewCardClearsWhatHungOnTh
     tap("cwno");
     runFrames(2);
     EXPECT_FALSE(server.received(0x6602)) << "no card, no detail";
+    tap("close");
+    runFrames(3);
+    EXPECT_FALSE(server.received(0x6602)) << "nor as the page without a card goes";
 }
 
 TEST_F(CardSkills, WithoutItsSkillsThePageStillShowsTheDrawsPriceAndSoundsTheLearn) {
