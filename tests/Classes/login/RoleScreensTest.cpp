@@ -26,6 +26,7 @@
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/AtLogin.h"
@@ -284,7 +285,12 @@ TEST_F(RoleScreens, EachModelAndItsArtTakeTheirCanvasesWhole) {
         EXPECT_EQ(holder->getChildrenCount(), 1);
     }
     EXPECT_TRUE(dynamic_cast<const Player*>(strays[0].first->getChildren()[0]));
-    EXPECT_TRUE(dynamic_cast<const engine::Sprite*>(strays[1].first->getChildren()[0]));
+    // The art is a container of the picture, flipped, hanging from its own height at the canvas's corner.
+    const auto* art = dynamic_cast<const ui::UIContainer*>(strays[1].first->getChildren()[0]);
+    ASSERT_TRUE(art);
+    EXPECT_GT(art->getContentSize().height, 0);
+    EXPECT_LT(art->getScaleY(), 0);
+    EXPECT_EQ(art->getPosition(), engine::Point(0, art->getContentSize().height));
 }
 
 TEST_F(RoleScreens, TheArrowsBobAndAStepSlidesTheCarouselAndTheArtAwayAndBack) {
@@ -358,11 +364,12 @@ TEST_F(RoleScreens, TheConceptArtAndTheSilhouettesFollowTheChoice) {
         int profession;
         int gender;
         const char* art;
+        int weaponType;
     };
-    for (const Case each : {Case{"renzu", 1, 0, "create1a"},
-                            {"renzu", 11, 1, "create3b"},
-                            {"mozu", 31, 0, "create6a"},
-                            {"mozu", 21, 1, "create8b"}}) {
+    for (const Case each : {Case{"renzu", 1, 0, "create1a", 2},
+                            {"renzu", 11, 1, "create3b", 3},
+                            {"mozu", 31, 0, "create6a", 7},
+                            {"mozu", 21, 1, "create8b", 5}}) {
         SCOPED_TRACE(each.art);
         tap(each.race);
         runFor(0.5);
@@ -370,6 +377,9 @@ TEST_F(RoleScreens, TheConceptArtAndTheSilhouettesFollowTheChoice) {
         const auto art = pictures("/create/");
         ASSERT_EQ(art.size(), 1u);
         EXPECT_THAT(art[0]->getTexture()->getPath(), HasSubstr(each.art));
+        // The profession's own weapon stays on through the default look.
+        ASSERT_EQ(findAll<Player>().size(), 1u);
+        EXPECT_EQ(findNode<Player>()->getWeaponType(), each.weaponType);
     }
 
     // A race chosen anew lays the carousel out from the present pair, which the model hides; the pairs after
@@ -388,8 +398,11 @@ TEST_F(RoleScreens, TheConceptArtAndTheSilhouettesFollowTheChoice) {
         const int after = (std::stoi(path.substr(digits + 1, 1)) - present + 8) % 8;
         const int slot = (12 - after) % 8;
         SCOPED_TRACE(path);
-        EXPECT_EQ(shadow->getParent()->getPosition(), engine::Point(float(slot * 134 - 56), 120));
-        EXPECT_EQ(shadow->getParent()->isVisible(), slot != 4);
+        const auto* container = dynamic_cast<const ui::UIContainer*>(shadow->getParent());
+        ASSERT_TRUE(container);
+        EXPECT_LT(container->getScaleY(), 0) << "the silhouette's container is flipped";
+        EXPECT_EQ(container->getPosition(), engine::Point(float(slot * 134 - 56), 120));
+        EXPECT_EQ(container->isVisible(), slot != 4);
     }
 }
 
