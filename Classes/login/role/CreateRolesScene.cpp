@@ -37,10 +37,15 @@ constexpr uint16_t kMaxName = 6;
 constexpr uint16_t kMaxRecruitCode = 9;
 constexpr float kFontSize = 18;
 constexpr float kHighlightFadeSeconds = 1.5f;
-constexpr char kClearNameCheck[] = "clearNameCheck";
 
 bool editionTakesRecruitCode() {
     return ThirdSdkMgr::isTCVersion() || ThirdSdkMgr::isOfficialVersion() || ThirdSdkMgr::isAppStoreVersion();
+}
+
+/// The name's mark and message stand alone: whatever the component held goes, the layout's own parts too.
+void empty(const LayoutView& layout, std::string_view name) {
+    if (auto* component = layout.get(name))
+        component->removeAllChildren();
 }
 
 } // namespace
@@ -205,10 +210,10 @@ bool CreateRolesScene::detachWithIME(qv::UICompoment*) {
 }
 
 void CreateRolesScene::clearNameCheck() {
-    scheduleOnce(kClearNameCheck, 0, [this](float) {
-        layout_.clear(kNameMark);
-        layout_.clear(kNameMessage);
-    });
+    for (const char* name : {kNameMark, kNameMessage}) {
+        if (auto* component = layout_.get(name))
+            component->safeRemoveAllChildren(true);
+    }
 }
 
 void CreateRolesScene::onRandomName(NetPackage& package) {
@@ -222,18 +227,20 @@ void CreateRolesScene::onRandomName(NetPackage& package) {
 }
 
 void CreateRolesScene::showRandomInfo() {
+    empty(layout_, kNameMark);
     showCheckMark(layout_, kNameMark, true);
-    layout_.clear(kNameMessage);
+    empty(layout_, kNameMessage);
 }
 
 void CreateRolesScene::showInfo(NetPackage& package) {
+    empty(layout_, kNameMark);
     showCheckMark(layout_, kNameMark, package.succeeded());
-    layout_.clear(kNameMessage);
-    if (auto* box = layout_.get(kNameMessage))
+    empty(layout_, kNameMessage);
+    auto* box = layout_.get(kNameMessage);
+    if (box)
         box->setClipBounds(false);
-    if (package.succeeded())
-        return;
-    layout_.fillCentered(kNameMessage, outlinedLabel(package.popString(), kFontSize, rgb::kRed, "song"));
+    if (!package.succeeded())
+        place(box, outlinedLabel(package.popString(), kFontSize, rgb::kRed, "song"));
 }
 
 // Creating

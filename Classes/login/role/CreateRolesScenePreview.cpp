@@ -10,6 +10,7 @@
 #include "engine/platform/Host.h"
 #include "quivanelab/core/Random.h"
 #include "quivanelab/tex/UITextureCache.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -200,9 +201,13 @@ void CreateRolesScene::showOriginPic() {
         numbered("ui_edit/res/big_picture/create/create", number) + (gender_ == 0 ? "a.png" : "b.png");
     // The picture stands alone, whatever stood there, the layout's own components too.
     engine::Node* art = layout_.find(kConceptArt);
-    if (art)
-        art->removeAllChildren();
-    place(art, uprightSprite(path), align::kTopLeft);
+    if (!art)
+        return;
+    art->removeAllChildren();
+    ui::UIContainer* picture = upright(ui::UIContainer::containerWithImage(path));
+    // Flipped, it hangs down from its position.
+    picture->setPosition(0, picture->getContentSize().height);
+    art->addChild(picture);
 }
 
 // The carousel
@@ -211,15 +216,16 @@ void CreateRolesScene::createAllRoles() {
     if (!carousel_) {
         carousel_ = engine::create<engine::Node>();
         carousel_->setPosition(kCarouselHome);
-        layout_.fill(kSwipeArea, carousel_);
+        if (auto* pane = layout_.get(kSwipeArea))
+            pane->addComponent(carousel_);
     }
     carousel_->removeAllChildren();
     shadows_.clear();
     const std::string prefix = numbered("ui_edit/res/big_picture/roleshadow/", nation_ - 1);
     for (int index = 0; index < kPairs; ++index) {
-        auto* shadow = engine::create<engine::Node>();
         const int pair = wrapped(pairOf(pro_, gender_) + index);
-        place(shadow, uprightSprite(numbered(prefix, pair) + ".png"), align::kBottomLeft);
+        ui::UIContainer* shadow =
+            upright(ui::UIContainer::containerWithImage(numbered(prefix, pair) + ".png"));
         carousel_->addChild(shadow);
         shadows_.emplace_back(shadow);
     }

@@ -6,6 +6,7 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/servers/ServerChoice.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 
 namespace quivane {
 
@@ -36,7 +37,7 @@ LayoutView showForm(engine::Node& canvas, bool open) {
 
 void showNameText(LayoutView form, const std::string& name) {
     for (const char* label : {"sj", "sj1", "sj2", "sj3", "sj4", "sj5"}) {
-        if (form.has(label))
+        if (form.find<qv_uiedit::UELabel>(label))
             return form.setText(label, name);
     }
 }
@@ -97,9 +98,17 @@ std::optional<ServerEntryInfo> RecomAndLastLoginUi::parseUnitServer(std::string_
 
 void RecomAndLastLoginUi::showRecommended(const Places& places, const std::vector<ServerEntryInfo>& entries) {
     const bool two = entries.size() == 2;
-    updateUnitServer(layout_.get(places.first), two ? &entries[0] : nullptr);
-    updateUnitServer(layout_.get(places.second), two ? &entries[1] : nullptr);
-    updateUnitServer(layout_.get(places.single), entries.size() == 1 ? &entries[0] : nullptr);
+    const std::pair<const char*, const ServerEntryInfo*> drawn[] = {
+        {places.first, two ? &entries[0] : nullptr},
+        {places.second, two ? &entries[1] : nullptr},
+        {places.single, entries.size() == 1 ? &entries[0] : nullptr},
+    };
+    for (const auto& [place, entry] : drawn) {
+        if (entry)
+            updateUnitServer(layout_.get(place), entry);
+        else
+            layout_.hide(place);
+    }
 }
 
 void RecomAndLastLoginUi::updateUnitServer(engine::Node* canvas, const ServerEntryInfo* entry) {
@@ -117,7 +126,11 @@ void RecomAndLastLoginUi::updateUnitServer(engine::Node* canvas, const ServerEnt
             showWorkState(form, server.workState);
     }
     showShowState(form, server.showState);
-    form.fillCentered("mingzi", uprightSprite(namePicture(entry->areaId, server)));
+    // The box holds the name picture alone: whatever it held goes, the layout's own components too.
+    if (Layout::Component* box = form.get("mingzi")) {
+        box->removeAllChildren();
+        place(box, uprightSprite(namePicture(entry->areaId, server)));
+    }
     showNameText(form, server.serverName);
     showLastRole(form, server.lastRole);
 }

@@ -15,14 +15,20 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/file/FileSystemStream.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/NamedComponents.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Accounts.h"
 #include "tests/support/game/AtLogin.h"
+#include "tests/support/game/LayoutOwn.h"
 
 #include <fstream>
 #include <regex>
@@ -736,6 +742,48 @@ TEST_F(Login, ARecommendedServerUnderMaintenanceOnlySaysSo) {
     EXPECT_TRUE(isShown("nk5"));
     EXPECT_TRUE(showsText("Silverbrook"));
     EXPECT_FALSE(isShown("weihu"));
+}
+
+// A redraw puts the name picture alone into its box, names the server in the first label of the names it
+// may have, and hides the places that get no server whatever they hold.
+TEST_F(Login, ARedrawFindsTheEntrysPartsAsThePanelNamesThem) {
+    constexpr int kListServersOperation = 101;
+    const auto record = [](const std::string& name) {
+        return "1,0,2,2,1,0,2,0,127.0.0.1,1,0,0,0,0,0,1," + name;
+    };
+    start(kOverHttp);
+    accounts.replyTo(kLogInOperation, {{"status", "1"}, {"recom", record("Silverbrook")}});
+    logIn();
+    ASSERT_TRUE(shows(LoginScene::kRecommendedServers));
+    ASSERT_TRUE(isShown("nk5"));
+    engine::Node* single = find("nk5")->node;
+    ASSERT_EQ(single->getChildrenCount(), 2);
+    const LayoutView open(single->getChildren()[1]);
+    ASSERT_TRUE(open.has("liuchang") && open.root()->isVisible());
+
+    Layout::Component* box = open.get("mingzi");
+    engine::Ref<ui::UEPCanvas> stray = engine::create<ui::UEPCanvas>();
+    box->addChild(stray.get());
+    // "sj" names a component of another kind, the label answers to "sj1".
+    ui::NodeMap& names = dynamic_cast<ui::NamedComponents&>(*open.root()).getNodeMap();
+    const engine::Ref<engine::Node> label = names.at("sj");
+    names["sj"] = open.get("jiaose");
+    names["sj1"] = label;
+    // A place without its two forms.
+    engine::Node* empty = test::layoutsOwn(*LoginScene::screen(LoginScene::kRecommendedServers), "nk4");
+    ASSERT_TRUE(empty);
+    empty->removeAllChildren();
+    empty->setVisible(true);
+
+    accounts.replyTo(kListServersOperation, {{"status", "1"}, {"recom", record("Coast")}});
+    runFor(11);
+    EXPECT_EQ(dynamic_cast<qv_uiedit::UELabel&>(*label).getText(), "Coast");
+    EXPECT_FALSE(empty->isVisible());
+    EXPECT_EQ(stray->getParent(), nullptr);
+    ASSERT_EQ(box->getChildrenCount(), 1);
+    const auto* picture = dynamic_cast<const engine::Sprite*>(box->getChildren()[0]);
+    ASSERT_TRUE(picture);
+    EXPECT_THAT(picture->getTexture()->getPath(), testing::EndsWith("area_1/sv2.png"));
 }
 
 TEST_F(Login, OnlyTheFirstTwoRecommendedRecordsAreOfferedEachInItsPlace) {

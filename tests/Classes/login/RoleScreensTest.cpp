@@ -8,19 +8,25 @@
 #include "Classes/login/role/CreateRolesScene.h"
 #include "Classes/login/role/RoleSelectScene.h"
 #include "Classes/pay/ChannelAdapters.h"
+#include "Classes/res/MyResourceManager.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/action/Actions.h"
 #include "engine/gl/GLState.h"
 #include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/text/TextField.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/tex/UITextureCache.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/AtLogin.h"
@@ -279,7 +285,12 @@ TEST_F(RoleScreens, EachModelAndItsArtTakeTheirCanvasesWhole) {
         EXPECT_EQ(holder->getChildrenCount(), 1);
     }
     EXPECT_TRUE(dynamic_cast<const Player*>(strays[0].first->getChildren()[0]));
-    EXPECT_TRUE(dynamic_cast<const engine::Sprite*>(strays[1].first->getChildren()[0]));
+    // The art is a container of the picture, flipped, hanging from its own height at the canvas's corner.
+    const auto* art = dynamic_cast<const ui::UIContainer*>(strays[1].first->getChildren()[0]);
+    ASSERT_TRUE(art);
+    EXPECT_GT(art->getContentSize().height, 0);
+    EXPECT_LT(art->getScaleY(), 0);
+    EXPECT_EQ(art->getPosition(), engine::Point(0, art->getContentSize().height));
 }
 
 TEST_F(RoleScreens, TheArrowsBobAndAStepSlidesTheCarouselAndTheArtAwayAndBack) {
@@ -353,11 +364,12 @@ TEST_F(RoleScreens, TheConceptArtAndTheSilhouettesFollowTheChoice) {
         int profession;
         int gender;
         const char* art;
+        int weaponType;
     };
-    for (const Case each : {Case{"renzu", 1, 0, "create1a"},
-                            {"renzu", 11, 1, "create3b"},
-                            {"mozu", 31, 0, "create6a"},
-                            {"mozu", 21, 1, "create8b"}}) {
+    for (const Case each : {Case{"renzu", 1, 0, "create1a", 2},
+                            {"renzu", 11, 1, "create3b", 3},
+                            {"mozu", 31, 0, "create6a", 7},
+                            {"mozu", 21, 1, "create8b", 5}}) {
         SCOPED_TRACE(each.art);
         tap(each.race);
         runFor(0.5);
@@ -365,6 +377,9 @@ TEST_F(RoleScreens, TheConceptArtAndTheSilhouettesFollowTheChoice) {
         const auto art = pictures("/create/");
         ASSERT_EQ(art.size(), 1u);
         EXPECT_THAT(art[0]->getTexture()->getPath(), HasSubstr(each.art));
+        // The profession's own weapon stays on through the default look.
+        ASSERT_EQ(findAll<Player>().size(), 1u);
+        EXPECT_EQ(findNode<Player>()->getWeaponType(), each.weaponType);
     }
 
     // A race chosen anew lays the carousel out from the present pair, which the model hides; the pairs after
@@ -383,8 +398,11 @@ TEST_F(RoleScreens, TheConceptArtAndTheSilhouettesFollowTheChoice) {
         const int after = (std::stoi(path.substr(digits + 1, 1)) - present + 8) % 8;
         const int slot = (12 - after) % 8;
         SCOPED_TRACE(path);
-        EXPECT_EQ(shadow->getParent()->getPosition(), engine::Point(float(slot * 134 - 56), 120));
-        EXPECT_EQ(shadow->getParent()->isVisible(), slot != 4);
+        const auto* container = dynamic_cast<const ui::UIContainer*>(shadow->getParent());
+        ASSERT_TRUE(container);
+        EXPECT_LT(container->getScaleY(), 0) << "the silhouette's container is flipped";
+        EXPECT_EQ(container->getPosition(), engine::Point(float(slot * 134 - 56), 120));
+        EXPECT_EQ(container->isVisible(), slot != 4);
     }
 }
 
@@ -739,6 +757,12 @@ TEST_F(RoleScreens, TheCreationScreenSetsUpItsOwnComponentsWhateverItsLayoutGive
     ASSERT_NE(swipes, nullptr);
     EXPECT_FALSE(swipes->getUIScrollView()->isEnableElasticity());
 
+    for (const char* field : {"kuang", "nkk1"}) {
+        const auto* input = layout.get<qv_uiedit::UETextInput>(field);
+        ASSERT_TRUE(input) << field;
+        EXPECT_EQ(input->getTextField()->getTextField()->getFontSize(), 18) << field << " types in 18 points";
+    }
+
     layout.get("text1")->setClipBounds(true);
     fill("kuang", "Aldric");
     waitForText("That name is taken.");
@@ -756,6 +780,12 @@ TEST_F(RoleScreens, AnEmptiedNameBlinksAgainAndIsNotChecked) {
         return nullptr;
     };
     ASSERT_TRUE(highlight());
+    const auto* picture = dynamic_cast<const engine::Sprite*>(highlight());
+    EXPECT_THAT(picture->getTexture()->getPath(), testing::EndsWith("big_picture/a69.png"));
+    EXPECT_LT(picture->getScaleY(), 0);
+    const engine::Rect covered = picture->getBoundingBox();
+    EXPECT_EQ(covered.centre(), find("kuang")->node->getContentSize().centre())
+        << "it sits on the field's middle";
     fill("kuang", "Aldric");
     waitForText("That name is taken.");
     EXPECT_FALSE(highlight()->isVisible());
@@ -800,6 +830,170 @@ TEST_F(RoleScreens, AProposedNameIsAskedForTheRolesServerAndARefusalLeavesTheNam
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(textOf("kuang"), "Bryony");
     EXPECT_THAT(nameMark(), testing::EndsWith("small_picture/a16.png")) << "the last check's mark stays";
+}
+
+// What the name's mark and message components held goes whenever they are filled or emptied, a layout
+// component too.
+TEST_F(RoleScreens, TheNamesMarkAndMessageTakeTheirComponentsWhole) {
+    arriveWith({});
+    const LayoutView layout = creationLayout();
+    Layout::Component* mark = layout.get("canvas1");
+    Layout::Component* message = layout.get("text1");
+    ASSERT_TRUE(mark && message);
+    struct Case {
+        const char* what;
+        std::function<void()> trigger;
+        const char* picture;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"a proposed name", [this] { tap("suiji"); }, "small_picture/a16.png", nullptr},
+        {"a refused name", [this] { fill("kuang", "Aldric"); }, "small_picture/a17.png",
+         "That name is taken."},
+        {"an accepted name", [this] { fill("kuang", "Bramble"); }, "small_picture/a16.png", nullptr},
+        {"an emptied name", [this] { fill("kuang", ""); }, nullptr, nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        fill("kuang", "Aldric");
+        waitForText("That name is taken.");
+        std::vector<engine::Ref<ui::UEPCanvas>> strays;
+        for (Layout::Component* holder : {mark, message}) {
+            strays.push_back(engine::create<ui::UEPCanvas>());
+            holder->addChild(strays.back().get());
+        }
+        each.trigger();
+        waitForReplies();
+        runFor(0.1);
+        for (const auto& stray : strays)
+            EXPECT_EQ(stray->getParent(), nullptr);
+
+        ASSERT_EQ(mark->getChildrenCount(), each.picture ? 1 : 0);
+        if (each.picture) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(mark->getChildren()[0]);
+            ASSERT_TRUE(sprite);
+            EXPECT_THAT(sprite->getTexture()->getPath(), testing::EndsWith(each.picture));
+            EXPECT_LT(sprite->getScaleY(), 0);
+            EXPECT_EQ(sprite->getBoundingBox(), engine::Rect({}, sprite->getContentSize()))
+                << "at the component's corner, its top edge on the component's";
+        }
+
+        ASSERT_EQ(message->getChildrenCount(), each.words ? 1 : 0);
+        if (each.words) {
+            const auto* label = dynamic_cast<const engine::LabelTTF*>(message->getChildren()[0]);
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->getString(), each.words);
+            EXPECT_EQ(label->getFontName(), "song");
+            EXPECT_EQ(label->getFontSize(), 18);
+            EXPECT_EQ(label->getColor(), engine::Color3::fromRgb(0xff0000));
+            EXPECT_EQ(label->getOutlineColor(), engine::Color3::fromRgb(0x000000));
+            EXPECT_LT(label->getScaleY(), 0);
+            EXPECT_EQ(label->getBoundingBox().centre(), message->getContentSize().centre());
+        }
+    }
+}
+
+TEST_F(RoleScreens, TheRaceTheProposedNameAndTheCreationWaitForTheirReplies) {
+    const struct {
+        MessageType request;
+        std::function<void()> ask;
+    } requests[] = {
+        {0xD064, [] {}},
+        {0xD050, [this] { tap("suiji"); }},
+        {0x2000,
+         [this] {
+             fill("kuang", "Rowan");
+             waitForReplies();
+             tap("button1");
+         }},
+    };
+    for (const auto& [request, ask] : requests) {
+        SCOPED_TRACE(testing::Message() << std::hex << request);
+        server.replyTo(request, std::vector<Packet>{});
+        arriveWith({});
+        ask();
+        ASSERT_TRUE(runUntil([&] { return server.received(request); }));
+        EXPECT_TRUE(netWaitShown());
+        runFor(18);
+        EXPECT_TRUE(netWaitShown()) << "for the usual time";
+        runFor(3);
+        EXPECT_FALSE(netWaitShown());
+        server.restore(request);
+    }
+}
+
+TEST_F(RoleScreens, AnIncompleteRoleIsNotSent) {
+    arriveWith({});
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"no name", [this] { fill("kuang", ""); }},
+        {"no server", [this] { login().serverId = 0; }},
+        {"no race", [] { creation().setNation(0); }},
+        {"no profession", [] { creation().setPro(0); }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        SCOPED_TRACE(what);
+        const int32_t serverId = login().serverId;
+        const auto [nation, profession] = std::pair(creation().getNation(), creation().getPro());
+        fill("kuang", "Rowan");
+        waitForReplies();
+        spoil();
+        server.forgetRequests();
+        runFor(4);
+        ASSERT_EQ(warningLine(), "");
+        tap("button1");
+        runFor(0.5);
+        EXPECT_EQ(warningLine(), "Please give your hero a name.");
+        EXPECT_FALSE(netWaitShown());
+        EXPECT_FALSE(server.received(0x2000));
+        login().serverId = serverId;
+        creation().setNation(nation);
+        creation().setPro(profession);
+    }
+}
+
+TEST_F(RoleScreens, ClosingCreationStopsTheArrowsAndTheModel) {
+    arriveWith({role(1, "Aldric", 1, 1, 0)});
+    findNode<RoleSelectScene>()->createRole();
+    ASSERT_TRUE(waitFor("suiji"));
+    waitForReplies();
+    stepTo(11, 0);
+    Player* model = findNode<Player>();
+    ASSERT_TRUE(model);
+    // Whatever the model may be running.
+    model->runAction(engine::act::delay(60));
+    engine::Node* arrow = test::layoutsOwn(creation(), "button");
+    ASSERT_TRUE(arrow);
+
+    tap("close");
+    ASSERT_TRUE(LoginScene::isShown(LoginScene::kRoleList));
+    EXPECT_EQ(model->getRunningActionCount(), 0);
+    const float x = arrow->getPositionX();
+    runFor(2);
+    EXPECT_EQ(arrow->getPositionX(), x) << "the arrows rest";
+}
+
+TEST_F(RoleScreens, ChoosingARaceLetsGoOfIdleResources) {
+    arriveWith({});
+    MyResourceManager& resources = *MyResourceManager::getInstance(true);
+    for (const char* race : {"renzu", "mozu"}) {
+        SCOPED_TRACE(race);
+        // Of the highest level, which only a release of everything idle takes.
+        qv::CellResource* idle = resources.addResource("g2d/scene/showcase/output/scene.bin", false);
+        ASSERT_NE(idle, nullptr);
+        resources.setResourceInfo(idle, false, 100, 0);
+        resources.onRenderResource(idle);
+        for (int pass = 0; pass < 31; ++pass) {
+            resources.beginRender();
+            resources.endRender();
+        }
+        runFor(0.5);
+        ASSERT_FALSE(idle->isUnload());
+        tap(race);
+        EXPECT_TRUE(idle->isUnload());
+    }
 }
 
 TEST(RoleCards, FollowClassRaceAndGender) {
