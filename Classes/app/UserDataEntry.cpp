@@ -147,10 +147,12 @@ void readPairs(NetPackage& package, std::vector<uint16_t>& firsts, std::vector<u
 }
 
 MapNeighbour readNeighbour(NetPackage& package) {
-    return {.mapId = package.popU16(),
-            .kind = package.popU8(),
-            .name = package.popString(),
-            .points = readList<int16_t>(package, readTile)};
+    MapNeighbour neighbour{
+        .mapId = package.popU16(), .kind = package.popU8(), .name = package.popString(), .points = {}};
+    const int16_t points = package.pop<int16_t>();
+    engine::log("pNum========%d", points);
+    neighbour.points = readElements(package, points, readTile);
+    return neighbour;
 }
 
 MapEntry readMapEntry(NetPackage& package) {
@@ -165,9 +167,12 @@ MapEntry readMapEntry(NetPackage& package) {
     map.mapSceneId = package.popU16();
     map.mapMusicId = package.popU16();
     map.mapName = package.popString();
+    engine::log("current map:%s", map.mapName.c_str());
     readPairs(package, map.monsterIds, map.monsterLooks);
     readPairs(package, map.mapPairsA, map.mapPairsB);
-    map.neighbours = readList<int16_t>(package, readNeighbour);
+    const int16_t neighbours = package.pop<int16_t>();
+    engine::log("neighborNum========%d", neighbours);
+    map.neighbours = readElements(package, neighbours, readNeighbour);
     map.tipsType = package.popU8();
     map.showHorse = package.popU32() != 0;
     return map;

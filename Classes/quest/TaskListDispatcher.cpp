@@ -33,6 +33,7 @@
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -365,10 +366,9 @@ ShowMissionNode::ShowMissionNode(TaskListDispatcher& panel, TaskListNotifyMissio
 
 void ShowMissionNode::fillData(TaskListNotifyMission* mission) {
     mission_ = mission;
-    for (engine::Node* child : engine::ChildList(getChildren())) {
-        if (child != highlight_)
-            child->removeFromParent();
-    }
+    // Only its own labels: what the guide lays on the row stays through a refill.
+    for (engine::Node* label : std::exchange(labels_, {}))
+        label->removeFromParent();
     const bool accepted = mission->isAccepted();
     Rgb colour = accepted ? (mission->unfinished != 0 ? kUnfinished : kHandIn) : kOnOffer;
     std::string status =
@@ -376,7 +376,7 @@ void ShowMissionNode::fillData(TaskListNotifyMission* mission) {
     if (mission->missionType == MissionType::Special)
         colour = kSpecial;
     const float size = rowTextSize();
-    place(this, uprightLabel(titleOf(*mission), size, colour, kTitleFont), align::kTopLeft, kTitlePlace);
+    addLabel(uprightLabel(titleOf(*mission), size, colour, kTitleFont), kTitlePlace);
 
     if (accepted && mission->unfinished != 0 && !mission->conditions.empty()) {
         const TaskListMissionCon& first = mission->conditions.front();
@@ -385,10 +385,15 @@ void ShowMissionNode::fillData(TaskListNotifyMission* mission) {
             upright(engine::LabelTTF::create(first.text, getContentSize(), engine::TextAlignment::Left,
                                              engine::VerticalAlignment::Top, kTitleFont, size));
         progress->setColor(engine::Color3::fromRgb(first.done ? kConditionDone : kConditionOpen));
-        place(this, progress, align::kTopLeft, kProgressPlace);
+        addLabel(progress, kProgressPlace);
     } else if (!status.empty()) {
-        place(this, uprightLabel(status, size, colour, kTitleFont), align::kTopLeft, kProgressPlace);
+        addLabel(uprightLabel(status, size, colour, kTitleFont), kProgressPlace);
     }
+}
+
+void ShowMissionNode::addLabel(engine::Node* label, engine::Point topLeft) {
+    place(this, label, align::kTopLeft, topLeft);
+    labels_.push_back(label);
 }
 
 void ShowMissionNode::setPressed(bool pressed) {

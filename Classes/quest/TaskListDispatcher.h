@@ -15,6 +15,8 @@
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
+#include <vector>
+
 namespace qv {
 class UIScrollView;
 }
@@ -116,12 +118,14 @@ public:
 
 private:
     void setPressed(bool pressed);
+    void addLabel(engine::Node* label, engine::Point topLeft);
 
     TaskListDispatcher& panel_; ///< The parent's parent.
     engine::Ref<TaskListNotifyMission> mission_;
     size_t index_;
     bool pressed_ = false;
     engine::Node* highlight_ = nullptr; ///< A child.
+    std::vector<engine::Node*> labels_; ///< Children: the title and the second line.
 };
 
 } // namespace quivane

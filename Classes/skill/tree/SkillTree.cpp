@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -216,10 +217,10 @@ void SkillTree::onUnlockQuestion(NetPackage& package) {
     const std::string question = package.popString();
     if (package.truncated() || question.empty())
         return;
-    boxes_.open({.text = question,
-                 .onOk = {this, &SkillTree::confirmUnlock},
-                 .okCommand = kConfirmUnlock,
-                 .cancelCommand = "back"});
+    ownBox(boxes_.open({.text = question,
+                        .onOk = {this, &SkillTree::confirmUnlock},
+                        .okCommand = kConfirmUnlock,
+                        .cancelCommand = "back"}));
 }
 
 void SkillTree::onUnlockResult(NetPackage& package) {
@@ -499,10 +500,15 @@ void SkillTree::selectSkill(intptr_t flatIndex) {
 }
 
 void SkillTree::askToReset() {
-    boxes_.open({.text = text(kReallyReset),
-                 .onOk = {this, &SkillTree::confirmReset},
-                 .okCommand = "confirm",
-                 .cancelCommand = "back"});
+    ownBox(boxes_.open({.text = text(kReallyReset),
+                        .onOk = {this, &SkillTree::confirmReset},
+                        .okCommand = "confirm",
+                        .cancelCommand = "back"}));
+}
+
+void SkillTree::ownBox(PopUpUI* box) {
+    if (box)
+        box->setPListener(this);
 }
 
 void SkillTree::confirmReset() {

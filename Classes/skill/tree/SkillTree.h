@@ -16,6 +16,8 @@
 
 namespace quivane {
 
+class PopUpUI;
+
 struct SkillTreeEdition {
     MessageType listReply;
     MessageType unlockQuestionReply;
@@ -99,6 +101,8 @@ private:
 
     void selectSkill(intptr_t flatIndex);
     void askToReset();
+    /// Marks one of its boxes as the tree's.
+    void ownBox(PopUpUI* box);
     void confirmReset();
     void confirmUnlock();
     void openEmblems();

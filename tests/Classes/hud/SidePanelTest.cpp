@@ -221,12 +221,18 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
     EXPECT_FALSE(showsText("A secret"));
     saveScreenshot("side_panel_tasks");
 
-    // A change of one row refills it in place.
+    // A change of one row refills its labels in place; what the guide has laid on the row stays.
+    ShowMissionNode& firstRow = *tasks().getMissionDisplay(1);
+    const auto guideTrail = engine::makeRef<engine::Node>();
+    firstRow.addChild(guideTrail.get());
     TaskListNotifyMission& first = *userData().getTaskList(false)->getMissionFromId(1);
     first.conditions.front().text = "Wolves slain 3/5";
     tasks().listUpdate(&first);
     runFor(0.1);
     EXPECT_TRUE(showsText("Wolves slain 3/5"));
+    EXPECT_FALSE(showsText("Wolves slain 0/5"));
+    EXPECT_EQ(tasks().getMissionDisplay(1), &firstRow);
+    EXPECT_EQ(guideTrail->getParent(), &firstRow);
 
     // The player walks to the elder and, once there, talks to him.
     ASSERT_TRUE(tapText("[Main] Wolves at the gate"));

@@ -13,6 +13,7 @@
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/notice/BackLog.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/skill/detail/SkillDetail.h"
@@ -127,6 +128,11 @@ protected:
         return hint && hint->isVisible();
     }
     std::string loggedSince(size_t before) const { return logged().substr(before); }
+    /// Whether the confirm box shown is marked as the open tree's.
+    bool ownsTheBox() const {
+        const PopUpUI* box = findNode<PopUpUI>();
+        return box && box->getPListener() == static_cast<const void*>(findNode<SkillTree>());
+    }
     /// Every text that shows inside that component.
     std::string textsIn(const std::string& name) const {
         std::string texts;
@@ -272,6 +278,7 @@ TEST_F(SkillTrees, BothTreesUnlockALockedSkillOnceTheServerAgrees) {
         EXPECT_TRUE(netWaitShown()) << "the unlock waits for the server's question";
         waitForReplies();
         EXPECT_THAT(confirmText(), HasSubstr("Unlock Wild Growth"));
+        EXPECT_TRUE(ownsTheBox()) << "the question's box is the tree's";
         saveScreenshot(std::string("skill-tree-unlock-") + twin.name);
         server.forgetRequests();
         confirm();
@@ -304,6 +311,7 @@ TEST_F(SkillTrees, ResettingAsksFirstGivesThePointsBackAndIsRefusedWhereTheMapFo
         open(twin);
         tap("resetbutton");
         EXPECT_THAT(confirmText(), HasSubstr("Reset every skill"));
+        EXPECT_TRUE(ownsTheBox()) << "the reset's box is the tree's";
         confirm();
         waitForReplies();
         EXPECT_EQ(textOf("tx2"), " 9")

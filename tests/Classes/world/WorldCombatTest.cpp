@@ -199,6 +199,26 @@ TEST_F(WorldCombat, ASkillHitShowsOnItsTargetAndIsHeardFromTheRoleOrInADungeon) 
     EXPECT_EQ(effectsOn(kRole), 1);
 }
 
+// An attack in the first package that a new world takes is not shown; behind a screen the next one warns.
+TEST_F(WorldCombat, AnAttackAsTheFirstPackageOfANewWorldIsNotShown) {
+    server.with([&](sample::Realm& realm) { sample::travel(realm, sample::kTown, {20, 20}); });
+    ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }));
+    ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
+    GameWorld& fresh = *GameWorld::current();
+    ASSERT_TRUE(fresh.isFresh()) << "no package has reached the new world yet";
+    ASSERT_FALSE(AttactWarning::getInstance(false));
+    openScreen(CSystem::create());
+    const auto attack = [&] {
+        return fresh.processMess(
+            *received(Packet(0x9104).id(kSlime).id(kRole).u32(kPlainAttackSkill).u16(12).u16(22).u8(1)));
+    };
+    EXPECT_TRUE(attack()) << "taken all the same";
+    EXPECT_FALSE(AttactWarning::getInstance(false));
+    fresh.clearFresh();
+    EXPECT_TRUE(attack());
+    EXPECT_TRUE(AttactWarning::getInstance(false));
+}
+
 TEST_F(WorldCombat, TheWorldsOwnMessagesReachTheUnitsTheyName) {
     const auto take = [&](const Packet& packet) { EXPECT_TRUE(world().processMess(*received(packet))); };
     take(Packet(0x9400).id(kSlime).u8(7));
