@@ -473,5 +473,20 @@ TEST_F(GuildBattle, TheResultReplacesEveryScreenRecordsAPositiveShareAndIsListed
     EXPECT_TRUE(showsText("40 points"));
 }
 
+// Without its layout the result makes no screen: the open ones stay, and the share is recorded all the same.
+TEST_F(GuildBattle, AResultWithoutItsScreenLeavesTheOpenOnesAndStillRecordsTheShare) {
+    userData().legionBattleResults.clear();
+    push(info(kBusyBattle, 1, 1, 0));
+    ASSERT_NE(panel(), nullptr);
+    loseFile(LegionBattleResult::kLayout);
+    push(result({3, 5, 2, 9, 7}, 0));
+    runFrames(2);
+    EXPECT_EQ(resultScreen(), nullptr);
+    EXPECT_NE(panel(), nullptr);
+    const auto& results = userData().legionBattleResults;
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(std::pair(results[0].first, results[0].second), std::pair(2, 8));
+}
+
 } // namespace
 } // namespace test
