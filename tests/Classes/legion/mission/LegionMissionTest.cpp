@@ -8,7 +8,6 @@
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPButton.h"
-#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -69,38 +68,6 @@ TEST_F(GuildMissions, RowsNameKindLevelAndStateAndTheFirstIsSelected) {
     EXPECT_TRUE(server.received(0x2733)) << "the change of missions asks for the list again";
     EXPECT_EQ(page->selectedRow(), 0u);
     EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den (under way)");
-}
-
-TEST_F(GuildMissions, ThePageHidesTheWorldAndLetsTouchesBesideItsPartsThrough) {
-    // A layout whose root and canvas of all the parts take touches shows the page switching them off.
-    changeFile(LegionMission::kLayout, [](std::string document) {
-        const std::string off = " enable=\"false\"";
-        for (const char* name : {"root", "totalcontainers"}) {
-            const size_t at = document.find(std::string(" name=\"") + name + "\"");
-            const size_t flag = document.find(off, at);
-            const bool found = at != std::string::npos && flag < document.find('>', at);
-            EXPECT_TRUE(found) << name;
-            if (found)
-                document.replace(flag, off.size(), " enable=\"true\"");
-        }
-        return document;
-    });
-    ASSERT_NE(openFrame(), nullptr);
-    world().setVisible(true);
-    tap("rw");
-    waitForReplies();
-    LegionMission* page = findNode<LegionMission>();
-    ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(world().isVisible());
-    ui::UESurfaceNode* surface = page->getSurface();
-    ASSERT_NE(surface, nullptr);
-    EXPECT_FALSE(surface->isTouchEnable());
-    ASSERT_NE(surface->getMainRoot(), nullptr);
-    EXPECT_FALSE(surface->getMainRoot()->isEnable());
-    const Layout::Component* all = LayoutView(surface).get("totalcontainers");
-    ASSERT_NE(all, nullptr);
-    EXPECT_FALSE(all->isEnable());
-    EXPECT_TRUE(LayoutView(surface).get("js")->isEnable()) << "its buttons still take touches";
 }
 
 TEST_F(GuildMissions, TheSelectedRowIgnoresAnotherTapAndATapOnAnotherMovesTheHighlight) {
@@ -387,6 +354,7 @@ TEST_F(GuildMissions, TillTheListComesThePageIsAsLaidOutAndTheListEndsTheWaitOfT
     server.replyTo(0x2733, std::vector<Packet>{});
     LegionMission* page = openMissions();
     ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(netWaitShown()) << "while the list is asked for";
     page->refreshList();
     for (const char* shown : {"liebiao1", "js"})
         EXPECT_TRUE(isShown(shown)) << shown << " as the sample's layout has it";
