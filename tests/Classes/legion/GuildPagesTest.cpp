@@ -1,5 +1,5 @@
-// The frame's own pages and screens when their layouts are missing: none opens, none asks the server, and
-// the frame stays for the next choice.
+// The frame's own pages and screens: how the tab pages open over the frame, and, when their layouts are
+// missing, that none opens, none asks the server, and the frame stays for the next choice.
 
 #include "tests/Classes/legion/GuildPages.h"
 #include "Classes/legion/log/LegionLog.h"
@@ -8,6 +8,8 @@
 #include "Classes/legion/skill/LegionSkills.h"
 #include "Classes/legion/tax/LegionQQSetting.h"
 #include "Classes/legion/tax/LegionTaxSetting.h"
+#include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <functional>
@@ -50,6 +52,54 @@ TEST_F(GuildPagesWithoutLayouts, NoneOpensOrAsksAndTheFrameStays) {
             EXPECT_FALSE(server.received(row.request));
         }
         EXPECT_NE(findNode<LegionGetInfo>(), nullptr);
+    }
+}
+
+using GuildTabPages = GuildPages;
+
+TEST_F(GuildTabPages, EachHidesTheWorldAndLetsTouchesBesideItsPartsThrough) {
+    // Layouts whose roots and canvases of all the parts take touches show each page switching them off.
+    for (const char* layout : {LegionSkills::kLayout, LegionMission::kLayout}) {
+        changeFile(layout, [](std::string document) {
+            const std::string off = " enable=\"false\"";
+            for (const char* name : {"root", "totalcontainers"}) {
+                const size_t at = document.find(std::string(" name=\"") + name + "\"");
+                const size_t flag = document.find(off, at);
+                const bool found = at != std::string::npos && flag < document.find('>', at);
+                EXPECT_TRUE(found) << name;
+                if (found)
+                    document.replace(flag, off.size(), " enable=\"true\"");
+            }
+            return document;
+        });
+    }
+    ASSERT_NE(openFrame(), nullptr);
+    struct Case {
+        const char* tab;
+        std::function<ui::UESurfaceNode*()> surface;
+    };
+    const Case cases[] = {
+        {"rw",
+         [] { return LegionMission::getInstance() ? LegionMission::getInstance()->getSurface() : nullptr; }},
+        {"ld", [this] { return findNode<LegionManor>() ? findNode<LegionManor>()->getSurface() : nullptr; }},
+        {"jn",
+         [this] { return findNode<LegionSkills>() ? findNode<LegionSkills>()->getSurface() : nullptr; }},
+    };
+    for (const Case& page : cases) {
+        SCOPED_TRACE(page.tab);
+        world().setVisible(true);
+        tap(page.tab);
+        waitForReplies();
+        runFrames(2);
+        ui::UESurfaceNode* surface = page.surface();
+        ASSERT_NE(surface, nullptr);
+        EXPECT_FALSE(world().isVisible());
+        EXPECT_FALSE(surface->isTouchEnable());
+        ASSERT_NE(surface->getMainRoot(), nullptr);
+        EXPECT_FALSE(surface->getMainRoot()->isEnable());
+        const Layout::Component* all = LayoutView(surface).get("totalcontainers");
+        ASSERT_NE(all, nullptr);
+        EXPECT_FALSE(all->isEnable());
     }
 }
 

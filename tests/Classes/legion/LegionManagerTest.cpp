@@ -208,6 +208,24 @@ TEST_F(GuildManager, DisbandingSendsTheGuildAndTheNpcThatItsBoxAskedAbout) {
     EXPECT_EQ(disband.id(), kGuild) << "the guild of the question";
 }
 
+TEST_F(GuildManager, ALeaderWhoDisbandsIsToldSoAndAsksForTheOwnRecord) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 0, 0);
+    });
+    waitForReplies();
+    ASSERT_EQ(userData().legionPosition, 0);
+    const UnitId keeper = toUnitId(sample::makeId(7, 9));
+    manager().DisbandItem(&keeper);
+    ASSERT_TRUE(waitForConfirm());
+    server.forgetRequests();
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x3808));
+    EXPECT_EQ(warningLine(), "Your guild is disbanded.");
+    EXPECT_TRUE(server.received(0x38FC));
+    EXPECT_EQ(userData().legionPosition, 255);
+}
+
 TEST_F(GuildManager, ThoseWithoutAGuildMayGoStraightToTheListOnceTheyAskedTo) {
     GameSetData::getInstance()->setLegion(false, false);
     manager().LM_LegionInfo();
@@ -316,6 +334,22 @@ TEST_F(GuildManager, InvitationsAreAskedOneAtATimeAndOneThatRunsOutGetsNoAnswer)
     push(invitation(3, "", 0));
     runFor(1);
     EXPECT_TRUE(manager().operations()->invitations().empty()) << "one without a text lapses";
+}
+
+TEST_F(GuildManager, AnInvitationIsAskedBeforeABoxThatWasThereFirst) {
+    GameSetData::getInstance()->setFriend(false);
+    const UnitId keeper = toUnitId(sample::makeId(7, 9));
+    manager().DisbandItem(&keeper);
+    ASSERT_TRUE(waitForConfirm());
+    ASSERT_THAT(confirmText(), HasSubstr("Disband your guild?"));
+    push(invitation(9, "Oakmen invites you to join them.", 0));
+    runFor(LegionOP::kTickSeconds);
+    EXPECT_EQ(confirmText(), "Oakmen invites you to join them.");
+    server.forgetRequests();
+    confirm();
+    EXPECT_TRUE(server.received(0x384C));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Disband your guild?")) << "the earlier box comes back";
 }
 
 TEST_F(GuildManager, InvitationsWithoutATextLapseAtOnceAndKeepNoOtherWaiting) {

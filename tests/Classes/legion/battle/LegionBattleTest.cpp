@@ -7,9 +7,11 @@
 #include "Classes/legion/battle/LegionBattleInfo.h"
 #include "Classes/legion/battle/LegionBattleNpc.h"
 #include "Classes/legion/battle/LegionBattleResult.h"
+#include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/unit/Monster.h"
+#include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
@@ -191,11 +193,13 @@ std::string withAttribute(std::string document, const std::string& name, const s
     return document.replace(start, document.find('"', start) - start, value);
 }
 
-TEST_F(GuildBattle, TheHeraldsWordsAndEachRowsMarkerAreTheDialogsOwn) {
-    // An odd marker canvas shows the marker's lift rounded down, and words that the layout leaves unclipped
-    // show the dialog clipping them itself.
-    changeFile("shangdian/ui_npc_row.gui.xml",
-               [](std::string document) { return withAttribute(document, "b2", "height", "33"); });
+TEST_F(GuildBattle, TheHeraldsWordsAndEachRowsMarkerAndHeightAreTheDialogsOwn) {
+    // An odd marker canvas shows the marker's lift rounded down, a caption label far lower than its caption
+    // shows the row growing by the difference, and words that the layout leaves unclipped show the dialog
+    // clipping them itself.
+    changeFile("shangdian/ui_npc_row.gui.xml", [](std::string document) {
+        return withAttribute(withAttribute(document, "b2", "height", "33"), "b3", "height", "7");
+    });
     changeFile("shangdian/ui_npc.gui.xml", [](std::string document) {
         return withAttribute(document, "neirong", "clipbounds", "false");
     });
@@ -218,6 +222,7 @@ TEST_F(GuildBattle, TheHeraldsWordsAndEachRowsMarkerAreTheDialogsOwn) {
     auto* pane = dynamic_cast<qv_uiedit::UEScrollPan*>(layoutsOwn(*dialog, "gongneng"));
     ASSERT_NE(pane, nullptr);
     const engine::Node* rowTemplate = layoutsOwn(*dialog, "1");
+    ASSERT_NE(rowTemplate, nullptr);
     int rows = 0;
     for (engine::Node* node : pane->getUIScrollView()->getComponents()) {
         auto* row = dynamic_cast<qv_uiedit::UEComponent*>(node);
@@ -241,8 +246,56 @@ TEST_F(GuildBattle, TheHeraldsWordsAndEachRowsMarkerAreTheDialogsOwn) {
         EXPECT_EQ(captions[0]->getPosition(), place->getPosition());
         EXPECT_EQ(captions[0]->getContentSize().width, place->getContentSize().width);
         EXPECT_EQ(captions[0]->getLayer()->getText().attributeAt(0).color, cyan);
+
+        ASSERT_EQ(place->getContentSize().height, 7);
+        const float height = captions[0]->getContentSize().height + rowTemplate->getContentSize().height - 7;
+        EXPECT_GT(captions[0]->getContentSize().height, 7);
+        EXPECT_EQ(row->getContentSize().height, height);
+        const qv_uiedit::UEComponent* button = row->findChild("question", true);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getContentSize().height, height);
     }
     EXPECT_EQ(rows, 3);
+}
+
+TEST_F(GuildBattle, TheHeraldStandsInHisBoxShrunkToFitIt) {
+    // A box smaller than the figure shows it shrunk by the tighter of the two ratios.
+    changeFile("shangdian/ui_npc.gui.xml", [](std::string document) {
+        return withAttribute(withAttribute(document, "npc", "width", "30"), "npc", "height", "48");
+    });
+    const Npc* herald = unit<Npc>(kHerald);
+    ASSERT_NE(herald, nullptr);
+    LegionBattleNpc* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    const engine::Node* box = layoutsOwn(*dialog, "npc");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->getContentSize(), engine::Size(30, 48));
+    const std::vector<NpcFigure*> holders = childrenOf<NpcFigure>(*box);
+    ASSERT_EQ(holders.size(), 1u);
+    const NpcFigure& holder = *holders[0];
+    EXPECT_EQ(holder.getPosition(), engine::Point(15, 38));
+    const std::vector<Npc*> figures = childrenOf<Npc>(holder);
+    ASSERT_EQ(figures.size(), 1u);
+    EXPECT_EQ(figures[0]->getActorId(), herald->getActorId());
+    EXPECT_NE(figures[0], herald);
+
+    ASSERT_TRUE(runUntil([&] { return holder.isVisible(); })) << "the figure loads";
+    const qv::CCD& bounds = figures[0]->getBody()->getVisibleBounds();
+    const float across = 30 / float(bounds.x2 - bounds.x1);
+    const float up = 48 / float(bounds.y2 - bounds.y1);
+    ASSERT_LT(std::min(across, up), 1);
+    EXPECT_FLOAT_EQ(holder.getScale(), std::min(across, up));
+}
+
+TEST_F(GuildBattle, ADialogWithoutItsNpcLeavesTheMenuAsItIs) {
+    ASSERT_NE(openDialog(), nullptr);
+    NpcMenuUI* list = NpcMenu::getNpcMenu()->getMenuList();
+    ASSERT_FALSE(list->isVisible());
+    const engine::Ref<LegionBattleNpc> bare(LegionBattleNpc::create(nullptr));
+    ASSERT_NE(bare, nullptr);
+    bare->setClosedEvent();
+    EXPECT_TRUE(bare->getClosed());
+    EXPECT_FALSE(list->isVisible());
 }
 
 TEST_F(GuildBattle, TheHeraldsWordsTakeTheirCanvasWholeWhateverTheLayoutPutThere) {

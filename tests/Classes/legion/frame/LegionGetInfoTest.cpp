@@ -202,6 +202,14 @@ TEST_F(GuildFrame, EachGuildKeepsItsOwnAnnouncementAndLogAndAFoundedOneStartsAfr
     });
 }
 
+TEST_F(GuildFrame, TheFrameOpensAboveTheMainMenuWhichItHides) {
+    ASSERT_NO_FATAL_FAILURE(openFromMainMenu());
+    LegionGetInfo* frame = findNode<LegionGetInfo>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(mainScreenStack()->getController(), frame);
+    EXPECT_FALSE(MainMenuUI::getInstance()->isVisible());
+}
+
 TEST_F(GuildFrame, WithoutItsLayoutTheFrameDoesNotOpenAndTheMainMenuStaysShown) {
     loseFile(LegionGetInfo::kLayout);
     ASSERT_NO_FATAL_FAILURE(openFromMainMenu());

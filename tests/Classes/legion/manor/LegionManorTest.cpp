@@ -35,6 +35,7 @@ TEST_F(GuildManor, UpgradingTheMissionBoardRaisesThePublishCount) {
     EXPECT_EQ(textOf("jf1"), "340");
     EXPECT_FALSE(isShown("grgx1")) << "the manor has three figures";
     EXPECT_FALSE(isShown("grgx"));
+    EXPECT_FALSE(LayoutView(page->getSurface()).isVisible("1")) << "the row template, shown in the layout";
     ASSERT_EQ(page->shownRows(), 3u);
     EXPECT_TRUE(page->row(0).isVisible("7"));
     EXPECT_FALSE(page->row(2).isVisible("7"));
@@ -55,6 +56,7 @@ TEST_F(GuildManor, UpgradingTheMissionBoardRaisesThePublishCount) {
     EXPECT_EQ(page->row(1).get("LegionItem")->getTag(), 101) << "as the guide finds it";
     ASSERT_NE(userData().getlegionRewardCanPublishCount(), 4);
     tap(*page->row(1).get("LegionItem"));
+    EXPECT_TRUE(netWaitShown());
     EXPECT_EQ(server.next(0x382E).u32(), 22u);
     waitForReplies();
     EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 4) << "stored with no missions page open";
@@ -153,6 +155,7 @@ TEST_F(GuildManorAsMember, ARefusedUpgradeChangesNothing) {
     const std::string funds = textOf("my1");
     server.replyTo(0x382C, Packet::refusal(0x382D, "The steward is away."));
     page->LookManors();
+    EXPECT_TRUE(netWaitShown());
     waitForReplies();
     EXPECT_EQ(warningLine(), "The steward is away.");
     EXPECT_EQ(page->shownRows(), 3u);

@@ -2,11 +2,13 @@
 // actions, and a selection that keeps its place while the list changes.
 
 #include "Classes/legion/mission/LegionMission.h"
+#include "Classes/app/TextParse.h"
 #include "Classes/app/UserData.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPButton.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -66,6 +68,67 @@ TEST_F(GuildMissions, RowsNameKindLevelAndStateAndTheFirstIsSelected) {
     EXPECT_TRUE(server.received(0x2733)) << "the change of missions asks for the list again";
     EXPECT_EQ(page->selectedRow(), 0u);
     EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den (under way)");
+}
+
+TEST_F(GuildMissions, TheSelectedRowIgnoresAnotherTapAndATapOnAnotherMovesTheHighlight) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    const auto selected = [page](size_t index) {
+        const auto* toggle = page->row(index).get<ui::UEPToggleButton>("1");
+        return toggle && toggle->getSelected();
+    };
+    EXPECT_TRUE(selected(0));
+    server.forgetRequests();
+    selectRow(*page, 0);
+    EXPECT_FALSE(server.received(0x2708)) << "a tap on the selected row asks nothing";
+    selectRow(*page, 3);
+    EXPECT_EQ(server.next(0x2708).u32(), 7004u);
+    EXPECT_TRUE(selected(3));
+    for (const size_t other : {0u, 1u, 2u, 4u})
+        EXPECT_FALSE(selected(other)) << other;
+}
+
+TEST_F(GuildMissions, TheAbandonBoxNamesItsButtons) {
+    // Captions of their own, other than any box's.
+    changeFile("txt/tasklist.txt", [](std::string file) {
+        for (const auto& [id, words] : {std::pair{"\n59=", "Abandon it"}, std::pair{"\n60=", "Keep it"}}) {
+            const size_t line = file.find(id);
+            EXPECT_NE(line, std::string::npos) << id;
+            if (line != std::string::npos)
+                file.replace(line + 4, file.find('\n', line + 1) - line - 4, words);
+        }
+        return file;
+    });
+    TextParse::release();
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    selectRow(*page, 2);
+    ASSERT_TRUE(tap("fq"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(textOf("but1"), "Abandon it");
+    EXPECT_EQ(textOf("but2"), "Keep it");
+    server.forgetRequests();
+    cancel();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2704)) << "kept";
+}
+
+TEST_F(GuildMissions, ADetailThatComesFitsTheDescriptionsScrollToWhatItHolds) {
+    server.replyTo(0x2708, std::vector<Packet>{});
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    const LayoutView layout(page->getSurface());
+    qv::UIScrollView* view = layout.scrollView("liebiao1");
+    ASSERT_NE(view, nullptr);
+    // Something of the description now reaches far below what the pane measured.
+    layout.get("miaoshu")->setPositionY(900);
+    ASSERT_LT(view->getUsedLocalBounds().height, 900);
+    server.restore(0x2708);
+    page->reqMissList();
+    waitForReplies();
+    runFrames(1);
+    ASSERT_EQ(layout.textOf("miaoshu"), "Done 0/1") << "the detail came";
+    EXPECT_GE(view->getUsedLocalBounds().height, 900);
 }
 
 TEST_F(GuildMissions, AGuildMissionOnOfferIsTooHighOnlyAboveTheRolesLevel) {
@@ -291,6 +354,7 @@ TEST_F(GuildMissions, TillTheListComesThePageIsAsLaidOutAndTheListEndsTheWaitOfT
     server.replyTo(0x2733, std::vector<Packet>{});
     LegionMission* page = openMissions();
     ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(netWaitShown()) << "while the list is asked for";
     page->refreshList();
     for (const char* shown : {"liebiao1", "js"})
         EXPECT_TRUE(isShown(shown)) << shown << " as the sample's layout has it";
@@ -313,6 +377,16 @@ TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {
     waitForReplies();
     EXPECT_EQ(page->rowCount(), 3u);
     EXPECT_EQ(page->selectedRow(), 2u);
+    // Rows 3 and 4 are gone from the list, and the last one left takes the highlight.
+    qv::UIScrollView* list = LayoutView(page->getSurface()).scrollView("libiao");
+    ASSERT_NE(list, nullptr);
+    std::vector<int> shown;
+    for (const engine::Node* row : list->getComponents()) {
+        if (row->isVisible())
+            shown.push_back(row->getTag());
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAre(0, 1, 2));
+    EXPECT_TRUE(page->row(2).get<ui::UEPToggleButton>("1")->getSelected());
 
     std::vector<sample::QuestMission> kept;
     server.with([&kept](sample::Realm& realm) {
