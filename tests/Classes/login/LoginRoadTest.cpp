@@ -243,6 +243,44 @@ TEST_P(EitherLogin, ADroppedConnectionIsToldAndThePlayerCanLogInAgain) {
     EXPECT_TRUE(shows(LoginScene::kRoleList));
 }
 
+TEST_F(Login, AConnectionLostAtTheAccountServiceIsToldByItsCodeExceptAtTheLogin) {
+    start(kOverHttp);
+    const auto lose = [this](int code) {
+        SocketController::setCloseResult(code);
+        runFrames(2);
+        EXPECT_EQ(SocketController::getCloseResult(), SocketController::kNothingToReport) << code;
+    };
+
+    // Before the login it closes quietly and forgets the server, except that a missing network is told.
+    ASSERT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+    login().zoneId = login().serverId = 2;
+    login().roleId = 1002;
+    lose(SocketController::kReadFailed);
+    EXPECT_THAT(confirmText(), testing::IsEmpty());
+    EXPECT_EQ(std::tuple(login().zoneId, login().serverId, login().roleId), std::tuple(0, 0, 0u));
+    lose(SocketController::kNoNetwork);
+    EXPECT_THAT(confirmText(), HasSubstr("no network connection"));
+    confirm();
+
+    // Further on, its box tells why by the code, and its one button starts again.
+    const std::pair<int, const char*> cases[] = {
+        {SocketController::kReadFailed, "The connection was lost."},
+        {SocketController::kConnectTimedOut, "did not answer in time"},
+        {SocketController::kClosedByServer, "closed the connection"},
+        {5, "closed the connection"},
+    };
+    for (const auto& [code, told] : cases) {
+        runFrames(2);
+        openServerList();
+        tapServer(kSmoothServer);
+        ASSERT_TRUE(shows(LoginScene::kRoleList));
+        lose(code);
+        EXPECT_THAT(confirmText(), HasSubstr(told)) << code;
+        confirm();
+        EXPECT_TRUE(shows(LoginScene::kAccountEntry)) << code;
+    }
+}
+
 TEST_F(Login, TheServersReasonForEndingTheSessionIsTold) {
     const struct {
         uint16_t notice;
