@@ -86,8 +86,7 @@ LoginScene::LoginScene() {
 
 LoginScene::~LoginScene() {
     ui::UEEditDecode::getInstance()->removeGlobalListener(this);
-    if (PopUpNode::getInstance() && PopUpNode::getInstance()->getParent() == this)
-        PopUpNode::release();
+    PopUpNode::release();
     dropCloudTextures();
 }
 
@@ -190,8 +189,8 @@ void LoginScene::onExit() {
 void LoginScene::update(float) {
     processAllData();
     if (const int code = SocketController::getCloseResult(); code > SocketController::kConnected) {
-        SocketController::setCloseResult(SocketController::kNothingToReport);
         onConnectionLost(code);
+        SocketController::setCloseResult(SocketController::kNothingToReport);
     }
 }
 
@@ -318,10 +317,9 @@ void LoginScene::hideAccountScreens() {
 // The login queue, a panel on whichever screen offers the servers.
 
 engine::Node* LoginScene::queueHost() {
-    if (isShown(kServerList) && !isShown(kRecommendedServers))
-        return screen(kServerList);
-    engine::Node* recommended = screen(kRecommendedServers);
-    return recommended ? recommended : screen(kServerList);
+    if (isShown(kRecommendedServers))
+        return screen(kRecommendedServers);
+    return isShown(kServerList) ? screen(kServerList) : nullptr;
 }
 
 void LoginScene::showQueueInfo(int32_t position, int32_t time) {
@@ -369,9 +367,6 @@ void LoginScene::closeTopMessage() {
 }
 
 PopUpNode* LoginScene::getPopUpNode() {
-    // The scene that this one replaces may still have its own.
-    if (PopUpNode::getInstance() && PopUpNode::getInstance()->getParent() != this)
-        PopUpNode::release();
     if (!PopUpNode::getInstance())
         addFlipped(*this, PopUpNode::initPopUpNode(), kPopUpZ);
     return PopUpNode::getInstance();
@@ -411,13 +406,7 @@ void LoginScene::overTimeResult() {
 
 void LoginScene::onConnectionLost(int code) {
     if (!logsInAtAccountService()) {
-        showError(kLoggedOutByServer);
-        // No role list comes over a lost connection: its wait ends here.
-        if (awaitsRoleList_) {
-            closeNetWait();
-            recoverFromRoleList();
-        }
-        return;
+        return showError(kLoggedOutByServer);
     }
     if ((isShown(kAccountEntry) || isShown(kLoginMenu)) && code != SocketController::kNoNetwork) {
         LoginData& login = *MainController::loginData;

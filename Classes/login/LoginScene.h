@@ -220,8 +220,8 @@ private:
     /// What `processPacket` handles; it passes nothing on.
     static const OwnMessage kOwnMessages[];
 
-    /// The net wait, whose time-out the live layer hears of.
-    static void waitFor(MessageType reply);
+    /// The net wait, whose time-out the live layer hears of. No seconds is the default time.
+    static void waitFor(MessageType reply, int32_t seconds = 0);
     void onLoginReply(NetPackage& package);
     void onLoginRefused(NetPackage& package);
     void serverListProcess(NetPackage& package);

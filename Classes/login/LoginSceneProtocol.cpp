@@ -234,9 +234,9 @@ void LoginScene::onRegistered(NetPackage& package) {
         logInToNewAccount();
 }
 
-void LoginScene::waitFor(MessageType reply) {
+void LoginScene::waitFor(MessageType reply, int32_t seconds) {
     if (TopMessage* overlay = TopMessage::getInstance())
-        overlay->setNetWaiting(getInstance(), 0, reply);
+        overlay->setNetWaiting(getInstance(), seconds, reply);
 }
 
 void LoginScene::onLoginReply(NetPackage& package) {
@@ -257,9 +257,7 @@ void LoginScene::onLoginReply(NetPackage& package) {
     } else if (screen(kAccountEntry)) {
         serverListProcess(package);
     }
-    // The menu stays while nothing has come in its place (an empty server list), or the player would face an
-    // empty screen.
-    if (ThirdSdkMgr::isSdkLogin() && (login().fastEnter || isShown(kServerList)))
+    if (ThirdSdkMgr::isSdkLogin())
         hide(kLoginMenu);
 }
 
@@ -280,8 +278,7 @@ void LoginScene::serverListProcess(NetPackage& package) {
     if (package.truncated())
         return;
     SelectServerListScene::serverSelectData = std::move(list);
-    if (!SelectServerListScene::serverSelectData.empty())
-        showServerList(SelectServerListScene::create());
+    showServerList(SelectServerListScene::create());
 }
 
 void LoginScene::logInToNewAccount() {

@@ -32,6 +32,7 @@ constexpr int8_t kKyAccount = 29;
 constexpr int8_t kLastChannelType = 42;
 /// The platform that the UC channel's check expects.
 constexpr int32_t kUcPlatform = 6;
+constexpr int32_t kSocketLoginWaitSeconds = 20;
 
 struct AccountMark {
     std::string_view text;
@@ -114,13 +115,18 @@ void logInOverSocket(const Credentials& credentials) {
                               .deviceId = device});
 }
 
-void logInAtAccountService(const Credentials& credentials) {
-    if (ThirdSdkMgr::isTCVersion())
-        return Sdk_tw::LoginGame(credentials.name, credentials.password, LoginGameCallBack);
+/// False when the password could not be encrypted, which has been told in place of any wait.
+bool logInAtAccountService(const Credentials& credentials) {
+    if (ThirdSdkMgr::isTCVersion()) {
+        Sdk_tw::LoginGame(credentials.name, credentials.password, LoginGameCallBack);
+        return true;
+    }
     const PublicConst& build = *PublicConst::getInstance();
-    tellWhenUnsent(HttpServiceController::getInstance()->loginServer(
+    const AccountSend sent = HttpServiceController::getInstance()->loginServer(
         credentials.name, credentials.password, build.getAppid(), build.getCocode(), credentials.type,
-        build.getPlatform(), build.getUpdateVer(), credentials.token, credentials.extension));
+        build.getPlatform(), build.getUpdateVer(), credentials.token, credentials.extension);
+    tellWhenUnsent(sent);
+    return sent != AccountSend::PasswordNotEncrypted;
 }
 
 /// How the Taiwan publisher's numbers for the servers of a channel begin; 0 for a channel that has none.
@@ -183,13 +189,12 @@ void LoginScene::loginServer(int8_t type) {
         return;
 
     const Credentials credentials = takeCredentials(type, login);
-    // The wait comes first, since an SDK may answer before it returns.
     if (logsInOverSocket()) {
-        waitFor(msg::LoginServerReply);
         logInOverSocket(credentials);
+        waitFor(msg::LoginServerReply, kSocketLoginWaitSeconds);
     } else if (logsInAtAccountService()) {
-        showNetWait();
-        logInAtAccountService(credentials);
+        if (logInAtAccountService(credentials))
+            showNetWait();
     } else {
         engine::log("login type %d logs in neither over the socket nor at the account service",
                     int(PublicConst::getInstance()->getLoginType()));

@@ -27,6 +27,7 @@
 #include "quivanelab/uiedit/screen/NamedComponents.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Accounts.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/LayoutOwn.h"
 
@@ -95,6 +96,18 @@ protected:
         ASSERT_TRUE(shows(LoginScene::kRoleList));
         tap("jinruyouxi");
         ASSERT_TRUE(reachesTheGame());
+    }
+
+    /// The picture that names the server on the role list.
+    static std::string serverPictureOfTheRoles() {
+        auto* list = LoginScene::screen(LoginScene::kRoleList);
+        for (const test::Widget& widget : list ? test::visibleWidgets(*list) : std::vector<test::Widget>{}) {
+            if (widget.name != "text" || widget.node->getChildrenCount() != 1)
+                continue;
+            const auto* picture = dynamic_cast<const engine::Sprite*>(*widget.node->getChildren().begin());
+            return picture ? picture->getTexture()->getPath() : "no picture";
+        }
+        return "no canvas";
     }
 
     void setLoad(uint32_t id, sample::ListedServer::Load load) {
@@ -200,6 +213,23 @@ TEST_P(EitherLogin, ABusyServerHasAQueueThatCanBeLeft) {
     EXPECT_TRUE(shows(LoginScene::kRoleList));
 }
 
+TEST_P(EitherLogin, AQueueWithNoServerListOnShowLogsInAgain) {
+    openServerList();
+    tapServer(kSmoothServer);
+    ASSERT_TRUE(shows(LoginScene::kRoleList));
+    const size_t logins = accounts.requests(kLogInOperation).size();
+    server.forgetRequests();
+
+    // The server list is still there beneath the roles, hidden: it does not count.
+    push(Packet(0x2003, 4).u32(12).u32(300));
+    waitForReplies();
+    EXPECT_FALSE(isShown("weizhi"));
+    if (GetParam() == kOverSocket)
+        EXPECT_TRUE(server.received(0x1002));
+    else
+        EXPECT_GT(accounts.requests(kLogInOperation).size(), logins);
+}
+
 TEST_P(EitherLogin, ADroppedConnectionIsToldAndThePlayerCanLogInAgain) {
     openServerList();
     tapServer(kFullServer);
@@ -215,6 +245,44 @@ TEST_P(EitherLogin, ADroppedConnectionIsToldAndThePlayerCanLogInAgain) {
     openServerList();
     tapServer(kSmoothServer);
     EXPECT_TRUE(shows(LoginScene::kRoleList));
+}
+
+TEST_F(Login, AConnectionLostAtTheAccountServiceIsToldByItsCodeExceptAtTheLogin) {
+    start(kOverHttp);
+    const auto lose = [this](int code) {
+        SocketController::setCloseResult(code);
+        runFrames(2);
+        EXPECT_EQ(SocketController::getCloseResult(), SocketController::kNothingToReport) << code;
+    };
+
+    // Before the login it closes quietly and forgets the server, except that a missing network is told.
+    ASSERT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+    login().zoneId = login().serverId = 2;
+    login().roleId = 1002;
+    lose(SocketController::kReadFailed);
+    EXPECT_THAT(confirmText(), testing::IsEmpty());
+    EXPECT_EQ(std::tuple(login().zoneId, login().serverId, login().roleId), std::tuple(0, 0, 0u));
+    lose(SocketController::kNoNetwork);
+    EXPECT_THAT(confirmText(), HasSubstr("no network connection"));
+    confirm();
+
+    // Further on, its box tells why by the code, and its one button starts again.
+    const std::pair<int, const char*> cases[] = {
+        {SocketController::kReadFailed, "The connection was lost."},
+        {SocketController::kConnectTimedOut, "did not answer in time"},
+        {SocketController::kClosedByServer, "closed the connection"},
+        {5, "closed the connection"},
+    };
+    for (const auto& [code, told] : cases) {
+        runFrames(2);
+        openServerList();
+        tapServer(kSmoothServer);
+        ASSERT_TRUE(shows(LoginScene::kRoleList));
+        lose(code);
+        EXPECT_THAT(confirmText(), HasSubstr(told)) << code;
+        confirm();
+        EXPECT_TRUE(shows(LoginScene::kAccountEntry)) << code;
+    }
 }
 
 TEST_F(Login, TheServersReasonForEndingTheSessionIsTold) {
@@ -270,7 +338,7 @@ TEST_P(EitherLogin, AFailedRoleListOnTheWayBackFromTheGameLeadsToTheAccountEntry
     EXPECT_FALSE(LoginScene::isShown(LoginScene::kAccountEntry));
     EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kAccountEntry); }, 40));
 
-    // Over the socket, a connection lost meanwhile ends the wait at once.
+    // Over the socket, a connection lost meanwhile is told, and the wait runs on to its end.
     if (GetParam() != kOverSocket)
         return;
     server.restore(0x2002);
@@ -280,8 +348,10 @@ TEST_P(EitherLogin, AFailedRoleListOnTheWayBackFromTheGameLeadsToTheAccountEntry
     MainController::leaveForRoleList();
     runFrames(1);
     server.cut();
-    EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kAccountEntry); }, 5));
-    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(waitForText("logged out"));
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kAccountEntry));
+    EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kAccountEntry); }, 65));
 }
 
 TEST_F(Login, ALineSwitchIsTakenOnlyWhole) {
@@ -295,7 +365,7 @@ TEST_F(Login, ALineSwitchIsTakenOnlyWhole) {
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
 }
 
-TEST_F(Login, AChannelsMenuStaysWhileNoServerIsOffered) {
+TEST_F(Login, AChannelsLoginPutsTheServerListInPlaceOfTheMenuEvenWhenItOffersNone) {
     constexpr int16_t kUcChannel = 503;
     host.shell().define(Sdk_uc::kClass, "loginUCSDK", [](bool) {});
     start(kOverSocket, kUcChannel);
@@ -304,8 +374,8 @@ TEST_F(Login, AChannelsMenuStaysWhileNoServerIsOffered) {
     ThirdSdkMgr::s2gb_login->loginSdk(2, "4711.uc", "the-token", "1.0");
     waitForReplies();
     EXPECT_EQ(server.next(0x1002).type, 0x1002);
-    EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
-    EXPECT_FALSE(LoginScene::isShown(LoginScene::kServerList));
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kLoginMenu));
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
 }
 
 TEST_F(Login, AChannelsLayerOpensAtTheRoleListOnlyTheOnceItIsAskedTo) {
@@ -357,6 +427,8 @@ TEST_F(Login, AFastEnterChecksTheAccountAndStopsWhereTheServerDoes) {
     tapText("Continue");
     EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }, 30));
     EXPECT_FALSE(login().fastEnter);
+    EXPECT_THAT(serverPictureOfTheRoles(), testing::EndsWith("/ss2.png"))
+        << "the list kept hidden names its server";
 
     // A refused entry ends the fast enter where it stands: the role list stays for the player.
     start(kOverHttp);
@@ -365,6 +437,13 @@ TEST_F(Login, AFastEnterChecksTheAccountAndStopsWhereTheServerDoes) {
     EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }, 30));
     EXPECT_THAT(warningLine(), HasSubstr("Not now."));
     EXPECT_FALSE(login().fastEnter);
+
+    // The next list, here after a role was deleted, waits for the player's choice.
+    server.forgetRequests();
+    push(Packet(0x2005));
+    waitForReplies();
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kRoleList));
+    EXPECT_FALSE(server.received(0x2006));
 }
 
 TEST_F(Login, TheMenuNeedsTheAgreementAndTheEntryMarksWrongInput) {
