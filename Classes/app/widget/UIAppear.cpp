@@ -140,10 +140,7 @@ void UIAppear::runRemoveAnimation() {
 }
 
 void UIAppear::run(const Action& movement, void (UIAppear::*end)(Node*)) {
-    const auto report = [watched = lifetime_.watch(), end](Node* node) {
-        if (const engine::Ref self(watched.lock().get()); self)
-            (self.get()->*end)(node);
-    };
+    const auto report = [self = engine::Ref<UIAppear>(this), end](Node* node) { (self.get()->*end)(node); };
     showNode_.get()->runAction(act::sequence(movement, act::call(report)));
 }
 

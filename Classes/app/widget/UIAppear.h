@@ -7,7 +7,6 @@
 #include "engine/base/Ref.h"
 #include "engine/base/WeakListener.h"
 #include "engine/base/WeakRef.h"
-#include "quivanelab/core/Lifetime.h"
 
 namespace engine {
 class Action;
@@ -27,8 +26,8 @@ protected:
     ~UIAppearListener() = default;
 };
 
-/// When it is destroyed in mid-movement, the node arrives all the same and nobody is told. Once the node has
-/// gone, a movement does nothing.
+/// A running movement keeps its animation until it has ended and told the listener, even when the owner has
+/// let go of it. Once the node has gone, a movement does nothing.
 class UIAppear : public engine::Object {
 public:
     enum State : int { Idle = 0, Appearing = 1, Appeared = 2, Removing = 3, Removed = 4 };
@@ -82,7 +81,6 @@ private:
     float appearDuration_ = 0;
     float removeDuration_ = 0;
     State curState_ = State::Idle;
-    qv::Lifetime<UIAppear> lifetime_{this};
 };
 
 } // namespace quivane

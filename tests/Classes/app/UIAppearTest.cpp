@@ -9,8 +9,12 @@ using engine::Point;
 
 class PanelAppearing : public test::OnBareStage, public UIAppearListener {
 protected:
-    void appearFinished(UIAppear*) override { heard += "in "; }
-    void removeFinished(UIAppear*) override { heard += "out "; }
+    void appearFinished(UIAppear* appear) override {
+        heard += "in" + std::to_string(appear->getCurState()) + " ";
+    }
+    void removeFinished(UIAppear* appear) override {
+        heard += "out" + std::to_string(appear->getCurState()) + " ";
+    }
 
     engine::Node* panelAt(Point position) {
         auto* panel = show(engine::Node::create());
@@ -55,13 +59,13 @@ TEST_F(PanelAppearing, EachMovementGoesThereAndBackFromWhereThePanelStandsWhenIt
         runFor(0.3);
         EXPECT_EQ(appear->getShowNode()->getPosition(), back);
         EXPECT_EQ(appear->getCurState(), UIAppear::State::Removed);
-        EXPECT_EQ(heard, "in out ");
+        EXPECT_EQ(heard, "in2 out4 ");
     }
 }
 
 TEST_F(PanelAppearing, TheDroppingPanelBouncesInAndItsStatesMoveWithoutAListener) {
     engine::Node* panel = panelAt({100, 200});
-    const engine::Ref<UIAppear> appear = UIAppear::createUpDownAnimation(panel, nullptr, 1, 1);
+    const engine::Ref<UIAppear> appear = UIAppear::createUpDownAnimation(panel, nullptr, 1, 2);
     appear->runAppearAnimation();
     EXPECT_EQ(appear->getCurState(), UIAppear::State::Appearing);
     runFor(0.5);
@@ -71,8 +75,8 @@ TEST_F(PanelAppearing, TheDroppingPanelBouncesInAndItsStatesMoveWithoutAListener
     appear->runRemoveAnimation();
     EXPECT_EQ(appear->getCurState(), UIAppear::State::Removing);
     runFor(0.5);
-    EXPECT_NEAR(panel->getPositionY(), -40, 9) << "the way out is not eased";
-    runFor(0.6);
+    EXPECT_NEAR(panel->getPositionY(), 80, 9) << "the way out takes its own two seconds, not eased";
+    runFor(1.6);
     EXPECT_EQ(appear->getCurState(), UIAppear::State::Removed);
 }
 
@@ -87,7 +91,7 @@ TEST_F(PanelAppearing, ASlideTakenBackHalfWayLeavesFromWhereThePanelHasGot) {
     runFor(1.2);
     EXPECT_EQ(panel->getPosition(), (Point{halfWay + 800, 200}));
     EXPECT_EQ(appear->getCurState(), UIAppear::State::Removed);
-    EXPECT_EQ(heard, "in out ");
+    EXPECT_EQ(heard, "in2 out4 ");
 }
 
 TEST_F(PanelAppearing, AGrowingPanelKeepsItsPlaceAndOutlivesItsAnimation) {
@@ -102,15 +106,15 @@ TEST_F(PanelAppearing, AGrowingPanelKeepsItsPlaceAndOutlivesItsAnimation) {
     runFor(0.4);
     EXPECT_EQ(panel->getScaleX(), 1);
     EXPECT_EQ(panel->getScaleY(), -1);
-    EXPECT_EQ(heard, "in ");
+    EXPECT_EQ(heard, "in2 ");
 
-    // Let go in mid-movement, the animation still shrinks the panel, and tells nobody.
+    // Let go in mid-movement, the animation still shrinks the panel and reports its end.
     appear->runRemoveAnimation();
     appear.reset();
     runFor(0.3);
     EXPECT_EQ(panel->getScaleX(), 0);
     EXPECT_EQ(panel->getScaleY(), 0);
-    EXPECT_EQ(heard, "in ");
+    EXPECT_EQ(heard, "in2 out4 ");
 }
 
 TEST_F(PanelAppearing, APanelThatHasGoneIsNotMoved) {

@@ -135,6 +135,8 @@ TEST_F(Evolving, ARefusalLeavesTheDialogOpenAndMayOfferATopUp) {
     tap("b4");
     waitForReplies();
     EXPECT_FALSE(netWaitShown());
+    EXPECT_NE(warningLine(), "Quietly refused.") << "a refusal of another kind shows nothing";
+    EXPECT_EQ(confirmText(), "");
     EXPECT_EQ(screen().evolveDialog(), &dialog);
 }
 

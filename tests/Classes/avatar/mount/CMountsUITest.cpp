@@ -378,12 +378,16 @@ TEST_F(MountsOpen, TheModelTurnsRoundAndTheArrowsSway) {
     EXPECT_EQ(screen().panel().direction(), 0);
     EXPECT_TRUE(screen().layout().isChecked("turnright")) << "the arrows are toggles, and stay as tapped";
     EXPECT_FALSE(screen().layout().isChecked("turnleft"));
-    const float left = screen().layout().get("turnleft")->getPositionX();
+    const auto x = [this](const char* arrow) { return screen().layout().get(arrow)->getPositionX(); };
+    const float left = x("turnleft");
+    const float right = x("turnright");
     runFor(CMountsUI::kPulseSeconds);
-    const float moved = screen().layout().get("turnleft")->getPositionX();
-    EXPECT_FLOAT_EQ(std::abs(moved - left), CMountsUI::kPulseStep);
+    const float moved = x("turnleft") - left;
+    EXPECT_FLOAT_EQ(std::abs(moved), CMountsUI::kPulseStep);
+    EXPECT_FLOAT_EQ(x("turnright") - right, -moved) << "the arrows sway in opposite directions";
     runFor(CMountsUI::kPulseSeconds);
-    EXPECT_FLOAT_EQ(screen().layout().get("turnleft")->getPositionX(), left);
+    EXPECT_FLOAT_EQ(x("turnleft"), left);
+    EXPECT_FLOAT_EQ(x("turnright"), right);
 }
 
 TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar) {

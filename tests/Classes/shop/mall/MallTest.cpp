@@ -149,6 +149,7 @@ TEST_F(Mall, OpensFromTheHudWithTheHotGoodsAndTheFirstTab) {
         << "named by its place";
     EXPECT_EQ(row(6).root()->getPositionX(), -1);
     EXPECT_EQ(row(6).root()->getPositionY(), 360);
+    EXPECT_EQ(row(5).root()->getPosition(), engine::Point(185, 240)) << "an odd row stands on the right";
     EXPECT_EQ(row(6).root()->getTag(), 9);
     EXPECT_EQ(row(6).get("goodsicon1")->getTag(), 6) << "a copy's components carry its place in the list";
     EXPECT_TRUE(grid().isEnableScrollY());
