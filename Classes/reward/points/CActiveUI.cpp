@@ -119,7 +119,7 @@ bool CActiveUI::init() {
     rows_.tagFrom(1);
     rows_.onTap("qw", [this](size_t row) {
         if (row < activities_.size())
-            changeTo(activities_[row].activityId, activities_[row].levelOrSeconds);
+            changeTo(int(activities_[row].activityId), int(activities_[row].levelOrSeconds));
     });
     // A reward's canvas carries the reward's id as its tag.
     for (const std::string& canvas : numbered("lw", 1, int(kChestPlaces)))
@@ -258,7 +258,8 @@ void CActiveUI::drawActiveValueNum() {
     }
     layout_.setText("a5", text(kPointsPrefix) + std::to_string(chests_.front().totalPoints));
     totalShown_ = true;
-    drawActiveExpBar(chests_.front().totalPoints);
+    // Points beyond the range of an int fill the bar as the most of them would.
+    drawActiveExpBar(int(std::min<uint32_t>(chests_.front().totalPoints, INT32_MAX)));
 }
 
 void CActiveUI::drawActiveIcon(int slot, int iconId, uint8_t, int rewardId) {
@@ -269,12 +270,11 @@ void CActiveUI::drawActiveIcon(int slot, int iconId, uint8_t, int rewardId) {
     layout_.get(canvas)->setTag(rewardId);
 }
 
-void CActiveUI::drawActiveExpBar(uint32_t totalPoints) {
+void CActiveUI::drawActiveExpBar(int totalPoints) {
     auto* bar = layout_.find(kBar);
     if (!bar)
         return;
-    const int filled = int(CCardMegBox::getScaleExpBar(
-        barFullHeight_, int(std::min<uint32_t>(totalPoints, INT32_MAX)), int(pointsMaximum_)));
+    const int filled = int(CCardMegBox::getScaleExpBar(barFullHeight_, totalPoints, int(pointsMaximum_)));
     // It fills from its bottom edge upwards; the filled height never exceeds the bar's own, a 16-bit size.
     bar->setClipBounds(true);
     bar->setPositionY(barTop_ + float(barFullHeight_ - filled));
@@ -317,8 +317,8 @@ void CActiveUI::openDetail(Layout::Component& canvas) {
     openScreen(ItemDetail::ActiveItemInfoNode(uint32_t(canvas.getTag())));
 }
 
-void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
-    if (playerLevel() < level)
+void CActiveUI::changeTo(int activityId, int level) {
+    if (int(playerLevel()) < level)
         return showError(text(kLevelTooLow, int(level)));
     switch (Activity(activityId)) {
     case kDungeon:

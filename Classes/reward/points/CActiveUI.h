@@ -47,11 +47,11 @@ private:
     void drawActiveValueNum();
     /// The chest's spare byte means nothing to this page.
     void drawActiveIcon(int slot, int iconId, uint8_t spare, int rewardId);
-    void drawActiveExpBar(uint32_t totalPoints);
+    void drawActiveExpBar(int totalPoints);
     void showTime();
 
     void openDetail(Layout::Component& canvas);
-    void changeTo(uint32_t activityId, uint32_t level);
+    void changeTo(int activityId, int level);
     void onWayToEquipment(NetPackage& package);
 
     std::vector<ActiveReward> chests_;

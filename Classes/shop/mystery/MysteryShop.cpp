@@ -208,10 +208,15 @@ void MysteryShop::askPaidRefresh() {
     GameSetData& settings = *GameSetData::getInstance();
     if (settings.getMysteryShop())
         return refresh(kPaid);
-    boxes_.open({.text = text(kReallyRefreshForPay, int(content_->refreshPrice)),
+    // A set renewed while the question is open may ask another price, or have a free refresh ready: the
+    // answer pays only the price that it named, and never while refreshing is free.
+    const uint32_t price = content_->refreshPrice;
+    boxes_.open({.text = text(kReallyRefreshForPay, int(price)),
                  .onOk =
-                     [this] {
+                     [this, price] {
                          GameSetData& chosen = *GameSetData::getInstance();
+                         if (content_->refreshPrice != price || freeRefreshReady())
+                             return chosen.setCheck(false);
                          chosen.setMysteryShop(chosen.getCheck(), true);
                          refresh(kPaid);
                      },

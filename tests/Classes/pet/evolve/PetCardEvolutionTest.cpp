@@ -250,6 +250,16 @@ TEST_F(CardEvolving, AnotherRecordClearsTheMaterialsAndOnlyFiveAreKept) {
     EXPECT_TRUE(shown().isVisible("b1")) << "two are what the preview asks for";
     EXPECT_FALSE(shown().isVisible("b2"));
 
+    // A hidden page counts as closing; handed a card, or none, it shows again.
+    for (PetCardInfoBase* card : {static_cast<PetCardInfoBase*>(nullptr), page.getMasterPetCard()}) {
+        page.setVisible(false);
+        EXPECT_TRUE(page.IsWillClose());
+        page.setMasterPetCard(card);
+        EXPECT_FALSE(page.IsWillClose()) << (card ? "a card" : "no card");
+    }
+    waitForReplies();
+    runFrames(2);
+
     PetCardInfoBase same = *page.getMasterPetCard();
     page.setMasterPetCard(&same);
     waitForReplies();

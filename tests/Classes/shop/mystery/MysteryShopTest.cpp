@@ -22,9 +22,9 @@ using testing::HasSubstr;
 const sample::Item kRing{.templateId = 60, .count = 2, .name = "Ring", .quality = 4, .icon = 6};
 
 /// Two goods: one for 30 diamonds, and one for gold that is sold already.
-Packet content(uint8_t freeRefreshes, uint32_t seconds) {
+Packet content(uint8_t freeRefreshes, uint32_t seconds, uint32_t refreshPrice = 20) {
     Packet packet(0x7B01);
-    packet.u8(freeRefreshes).u32(seconds).u32(20).u8(2);
+    packet.u8(freeRefreshes).u32(seconds).u32(refreshPrice).u8(2);
     sample::writeItem(packet.u8(0).u32(30).u8(0), kRing);
     sample::writeItem(packet.u8(1).u32(900).u8(1), kRing);
     return packet;
@@ -120,6 +120,13 @@ TEST_F(MysteryShopTest, TheAnswerToAPurchaseMarksOnlyTheGoodsThatWereAskedFor) {
     EXPECT_FALSE(goods(1).isVisible("8"));
 }
 
+TEST_F(MysteryShopTest, AGoodsPictureAsksForTheDetailOfItsItem) {
+    openShop(content(2, 0));
+    server.restore(0x7B00);
+    tap(*goods(2).get("2"));
+    EXPECT_EQ(server.next(0x7B06).body, Packet(0).u32(60).body);
+}
+
 TEST_F(MysteryShopTest, ARefusedPurchaseChangesNothing) {
     openShop(content(2, 0));
     server.replyTo(0x7B02, Packet::refusal(0x7B03, "You cannot pay for that."));
@@ -138,6 +145,8 @@ TEST_F(MysteryShopTest, ARefusedContentClosesTheShopAndCloseHidesTheHudIcon) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "The shop is closed.");
     EXPECT_TRUE(refused->getClosed());
+    EXPECT_FALSE(userData().getSaveIconConfig(UserData::kMysteryShopIcon))
+        << "recorded with the first content";
 
     server.replyTo(0x7B00, content(2, 0));
     MailRepair::getInstance()->setMysteryShopIconShow(1);
@@ -240,6 +249,43 @@ TEST_F(MysteryShopTest, APaidRefreshAsksUntilThePlayerSaysNotTo) {
     runFrames(5);
     EXPECT_TRUE(confirmText().empty()) << "no longer asked";
     EXPECT_EQ(server.next(0x7B04).body, Bytes{1});
+}
+
+TEST_F(MysteryShopTest, APaidRefreshPaysOnlyThePriceItAskedAbout) {
+    openShop(content(0, 0));
+    // Each question is answered after a new set: one that asks more, then one whose free refresh is ready.
+    for (const Packet& renewed : {content(0, 0, 40), content(1, 0)}) {
+        push(content(0, 0));
+        tap("b2");
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
+        push(renewed);
+        confirm();
+        runFrames(2);
+        EXPECT_FALSE(server.received(0x7B04));
+        EXPECT_FALSE(GameSetData::getInstance()->getCheck());
+    }
+
+    push(content(0, 0, 40));
+    tap("b2");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("40 diamonds"));
+    confirm();
+    EXPECT_EQ(server.next(0x7B04).body, Bytes{1});
+}
+
+TEST_F(MysteryShopTest, GoodsOfAThirdCurrencyShowItsIconAlone) {
+    // The first place offered diamonds before.
+    openShop(content(2, 0));
+    ASSERT_FALSE(goods(1).isVisible("5"));
+    Packet reply(0x7B01);
+    reply.u8(2).u32(0).u32(20).u8(1);
+    sample::writeItem(reply.u8(2).u32(15).u8(0), kRing);
+    push(reply);
+    EXPECT_FALSE(goods(1).isVisible("3"));
+    EXPECT_FALSE(goods(1).isVisible("4"));
+    EXPECT_TRUE(goods(1).isVisible("5"));
+    EXPECT_EQ(goods(1).textOf("6"), "15");
 }
 
 } // namespace
