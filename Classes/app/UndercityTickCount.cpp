@@ -12,7 +12,7 @@ void UndercityTickCount::setCurTickCount(int32_t count) {
         timers_.schedule(this, &UndercityTickCount::updateTickCount, 1.0f);
 }
 
-void UndercityTickCount::updateTickCount() {
+void UndercityTickCount::updateTickCount(float) {
     using Limits = std::numeric_limits<int32_t>;
     const int32_t end = countUp_ ? Limits::max() : Limits::min();
     if (curTickCount_ != kStopped && curTickCount_ != end)

@@ -17,9 +17,11 @@ public:
     int32_t getCurTickCount() const { return curTickCount_; }
     void setCountUp(bool countUp) { countUp_ = countUp; }
 
-private:
-    void updateTickCount();
+    /// One beat of the schedule: a second up or down, unless the timer is stopped. `dt` is the beat's length,
+    /// which the count does not use: it moves by whole seconds.
+    void updateTickCount(float dt);
 
+private:
     engine::Timers timers_;
     int32_t curTickCount_ = kStopped;
     bool countUp_ = true;

@@ -7,12 +7,14 @@
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/unit/CombatRecords.h"
+#include "Classes/unit/player/User.h"
 #include "Classes/update/ResourceData.h"
 #include "quivanelab/file/FileSystemReader.h"
 #include "quivanelab/file/LoadData.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/PackageBuilder.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
 namespace test {
@@ -365,12 +367,25 @@ TEST_F(PlayerState, BadgeCountersTakeOnlySoundMessages) {
 }
 
 TEST_F(PlayerState, TheDungeonTimerCountsItsWayAndASkillKeepsItsFirstLook) {
-    user().setCurUndercityTickCount(30, false);
-    runFor(3.05);
-    EXPECT_EQ(user().getCurUndercityTickCount(), 27);
-    user().setCurUndercityTickCount(-1, true);
-    runFor(2);
-    EXPECT_EQ(user().getCurUndercityTickCount(), -1);
+    // One after the other, each from the timer that the one before left.
+    const struct {
+        int32_t count;
+        bool countUp;
+        double seconds;
+        int32_t after;
+    } steps[] = {
+        {30, false, 3.05, 27},
+        {5, true, 2.05, 7},
+        {-1, true, 2, -1},
+        // Stopped, a count below -1 is only kept; down from 0 the count reaches -1 and stops there.
+        {-3, true, 2, -3},
+        {0, false, 3.05, -1},
+    };
+    for (const auto& step : steps) {
+        user().setCurUndercityTickCount(step.count, step.countUp);
+        runFor(step.seconds);
+        EXPECT_EQ(user().getCurUndercityTickCount(), step.after) << step.count;
+    }
 
     const auto first = std::make_shared<SkillDisplay>(SkillDisplay{.fireEffect = 1});
     user().addSkillDisplayConfig(7, first);
@@ -399,6 +414,56 @@ TEST_F(PlayerState, PushedListsReplaceTheLastUnlessCutShort) {
     EXPECT_EQ(user().challengeMissions[1].rewards.at(0).name, "Gem");
     EXPECT_EQ(user().getEquipChangeNotifyData()->equips.size(), 1u);
     EXPECT_EQ(user().noticeFlags[UserData::kBetterEquipNotice], 1);
+}
+
+using HeroAcrossMaps = InGame;
+
+// The unit of the map left gives its figures to the player's state, which gives them to the unit of the next
+// map; each figure differs from every other, so that none can stand for another.
+TEST_F(HeroAcrossMaps, TheUnitOfTheNextMapTakesTheFiguresOfTheLast) {
+    User& left = user();
+    left.setMaxHP(420);
+    left.setHP(310);
+    left.setMaxMP(64);
+    left.setMP(52);
+    left.setLevel(33);
+    left.setMaxExp(9000);
+    left.setExp(8100);
+    left.setMaxPower(150);
+    left.setPower(140);
+    left.weaponSpeed = 1.5f;
+    left.setMoveSpeed(170);
+    left.setCoupleId(77);
+    left.setCouplesName("Orla");
+    left.setAutoRunTarget(12, 40, 41);
+    std::array<uint32_t, RoleFigures::kEquipParts> looks{};
+    looks[2] = 501;
+    left.setEquipArray(looks);
+    // After the looks, which choose a weapon type of their own.
+    left.setWeaponType(3);
+
+    UserData& state = userData();
+    state.saveUserData(&left);
+    EXPECT_EQ(
+        std::tuple(state.weaponType, state.equipLook[2], state.autoRunMap, state.autoRunX, state.autoRunY),
+        std::tuple(3, 501u, 12, 40, 41));
+
+    const engine::Ref<User> next(User::initUser());
+    ASSERT_NE(next, nullptr);
+    state.setUserData(next.get());
+    EXPECT_EQ(std::tuple(next->getHP(), next->getMaxHP(), next->getMP(), next->getMaxMP(), next->getLevel(),
+                         next->getExp(), next->getMaxExp(), next->getPower(), next->getMaxPower()),
+              std::tuple(310u, 420u, 52u, 64u, 33, 8100u, 9000u, 140u, 150u));
+    EXPECT_EQ(
+        std::tuple(next->weaponSpeed, next->getMoveSpeed(), next->getCoupleId(), next->getCouplesName()),
+        std::tuple(1.5f, 170, 77u, "Orla"));
+    EXPECT_EQ(std::tuple(next->autoRunTargetMap, next->autoRunTargetX, next->autoRunTargetY),
+              std::tuple(12, 40, 41));
+    EXPECT_EQ(std::tuple(next->getPlayerName(), next->getGender(), next->getPro(), next->getNation()),
+              std::tuple(state.name, state.gender, state.pro, state.nation));
+    ASSERT_TRUE(next->getUnitId() && state.unitId);
+    EXPECT_EQ(*next->getUnitId(), *state.unitId);
+    EXPECT_EQ(next->mapId, state.mapId);
 }
 
 } // namespace

@@ -736,6 +736,12 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
                                                    "</a><p/><a>" + text({TextFile::UtilExt, 221}) +
                                                    "</a><a color=\"ff00ff00\">3</a></f>");
     EXPECT_TRUE(holdsCentredText(record.row(0), "6"));
+    // The rows lie one template height apart from the pane's corner, wherever the template stands.
+    const float height = record.layout().get("1")->getContentSize().height;
+    ASSERT_NE(record.layout().get("1")->getPosition(), engine::Point());
+    for (size_t index = 0; index < record.rowCount(); ++index)
+        EXPECT_EQ(record.row(index).root()->getPosition(), (engine::Point{0, float(index) * height}))
+            << index;
 
     // Outside the rows, no robot is touched.
     ui::UESurfaceNode* surface = record.getSurface();

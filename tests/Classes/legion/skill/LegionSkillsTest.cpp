@@ -240,6 +240,17 @@ TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
     EXPECT_EQ(page->shownRows(), 5u) << "the rows stay";
 }
 
+TEST_F(GuildSkills, TheListScrollsOnlyUpAndDownWhateverItsPaneScrolls) {
+    // Over layouts whose panes scroll both ways.
+    useContraryLayouts(Contrary::On);
+    LegionSkills* page = openSkills();
+    ASSERT_NE(page, nullptr);
+    const qv::UIScrollView* list = LayoutView(page->getSurface()).scrollView("nrk");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEnableScrollX());
+    EXPECT_TRUE(list->isEnableScrollY()) << "the layout's";
+}
+
 TEST_F(GuildSkills, AfterAnEmptyListTheNextListStartsAtTheTop) {
     LegionSkills* page = openSkills();
     ASSERT_NE(page, nullptr);
