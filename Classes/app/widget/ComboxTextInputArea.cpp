@@ -53,7 +53,8 @@ void ComboxTextInputArea::textinputControlWillOk(std::string_view text) {
 
 void ComboxTextInputArea::fitToText(float extraHeight) {
     const engine::Size view = scrollView_.getContentSize();
-    const float height = std::max(view.height, std::trunc(getTextLayer()->getContentHeight())) + extraHeight;
+    const float text = getTextLayer()->getContentHeight();
+    const float height = (text < view.height ? view.height : std::trunc(text)) + extraHeight;
     setSize(uint16_t(view.width), uint16_t(std::min<float>(height, UINT16_MAX)));
     resetBounds();
 }
@@ -93,8 +94,8 @@ void ComboxTextInputArea::beginEditing() {
 }
 
 void ComboxTextInputArea::endEditing() {
-    focused_ = false;
     TextInputAreaUI::onLostFocus();
+    focused_ = false;
 }
 
 } // namespace quivane

@@ -40,6 +40,7 @@ bool TextShow::init(engine::Size size, int borderWidth, const qv::Color& borderC
     if (width == 0)
         width = std::trunc(ui::UEEditDecode::getRealUsedScreenSize().width);
     makeLayer(width);
+    // A view of a fixed size keeps its height: with none, it would have no room to draw or tap its text in.
     setContentSize({width, size.height});
     return true;
 }

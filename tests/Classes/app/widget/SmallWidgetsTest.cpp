@@ -1,5 +1,6 @@
 #include "Classes/app/widget/ColorLayers.h"
 #include "Classes/app/widget/LabelDynamic.h"
+#include "Classes/app/widget/MainFrame.h"
 #include "Classes/app/widget/ParticleManage.h"
 #include "Classes/app/widget/QVDrawPic.h"
 #include "Classes/app/widget/TextShow.h"
@@ -9,6 +10,7 @@
 #include "quivanelab/engine/LabelNativeFont.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/fx/AvatarEffectNode.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
@@ -120,6 +122,8 @@ TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     EXPECT_EQ(characters[1]->getPositionX(), characters[0]->getContentSize().width + 2);
     EXPECT_EQ(label->getContentSize().width, characters[4]->getBoundingBox().maxX());
 
+    EXPECT_EQ(characters[2]->getColor().rgb(), 0xFFFFFFu) << "white at first";
+    EXPECT_EQ(characters[2]->getOutlineColor().rgb(), 0x000000u);
     label->setColor(0x00FF00, 0x0000FF);
     label->setColor(engine::Color3{255, 0, 0});
     EXPECT_EQ(characters[2]->getColor().rgb(), 0x00FF00u);
@@ -261,6 +265,23 @@ TEST_F(SmallWidgets, AButtonsTextTakesItsSizeAndAnEmptyTextOnlyRemovesIt) {
     EXPECT_EQ(findNode<TextShow>(), nullptr);
 }
 
+TEST_F(SmallWidgets, AFrameStandsOnItsRectangleAndDrawsOnlyWithABackground) {
+    MainFrame* framed = show(MainFrame::node(engine::Rect{20, 30, 200, 50}));
+    EXPECT_EQ(framed->getPosition(), engine::Point(20, 30));
+    EXPECT_EQ(framed->getContentSize(), engine::Size(200, 50));
+    EXPECT_TRUE(framed->getDrawGraphics2D());
+    const qv::UILayerRect* look = framed->getLayerRect();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(std::tuple(look->style, look->getImgName(), look->getClipSize()),
+              std::tuple(qv::UILayerStyle::All9, "ui_edit/mu88.png", uint16_t(8)));
+    EXPECT_NE(look->getImage(), nullptr);
+
+    MainFrame* bare = show(MainFrame::node({60, 40}, nullptr));
+    EXPECT_EQ(bare->getContentSize(), engine::Size(60, 40));
+    EXPECT_EQ(bare->getLayerRect(), nullptr);
+    EXPECT_FALSE(bare->getDrawGraphics2D());
+}
+
 TEST_F(SmallWidgets, ARowOfGiftsEndsAtTheFirstEmptyOne) {
     addFrames({"mu5.png", "mu7.png"});
     const QVVIPLevelResponse::VipGiftBagDetailed gifts[] = {{5, 12}, {0, 1}, {7, 1}};
@@ -273,6 +294,23 @@ TEST_F(SmallWidgets, ARowOfGiftsEndsAtTheFirstEmptyOne) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->getName(), "5");
     EXPECT_EQ(cell->getZOrder(), 2);
+
+    // Icons after the first stand side by side, each holding its count.
+    engine::Node* row = show(engine::Node::create());
+    const QVVIPLevelResponse::VipGiftBagDetailed pair[] = {{5, 12}, {7, 3}};
+    engine::create<QVDrawPic>(2, pair)->drawPic(row, false);
+    const engine::Node* second = row->getChildByTag(3);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getPosition(), engine::Point(32, 0));
+    ASSERT_EQ(second->getChildrenCount(), 1);
+    const engine::Node* icon = second->getChildren()[0];
+    EXPECT_EQ(icon->getPosition(), engine::Point(1, 0));
+    ASSERT_EQ(icon->getChildrenCount(), 1);
+    const auto* count = dynamic_cast<const engine::LabelTTF*>(icon->getChildren()[0]);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(std::tuple(count->getString(), count->getFontName(), count->getColor().rgb()),
+              std::tuple("3", "Arial", 0xFFFF00u));
+    EXPECT_EQ(count->getPosition(), engine::Point(16, 13));
 
     // One icon alone shows no count of 0, and id 0 is no icon.
     engine::Node* single = show(engine::Node::create());

@@ -25,8 +25,18 @@ protected:
 
 TEST_F(GameInputs, ALineTakesNoMoreThanItsSize) {
     TextInputUI* input = showOnStage(TextInputUI::node("Name", {200, 30}));
-    input->setStyle({255, 255, 0}, "song", 20, engine::TextAlignment::Left, "Your name");
+    const auto style = [input] {
+        const engine::TextField& field = *input->getTextField();
+        return std::tuple(field.getPlaceHolder(), field.getFontName(), field.getFontSize(),
+                          field.getDimensions(), field.getColor().rgb());
+    };
+    const auto before = style();
     input->setTextSize(3);
+    EXPECT_EQ(style(), before) << "the count is no font size";
+    EXPECT_EQ(std::get<1>(before), "fonts/123.ttf");
+    EXPECT_EQ(std::get<2>(before), 18);
+    input->setStyle({255, 255, 0}, "song", 20, engine::TextAlignment::Left, "Your name");
+    EXPECT_EQ(style(), std::tuple("Your name", "song", 20.0f, engine::Size(200, 30), 0xFFFF00u));
     input->setEnable(true);
     tap(*input);
     for (const char* key : {"a", "é", "c", "d"})
@@ -80,11 +90,22 @@ TEST_F(GameInputs, AScrollingAreaGrowsFollowsItsEndAndIsFocusedByTapsAlone) {
     tap(inside);
     EXPECT_TRUE(host.isKeyboardOpen());
 
-    // A finger lifted from the area after it was switched off does nothing.
-    tap(inside);
-    ASSERT_FALSE(host.isKeyboardOpen());
+    // Another input that takes the focus sends the view back to the start at the next change.
+    ASSERT_GT(view->getViewPortRect().y, 0);
+    TextInputUI* other = TextInputUI::node("Other", {100, 30});
+    view->getParent()->addChild(other);
+    other->setPosition(400, 300);
+    other->setEnable(true);
+    tap(*other);
+    box->setString("1\n2\n3\n4\n5\n6\n7");
+    runFor(2);
+    EXPECT_EQ(view->getViewPortRect().y, 0);
+
+    // A finger lifted from the area after it was switched off does nothing; its touch-down has taken the
+    // focus from the other input.
     touch(engine::TouchPhase::Began, inside);
     runFrames(1);
+    ASSERT_FALSE(host.isKeyboardOpen());
     box->setEnable(false);
     touch(engine::TouchPhase::Ended, inside);
     runFrames(2);

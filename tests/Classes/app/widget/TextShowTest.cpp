@@ -51,6 +51,9 @@ TEST_F(RichText, GrowsWithItsTextUnlessItsSizeIsFixed) {
     view->clearText();
     EXPECT_EQ(view->getLineWidth(), 0);
     EXPECT_EQ(view->getContentSize(), twoLines);
+    view->setResetSizeFlag(false);
+    view->setText("three\nlines\nnow", 0xFFFFFF);
+    EXPECT_EQ(view->getContentSize(), twoLines) << "the size no longer follows the text";
 
     TextShow* fixed = show(TextShow::node({100, 30}));
     fixed->setText("far more words than there is room for", 0xFFFFFF);
