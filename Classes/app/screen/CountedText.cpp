@@ -12,7 +12,8 @@ namespace quivane {
 namespace {
 
 constexpr int kCountBorder = 4;
-/// The field tells of a deletion before it happens, so the count waits for the next frame.
+/// The colour of the count: -1 written in hexadecimal.
+constexpr char kWhite[] = "FFFFFFFF";
 constexpr char kRecount[] = "recount";
 
 uint16_t extent(float whole, float inset) {
@@ -21,86 +22,40 @@ uint16_t extent(float whole, float inset) {
 
 } // namespace
 
-CountedText::~CountedText() {
-    if (field_) {
-        field_->unschedule(kRecount);
-        field_->listener = nullptr;
-    }
-}
-
-void CountedText::attach(qv::UICompoment* host, const Style& style) {
-    limit_ = style.limit;
-    if (!host)
-        return;
-    const engine::Size size{float(host->getWidth()), float(host->getHeigh())};
+ComboxTextInputArea* addCountedArea(qv::UICompoment& host, const CountedAreaStyle& style) {
+    const engine::Size size{float(host.getWidth()), float(host.getHeigh())};
     auto* view = engine::create<qv::UIScrollView>(extent(size.width, style.inset.width),
                                                   extent(size.height, style.inset.height));
     view->setPosition(style.inset.width / 2, style.inset.height / 2);
-    host->addChild(view);
-    field_ =
+    host.addChild(view);
+    ComboxTextInputArea* area =
         ComboxTextInputArea::node(extent(size.width, style.inset.width + style.fieldInset.width),
                                   extent(size.height, style.inset.height + style.fieldInset.height), view);
-    field_->setPosition(style.fieldAt);
-    field_->setStyle(qv::Color::fromARGB(0xFF000000 | style.color), kGameFont, style.fontSize,
-                     qv::TextAnchor::Left);
-    field_->setTextSize(style.limit);
-    field_->listener = this;
-    setEditable(editable_);
-    showCount();
+    area->setPosition(style.fieldAt);
+    area->setStyle(qv::Color::fromARGB(0xFF000000 | style.color), kGameFont, style.fontSize,
+                   qv::TextAnchor::Left);
+    area->setTextSize(style.limit);
+    return area;
 }
 
-void CountedText::attachCount(qv::UICompoment* host, qv::TextAnchor anchor, engine::Point at, float width) {
-    if (!host)
+TextShow* addTextCount(qv::UICompoment& host, float width, engine::Point at) {
+    TextShow* count = TextShow::node(int(width), kCountBorder, qv::COLOR_BLACK);
+    count->setAnchorPoint({0, 0});
+    count->setPosition(at);
+    host.addChild(count, 2);
+    return count;
+}
+
+void showTextCount(TextShow* count, int length, int limit, qv::TextAnchor anchor) {
+    if (!count)
         return;
-    countAnchor_ = anchor;
-    count_ = TextShow::node(width > 0 ? int(width) : host->getWidth(), kCountBorder, qv::COLOR_BLACK);
-    count_->setAnchorPoint({0, 0});
-    count_->setPosition(at);
-    host->addChild(count_.get(), 2);
-    showCount();
+    count->clearText();
+    count->addText(qv::stringFormat("<f color=\"{0%s}\">{1%d}{2%s}{3%d}</f>", kWhite, length, "/", limit),
+                   anchor);
 }
 
-void CountedText::setText(std::string_view text) {
-    if (field_)
-        field_->setString(text);
-    showCount();
-}
-
-std::string CountedText::text() const {
-    return field_ ? field_->getString() : std::string();
-}
-
-int CountedText::length() const {
-    return field_ ? field_->getTextSize() : 0;
-}
-
-void CountedText::setEditable(bool editable) {
-    editable_ = editable;
-    if (field_)
-        field_->setEnable(editable);
-}
-
-void CountedText::textChange() {
-    showCount();
-    if (field_)
-        field_->scheduleOnce(kRecount, 0, [this](float) {
-            showCount();
-            onChange_();
-        });
-    onChange_();
-}
-
-void CountedText::doDeleteBackward() {
-    showCount();
-}
-
-void CountedText::showCount() {
-    if (!count_)
-        return;
-    count_->clearText();
-    count_->addText(
-        qv::stringFormat("<f color=\"{0%s}\">{1%d}{2%s}{3%d}</f>", "FFFFFFFF", length(), "/", limit_),
-        countAnchor_);
+void recountNextFrame(engine::Node& owner, std::function<void()> recount) {
+    owner.scheduleOnce(kRecount, 0, [recount = std::move(recount)](float) { recount(); });
 }
 
 } // namespace quivane

@@ -4,7 +4,10 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/CountedText.h"
 #include "Classes/app/screen/Messages.h"
+#include "Classes/app/widget/ComboxTextInputArea.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/notice/BackLog.h"
 #include "Classes/legion/LegionHelp.h"
 #include "Classes/legion/LegionManager.h"
@@ -25,6 +28,8 @@
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
 
 namespace quivane {
 namespace {
@@ -33,12 +38,15 @@ constexpr TextId kShopNeedsLevel{TextFile::Warning, 523};
 /// Guild text.
 constexpr int kAnnouncementSaved = 109;
 
+/// By `tELegionType`.
 constexpr const char* kTabNames[] = {"xx", "cy", "jn", "ld", "rw"};
 constexpr char kSave[] = "xggg";
 constexpr char kAnnouncementHost[] = "srwz";
 constexpr char kCountHost[] = "jtgg";
 /// The count stands this far left of its box's own x, taken inside the box.
 constexpr float kCountLeft = 10;
+/// Of the layout's disabled text input, which gives way to the announcement.
+constexpr int kDisabledInputPriority = -128;
 /// The position titles, which the leader and the deputy rename.
 constexpr char kTitles[] = "chenghao";
 constexpr uint32_t kGuildShop = 5;
@@ -73,6 +81,8 @@ LegionGetInfo* LegionGetInfo::node(GetInfoType mode, const TE& record, LegionNot
 LegionGetInfo::LegionGetInfo(GetInfoType mode, LegionNotifyCenter* centre) : centre_(centre), mode_(mode) {}
 
 LegionGetInfo::~LegionGetInfo() {
+    if (announcement_)
+        announcement_->listener = nullptr;
     if (GetRewardMainUI* hub = GetRewardMainUI::getInstance())
         hub->setClosedEvent();
 }
@@ -83,18 +93,31 @@ bool LegionGetInfo::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     BackLog::legionAdd(layout_.surface());
-    layout_.setEnabled(kAnnouncementHost, false);
-    announcement_.attach(layout_.get(kAnnouncementHost), {.limit = kAnnouncementLimit});
-    if (Layout::Component* countHost = layout_.get(kCountHost))
-        announcement_.attachCount(countHost, qv::TextAnchor::Right,
-                                  {countHost->getPositionX() - kCountLeft, 0});
-    announcement_.onChange({this, &LegionGetInfo::UpdatePageShow});
-    UpdatePageShow();
+    if (auto* placeholder = layout_.get<qv_uiedit::UETextInput>(kAnnouncementHost)) {
+        placeholder->setEnable(false, kDisabledInputPriority, true);
+        announcement_ = addCountedArea(*placeholder, {.limit = kAnnouncementLimit, .color = rgb::kWhite});
+        announcement_->listener = this;
+    }
     SetModifyAnnoun(ownRights());
+    if (Layout::Component* countHost = layout_.get(kCountHost))
+        count_ = addTextCount(*countHost, float(countHost->getWidth()),
+                              {countHost->getPositionX() - kCountLeft, 0});
+    UpdatePageShow();
 
-    std::vector<std::string> tabs(std::begin(kTabNames), std::end(kTabNames));
-    tabs_.attach(layout_, tabs, {this, &LegionGetInfo::setOtherTableUnSelected});
-    tabs_.mark(LT_INFO);
+    for (int tab = LT_INFO; tab <= LT_MISSION; ++tab) {
+        layout_.onTap(kTabNames[tab], [this, tab](Layout::Component& toggle) {
+            setOtherTableUnSelected(tELegionType(tab), &toggle);
+            if (tab == LT_INFO)
+                ReloadInfo();
+        });
+    }
+    if (auto* info = layout_.get<ui::UEPToggleButton>(kTabNames[LT_INFO])) {
+        info->setChecked(true);
+        info->setSelectedTouchInvalid(true);
+        currentTab_ = info;
+    }
+    layout_.setChecked(kTabNames[LT_MEMBERS], false);
+
     layout_.onTap("close", {this, &LegionGetInfo::QuitInfo});
     layout_.onTap(kSave, {this, &LegionGetInfo::ModifyAnnoun});
     layout_.onTap("jtsdan", {this, &LegionGetInfo::openShop});
@@ -108,6 +131,15 @@ bool LegionGetInfo::init() {
     if (centre_)
         centre_->LNCaddListener(this);
     return true;
+}
+
+void LegionGetInfo::textChange() {
+    UpdatePageShow();
+    recountNextFrame(*this, [this] { UpdatePageShow(); });
+}
+
+void LegionGetInfo::doDeleteBackward() {
+    UpdatePageShow();
 }
 
 void LegionGetInfo::QuitInfo() {
@@ -155,7 +187,10 @@ void LegionGetInfo::HandleGetInfo(NetPackage& package) {
 }
 
 void LegionGetInfo::ShowGetInfo(const TE& record) {
-    announcement_.setText(record.announcement);
+    if (announcement_) {
+        announcement_->setString("");
+        announcement_->setString(record.announcement);
+    }
     UpdatePageShow();
     layout_.setText("1", record.name);
     layout_.setText("2", LegionHelp::LHGetRankName(record.position));
@@ -171,13 +206,15 @@ void LegionGetInfo::ShowGetInfo(const TE& record) {
 // The announcement.
 
 void LegionGetInfo::UpdatePageShow() {
-    announcement_.showCount();
+    showTextCount(count_.get(), announcement_ ? announcement_->getTextSize() : 0, kAnnouncementLimit,
+                  qv::TextAnchor::Right);
 }
 
 void LegionGetInfo::SetModifyAnnoun(uint8_t rights) {
     const bool mayEdit = LegionHelp::LHGetRight(rights, LRR_EDIT_ANNOUNCEMENT);
     layout_.setVisible(kSave, mayEdit);
-    announcement_.setEditable(mayEdit);
+    if (announcement_)
+        announcement_->setEnable(mayEdit);
     const UserData* user = MainController::userData.get();
     const bool leader = user && user->legionId && user->legionPosition == kLeader;
     layout_.setVisible(kTax, leader);
@@ -185,7 +222,8 @@ void LegionGetInfo::SetModifyAnnoun(uint8_t rights) {
 }
 
 void LegionGetInfo::ModifyAnnoun() {
-    SendHandler::sendMessage(LModifyAnnounRequest(announcement_.text()));
+    SendHandler::sendMessage(
+        LModifyAnnounRequest(announcement_ ? announcement_->getString() : std::string()));
 }
 
 void LegionGetInfo::HandleModifyAnnoun(NetPackage& package) {
@@ -195,31 +233,50 @@ void LegionGetInfo::HandleModifyAnnoun(NetPackage& package) {
         return;
     if (!reply.isSuccess())
         return showError(reply.GetErrorMsg());
-    announcement_.setText(reply.announcement);
+    if (announcement_)
+        announcement_->setString(reply.announcement);
+    // The server's copy may be of another length than what was typed.
     UpdatePageShow();
     showError(LegionHelp::LHGetText(kAnnouncementSaved));
 }
 
 // The tabs.
 
-void LegionGetInfo::setOtherTableUnSelected(int tab) {
-    if (tab == tabs_.previous()) {
-        if (tab == LT_INFO)
-            ReloadInfo();
+void LegionGetInfo::setOtherTableUnSelected(tELegionType tab, qv::UICompoment* toggle) {
+    auto* touched = dynamic_cast<ui::UEPToggleButton*>(toggle);
+    if (touched && touched == currentTab_) {
+        // A second touch keeps the tab and its page.
+        touched->setChecked(true);
         return;
     }
-    if (engine::Node* page = getChildByTag(kPageTag)) {
-        // It goes with the next frame; the page that follows takes its tag now.
-        page->setTag(kNoTag);
+    // The page of the previous tab goes with the next frame.
+    if (engine::Node* page = getChildByTag(kPageTag))
         CloseChild::closeChild(page, nullptr, nullptr, true);
-    }
+    if (currentTab_)
+        currentTab_->setChecked(false);
+    if (touched)
+        touched->setChecked(true);
+    currentTab_ = touched;
     if (tab == LT_INFO) {
-        layout_.show("nk", "nrk");
         SetModifyAnnoun(ownRights());
-        return ReloadInfo();
+        layout_.show("nk", "nrk");
+        return;
     }
+    openTabPage(tab);
     layout_.hide("nk", "nrk", kSave);
-    openTabPage(tELegionType(tab));
+}
+
+void LegionGetInfo::showInfoTab() {
+    setOtherTableUnSelected(LT_INFO, layout_.get(kTabNames[LT_INFO]));
+    ReloadInfo();
+}
+
+tELegionType LegionGetInfo::currentTab() const {
+    for (int tab = LT_INFO; tab <= LT_MISSION; ++tab) {
+        if (currentTab_ && layout_.find(kTabNames[tab]) == currentTab_)
+            return tELegionType(tab);
+    }
+    return LT_INFO;
 }
 
 void LegionGetInfo::addTabPage(engine::Node* page) {

@@ -8,16 +8,22 @@
 // It stands on the game menu's stack, or as a child of the guild list when the player looks at the own guild
 // there.
 
-#include "Classes/app/screen/CountedText.h"
 #include "Classes/app/screen/Screen.h"
-#include "Classes/app/screen/Tabs.h"
+#include "Classes/app/widget/TextInputAreaUI.h"
 #include "Classes/legion/ILegionUIHandler.h"
 #include "Classes/legion/LegionRecords.h"
+#include "engine/base/Ref.h"
+
+namespace ui {
+class UEPToggleButton;
+}
 
 namespace quivane {
 
+class ComboxTextInputArea;
 class LegionNotifyCenter;
 class MenuManage;
+class TextShow;
 
 enum GetInfoType : int {
     GIT_LIST = 0, ///< A child of the guild list, which it leaves when it closes.
@@ -26,7 +32,7 @@ enum GetInfoType : int {
 
 enum tELegionType : int { LT_INFO = 0, LT_MEMBERS = 1, LT_SKILLS = 2, LT_MANOR = 3, LT_MISSION = 4 };
 
-class LegionGetInfo : public Screen, public ILegionUIHandler {
+class LegionGetInfo : public Screen, public TextInputUIListener, public ILegionUIHandler {
 public:
     static constexpr const char* kLayout = "juntuan/ui_juntuan6.gui.xml";
     /// The page of the tab that is open, other than the information page.
@@ -43,6 +49,9 @@ public:
     ~LegionGetInfo() override;
 
     bool init() override;
+    /// The announcement changed, or a delete met an empty one: the count is written again.
+    void textChange() override;
+    void doDeleteBackward() override;
     void setClosedEvent() override { setClosed(); }
     void onUIHandler(_LegionUIType type, int value) override;
 
@@ -52,11 +61,11 @@ public:
     void ReloadInfo() { GetInfo(); }
     /// Goes back to the information tab as its own tab does: the tab page closes and the guild's
     /// information is asked for again.
-    void showInfoTab() { tabs_.select(LT_INFO); }
+    void showInfoTab();
 
     GetInfoType mode() const { return mode_; }
     int guildLevel() const { return level_; }
-    tELegionType currentTab() const { return tELegionType(tabs_.selected()); }
+    tELegionType currentTab() const;
 
 private:
     void GetInfo();
@@ -67,7 +76,7 @@ private:
     void SetModifyAnnoun(uint8_t rights);
     void ModifyAnnoun();
     void HandleModifyAnnoun(NetPackage& package);
-    void setOtherTableUnSelected(int tab);
+    void setOtherTableUnSelected(tELegionType tab, qv::UICompoment* toggle);
     void openTabPage(tELegionType tab);
     void addTabPage(engine::Node* page);
     /// The stack that holds the frame, or in the guild list the list's.
@@ -77,13 +86,14 @@ private:
     void openShop();
     void contribute();
 
+    /// The toggle of the selected tab; null until `init`.
+    ui::UEPToggleButton* currentTab_ = nullptr;
     LegionNotifyCenter* centre_;
-    GetInfoType mode_;
+    /// Null until `init`.
+    engine::Ref<ComboxTextInputArea> announcement_;
+    engine::Ref<TextShow> count_;
     int level_ = 0;
-    /// The announcement and its count of what is left, which it refreshes as the text changes
-    /// (`UpdatePageShow`).
-    CountedText announcement_;
-    Tabs tabs_;
+    GetInfoType mode_;
 };
 
 } // namespace quivane

@@ -243,6 +243,38 @@ TEST_F(SettingsScreens, ASwitchIsKnownByTheBeginningOfItsName) {
     EXPECT_TRUE(mute->getSelected());
 }
 
+// The hidden power-saving switch still works when its toggle is touched; a tag of no switch, or a component
+// that is no toggle button, changes nothing.
+TEST_F(SettingsScreens, OnlyAToggleWithTheTagOfASwitchChangesASetting) {
+    engine::Ref<CSystem> screen(open(CSystem::create()));
+    const LayoutView layout(screen->getSurface());
+    auto* saving = layout.get<ui::UEPToggleButton>("checkbox8");
+    ASSERT_TRUE(saving);
+    const auto stored = [this] {
+        return std::vector<int>{settings().isPlayerInfo(),
+                                settings().isAbleTeamInvite(),
+                                settings().isEffectSound(),
+                                settings().getFriend(),
+                                settings().getEnergy(),
+                                settings().getFrameQuality(),
+                                int(MainController::userData->getIsShow())};
+    };
+    const bool saved = settings().getEnergy();
+    screen->setSystemSet(9, saving);
+    EXPECT_EQ(settings().getEnergy(), !saved);
+    EXPECT_EQ(saving->getSelected(), !saved);
+
+    const std::vector<int> before = stored();
+    for (const int tag : {0, 10})
+        screen->setSystemSet(tag, saving);
+    for (int tag = 1; tag <= 9; ++tag)
+        screen->setSystemSet(tag, layout.get("close"));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(saving->getSelected(), !saved);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x3412));
+}
+
 TEST_F(SettingsScreens, TheEditionDecidesOnTheCommunityAndTheWayBackToTheRoles) {
     const struct {
         int code;

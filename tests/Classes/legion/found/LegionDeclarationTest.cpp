@@ -89,6 +89,7 @@ TEST_F(GuildDeclaration, TheLeaderEditsItAndTheServersCopyReplacesTheText) {
     EXPECT_EQ(saved.string(), "Roads first");
     waitForReplies();
     EXPECT_EQ(page->text(), "Roads first.");
+    EXPECT_TRUE(showsText("12/200")) << "the server's copy is counted";
     EXPECT_EQ(warningLine(), "The declaration is saved.");
 
     tap("close");

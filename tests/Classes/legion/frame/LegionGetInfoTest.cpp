@@ -27,6 +27,8 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
 
+#include <regex>
+
 namespace test {
 namespace {
 
@@ -261,12 +263,17 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     const LayoutView page(frame->getSurface());
     server.forgetRequests();
     tap("xx");
-    EXPECT_TRUE(server.received(0x3824)) << "also when it is selected";
+    EXPECT_FALSE(server.received(0x3824)) << "the selected information tab takes no touch";
     EXPECT_TRUE(page.isChecked("xx"));
-    waitForReplies();
 
     tap("cy");
     runFrames(2);
+    const LegionMembers* members = findNode<LegionMembers>();
+    tap("cy");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionMembers>(), members) << "a second touch keeps the page";
+    EXPECT_TRUE(page.isChecked("cy"));
+    EXPECT_FALSE(page.isChecked("xx"));
     EXPECT_FALSE(page.isVisible("nk"));
     EXPECT_FALSE(page.isVisible("nrk"));
     EXPECT_FALSE(page.isVisible("xggg"));
@@ -299,6 +306,45 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
 }
 
+TEST_F(GuildFrame, TheFrameOpensOnTheInformationTabWhateverItsLayoutChecks) {
+    changeFile(LegionGetInfo::kLayout, [](std::string document) {
+        for (const auto& [name, checked] : {std::pair{"xx", "false"}, std::pair{"cy", "true"}}) {
+            const size_t named = document.find(" name=\"" + std::string(name) + "\"");
+            EXPECT_NE(named, std::string::npos) << name;
+            if (named == std::string::npos)
+                continue;
+            const size_t start = document.rfind('<', named);
+            const size_t end = document.find('>', named);
+            const std::string element =
+                std::regex_replace(document.substr(start, end - start), std::regex(R"(isChecked="\w+")"),
+                                   "isChecked=\"" + std::string(checked) + "\"");
+            document.replace(start, end - start, element);
+        }
+        return document;
+    });
+    LegionGetInfo* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    const LayoutView page(frame->getSurface());
+    EXPECT_TRUE(page.isChecked("xx"));
+    EXPECT_FALSE(page.isChecked("cy"));
+    EXPECT_EQ(findNode<LegionMembers>(), nullptr);
+}
+
+TEST_F(GuildFrame, TheAnnouncementTakesAtMostItsLimitAndCountsTheServersCopy) {
+    ASSERT_NE(openFrame(), nullptr);
+    tap("srwz");
+    for (int typed = 0; typed < 160; ++typed)
+        type("a");
+    runFrames(2);
+    EXPECT_TRUE(showsText("200/200"));
+    server.replyTo(0x3814, Packet(0x3815).string("Hunt on Sunday."));
+    tap("xggg");
+    EXPECT_EQ(server.next(0x3814).string().size(), 200u);
+    waitForReplies();
+    EXPECT_TRUE(showsText("Hunt on Sunday."));
+    EXPECT_TRUE(showsText("15/200")) << "the server's copy is counted";
+}
+
 TEST_F(GuildFrame, ARefusedGiftOfMoneyLeavesTheFrameUsable) {
     server.with([](sample::Realm& realm) { realm.state<sample::Role>().money = 300; });
     ASSERT_NE(openFrame(), nullptr);
@@ -312,9 +358,8 @@ TEST_F(GuildFrame, ARefusedGiftOfMoneyLeavesTheFrameUsable) {
     waitForReplies();
     runFrames(2);
     EXPECT_EQ(warningLine(), "You have not that much money.");
-    server.forgetRequests();
-    tap("xx");
-    EXPECT_TRUE(server.received(0x3824)) << "the hidden panel holds no touch";
+    tap("jtsdan");
+    EXPECT_EQ(warningLine(), "The guild shop opens at guild level 3.") << "the hidden panel holds no touch";
 }
 
 TEST_F(GuildFrame, ARefusedRecordKeepsWhatTheFrameShowsAndALateOneReachesNobody) {
