@@ -128,9 +128,14 @@ FileSystemReader::~FileSystemReader() {
 bool FileSystemReader::load(const std::string& path) {
     std::printf("FileSystem : [%s] init...\n", path.c_str());
     auto stream = std::make_unique<FileSystemStream>(path);
-    auto records = stream->open() ? stream->readIndex() : std::nullopt;
-    if (!records)
+    int recordsRead = 0;
+    auto records = stream->open() ? stream->readIndex(&recordsRead) : std::nullopt;
+    if (!records) {
+        // What a damaged package held is forgotten, but its records were read.
+        const Writing writing(*this);
+        entryCount_ += recordsRead;
         return false;
+    }
 
     // Readers see the package all at once, and the one it replaces until then.
     const Writing writing(*this);

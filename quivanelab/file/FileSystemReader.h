@@ -25,7 +25,8 @@ public:
     virtual ~FileSystemReader();
 
     /// Mounts the package at a full path, in place of an earlier mount of that path, filing each of its
-    /// entries through `insertEntry`. A failure changes nothing.
+    /// entries through `insertEntry`. A failure leaves no entry of it, and the earlier mount of that path as
+    /// it was.
     virtual bool load(const std::string& path);
     /// Forgets every package, as at the start of the process.
     void unloadAll();
@@ -44,7 +45,7 @@ public:
 
     /// Adds an entry under its hash, unless one of that name and at least that version is there.
     virtual void insertEntry(FileEntry entry);
-    /// Entry records read so far, including those that lost to a newer version.
+    /// Entry records read so far, including those that lost to a newer version and those of damaged packages.
     virtual int getEntryCount() const;
     /// Appends every entry, in the order of their hashes.
     virtual void getEntrys(std::vector<FileEntry>& out) const;

@@ -22,7 +22,7 @@ constexpr std::string_view kEndTag = "QVED";
 /// An entry record whose three strings are empty.
 constexpr int kSmallestRecordBytes = 38;
 
-std::optional<std::vector<FileEntry>> readEntries(InputStream& input) {
+std::optional<std::vector<FileEntry>> readEntries(InputStream& input, int& recordsRead) {
     if (input.readTag(kTagBytes) != kEntriesTag)
         return std::nullopt;
     const int32_t count = Read::getS32(&input);
@@ -30,6 +30,7 @@ std::optional<std::vector<FileEntry>> readEntries(InputStream& input) {
         return std::nullopt;
     std::vector<FileEntry> entries;
     for (int32_t i = 0; i < count; ++i) {
+        ++recordsRead;
         if (!entries.emplace_back().load(&input))
             return std::nullopt;
     }
@@ -67,26 +68,29 @@ void FileSystemStream::close() {
     descriptor_ = -1;
 }
 
-std::optional<std::vector<FileEntry>> FileSystemStream::readIndex() {
+std::optional<std::vector<FileEntry>> FileSystemStream::readIndex(int* recordsRead) {
     std::ifstream file(path_, std::ios::binary);
     FileInputStream input(&file);
     if (input.readTag(kTagBytes) != kFileTag)
         return std::nullopt;
     const int64_t total = Read::getS64(&input);
-    auto entries = readEntries(input);
+    int records = 0;
+    auto entries = readEntries(input, records);
+    if (recordsRead)
+        *recordsRead = records;
     if (!entries || input.readTag(kTagBytes) != kDataTag)
         return std::nullopt;
 
+    // The total only says where the end tag stands.
     const int64_t dataStart = input.position();
-    if (total < dataStart + kTagBytes || total > length_)
+    const int64_t endTag = total - kTagBytes;
+    if (endTag < 0 || endTag > length_)
         return std::nullopt;
-    const int64_t dataEnd = total - kTagBytes;
-    file.seekg(dataEnd);
+    file.seekg(endTag);
     if (input.readTag(kTagBytes) != kEndTag)
         return std::nullopt;
 
     dataStart_ = dataStart;
-    dataSize_ = dataEnd - dataStart;
     for (FileEntry& entry : *entries)
         entry.stream = this;
     return entries;

@@ -47,30 +47,29 @@ public:
     bool open();
     void close();
 
-    /// Checks the package's frame and reads its entries; nothing when it is damaged.
-    std::optional<std::vector<FileEntry>> readIndex();
+    /// Checks the package's frame and reads its entries; nothing when it is damaged. `recordsRead` counts the
+    /// entry records it began to read, also when it then finds the package damaged.
+    std::optional<std::vector<FileEntry>> readIndex(int* recordsRead = nullptr);
 
-    /// Where a range of the data area lies in the file, for `read`.
+    /// Where a range of the package lies in the file, for `read`.
     struct Place {
         int descriptor = -1;
         int64_t position = 0;
         int32_t size = 0;
     };
 
-    /// Whether the range lies inside the data area.
-    bool holds(int32_t offset, int32_t size) const {
-        return offset >= 0 && size >= 0 && int64_t{offset} + size <= dataSize_;
-    }
-    /// Where the range lies; nothing when it is not inside the data area.
+    /// Whether the range, counted from the first byte of the data area, starts inside the file. A range that
+    /// runs past the end of the file fails when it is read.
+    bool holds(int32_t offset, int32_t size) const { return size >= 0 && dataStart_ + offset >= 0; }
+    /// Where the range lies; nothing when it starts before the file.
     std::optional<Place> placeOf(int32_t offset, int32_t size) const {
         if (!holds(offset, size))
             return std::nullopt;
         return Place{descriptor_, dataStart_ + offset, size};
     }
-    /// Reads a range of the data area. Any number of threads may do so at once.
+    /// Reads a range counted from the first byte of the data area. Any number of threads may do so at once.
     bool readTrunk(void* buffer, int32_t offset, int32_t size) const;
-    /// The range's bytes in a buffer of their own; false when it is not inside the data area or cannot be
-    /// read.
+    /// The range's bytes in a buffer of their own; false when it cannot be read.
     FileData readTrunk(int32_t offset, int32_t size) const {
         const std::optional<Place> place = placeOf(offset, size);
         return place ? read(*place) : FileData();
@@ -102,7 +101,6 @@ private:
     int descriptor_ = -1;
     int64_t length_ = 0;
     int64_t dataStart_ = 0;
-    int64_t dataSize_ = 0;
 };
 
 } // namespace qv

@@ -178,21 +178,31 @@ void SingleData::initData() {
 }
 
 void SingleData::initData(const qv::XMLNode& config) {
-    readSteps(config);
+    config_ = &config;
+    readTemplates();
     addSingleMonster();
     addSingleNpe();
+    readGuide();
     config_ = nullptr;
 }
 
 void SingleData::readSteps(const qv::XMLNode& config) {
     config_ = &config;
+    readTemplates();
+    readGuide();
+}
+
+void SingleData::readTemplates() {
     templates_.clear();
-    if (const qv::XMLNode* list = config.findChild("md")) {
+    if (const qv::XMLNode* list = config_->findChild("md")) {
         for (const auto& element : list->children())
             templates_.push_back(newSingleMonsterData(*element));
     }
+}
+
+void SingleData::readGuide() {
     steps_.clear();
-    const qv::XMLNode* guide = config.findChild("guide");
+    const qv::XMLNode* guide = config_->findChild("guide");
     if (!guide)
         return;
     for (const auto& element : guide->children()) {
@@ -283,10 +293,10 @@ SingleMonster* SingleData::newMonster(const qv::XMLNode& element, const SingleMo
     monster->grade = data.rank;
     monster->setFriendly(1);
     monster->setLevel(data.level);
-    monster->setMaxHP(data.hp);
     monster->setHP(data.hp);
-    monster->setMaxMP(data.mp);
+    monster->setMaxHP(data.hp);
     monster->setMP(data.mp);
+    monster->setMaxMP(data.mp);
     monster->displayScale = int16_t(data.displayScale);
     monster->patrolRange = int16_t(data.patrolRange);
     monster->aggroRange = int16_t(data.aggroRange);

@@ -181,6 +181,9 @@ public:
 private:
     /// What the step's type reads of its element.
     static void readPayload(SingleCartoonData& step, const qv::XMLNode& element);
+    // Each reads its list of the configuration being read.
+    void readTemplates();
+    void readGuide();
     void addSingleMonster();
     void addSingleNpe();
     SingleMonster* newMonster(const qv::XMLNode& element, const SingleMonsterData& data, int32_t unitNumber);

@@ -64,6 +64,7 @@ public:
     void initData(int32_t tileX, int32_t tileY, int direction, bool rebirth, bool ai, int16_t showEffect,
                   int16_t showSound);
     void setDeathTimeMax(int16_t seconds) { deathTime_ = seconds; }
+    int16_t getDeathTimeMax() const { return deathTime_; }
     void addSkill(std::unique_ptr<MonsterSkill> skill);
     void setCanMove(bool canMove) { canMove_ = canMove; }
 

@@ -98,16 +98,17 @@ void Player::setFrame() {
 
 void Player::showWeaponEffect() {
     using namespace player_action;
-    if (!weaponEffect_)
+    auto* effect = layers_[kWeaponLayer]->getChildByTag<SpriteExt1>(kWeaponEffectTag);
+    if (!effect)
         return;
     const bool slashing = action_ == kSlash || action_ == kSecondSlash;
-    weaponEffect_->setNeedVisible(slashing);
+    effect->setNeedVisible(slashing);
     if (!slashing)
         return;
     // The two trails lie where a figure has its walk and its stand.
     const Action trail = action_ == kSlash ? kWalk : kStand;
-    weaponEffect_->setActionAndFrame(animation(mounted_, trail, direction_), body_->getCurentFrame(),
-                                     body_->getMaxFrame());
+    effect->setActionAndFrame(animation(mounted_, trail, direction_), body_->getCurentFrame(),
+                              body_->getMaxFrame());
 }
 
 void Player::resetZorder() {

@@ -163,7 +163,7 @@ void Player::setFashion(std::span<const uint32_t> ids) {
 }
 
 void Player::reset() {
-    setDefaultEquip(gender_, profession_);
+    setDefaultEquip(getGender(), getPro());
     for (const int16_t slot : {kFashionClothes, kFashionPants, kFashionHair})
         changeEquip(slot, equip_[slot], 0, 0);
     setAction(action_);
@@ -210,10 +210,12 @@ void Player::changeToLowResEquip(bool on) {
         return setEquipArray(equip_);
 
     removeParticleEffect(0, 0);
-    for (const int16_t slot : {kFashionPants, kFashionClothes, kFashionHair, kBack, kFace})
+    for (const int16_t slot : {kFashionPants, kFashionClothes, kFashionHair})
         loadPlainLook(slot);
     addWeapon(uint16_t(defaultLook(kWeapon, kPlainProfession)));
     weaponType_ = kPlainWeaponType;
+    addRoleBack(0);
+    addFace(0);
 }
 
 // The layers

@@ -180,7 +180,7 @@ void Player::placePlate() {
     place(unit_tag::kTitle, !title_.empty());
     place(unit_tag::kGuild, !guildName_.empty());
     place(unit_tag::kSpouse, true);
-    updateVipSp(vipLevel_);
+    updateVipSp(getVipLevel());
 }
 
 void Player::updateVipSp(int level) {

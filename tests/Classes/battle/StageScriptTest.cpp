@@ -115,6 +115,14 @@ TEST_F(StageUnits, TheStagesMonstersCountOnlyThoseMadeAndTakeTheirIdsFromTheScri
     EXPECT_TRUE(king->hasId(idOf(1007, UnitId::kSecondMonster)));
     EXPECT_EQ(king->grade, 3);
     EXPECT_EQ(king->getMaxHP(), 600u);
+    EXPECT_EQ(king->getHP(), 600u);
+    EXPECT_EQ(king->getDeathTimeMax(), SingleMonster::kBossDeathTime);
+    // Each reference to a skill is a record of its own.
+    ASSERT_EQ(king->getSkills().size(), 2u);
+    EXPECT_NE(king->getSkills()[0].get(), king->getSkills()[1].get());
+    EXPECT_EQ(king->getSkills()[1]->max, 20);
+    EXPECT_EQ(king->fight.normalCritical, 1000);
+    EXPECT_EQ(king->fight.skillCritical, 1000);
     EXPECT_TRUE(ghoul->hasId(idOf(1003, UnitId::kMonster)));
     EXPECT_EQ(ghoul->grade, 1);
     EXPECT_NE(king->getFriendly(), 0) << "no enemy until a step shows it";

@@ -72,19 +72,49 @@ TEST_F(MountedPackages, ADamagedPackageChangesNothing) {
     EXPECT_EQ(read("/a"), "good");
 }
 
-TEST_F(MountedPackages, AnEntryOutsideTheDataIsUnreadableAndHarmsNoOther) {
+TEST_F(MountedPackages, ADamagedPackageCountsTheRecordsItRead) {
+    const std::string patch = PackageBuilder().add("/b", "b").add("/c", "c").build();
+    std::string endless = patch;
+    endless.replace(endless.size() - 4, 4, "QVEX");
+    std::string overcounted = patch;
+    overcounted[19] = '\x7F';
+    const std::pair<std::string, int> damaged[] = {
+        {endless, 2},
+        {patch.substr(0, patch.find("QVTK")), 2},
+        // A count that the bytes left cannot hold starts no record.
+        {patch.substr(0, patch.find("/c")), 0},
+        {overcounted, 0},
+        {patch.substr(0, 18), 0},
+    };
+    int expected = 0;
+    for (const auto& [bytes, records] : damaged) {
+        EXPECT_FALSE(mount("bad.mpq", bytes));
+        expected += records;
+        EXPECT_EQ(reader.getEntryCount(), expected) << records;
+    }
+    EXPECT_FALSE(reader.exist("/b") || reader.exist("/c"));
+}
+
+TEST_F(MountedPackages, AnEntryReadsWhatItsRangeHoldsAndNothingOutsideTheFile) {
     PackageBuilder builder;
     builder.add("/a", "good").addRecord("/huge", 1, INT32_MAX).addRecord("/negative", 0, -1);
-    ASSERT_TRUE(mount("1.mpq", builder.addRecord("/before", -4, 4).addRecord("/after", 1, 4).build()));
-    for (const char* name : {"/huge", "/negative", "/before", "/after"})
-        EXPECT_FALSE(readable(name)) << name;
+    builder.addRecord("/before", -4, 4).addRecord("/over", 1, 4).addRecord("/past", 8, 1);
+    ASSERT_TRUE(mount("1.mpq", builder.addRecord("/ahead", INT32_MIN, 1).build()));
+    // The data area lies between "QVTK" and "QVED", and a range counts from its first byte.
+    const std::pair<std::string_view, std::string> ranges[] = {
+        {"/a", "good"},    {"/before", "QVTK"}, {"/over", "oodQ"}, {"/huge", ""},
+        {"/negative", ""}, {"/past", ""},       {"/ahead", ""},
+    };
+    for (const auto& [name, content] : ranges) {
+        EXPECT_EQ(read(name), content) << name;
+        EXPECT_EQ(readable(name), !content.empty()) << name;
+    }
     // The length is the entry's size once the entry is found, and stays as it was when there is none.
     uint32_t length = 7;
     EXPECT_EQ(reader.getData("/none", &length), nullptr);
     EXPECT_EQ(length, 7u);
     EXPECT_EQ(reader.getData("/huge", &length), nullptr);
     EXPECT_EQ(length, uint32_t{INT32_MAX});
-    EXPECT_EQ(read("/a"), "good");
     write("1.mpq", "shrunk");
     EXPECT_FALSE(readable("/a"));
 }

@@ -72,7 +72,7 @@ def exchange_layout():
         row(gem_column(1, "Give"), sign("→"), gem_column(2, "Take", question()), gap=16, justify=0.5),
         count_row(), cost_row(),
         row(button("hc", "Exchange", w=150), justify=0.5),
-        name="totalcontainers", w=460, h=380, gap=14))
+        name="totalcontainers", w=460, h=380, gap=14, touch=True))
 
 
 def material_choice_layout():

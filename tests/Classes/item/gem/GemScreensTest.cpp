@@ -443,6 +443,7 @@ TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
     ASSERT_NE(exchange, nullptr);
     EXPECT_TRUE(exchange->getSurface()->isTouchEnable());
     EXPECT_FALSE(exchange->getSurface()->getMainRoot()->isEnable());
+    EXPECT_FALSE(LayoutView(exchange->getSurface()).get("totalcontainers")->isEnable());
     EXPECT_EQ(textOf("bssy1"), "9/1");
     EXPECT_EQ(textOf("feiyong1"), "250");
     tap("shuru");

@@ -174,6 +174,57 @@ TEST_F(Players, AMountLiftsTheRiderAndThePlateAndGoesWhole) {
     EXPECT_EQ(y(unit_tag::kName), -130);
 }
 
+TEST_F(Players, TheFigureWaitsForTheMissingPartsThatItMustShow) {
+    constexpr uint32_t kNoSuchLook = 77;
+    allowMissing("item_006077");
+    allowMissing("item_008077");
+    Player* player = addPlayer();
+    const auto shown = [&] {
+        runFrames(1);
+        return player->getChildByTag(unit_tag::kBody)->isVisible();
+    };
+    EXPECT_TRUE(shown());
+    // A face ornament that is worn but cannot be loaded is awaited, unless low detail does without it.
+    player->changeEquip(equip_slot::kFace, kNoSuchLook, 0, 0);
+    EXPECT_FALSE(shown());
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kLowQuality, false);
+    EXPECT_TRUE(shown());
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kMiddleQuality, false);
+    player->changeEquip(equip_slot::kFace, 0, 0, 0);
+    EXPECT_TRUE(shown());
+
+    // So is a mount while it is ridden, until mounts are hidden, which dismounts the rider.
+    player->changeHorse(kNoSuchLook, 30);
+    EXPECT_FALSE(shown());
+    player->changeToLowResHorse(true);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(player->getHorse(), 0);
+    EXPECT_EQ(player->getLayer(Player::kClothesLayer)->getPositionY(), 0);
+}
+
+TEST_F(Players, TheWeaponTrailFollowsTheTwoSlashesOnly) {
+    Player* player = addPlayer();
+    auto* trail = player->getLayer(Player::kWeaponLayer)->getChildByTag<SpriteExt1>(100);
+    ASSERT_NE(trail, nullptr);
+    EXPECT_FALSE(trail->isNeedVisible());
+    using namespace player_action;
+    for (const auto& [action, shownAs] : {std::pair{kSlash, kWalk}, {kSecondSlash, kStand}}) {
+        player->setAction(action);
+        EXPECT_TRUE(trail->isNeedVisible()) << action;
+        EXPECT_EQ(trail->getCurrentAction(), animation(false, shownAs, dir::kDown)) << action;
+    }
+    player->setAction(kStand);
+    EXPECT_FALSE(trail->isNeedVisible());
+}
+
+TEST(PlayerWeapons, FollowTheClassAndStageOfTheProfession) {
+    const std::pair<uint8_t, uint16_t> weapons[] = {{1, 0},  {2, 1},  {3, 1},  {4, 2},  {5, 2},  {6, 0},
+                                                    {12, 3}, {13, 3}, {14, 4}, {15, 4}, {21, 0}, {22, 5},
+                                                    {25, 6}, {32, 7}, {33, 7}, {34, 8}, {35, 8}, {42, 0}};
+    for (const auto& [profession, weapon] : weapons)
+        EXPECT_EQ(Player::getWeaponType(profession), weapon) << int(profession);
+}
+
 TEST_F(Players, ANewTitleKeepsItsLineAndMovesTheLinesBelowIt) {
     Player* player = addPlayer();
     player->setPlayerName("Edda");
