@@ -206,8 +206,8 @@ bool CreateRolesScene::detachWithIME(qv::UICompoment*) {
 
 void CreateRolesScene::clearNameCheck() {
     scheduleOnce(kClearNameCheck, 0, [this](float) {
-        layout_.clear(kNameMark);
-        layout_.clear(kNameMessage);
+        layout_.empty(kNameMark);
+        layout_.empty(kNameMessage);
     });
 }
 
@@ -223,12 +223,12 @@ void CreateRolesScene::onRandomName(NetPackage& package) {
 
 void CreateRolesScene::showRandomInfo() {
     showCheckMark(layout_, kNameMark, true);
-    layout_.clear(kNameMessage);
+    layout_.empty(kNameMessage);
 }
 
 void CreateRolesScene::showInfo(NetPackage& package) {
     showCheckMark(layout_, kNameMark, package.succeeded());
-    layout_.clear(kNameMessage);
+    layout_.empty(kNameMessage);
     if (auto* box = layout_.get(kNameMessage))
         box->setClipBounds(false);
     if (package.succeeded())

@@ -139,8 +139,7 @@ void CreateRolesScene::stopPreview() {
 
 void CreateRolesScene::showRole() {
     // The stage holds the model alone: whatever stood on it goes, the layout's own components too.
-    if (auto* stage = layout_.get(kModel))
-        stage->removeAllChildren();
+    layout_.empty(kModel);
     preview_ = Player::initPlayer();
     // Only the local player is heard.
     preview_->setIsLocalPlayer(true);
@@ -199,10 +198,8 @@ void CreateRolesScene::showOriginPic() {
     const std::string path =
         numbered("ui_edit/res/big_picture/create/create", number) + (gender_ == 0 ? "a.png" : "b.png");
     // The picture stands alone, whatever stood there, the layout's own components too.
-    engine::Node* art = layout_.find(kConceptArt);
-    if (art)
-        art->removeAllChildren();
-    place(art, uprightSprite(path), align::kTopLeft);
+    layout_.empty(kConceptArt);
+    place(layout_.find(kConceptArt), uprightSprite(path), align::kTopLeft);
 }
 
 // The carousel

@@ -117,6 +117,7 @@ void RecomAndLastLoginUi::updateUnitServer(engine::Node* canvas, const ServerEnt
             showWorkState(form, server.workState);
     }
     showShowState(form, server.showState);
+    form.empty("mingzi");
     form.fillCentered("mingzi", uprightSprite(namePicture(entry->areaId, server)));
     showNameText(form, server.serverName);
     showLastRole(form, server.lastRole);

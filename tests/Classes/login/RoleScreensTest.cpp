@@ -27,6 +27,7 @@
 #include "tests/support/game/LayoutOwn.h"
 
 #include <fstream>
+#include <functional>
 #include <regex>
 
 namespace quivane {
@@ -262,24 +263,59 @@ TEST_F(RoleScreens, TheCarouselStepsOncePerSwipeAndWraps) {
     }
 }
 
-// Each step's model and concept art take their canvases whole: what stood there goes, a layout component too.
-TEST_F(RoleScreens, EachModelAndItsArtTakeTheirCanvasesWhole) {
+// A step that empties a canvas takes a component of the layout's out of it too; one that only adds to its
+// canvas, as the carousel does to its swipe pane, leaves it there.
+TEST_F(RoleScreens, StepsThatEmptyTheirCanvasTakeTheLayoutsComponentsToo) {
     arriveWith({});
-    std::vector<std::pair<qv_uiedit::UEComponent*, engine::Ref<ui::UEPCanvas>>> strays;
-    for (const char* canvas : {"jiaose", "yuanhua"}) {
-        qv_uiedit::UEComponent* holder = test::layoutsOwn(creation(), canvas);
-        ASSERT_TRUE(holder) << canvas;
-        strays.emplace_back(holder, engine::create<ui::UEPCanvas>());
-        holder->addChild(strays.back().second.get());
+    const auto stepped = [this] { step("button2"); };
+    const auto nameTaken = [this] {
+        fill("kuang", "Aldric");
+        waitForText("That name is taken.");
+    };
+    const auto nameEmptied = [this] {
+        fill("kuang", "");
+        runFor(0.1);
+    };
+    struct Case {
+        const char* canvas;
+        std::function<void()> step;
+        bool emptied;
+    };
+    const Case cases[] = {{"jiaose", stepped, true},   {"yuanhua", stepped, true},
+                          {"huadong", stepped, false}, {"canvas1", nameTaken, true},
+                          {"text1", nameTaken, true},  {"canvas1", nameEmptied, true},
+                          {"text1", nameEmptied, true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.canvas);
+        qv_uiedit::UEComponent* holder = test::layoutsOwn(creation(), each.canvas);
+        ASSERT_TRUE(holder);
+        const engine::Ref<ui::UEPCanvas> own(engine::create<ui::UEPCanvas>());
+        holder->addComponent(own.get());
+        each.step();
+        EXPECT_EQ(own->getParent() != nullptr, !each.emptied);
+        if (own->getParent())
+            own->removeFromParent();
     }
-    step("button2");
-    for (const auto& [holder, stray] : strays) {
-        SCOPED_TRACE(holder->getName());
-        EXPECT_EQ(stray->getParent(), nullptr);
-        EXPECT_EQ(holder->getChildrenCount(), 1);
+    EXPECT_TRUE(dynamic_cast<const Player*>(test::layoutsOwn(creation(), "jiaose")->getChildren()[0]));
+    EXPECT_TRUE(
+        dynamic_cast<const engine::Sprite*>(test::layoutsOwn(creation(), "yuanhua")->getChildren()[0]));
+}
+
+// Showing another role empties its card, profession and emblem boxes before it draws into them.
+TEST_F(RoleScreens, ARoleShownTakesTheLayoutsComponentsOutOfItsBoxes) {
+    arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1)});
+    auto& list = *LoginScene::screen<RoleSelectScene>(LoginScene::kRoleList);
+    std::vector<engine::Ref<ui::UEPCanvas>> owns;
+    for (const char* box : {"jiaose", "text3", "zhenying"}) {
+        qv_uiedit::UEComponent* holder = test::layoutsOwn(list, box);
+        ASSERT_TRUE(holder) << box;
+        owns.emplace_back(engine::create<ui::UEPCanvas>());
+        holder->addComponent(owns.back().get());
     }
-    EXPECT_TRUE(dynamic_cast<const Player*>(strays[0].first->getChildren()[0]));
-    EXPECT_TRUE(dynamic_cast<const engine::Sprite*>(strays[1].first->getChildren()[0]));
+    tap("button2");
+    EXPECT_THAT(textOf("text1"), HasSubstr("Nyx"));
+    for (const auto& own : owns)
+        EXPECT_EQ(own->getParent(), nullptr);
 }
 
 TEST_F(RoleScreens, TheArrowsBobAndAStepSlidesTheCarouselAndTheArtAwayAndBack) {
