@@ -159,6 +159,7 @@ void CCardMegBox::createCardInfo(const CCardAtt& card) {
     layout_.show("xiayidengji");
     SpriteExt1* icon = nullptr;
     CDivine::createIconAnimation(char(card.colour), int(card.animId), &icon);
+    layout_.empty("skill21");
     layout_.fillCentered("skill21", icon);
     layout_.show("shengjixiaohao");
     showCost(card);

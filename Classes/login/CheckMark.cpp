@@ -7,7 +7,7 @@ namespace quivane {
 void showCheckMark(LayoutView layout, std::string_view canvas, bool accepted) {
     const char* picture =
         accepted ? "ui_edit/res/small_picture/a16.png" : "ui_edit/res/small_picture/a17.png";
-    layout.clear(canvas);
+    layout.empty(canvas);
     place(layout.find(canvas), uprightSprite(picture), align::kTopLeft);
 }
 

@@ -79,8 +79,8 @@ bool isLetterOrDigit(char byte) {
 using Rule = bool (*)(std::string_view);
 
 void removeMarks(LayoutView layout, const Marks& marks) {
-    layout.clear(marks.mark);
-    layout.clear(marks.explanation);
+    layout.empty(marks.mark);
+    layout.empty(marks.explanation);
 }
 
 void showCheck(LayoutView layout, const AccountField& field, const Marks& marks, Rule rule) {

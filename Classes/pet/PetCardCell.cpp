@@ -42,15 +42,19 @@ void showPetCard(ItemShow& cell, const PetCardBlock& card, bool withNewMark) {
 }
 
 void showPetCardIn(LayoutView view, std::string_view slot, const PetCardBlock& card, bool withNewMark) {
-    engine::Node* holder = view.get(slot);
+    LayoutView::Component* holder = view.get(slot);
     if (!holder)
         return;
-    for (engine::Node* child : holder->getChildren()) {
-        if (auto* cell = dynamic_cast<ItemShow*>(child)) {
-            showPetCard(*cell, card, withNewMark);
-            return;
-        }
+    ItemShow* kept = nullptr;
+    // The cell stands alone: whatever else the slot held goes, the layout's own components too.
+    for (engine::Node* child : holder->getComponents()) {
+        if (auto* cell = dynamic_cast<ItemShow*>(child); cell && !kept)
+            kept = cell;
+        else if (!holder->checkOwnNode(child))
+            holder->removeComponent(child, true);
     }
+    if (kept)
+        return showPetCard(*kept, card, withNewMark);
     view.fill(slot, petCardCell(card, view.sizeOf(slot), withNewMark));
 }
 

@@ -27,9 +27,9 @@ ItemShow* petCardCell(const PetCardBlock& card, engine::Size size, bool withNewM
 /// Draws `card` in a cell that `petCardCell` made, changing only the parts that differ from what it shows.
 void showPetCard(ItemShow& cell, const PetCardBlock& card, bool withNewMark);
 /// Draws `card` in the cell that component `slot` of `view` holds, or fills it with a new one where it holds
-/// none. A list drawn again in the same rows, as each list reply draws it, then makes nothing new for a card
-/// that looks the same: a server that sends many lists at once cannot pile up cells and pictures that wait
-/// for the end of the frame to go.
+/// none; nothing else stays in the slot. A list drawn again in the same rows, as each list reply draws it,
+/// then makes nothing new for a card that looks the same: a server that sends many lists at once cannot pile
+/// up cells and pictures that wait for the end of the frame to go.
 void showPetCardIn(LayoutView view, std::string_view slot, const PetCardBlock& card, bool withNewMark);
 /// Adds the lock mark to a cell that lacks it, or takes it away.
 void setPetCardLockMark(ItemShow& cell, bool locked);

@@ -159,6 +159,18 @@ void LayoutView::clear(std::string_view name) const {
     fill(name, nullptr);
 }
 
+void removeEveryChild(qv_uiedit::UEComponent& component) {
+    for (engine::Node* child : component.getComponents()) {
+        if (!component.checkOwnNode(child))
+            component.removeComponent(child, true);
+    }
+}
+
+void LayoutView::empty(std::string_view name) const {
+    if (Component* component = get(name))
+        removeEveryChild(*component);
+}
+
 void LayoutView::fill(std::string_view name, engine::Node* content) const {
     auto* component = get(name);
     if (!component)

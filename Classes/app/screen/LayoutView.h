@@ -21,6 +21,10 @@ namespace quivane {
 
 class TextShow;
 
+/// Takes out every child of the component, the layout's components too, and leaves only the pieces that its
+/// kind draws itself (a label's or a button's caption). Of a scroll pane, its view's components go.
+void removeEveryChild(qv_uiedit::UEComponent& component);
+
 /// `numbered("but", 1, 3)` is "but1", "but2", "but3".
 std::vector<std::string> numbered(std::string_view prefix, int first, int last);
 /// `numbered("but", 2)` is "but2".
@@ -90,6 +94,8 @@ public:
 
     /// Takes out what code has added, and leaves the layout's components and copies of them.
     void clear(std::string_view name) const;
+    /// Takes out every child, the layout's components too (`removeEveryChild`).
+    void empty(std::string_view name) const;
     /// Clears the component and adds `content`, if any, where it stands.
     void fill(std::string_view name, engine::Node* content) const;
     /// The same, with `content` at the component's centre.

@@ -67,6 +67,9 @@ public:
     }
     /// Removes every row, the paging rows too.
     void clear();
+    /// From now on each clearing takes every component out of the pane, the layout's own too
+    /// (`RowList::emptyPaneOnClear`).
+    void emptyPaneOnClear() { rows_.emptyPaneOnClear(); }
 
     /// The page last shown.
     PageFigures page() const { return page_; }

@@ -93,6 +93,8 @@ void RowList::clear() {
         else
             pane_->removeComponent(row);
     }
+    if (emptiesPane_ && pane_)
+        removeEveryChild(*pane_);
     tags_.clear();
     next_ = {};
     lineHeight_ = 0;

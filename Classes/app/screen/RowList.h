@@ -64,6 +64,10 @@ public:
 
     /// Removes the rows, and nothing else of the pane, or hides what is kept. The scroll position stays.
     void clear();
+    /// From now on `clear` removes every component of the pane, the layout's own too, the template among
+    /// them: later rows are copies made from the layout's file. Not for a list whose template is its first
+    /// row or that keeps its rows.
+    void emptyPaneOnClear() { emptiesPane_ = true; }
     /// Appends a copy of the template, renamed, whose components have its tag.
     LayoutView add() { return add(copyNext()); }
     /// The same with a tag of the row's own, such as the number of what it offers.
@@ -127,6 +131,7 @@ private:
     bool templateFirst_ = false;
     bool templateNamed_ = false;
     bool keep_ = false;
+    bool emptiesPane_ = false;
     /// Of each row.
     std::vector<int> tags_;
     size_t columns_ = 1;

@@ -401,7 +401,7 @@ void FashionComp::updateSelectItem() {
 
 void FashionComp::udpateGetItem() {
     const FashionCompResponse& info = *compInfo_;
-    layout_.clear(kNextIcon);
+    layout_.empty(kNextIcon);
     resetGetItemArea(kOtherItemsPane);
     resetGetItemArea(kOtherItemsBesideNextPane);
     if (info.atHighestLevel()) {
@@ -454,7 +454,7 @@ void FashionComp::updateAttribute() {
     auto* canvas = compInfo_ ? layout_.get(kAttributes) : nullptr;
     if (!canvas)
         return;
-    layout_.clear(kAttributes);
+    layout_.empty(kAttributes);
     const float half = std::floor(canvas->getContentSize().width / 2);
     for (size_t index = 0; index < compInfo_->attributes.size(); ++index) {
         auto* line = TextShow::node(int(half));

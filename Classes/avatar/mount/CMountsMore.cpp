@@ -143,7 +143,7 @@ void CMountsMore::shwoInfo() {
 void CMountsMore::setMountsAtt() {
     const size_t count = bars(update_.changes.size());
     for (size_t bar = 0; bar < count; ++bar)
-        layout_.clear(numbered("shuzi", int(bar)));
+        layout_.empty(numbered("shuzi", int(bar)));
     for (size_t bar = 0; bar < count; ++bar) {
         const int change = update_.changes[bar];
         layout_.setVisible(numbered("jia", int(bar)), change >= 1);
@@ -167,6 +167,7 @@ void CMountsMore::setMountsAtt() {
             sizeBar(bar, kYellow, after);
             parts.hide(kRed, kGreen);
         }
+        layout_.inside(barName(bar)).empty(kValueText);
         showBarText(bar, after);
     }
 }
@@ -312,7 +313,7 @@ bool CMountsMore::isPlayFadeAction() const {
 void CMountsMore::createFadeOutAction() {
     if (superFoster_ || fosterType_ > kVip || !layout_.has(kFade))
         return;
-    layout_.clear(kFade);
+    layout_.empty(kFade);
     if (!isPlayFadeAction())
         return;
     engine::Sprite* picture = uprightSprite(kFadePicture);

@@ -173,6 +173,7 @@ void OtherPlayerInfo::showSlots() {
             empty->setLock(true);
         else
             empty->setText(partName(slot), kPartNameColor);
+        layout_.empty(name);
         layout_.fill(name, empty);
     }
     for (const PlayerInfoResponse::WornItem& worn : response_->items) {
@@ -186,6 +187,7 @@ void OtherPlayerInfo::showSlots() {
         widget->setTempId(worn.item->templateId);
         widget->setPos(worn.slot);
         widget->setTag(kItemTag);
+        layout_.empty(canvasName(*index));
         layout_.fill(canvasName(*index), widget);
     }
 }
@@ -194,7 +196,7 @@ void OtherPlayerInfo::showModel() {
     auto* canvas = layout_.get(kModel);
     if (!canvas)
         return;
-    layout_.clear(kModel);
+    layout_.empty(kModel);
     const PlayerInfoResponse& player = *response_;
     Player* model = Player::initPlayer();
     model->setNation(player.nation);

@@ -119,8 +119,8 @@ void ChangeProMenu::updateContent() {
     layout_.setPicture(kPicture, table::professionPicture(offers_[chosen_]));
     // A profession that the table lacks has no description or model to show.
     if (chosenIndex_ < 0) {
-        layout_.clear(kDescription);
-        layout_.clear(kFigure);
+        layout_.empty(kDescription);
+        layout_.empty(kFigure);
         return;
     }
     showProfessionDescription(layout_, kDescription, table::row(chosenIndex_));

@@ -41,6 +41,7 @@ void showProfessionDescription(const LayoutView& layout, std::string_view canvas
     auto* description = TextShowParse::node(int(box->getContentSize().width) - kDescriptionInset);
     description->getLayer()->setLineSpace(kDescriptionLineSpace);
     description->parseTxt(text(TextId{TextFile::RoleIntro, row.descriptionText}), rgb::kBlack);
+    layout.empty(canvas);
     layout.fill(canvas, description);
     description->setPosition(kDescriptionInset / 2.0f, kDescriptionInset / 2.0f);
 }

@@ -277,7 +277,7 @@ void TreviFountain::showText() {
     Layout::Component* line = layout_.get("cishudi");
     if (!line)
         return;
-    layout_.clear("cishudi");
+    layout_.empty("cishudi");
     const engine::Size size = line->getContentSize();
     TextShow* view = TextShow::node(int(size.width), 0, qv::COLOR_BLACK);
     view->addText(colored(text(kWishLine, text_, textValue1_, textValue2_), rgb::kWhite),
@@ -328,7 +328,7 @@ void TreviFountain::setShowAwardWishes() {
         Layout::Component* label = layout_.find(labelName);
         if (!label)
             continue;
-        layout_.clear(labelName);
+        layout_.empty(labelName);
         const char* digits = currentCount_ >= tier.threshold ? kReachedDigits : kPendingDigits;
         engine::LabelAtlas* threshold = engine::LabelAtlas::create(std::to_string(tier.threshold), digits,
                                                                    kDigitWidth, kDigitHeight, '0');

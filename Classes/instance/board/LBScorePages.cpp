@@ -57,9 +57,10 @@ bool LBScorePage::init() {
         boards_[board].makeMedals(&GetIcon);
     }
     showBoard(kMain);
-    line_.attach(
-        layout_, kOwnRankLine, kind_.link,
-        {.linkTag = kOwnRankLinkTag, .unrankedUnderline = ranking::LineLook::Unranked::UnderTheWords});
+    line_.attach(layout_, kOwnRankLine, kind_.link,
+                 {.linkTag = kOwnRankLinkTag,
+                  .unrankedUnderline = ranking::LineLook::Unranked::UnderTheWords,
+                  .emptiesLabel = true});
     layout_.onTap(kSwitch, {this, &LBScorePage::switchBoards});
     layout_.onTap(kRewardRules, {this, &LBScorePage::openRewardRules});
     replies_.onSuccess(kind_.secondReply, {this, &LBScorePage::readSecondBoard});

@@ -163,6 +163,8 @@ void OwnRankLine::show(const RankingRows& rows, const std::string& words, bool r
     rows_ = &rows;
     ranked_ = ranked;
     line->setEnableChildren(true);
+    if (look_.emptiesLabel)
+        removeEveryChild(*line);
     const engine::Size room = line->getContentSize();
     auto* area = engine::create<ui::UEPCanvas>();
     area->setContentSize({2 * room.width, room.height});

@@ -76,6 +76,8 @@ struct LineLook {
         UnderTheWords,
     };
     Unranked unrankedUnderline = Unranked::None;
+    /// Each showing first takes every child off the label, the layout's components too.
+    bool emptiesLabel = false;
 };
 
 /// The text of that key in the leader boards' section of "legion.ini": empty for a missing key, nothing

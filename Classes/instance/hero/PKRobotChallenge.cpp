@@ -158,7 +158,9 @@ void PKRobotChallenge::updateRobotUI(const PKRobotGroup& group, LayoutView row) 
         row.setText(slotName("dj", slot), qv::stringFormat("LV.{0%d}", int(robot.level)));
         row.setText(slotName("mz", slot), UtilExt::nameRemoveServerFlag(robot.name));
         row.setVisible(slotName("zs", slot), robot.beaten == 1);
+        row.empty(slotName("zyxs", slot));
         row.setPicture(slotName("zyxs", slot), qv::stringFormat(kProfessionPicture, int(robot.profession)));
+        row.empty(slotName("txx", slot));
         row.setPicture(slotName("txx", slot), headFrame(robot));
     }
 }

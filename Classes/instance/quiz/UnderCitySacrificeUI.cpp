@@ -196,7 +196,7 @@ void UnderCitySacrificeUI::setRightUI(bool right, bool withEffect) {
     setAnswersEnabled(layout_, false);
     if (right && choice_ >= 0)
         layout_.show(numbered("zhengque", choice_));
-    layout_.clear(kEffectHolder);
+    layout_.empty(kEffectHolder);
     if (!withEffect)
         return;
     ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromPathAndSrcId(MyResourceManager::getInstance(true),

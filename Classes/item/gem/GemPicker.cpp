@@ -20,6 +20,7 @@ void showGemSlot(const LayoutView& layout, const char* canvas, uint16_t icon, ui
                  uint32_t tag) {
     ItemShow* slot = ItemShow::node(layout.sizeOf(canvas));
     slot->updateItem(int16_t(icon), int16_t(count), int8_t(quality), 0);
+    layout.empty(canvas);
     layout.fill(canvas, slot);
     if (auto* component = layout.get(canvas))
         component->setTag(int(tag));

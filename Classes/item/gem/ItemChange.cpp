@@ -125,7 +125,7 @@ void ItemChange::showUI() {
 
     if (selected_ != -1)
         return;
-    layout_.clear("baoshi3");
+    layout_.empty("baoshi3");
     if (auto* slot = layout_.get("baoshi3")) {
         if (ui::SimpleAnimat* plus = loopingAnimation(kPlusFile, kPlusSprite)) {
             plus->setPosition(slot->getContentSize().width - kPlusInset, kPlusInset);
@@ -133,7 +133,7 @@ void ItemChange::showUI() {
         }
     }
     layout_.hide("bsxy3", "bssy3", "bsxy1", "bssy1");
-    layout_.clear("baoshi1");
+    layout_.empty("baoshi1");
     layout_.show("wenhao");
 }
 

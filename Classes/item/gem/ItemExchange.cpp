@@ -80,7 +80,7 @@ void ItemExchange::showUI() {
         return;
     layout_.show("wenhao");
     layout_.hide("bsxy2", "bssy2");
-    layout_.clear("baoshi2");
+    layout_.empty("baoshi2");
 }
 
 void ItemExchange::showMaterial() {

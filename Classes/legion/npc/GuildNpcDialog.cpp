@@ -30,10 +30,7 @@ void showWords(const LayoutView& layout, const std::string& words, Rgb colour) {
     if (!canvas)
         return;
     // The words take the whole canvas: whatever it held, of the layout's or of an earlier building, goes.
-    for (engine::Node* child : canvas->getComponents()) {
-        if (!canvas->checkOwnNode(child))
-            canvas->removeComponent(child, true);
-    }
+    layout.empty(kWordsCanvas);
     canvas->addComponent(textOf(float(canvas->getWidth()), words, colour));
     canvas->setClipBounds(true);
 }

@@ -64,14 +64,15 @@ bool isOwnStyle() {
 }
 
 void clearVerdict(LayoutView layout, const Verdict& verdict) {
-    layout.clear(verdict.mark);
-    layout.clear(verdict.message);
+    layout.empty(verdict.mark);
+    layout.empty(verdict.message);
 }
 
 void showVerdict(LayoutView layout, const Verdict& verdict, bool ok, const std::string& message) {
     showCheckMark(layout, verdict.mark, ok);
+    layout.empty(verdict.message);
     if (ok)
-        return layout.clear(verdict.message);
+        return;
     auto* view = TextShow::node(int(layout.sizeOf(verdict.message).width), kMessageOutline);
     view->setText(message, rgb::kRed);
     view->setPosition(kMessagePosition);

@@ -42,12 +42,6 @@ bool editionTakesRecruitCode() {
     return ThirdSdkMgr::isTCVersion() || ThirdSdkMgr::isOfficialVersion() || ThirdSdkMgr::isAppStoreVersion();
 }
 
-/// The name's mark and message stand alone: whatever the component held goes, the layout's own parts too.
-void empty(const LayoutView& layout, std::string_view name) {
-    if (auto* component = layout.get(name))
-        component->removeAllChildren();
-}
-
 } // namespace
 
 CreateRolesScene* CreateRolesScene::create() {
@@ -210,10 +204,10 @@ bool CreateRolesScene::detachWithIME(qv::UICompoment*) {
 }
 
 void CreateRolesScene::clearNameCheck() {
-    for (const char* name : {kNameMark, kNameMessage}) {
-        if (auto* component = layout_.get(name))
-            component->safeRemoveAllChildren(true);
-    }
+    scheduleOnce(kClearNameCheck, 0, [this](float) {
+        layout_.empty(kNameMark);
+        layout_.empty(kNameMessage);
+    });
 }
 
 void CreateRolesScene::onRandomName(NetPackage& package) {
@@ -227,15 +221,15 @@ void CreateRolesScene::onRandomName(NetPackage& package) {
 }
 
 void CreateRolesScene::showRandomInfo() {
-    empty(layout_, kNameMark);
+    layout_.empty(kNameMark);
     showCheckMark(layout_, kNameMark, true);
-    empty(layout_, kNameMessage);
+    layout_.empty(kNameMessage);
 }
 
 void CreateRolesScene::showInfo(NetPackage& package) {
-    empty(layout_, kNameMark);
+    layout_.empty(kNameMark);
     showCheckMark(layout_, kNameMark, package.succeeded());
-    empty(layout_, kNameMessage);
+    layout_.empty(kNameMessage);
     auto* box = layout_.get(kNameMessage);
     if (box)
         box->setClipBounds(false);

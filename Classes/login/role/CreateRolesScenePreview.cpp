@@ -140,8 +140,7 @@ void CreateRolesScene::stopPreview() {
 
 void CreateRolesScene::showRole() {
     // The stage holds the model alone: whatever stood on it goes, the layout's own components too.
-    if (auto* stage = layout_.get(kModel))
-        stage->removeAllChildren();
+    layout_.empty(kModel);
     preview_ = Player::initPlayer();
     // Only the local player is heard.
     preview_->setIsLocalPlayer(true);
@@ -200,10 +199,10 @@ void CreateRolesScene::showOriginPic() {
     const std::string path =
         numbered("ui_edit/res/big_picture/create/create", number) + (gender_ == 0 ? "a.png" : "b.png");
     // The picture stands alone, whatever stood there, the layout's own components too.
+    layout_.empty(kConceptArt);
     engine::Node* art = layout_.find(kConceptArt);
     if (!art)
         return;
-    art->removeAllChildren();
     ui::UIContainer* picture = upright(ui::UIContainer::containerWithImage(path));
     // Flipped, it hangs down from its position.
     picture->setPosition(0, picture->getContentSize().height);

@@ -53,6 +53,7 @@ std::string RoleDeleteConfirm::getPlaceHolder() {
 }
 
 void RoleDeleteConfirm::initDescription() {
+    layout_.empty("tx");
     layout_.setMarkup("tx", text(kTypeTheName, escapeMarkup(delName_)), rgb::kWhite, qv::TextAnchor::Center);
     if (const auto* input = getInputNode())
         input->getTextField()->setMaxCharCount(roleNameLimit(kMaxTyped));

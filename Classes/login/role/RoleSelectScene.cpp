@@ -163,8 +163,9 @@ void RoleSelectScene::showRoleBG() {
     else
         layout_.setText("text5", role->statusText, rgb::kGreen);
 
-    layout_.clear("jiaose");
+    layout_.empty("jiaose");
     place(layout_.find("jiaose"), uprightSprite(getPicName(*role, false)), align::kTopLeft, kCardPosition);
+    layout_.empty("text3");
     layout_.setPicture("text3", numbered("ui_edit/res/big_picture/bui/pro/", role->profession) + ".png");
     showEmblem(human);
 }
@@ -174,6 +175,7 @@ void RoleSelectScene::showEmblem(bool human) {
     emblem->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
         "atlas_login/output/denglu_ui.xml", "denglu_ui", human ? kHumanEmblem : kDemonEmblem,
         qv::UILayerStyle::Back4Center, 0));
+    layout_.empty("zhenying");
     layout_.fill("zhenying", emblem);
 }
 

@@ -128,7 +128,7 @@ void RecomAndLastLoginUi::updateUnitServer(engine::Node* canvas, const ServerEnt
     showShowState(form, server.showState);
     // The box holds the name picture alone: whatever it held goes, the layout's own components too.
     if (Layout::Component* box = form.get("mingzi")) {
-        box->removeAllChildren();
+        form.empty("mingzi");
         place(box, uprightSprite(namePicture(entry->areaId, server)));
     }
     showNameText(form, server.serverName);

@@ -84,7 +84,7 @@ void SelectServerListScene::initServerContent() {
             continue;
         row.root()->setPosition(row.root()->getPosition().x, y);
         y += kRowStep;
-        row.clear("mingzi");
+        row.empty("mingzi");
         place(row.get("mingzi"),
               upright(ui::UIContainer::containerWithImage(namePicture(std::nullopt, *server))),
               align::kBottomLeft);

@@ -161,6 +161,7 @@ void SelectServerNewListScene::initServerList(size_t zone) {
             return;
         entry.root()->setPosition(origin.x + kEntryStep.width * float(index % kColumns),
                                   origin.y + kEntryStep.height * float(index / kColumns));
+        entry.empty("mingzi");
         entry.fillCentered("mingzi", uprightSprite(namePicture(area.id, server)));
         if (server.isOpen())
             showWorkState(entry, server.workState);

@@ -106,7 +106,7 @@ void PayPalRechargeBase::curVipShow() {
     const int level = VipState::getCurVIPLevel();
     auto* digits = engine::LabelAtlas::create(qv::stringFormat("{0%d}", level), kLevelDigits,
                                               kLevelDigitWidth, kLevelDigitHeight, '0');
-    layout_.clear(kLevel);
+    layout_.empty(kLevel);
     if (digits) {
         digits->setAnchorPoint(align::kCenter);
         digits->setTag(kVipChildTag);

@@ -115,6 +115,7 @@ void PetCardEvolution::updateCardUI(PetEvolveInfo* card, unsigned char side) {
     layout_.setText(now ? "tx2" : "tx4",
                     qv::stringFormat("Lv.{0%d}/{1%d}", int(info.level), int(info.maxLevel)));
     const char* slot = now ? "11" : "22";
+    layout_.empty(slot);
     if (Layout::Component* holder = layout_.get(slot))
         layout_.fill(slot, iconCell(info.iconId, info.getQualityColor(), holder->getContentSize()));
 }

@@ -122,6 +122,7 @@ bool PetAssistSelect::fillAPetCard(PetCardInfo* card, ui::UEPFileNode* node) {
     entry.setText("tx3", petCardRange(*card));
     entry.setText("tx4", card->infoText);
     if (Layout::Component* slot = entry.get("1")) {
+        entry.empty("1");
         entry.fill("1", petCardCell(*card, slot->getContentSize(), true));
         slot->setUserData(card);
     }

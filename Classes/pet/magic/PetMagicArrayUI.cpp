@@ -227,7 +227,7 @@ void PetMagicArrayUI::showNoMain() {
 void PetMagicArrayUI::showAssists() {
     for (int number = 1; number <= kPlaces; ++number)
         if (Layout::Component* place = layout_.find(numbered("d", number))) {
-            place->clearUnUEChirdren(false);
+            removeEveryChild(*place);
             place->setUserData(nullptr);
         }
     PetCardUI* collection = PetCardUI::getInstance(true);
@@ -244,7 +244,7 @@ void PetMagicArrayUI::showAssists() {
         Layout::Component* place = layout_.find(numbered("d", number));
         if (!place)
             continue;
-        place->clearUnUEChirdren(false);
+        removeEveryChild(*place);
         ItemShow* cell = petCardCell(card, place->getContentSize(), false);
         cell->setTag(kCardTag);
         place->addChild(cell);
@@ -269,7 +269,7 @@ void PetMagicArrayUI::showSkills() {
             continue;
         const std::string level = numbered("skilllevel", number);
         const bool hasLevel = layout_.find(level) != nullptr;
-        icon->clearUnUEChirdren(false);
+        removeEveryChild(*icon);
         if (array_->skills.size() < size_t(number)) {
             icon->setTag(kNoSkill);
             if (hasLevel)

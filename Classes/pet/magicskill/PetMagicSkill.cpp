@@ -61,6 +61,7 @@ void PetMagicSkill::showSkillList() {
         // above ignores touches again: otherwise a second list would hide a skill or open a stale one.
         layout_.show(numbered("k", row));
         const char* folder = skill.level != 0 ? "skillicon/{0%d}.png" : "skillicongray/{0%d}.png";
+        layout_.empty(iconName);
         layout_.fillCentered(iconName, upright(ui::UIResourcesManage::create(
                                            qv::stringFormat(folder, int(skill.iconId)), false)));
         if (icon)

@@ -421,7 +421,7 @@ void PetCardSelect::onSold(NetPackage& package) {
 void PetCardSelect::clearRows() {
     rowCards_.assign(storeListUI.size(), nullptr);
     for (auto& row : storeListUI)
-        LayoutView(row.get()).clear(kIcon);
+        LayoutView(row.get()).empty(kIcon);
 }
 
 void PetCardSelect::updatePetCardUI() {

@@ -48,7 +48,7 @@ void PetCardTraining::askCollectionDetail() {
 }
 
 void PetCardTraining::showPlus(const std::string& slot) {
-    layout_.clear(slot);
+    layout_.empty(slot);
     addPlusMark(layout_.get(slot), kPlusInset);
 }
 

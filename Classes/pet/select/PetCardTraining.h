@@ -82,7 +82,7 @@ void PetCardTraining::fillSlots(const std::vector<PetCardInfoBase*>& cards, size
     copies.clear();
     for (size_t index = 0; index < slotCount; ++index) {
         const std::string slot = slotName(index);
-        layout_.clear(slot);
+        layout_.empty(slot);
         if (index >= cards.size() || !cards[index]) {
             showPlus(slot);
             continue;

@@ -105,6 +105,7 @@ void PetCardSkill::setMasterPetCard(PetCardInfoBase* card) {
     layout_.setText("tx12", qv::stringFormat("{0%d}/{1%d}", int(mainCard_->level), int(mainCard_->maxLevel)));
     if (auto* level = layout_.get<qv_uiedit::UELabel>("tx12"); level && level->getLabel())
         level->getLabel()->removeAllChildren();
+    layout_.empty("11");
     if (Layout::Component* icon = layout_.get("11"))
         layout_.fill("11", petCardIconCell(*mainCard_, icon->getContentSize()));
     SendHandler::sendMessage(PetCardSkillRequest(mainCard_->id));
@@ -119,6 +120,7 @@ void PetCardSkill::updateUI() {
         layout_.setText("tx11", card.name, qualityColor(card.getQualityColor()));
         layout_.setText("xl1", card.seriesText, qualityColor(card.seriesColour));
         layout_.setText("tx12", qv::stringFormat("Lv.{0%d}/{1%d}", int(card.level), int(card.maxLevel)));
+        layout_.empty("11");
         if (Layout::Component* icon = layout_.get("11"))
             layout_.fill("11", petCardIconCell(card, icon->getContentSize()));
     }
@@ -147,7 +149,7 @@ void PetCardSkill::createIcon(engine::Node* holder, PetCardSkillInfo* slot) {
     if (!component || !slot)
         return;
     const PetCardSkillInfo& info = *slot;
-    component->clearUnUEChirdren(false);
+    removeEveryChild(*component);
     if (info.skillId != 0) {
         const char* folder = info.level != 0 ? "skillicon/{0%d}.png" : "skillicongray/{0%d}.png";
         place(holder,

@@ -157,6 +157,7 @@ void PetCardUpgrade::showCard() {
     layout_.setText("tx2", qv::stringFormat("Lv.{0%d}/{1%d}", int(card.level), int(card.maxLevel)));
     layout_.setText("m", qv::stringFormat("{0%d}-{1%d}", int64_t(card.rangeLow), int64_t(card.rangeHigh)));
     layout_.setText("m1", card.infoText);
+    layout_.empty("11");
     if (Layout::Component* icon = layout_.get("11"))
         layout_.fill("11", petCardIconCell(card, icon->getContentSize()));
 }

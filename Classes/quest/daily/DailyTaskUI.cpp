@@ -230,7 +230,7 @@ qv::UICompoment* DailyTaskUI::getIcon(uint8_t kind, int32_t value) {
 
 void DailyTaskUI::createNode(size_t index) {
     const std::string slot = slotName(index);
-    layout_.clear(slot);
+    layout_.empty(slot);
     Layout::Component* canvas = layout_.get(slot);
     if (!canvas)
         return;

@@ -366,6 +366,7 @@ void MissionDetail::fillCommon(const MissionDetailCom& detail, LayoutView view,
 
     if (widgets.textCanvas.empty())
         return;
+    view.empty(widgets.textCanvas);
     TextShow* text =
         view.setMarkup(widgets.textCanvas, accepted_ ? detail.targetText : detail.description, rgb::kWhite);
     Layout::Component* canvas = view.get(widgets.textCanvas);

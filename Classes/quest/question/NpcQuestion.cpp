@@ -65,6 +65,7 @@ bool NpcQuestion::init(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> qu
             answer(size_t(button.getTag() - kFirstRowTag));
     });
     rows_.attach(layout_, kAnswerPane, kRowTemplate);
+    rows_.emptyPaneOnClear();
     replies_.onlyWhileInScene(*this);
     replies_.on(msg::SubmitAnswersReply, {this, &NpcQuestion::onSubmitted});
     createQuestion(getFirst());
@@ -75,6 +76,7 @@ void NpcQuestion::createQuestion(const Question* question) {
     if (!question)
         return;
     shown_ = question;
+    layout_.empty(kQuestionCanvas);
     showNpcWords(layout_.get(kQuestionCanvas), question->text, kTextSize, rgb::kBlack);
 
     if (Layout::Component* pane = layout_.get(kAnswerPane))

@@ -157,7 +157,7 @@ void RouletteUI::reflashPanlist() {
 void RouletteUI::removeAllAbtain() {
     for (size_t index = 0; index < kMostObtained; ++index)
         if (layout_.has(obtainedName(index)))
-            layout_.clear(obtainedName(index));
+            layout_.empty(obtainedName(index));
 }
 
 void RouletteUI::reflashObtainList() {

@@ -270,7 +270,7 @@ void QVVipMainScene::drawAfterReceived() {
     const QVVIPLevelResponse& reply = levelReply_ ? *levelReply_ : kNothingYet;
     const int level = getCurVIPLevel();
 
-    layout_.clear(kLevelHolder);
+    layout_.empty(kLevelHolder);
     if (auto* digits = engine::LabelAtlas::create(std::to_string(level), kLevelDigits, kLevelDigitWidth,
                                                   kLevelDigitHeight, '0')) {
         digits->setAnchorPoint(align::kCenter);
@@ -334,6 +334,7 @@ void QVVipMainScene::drawGifts(size_t firstSlot,
         layout_.setVisible(slot, index < gifts.size());
         if (index >= gifts.size())
             continue;
+        layout_.empty(slot);
         if (auto* holder = layout_.get(slot))
             holder->setEnableChildren(true);
         showRewardSlot(layout_, slot, gifts[index], SlotFit::Filling);

@@ -172,6 +172,7 @@ void CoinExchange::setUpMarket() {
     updateDiamond(userData().getDiamond());
     market_.hide(kRowTemplate);
     marketRows_.attach(market_, offerRows({"1", "2", "3"}));
+    marketRows_.emptyPaneOnClear();
     settleOffers(market_, marketRows_);
     marketRows_.onRecord({this, &CoinExchange::askToBuy});
     marketRows_.onPrevious([this] { turnMarketPage(-1); });
@@ -200,6 +201,7 @@ void CoinExchange::setUpOwnOffers() {
     // Unlike the market's, the own offers' paging rows keep the template's columns.
     own_.hide(kRowTemplate);
     ownRows_.attach(own_, offerRows({}));
+    ownRows_.emptyPaneOnClear();
     settleOffers(own_, ownRows_);
     ownRows_.onRecord({this, &CoinExchange::askToWithdraw});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });

@@ -128,6 +128,7 @@ void NpcMarket::showSaleItem() {
     saleForm_.surface()->setVisible(true);
     ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, saleForm_.sizeOf(kSaleCell), true);
     cell->updateItem(int16_t(chosen->iconId), 0, int8_t(chosen->quality), int16_t(chosen->refineLevel));
+    saleForm_.empty(kSaleCell);
     saleForm_.fill(kSaleCell, cell);
     saleForm_.setNumber("sxfsz", int64_t(saleFee(chosen->salePrice, buyPercent, saleCount_)));
     saleForm_.setText("wpmz", chosen->name, qualityColor(chosen->quality));

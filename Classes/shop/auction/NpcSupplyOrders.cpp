@@ -191,11 +191,14 @@ void NpcSupply::refreshOrderList() {
 
 void NpcSupply::fillForm() {
     form_.surface()->setVisible(true);
+    form_.empty("d1");
     if (display)
         form_.fill("d1", itemCell(form_.sizeOf("d1"), *display, 0));
     countLabel_ = uprightLabel("0", kNumberSize, rgb::kWhite, kNumberFont);
+    form_.empty(kCountButton);
     form_.fillCentered(kCountButton, countLabel_.get());
     priceLabel_ = uprightLabel("0", kNumberSize, rgb::kWhite, kNumberFont);
+    form_.empty(kPriceButton);
     form_.fillCentered(kPriceButton, priceLabel_.get());
     if (display)
         form_.setText("wpmz", display->name, qualityColor(display->quality));

@@ -113,7 +113,7 @@ void RunBusinessUI::drawFirstItem(int index) {
     const RunBusinessItem& route = routes_[size_t(index)];
     layout_.setText(kName, route.name, rgb::kGreen);
     layout_.setText(kTime, UtilExt::secondToString(int(route.time), TimeUnit::Minutes), rgb::kGreen);
-    layout_.clear(kDescription);
+    layout_.empty(kDescription);
     layout_.setMarkup(kDescription, route.description, kDescriptionColor);
     mark(size_t(index), int(route.id) - 1);
 }

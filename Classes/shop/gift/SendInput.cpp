@@ -43,6 +43,7 @@ bool SendInput::init(PropItemDetailInfoReponse* detail) {
     const int refine = detail->equip ? detail->equip->refineLevel : 0;
     ItemShow* slot = ItemShow::node(layout_.sizeOf("d1"));
     slot->updateItem(int16_t(detail->iconId), 0, int8_t(detail->quality), int16_t(refine));
+    layout_.empty("d1");
     layout_.fill("d1", slot);
     layout_.setText("wpmz", detail->name);
     layout_.setNumber(kTotal, unitPrice_);

@@ -164,7 +164,7 @@ void Shopping::resetItem() {
         node.setText("3", "");
         node.setText("6", "");
         node.setText("5", "");
-        node.clear("goodsicon1");
+        node.empty("goodsicon1");
     }
     const ShoppingDetailResponse* area = list_ ? list_->areaGoods() : nullptr;
     qv::UIScrollView* grid = layout_.scrollView(area && area->isFashion() ? kFashionGrid : kGrid);

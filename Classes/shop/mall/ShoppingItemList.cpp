@@ -134,7 +134,7 @@ void ShoppingItemList::fillGoods(const LayoutView& node, const SHOPDETAIL& goods
     node.fill(kIcon, slot);
     node.setText(goods.isDiscounted() ? reducedPrice : plainPrice, std::to_string(goods.price));
     node.setText(shownNumber, text(kShownNumber) + std::to_string(goods.shownNumber));
-    node.clear(fullPrice);
+    node.empty(fullPrice);
     if (goods.isDiscounted())
         setOringePrice(goods.fullPrice, node.get(fullPrice));
 }
@@ -184,7 +184,7 @@ void ShoppingItemList::showNormal() {
             node = mall.inside(name);
             if (!node)
                 continue;
-            node.clear(kIcon);
+            node.empty(kIcon);
             node.setText("5", "");
             node.setText("6", "");
             node.setText("9", "");

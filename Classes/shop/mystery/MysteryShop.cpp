@@ -131,6 +131,7 @@ void MysteryShop::drawGoods() {
         const PropItemDisplay& item = *entry.item;
         ItemShow* slot = ItemShow::node(goods.sizeOf(kPicture));
         slot->updateItem(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
+        goods.empty(kPicture);
         goods.fillCentered(kPicture, slot);
         if (auto* picture = goods.get(kPicture))
             picture->setTag(int(item.templateId));

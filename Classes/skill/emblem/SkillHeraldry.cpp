@@ -179,6 +179,7 @@ void HeraldryScreen::showButtonContext(int skillId, int tabCount) {
         layout_.setChecked(name, tab.skillId == skillId);
         if (tab.skillId != skillId)
             continue;
+        layout_.empty("z1");
         layout_.setPicture("z1", qv::stringFormat("skillicon/{0%d}.png", page_.skillIcon));
         layout_.setText("z2", page_.skillName);
         showCaption();
@@ -216,6 +217,7 @@ void HeraldryScreen::drawItem() {
         const SkillSmallHeraldryList& emblem = page_.heraldries[n - 1];
         if (auto* row = layout_.get(rowName("x{0%d}1", n)))
             row->setTag(emblem.heraldryId);
+        layout_.empty(rowName("{0%d}2", n));
         layout_.setPicture(rowName("{0%d}2", n),
                            qv::stringFormat(emblem.level > 0 ? "ui_edit/res/big_picture/wz/wz/wz{0%d}a.png"
                                                              : "ui_edit/res/big_picture/wz/wz/wz{0%d}b.png",
@@ -235,7 +237,7 @@ void HeraldryScreen::drawItem() {
                 status, qv::stringFormat("{0%s} {1%d}/{2%d}", text(kLevel), emblem.level, emblem.maxLevel),
                 rgb::kGreen);
         }
-        layout_.clear(rowName("x{0%d}6", n));
+        layout_.empty(rowName("x{0%d}6", n));
         setRichText(layout_, rowName("x{0%d}6", n), "<f>" + emblem.description + "</f>",
                     kEmblemDescriptionTag);
         layout_.setNumber(rowName("x{0%d}7", n), emblem.amount);

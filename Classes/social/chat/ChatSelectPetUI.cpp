@@ -90,6 +90,7 @@ void ChatSelectPetUI::createPetItem(const PetCardInfo& card, LayoutView row) {
     row.setNumber("tx2", card.rating);
     row.setText("tx3", petCardRange(card));
     row.setText("tx4", card.infoText);
+    row.empty("1");
     row.fill("1", petCardCell(card, row.sizeOf("1"), true));
     row.setVisible("dqzh", card.called == 1);
     row.setVisible("bkzh", card.callBlocked == 1);

@@ -38,6 +38,7 @@ FoeListUI::FoeListUI(FriendListUI* owner) : owner_(owner) {
     layout_.letTouchesThrough();
     layout_.setEnabled(kTotalContainers, false);
     rows_.attach(layout_, kList, kRowTemplate);
+    rows_.emptyPaneOnClear();
     rows_.onTapAt(kRowButton, {this, &FoeListUI::select});
     layout_.onTap("button2", [this] {
         if (owner_)
@@ -90,7 +91,9 @@ void FoeListUI::onRemoved(NetPackage& package) {
 }
 
 void FoeListUI::initUI() {
-    layout_.hide(kRowTemplate);
+    // The template goes with the rows of the first list.
+    if (Layout::Component* model = layout_.find(kRowTemplate))
+        model->setVisible(false);
     rows_.show(records_, [this](LayoutView row, const ROLE_INFO& record) { fillRow(row, record); });
     closeWithLine(rows_);
 }

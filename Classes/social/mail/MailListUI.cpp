@@ -230,7 +230,7 @@ void MailListUI::setMailInfo(std::unique_ptr<MailInfoReponse> reply) {
 }
 
 void MailListUI::updateContent() {
-    layout_.clear(kBody);
+    layout_.empty(kBody);
     if (mail_ && !mail_->info.text.empty()) {
         const std::string markup =
             qv::stringFormat("<f color=\"ffffffff\"><a>{0%s}:</a><br/><p/><p/><a>{1%s}</a></f>",
@@ -253,7 +253,7 @@ void MailListUI::updateContent() {
 
 void MailListUI::updateContentItem() {
     for (const char* cell : kAttachmentCells)
-        layout_.clear(cell);
+        layout_.empty(cell);
     for (const char* amount : kAmounts)
         layout_.setText(amount, "0");
     const MAIL_INFO* mail = mail_ ? &mail_->info : nullptr;

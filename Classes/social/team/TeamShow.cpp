@@ -140,7 +140,7 @@ int TeamShow::getMateShowIndex(TeamMate* mate, BotTeamMate* bot, bool add) {
 void TeamShow::drawSlot(int number, uint8_t profession, int level, const std::string& name, float share) {
     surface_.show(numbered("nk", number));
     const std::string portrait = numbered("touxiang", number);
-    surface_.clear(portrait);
+    surface_.empty(portrait);
     surface_.fillCentered(portrait, uprightSprite(portraitOf(profession)));
     surface_.setText(numbered("dengji", number), qv::stringFormat("{0%d}", level));
     surface_.setText(numbered("mingzi", number), name);

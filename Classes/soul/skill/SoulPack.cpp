@@ -295,10 +295,10 @@ void SoulPack::updateCurrentSkill() {
         return showInfo();
     if (qv::UIScrollView* description = layout_.scrollView(kDescription))
         description->removeAllComponent(true);
-    layout_.clear(kCurrentIcon);
+    layout_.empty(kCurrentIcon);
     layout_.hide(kCurrentIcon);
-    layout_.clear(kCurrentName);
-    layout_.clear(kCurrentLevel);
+    layout_.empty(kCurrentName);
+    layout_.empty(kCurrentLevel);
     if (engine::Node* name = layout_.get(kCurrentName)) {
         const engine::Size size = name->getContentSize();
         auto* notice = TextShow::node(ThirdSdkMgr::isJapanVersion() ? int(size.width) : 0);
@@ -313,9 +313,9 @@ void SoulPack::showInfo() {
     qv::UIScrollView* description = layout_.scrollView(kDescription);
     if (description)
         description->removeAllComponent(true);
-    layout_.clear(kCurrentIcon);
+    layout_.empty(kCurrentIcon);
     layout_.show(kCurrentIcon);
-    layout_.clear(kCurrentName);
+    layout_.empty(kCurrentName);
     if (!current_ || !current_->info)
         return;
     if (description)
@@ -328,7 +328,7 @@ void SoulPack::showInfo() {
 }
 
 void SoulPack::showLevel(int level) {
-    layout_.clear(kCurrentLevel);
+    layout_.empty(kCurrentLevel);
     engine::Node* box = layout_.get(kCurrentLevel);
     if (!box)
         return;

@@ -226,7 +226,7 @@ void SoulStoneDetailMenu::onSaved(NetPackage&) {
     setBtnStatus(kSaveButton, false);
     for (int canvas = SoulStoneAttr::kLines + 1; canvas <= 2 * SoulStoneAttr::kLines; ++canvas)
         for (const char* label : {"tx", "jh", "sz"})
-            layout_.clear(numbered(label, canvas));
+            layout_.empty(numbered(label, canvas));
 }
 
 void SoulStoneDetailMenu::onLockChanged(NetPackage& package) {
@@ -339,6 +339,7 @@ void SoulStoneDetailMenu::updateRefreshMaterials() {
                          int8_t(material.item->quality), 0, 0);
         cell->setItemAction(intptr_t(material.item->templateId), this, kMaterialShow);
         cell->setUnitId(&material.item->unitId);
+        layout_.empty(canvas);
         layout_.fill(canvas, cell);
         layout_.setText("itemname", material.item->name);
     }

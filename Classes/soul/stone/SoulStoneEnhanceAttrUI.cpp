@@ -121,6 +121,7 @@ void SoulStoneEnhanceAttrUI::refreshEnhanceResult() {
         if (Layout::Component* holder = layout_.get(gain)) {
             auto* words = TextShow::node(int(holder->getWidth()), 0, qv::COLOR_BLACK);
             words->addText(result.gainText, qv::TextAnchor::Left);
+            layout_.empty(gain);
             layout_.fill(gain, words);
         }
     }

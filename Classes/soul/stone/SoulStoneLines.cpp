@@ -35,7 +35,7 @@ void openOnSoulScreenStack(MenuController* screen) {
 std::array<engine::Node*, 3> drawSoulStoneLine(const LayoutView& view, const SoulStoneAttr& attr,
                                                const SoulStoneLineNames& names) {
     for (const std::string* label : {&names.name, &names.plus, &names.value})
-        view.clear(*label);
+        view.empty(*label);
     view.setVisible(names.canvas, attr.lockState != SoulStoneAttr::kClosed);
 
     engine::Node* name = uprightLabel(attr.name, kFontSize, attr.nameColor & 0xFFFFFF, kNameFont);
@@ -54,6 +54,7 @@ void showEnhanceBar(const LayoutView& view, const std::string& label, const std:
         if (outline > 0)
             words->setBorder(outline, qv::COLOR_BLACK);
         words->addText(markup, qv::TextAnchor::Center);
+        view.empty(label);
         view.fill(label, words);
     }
     if (Layout::Component* filled = view.get(bar))

@@ -82,6 +82,7 @@ void SlicedDownReward::onUpdateUI(const SlicedDownRewardDetail* detail) {
     const size_t shown = std::min({detail->items().size(), cells_.size(), names_.size()});
     for (size_t i = 0; i < shown; ++i) {
         const SlicedDownItem& item = detail->items()[i];
+        layout_.empty(cells_[i]);
         if (ItemShow* cell = showRewardSlot(layout_, cells_[i], item)) {
             cell->setItemAction(intptr_t(i + 1), this, kShowDetail);
             // The cell names its own record, whichever detail it was drawn from.

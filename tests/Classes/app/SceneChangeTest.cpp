@@ -97,6 +97,15 @@ TEST_F(LeavingForTheRoles, WhatTheClosedConnectionBroughtInGoesWithIt) {
     EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
 }
 
+TEST_F(LeavingForTheRoles, TheSlicedDownloadTellsTheServerThatThePlayerHasGoneOffLine) {
+    server.forgetRequests();
+    MainController::getInstance()->changeToSlicedDownloadScene();
+    EXPECT_EQ(MainController::gameState, GAMESTATE::SlicedDownload);
+    EXPECT_EQ(MainController::getInstance()->getSceneIndex(), int32_t(GAMESTATE::SlicedDownload));
+    EXPECT_FALSE(SocketController::canGetPackege);
+    EXPECT_TRUE(runUntil([&] { return server.received(0x200A); }, 1));
+}
+
 TEST_F(LeavingForTheRoles, OnlyAGameWithoutTheServersLeadStraightToTheRoleList) {
     EXPECT_FALSE(MainController::goToSelectRoleScreen());
     runFrames(2);

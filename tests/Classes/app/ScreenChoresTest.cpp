@@ -196,6 +196,57 @@ TEST_F(ScreenChores, RowsReportTheirIndexAndKeepTheScrollPositionWhenRefilled) {
     EXPECT_EQ(view.getViewPortRect().y, 0);
 }
 
+// Clearing takes out only what code put in; emptying takes the layout's components too, and leaves what a
+// kind draws of itself, such as a toggle's caption.
+TEST_F(ScreenChores, EmptyingTakesTheLayoutsComponentsWhereClearingLeavesThem) {
+    const Layout& layout = screen->layout_;
+    const engine::Ref<Layout::Component> cell(layout.get("cell"));
+    ASSERT_TRUE(cell);
+    const auto added = [](const Layout::Component& holder) {
+        engine::Sprite* picture = uprightSprite("ui_edit/res/theme/ticked.png");
+        const_cast<Layout::Component&>(holder).addChild(picture);
+        return engine::Ref<engine::Sprite>(picture);
+    };
+    const auto first = added(*layout.get("grid"));
+    layout.clear("grid");
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(cell->getParent(), layout.get("grid"));
+
+    const auto second = added(*layout.get("grid"));
+    layout.empty("grid");
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(cell->getParent(), nullptr);
+    EXPECT_EQ(layout.get("grid")->getChildrenCount(), 0);
+
+    const size_t ownPieces = layout.get("tab1")->getChildrenCount();
+    const auto onButton = added(*layout.get("tab1"));
+    layout.empty("tab1");
+    EXPECT_EQ(onButton->getParent(), nullptr);
+    EXPECT_EQ(layout.get("tab1")->getChildrenCount(), ownPieces);
+    EXPECT_EQ(layout.textOf("tab1"), "Tab 1");
+}
+
+// A list told to empty its pane takes the template out with the rows; otherwise the template stays.
+TEST_F(ScreenChores, AListThatEmptiesItsPaneTakesTheTemplateToo) {
+    for (const bool emptiesPane : {false, true}) {
+        SCOPED_TRACE(emptiesPane);
+        RowList& rows = screen->rows;
+        rows.attach(screen->layout_, "rows", "row");
+        const engine::Ref<Layout::Component> model(screen->layout_.find("row"));
+        ASSERT_TRUE(model);
+        if (emptiesPane)
+            rows.emptyPaneOnClear();
+        screen->showRows(3);
+        screen->showRows(2);
+        EXPECT_EQ(model->getParent() != nullptr, !emptiesPane);
+        EXPECT_EQ(rows.scrollView()->getComponentCount(), emptiesPane ? 2 : 3);
+        EXPECT_EQ(rows.row(1).textOf("title"), "Entry 1");
+        screens().closeMenu();
+        runFrames(2);
+        screen = open(engine::create<SampleScreen>());
+    }
+}
+
 TEST_F(ScreenChores, TabsTurnPagesAndFollowThem) {
     std::vector<int> selections;
     screen->tabs.attach(screen->layout_, numbered("tab", 1, 3),

@@ -16,6 +16,7 @@
 #include "quivanelab/file/FileControl.h"
 #include "quivanelab/net/NetWork.h"
 #include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/uiedit/screen/SimpleMessageBox.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/support/game/GameTest.h"
 
@@ -113,6 +114,23 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     EXPECT_EQ(constants().getCocode(), 0);
     EXPECT_EQ(constants().getAppid(), 7);
     EXPECT_EQ(constants().getShowVer(), "1.0.0");
+}
+
+// The launch names the shared message box's controls, has the layouts draw the pictures that they show scaled
+// smoothly, and keeps what a closed screen leaves in the caches.
+TEST_F(StartUp, ReadiesTheMessageBoxAndTheLayoutLoader) {
+    launch();
+    EXPECT_EQ(ui::SimpleMessageBox::getLeftBtnName(), "msgbox_leftbtn");
+    EXPECT_EQ(ui::SimpleMessageBox::getRightBtnName(), "msgbox_rightbtn");
+    EXPECT_EQ(ui::SimpleMessageBox::getCenterBtnName(), "msgbox_centerbtn");
+    const ui::UEEditDecode& loader = *ui::UEEditDecode::getInstance();
+    for (const char* picture : {"big_picture/a18.png", "big_picture/xh2.png", "big_picture/bui/zjm52.png"})
+        EXPECT_TRUE(loader.checkNeedToAntiAliasTex(picture)) << picture;
+    for (const char* frame : {"kangjuchi", "youjian"})
+        EXPECT_TRUE(loader.checkNeedToAntiAliasTex("atlas_game/output/game1.xml", frame)) << frame;
+    EXPECT_FALSE(loader.checkNeedToAntiAliasTex("big_picture/a19.png"));
+    EXPECT_FALSE(loader.checkNeedToAntiAliasTex("atlas_game/output/game1.xml", "a18"));
+    EXPECT_FALSE(loader.getIsAutoReleaseRes());
 }
 
 TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {

@@ -293,6 +293,23 @@ TEST_F(RoleScreens, EachModelAndItsArtTakeTheirCanvasesWhole) {
     EXPECT_EQ(art->getPosition(), engine::Point(0, art->getContentSize().height));
 }
 
+// Showing another role empties its card, profession and emblem boxes before it draws into them.
+TEST_F(RoleScreens, ARoleShownTakesTheLayoutsComponentsOutOfItsBoxes) {
+    arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1)});
+    auto& list = *LoginScene::screen<RoleSelectScene>(LoginScene::kRoleList);
+    std::vector<engine::Ref<ui::UEPCanvas>> owns;
+    for (const char* box : {"jiaose", "text3", "zhenying"}) {
+        qv_uiedit::UEComponent* holder = test::layoutsOwn(list, box);
+        ASSERT_TRUE(holder) << box;
+        owns.emplace_back(engine::create<ui::UEPCanvas>());
+        holder->addComponent(owns.back().get());
+    }
+    tap("button2");
+    EXPECT_THAT(textOf("text1"), HasSubstr("Nyx"));
+    for (const auto& own : owns)
+        EXPECT_EQ(own->getParent(), nullptr);
+}
+
 TEST_F(RoleScreens, TheArrowsBobAndAStepSlidesTheCarouselAndTheArtAwayAndBack) {
     arriveWith({});
     tap("renzu");

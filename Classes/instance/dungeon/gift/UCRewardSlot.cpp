@@ -14,7 +14,7 @@ void showRewardSlot(LayoutView::Component* canvas, const _UCRewardItem& reward, 
     // The wire's widths are wider than the slot's: the icon and count are 16-bit, the quality a signed byte.
     slot->updateItem(int16_t(reward.value2), int16_t(reward.short1), int8_t(reward.byte1), 0);
     slot->setItemAction(intptr_t(reward.value1), &listener, action);
-    canvas->clearUnUEChirdren(false);
+    removeEveryChild(*canvas);
     canvas->addComponent(slot);
 }
 

@@ -239,7 +239,7 @@ void ItemSet::showMountGem() {
     for (int socket = 1; socket <= sockets; ++socket) {
         const std::string name = socketName(socket);
         layout_.show(name);
-        layout_.clear(name);
+        layout_.empty(name);
         if (setReply_->punched < socket)
             place(layout_.get(name), uprightSprite(kUnpunchedPicture));
     }
@@ -269,8 +269,8 @@ void ItemSet::showResult() {
 }
 
 void ItemSet::update(float) {
-    layout_.clear("jieguo");
-    layout_.clear("jieguo1");
+    layout_.empty("jieguo");
+    layout_.empty("jieguo1");
     unschedule(&ItemSet::update);
 }
 

@@ -164,7 +164,7 @@ void ItemPunched::showPunchUI() {
         const std::string name = socketName(index);
         if (auto* socket = layout_.get(name))
             socket->setTag(index);
-        layout_.clear(name);
+        layout_.empty(name);
         if (punchReply_->punched < index) {
             if (engine::Sprite* lock = uprightSprite(kLockPicture)) {
                 lock->setTag(index);
@@ -217,8 +217,8 @@ void ItemPunched::showResult() {
 }
 
 void ItemPunched::update(float) {
-    layout_.clear("jieguo");
-    layout_.clear("jieguo1");
+    layout_.empty("jieguo");
+    layout_.empty("jieguo1");
     unschedule(&ItemPunched::update);
 }
 

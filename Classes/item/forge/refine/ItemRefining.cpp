@@ -97,12 +97,13 @@ void setTaggedMarkup(const LayoutView& layout, const std::string& holder, const 
     component->addChild(view, 1, tag);
 }
 
-/// A line of plain text in one colour, its middle on the label's middle.
+/// A line of plain text in one colour, its middle on the label's middle, in place of all the label held.
 void setCentredText(const LayoutView& layout, const std::string& label, const std::string& text, Rgb color) {
     if (!layout.find(label))
         return;
     auto* view = TextShow::node(0);
     view->setText(text, color, qv::TextAnchor::Center);
+    layout.empty(label);
     layout.fillCentered(label, view);
 }
 
@@ -376,6 +377,7 @@ void ItemRefining::setMaterials() {
         layout_.show(canvas);
         auto* slot = ItemShow::node(layout_.sizeOf(canvas));
         slot->updateItem(int16_t(material.icon), 0, int8_t(material.quality), 0);
+        layout_.empty(canvas);
         layout_.fillCentered(canvas, slot);
         setCentredText(layout_, name, material.name, qualityColor(material.quality));
         char have[32];
@@ -482,7 +484,7 @@ void ItemRefining::showTitle(ui::UEPCanvas* canvas, ui::UEPLabel* label, int plu
     if (!item)
         return;
     if (canvas) {
-        canvas->clearUnUEChirdren(false);
+        removeEveryChild(*canvas);
         ItemShow* slot = ItemShow::node(canvas->getContentSize());
         slot->updateItem(int16_t(item->iconId), 0, int8_t(item->quality), int16_t(item->refineLevel));
         place(canvas, slot);
@@ -496,7 +498,7 @@ void ItemRefining::showTitle(ui::UEPCanvas* canvas, ui::UEPLabel* label, int plu
                              markupColor(qualityColor(item->quality)), title);
     if (!label)
         return;
-    label->clearUnUEChirdren(false);
+    removeEveryChild(*label);
     auto* view = TextShow::node(0);
     view->addText(title, qv::TextAnchor::Left);
     // The title lies over what the label draws of itself.

@@ -224,6 +224,7 @@ void ItemWake::showMaterials(const std::vector<WakingNeed>& needs) {
         layout_.show(slot, name, count);
         ItemShow* icon = ItemShow::node(-1, false, layout_.sizeOf(slot), true);
         icon->updateItem(int16_t(need.icon), 0, int8_t(need.quality), 0);
+        layout_.empty(slot);
         layout_.fill(slot, icon);
         if (engine::Node* label = layout_.get(name)) {
             // The name stands in the middle of its label, in the material's quality colour.
@@ -232,6 +233,7 @@ void ItemWake::showMaterials(const std::vector<WakingNeed>& needs) {
             shown->setAnchorPoint(align::kCenter);
             const engine::Size size = label->getContentSize();
             shown->setPosition(size.width * 0.5f, size.height * 0.5f);
+            layout_.empty(name);
             layout_.fill(name, shown);
         }
         layout_.setText(count, std::to_string(need.have) + "/" + std::to_string(need.need),

@@ -12,10 +12,12 @@ SLOT_SIZE = 56
 COLUMN = 120
 
 
-def gem_column(number, caption, inside=None):
-    """A slot that the code fills, with the caption above it and the name and count below."""
+def gem_column(number, caption, inside=None, over=None):
+    """A slot that the code fills, with the caption above it and the name and count below. What lies `over` it
+    stands beside it, on top, and stays when the code empties the slot."""
+    slot_canvas = canvas(f"baoshi{number}", inside, w=SLOT_SIZE, h=SLOT_SIZE, skin=SLOT, touch=True)
     return column(label("", caption, 14, art.MIST, "C_C", w=COLUMN),
-                  canvas(f"baoshi{number}", inside, w=SLOT_SIZE, h=SLOT_SIZE, skin=SLOT, touch=True),
+                  stack(slot_canvas, over) if over else slot_canvas,
                   label(f"bsxy{number}", "", 14, anchor="C_C", w=COLUMN),
                   label(f"bssy{number}", "", 14, anchor="C_C", w=COLUMN), gap=4)
 
@@ -59,7 +61,7 @@ def transformation_layout():
         "Transform gems", "close",
         space(h=6),
         row(gem_column(2, "Gem"), sign("+"), gem_column(3, "With"), sign("+"), gem_column(4, "Material"),
-            sign("="), gem_column(1, "Becomes", question()), gap=6, justify=0.5),
+            sign("="), gem_column(1, "Becomes", over=question()), gap=6, justify=0.5),
         count_row(), cost_row(*month_card()),
         row(button("hc", "Transform", w=150), justify=0.5),
         name="totalcontainers", w=660, h=380, gap=14))
@@ -69,7 +71,7 @@ def exchange_layout():
     return screen(window(
         "Exchange gems", "close",
         space(h=6),
-        row(gem_column(1, "Give"), sign("→"), gem_column(2, "Take", question()), gap=16, justify=0.5),
+        row(gem_column(1, "Give"), sign("→"), gem_column(2, "Take", over=question()), gap=16, justify=0.5),
         count_row(), cost_row(),
         row(button("hc", "Exchange", w=150), justify=0.5),
         name="totalcontainers", w=460, h=380, gap=14, touch=True))

@@ -56,13 +56,15 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
     EXPECT_TRUE(showsText("What do the pond slimes fear most?"));
     EXPECT_EQ(panel()->shownOptions(), 2u);
     saveScreenshot("npc_question");
-    // Each answer's button is named "question" and tagged from 10, as the guide finds it.
-    // The row template shows as the layout has it, beneath the first answer.
+    // Each answer's button is named "question" and tagged from 10, as the guide finds it. The pane lost
+    // everything it held to the answers, the layout's row template too.
+    const LayoutView panelLayout = findAll<ui::UESurfaceNode>().back();
+    ASSERT_TRUE(panelLayout.scrollView("gongneng"));
+    for (const engine::Node* held : panelLayout.scrollView("gongneng")->getComponents())
+        EXPECT_GE(held->getTag(), NpcQuestion::kFirstRowTag);
     std::vector<std::pair<std::string, int>> buttons;
-    const engine::Node* rowTemplate = layoutsOwn(*panel(), "1");
     for (const Widget& shown : widgets()) {
-        if ((shown.name == "question" || shown.name == "b1") && panel()->findChildRecursion(shown.node) &&
-            !liesIn(shown.node, rowTemplate)) {
+        if ((shown.name == "question" || shown.name == "b1") && panel()->findChildRecursion(shown.node)) {
             buttons.emplace_back(shown.name, shown.node->getTag());
             // The button and its row take touches, and the button's parent does not clip it.
             auto* button = dynamic_cast<LayoutView::Component*>(shown.node);
@@ -85,16 +87,23 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
     const Widget shorter = *findText("The east road by the river");
     EXPECT_GT(longer.rect.size.height, shorter.rect.size.height);
     EXPECT_GT(shorter.rect.origin.y, longer.rect.origin.y + longer.rect.size.height - 1);
-    // Only the row and its button grow with the answer: the rest keeps the template's height.
+    // Only the row and its button grow with the answer: the rest keeps the template's height, which the row
+    // of one line has.
     const LayoutView surface = findAll<ui::UESurfaceNode>().back();
     ASSERT_TRUE(panel()->findChildRecursion(surface.root()));
-    const float templateHeight = surface.sizeOf("1").height;
+    std::vector<LayoutView::Component*> answerRows;
+    for (auto* row : findAll<LayoutView::Component>()) {
+        if (row->getTag() >= NpcQuestion::kFirstRowTag && row->getParent() &&
+            dynamic_cast<qv::UIScrollView*>(row->getParent()->getParent()))
+            answerRows.push_back(row);
+    }
+    ASSERT_FALSE(answerRows.empty());
+    float templateHeight = answerRows.front()->getHeigh();
+    for (const auto* row : answerRows)
+        templateHeight = std::min(templateHeight, float(row->getHeigh()));
     size_t rows = 0;
     bool grown = false;
-    for (auto* row : findAll<LayoutView::Component>()) {
-        if (row->getTag() < NpcQuestion::kFirstRowTag || !row->getParent() ||
-            !dynamic_cast<qv::UIScrollView*>(row->getParent()->getParent()))
-            continue;
+    for (auto* row : answerRows) {
         ++rows;
         grown = grown || row->getHeigh() > templateHeight;
         // The row itself, in the pane's container, takes touches.
