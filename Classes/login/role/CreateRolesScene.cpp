@@ -204,10 +204,10 @@ bool CreateRolesScene::detachWithIME(qv::UICompoment*) {
 }
 
 void CreateRolesScene::clearNameCheck() {
-    scheduleOnce(kClearNameCheck, 0, [this](float) {
-        layout_.empty(kNameMark);
-        layout_.empty(kNameMessage);
-    });
+    for (const char* name : {kNameMark, kNameMessage}) {
+        if (auto* component = layout_.get(name))
+            component->safeRemoveAllChildren(true);
+    }
 }
 
 void CreateRolesScene::onRandomName(NetPackage& package) {
