@@ -61,9 +61,11 @@ void MenuManage::replaceMenuController(MenuController* screen, MenuController* o
     if (!canOpen(screen))
         return;
     if (findFromRoot([old](MenuController* open) { return open == old; })) {
+        const ScreenRef leaving(old);
         current_ = old->getFather();
-        old->leaveFather();
-        old->releaseMe();
+        leaving->releaseMe();
+        if (current_)
+            current_->child_.reset();
     }
     setMenuController(screen);
 }
@@ -73,18 +75,25 @@ void MenuManage::addCloseList(MenuController* closed, MenuController* next) {
         return;
     closeList_.emplace_back(closed);
     MenuController* father = closed->getFather();
-    closed->leaveFather();
     if (next) {
-        next->setControllerMenuManage(this);
+        // The closed screen still names its father until it goes.
         next->setFather(father);
+        current_ = next;
+        return;
     }
-    current_ = next ? next : father;
+    current_ = father;
+    if (father)
+        father->child_.reset();
+    closed->father_.reset();
 }
 
 void MenuManage::closeMenu() {
+    // A close asked for the next update ends with the chain it was asked for.
     closeNextUpdate_ = false;
-    if (MenuController* top = std::exchange(current_, nullptr))
+    if (const ScreenRef top{current_}) {
         top->removeLink();
+        current_ = nullptr;
+    }
 }
 
 void MenuManage::closeMenuNextUpdate() {
@@ -125,13 +134,14 @@ void MenuManage::closeScreen(MenuController& screen) {
         if (father)
             refocus(*father, backFlag);
         current_ = survivor->getLastChild();
-        screen.leaveFather();
         survivor->setFather(father);
+        screen.child_.reset();
+        screen.father_.reset();
         screen.releaseMe();
     } else {
         current_ = father;
-        screen.leaveFather();
         screen.releaseMe();
+        father->child_.reset();
         refocus(*father, backFlag);
     }
     if (father && backType != 0)

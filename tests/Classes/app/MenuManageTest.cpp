@@ -113,25 +113,35 @@ TEST_F(ScreenStack, AClosedOnlyScreenLeavesAloneAndOneGoesEachFrame) {
 }
 
 TEST_F(ScreenStack, ReplacingIsDeferredForTheTopAndImmediateFurtherDown) {
-    open("A");
-    open("B");
+    Probe* a = open("A");
+    Probe* b = open("B");
     Probe* c = open("C", true);
     EXPECT_EQ(chain(), "AC");
+    EXPECT_EQ(b->getFather(), a) << "the replaced screen still names its father";
     EXPECT_EQ(holder->getChildrenCount(), 3);
+    b->setClosed(false);
+    EXPECT_THAT(update(), IsEmpty()) << "a listed screen that is no longer closed stays";
+    b->setClosed();
     EXPECT_THAT(update(), ElementsAre("B gone"));
     EXPECT_EQ(chain(), "AC");
 
     open("D");
+    const engine::Ref<Probe> kept(c);
     stack.replaceMenuController(engine::makeRef<Probe>("E", events), c);
-    EXPECT_THAT(events, ElementsAre("D gone", "C gone"));
+    EXPECT_THAT(events, ElementsAre("D gone"));
+    EXPECT_EQ(c->getParent(), nullptr);
+    EXPECT_EQ(c->getFather(), a);
     EXPECT_EQ(chain(), "AE");
+
+    const auto stranger = engine::makeRef<Probe>("S", events);
+    stack.replaceMenuController(engine::makeRef<Probe>("F", events), stranger);
+    EXPECT_EQ(chain(), "AEF");
 }
 
 TEST_F(ScreenStack, AReplacedScreenMayOutliveTheChainItLeft) {
     open("A");
-    Probe* b = open("B");
+    open("B");
     open("C", true);
-    EXPECT_EQ(b->getFather(), nullptr);
     stack.closeMenu();
     EXPECT_THAT(update(), ElementsAre("A gone", "C gone", "B gone"));
 }
