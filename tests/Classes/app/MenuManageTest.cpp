@@ -18,7 +18,11 @@ using Events = std::vector<std::string>;
 class Probe : public MenuController {
 public:
     Probe(std::string name, Events& events) : name(std::move(name)), events_(events) {}
-    ~Probe() override { note("gone"); }
+    ~Probe() override {
+        note("gone");
+        if (onGone)
+            onGone();
+    }
 
     void setClosedEvent() override { setClosed(); }
     void setFocus(int flag) override { note("focus " + std::to_string(flag)); }
@@ -35,6 +39,7 @@ public:
 
     const std::string name;
     std::function<bool()> onPackage;
+    std::function<void()> onGone;
 
 private:
     void note(const std::string& what) { events_.push_back(name + " " + what); }
@@ -144,6 +149,30 @@ TEST_F(ScreenStack, AReplacedScreenMayOutliveTheChainItLeft) {
     open("C", true);
     stack.closeMenu();
     EXPECT_THAT(update(), ElementsAre("A gone", "C gone", "B gone"));
+}
+
+TEST_F(ScreenStack, TheLinksToAReleasedScreenAreCutOnlyAfterItHasGone) {
+    // As each screen goes, whether the root still names `released` as its child, and whether the manager
+    // still has a top screen.
+    std::vector<std::string> seen;
+    Probe* a = open("A");
+    const auto watch = [&](Probe* going, Probe* released) {
+        going->onGone = [&seen, a, released, this] {
+            seen.push_back(std::string(a->getChildController() == released ? "linked" : "cut") +
+                           (stack.getController() ? " open" : " empty"));
+        };
+    };
+    Probe* b = open("B");
+    watch(open("C"), b);
+    b->setClosed();
+    update();
+    b = open("B");
+    watch(open("C"), b);
+    stack.replaceMenuController(engine::makeRef<Probe>("D", events), b);
+    watch(a, nullptr);
+    stack.closeMenu();
+    EXPECT_THAT(seen, ElementsAre("linked open", "linked open", "cut open"));
+    EXPECT_TRUE(stack.menuEmpty());
 }
 
 TEST_F(ScreenStack, AManagerThatGoesTellsTheChainTopDownAndClosesItRootFirst) {
