@@ -64,8 +64,7 @@ void MenuManage::replaceMenuController(MenuController* screen, MenuController* o
         const ScreenRef leaving(old);
         current_ = old->getFather();
         leaving->releaseMe();
-        if (current_)
-            current_->child_.reset();
+        forgetChild(current_, *leaving);
     }
     setMenuController(screen);
 }
@@ -92,7 +91,9 @@ void MenuManage::closeMenu() {
     closeNextUpdate_ = false;
     if (const ScreenRef top{current_}) {
         top->removeLink();
-        current_ = nullptr;
+        // A screen that opened while the chain left is the root of a chain of its own.
+        if (current_ == top)
+            current_ = nullptr;
     }
 }
 
@@ -107,6 +108,12 @@ void MenuManage::update(float) {
         closeMenu();
     else if (MenuController* closed = findFromRoot([](MenuController* open) { return open->getClosed(); }))
         closeScreen(*closed);
+}
+
+void MenuManage::forgetChild(MenuController* father, const MenuController& gone) {
+    // A screen that opened above the father while the other one left keeps its place.
+    if (father && father->child_.get() == &gone)
+        father->child_.reset();
 }
 
 void MenuManage::releaseReplacedScreens() {
@@ -141,7 +148,7 @@ void MenuManage::closeScreen(MenuController& screen) {
     } else {
         current_ = father;
         screen.releaseMe();
-        father->child_.reset();
+        forgetChild(father, screen);
         refocus(*father, backFlag);
     }
     if (father && backType != 0)

@@ -175,6 +175,24 @@ TEST_F(ScreenStack, TheLinksToAReleasedScreenAreCutOnlyAfterItHasGone) {
     EXPECT_TRUE(stack.menuEmpty());
 }
 
+TEST_F(ScreenStack, AScreenOpenedWhileAnotherLeavesKeepsItsPlace) {
+    Probe* a = open("A");
+    Probe* b = open("B");
+    open("b")->onGone = [this] { open("C"); };
+    stack.replaceMenuController(engine::makeRef<Probe>("D", events), b);
+    EXPECT_EQ(chain(), "ACD");
+
+    Probe* d = static_cast<Probe*>(stack.getController());
+    d->onGone = [this] { open("E"); };
+    d->setClosed();
+    update();
+    EXPECT_EQ(chain(), "ACE");
+
+    a->onGone = [this] { open("F"); };
+    stack.closeMenu();
+    EXPECT_EQ(chain(), "F");
+}
+
 TEST_F(ScreenStack, AManagerThatGoesTellsTheChainTopDownAndClosesItRootFirst) {
     {
         MenuManage own(holder);
