@@ -73,7 +73,7 @@ public:
     /// Reads the tips file.
     void loadString();
     /// Every "=" starts an entry, which keeps its line break. Only the first run of entries of a group
-    /// counts.
+    /// counts, and the reading begins in an empty run of group 0.
     static Tips readTips(std::string_view text);
     /// The number that ends just before the "=" at `equals`; 0 when there is none.
     static int getKey(std::string_view text, size_t equals);

@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <optional>
 
 namespace quivane {
 
@@ -21,20 +20,25 @@ void LoadingScene::loadString() {
 }
 
 LoadingScene::Tips LoadingScene::readTips(std::string_view text) {
+    Tips tips;
+    if (text.empty())
+        return tips;
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
-    Tips tips;
-    std::optional<int> runGroup;
-    bool runCounts = false;
+    // The reading starts in an empty run of group 0. A run is kept only if its group has none yet, so group 0
+    // keeps that empty run unless the file begins with it.
+    int runGroup = 0;
+    std::vector<std::string> run;
     for (size_t at = text.find('='); at != std::string_view::npos; at = text.find('=', at + 1)) {
         const int group = getKey(text, at);
         if (group != runGroup) {
+            tips.try_emplace(runGroup, std::move(run));
+            run.clear();
             runGroup = group;
-            runCounts = !tips.contains(group);
         }
-        if (runCounts)
-            tips[group].emplace_back(getString(text, at));
+        run.emplace_back(getString(text, at));
     }
+    tips.try_emplace(runGroup, std::move(run));
     return tips;
 }
 

@@ -7,9 +7,10 @@ namespace quivane {
 MenuController::~MenuController() {
     if (MenuManage* manage = getControllerMenuManage())
         manage->onScreenDestroyed(*this);
-    if (child_)
-        child_->setFather(father_);
-    leaveFather();
+    // The links that named this screen read null by now; the child it held takes its place in the chain.
+    MenuController* father = father_.get();
+    if (child_ && !child_->father_ && !(father && father->child_))
+        child_->setFather(father);
 }
 
 void MenuController::setInterceptTouch(bool enable, engine::Size size) {
@@ -24,18 +25,17 @@ void MenuController::CloseChildController() {
 
 void MenuController::removeLink() {
     const engine::Ref self(this);
-    if (father_)
-        father_->removeLink();
-    leaveFather();
+    if (const engine::Ref father{father_.get()})
+        father->removeLink();
+    father_.reset();
     leaveNodeTree();
 }
 
 void MenuController::releaseMe() {
     const engine::Ref self(this);
-    if (child_)
-        child_->releaseMe();
-    if (child_)
-        child_->leaveFather();
+    if (const engine::Ref child{child_.get()})
+        child->releaseMe();
+    child_.reset();
     leaveNodeTree();
 }
 
@@ -50,13 +50,9 @@ void MenuController::setBackType(int type, int flag) {
 }
 
 void MenuController::setFather(MenuController* father) {
-    leaveFather();
-    if (!father)
-        return;
-    if (father->child_)
-        father->child_->leaveFather();
     father_ = father;
-    father->child_ = this;
+    if (father)
+        father->child_ = this;
 }
 
 MenuController* MenuController::getBaseFather() {
@@ -73,12 +69,6 @@ MenuManage* MenuController::getControllerMenuManage() const {
 
 void MenuController::setControllerMenuManage(MenuManage* manage) {
     manage_ = manage ? manage->self_ : nullptr;
-}
-
-void MenuController::leaveFather() {
-    if (father_)
-        father_->child_ = nullptr;
-    father_ = nullptr;
 }
 
 void MenuController::leaveNodeTree() {

@@ -3,6 +3,7 @@
 // The base of the screens. A `MenuManage` keeps them in a chain: each has a father below it and a child
 // above. The node tree owns a screen; one that is destroyed leaves its chain by itself.
 
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
@@ -57,10 +58,10 @@ public:
 
     // The chain.
 
-    /// Also makes this screen the father's child.
+    /// Also makes this screen the father's child. The old father and the father's old child keep their links.
     virtual void setFather(MenuController* father);
-    MenuController* getFather() const { return father_; }
-    MenuController* getChildController() const { return child_; }
+    MenuController* getFather() const { return father_.get(); }
+    MenuController* getChildController() const { return child_.get(); }
     /// The root of the chain.
     MenuController* getBaseFather();
     /// The top of the chain.
@@ -76,13 +77,13 @@ public:
 private:
     friend class MenuManage;
 
-    void leaveFather();
     void leaveNodeTree();
 
     std::weak_ptr<MenuManage> manage_;
-    // The two links are always mutual.
-    MenuController* father_ = nullptr;
-    MenuController* child_ = nullptr;
+    // Within a chain the two links are mutual. A screen that has left one may still name its old father,
+    // whose child is by then another screen or none.
+    engine::WeakRef<MenuController> father_;
+    engine::WeakRef<MenuController> child_;
     int backType_ = 0;
     int backFlag_ = 0;
     bool closed_ = false;

@@ -61,9 +61,10 @@ void MenuManage::replaceMenuController(MenuController* screen, MenuController* o
     if (!canOpen(screen))
         return;
     if (findFromRoot([old](MenuController* open) { return open == old; })) {
+        const ScreenRef leaving(old);
         current_ = old->getFather();
-        old->leaveFather();
-        old->releaseMe();
+        leaving->releaseMe();
+        forgetChild(current_, *leaving);
     }
     setMenuController(screen);
 }
@@ -73,18 +74,27 @@ void MenuManage::addCloseList(MenuController* closed, MenuController* next) {
         return;
     closeList_.emplace_back(closed);
     MenuController* father = closed->getFather();
-    closed->leaveFather();
     if (next) {
-        next->setControllerMenuManage(this);
+        // The closed screen still names its father until it goes.
         next->setFather(father);
+        current_ = next;
+        return;
     }
-    current_ = next ? next : father;
+    current_ = father;
+    if (father)
+        father->child_.reset();
+    closed->father_.reset();
 }
 
 void MenuManage::closeMenu() {
+    // A close asked for the next update ends with the chain it was asked for.
     closeNextUpdate_ = false;
-    if (MenuController* top = std::exchange(current_, nullptr))
+    if (const ScreenRef top{current_}) {
         top->removeLink();
+        // A screen that opened while the chain left is the root of a chain of its own.
+        if (current_ == top)
+            current_ = nullptr;
+    }
 }
 
 void MenuManage::closeMenuNextUpdate() {
@@ -98,6 +108,12 @@ void MenuManage::update(float) {
         closeMenu();
     else if (MenuController* closed = findFromRoot([](MenuController* open) { return open->getClosed(); }))
         closeScreen(*closed);
+}
+
+void MenuManage::forgetChild(MenuController* father, const MenuController& gone) {
+    // A screen that opened above the father while the other one left keeps its place.
+    if (father && father->child_.get() == &gone)
+        father->child_.reset();
 }
 
 void MenuManage::releaseReplacedScreens() {
@@ -125,13 +141,14 @@ void MenuManage::closeScreen(MenuController& screen) {
         if (father)
             refocus(*father, backFlag);
         current_ = survivor->getLastChild();
-        screen.leaveFather();
         survivor->setFather(father);
+        screen.child_.reset();
+        screen.father_.reset();
         screen.releaseMe();
     } else {
         current_ = father;
-        screen.leaveFather();
         screen.releaseMe();
+        forgetChild(father, screen);
         refocus(*father, backFlag);
     }
     if (father && backType != 0)

@@ -63,6 +63,8 @@ private:
     template <typename Predicate> MenuController* findFromRoot(Predicate matches) const;
     void releaseReplacedScreens();
     void closeScreen(MenuController& screen);
+    /// Cuts the father's link to a screen that has left the node tree.
+    static void forgetChild(MenuController* father, const MenuController& gone);
     void onScreenDestroyed(MenuController& screen);
 
     engine::Node* manageNode_;

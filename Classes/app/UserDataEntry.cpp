@@ -201,6 +201,8 @@ void UserData::fileProcess(NetPackage& package) {
     readEquipment(package, data.figures);
     readShortcuts(package, data);
     readStanding(package, data);
+    // The auto-fight settings are asked for whatever the role data held.
+    SendHandler::loadOHSet();
     if (!isWhole(package))
         return;
 
@@ -218,8 +220,6 @@ void UserData::fileProcess(NetPackage& package) {
     clearFast();
     for (const Shortcut& shortcut : data.shortcuts)
         setFast(shortcut.fast, shortcut.slot);
-
-    SendHandler::loadOHSet();
 }
 
 bool UserData::enterMapProcess(NetPackage& package) {

@@ -6,9 +6,11 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/unit/player/Equipment.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "engine/scene/Director.h"
+#include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/core/StringFormat.h"
@@ -253,9 +255,11 @@ protected:
     void SetUp() override { launchInstalled(); }
 };
 
-TEST_F(LetterboxedLoading, TheVersionStandsAtTheCornerThatTheUsedAreaGives) {
+TEST_F(LetterboxedLoading, TheTipStandsAboveTheBarAndTheVersionAtTheCornerThatTheUsedAreaGives) {
     const engine::Point origin = ui::UEEditDecode::getRealZeroPositon();
+    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
     ASSERT_LT(origin.x, 0);
+    MainController::userData->tipsType = 2;
     MainController::getInstance()->changeScene(GAMESTATE::Loading);
     const std::string shown = PublicConst::getInstance()->getShowVer();
     const auto versionLabel = [&]() -> engine::LabelTTF* {
@@ -268,8 +272,21 @@ TEST_F(LetterboxedLoading, TheVersionStandsAtTheCornerThatTheUsedAreaGives) {
     ASSERT_TRUE(runUntil([&] { return versionLabel() != nullptr; }));
     saveScreenshot("loading-letterboxed");
     EXPECT_EQ(versionLabel()->getAnchorPoint(), engine::Point(1, 0));
-    EXPECT_EQ(versionLabel()->getPosition(),
-              engine::Point(origin.x + ui::UEEditDecode::getRealUsedScreenSize().width, origin.y));
+    EXPECT_EQ(versionLabel()->getPosition(), engine::Point(origin.x + used.width, origin.y));
+
+    const std::vector<TextShow*> tips = findAll<TextShow>();
+    ASSERT_EQ(tips.size(), 1u);
+    const TextShow& tip = *tips.front();
+    const std::vector<engine::ProgressTimer*> progress = findAll<engine::ProgressTimer>();
+    ASSERT_EQ(progress.size(), 1u);
+    const engine::Node& bar = *progress.front()->getParent();
+    EXPECT_EQ(bar.getPosition(), engine::Point(used.width / 2, 51));
+    EXPECT_EQ(tip.getAnchorPoint(), engine::Point(0.5f, 0));
+    EXPECT_EQ(tip.getScaleY(), -1);
+    EXPECT_EQ(tip.getPosition(), engine::Point(used.width / 2, 51 + tip.getContentSize().height +
+                                                                   bar.getContentSize().height / 2 + 10));
+    EXPECT_THAT(tip.displayedText(),
+                testing::AnyOf(testing::HasSubstr("team"), testing::HasSubstr("potions")));
 }
 
 } // namespace

@@ -18,7 +18,11 @@ using Events = std::vector<std::string>;
 class Probe : public MenuController {
 public:
     Probe(std::string name, Events& events) : name(std::move(name)), events_(events) {}
-    ~Probe() override { note("gone"); }
+    ~Probe() override {
+        note("gone");
+        if (onGone)
+            onGone();
+    }
 
     void setClosedEvent() override { setClosed(); }
     void setFocus(int flag) override { note("focus " + std::to_string(flag)); }
@@ -35,6 +39,7 @@ public:
 
     const std::string name;
     std::function<bool()> onPackage;
+    std::function<void()> onGone;
 
 private:
     void note(const std::string& what) { events_.push_back(name + " " + what); }
@@ -113,27 +118,79 @@ TEST_F(ScreenStack, AClosedOnlyScreenLeavesAloneAndOneGoesEachFrame) {
 }
 
 TEST_F(ScreenStack, ReplacingIsDeferredForTheTopAndImmediateFurtherDown) {
-    open("A");
-    open("B");
+    Probe* a = open("A");
+    Probe* b = open("B");
     Probe* c = open("C", true);
     EXPECT_EQ(chain(), "AC");
+    EXPECT_EQ(b->getFather(), a) << "the replaced screen still names its father";
     EXPECT_EQ(holder->getChildrenCount(), 3);
+    b->setClosed(false);
+    EXPECT_THAT(update(), IsEmpty()) << "a listed screen that is no longer closed stays";
+    b->setClosed();
     EXPECT_THAT(update(), ElementsAre("B gone"));
     EXPECT_EQ(chain(), "AC");
 
     open("D");
+    const engine::Ref<Probe> kept(c);
     stack.replaceMenuController(engine::makeRef<Probe>("E", events), c);
-    EXPECT_THAT(events, ElementsAre("D gone", "C gone"));
+    EXPECT_THAT(events, ElementsAre("D gone"));
+    EXPECT_EQ(c->getParent(), nullptr);
+    EXPECT_EQ(c->getFather(), a);
     EXPECT_EQ(chain(), "AE");
+
+    const auto stranger = engine::makeRef<Probe>("S", events);
+    stack.replaceMenuController(engine::makeRef<Probe>("F", events), stranger);
+    EXPECT_EQ(chain(), "AEF");
 }
 
 TEST_F(ScreenStack, AReplacedScreenMayOutliveTheChainItLeft) {
     open("A");
-    Probe* b = open("B");
+    open("B");
     open("C", true);
-    EXPECT_EQ(b->getFather(), nullptr);
     stack.closeMenu();
     EXPECT_THAT(update(), ElementsAre("A gone", "C gone", "B gone"));
+}
+
+TEST_F(ScreenStack, TheLinksToAReleasedScreenAreCutOnlyAfterItHasGone) {
+    // As each screen goes, whether the root still names `released` as its child, and whether the manager
+    // still has a top screen.
+    std::vector<std::string> seen;
+    Probe* a = open("A");
+    const auto watch = [&](Probe* going, Probe* released) {
+        going->onGone = [&seen, a, released, this] {
+            seen.push_back(std::string(a->getChildController() == released ? "linked" : "cut") +
+                           (stack.getController() ? " open" : " empty"));
+        };
+    };
+    Probe* b = open("B");
+    watch(open("C"), b);
+    b->setClosed();
+    update();
+    b = open("B");
+    watch(open("C"), b);
+    stack.replaceMenuController(engine::makeRef<Probe>("D", events), b);
+    watch(a, nullptr);
+    stack.closeMenu();
+    EXPECT_THAT(seen, ElementsAre("linked open", "linked open", "cut open"));
+    EXPECT_TRUE(stack.menuEmpty());
+}
+
+TEST_F(ScreenStack, AScreenOpenedWhileAnotherLeavesKeepsItsPlace) {
+    Probe* a = open("A");
+    Probe* b = open("B");
+    open("b")->onGone = [this] { open("C"); };
+    stack.replaceMenuController(engine::makeRef<Probe>("D", events), b);
+    EXPECT_EQ(chain(), "ACD");
+
+    Probe* d = static_cast<Probe*>(stack.getController());
+    d->onGone = [this] { open("E"); };
+    d->setClosed();
+    update();
+    EXPECT_EQ(chain(), "ACE");
+
+    a->onGone = [this] { open("F"); };
+    stack.closeMenu();
+    EXPECT_EQ(chain(), "F");
 }
 
 TEST_F(ScreenStack, AManagerThatGoesTellsTheChainTopDownAndClosesItRootFirst) {

@@ -59,12 +59,20 @@ TEST_F(TextTables, AFileIsReadOnceUntilReleased) {
 }
 
 TEST(LoadingTips, OnlyTheFirstRunOfAGroupCounts) {
-    const LoadingScene::Tips tips =
-        LoadingScene::readTips("\xEF\xBB\xBF"
-                               "1=one\n2=two\r\n1=again\nsee=page\n3=level 12=high");
-    const LoadingScene::Tips expected{
-        {0, {"page\n"}}, {1, {"one\n"}}, {2, {"two\r\n"}}, {3, {"level 12=high"}}, {12, {"high"}}};
-    EXPECT_EQ(tips, expected);
+    using Tips = LoadingScene::Tips;
+    const struct {
+        std::string_view file;
+        Tips tips;
+    } cases[] = {
+        {"\xEF\xBB\xBF"
+         "1=one\n2=two\r\n1=again\nsee=page\n3=level 12=high",
+         {{0, {}}, {1, {"one\n"}}, {2, {"two\r\n"}}, {3, {"level 12=high"}}, {12, {"high"}}}},
+        {"=first\n0=second\n4=four", {{0, {"first\n", "second\n"}}, {4, {"four"}}}},
+        {"no entry\n", {{0, {}}}},
+        {"", {}},
+    };
+    for (const auto& [file, tips] : cases)
+        EXPECT_EQ(LoadingScene::readTips(file), tips) << file;
 }
 
 } // namespace

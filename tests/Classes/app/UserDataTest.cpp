@@ -143,6 +143,8 @@ TEST_F(PlayerState, ShortEntriesChangeNothing) {
     const Packet data = roleData(role);
     const Packet map = mapEntry(role);
 
+    user().fileProcess(*received(cutTo(data, data.body.size() / 2)));
+    EXPECT_EQ(server.next(0x5908).type, 0x5908) << "the auto-fight settings are asked for all the same";
     for (size_t size = 0; size < data.body.size(); ++size)
         user().fileProcess(*received(cutTo(data, size)));
     for (size_t size = 0; size < map.body.size(); ++size) {
@@ -407,6 +409,9 @@ TEST_F(PlayerState, PushedListsReplaceTheLastUnlessCutShort) {
         user().challengeMissionProcess(*received(whole ? challenges : cutShort(challenges)));
         user().setEquipChangeNotifyData(*received(whole ? better : cutShort(better)));
     }
+    // A refused list or notice is no news.
+    user().procUserSoulInfo(*received(refused(Packet(0x335F).u8(0).u16(0))));
+    user().setEquipChangeNotifyData(*received(refused(Packet(0x2815).u32(0))));
     EXPECT_EQ(user().souls.at(77), 3);
     EXPECT_TRUE(user().needSoule());
     ASSERT_EQ(user().challengeMissions.size(), 2u);
