@@ -236,10 +236,13 @@ bool NpcMarket::openPages(MenuManage* manage) {
     bag_->getBagController()->setIsItemSet(BagController::Mask::AllButAuctionable);
     bag_->getBagController()->updateAllItem();
     bagPage_.forwardTo(this);
-    // A drag ends on a component only where one takes drops, and no layout's component does by itself: the
-    // stretch beside the bag, over the listings, takes them, or no item dragged from the bag would be sold.
-    if (auto* dropArea = bagPage_.get(kDropArea))
+    // A drag ends on a component only where one takes touches and drops, and no layout's component does by
+    // itself: the stretch beside the bag, over the listings, takes them, or no item dragged from the bag
+    // would be sold. The purchase orders show the same page, where the stretch lets touches through.
+    if (auto* dropArea = bagPage_.get(kDropArea)) {
+        dropArea->setEnable(true);
         dropArea->setEnableAcceptDragDrop(true, 0);
+    }
     return true;
 }
 
