@@ -270,12 +270,17 @@ void NpcMarket::listen() {
     search_.onOtherTap([this](Layout::Component& component) {
         const std::string name = component.getName();
         if (!name.starts_with(kSortTouch))
-            return;
+            return onTouchFromUEComp(name, &component);
         int column = 0;
         std::from_chars(name.data() + 3, name.data() + name.size(), column);
         if (column >= 1 && column <= kSortColumns)
             sortBy(column);
     });
+    // What no handler takes goes to the bag panel, from whichever layout it comes; the bag page's own go
+    // there with its presses and drags.
+    for (Layout* layout : {&layout_, &listings_, &saleForm_})
+        layout->onOtherTap(
+            [this](Layout::Component& component) { onTouchFromUEComp(component.getName(), &component); });
     resultRows_.onRecord({this, &NpcMarket::openResult});
     resultRows_.onPrevious({this, &NpcMarket::previousSearchPage});
     resultRows_.onNext({this, &NpcMarket::nextSearchPage});

@@ -78,7 +78,7 @@ def bag_page():
     """Over the listings page's side. The bare stretch over the list takes no touches of its own, as the
     purchase orders' goods grid, which shares the page, needs; the market has it take what is dropped on it."""
     drop = canvas("shoumai", space(h=150), w=420, h=PAGE[1], pad=12)
-    bag = panel("", column(label("biaoti", "Your bag", 16, art.GOLD),
+    bag = panel("", column(label("biaoti", "Items", 16, art.GOLD),
                            pages("wk", "packsack", [f"uilistbaseitem{index}" for index in range(BAG_PAGES)]),
                            canvas("nk1", page_toggles(["but"] * BAG_PAGES, userTags=True)), gap=8),
                 w=BAG_PAGE[0] + 16, h=PAGE[1])
