@@ -236,10 +236,13 @@ bool NpcMarket::openPages(MenuManage* manage) {
     bag_->getBagController()->setIsItemSet(BagController::Mask::AllButAuctionable);
     bag_->getBagController()->updateAllItem();
     bagPage_.forwardTo(this);
-    // A drag ends on a component only where one takes drops, and no layout's component does by itself: the
-    // stretch beside the bag, over the listings, takes them, or no item dragged from the bag would be sold.
-    if (auto* dropArea = bagPage_.get(kDropArea))
+    // A drag ends on a component only where one takes touches and drops, and no layout's component does by
+    // itself: the stretch beside the bag, over the listings, takes them, or no item dragged from the bag
+    // would be sold. The purchase orders show the same page, where the stretch lets touches through.
+    if (auto* dropArea = bagPage_.get(kDropArea)) {
+        dropArea->setEnable(true);
         dropArea->setEnableAcceptDragDrop(true, 0);
+    }
     return true;
 }
 
@@ -267,12 +270,17 @@ void NpcMarket::listen() {
     search_.onOtherTap([this](Layout::Component& component) {
         const std::string name = component.getName();
         if (!name.starts_with(kSortTouch))
-            return;
+            return onTouchFromUEComp(name, &component);
         int column = 0;
         std::from_chars(name.data() + 3, name.data() + name.size(), column);
         if (column >= 1 && column <= kSortColumns)
             sortBy(column);
     });
+    // What no handler takes goes to the bag panel, from whichever layout it comes; the bag page's own go
+    // there with its presses and drags.
+    for (Layout* layout : {&layout_, &listings_, &saleForm_})
+        layout->onOtherTap(
+            [this](Layout::Component& component) { onTouchFromUEComp(component.getName(), &component); });
     resultRows_.onRecord({this, &NpcMarket::openResult});
     resultRows_.onPrevious({this, &NpcMarket::previousSearchPage});
     resultRows_.onNext({this, &NpcMarket::nextSearchPage});

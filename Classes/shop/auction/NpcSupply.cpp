@@ -51,7 +51,6 @@ constexpr TextId kChooseCategoryFirst{TextFile::Warning, 176};
 constexpr TextId kNoGrades{TextFile::Warning, 178};
 constexpr TextId kAnyType{TextFile::Menu, 199};
 constexpr TextId kAnyGrade{TextFile::Menu, 202};
-constexpr TextId kGoodsCaption{TextFile::Menu, 1990};
 
 /// A list pane of the board's pages: it takes touches, without a side bar or elastic edges.
 void prepareList(const Layout& page, const PagedRows& rows) {
@@ -88,8 +87,7 @@ NpcSupply::NpcSupply() {
     replies_.onSuccess(msg::PublishedOrderReply, {this, &NpcSupply::onBoardPage});
     replies_.onSuccess(msg::MyPublishReply, {this, &NpcSupply::onOwnPage});
     replies_.on(msg::OrderPublishReply, {this, &NpcSupply::onPublished});
-    // The settings come unwaited for: the board's wait is the board page's.
-    replies_.on(msg::SupplySetReply, {this, &NpcSupply::onSettings});
+    replies_.onAnswer(msg::SupplySetReply, {this, &NpcSupply::onSettings});
     replies_.onSuccess(msg::QuickSearchOrderReply, {this, &NpcSupply::onQuickSearch});
     replies_.onSuccess(msg::SupplyCountReply, [this] { showMoneyInfo(); });
 }
@@ -107,7 +105,6 @@ bool NpcSupply::init(const UnitId& npcId) {
         return false;
     layout_.letTouchesThrough();
     layout_.setEnabled("total", false);
-    layout_.onTap("close", [this] { closeTopPage(); });
     layout_.onTap(kBoardTab, {this, &NpcSupply::showBoardTab});
     layout_.onTap(kOwnTab, {this, &NpcSupply::showOwnTab});
     if (!openPage(board_, kBoardLayout) || !openPage(own_, kOwnLayout) || !openPage(goods_, kGoodsLayout) ||
@@ -117,8 +114,7 @@ bool NpcSupply::init(const UnitId& npcId) {
     setUpOwnOrders();
     setUpGoods();
     setUpForm();
-    layout_.setChecked(kBoardTab, true);
-    layout_.setChecked(kOwnTab, false);
+    listenByName();
 
     showNetWait();
     askBoardPage(0, false);
@@ -142,13 +138,9 @@ void NpcSupply::setUpBoard() {
     }
     for (const std::string& button : kPickerButtons)
         board_.setChecked(button, false);
-    board_.onTap("bt1", [this] { openPicker(kCategories); });
     board_.onTap("bt2", [this] { openPicker(kTypes); });
     board_.onTap("bt3", [this] { openPicker(kGrades); });
-    board_.onTap("bt4", {this, &NpcSupply::search});
     board_.onToggle("checkbox", {this, &NpcSupply::onlyHeldToggled});
-    board_.onTap("p1", [this] { turnWholeBoardPage(-1); });
-    board_.onTap("p2", [this] { turnWholeBoardPage(1); });
     board_.hide(kRowTemplate);
     boardRows_.attach(board_, orderRows());
     prepareList(board_, boardRows_);
@@ -157,9 +149,6 @@ void NpcSupply::setUpBoard() {
     boardRows_.onNext([this] { turnBoardPage(1); });
     picker_.onChoice({this, &NpcSupply::choose});
     picker_.onOtherTap([this] { closePickerBeside(); });
-    // While the picker is open, a tap anywhere on the screen but on one of its entries only closes it.
-    for (Layout* layout : {&layout_, &board_, &own_, &goods_, &form_})
-        layout->onTapFirst([this](Layout::Component&) { return closePickerBeside(); });
 }
 
 void NpcSupply::setUpOwnOrders() {
@@ -169,8 +158,6 @@ void NpcSupply::setUpOwnOrders() {
     // A page without the frame of a bag grid has nothing there to switch off.
     if (auto* grid = own_.find("wk"))
         grid->setEnable(false);
-    own_.onTap("bt4", {this, &NpcSupply::startOrder});
-    own_.onTap("bt1", {this, &NpcSupply::openFormDirectly});
     own_.hide(kRowTemplate);
     ownRows_.attach(own_, orderRows());
     prepareList(own_, ownRows_);
@@ -181,20 +168,50 @@ void NpcSupply::setUpOwnOrders() {
 
 void NpcSupply::setUpGoods() {
     goods_.surface()->setVisible(false);
-    // The market's bag page, without its place for selling, and named for what it holds here.
-    goods_.hide("shoumai");
-    goods_.setText("biaoti", kGoodsCaption);
 }
 
 void NpcSupply::setUpForm() {
     form_.surface()->setVisible(false);
-    form_.onTap("jsslsr",
-                [this] { openScreenAbove(*this, NumInput::node(this, kCountKeypad, maxCanSupplyNum)); });
-    form_.onTap("jszjsr",
-                [this] { openScreenAbove(*this, NumInput::node(this, kPriceKeypad, kMostUnitPrice)); });
-    form_.onTap("bt4", {this, &NpcSupply::publish});
-    form_.onTap("p1", [this] { turnGoodsPage(-1); });
-    form_.onTap("p2", [this] { turnGoodsPage(1); });
+}
+
+void NpcSupply::listenByName() {
+    // A name does the same on the frame and on every page; what the buttons do follows what shows.
+    for (Layout* layout : {&layout_, &board_, &own_, &goods_, &form_}) {
+        // While the picker is open, a tap anywhere on the screen but on one of its entries only closes it.
+        layout->onTapFirst([this](Layout::Component&) { return closePickerBeside(); });
+        layout->onTap("close", [this] { closeTopPage(); });
+        layout->onTap("bt1", {this, &NpcSupply::firstButton});
+        layout->onTap("bt4", {this, &NpcSupply::actionButton});
+        layout->onTap("p1", [this] { turnWholeBoardPage(-1); });
+        layout->onTap("p2", [this] { turnWholeBoardPage(1); });
+        layout->onTap("jsslsr", [this] {
+            openScreenAbove(*this, NumInput::node(this, kCountKeypad, maxCanSupplyNum));
+        });
+        layout->onTap("jszjsr",
+                      [this] { openScreenAbove(*this, NumInput::node(this, kPriceKeypad, kMostUnitPrice)); });
+    }
+    // The goods page hands what it leaves to the goods panel itself, once there is one.
+    for (Layout* layout : {&layout_, &board_, &own_, &form_}) {
+        layout->onOtherTap([this](Layout::Component& component) {
+            if (goodsPanel_)
+                goodsPanel_->onTouchFromUEComp(component.getName(), &component);
+        });
+    }
+}
+
+void NpcSupply::firstButton() {
+    if (board_.surface()->isVisible())
+        return openPicker(kCategories);
+    openFormDirectly();
+}
+
+void NpcSupply::actionButton() {
+    if (board_.surface()->isVisible())
+        return search();
+    if (form_.surface()->isVisible())
+        return publish();
+    if (own_.surface()->isVisible())
+        startOrder();
 }
 
 void NpcSupply::update(float seconds) {

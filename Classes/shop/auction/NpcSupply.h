@@ -85,11 +85,16 @@ private:
     void setUpOwnOrders();
     void setUpGoods();
     void setUpForm();
+    void listenByName();
 
     // The tabs and the frame.
     void showBoardTab();
     void showOwnTab();
     void closeTopPage();
+    /// "bt1": the category picker over the board, else the order form.
+    void firstButton();
+    /// "bt4": the search over the board, else publishing from the order form, else a new order.
+    void actionButton();
     /// The pop-up that the goods grid opened, while it is the top screen.
     ItemDetail* goodsPopUp() const;
 

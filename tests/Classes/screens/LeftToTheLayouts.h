@@ -1205,7 +1205,7 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The auction's bag page is the bag panel's, which turns its pages by the pane's paging; no step of the "
      "auction or the panel sets the directions of \"wk\"."},
     {"NpcMarket", "paimai/paimai3.gui.xml", LookKind::Touch,
-     "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, nk1, packsack, shoumai, "
+     "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, nk1, packsack, "
      "uilistbaseitem0, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3",
      "The auction lets the bag page's surface and main root pass touches and hands the page to the bag panel "
      "in sale mode, which fills these slots and pages and sets none of their touch."},

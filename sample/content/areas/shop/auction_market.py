@@ -75,11 +75,10 @@ def listings_page():
 
 
 def bag_page():
-    """Over the listings page's side; the stretch over the list takes what is dropped on it."""
-    drop = canvas("shoumai", space(h=150), label("", "Drop an item here", 18, art.GOLD, anchor="C_C", w=300),
-                  label("", "to put it up for sale.", 14, art.MIST, anchor="C_C", w=300),
-                  w=420, h=PAGE[1], skin=Skin("paimai/drop.png"), pad=12, touch=True)
-    bag = panel("", column(label("biaoti", "Your bag", 16, art.GOLD),
+    """Over the listings page's side. The bare stretch over the list takes no touches of its own, as the
+    purchase orders' goods grid, which shares the page, needs; the market has it take what is dropped on it."""
+    drop = canvas("shoumai", space(h=150), w=420, h=PAGE[1], pad=12)
+    bag = panel("", column(label("biaoti", "Items", 16, art.GOLD),
                            pages("wk", "packsack", [f"uilistbaseitem{index}" for index in range(BAG_PAGES)]),
                            canvas("nk1", page_toggles(["but"] * BAG_PAGES, userTags=True)), gap=8),
                 w=BAG_PAGE[0] + 16, h=PAGE[1])
@@ -118,7 +117,6 @@ def build(content):
     content.ui_picture(UP, art.icon("▲", art.STEEL, 20))
     content.ui_picture(DOWN, art.icon("▼", art.GOLD, 20))
     content.ui_picture("paimai/chosen.png", art.plate(96, ROW_HEIGHT, art.rgba(art.GOLD, 0.18), art.GOLD, 6, 2))
-    content.ui_picture("paimai/drop.png", art.plate(96, 96, art.rgba(art.NIGHT, 0.9), art.GOLD, 10, 2))
     content.texts(Text.WARNING, {
         168: "Enter how many to sell first.",
         169: "Enter a price first.",

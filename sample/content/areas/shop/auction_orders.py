@@ -71,8 +71,6 @@ def build(content):
     content.layout("paimai/gongying4.gui.xml", order_form())
     content.layout("paimai/gongying_li.gui.xml", order_row())
     # The picker's texts are the market's, whose bag page also holds the grid of goods.
-    # The caption over the grid of goods, which the board shares with the market's bag.
-    content.texts(Text.MENU, {1990: "Goods to order"})
     content.texts(Text.WARNING, {
         162: "Choose the goods, the count and the price first.",
         193: "You have as many orders as you may.",

@@ -508,7 +508,7 @@ TEST_F(Market, SortingAColumnTwiceTurnsItsOrderAndAnotherColumnTakesTheArrow) {
     EXPECT_TRUE(searchPage().isVisible("ssbq1"));
 }
 
-TEST_F(Market, ItsActionButtonAndSortColumnsAreKnownByNameWhereverTheyLie) {
+TEST_F(Market, ItsActionButtonSortColumnsAndTheBagsNamesAreKnownByNameWhereverTheyLie) {
     // A frame whose button is the action button, and a sort column whose name goes on past its number.
     const auto rename = [this](const std::string& layout, const std::string& from, const std::string& to) {
         changeFile(layout, [&](std::string document) {
@@ -521,7 +521,13 @@ TEST_F(Market, ItsActionButtonAndSortColumnsAreKnownByNameWhereverTheyLie) {
     };
     rename("paimai/paimai_wk.gui.xml", "close", "bt4");
     rename("paimai/paimai1.gui.xml", "sbq2", "sbq2a");
+    // And a search page button that bears the name of the bag's sort.
+    rename("paimai/paimai1.gui.xml", "p1", "zhenglianniu");
     openMarket();
+    server.forgetRequests();
+    ASSERT_TRUE(tap("zhenglianniu"));
+    EXPECT_TRUE(server.received(0x2502)) << "a name that the market leaves goes to the bag panel";
+    waitForReplies();
     ASSERT_TRUE(tap("sbq2a"));
     EXPECT_EQ(nextSearch().sort, 4);
     waitForReplies();

@@ -80,6 +80,12 @@ protected:
         runFrames(1);
     }
 
+    /// Whether the goods grid's page shows.
+    static bool goodsShown() {
+        const auto* goods = ui::UEEditDecode::getInstance()->getSurfaceWithName("paimai/paimai3.gui.xml");
+        return goods && goods->isVisible();
+    }
+
     UnitId npcId;
     NpcSupply* board = nullptr;
 };
@@ -335,17 +341,20 @@ TEST_F(SupplyBoard, AFreshSettingsReplyForgetsTheChoiceThatPointedIntoTheOldTabl
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 9, 0, 0, 0, 0}));
 }
 
-TEST_F(SupplyBoard, TheSettingsReplyLeavesTheBoardsWaitAndARefusalIsShownInRed) {
+TEST_F(SupplyBoard, TheSettingsReplyEndsTheWaitAndARefusalIsShownInRed) {
     openBoard();
     server.handle(0x4016, [](sample::Realm&, sample::Request&) {});
     tap("bt4");
+    ASSERT_TRUE(isNetWaiting());
     push(Packet(0x4022).u8(5).u8(5).u8(1).u8(9).string("Only").u8(0).u8(0));
     runFrames(2);
-    EXPECT_TRUE(isNetWaiting()) << "the search has not been answered";
+    EXPECT_FALSE(isNetWaiting()) << "every reply of the board ends the wait";
+    tap("bt4");
+    ASSERT_TRUE(isNetWaiting());
     push(Packet::refusal(0x4022, "The order book is closed."));
     runFrames(2);
     EXPECT_EQ(warningLine(), "The order book is closed.");
-    EXPECT_TRUE(isNetWaiting());
+    EXPECT_FALSE(isNetWaiting());
 }
 
 TEST_F(SupplyBoard, TheNameFieldsHintGoesWithTheFocusAndComesBackOnlyOverAnEmptyField) {
@@ -425,7 +434,7 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     waitForReplies();
     EXPECT_TRUE(board->inQuickSearch());
     EXPECT_TRUE(showsText("Only what my bag holds"));
-    EXPECT_FALSE(showsText("Goods to order"));
+    EXPECT_FALSE(goodsShown());
 
     ASSERT_TRUE(tapText("Next page"));
     asked = server.next(0x4025);
@@ -459,7 +468,7 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
 
     openOwnOrders();
     EXPECT_FALSE(board->inQuickSearch());
-    EXPECT_TRUE(showsText("Goods to order")) << "the goods come back";
+    EXPECT_TRUE(goodsShown()) << "the goods come back";
 }
 
 // A quick-search reply that no kind was chosen for shows its page, but there is no kind to page by: its rows
@@ -484,8 +493,7 @@ TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
     saveScreenshot("supply_own_orders");
     tap("bt4");
     waitForReplies();
-    EXPECT_TRUE(showsText("Goods to order")) << "the grid is no bag of the player's";
-    EXPECT_FALSE(showsText("Your bag"));
+    EXPECT_TRUE(goodsShown());
     tap("close");
 
     server.replyTo(0x4014, ordersPage(0xD040, 0, 1, {"A", "B", "C", "D", "E"}));
@@ -505,14 +513,14 @@ TEST_F(SupplyBoard, TheBoardsTabLeavesTheGoodsOverItUntilClose) {
     openOwnOrders();
     tap("bt4");
     waitForReplies();
-    ASSERT_TRUE(showsText("Goods to order"));
+    ASSERT_TRUE(goodsShown());
     tap("title1");
     waitForReplies();
-    EXPECT_TRUE(showsText("Goods to order"));
+    EXPECT_TRUE(goodsShown());
     saveScreenshot("supply_goods_over_board");
     tap("close");
     runFrames(2);
-    EXPECT_FALSE(showsText("Goods to order"));
+    EXPECT_FALSE(goodsShown());
     EXPECT_TRUE(showsText("Only what my bag holds"));
     ASSERT_EQ(NpcSupply::getInstance(), board);
 
@@ -529,6 +537,32 @@ TEST_F(SupplyBoard, TheBoardsTabLeavesTheGoodsOverItUntilClose) {
     tap(*LayoutView(boardPage).get("p2"));
     runFrames(1);
     EXPECT_FALSE(server.received(0x4016));
+}
+
+TEST_F(SupplyBoard, TheActionButtonActsOnTheFrameByWhatShows) {
+    // A frame whose button is the action button.
+    changeFile("paimai/paimai_wk2.gui.xml", [](std::string document) {
+        const size_t at = document.find(" name=\"close\"");
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, 13, " name=\"bt4\"");
+    });
+    openBoard();
+    auto* frame = ui::UEEditDecode::getInstance()->getSurfaceWithName("paimai/paimai_wk2.gui.xml");
+    ASSERT_NE(frame, nullptr);
+    server.forgetRequests();
+    tap(*LayoutView(frame).get("bt4"));
+    const Bytes search = server.next(0x4016).body;
+    ASSERT_GT(search.size(), 14u);
+    EXPECT_EQ(search[14], 1) << "over the board the frame's button searches";
+    waitForReplies();
+
+    openOwnOrders();
+    server.forgetRequests();
+    tap(*LayoutView(frame).get("bt4"));
+    EXPECT_TRUE(server.received(0x400A)) << "over the own orders it starts an order";
+    waitForReplies();
+    EXPECT_TRUE(goodsShown());
+    EXPECT_FALSE(server.received(0x4012));
 }
 
 TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
@@ -587,7 +621,7 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     waitForReplies();
     EXPECT_EQ(textOf("sl5"), "4/5");
     EXPECT_FALSE(isShown("yzfysz"));
-    EXPECT_TRUE(showsText("Goods to order")) << "the goods grid";
+    EXPECT_TRUE(goodsShown()) << "the goods grid";
 }
 
 TEST_F(SupplyBoard, AnOwnOrderOpensAsTheOwnersAndTheFormClosesBackToTheOwnOrders) {
