@@ -1,6 +1,7 @@
 // The dungeon screen as the player meets it: opened from the HUD against the stand-in server's lists.
 
 #include "Classes/instance/dungeon/UndercityUI.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
@@ -13,6 +14,9 @@
 #include "Classes/instance/dungeon/guild/LegionUndercityRankUI.h"
 #include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
 #include "Classes/skill/detail/SkillDetail.h"
+#include "Classes/social/team/Team.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -124,6 +128,41 @@ TEST_F(Dungeons, TheFirstListSelectsTheMarkedDungeonAndShowsItsDetails) {
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0]->getTag(), 99);
     EXPECT_LT(pictures[0]->getScaleY(), 0);
+}
+
+// A hero who leads a team is told, as the dungeon starts, that the mates are asked; a mate is not.
+TEST_F(Dungeons, StartingAsTheTeamsLeaderSaysTheMatesAreAsked) {
+    // The server keeps the hero out of the dungeon with a reply that ends the wait and shows nothing, so that
+    // the screen stays for the second start.
+    server.replyTo(0xD030, Packet::refusal(0x4307, ""));
+    openFromHud();
+    const int32_t own = int32_t(quivane::GameWorld::localUser()->getRoleId());
+    for (const bool leads : {false, true}) {
+        SCOPED_TRACE(leads);
+        auto team = engine::makeRef<quivane::Team>();
+        team->setLeader(leads ? own : own + 1);
+        userData().setTeam(team);
+        server.forgetRequests();
+        tapRow("Mossy Cellar");
+        tap("button2");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        EXPECT_EQ(server.next(0xD030).body, fromHex("0b000000 00000000 00"));
+        EXPECT_EQ(warningLine() == "Your team mates are asked to agree.", leads);
+        userData().setTeam(nullptr);
+        waitForReplies();
+    }
+}
+
+// The edition for Japan opens on the first row, whatever is highlighted.
+TEST_F(Dungeons, TheJapaneseEditionSelectsTheFirstRow) {
+    auto& build = *quivane::PublicConst::getInstance();
+    const int16_t cocode = build.getCocode();
+    build.setCocode(1180);
+    openFromHud();
+    build.setCocode(cocode);
+    EXPECT_EQ(screen_->selectedRow(), 0u);
+    EXPECT_EQ(checkedRows(), std::vector<std::string>{"Mossy Cellar"});
 }
 
 /// A hero of level 6, whom most of the first list is above.

@@ -407,6 +407,24 @@ TEST_F(HeroHall, TheTermsOfNewRobotsAreTheServersMarkup) {
     EXPECT_EQ(confirmText(), "New robots for 20 diamonds?");
 }
 
+// A refused claim is warned and leaves the chest to claim; the change's terms and its outcome are shown
+// whatever their result.
+TEST_F(HeroHall, ARefusedClaimKeepsItsChestAndTheChangesRepliesShowWhateverTheirResult) {
+    ASSERT_TRUE(challenge().row(0).isVisible("lj"));
+    push(Packet::refusal(0x434C, "The chest is locked."));
+    EXPECT_EQ(warningLine(), "The chest is locked.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
+    EXPECT_TRUE(challenge().row(0).isVisible("lj"));
+    EXPECT_FALSE(challenge().row(0).isVisible("ydc"));
+    EXPECT_EQ(challenge().reply()->groups[0].state, PKRobotGroup::kClaimable);
+
+    push(Packet::refusal(0x434A, "No robots today."));
+    EXPECT_EQ(warningLine(), "No robots today.");
+    push(Packet::refusal(0x4347, "Change them all?"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Change them all?");
+}
+
 TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
     // A claimable row asks first, and cancelling sends nothing.
     tap("button1");

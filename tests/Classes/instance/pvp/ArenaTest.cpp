@@ -23,6 +23,7 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/World.h"
@@ -162,6 +163,9 @@ TEST_F(Arena, AtTheArenaMasterThePlayerReadsTheHelpQueuesForTheFirstEntryAndTheL
         words = words ? words : dynamic_cast<const TextShow*>(child);
     ASSERT_NE(words, nullptr);
     EXPECT_EQ(words->getFontSize(), 20);
+    ASSERT_NE(words->getLayer(), nullptr);
+    EXPECT_EQ(words->getLayer()->getText().attributeAt(0).color.toARGB() & 0xFFFFFFu, 0x00FFFFu)
+        << "in the talk's cyan";
     saveScreenshot("arena_menu");
 
     ASSERT_TRUE(tapText("How the arena works"));

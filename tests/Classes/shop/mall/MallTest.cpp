@@ -529,6 +529,24 @@ TEST_F(Mall, ASuitsConfirmationWithoutASuitBuysNothing) {
     EXPECT_FALSE(netWaitShown());
 }
 
+// Each refused purchase step shows the server's words in red and leaves what the preview wears.
+TEST_F(Mall, ARefusedPurchaseIsWarnedAndKeepsWhatIsTriedOn) {
+    openMall();
+    tryOnAndClose(view().inside("goods1"), "but5");
+    const Shopping::TriedOn tried = mall()->triedOn();
+    ASSERT_NE(tried[0], 0);
+    for (const uint16_t type : {0x4E11, 0x4E0B, 0x4E13, 0x4E07}) {
+        SCOPED_TRACE(type);
+        const std::string why = "Refused " + std::to_string(type) + ".";
+        push(Packet::refusal(type, why));
+        runFrames(2);
+        EXPECT_EQ(warningLine(), why);
+        EXPECT_EQ(warningColour(), 0xFF0000u);
+        EXPECT_TRUE(confirmText().empty());
+        EXPECT_EQ(mall()->triedOn(), tried);
+    }
+}
+
 // A suit's detail opens with whatever pieces it has, even none, and offers to try on the pieces it shows; one
 // piece meant for a slot that the preview lacks lets the detail go once it has asked for its item.
 TEST_F(Mall, ASuitWithAPieceForNoSlotOfThePreviewOpensNoDetail) {
