@@ -175,6 +175,29 @@ TEST_F(CardInfoBox, EachButtonSendsItsRequestAndTheOnesThatEndTheBoxCloseIt) {
     }
 }
 
+TEST_F(CardInfoBox, ShowsTheFragmentsOnlyWhenThereAreSomeAndMarksALockedOrSwallowingCard) {
+    useContraryLayouts();
+    struct Case {
+        uint32_t fragments;
+        uint8_t lockState;
+        bool fragmentsShown, locked;
+    };
+    for (const Case& each : {Case{0, 0, false, false}, Case{12, 1, true, true}, Case{3, 2, true, true}}) {
+        CCardAtt shown = card(10, 125, 140, 30);
+        shown.detail.fragments = each.fragments;
+        shown.lockState = each.lockState;
+        open(shown, 50);
+        EXPECT_EQ(visible("suipian"), each.fragmentsShown) << each.fragments;
+        EXPECT_EQ(figure("xianshi6").second, each.fragmentsShown ? 1u : 0u) << each.fragments;
+        if (each.fragmentsShown) {
+            EXPECT_EQ(figure("xianshi6").first, std::to_string(each.fragments));
+        }
+        EXPECT_EQ(view().isChecked("suoding"), each.locked) << int(each.lockState);
+        box->setClosedEvent();
+        runFrames(2);
+    }
+}
+
 TEST_F(CardInfoBox, ALevelUpPaysTheCostShownAndComparesTheNextCostWithWhatIsLeft) {
     Spent listener;
     open(card(10, 125, 140, 60), 100, CCardMegBox::kCardBox, &listener);

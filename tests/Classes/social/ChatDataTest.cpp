@@ -1,6 +1,9 @@
 #include "Classes/social/chat/ChatData.h"
 
+#include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
+#include "Classes/social/voice/VoiceCallBackManager.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
 
@@ -96,6 +99,41 @@ TEST_F(ChatStore, APrivateMessageSoundsOnlyFromANewPartner) {
     push(said(CHAT_CHANNEL_PRIVATE, 1));
     EXPECT_EQ(host.audio().effects.size(), before + 1);
     EXPECT_EQ(kept().size(), 4u);
+}
+
+TEST_F(ChatStore, WithTheWindowClosedOnlyOthersClipsOfTheSwitchedOnChannelsPlayByThemselves) {
+    auto& on = VoiceCallBackManager::m_AutoPlayState;
+    on[VoiceCallBackManager::kPrivate] = on[VoiceCallBackManager::kTeam] = on[VoiceCallBackManager::kGuild] =
+        true;
+    MainController::userData->name = "Mira";
+    const auto clip = [](uint32_t channel, std::string_view sender, std::string_view file) {
+        return Packet(0x8004)
+            .u32(channel)
+            .u32(3)
+            .u8(0)
+            .string(sender)
+            .string(ChatMarkup::formatVoiceContent(file, "2"))
+            .u8(0)
+            .u8(0)
+            .u8(0);
+    };
+    push(clip(CHAT_CHANNEL_TEAM, "Mira", "own-team.spx"));
+    push(clip(CHAT_CHANNEL_GUILD, "Mira", "own-guild.spx"));
+    push(clip(CHAT_CHANNEL_NATION, "Oren", "nation.spx"));
+    push(Packet(0x8001)
+             .u32(3)
+             .u8(0)
+             .string("Oren")
+             .string(ChatMarkup::formatVoiceContent("echo.spx", "2"))
+             .u8(0));
+    push(clip(CHAT_CHANNEL_TEAM, "Oren", "team.spx"));
+    push(clip(CHAT_CHANNEL_GUILD, "Oren", "guild.spx"));
+    // A private clip is told apart by whether the player sent it, not by its sender's name.
+    push(clip(CHAT_CHANNEL_PRIVATE, "Mira", "private.spx"));
+    EXPECT_THAT(VoiceCallBackManager::getInstance()->autoPlayFiles(),
+                testing::ElementsAre("team.spx", "guild.spx", "private.spx"));
+    EXPECT_EQ(kept().size(), 7u);
+    on = {};
 }
 
 TEST_F(ChatStore, RefusalsAreExplainedByTheirResult) {

@@ -10,6 +10,7 @@
 #include "Classes/item/QualityColors.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
+#include "Classes/net/SendHandler.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
@@ -174,6 +175,22 @@ TEST_F(WishingWell, ShowsItsPrizesTiersAndColumn) {
     waitForReplies();
     EXPECT_NE(findNode<ItemDetail>(), nullptr);
     saveScreenshot("wishing-well-prize-detail");
+}
+
+TEST_F(WishingWell, ASecondCopyOfTheWellsDataDrawsTheWellAnewWithoutDoublingIt) {
+    const size_t tiers = well()->tiers().size();
+    SendHandler::requireTreviFountain();
+    waitForReplies();
+    runFrames(1);
+    TreviFountain& screen = *well();
+    EXPECT_EQ(screen.prizes().size(), 8u);
+    EXPECT_EQ(screen.bubbleCount(), 8u);
+    EXPECT_EQ(screen.tiers().size(), tiers);
+    int surfaces = 0;
+    for (engine::Node* child : screen.getChildren())
+        surfaces += dynamic_cast<ui::UESurfaceNode*>(child) != nullptr;
+    EXPECT_EQ(surfaces, 1);
+    EXPECT_EQ(layout().get("c4")->getUserValue(), 411);
 }
 
 TEST_F(WishingWell, OneWishPopsItsPrizeOutOfTheLightAsACard) {

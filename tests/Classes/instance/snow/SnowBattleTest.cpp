@@ -13,8 +13,11 @@
 #include "Classes/unit/Monster.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -152,6 +155,31 @@ TEST_F(SnowBattle, TheTimeLeftCountsFromWhenTheMapBeganLoading) {
     panel->removeFromParent();
     addPanel();
     EXPECT_EQ(textOf("text0"), "Your side: 12");
+}
+
+TEST_F(SnowBattle, ThePanelColoursItsLinesAndLetsTouchesThroughWhateverItsLayoutHolds) {
+    useContraryLayouts();
+    SnowBattleInfoUI* panel = addPanel();
+    ui::UESurfaceNode* surface = nullptr;
+    for (engine::Node* child : panel->getChildren())
+        surface = surface ? surface : dynamic_cast<ui::UESurfaceNode*>(child);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_NE(surface->getMainRoot(), nullptr);
+    EXPECT_FALSE(surface->getMainRoot()->isEnable());
+    const auto containers = find("totalcontainers");
+    ASSERT_TRUE(containers);
+    const auto* canvas = dynamic_cast<const qv::UICompoment*>(containers->node);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->isEnable());
+    const std::pair<const char*, qv::Color> colours[] = {
+        {"text0", qv::COLOR_GREEN}, {"text1", qv::COLOR_RED}, {"text2", qv::COLOR_YELLOW}};
+    for (const auto& [name, colour] : colours) {
+        const auto label = find(name);
+        ASSERT_TRUE(label) << name;
+        const auto* text = dynamic_cast<const qv_uiedit::UELabel*>(label->node);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text->getTextColor(), colour) << name;
+    }
 }
 
 TEST_F(SnowBattle, OneChoiceGoesToTheServerHoweverTheDialogCloses) {
