@@ -1,6 +1,7 @@
 // The manor's records as bytes.
 
 #include "Classes/manor/ManorReplies.h"
+#include "Classes/manor/ManorSeed.h"
 #include "Classes/manor/friends/ManorFriendList.h"
 #include "Classes/manor/game/ManorGameRecords.h"
 #include "Classes/net/NetPackage.h"
@@ -36,6 +37,58 @@ TEST(ManorRecords, AFriendPageCarriesItsWordsOnlyWhenEmpty) {
     auto cut = body("01 01 05 d1070000");
     EXPECT_TRUE(ManorFriendPage::read(*cut).entries.empty());
     EXPECT_TRUE(cut->truncated());
+}
+
+// A planted field carries its crop with whole 32-bit ids; an unplanted one its opening condition, empty
+// when it is open.
+TEST(ManorRecords, TheOwnManorCarriesItsFieldsAndBottlesAndAFriendsItsStates) {
+    auto own = body("0400 4661726d 00  0300 78000000 f4010000 0f00  03"
+                    "01 01 01 44332211 0300 4f6174 00 58020000 98badcfe 01000080 04 100e0000"
+                    "02 00 0000 00"
+                    "03 00 0400 4c6f636b 00"
+                    "02 05 5a000000");
+    const ManorInfo info = ManorInfo::read(*own);
+    ASSERT_FALSE(own->truncated());
+    EXPECT_EQ(own->remaining(), 0u);
+    EXPECT_EQ(info.name, "Farm");
+    EXPECT_EQ(info.progress.level, 3);
+    EXPECT_EQ(info.progress.exp, 120u);
+    EXPECT_EQ(info.progress.expForUpgrade, 500u);
+    EXPECT_EQ(info.progress.extraYieldRate, 15);
+    EXPECT_EQ(info.bottles, 2);
+    EXPECT_EQ(info.bottleMax, 5);
+    EXPECT_EQ(info.recoverSeconds, 90u);
+    ASSERT_EQ(info.fields.size(), 3u);
+    const ManorSeed* crop = info.fields[0].seed.get();
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(crop->getFieldId(), 1);
+    EXPECT_EQ(crop->getSeedId(), 0x11223344u);
+    EXPECT_EQ(crop->getSeedName(), "Oat");
+    EXPECT_FLOAT_EQ(crop->getLeavGrownTime(), 600.0f);
+    EXPECT_EQ(crop->getPictureId(), 0xFEDCBA98u);
+    EXPECT_EQ(crop->getAnimeId(), 0x80000001u);
+    EXPECT_EQ(crop->getQuality(), 4);
+    EXPECT_EQ(crop->getGrownTime(), 3600u);
+    EXPECT_EQ(info.fields[1].seed.get(), nullptr);
+    EXPECT_EQ(info.fields[1].openCondition, "");
+    EXPECT_EQ(info.fields[2].seed.get(), nullptr);
+    EXPECT_EQ(info.fields[2].openCondition, "Lock");
+
+    auto friends =
+        body("d1070000 0300 416e6e 00 0700 0a000000 20030000 02 01 02 ffffffff 01  02 00 00000000 00");
+    const FriendManorInfo manor = FriendManorInfo::read(*friends);
+    EXPECT_EQ(friends->remaining(), 0u);
+    EXPECT_EQ(manor.roleId, 2001u);
+    EXPECT_EQ(manor.name, "Ann");
+    EXPECT_EQ(manor.level, 7);
+    EXPECT_EQ(manor.exp, 10u);
+    EXPECT_EQ(manor.expForUpgrade, 800u);
+    ASSERT_EQ(manor.fields.size(), 2u);
+    EXPECT_EQ(manor.fields[0].state, FriendFieldRecord::kPlanted);
+    EXPECT_EQ(manor.fields[0].cropAnimeId, 0xFFFFFFFFu);
+    EXPECT_TRUE(manor.fields[0].needHelp);
+    EXPECT_EQ(manor.fields[1].state, FriendFieldRecord::kLocked);
+    EXPECT_FALSE(manor.fields[1].needHelp);
 }
 
 TEST(ManorRecords, TheGameStartArrivesScaledToSecondsAndFractions) {

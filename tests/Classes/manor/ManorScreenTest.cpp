@@ -56,6 +56,11 @@ TEST_F(ManorScreen, ShowsTheOwnFieldsTheirCropsAndTheFigures) {
     EXPECT_EQ(textOf("name"), "Meadowbrook");
     EXPECT_EQ(textOf("level"), "Lv.3");
     EXPECT_EQ(textOf("expshow"), "120/600");
+    // The bar fills the fifth of the width that the screen noted when it loaded the layout.
+    const engine::Node* bar = LayoutView(manor().getSurface()).get("tutiao");
+    const auto fullWidth = float(reinterpret_cast<intptr_t>(bar->getUserData()));
+    ASSERT_GT(fullWidth, 0);
+    EXPECT_EQ(bar->getContentSize().width, float(uint16_t(fullWidth * 120 / 600)));
     EXPECT_EQ(textOf("shouyi"), "Yield+5%");
     EXPECT_EQ(textOf("csxs1"), "x2");
     EXPECT_TRUE(isShown("jtsj"));
@@ -421,6 +426,67 @@ TEST_F(ManorScreen, ABottleReturnsWhenItsTimeIsUp) {
     push(test::Packet::refusal(0xD071, "The bottles rest."));
     EXPECT_EQ(textOf("csxs1"), "x3");
     EXPECT_EQ(warningLine(), "");
+}
+
+// Each view sets its buttons and panels over a layout that holds the contrary; what a view does not touch
+// stays as it was. The bottle clock runs on the friend's view too, on the own figures.
+TEST_F(ManorScreen, EachViewSetsItsButtonsAndPanelsWhateverTheLayoutLeft) {
+    const LayoutView layout(manor().getSurface());
+    enum Step { kHidden, kShown, kLeft };
+    const struct {
+        const char* name;
+        Step own;
+        Step visit;
+    } rows[] = {
+        {"button1", kShown, kHidden}, {"button2", kShown, kHidden}, {"button3", kHidden, kShown},
+        {"back", kHidden, kShown},    {"hyname", kHidden, kShown},  {"hylevel", kHidden, kShown},
+        {"zck", kShown, kHidden},     {"dh11", kHidden, kHidden},   {"zcz", kShown, kLeft},
+        {"xxxs", kHidden, kLeft},     {"xxxsts", kHidden, kLeft},   {"yj1", kShown, kLeft},
+        {"csxs1", kShown, kLeft},     {"hykb", kShown, kShown},     {"zckb", kHidden, kHidden},
+    };
+    const auto resetOver = [&](bool visiting) {
+        for (const auto& row : rows) {
+            ASSERT_TRUE(layout.has(row.name)) << row.name;
+            const Step step = visiting ? row.visit : row.own;
+            // A component left alone starts shown on one pass and hidden on the other.
+            layout.setVisible(row.name, step == kLeft ? visiting : step == kHidden);
+        }
+        manor().getManor()->resetUiElement();
+        for (const auto& row : rows) {
+            const Step step = visiting ? row.visit : row.own;
+            const bool expected = step == kLeft ? visiting : step == kShown;
+            EXPECT_EQ(layout.get(row.name)->isVisible(), expected)
+                << row.name << (visiting ? " on a visit" : "");
+        }
+    };
+
+    auto* panel = layout.find<qv::UICompoment>("zck");
+    ASSERT_NE(panel, nullptr);
+    panel->setEnable(true);
+    panel->setEnableChildren(false);
+    resetOver(false);
+    EXPECT_FALSE(panel->isEnable()) << "the panel takes no touch itself";
+    EXPECT_TRUE(panel->isEnableChildren()) << "while its children do";
+
+    ManorBaseData& figures = *manor().getManorBaseData();
+    for (const bool full : {true, false}) {
+        figures.setBottleCur(full ? figures.getBottleMax() : uint8_t(figures.getBottleMax() - 1));
+        for (const char* name : {"jtsj", "hfsj1"})
+            layout.setVisible(name, full);
+        manor().getManor()->resetUiElement();
+        for (const char* name : {"jtsj", "hfsj1"})
+            EXPECT_EQ(layout.get(name)->isVisible(), !full) << name << (full ? " with the bottles full" : "");
+    }
+
+    visit("Brenna");
+    resetOver(true);
+    server.forgetRequests();
+    figures.setRecoverTime(0.3f);
+    runFor(0.6);
+    EXPECT_TRUE(server.received(0x6311)) << "the friend's view counts the own bottle down";
+    server.forgetRequests();
+    runFor(1.5);
+    EXPECT_FALSE(server.received(0x6311)) << "once";
 }
 
 TEST_F(ManorScreen, RepliesForTheOwnManorWaitWhileAFriendsManorIsShown) {

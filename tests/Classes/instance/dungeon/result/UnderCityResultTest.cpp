@@ -51,6 +51,13 @@ TEST_F(DungeonEnd, AScoreOffTheDungeonMapShowsAtOnceForFiveSecondsAndNoTouchClos
         EXPECT_EQ(textOf(name), text) << name;
     EXPECT_EQ(picturesIn("jb"), 1u);
     EXPECT_EQ(picturesIn("jb1"), 1u);
+    for (const char* canvas : {"jb", "jb1"}) {
+        const auto& children = LayoutView(screen->getSurface()).get(canvas)->getChildren();
+        const engine::Node* picture = *children.rbegin();
+        EXPECT_EQ(picture->getScaleY(), -1.0f) << canvas;
+        EXPECT_EQ(picture->getAnchorPoint(), engine::Point(0, 1)) << canvas;
+        EXPECT_EQ(picture->getPosition(), engine::Point(0, 0)) << canvas;
+    }
     saveScreenshot("dungeon_result");
 
     tap("tx");
@@ -102,6 +109,19 @@ TEST_F(DungeonEnd, TheStarsLightOneByOneAndTheScreenGoesAfterItsPause) {
     runFor(2.5);
     EXPECT_NE(findNode<UnderCityStarUI>(), nullptr);
     runFor(1);
+    EXPECT_EQ(findNode<UnderCityStarUI>(), nullptr);
+}
+
+TEST_F(DungeonEnd, NoStarsShowTheEmptyBlockForItsPauseAfterItFliesIn) {
+    push(Packet(0x4379).u8(0));
+    runFor(0.2);
+    ASSERT_NE(findNode<UnderCityStarUI>(), nullptr);
+    runFor(2.8);
+    ASSERT_NE(findNode<UnderCityStarUI>(), nullptr) << "the pause starts once the block has settled";
+    EXPECT_EQ(findNode<UnderCityStarUI>()->shownCount(), 0);
+    for (const char* star : {"tz1", "tz2", "tz3"})
+        EXPECT_FALSE(isShown(star)) << star;
+    runFor(0.5);
     EXPECT_EQ(findNode<UnderCityStarUI>(), nullptr);
 }
 
