@@ -172,10 +172,9 @@ void ManorGame::readyToGame() {
     if (readyAnimat_)
         return;
     readyAnimat_ = playOnStage(kStartFile, "gif", 1);
-    // Without the start animation the game starts at once, and without the end one the result comes at
-    // once: the hunt and its score never hang on an effect.
+    // The game begins at the start animation's end: without the animation it never begins.
     if (!readyAnimat_)
-        return readyAnimeEndCallBack();
+        return;
     readyAnimat_->setEndFrameCallback(
         [this](ui::SimpleAnimat*) { runAction(engine::act::call([this] { readyAnimeEndCallBack(); })); });
 }
@@ -270,8 +269,6 @@ bool ManorGame::showSprite(float seconds) {
 }
 
 int ManorGame::createSprite() {
-    if (spriteData_.empty())
-        return -1;
     const auto firstOfType = [this](uint8_t type, int none) {
         for (size_t index = 1; index < spriteData_.size(); ++index)
             if (spriteData_[index].type == type)
@@ -282,6 +279,8 @@ int ManorGame::createSprite() {
         bedbugCounter_ = 0;
         return firstOfType(ManorGameSprite::kBedbug, -1);
     }
+    if (spriteData_.empty())
+        return -1;
     const int draw = qv::getRandomI(0, 100);
     // Within a stage the others' chances rise from 0 to their probability; a stage of no spawns has none.
     float ratio = 0;
@@ -347,8 +346,9 @@ void ManorGame::gameOver() {
     unschedule(&ManorGame::updateGame);
     setMultiTouch(false);
     overAnimat_ = playOnStage(kEndFile, "gif", 1);
+    // The result comes at the end animation's end: without the animation no score is reported.
     if (!overAnimat_)
-        return overAnimeEndCallBack();
+        return;
     overAnimat_->setEndFrameCallback(
         [this](ui::SimpleAnimat*) { runAction(engine::act::call([this] { overAnimeEndCallBack(); })); });
 }

@@ -35,14 +35,14 @@ struct ManorGameSprite {
     float probability = 0; ///< 0 to 1.
     uint16_t score = 0;
 
-    uint8_t getType() const { return type; }
-    void setType(uint8_t kind) { type = kind; }
-    uint32_t getResId() const { return resId; }
-    void setResId(uint32_t picture) { resId = picture; }
-    float getProbability() const { return probability; }
-    void setProbability(float chance) { probability = chance; }
-    uint16_t getScore() const { return score; }
-    void setScore(uint16_t points) { score = points; }
+    virtual uint8_t getType() const { return type; }
+    virtual void setType(uint8_t kind) { type = kind; }
+    virtual uint32_t getResId() const { return resId; }
+    virtual void setResId(uint32_t picture) { resId = picture; }
+    virtual float getProbability() const { return probability; }
+    virtual void setProbability(float chance) { probability = chance; }
+    virtual uint16_t getScore() const { return score; }
+    virtual void setScore(uint16_t points) { score = points; }
 };
 
 /// A set of fields that fill at once when the score reaches `killNum`.
@@ -51,12 +51,12 @@ struct ManorGameFormation {
     uint16_t value = 0; ///< Bit i is the game's i-th field.
     float remainTime = 0;
 
-    uint16_t getKillNum() const { return killNum; }
-    void setKillNum(uint16_t score) { killNum = score; }
-    uint16_t getValue() const { return value; }
-    void setValue(uint16_t fields) { value = fields; }
-    float getRemainTime() const { return remainTime; }
-    void setRemainTime(float seconds) { remainTime = seconds; }
+    virtual uint16_t getKillNum() const { return killNum; }
+    virtual void setKillNum(uint16_t score) { killNum = score; }
+    virtual uint16_t getValue() const { return value; }
+    virtual void setValue(uint16_t fields) { value = fields; }
+    virtual float getRemainTime() const { return remainTime; }
+    virtual void setRemainTime(float seconds) { remainTime = seconds; }
 };
 
 /// The body of the game's start reply.

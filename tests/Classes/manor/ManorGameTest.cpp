@@ -93,16 +93,59 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
         EXPECT_TRUE(each == promisedLoss || each.find("min") == std::string::npos) << each;
 }
 
-TEST_F(ManorScreen, WithoutItsStartAndEndEffectsTheInsectGameStillRunsToItsResult) {
+TEST_F(ManorScreen, WithoutItsStartEffectTheInsectGameNeverBegins) {
     loseFile("kaishi.xml");
-    loseFile("youxijieshu.xml");
-    ASSERT_NE(startTheHunt(1), nullptr);
-    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }, 60)) << "the result";
-    EXPECT_THAT(confirmText(), HasSubstr("You caught no insects"));
+    tap("zcz");
+    ASSERT_TRUE(waitForConfirm());
     confirm();
     waitForReplies();
-    EXPECT_TRUE(server.received(0x6313));
-    EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    auto* game = dynamic_cast<ManorGame*>(manor().getManor());
+    ASSERT_NE(game, nullptr);
+    runFor(10);
+    EXPECT_FALSE(game->isRunning());
+    for (int number = 1; number <= 10; ++number)
+        EXPECT_FALSE(isShown("cz" + std::to_string(number))) << number;
+}
+
+TEST_F(ManorScreen, WithoutItsEndEffectTheInsectGameGivesNoResult) {
+    loseFile("youxijieshu.xml");
+    ManorGame* game = startTheHunt(5);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(runUntil([game] { return !game->isRunning(); }, 60));
+    runFor(3);
+    EXPECT_TRUE(confirmText().empty());
+    EXPECT_FALSE(server.received(0x6313));
+    EXPECT_EQ(manor().viewMode(), ManorUI::kGame);
+}
+
+TEST_F(ManorScreen, ASwarmComesHalfASecondAfterTheLastCatchThatReachesItsScoreAndHoldsTheStages) {
+    ManorGame* game = startTheHunt(5);
+    ASSERT_NE(game, nullptr);
+    const auto shownInsects = [&] {
+        std::vector<int> shown;
+        for (int number = 1; number <= 10; ++number)
+            if (isShown("cz" + std::to_string(number)))
+                shown.push_back(number);
+        return shown;
+    };
+    // The sample's swarm comes at 40 points, over the game's fields 5 to 9, for 3 s.
+    ManorGameSprite catchOfForty;
+    catchOfForty.score = 40;
+    game->spriteTouch(catchOfForty);
+    runFor(0.3);
+    game->spriteTouch(ManorGameSprite{});
+    runFor(0.3);
+    EXPECT_EQ(game->formationIndex(), 0) << "the second catch starts the wait again";
+    runFor(0.3);
+    EXPECT_EQ(game->formationIndex(), 1);
+    EXPECT_EQ(shownInsects(), (std::vector<int>{6, 7, 8, 9, 10}));
+    const uint32_t stage = game->ruleIndex();
+    runFor(2.8);
+    EXPECT_EQ(shownInsects(), (std::vector<int>{6, 7, 8, 9, 10})) << "no other insect comes meanwhile";
+    EXPECT_EQ(game->ruleIndex(), stage);
+    ASSERT_TRUE(runUntil([&] { return shownInsects().size() == 1; }, 3)) << "the stages go on";
 }
 
 TEST_F(ManorScreen, AnInsectShowsOnItsBoxsBackgroundAndABedbugsEffectMakesWayForTheNext) {
@@ -216,7 +259,12 @@ TEST_F(ManorOfQuickWheat, AFriendsManorShowsNoneOfTheOwnCropsAndAfterTheHuntTheO
 class InsectGame : public test::InGame {
 protected:
     static ManorGameSprite sprite(uint8_t type, float probability) {
-        return {.type = type, .resId = 1, .probability = probability, .score = 1};
+        ManorGameSprite kind;
+        kind.setType(type);
+        kind.setResId(1);
+        kind.setProbability(probability);
+        kind.setScore(1);
+        return kind;
     }
     static ManorGameRule rule(float frequency, uint32_t showCount, float remainTime) {
         ManorGameRule stage;
@@ -257,6 +305,36 @@ TEST_F(InsectGame, ForcesABedbugAtItsLimitAndNoneWithoutOne) {
     game->setSpriteData({});
     EXPECT_EQ(game->createSprite(), -1);
     EXPECT_FALSE(game->showSprite(1));
+}
+
+TEST_F(InsectGame, RunsItsStagesInOrderAndAFormationHoldsThem) {
+    game->setRule({rule(0.5f, 2, 1), rule(0, 0, 1)});
+    ManorGameFormation everyFieldFree;
+    everyFieldFree.setKillNum(40);
+    everyFieldFree.setRemainTime(1);
+    game->setFormation({everyFieldFree});
+    ManorGameSprite catchOfForty;
+    catchOfForty.score = 40;
+    const struct {
+        float seconds;
+        bool catchFirst;
+        uint32_t stage;
+        uint8_t formation;
+    } steps[] = {
+        {0.25f, false, 0, 0}, // the first spawn comes one frequency after the stage began
+        {0.25f, true, 0, 0},  // the catch brings the formation half a second later
+        {0.25f, false, 0, 1}, // it holds the stages for its time and 0.3 s more
+        {1.25f, false, 0, 1}, {0.25f, false, 0, 1}, {0.25f, false, 0, 1}, // the first spawn
+        {0.5f, false, 1, 1},                                              // the second ends the stage
+        {0.01f, false, 2, 1}, // frequency 0 spawns at once, and a count of 0 ends after it
+    };
+    for (size_t index = 0; index < std::size(steps); ++index) {
+        if (steps[index].catchFirst)
+            game->spriteTouch(catchOfForty);
+        game->updateGame(steps[index].seconds);
+        EXPECT_EQ(game->ruleIndex(), steps[index].stage) << index;
+        EXPECT_EQ(game->formationIndex(), steps[index].formation) << index;
+    }
 }
 
 TEST_F(InsectGame, TurnsTheScoreIntoItsReward) {

@@ -136,6 +136,25 @@ TEST_F(CardRechargeScreen, ARememberedTabThatIsNoneOfTheSixSelectsNone) {
     EXPECT_TRUE(showsText("30 diamonds"));
 }
 
+TEST_F(CardRechargeScreen, AnAmountsHintGoesWithTheKeyboardAndComesBackOverAnEmptyField) {
+    openRecharge();
+    tap("b5");
+    ASSERT_TRUE(view().isVisible("tssr"));
+    ASSERT_TRUE(view().isVisible("tssr1"));
+    tap("moneyinput");
+    EXPECT_FALSE(view().isVisible("tssr"));
+    EXPECT_TRUE(view().isVisible("tssr1"));
+    tap("b0");
+    tap("moneyinput1");
+    EXPECT_TRUE(view().isVisible("tssr")) << "the first field lost the keyboard empty";
+    EXPECT_FALSE(view().isVisible("tssr1"));
+    type("25");
+    tap("b5");
+    tap("moneyinput");
+    EXPECT_FALSE(view().isVisible("tssr"));
+    EXPECT_FALSE(view().isVisible("tssr1")) << "the second field holds an amount";
+}
+
 // The parts that the screen finds by tag, and the pane that it shows, whatever the layout gives them.
 TEST_F(CardRechargeScreen, TheFieldsAndTheVipLevelCarryTheirTags) {
     openRecharge();
