@@ -114,6 +114,7 @@ bool FriendListUI::init(bool openFoes) {
     layout_.setEnabled(kTotalContainers, false);
     layout_.hide(kRowTemplate);
     rows_.attach(layout_, kList, kRowTemplate);
+    rows_.showEachRow();
     rows_.onTapAt(kRowButton, {this, &FriendListUI::select});
     turnPagesWith(layout_, rows_);
     layout_.onTap(kAddFriendButton, {this, &FriendListUI::addPlayer});

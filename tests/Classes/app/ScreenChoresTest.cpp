@@ -196,6 +196,43 @@ TEST_F(ScreenChores, RowsReportTheirIndexAndKeepTheScrollPositionWhenRefilled) {
     EXPECT_EQ(view.getViewPortRect().y, 0);
 }
 
+TEST_F(ScreenChores, CopiesAndRowsAreAsVisibleAsTheTemplateInTheFile) {
+    // The layout is read again once no screen holds it.
+    screens().closeMenu();
+    runFrames(2);
+    setVisibleInFile("showcase/ui_chores.gui.xml", "row", false);
+    screen = open(engine::create<SampleScreen>());
+    ASSERT_NE(screen, nullptr);
+    const engine::Ref<Layout::Component> hidden(screen->layout_.copy("row"));
+    const engine::Ref<Layout::Component> shown(screen->layout_.copy("cell"));
+    ASSERT_TRUE(hidden && shown);
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(shown->isVisible());
+
+    screen->rows.attach(screen->layout_, "rows", "row");
+    screen->showRows(3);
+    for (size_t index = 0; index < 3; ++index)
+        EXPECT_FALSE(screen->rows.row(index).root()->isVisible()) << index;
+    screen->rows.showEachRow();
+    screen->showRows(3);
+    for (size_t index = 0; index < 3; ++index)
+        EXPECT_TRUE(screen->rows.row(index).root()->isVisible()) << index;
+
+    // The template as the first row: the list hides it when the rows go and shows it again, but leaves it
+    // as the screen set it otherwise.
+    const auto fill = [](LayoutView cell, const std::string& name) { cell.setText("cell", name); };
+    screen->grid.attach(screen->layout_, "grid", "cell");
+    screen->grid.firstRowIsTemplate();
+    screen->layout_.hide("cell");
+    screen->grid.show(numbered("No. ", 1, 2), fill);
+    EXPECT_FALSE(screen->layout_.isVisible("cell"));
+    screen->layout_.show("cell");
+    screen->grid.show(numbered("No. ", 1, 2), fill);
+    EXPECT_TRUE(screen->layout_.isVisible("cell"));
+    screen->grid.clear();
+    EXPECT_FALSE(screen->layout_.isVisible("cell"));
+}
+
 TEST_F(ScreenChores, TabsTurnPagesAndFollowThem) {
     std::vector<int> selections;
     screen->tabs.attach(screen->layout_, numbered("tab", 1, 3),
