@@ -177,7 +177,8 @@ def server_lists(content):
     content.layout("denglu_ui/ui_fuwuqiliebiao.gui.xml", screen(window(
         "All servers", "close", space(),
         toggle("dq", w=150, h=92, visible=False).at(16, 56), scroll("framebody", w=166, h=300).at(16, 56),
-        listed_card("1", "closed", visible=False).at(196, 56), listed_card("2", "open", visible=False).at(196, 56),
+        listed_card("1", "closed", visible=False).at(196, 56),
+        listed_card("2", "open", visible=False).at(196, 56),
         scroll("framebody1", w=562, h=300).at(196, 56),
         label("shangcidengl", "Last played", colour=art.GOLD).at(198, 360), button("button2", w=270, h=44).at(196, 386),
         image("tuijian", "login/recommended.png", 130, 22).at(478, 360), button("button1", w=270, h=44).at(476, 386),
