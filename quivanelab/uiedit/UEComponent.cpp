@@ -8,6 +8,8 @@
 #include "quivanelab/uiedit/Attributes.h"
 #include "quivanelab/uiedit/UIEdit.h"
 
+#include <vector>
+
 namespace qv_uiedit {
 namespace {
 
@@ -109,11 +111,18 @@ UEComponent* UEComponent::findChild(std::string_view name, bool recursive) {
 }
 
 void UEComponent::clearUnUEChirdren(bool recursive) {
+    std::vector<UEComponent*> components;
+    std::vector<Node*> foreign;
     for (Node* node : getComponents()) {
-        UEComponent* child = asComponent(node);
-        if (!child && !checkOwnNode(node))
-            removeComponent(node, true);
-        else if (child && recursive)
+        if (UEComponent* child = asComponent(node))
+            components.push_back(child);
+        else if (!checkOwnNode(node))
+            foreign.push_back(node);
+    }
+    for (Node* node : foreign)
+        removeComponent(node, true);
+    if (recursive) {
+        for (UEComponent* child : components)
             child->clearUnUEChirdren(true);
     }
 }

@@ -174,11 +174,8 @@ void Layout::letTouchesThrough() {
 Layout::Component* Layout::copy(const std::string& templateName, int tag) const {
     if (!surface_)
         return nullptr;
-    auto* made = dynamic_cast<Component*>(
+    return dynamic_cast<Component*>(
         ui::UEEditDecode::getInstance()->copyWithSurface(surface_, templateName, tag));
-    if (made)
-        made->setVisible(true);
-    return made;
 }
 
 void Layout::onTap(const std::string& name, TapHandler handler) {

@@ -77,8 +77,9 @@ public:
     /// For a page inside a frame: touches that hit none of its components go on to what lies beneath.
     void letTouchesThrough();
 
-    /// A copy of a template component, shown, without a parent yet; null when there is no such template. Each
-    /// component in it has `tag`, and reports its taps to this layout.
+    /// A copy of a template component, without a parent yet; null when there is no such template. It is read
+    /// from the file as the template was, its visibility too: a copy of a hidden template stays hidden until
+    /// its screen shows it. Each component in it has `tag`, and reports its taps to this layout.
     Component* copy(const std::string& templateName, int tag = 0) const;
 
     // Taps, also on the components of nested layouts and copies. A name has one handler, the latest.

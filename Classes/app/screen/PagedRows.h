@@ -49,7 +49,8 @@ public:
     PagedRows(const PagedRows&) = delete;
     PagedRows& operator=(const PagedRows&) = delete;
 
-    /// Hides the template. `layout` must be a member of the same object as this list.
+    /// The template stays as the layout has it, and every row, a paging row too, is as visible as the
+    /// template is in the file. `layout` must be a member of the same object as this list.
     void attach(Layout& layout, Options options);
 
     /// For a tap on a record's row: the handler gets the record's index in the page last shown.

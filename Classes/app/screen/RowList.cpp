@@ -16,6 +16,7 @@ void RowList::attach(Layout& layout, const std::string& pane, const std::string&
         if (pane_ && row->getParent() && row.get() != own)
             pane_->removeComponent(row.get());
     }
+    std::erase_if(hidden_, [](const engine::Ref<engine::Node>& row) { return !row->getParent(); });
     templateNamed_ = false;
     layout_ = &layout;
     pane_ = layout.get(pane);
@@ -88,16 +89,27 @@ bool RowList::stays(const engine::Node* row) const {
 
 void RowList::clear() {
     for (engine::Node* row : std::exchange(rows_, {})) {
-        if (stays(row))
-            row->setVisible(false);
-        else
+        if (!stays(row)) {
             pane_->removeComponent(row);
+        } else if (row->isVisible()) {
+            row->setVisible(false);
+            hidden_.emplace_back(row);
+        }
     }
     if (emptiesPane_ && pane_)
         removeEveryChild(*pane_);
     tags_.clear();
     next_ = {};
     lineHeight_ = 0;
+}
+
+void RowList::showAgain(engine::Node* row) {
+    const auto hidden = std::ranges::find(hidden_, row, &engine::Ref<engine::Node>::get);
+    if (hidden != hidden_.end())
+        hidden_.erase(hidden);
+    else if (!showEach_)
+        return;
+    row->setVisible(true);
 }
 
 Layout::Component* RowList::copyNext(int tag) {
@@ -142,8 +154,7 @@ LayoutView RowList::add(engine::Node* row) {
     // The template and the rows kept from an earlier list are in the pane already.
     if (!row->getParent())
         pane_->addComponent(row);
-    if (stays(row))
-        row->setVisible(true);
+    showAgain(row);
     rows_.emplace_back(row);
     tags_.push_back(row->getTag());
 
@@ -160,7 +171,7 @@ LayoutView RowList::addAt(engine::Node* row, qv::UIScrollView* list, engine::Poi
     row->setPosition(at);
     if (!row->getParent())
         list->addComponent(row);
-    row->setVisible(true);
+    showAgain(row);
     rows_.emplace_back(row);
     tags_.push_back(row->getTag());
     return row;

@@ -18,16 +18,20 @@ public:
     RowList& operator=(const RowList&) = delete;
 
     /// The rows are copies of the template, if one is named, which stays as the layout has it: a screen
-    /// that hides it hides it itself. `layout` must be a member of the same object as this list.
+    /// that hides it hides it itself. A row is as visible as the template is in the file, and a screen that
+    /// shows its rows shows them itself. `layout` must be a member of the same object as this list.
     void attach(Layout& layout, const std::string& pane, const std::string& templateName = {});
     /// The rows become copies of that component, where the template, if any, only marks their place.
     void copyOf(const std::string& name) { copyName_ = name; }
     /// The template itself is the first row, with the tag that the layout gives it; it is hidden, never
-    /// removed, when the rows go.
+    /// removed, when the rows go, and shown again, if it was shown, when it is a row again.
     void firstRowIsTemplate() { templateFirst_ = true; }
     /// The same, and a row once made stays in the pane: `clear` hides the rows, and the rows of the next
     /// list are the ones kept, in their order, before any new copy is made.
     void keepRows() { templateFirst_ = keep_ = true; }
+    /// Every row is shown as it is added, whatever the file says of the template: for a screen that shows
+    /// each row it makes.
+    void showEachRow() { showEach_ = true; }
     /// Several to a line, from left to right. For one line that scrolls sideways, give `kOneLine`.
     void setColumns(size_t columns) { columns_ = columns; }
     static constexpr size_t kOneLine = SIZE_MAX;
@@ -63,6 +67,7 @@ public:
     void retagRow(size_t index, int tag);
 
     /// Removes the rows, and nothing else of the pane, or hides what is kept. The scroll position stays.
+    /// What it hides, `add` shows again; nothing else changes its visibility here.
     void clear();
     /// From now on `clear` removes every component of the pane, the layout's own too, the template among
     /// them: later rows are copies made from the layout's file. Not for a list whose template is its first
@@ -115,6 +120,8 @@ private:
     void nameComponents(LayoutView row, size_t index);
     /// Whether the row is hidden in place of being removed.
     bool stays(const engine::Node* row) const;
+    /// Shows a row that `clear` hid, or any row where each is shown.
+    void showAgain(engine::Node* row);
     void onTapOfRow(const std::string& name, size_t index, const TapHandler& handler);
 
     Layout* layout_ = nullptr;
@@ -128,10 +135,13 @@ private:
     std::vector<engine::Ref<engine::Node>> rows_;
     /// Every row made while they are kept, shown or not, in the order of the rows.
     std::vector<engine::Ref<Layout::Component>> kept_;
+    /// The rows that were shown when `clear` hid them.
+    std::vector<engine::Ref<engine::Node>> hidden_;
     bool templateFirst_ = false;
     bool templateNamed_ = false;
     bool keep_ = false;
     bool emptiesPane_ = false;
+    bool showEach_ = false;
     /// Of each row.
     std::vector<int> tags_;
     size_t columns_ = 1;

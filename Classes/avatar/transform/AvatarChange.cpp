@@ -120,6 +120,7 @@ bool AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<
         Layout::Component* copy = buttons_.copyNext(int(offer));
         if (!copy)
             continue;
+        copy->setVisible(true);
         copy->setTag(codes[offer]);
         offers_.push_back(
             {codes[offer], offer < selectTypes.size() ? selectTypes[offer] : kToBuy, int(offer)});

@@ -74,6 +74,7 @@ bool BattlefieldList::init(Npc* npc, std::string text, std::vector<BattlefieldIn
         showWithoutNpc(firstByte, secondByte, number);
 
     rows_.attach(layout_, kRows, kRowTemplate);
+    rows_.showEachRow();
     rows_.onTap("b1", {this, &BattlefieldList::onRow});
     rows_.clear();
     qv::UIScrollView* list = rows_.scrollView();

@@ -257,8 +257,10 @@ void UndercityUI::initUndercityUI() {
         ui::UIBaseList* rows = makeList();
         for (size_t i = 0; i < list.cities.size(); ++i) {
             const UnderCityInfo& city = list.cities[i];
-            auto* row =
-                UndercityItem::node(&city, layout_.copy(kRowTemplate, int(i)), this, char(list.listKind));
+            Layout::Component* copy = layout_.copy(kRowTemplate, int(i));
+            if (copy)
+                copy->setVisible(true);
+            auto* row = UndercityItem::node(&city, copy, this, char(list.listKind));
             if (!row)
                 continue;
             row->setTeamWait(city.id == list.waitingId);

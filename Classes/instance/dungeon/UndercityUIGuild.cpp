@@ -100,9 +100,11 @@ void UndercityUI::buildGuildList() {
         return;
     ui::UIBaseList* rows = makeList();
     for (size_t i = 0; i < guild_->cities.size(); ++i) {
-        if (auto* copy = layout_.copy(kRowTemplate, int(i)))
+        if (auto* copy = layout_.copy(kRowTemplate, int(i))) {
+            copy->setVisible(true);
             rows->addLineNode(LegionUndercityItem::node(&guild_->cities[i],
                                                         dynamic_cast<ui::UEPFileNode*>(copy), this, int(i)));
+        }
     }
     if (guildSelection_ >= guild_->cities.size())
         guildSelection_ = 0;

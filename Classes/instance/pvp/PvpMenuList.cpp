@@ -85,6 +85,7 @@ bool PvpMenuList::init(Npc* npc, std::unique_ptr<PvpResponseToMenuInfo>& reply) 
     }
 
     rows_.attach(layout_, kRows, kRowTemplate);
+    rows_.showEachRow();
     rows_.onTap("b1", {this, &PvpMenuList::onRow});
     replies_.onAnswer(msg::PvpQueueUpReply, {this, &PvpMenuList::showQueueUpResult});
     replies_.onAnswer(msg::PvpQuitQueueUpReply, {this, &PvpMenuList::onQuit});

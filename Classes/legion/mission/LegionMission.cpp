@@ -151,6 +151,8 @@ void LegionMission::refreshList() {
     if (missions_.size() <= kRowsThatFit)
         rows_.scrollToTop();
     rows_.clear();
+    // The template is the first row, shown again after an empty list hid it.
+    layout_.show(kRowTemplate);
     // The first row stands in the template's place, and the others below it at the template's x, each a
     // row's height further down from the list's top.
     const Layout::Component* shape = layout_.get(kRowTemplate);

@@ -67,6 +67,7 @@ bool SelectServerListBase::openList(const std::string& layout, const char* openE
 LayoutView SelectServerListBase::addEntry(qv::UIScrollView& view, const ServerListInfo& server, int tag) {
     Layout::Component* entry = layout_.copy(server.isOpen() ? openEntry_ : closedEntry_, tag);
     if (entry) {
+        entry->setVisible(true);
         view.addComponent(entry);
         showShowState(entry, server.showState);
     }

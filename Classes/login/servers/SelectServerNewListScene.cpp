@@ -119,6 +119,7 @@ void SelectServerNewListScene::initServerContent() {
         auto* tab = dynamic_cast<ui::UEPToggleButton*>(layout_.copy(kTab, int(zone)));
         if (!tab)
             return;
+        tab->setVisible(true);
         tab->setSelectedTouchInvalid(true);
         tab->setPosition(tab->getPosition().x / 2, kTabStep * float(zone));
         place(tab, uprightSprite(areaPicture(list_[zone].id)));

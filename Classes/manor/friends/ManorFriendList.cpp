@@ -121,6 +121,7 @@ qv_uiedit::UEComponent* ManorFriendList::pageRow(const std::string& caption) con
         takeNoTouch(parts.find(kSelectionMark));
         parts.setChecked(kSelectionMark, false);
     }
+    row->setVisible(true);
     auto* label = uprightLabel(caption, kPageCaptionSize, kPageCaptionColour);
     label->setUnderLine(engine::Color3::fromRgb(kPageCaptionColour));
     place(row, label, align::kCenter);

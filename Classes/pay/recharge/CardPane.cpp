@@ -22,6 +22,7 @@ void CardPane::attach(Layout& layout, Callback<size_t> onPick) {
     // The entries start where the template stands.
     const auto* entry = layout.find(kEntry);
     rows_.attach(layout, kPane, kEntry);
+    rows_.showEachRow();
     rows_.setSpacing(entry ? entry->getPosition() : engine::Point(), {0, kEntryGap});
     rows_.rename(kEntry, kNumberedEntry);
     rows_.onTap(kNumberedEntry, std::move(onPick));

@@ -588,6 +588,7 @@ void CHuoDong::showLimitAchieve() {
         if (!row)
             break;
         view->addComponent(row);
+        row->setVisible(true);
         limitedRows_.emplace_back(row);
         const LayoutView copy(row);
         if (auto* toggle = copy.get<ui::UEPToggleButton>(kRowToggle)) {

@@ -169,6 +169,9 @@ void ActivityShop::buildPages() {
         }
     }
     addShelfPages(layout_, *pane, *first, kPageTemplate, count, pages_);
+    // Every page is shown, whatever the file says of the template.
+    for (const auto& page : pages_)
+        page->setVisible(true);
     pane->resetBounds();
     pane->setPageIndex(qv::ScrollAxis::Horizontal, 0, false);
     // A slot past the last offer keeps what the page's template shows; on the layout's own page, one that an

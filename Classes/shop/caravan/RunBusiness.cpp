@@ -210,6 +210,7 @@ void RunBusiness::showAllPlayer() {
         Layout::Component* cart = layout_.copy(kCart, tag);
         if (!cart)
             return;
+        cart->setVisible(true);
         cart->setAnchorPoint({0, 0.5f});
         track->addChild(cart, int(y), tag);
         drawnCarts_ = index + 1;

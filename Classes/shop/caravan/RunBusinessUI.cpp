@@ -93,6 +93,8 @@ void RunBusinessUI::showRunBusinessUIItem() {
     if (routes_.empty())
         return;
     cards_.clear();
+    // The template is the first card; the others are as visible as it is in the file.
+    layout_.show(kCard);
     // The cards stand in a line at the template's height.
     if (const Layout::Component* shape = layout_.get(kCard))
         cards_.setSpacing({0, shape->getPositionY()}, {kCardGap, 0});

@@ -39,6 +39,7 @@ FoeListUI::FoeListUI(FriendListUI* owner) : owner_(owner) {
     layout_.setEnabled(kTotalContainers, false);
     rows_.attach(layout_, kList, kRowTemplate);
     rows_.emptyPaneOnClear();
+    rows_.showEachRow();
     rows_.onTapAt(kRowButton, {this, &FoeListUI::select});
     layout_.onTap("button2", [this] {
         if (owner_)

@@ -115,6 +115,7 @@ bool FriendListUI::init(bool openFoes) {
     layout_.hide(kRowTemplate);
     rows_.attach(layout_, kList, kRowTemplate);
     rows_.emptyPaneOnClear();
+    rows_.showEachRow();
     rows_.onTapAt(kRowButton, {this, &FriendListUI::select});
     turnPagesWith(layout_, rows_);
     layout_.onTap(kAddFriendButton, {this, &FriendListUI::addPlayer});

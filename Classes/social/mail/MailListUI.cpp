@@ -185,6 +185,7 @@ void MailListUI::makeList() {
         auto* button = layout_.copy(kRow);
         if (!button)
             return button;
+        button->setVisible(true);
         // The button takes the tap, not the row's toggle in it.
         takeNoTouch(LayoutView(button).get(kRowToggle));
         auto* label = uprightLabel(text(caption), kPageCaptionSize, kPageCaptionColour);

@@ -95,7 +95,7 @@ void MarryAppUI::openApplication() {
         // Without its layout the screen would stay open unseen.
         if (!openLayout(kLayout, Presentation::Modal))
             return setClosedEvent();
-        // The row template stays as laid out; the rows are its copies.
+        // The rows are copies of the row template.
         choices_.attach(layout_, kList);
         choices_.copyOf(kRow);
         // Row i carries i + 1; its button, the package's number.
@@ -114,6 +114,8 @@ void MarryAppUI::openApplication() {
 }
 
 void MarryAppUI::initSelectList() {
+    // The list loses the rows it held, the template among them, which stays only to be copied.
+    layout_.hide(kRow);
     choices_.clear();
     for (size_t index = 0; index < packages_.size(); ++index) {
         LayoutView row = choices_.add();
@@ -187,6 +189,7 @@ void MarryAppUI::getItems(const _ApplicationInfo& package) {
             return;
         cell->setTag(int(gift.tempId));
         cell->setPosition(float(int64_t(index + 1) * gap) + float(index) * width, 0);
+        cell->setVisible(true);
         strip->addChild(cell);
         giftCells_.emplace_back(cell);
         ItemShow* item = ItemShow::node(ItemShow::kInLayout, false, cell->getContentSize(), true);

@@ -66,6 +66,8 @@ void MarryHallUI::onHalls(NetPackage& package) {
 
 void MarryHallUI::reflashHallList() {
     cards_.show(halls_, [](LayoutView card, const _HallInfo& hall) {
+        if (card.root())
+            card.root()->setVisible(true);
         card.setText("1", hall.text1);
         card.setText("2", hall.text2);
         card.setText("3", qv::stringFormat("{0%s} ~ {1%s}", hall.rangeFrom, hall.rangeTo));

@@ -84,6 +84,7 @@ bool TeamListUI::init() {
     // The template is hidden as the list is built, and stays as laid out until then.
     rows_.attach(layout_, kPane);
     rows_.copyOf(kRow);
+    rows_.showEachRow();
     layout_.onTap(kSelect, [this](Layout::Component& button) {
         onRow(size_t(button.getTag()), Layout::tapPoint(button));
     });

@@ -185,6 +185,7 @@ void SoulSkill::initSkillTree() {
         auto* copy = dynamic_cast<ui::UEPFileNode*>(layout_.copy(kNodeTemplate, int(index)));
         if (!copy)
             continue;
+        copy->setVisible(true);
         if (auto* area = LayoutView(copy).get(kTouchArea)) {
             area->setEnable(true);
             area->setUEUserTag(int(index));

@@ -672,8 +672,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Scrolls, "hd1",
      "The detail turns the suit pager's sideways scrolling on or off for an item of a suit only; for any "
      "other item, as the road's, it leaves the pager's directions to the layout."},
-    {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Shown, "but0, but1",
-     "The item detail copies its menu's button templates; what they show of themselves is the layout's."},
     {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Shown, "tz, hd1, tz11, tz22, but111, but222",
      "The detail shows its suit panel, with its pager and page buttons, beside an item of a suit; for any "
      "other item, as the road's, it leaves the panel as the layout has it."},
@@ -683,8 +681,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Touch,
      "(main root), totalcontainers, tz, tz1, tz11, tz22",
      "The detail's description and suit panels answer taps where the layout gives them touches."},
-    {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Touch, "but1",
-     "The item detail never shows its button templates, and leaves their touch to the layout as their look."},
     {"ItemExchange", "hecheng/ui_duihuan.gui.xml", LookKind::Touch, "baoshi1, baoshi2",
      "The exchange opens the source gem's detail and the target picker from taps on its two slots; it "
      "switches off only the main root and \"totalcontainers\", never these slots."},

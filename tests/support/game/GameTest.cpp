@@ -229,6 +229,24 @@ void GameTest::changeFile(const std::string& name, const std::function<std::stri
     ui::UEEditDecode::getInstance()->forgetUnusedDocuments();
 }
 
+void GameTest::setVisibleInFile(const std::string& layout, const std::string& component, bool visible) {
+    changeFile(layout, [&](std::string document) {
+        static const std::regex kVisible(R"( visible="[^"]*")");
+        const size_t at = document.find(" name=\"" + component + "\"");
+        const size_t end = document.find('>', at);
+        std::smatch found;
+        const auto from = document.cbegin() + std::ptrdiff_t(at == std::string::npos ? 0 : at);
+        const auto to = document.cbegin() + std::ptrdiff_t(end == std::string::npos ? 0 : end);
+        EXPECT_TRUE(at != std::string::npos && std::regex_search(from, to, found, kVisible))
+            << component << " in " << layout;
+        if (at == std::string::npos || found.empty())
+            return document;
+        const size_t place = size_t(found[0].first - document.cbegin());
+        return document.replace(place, size_t(found[0].length()),
+                                visible ? " visible=\"true\"" : " visible=\"false\"");
+    });
+}
+
 void GameTest::nestMainRoot(const std::string& layout, const std::string& rootName) {
     changeFile(layout, [&](std::string document) {
         static const std::string kRootTag = "<com.g2d.studio.ui.edit.gui.UERoot ";

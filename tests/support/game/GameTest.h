@@ -83,6 +83,8 @@ protected:
     /// Puts what `change` makes of every mounted file whose name ends in "/" + `name` over it, as a later
     /// package would. What has been read of it is read again.
     void changeFile(const std::string& name, const std::function<std::string(std::string)>& change);
+    /// Changes that layout so that its first component of that name is as visible as `visible` says.
+    void setVisibleInFile(const std::string& layout, const std::string& component, bool visible);
     /// Changes that layout so that its main root is a new one, named `rootName`, that takes touches and holds
     /// the layout's own.
     void nestMainRoot(const std::string& layout, const std::string& rootName);

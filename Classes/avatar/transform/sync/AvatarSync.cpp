@@ -127,6 +127,9 @@ engine::Node* AvatarSync::createSyncItem(int number, const _SyncItem* entry) {
     Layout::Component* node = rows_.copyNext(number);
     if (!node)
         return nullptr;
+    // The first item is the template, which the page hid: it is shown. The copies are as the file has it.
+    if (rows_.size() == 0)
+        node->setVisible(true);
     LayoutView row(node);
     const _SyncItem& item = *entry;
     char picture[96];

@@ -105,6 +105,7 @@ void AlbumManager::initListItem() {
         if (!copy)
             break;
         takeNoTouch(copy);
+        copy->setVisible(true);
         copy->setTag(index);
         copy->setPositionX(x + float(index) * (width + kSlotGap));
         view->addComponent(copy);

@@ -100,8 +100,8 @@ def dungeon_screen():
                   button("yaoqinganiua", "Ranking", w=84, visible=False), gap=6)
     return screen(window("Dungeons", "close",
                          row(tabs, space().grow(), power, h=38),
-                         row(scroll("taskbar1a", nested("1", "fuben/ui_fb_kuang_hang.gui.xml", *ROW), w=ROW[0] + 16,
-                                    h=298),
+                         row(scroll("taskbar1a", nested("1", "fuben/ui_fb_kuang_hang.gui.xml", *ROW, visible=False),
+                                    w=ROW[0] + 16, h=298),
                              column(detail, label("hfts", "", 14, art.MIST, w=440), gap=4), gap=10),
                          row(space().grow(), buttons, h=40), gap=6))
 
@@ -121,9 +121,9 @@ def drops_screen():
                               w=340, h=74), w=340, h=74, anchor="TOP_LEFT", touch=False)
     layout = screen(window("Drops", "close",
                            row(toggle("num1", "Items", w=110), toggle("num2", "Soul skills", w=130), gap=4),
-                           # The two row templates are hidden; the rows are copies of them.
-                           scroll("nrk", nested("li", "fuben/ui_dllb_hang.gui.xml", 340, 86, visible=False),
-                                  nested("hj", "fuben/ui_dllb_jineng.gui.xml", 340, 74, visible=False), w=360,
+                           # The two row templates leave the pane when the rows, copies of them, come in.
+                           scroll("nrk", nested("li", "fuben/ui_dllb_hang.gui.xml", 340, 86),
+                                  nested("hj", "fuben/ui_dllb_jineng.gui.xml", 340, 74), w=360,
                                   h=240),
                            w=400, h=360, gap=8))
     return item_row, skill_row, layout

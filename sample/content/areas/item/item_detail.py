@@ -58,10 +58,12 @@ def side_buttons():
 
 def build_layout(content):
     template_x = (WIDTH - MENU_BUTTON[0]) // 2
+    # The templates of the action buttons are shown, as their copies are, but stand far out of sight.
+    template_y = -4 * HEIGHT
     description = canvas(
         "tz1",
-        button("but0", w=MENU_BUTTON[0], h=MENU_BUTTON[1], skin=BUTTON_OFF, visible=False).at(template_x, 0),
-        button("but1", w=MENU_BUTTON[0], h=MENU_BUTTON[1], visible=False).at(template_x, 0),
+        button("but0", w=MENU_BUTTON[0], h=MENU_BUTTON[1], skin=BUTTON_OFF).at(template_x, template_y),
+        button("but1", w=MENU_BUTTON[0], h=MENU_BUTTON[1]).at(template_x, template_y),
         *side_buttons(),
         close_button("close", w=CLOSE, h=CLOSE).at(WIDTH - CLOSE - 6, 1),
         w=WIDTH, h=HEIGHT, skin=WINDOW, touch=True, fills=False)

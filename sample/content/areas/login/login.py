@@ -152,8 +152,8 @@ def card(name, form):
     return nested(name, f"denglu_ui/server_{form}.gui.xml", *CARD_SIZE)
 
 
-def listed_card(name, form):
-    return nested(name, f"denglu_ui/server_{form}_listed.gui.xml", *CARD_SIZE)
+def listed_card(name, form, **look):
+    return nested(name, f"denglu_ui/server_{form}_listed.gui.xml", *CARD_SIZE, **look)
 
 
 def recommended_servers(content):
@@ -176,8 +176,9 @@ def server_lists(content):
     # The code copies the hidden templates, and places the copies by where these lie.
     content.layout("denglu_ui/ui_fuwuqiliebiao.gui.xml", screen(window(
         "All servers", "close", space(),
-        toggle("dq", w=150, h=92).at(16, 56), scroll("framebody", w=166, h=300).at(16, 56),
-        listed_card("1", "closed").at(196, 56), listed_card("2", "open").at(196, 56),
+        toggle("dq", w=150, h=92, visible=False).at(16, 56), scroll("framebody", w=166, h=300).at(16, 56),
+        listed_card("1", "closed", visible=False).at(196, 56),
+        listed_card("2", "open", visible=False).at(196, 56),
         scroll("framebody1", w=562, h=300).at(196, 56),
         label("shangcidengl", "Last played", colour=art.GOLD).at(198, 360), button("button2", w=270, h=44).at(196, 386),
         image("tuijian", "login/recommended.png", 130, 22).at(478, 360), button("button1", w=270, h=44).at(476, 386),
@@ -190,8 +191,8 @@ def server_lists(content):
         scroll("framebody", w=452, h=334),
         row(label("", "Last played:", colour=art.GOLD),
             canvas("shangcidenglu1", label("", "nowhere yet", colour=art.MIST), w=170, h=24), justify=0.5),
-        nested("button2", "denglu_ui/row_open.gui.xml", *ROW_SIZE).at(16, 56),
-        nested("button6", "denglu_ui/row_closed.gui.xml", *ROW_SIZE).at(16, 56),
+        nested("button2", "denglu_ui/row_open.gui.xml", *ROW_SIZE, visible=False).at(16, 56),
+        nested("button6", "denglu_ui/row_closed.gui.xml", *ROW_SIZE, visible=False).at(16, 56),
         button("gun").at(0, 0), button("gun1").at(0, 0), w=480, h=440, skin=GLASS)))
 
     def figure(caption, name):

@@ -157,11 +157,12 @@ def header():
 
 def friend_panel():
     x, y, w, h = SIDE
+    # The screen hides the template; its copies, the rows, are as shown as it is here.
     row_template = canvas("f1",
                           tick("xz").at(4, 2),
                           label("h1", "", 16, art.PAPER, w=120, h=32).at(40, 2),
                           image("f11", f"{FOLDER}drop.png", w=24, h=24, visible=False).at(166, 6),
-                          w=w - 16, h=36, skin=SHADE, visible=False)
+                          w=w - 16, h=36, skin=SHADE)
     return canvas("hykb",
                   label("", "Friends", 18, art.GOLD, "C_C", w=w - 16, h=26).at(8, 6),
                   scroll("hygd", h=h - 96, w=w - 16).at(8, 36),

@@ -15,8 +15,8 @@ def cart():
 
 
 def track():
-    return canvas("nk1", nested("123", "paoshang/paoshang_cart.gui.xml", *CART).at(0, 0), w=TRACK[0], h=TRACK[1],
-                  skin=stretched("paoshang/ps_track.png"))
+    return canvas("nk1", nested("123", "paoshang/paoshang_cart.gui.xml", *CART, visible=False).at(0, 0),
+                  w=TRACK[0], h=TRACK[1], skin=stretched("paoshang/ps_track.png"))
 
 
 def run_screen():

@@ -10,8 +10,8 @@ DETAIL = 300
 
 
 def start_screen():
-    # Hidden until the roads come: the first road's card is the template itself, made visible.
-    card = canvas("1", w=CARD[0], h=CARD[1], touch=True, visible=False)
+    # The first road's card is the template itself; the others are copies of it, as visible as it is here.
+    card = canvas("1", w=CARD[0], h=CARD[1], touch=True)
     strip = scroll("nk", card, horizontal=True, w=DETAIL + 150, h=CARD[1] + 16)
     details = column(row(label("", "Road", w=80), label("jb", w=220)),
                      row(label("", "Time", w=80), label("sj", w=220)),

@@ -25,8 +25,8 @@ def explanation():
 
 
 def application():
-    choice = canvas("kuang11", button("pindao", "", w=CHOICE[0], h=CHOICE[1]).at(0, 0), w=CHOICE[0], h=CHOICE[1],
-                    visible=False)
+    # The rows are copies of this, as shown as it is; the hidden list hides them all.
+    choice = canvas("kuang11", button("pindao", "", w=CHOICE[0], h=CHOICE[1]).at(0, 0), w=CHOICE[0], h=CHOICE[1])
     choices = scroll("gun11", choice, w=CHOICE[0] + 16, h=3 * CHOICE[1], skin=PANEL, visible=False)
     gift = canvas("wp1", w=CELL, h=CELL, skin=SLOT, touch=True, visible=False)
     body = canvas("",

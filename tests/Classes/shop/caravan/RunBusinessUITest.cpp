@@ -181,11 +181,13 @@ TEST_F(CaravanStart, ARefusedListLeavesNoCardsAndAChoiceOnlyStoresItsPlace) {
     RunBusinessUI* screen = open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(warningLine(), "The roads are closed today.");
-    EXPECT_TRUE(cards().empty());
+    // No card is made: what shows is at most the template, as the layout has it.
+    auto* card = LayoutView(screen->getSurface()).get("1");
+    for (const auto* shownCard : cards())
+        EXPECT_EQ(shownCard, card);
     EXPECT_FALSE(screen->getClosed());
 
     // Where the layout shows its template before any road has come, a tap on it keeps the card's tag.
-    auto* card = LayoutView(screen->getSurface()).get("1");
     card->setVisible(true);
     card->setTag(2);
     runFrames(1);
