@@ -245,144 +245,144 @@ TEST_F(ScreenChores, AListThatEmptiesItsPaneTakesTheTemplateToo) {
         runFrames(2);
         screen = open(engine::create<SampleScreen>());
     }
+}
 
-    TEST_F(ScreenChores, CopiesAndRowsAreAsVisibleAsTheTemplateInTheFile) {
-        // The layout is read again once no screen holds it.
-        screens().closeMenu();
-        runFrames(2);
-        setVisibleInFile("showcase/ui_chores.gui.xml", "row", false);
-        screen = open(engine::create<SampleScreen>());
-        ASSERT_NE(screen, nullptr);
-        const engine::Ref<Layout::Component> hidden(screen->layout_.copy("row"));
-        const engine::Ref<Layout::Component> shown(screen->layout_.copy("cell"));
-        ASSERT_TRUE(hidden && shown);
-        EXPECT_FALSE(hidden->isVisible());
-        EXPECT_TRUE(shown->isVisible());
+TEST_F(ScreenChores, CopiesAndRowsAreAsVisibleAsTheTemplateInTheFile) {
+    // The layout is read again once no screen holds it.
+    screens().closeMenu();
+    runFrames(2);
+    setVisibleInFile("showcase/ui_chores.gui.xml", "row", false);
+    screen = open(engine::create<SampleScreen>());
+    ASSERT_NE(screen, nullptr);
+    const engine::Ref<Layout::Component> hidden(screen->layout_.copy("row"));
+    const engine::Ref<Layout::Component> shown(screen->layout_.copy("cell"));
+    ASSERT_TRUE(hidden && shown);
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(shown->isVisible());
 
-        screen->rows.attach(screen->layout_, "rows", "row");
-        screen->showRows(3);
-        for (size_t index = 0; index < 3; ++index)
-            EXPECT_FALSE(screen->rows.row(index).root()->isVisible()) << index;
-        screen->rows.showEachRow();
-        screen->showRows(3);
-        for (size_t index = 0; index < 3; ++index)
-            EXPECT_TRUE(screen->rows.row(index).root()->isVisible()) << index;
+    screen->rows.attach(screen->layout_, "rows", "row");
+    screen->showRows(3);
+    for (size_t index = 0; index < 3; ++index)
+        EXPECT_FALSE(screen->rows.row(index).root()->isVisible()) << index;
+    screen->rows.showEachRow();
+    screen->showRows(3);
+    for (size_t index = 0; index < 3; ++index)
+        EXPECT_TRUE(screen->rows.row(index).root()->isVisible()) << index;
 
-        // The template as the first row: the list hides it when the rows go and shows it again, but leaves it
-        // as the screen set it otherwise.
-        const auto fill = [](LayoutView cell, const std::string& name) { cell.setText("cell", name); };
-        screen->grid.attach(screen->layout_, "grid", "cell");
-        screen->grid.firstRowIsTemplate();
-        screen->layout_.hide("cell");
-        screen->grid.show(numbered("No. ", 1, 2), fill);
-        EXPECT_FALSE(screen->layout_.isVisible("cell"));
-        screen->layout_.show("cell");
-        screen->grid.show(numbered("No. ", 1, 2), fill);
-        EXPECT_TRUE(screen->layout_.isVisible("cell"));
-        screen->grid.clear();
-        EXPECT_FALSE(screen->layout_.isVisible("cell"));
-    }
+    // The template as the first row: the list hides it when the rows go and shows it again, but leaves it
+    // as the screen set it otherwise.
+    const auto fill = [](LayoutView cell, const std::string& name) { cell.setText("cell", name); };
+    screen->grid.attach(screen->layout_, "grid", "cell");
+    screen->grid.firstRowIsTemplate();
+    screen->layout_.hide("cell");
+    screen->grid.show(numbered("No. ", 1, 2), fill);
+    EXPECT_FALSE(screen->layout_.isVisible("cell"));
+    screen->layout_.show("cell");
+    screen->grid.show(numbered("No. ", 1, 2), fill);
+    EXPECT_TRUE(screen->layout_.isVisible("cell"));
+    screen->grid.clear();
+    EXPECT_FALSE(screen->layout_.isVisible("cell"));
+}
 
-    TEST_F(ScreenChores, TabsTurnPagesAndFollowThem) {
-        std::vector<int> selections;
-        screen->tabs.attach(screen->layout_, numbered("tab", 1, 3),
-                            [&](int index) { selections.push_back(index); });
-        screen->tabs.turnPagesOf("pages");
-        screen->tabs.select(0);
-        drawFrames(5);
-        tap("tab3");
-        drawFrames(30);
-        tap("tab3");
-        drawFrames(5);
-        EXPECT_THAT(selections, ElementsAre(0, 2, 2));
-        EXPECT_TRUE(screen->layout_.isChecked("tab3"));
-        EXPECT_FALSE(screen->layout_.isChecked("tab1"));
-        EXPECT_EQ(screen->layout_.scrollView("pages")->getPageIndex(qv::ScrollAxis::Horizontal), 2);
+TEST_F(ScreenChores, TabsTurnPagesAndFollowThem) {
+    std::vector<int> selections;
+    screen->tabs.attach(screen->layout_, numbered("tab", 1, 3),
+                        [&](int index) { selections.push_back(index); });
+    screen->tabs.turnPagesOf("pages");
+    screen->tabs.select(0);
+    drawFrames(5);
+    tap("tab3");
+    drawFrames(30);
+    tap("tab3");
+    drawFrames(5);
+    EXPECT_THAT(selections, ElementsAre(0, 2, 2));
+    EXPECT_TRUE(screen->layout_.isChecked("tab3"));
+    EXPECT_FALSE(screen->layout_.isChecked("tab1"));
+    EXPECT_EQ(screen->layout_.scrollView("pages")->getPageIndex(qv::ScrollAxis::Horizontal), 2);
 
-        const engine::Point centre = centreOf("pages");
-        drag(centre - engine::Point{120, 0}, centre + engine::Point{120, 0});
-        drawFrames(30);
-        EXPECT_EQ(screen->tabs.selected(), 1);
-        EXPECT_TRUE(screen->layout_.isChecked("tab2"));
-    }
+    const engine::Point centre = centreOf("pages");
+    drag(centre - engine::Point{120, 0}, centre + engine::Point{120, 0});
+    drawFrames(30);
+    EXPECT_EQ(screen->tabs.selected(), 1);
+    EXPECT_TRUE(screen->layout_.isChecked("tab2"));
+}
 
-    TEST_F(ScreenChores, AMissingComponentIsReportedUnlessItIsOptional) {
-        allowMissing("nowhere");
-        EXPECT_FALSE(screen->layout_.has("optional"));
-        screen->layout_.inside("nowhere").setText("title", "Lost");
-        EXPECT_THAT(logged(), HasSubstr(R"("nowhere" in showcase/ui_chores.gui.xml)"));
-    }
+TEST_F(ScreenChores, AMissingComponentIsReportedUnlessItIsOptional) {
+    allowMissing("nowhere");
+    EXPECT_FALSE(screen->layout_.has("optional"));
+    screen->layout_.inside("nowhere").setText("title", "Lost");
+    EXPECT_THAT(logged(), HasSubstr(R"("nowhere" in showcase/ui_chores.gui.xml)"));
+}
 
-    TEST_F(ScreenChores, ACountdownTellsEachWholeSecondAndThenItsEnd) {
-        std::string told;
-        screen->countdown.start(
-            2.5, [&](int left) { told += clockText(left) + ' '; }, [&] { told += "end"; });
-        runFor(4);
-        EXPECT_EQ(told, "00:03 00:02 00:01 00:00 end");
-        EXPECT_FALSE(screen->countdown.running());
-    }
+TEST_F(ScreenChores, ACountdownTellsEachWholeSecondAndThenItsEnd) {
+    std::string told;
+    screen->countdown.start(
+        2.5, [&](int left) { told += clockText(left) + ' '; }, [&] { told += "end"; });
+    runFor(4);
+    EXPECT_EQ(told, "00:03 00:02 00:01 00:00 end");
+    EXPECT_FALSE(screen->countdown.running());
+}
 
-    TEST(EscapedMarkup, ShowsThePlainTextWithEverySpaceBetweenItsElements) {
-        const auto shown = [](const std::string& markup) {
-            return qv::parseMarkup("<r>" + markup + "</r>").value().toString();
-        };
-        EXPECT_EQ(shown(colored(escapeMarkup("Points "), rgb::kWhite) + colored("-3", rgb::kRed)),
-                  "Points -3");
-        EXPECT_EQ(shown(colored(escapeMarkup("  two  apart <b> & "), rgb::kWhite)), "  two  apart <b> & ");
-    }
-
-    TEST(ClockText, ShowsHoursOnlyFromOneHourOn) {
-        EXPECT_EQ(clockText(-5), "00:00");
-        EXPECT_EQ(clockText(3599), "59:59");
-        EXPECT_EQ(clockText(3600), "01:00:00");
-        EXPECT_EQ(clockText(100 * 3600 + 61), "100:01:01");
-    }
-
-    class Panel : public OpenInstance<Panel> {
-    public:
-        using OpenInstance::openInstance;
-        using OpenInstance::stopBeingOpen;
+TEST(EscapedMarkup, ShowsThePlainTextWithEverySpaceBetweenItsElements) {
+    const auto shown = [](const std::string& markup) {
+        return qv::parseMarkup("<r>" + markup + "</r>").value().toString();
     };
+    EXPECT_EQ(shown(colored(escapeMarkup("Points "), rgb::kWhite) + colored("-3", rgb::kRed)), "Points -3");
+    EXPECT_EQ(shown(colored(escapeMarkup("  two  apart <b> & "), rgb::kWhite)), "  two  apart <b> & ");
+}
 
-    TEST(OpenInstance, IsTheNewestUntilItEndsAndOutlivesTheEndOfAnOlderOne) {
-        EXPECT_EQ(Panel::openInstance(), nullptr);
-        auto older = std::make_unique<Panel>();
-        auto newer = std::make_unique<Panel>();
-        EXPECT_EQ(Panel::openInstance(), newer.get());
-        older.reset();
-        EXPECT_EQ(Panel::openInstance(), newer.get());
-        newer->stopBeingOpen();
-        EXPECT_EQ(Panel::openInstance(), nullptr);
-        older = std::make_unique<Panel>();
-        newer.reset();
-        EXPECT_EQ(Panel::openInstance(), older.get());
-        older.reset();
-        EXPECT_EQ(Panel::openInstance(), nullptr);
-    }
+TEST(ClockText, ShowsHoursOnlyFromOneHourOn) {
+    EXPECT_EQ(clockText(-5), "00:00");
+    EXPECT_EQ(clockText(3599), "59:59");
+    EXPECT_EQ(clockText(3600), "01:00:00");
+    EXPECT_EQ(clockText(100 * 3600 + 61), "100:01:01");
+}
 
-    class LatePanel : public OpenInstance<LatePanel, Opens::OnCall> {
-    public:
-        using OpenInstance::becomeOpen;
-        using OpenInstance::openInstance;
-        using OpenInstance::openOrMake;
-    };
+class Panel : public OpenInstance<Panel> {
+public:
+    using OpenInstance::openInstance;
+    using OpenInstance::stopBeingOpen;
+};
 
-    TEST(OpenInstance, OnCallIsOpenOnlyOnceItSaysSoOrOnceMadeForTheCaller) {
-        std::vector<std::unique_ptr<LatePanel>> made;
-        const auto make = [&] { return made.emplace_back(std::make_unique<LatePanel>()).get(); };
-        const auto fail = [] { return static_cast<LatePanel*>(nullptr); };
+TEST(OpenInstance, IsTheNewestUntilItEndsAndOutlivesTheEndOfAnOlderOne) {
+    EXPECT_EQ(Panel::openInstance(), nullptr);
+    auto older = std::make_unique<Panel>();
+    auto newer = std::make_unique<Panel>();
+    EXPECT_EQ(Panel::openInstance(), newer.get());
+    older.reset();
+    EXPECT_EQ(Panel::openInstance(), newer.get());
+    newer->stopBeingOpen();
+    EXPECT_EQ(Panel::openInstance(), nullptr);
+    older = std::make_unique<Panel>();
+    newer.reset();
+    EXPECT_EQ(Panel::openInstance(), older.get());
+    older.reset();
+    EXPECT_EQ(Panel::openInstance(), nullptr);
+}
 
-        auto unopened = std::make_unique<LatePanel>();
-        EXPECT_EQ(LatePanel::openInstance(), nullptr);
-        EXPECT_EQ(LatePanel::openOrMake(fail), nullptr);
-        LatePanel* first = LatePanel::openOrMake(make);
-        EXPECT_EQ(first, made.back().get());
-        EXPECT_EQ(LatePanel::openOrMake(make), first) << "the open one is kept";
-        EXPECT_EQ(made.size(), 1u);
-        unopened->becomeOpen();
-        EXPECT_EQ(LatePanel::openInstance(), unopened.get());
-        unopened.reset();
-        EXPECT_EQ(LatePanel::openInstance(), nullptr) << "the one it took the place of is not open again";
-    }
+class LatePanel : public OpenInstance<LatePanel, Opens::OnCall> {
+public:
+    using OpenInstance::becomeOpen;
+    using OpenInstance::openInstance;
+    using OpenInstance::openOrMake;
+};
+
+TEST(OpenInstance, OnCallIsOpenOnlyOnceItSaysSoOrOnceMadeForTheCaller) {
+    std::vector<std::unique_ptr<LatePanel>> made;
+    const auto make = [&] { return made.emplace_back(std::make_unique<LatePanel>()).get(); };
+    const auto fail = [] { return static_cast<LatePanel*>(nullptr); };
+
+    auto unopened = std::make_unique<LatePanel>();
+    EXPECT_EQ(LatePanel::openInstance(), nullptr);
+    EXPECT_EQ(LatePanel::openOrMake(fail), nullptr);
+    LatePanel* first = LatePanel::openOrMake(make);
+    EXPECT_EQ(first, made.back().get());
+    EXPECT_EQ(LatePanel::openOrMake(make), first) << "the open one is kept";
+    EXPECT_EQ(made.size(), 1u);
+    unopened->becomeOpen();
+    EXPECT_EQ(LatePanel::openInstance(), unopened.get());
+    unopened.reset();
+    EXPECT_EQ(LatePanel::openInstance(), nullptr) << "the one it took the place of is not open again";
+}
 
 } // namespace
