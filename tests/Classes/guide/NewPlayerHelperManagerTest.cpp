@@ -6,10 +6,13 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/KillPopup.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/AppExtendUI.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/notice/ItemObtain.h"
@@ -223,6 +226,23 @@ TEST_F(GuideManager, AGainCardWaitsForTheTouchThatTheQueuedGainsGuidePointsAtAnd
     runFor(5);
     EXPECT_TRUE(card->getParent());
     EXPECT_FALSE(card->getClosed());
+}
+
+// Opening the main menu leaves the guide's standing highlight where it is; any other screen takes it away.
+TEST_F(GuideManager, TheMainMenuKeepsTheStandingHighlightThatAnyOtherScreenEnds) {
+    engine::Ref<H> mission = running();
+    pushSecondGuide(H::kSecondFirstItem);
+    const engine::Ref<ItemObtain> card(gainCard());
+    ASSERT_TRUE(card);
+    ASSERT_EQ(H::getStaticTramOwner(), card.get());
+    tap("nk2");
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance() != nullptr; }, 1));
+    EXPECT_EQ(H::getStaticTramOwner(), card.get());
+    struct Plain : MenuController {
+        void setClosedEvent() override { setClosed(); }
+    };
+    GameMenu::current()->getMenuManage()->setMenuController(engine::makeRef<Plain>(), false);
+    EXPECT_EQ(H::getStaticTramOwner(), nullptr);
 }
 
 TEST_F(GuideManager, AGainCardWaitsWhileTheGainsGuideRunsAndARaisedAlertHoldsOnlyTheNextCard) {
