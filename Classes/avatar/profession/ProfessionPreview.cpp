@@ -19,7 +19,7 @@ constexpr uint32_t kEffectOnUnit = 2;
 constexpr uint8_t kFirstFireStep = 0;
 /// Below the canvas's centre, where the figure's feet go.
 constexpr float kFeetBelowCentre = 50;
-/// What the description leaves free of the canvas's width, half on each side.
+/// What the description leaves free of the canvas's width.
 constexpr int kDescriptionInset = 10;
 /// Extra space between the description's lines.
 constexpr uint16_t kDescriptionLineSpace = 4;
@@ -43,7 +43,6 @@ void showProfessionDescription(const LayoutView& layout, std::string_view canvas
     description->parseTxt(text(TextId{TextFile::RoleIntro, row.descriptionText}), rgb::kBlack);
     layout.empty(canvas);
     layout.fill(canvas, description);
-    description->setPosition(kDescriptionInset / 2.0f, kDescriptionInset / 2.0f);
 }
 
 Player* ProfessionPreview::show(engine::Node& canvas, int code, int index, int weaponKind) {

@@ -19,8 +19,8 @@ namespace profession_table {
 struct Row;
 }
 
-/// Replaces what the canvas of that name holds with the profession's description, in black, inset from its
-/// edges.
+/// Replaces what the canvas of that name holds with the profession's description, in black, a little narrower
+/// than the canvas.
 void showProfessionDescription(const LayoutView& layout, std::string_view canvas,
                                const profession_table::Row& row);
 

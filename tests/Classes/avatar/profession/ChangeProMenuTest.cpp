@@ -170,6 +170,53 @@ TEST_F(ProfessionChange, TheFigureWearsTheCallingsWeaponAndFiresItsTwoEffectsInT
     EXPECT_EQ(descriptionLineGap(*menu), 4);
 }
 
+// A switch made before the second effect starts the new figure on its first effect, with the new picture;
+// then the preview keeps its rhythm: the second effect 1.3 s on, and the first again 3 s after that.
+TEST_F(ProfessionChange, ASwitchStartsThePreviewAgainWhichThenKeepsItsRhythm) {
+    for (const char* sound : {"sound/tone/3.mp3", "sound/tone/13.mp3"})
+        host.writeAsset(sound, std::string("mp3"));
+    ChangeProMenu* menu = offered({2, 3});
+    ASSERT_NE(menu, nullptr);
+    EXPECT_THAT(pictureIn(*menu, "zy"), testing::EndsWith("/job/job2.png"));
+    ASSERT_EQ(menu->preview().effect(), 0);
+
+    tap("zy3");
+    EXPECT_THAT(pictureIn(*menu, "zy"), testing::EndsWith("/job/job3.png"));
+    const Player* berserker = figure(*menu);
+    ASSERT_NE(berserker, nullptr);
+    EXPECT_EQ(berserker->getPro(), 3);
+    EXPECT_EQ(menu->preview().effect(), 0);
+    EXPECT_THAT(effectsPlayed(*berserker), testing::ElementsAre(HasSubstr("effect_000004/")));
+    ASSERT_FALSE(host.audio().effects.empty());
+    EXPECT_THAT(host.audio().effects.back().path, HasSubstr("sound/tone/3.mp3"));
+
+    runFor(1.4);
+    EXPECT_EQ(menu->preview().effect(), 1);
+    EXPECT_THAT(host.audio().effects.back().path, HasSubstr("sound/tone/13.mp3"));
+    runFor(2.7);
+    EXPECT_EQ(menu->preview().effect(), 1) << "the second pause is 3 s";
+    runFor(0.4);
+    EXPECT_EQ(menu->preview().effect(), 0);
+    EXPECT_THAT(host.audio().effects.back().path, HasSubstr("sound/tone/3.mp3"));
+
+    tap("zy2");
+    EXPECT_THAT(pictureIn(*menu, "zy"), testing::EndsWith("/job/job2.png"));
+}
+
+// Confirming shows the net wait until the answer comes; when none comes, the next offer takes it away.
+TEST_F(ProfessionChange, TheNetWaitOfAChangeLastsUntilTheNextOffer) {
+    ASSERT_NE(offered({2, 3}), nullptr);
+    server.replyTo(0x2731, std::vector<Packet>{});
+    tap("qd");
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x2731));
+    EXPECT_TRUE(netWaitShown());
+
+    ASSERT_NE(offered({4, 5}), nullptr);
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(ProfessionChange, TheCurrentNameIsThatOfTheBaseOrAdvancedProfessionTheRoleHolds) {
     const std::string job = "ui_edit/res/big_picture/job/";
     const std::pair<uint8_t, std::string> names[] = {{1, job + "zz_1.png"},      {11, job + "zz_2.png"},
