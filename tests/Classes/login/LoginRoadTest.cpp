@@ -13,6 +13,7 @@
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/update/ResourceData.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/sprite/Sprite.h"
@@ -27,11 +28,13 @@
 #include "quivanelab/uiedit/screen/NamedComponents.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/LayoutOwn.h"
 
 #include <fstream>
+#include <optional>
 #include <regex>
 
 namespace quivane {
@@ -196,10 +199,29 @@ TEST_P(EitherLogin, RefusalsAreToldAndTheScreenStillWorks) {
 }
 
 TEST_P(EitherLogin, ABusyServerHasAQueueThatCanBeLeft) {
+    // Its panel takes touches as the layout has it, but not on the screen.
+    changeFile("denglu_ui/ui_paidui.gui.xml", [](std::string layout) {
+        const size_t start = layout.rfind('<', layout.find(" name=\"totalcontainers \""));
+        const size_t end = layout.find('>', start);
+        std::string tag = layout.substr(start, end - start);
+        for (const std::string attribute : {"lock", "enable"}) {
+            const size_t value = tag.find(" " + attribute + "=\"");
+            if (value == std::string::npos)
+                tag += " " + attribute + "=\"true\"";
+            else
+                tag.replace(value, tag.find('"', value + attribute.size() + 3) - value + 1,
+                            " " + attribute + "=\"true\"");
+        }
+        return layout.replace(start, end - start, tag);
+    });
+    start(GetParam());
     openServerList();
     tapServer(kCrowdedServer);
     ASSERT_TRUE(waitFor("weizhi"));
     EXPECT_EQ(textOf("weizhi") + " " + textOf("shijian"), "3 6");
+    const LayoutView panel(LoginScene::screen(LoginScene::kServerList)->getChildByTag(100));
+    ASSERT_TRUE(panel.has("totalcontainers "));
+    EXPECT_FALSE(panel.get("totalcontainers ")->isEnable()) << "the panel itself takes no touches";
     screenshot("login-queue");
     EXPECT_TRUE(runUntil([this] { return textOf("weizhi") == "2"; }));
 
@@ -363,6 +385,128 @@ TEST_F(Login, ALineSwitchIsTakenOnlyWhole) {
     runFrames(kPumpFrames);
     EXPECT_FALSE(server.received(0x200E));
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
+}
+
+TEST_F(Login, ALineSwitchToTheServerAlreadyConnectedKeepsTheConnection) {
+    start(kOverSocket);
+    openServerList();
+    // The line named by the server list's own address, where the stand-in's reply names it otherwise.
+    server.replyTo(0x1006, Packet(0x1007)
+                               .string(kAccount)
+                               .u32(2)
+                               .string("127.0.0.1")
+                               .u16(server.port())
+                               .string("key")
+                               .u32(0)
+                               .u32(0));
+    const size_t connections = server.hellos().size();
+    tapServer(kSmoothServer);
+    EXPECT_EQ(server.next(0x200E).string(), kAccount);
+    EXPECT_EQ(server.hellos().size(), connections);
+    EXPECT_EQ(login().validateKey, "key");
+}
+
+TEST_F(Login, AFailedValidationStillAsksForTheRoles) {
+    start(kOverSocket);
+    openServerList();
+    server.replyTo(0x200E, Packet(0x200F, 1));
+    tapServer(kSmoothServer);
+    EXPECT_EQ(server.next(0x2002).type, 0x2002);
+}
+
+TEST_F(Login, AMapEntryWithoutItsPackagesOffersTheirDownloadInsteadOfLoading) {
+    start(kOverSocket);
+    logIn();
+    waitForReplies();
+    ResourceData::getInstnce()->addResourceData({.zipPath = "050/data.zip", .group = "050"}, false);
+    Packet entry(0);
+    server.with([&](sample::Realm& realm) {
+        sample::Role role = realm.state<sample::Role>();
+        role.map.level = 60;
+        entry = sample::mapEntry(role);
+    });
+    push(entry);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), MainController::userData->getSlicedDownTip());
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    confirm();
+    EXPECT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::SlicedDownload; }));
+}
+
+TEST_F(Login, TheTaiwanPublisherHearsOfTheServerByItsChannelsNumber) {
+    std::optional<std::string> told;
+    host.shell().define(Sdk_tw::kClass, "initServerListTW", [&told](std::string number) { told = number; });
+    struct Case {
+        int32_t appid;
+        int16_t channel;
+        int32_t picId;
+        std::optional<std::string> told;
+    };
+    for (const Case& c : std::initializer_list<Case>{{29, 1170, 2, "604003"},
+                                                     {31, 1619, 0, "604001"},
+                                                     {32, 1286, 11, "719012"},
+                                                     {42, 1665, 998, "719999"},
+                                                     {48, 1180, 2, "610003"},
+                                                     {29, 1623, 2, "609003"},
+                                                     {29, 1389, 2, "529003"},
+                                                     {29, 1591, 1233, "5291234"},
+                                                     {30, 1180, 2, std::nullopt},
+                                                     {29, 1288, 2, std::nullopt}}) {
+        SCOPED_TRACE(testing::Message() << c.appid << " " << c.channel);
+        told.reset();
+        PublicConst::getInstance()->setAppid(c.appid);
+        PublicConst::getInstance()->setCocode(c.channel);
+        LoginScene::InitVeltraServer(c.picId);
+        EXPECT_EQ(told, c.told);
+    }
+}
+
+TEST_F(Login, EachAccountTypeSendsItsOwnCredentials) {
+    start(kOverHttp);
+    struct Case {
+        int8_t type;
+        std::string sent;        ///< Type, name, password, token and extension.
+        std::string accountThen; ///< The login record's account and password afterwards.
+    };
+    for (const Case& c : std::initializer_list<Case>{{0, "0 acct pw - -", "acct pw"},
+                                                     {8, "8 acct pw - -", "acct pw"},
+                                                     {6, "6 remembered pw - -", "acct pw"},
+                                                     {11, "11 uid - - ext", "acct pw"},
+                                                     {28, "28 uid - tok ext", "uid -"},
+                                                     {29, "0 uid tok - -", "uid tok"},
+                                                     {30, "30 acct - tok -", "acct pw"},
+                                                     {42, "42 acct - tok -", "acct pw"},
+                                                     {41, "41 uid - {\"token\":\"tok\"} ext", "acct pw"},
+                                                     {2, "2 uid - tok ext", "acct pw"},
+                                                     {100, "100 uid - tok ext", "acct pw"},
+                                                     {43, "43 - - - -", "acct pw"},
+                                                     {101, "101 - - - -", "acct pw"},
+                                                     {-5, "-5 - - - -", "acct pw"}}) {
+        SCOPED_TRACE(int(c.type));
+        login().account = "acct";
+        login().password = "pw";
+        LoginScene::userName = "remembered";
+        const size_t before = accounts.requests(kLogInOperation).size();
+        LoginScene::loginSeverSdk(c.type, "uid", "tok", "ext");
+        EXPECT_EQ(login().account + " " + (login().password.empty() ? "-" : login().password), c.accountThen);
+        ASSERT_TRUE(runUntil([&] { return accounts.requests(kLogInOperation).size() > before; }));
+        const sample::Form form = accounts.requests(kLogInOperation).back();
+        const auto field = [&form](const char* name) {
+            const std::string value = form.get(name);
+            return value.empty() ? std::string("-") : value;
+        };
+        EXPECT_EQ(field("logintype") + " " + field("username") + " " + field("password") + " " +
+                      field("expansion") + " " + field("sdkversion"),
+                  c.sent);
+        waitForReplies();
+    }
+
+    // Without an uid, the one channel sends a name of its own in place of its account.
+    login().sdkUid.clear();
+    LoginScene::loginServer(29);
+    ASSERT_TRUE(runUntil([&] { return accounts.requests(kLogInOperation).back().get("logintype") == "29"; }));
+    const sample::Form form = accounts.requests(kLogInOperation).back();
+    EXPECT_EQ(form.get("username") + " " + form.get("expansion") + " " + form.get("sdkversion"), "0 tok ext");
 }
 
 TEST_F(Login, AChannelsLoginPutsTheServerListInPlaceOfTheMenuEvenWhenItOffersNone) {
