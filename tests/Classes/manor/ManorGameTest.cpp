@@ -1,6 +1,7 @@
 // The insect game: played to its end on the manor, and its spawn rules on their own.
 
 #include "Classes/manor/game/ManorGame.h"
+#include "Classes/app/widget/LabelDynamic.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/manor/ManorBaseData.h"
 #include "Classes/manor/view/Manor.h"
@@ -209,6 +210,7 @@ TEST_F(ManorScreen, TheGameLaysOutItsOwnPanelsOverTheManorsWhateverTheyShowed) {
     for (const std::string& name : shown)
         EXPECT_TRUE(layout.isVisible(name)) << name;
     EXPECT_EQ(layout.textOf("xxxs"), "0");
+    EXPECT_THAT(textOf("gzztsk"), HasSubstr("Touch the insects")) << "the rules stay on the board";
 }
 
 TEST_F(ManorScreen, ACatchFliesItsPointsToTheScoreWhichChangesOnlyWhenTheyArrive) {
@@ -229,20 +231,32 @@ TEST_F(ManorScreen, ACatchFliesItsPointsToTheScoreWhichChangesOnlyWhenTheyArrive
     const uint32_t score = game->getScore();
     ASSERT_EQ(score, 5u);
     EXPECT_EQ(textOf("xxxs"), "0") << "the points are still on their way";
-    const auto flying = [&, text = "+" + std::to_string(score)] {
-        const auto all = widgets();
-        return std::any_of(all.begin(), all.end(), [&](const auto& widget) { return widget.text == text; });
+    const auto flying = [&, text = "+" + std::to_string(score)]() -> LabelDynamicSin* {
+        for (LabelDynamicSin* label : findAll<LabelDynamicSin>()) {
+            std::string shown;
+            for (const auto& character : label->getLabels())
+                shown += character->getString();
+            if (shown == text)
+                return label;
+        }
+        return nullptr;
     };
-    EXPECT_TRUE(flying());
+    LabelDynamicSin* points = flying();
+    ASSERT_NE(points, nullptr);
+    ASSERT_FALSE(points->getLabels().empty());
+    EXPECT_EQ(points->getLabels()[0]->getColor().rgb(), 0x00FF00u);
+    EXPECT_EQ(points->getLabels()[0]->getFontSize(), 24);
     ASSERT_TRUE(runUntil([&] { return textOf("xxxs") == std::to_string(score); }, 3));
     runFrames(2);
-    EXPECT_FALSE(flying()) << "the flying points are gone at their arrival";
+    EXPECT_EQ(flying(), nullptr) << "the flying points are gone at their arrival";
 }
 
 TEST_F(ManorScreen, AHuntWithoutACatchSaysSoAndReportsNoPoints) {
     ManorGame* game = startTheHunt(5);
     ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(manor().getSurface()->isEnableChildrenMutiTouch()) << "insects are caught with many fingers";
     ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }, 60));
+    EXPECT_FALSE(manor().getSurface()->isEnableChildrenMutiTouch());
     EXPECT_EQ(confirmText(), "You caught no insects this time.");
     EXPECT_EQ(textOf("xxxs"), "0");
     confirm();
