@@ -460,9 +460,9 @@ void gameStart(Realm& realm, Request& request) {
                  "who catch many.");
     // Stages: a spawn every second for eight, then faster for ten; an insect stays 2.5 s, then 2 s.
     start.u8(2).u16(10).u32(8).u16(25).u16(7).u32(10).u16(20);
-    // Kinds: type, picture, chance in percent, score. The least likely is the one that comes by default.
-    start.u8(4).u8(0).u32(1).u8(1).u16(5).u8(2).u32(2).u8(15).u16(0).u8(1).u32(1).u8(25).u16(8);
-    start.u8(0).u32(3).u8(50).u16(10);
+    // Kinds: type, picture, chance in percent, score. The least likely, listed last, comes by default.
+    start.u8(4).u8(2).u32(2).u8(15).u16(0).u8(1).u32(1).u8(25).u16(8).u8(0).u32(3).u8(50).u16(10);
+    start.u8(0).u32(1).u8(1).u16(5);
     start.u8(12); // Other insects before a bedbug comes.
     // A swarm over the second row once the score reaches 40.
     start.u8(1).u16(40).u16(0x3E0).u16(30);

@@ -1,6 +1,7 @@
 // The insect game: played to its end on the manor, and its spawn rules on their own.
 
 #include "Classes/manor/game/ManorGame.h"
+#include "Classes/app/widget/LabelDynamic.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/manor/ManorBaseData.h"
 #include "Classes/manor/view/Manor.h"
@@ -141,9 +142,13 @@ TEST_F(ManorScreen, ASwarmComesHalfASecondAfterTheLastCatchThatReachesItsScoreAn
     runFor(0.3);
     EXPECT_EQ(game->formationIndex(), 1);
     EXPECT_EQ(shownInsects(), (std::vector<int>{6, 7, 8, 9, 10}));
+    // The swarm is of the formation's own insect, worth 8 in the sample.
+    const uint32_t before = game->getScore();
+    tap("t6");
+    EXPECT_EQ(game->getScore(), before + 8);
     const uint32_t stage = game->ruleIndex();
     runFor(2.8);
-    EXPECT_EQ(shownInsects(), (std::vector<int>{6, 7, 8, 9, 10})) << "no other insect comes meanwhile";
+    EXPECT_EQ(shownInsects(), (std::vector<int>{7, 8, 9, 10})) << "no other insect comes meanwhile";
     EXPECT_EQ(game->ruleIndex(), stage);
     ASSERT_TRUE(runUntil([&] { return shownInsects().size() == 1; }, 3)) << "the stages go on";
 }
@@ -174,7 +179,11 @@ TEST_F(ManorScreen, AnInsectShowsOnItsBoxsBackgroundAndABedbugsEffectMakesWayFor
     game->spriteTouch(bedbug);
     runFrames(2);
     game->spriteTouch(bedbug);
+    // While the effect plays, a bedbug drawn at random is no insect; once it is over, it comes again.
+    game->setSpriteData({bedbug});
+    EXPECT_EQ(game->createSprite(), -1);
     ASSERT_TRUE(runUntil([game] { return !game->bedbugShown(); }, 10));
+    EXPECT_EQ(game->createSprite(), 0);
     runFrames(2);
     auto* stage = layout.find("dh11");
     ASSERT_NE(stage, nullptr);
@@ -182,6 +191,78 @@ TEST_F(ManorScreen, AnInsectShowsOnItsBoxsBackgroundAndABedbugsEffectMakesWayFor
     for (engine::Node* child : stage->getChildren())
         effects += dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
     EXPECT_EQ(effects, 0);
+}
+
+TEST_F(ManorScreen, TheGameLaysOutItsOwnPanelsOverTheManorsWhateverTheyShowed) {
+    const LayoutView layout(manor().getSurface());
+    const std::vector<std::string> hidden{"button1", "button2", "button3", "back", "hyname", "hylevel",
+                                          "jtsj",    "csxs1",   "hfsj1",   "yj1",  "dh11",   "hykb"};
+    const std::vector<std::string> shown{"zck", "zckb", "xxxs", "xxxsts"};
+    for (const std::string& name : hidden)
+        layout.setVisible(name, true);
+    for (const std::string& name : shown)
+        layout.setVisible(name, false);
+    layout.setText("xxxs", "77");
+    ManorGame* game = startTheHunt(5);
+    ASSERT_NE(game, nullptr);
+    for (const std::string& name : hidden)
+        EXPECT_FALSE(layout.isVisible(name)) << name;
+    for (const std::string& name : shown)
+        EXPECT_TRUE(layout.isVisible(name)) << name;
+    EXPECT_EQ(layout.textOf("xxxs"), "0");
+    EXPECT_THAT(textOf("gzztsk"), HasSubstr("Touch the insects")) << "the rules stay on the board";
+}
+
+TEST_F(ManorScreen, ACatchFliesItsPointsToTheScoreWhichChangesOnlyWhenTheyArrive) {
+    ManorGame* game = startTheHunt(5);
+    ASSERT_NE(game, nullptr);
+    int caught = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (int number = 1; number <= 10 && !caught; ++number)
+                if (isShown("cz" + std::to_string(number))) {
+                    tap("t" + std::to_string(number));
+                    caught = number;
+                }
+            return caught != 0;
+        },
+        20));
+    // The first insect of a stage is the least likely kind, which the server lists last.
+    const uint32_t score = game->getScore();
+    ASSERT_EQ(score, 5u);
+    EXPECT_EQ(textOf("xxxs"), "0") << "the points are still on their way";
+    const auto flying = [&, text = "+" + std::to_string(score)]() -> LabelDynamicSin* {
+        for (LabelDynamicSin* label : findAll<LabelDynamicSin>()) {
+            std::string shown;
+            for (const auto& character : label->getLabels())
+                shown += character->getString();
+            if (shown == text)
+                return label;
+        }
+        return nullptr;
+    };
+    LabelDynamicSin* points = flying();
+    ASSERT_NE(points, nullptr);
+    ASSERT_FALSE(points->getLabels().empty());
+    EXPECT_EQ(points->getLabels()[0]->getColor().rgb(), 0x00FF00u);
+    EXPECT_EQ(points->getLabels()[0]->getFontSize(), 24);
+    ASSERT_TRUE(runUntil([&] { return textOf("xxxs") == std::to_string(score); }, 3));
+    runFrames(2);
+    EXPECT_EQ(flying(), nullptr) << "the flying points are gone at their arrival";
+}
+
+TEST_F(ManorScreen, AHuntWithoutACatchSaysSoAndReportsNoPoints) {
+    ManorGame* game = startTheHunt(5);
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(manor().getSurface()->isEnableChildrenMutiTouch()) << "insects are caught with many fingers";
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }, 60));
+    EXPECT_FALSE(manor().getSurface()->isEnableChildrenMutiTouch());
+    EXPECT_EQ(confirmText(), "You caught no insects this time.");
+    EXPECT_EQ(textOf("xxxs"), "0");
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x6313).u32(), 0u);
+    EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
 }
 
 TEST_F(ManorScreen, ARefusedGameIsToldAndTheOwnManorStays) {
@@ -290,6 +371,56 @@ TEST_F(InsectGame, SortsItsInsectsByChanceAndStartsEveryStageWithTheFirst) {
     game->setBedbugLimit(200);
     for (int draw = 0; draw < 20; ++draw)
         EXPECT_EQ(game->createSprite(), 0);
+}
+
+TEST_F(InsectGame, LaterInAStageTheFirstInsectWhoseRisingChanceBeatsTheDrawComes) {
+    // Frequency 0 spawns on every tick; without fields nothing shows, but the stage counts its spawns.
+    game->setRule({rule(0, 4, 1)});
+    game->setBedbugLimit(200);
+    game->updateGame(0.01f);
+    game->updateGame(0.01f);
+    // Two of four spawns are past: every chance counts half. A chance of 2 beats any draw, one of 0 none.
+    const struct {
+        std::vector<ManorGameSprite> sprites;
+        int kind;
+    } cases[] = {
+        {{sprite(0, 0), sprite(0, 0), sprite(3, 2)}, 2},
+        {{sprite(0, 0), sprite(3, 2), sprite(4, 2)}, 1},
+        {{sprite(0, 0), sprite(3, 0.01f)}, 0}, // a chance below one in a hundred is none
+    };
+    for (const auto& [sprites, kind] : cases) {
+        game->setSpriteData(sprites);
+        for (int draw = 0; draw < 20; ++draw)
+            EXPECT_EQ(game->createSprite(), kind) << sprites.size();
+    }
+
+    // The same two spawns of a stage of eight: a chance of 1 comes about once in four.
+    game->setRule({rule(0, 8, 1)});
+    game->setSpriteData({sprite(0, 0), sprite(3, 1)});
+    int second = 0;
+    for (int draw = 0; draw < 1000; ++draw)
+        second += game->createSprite() == 1;
+    EXPECT_GT(second, 170);
+    EXPECT_LT(second, 330);
+}
+
+TEST_F(InsectGame, CountsTheOtherInsectsTowardsTheNextBedbug) {
+    const std::vector others{sprite(0, 0), sprite(2, 0)};
+    const std::vector bedbugs{sprite(2, 0), sprite(2, 0)};
+    const struct {
+        const std::vector<ManorGameSprite>& sprites;
+        int kind;
+    } spawns[] = {
+        {others, 0}, {others, 0},  {others, 1}, // two others, then the bedbug is forced
+        {others, 0}, {bedbugs, 0},              // a bedbug drawn at random starts the count again
+        {others, 0}, {others, 0},  {others, 1},
+    };
+    game->setRule({rule(1, 4, 1)});
+    game->setBedbugLimit(2);
+    for (size_t index = 0; index < std::size(spawns); ++index) {
+        game->setSpriteData(spawns[index].sprites);
+        EXPECT_EQ(game->createSprite(), spawns[index].kind) << index;
+    }
 }
 
 TEST_F(InsectGame, ForcesABedbugAtItsLimitAndNoneWithoutOne) {
