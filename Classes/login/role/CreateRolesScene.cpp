@@ -42,6 +42,12 @@ bool editionTakesRecruitCode() {
     return ThirdSdkMgr::isTCVersion() || ThirdSdkMgr::isOfficialVersion() || ThirdSdkMgr::isAppStoreVersion();
 }
 
+/// The name's mark and message stand alone: whatever the component held goes, its own drawing too.
+void emptyWholly(const LayoutView& layout, std::string_view name) {
+    if (auto* component = layout.get(name))
+        component->removeAllChildren();
+}
+
 } // namespace
 
 CreateRolesScene* CreateRolesScene::create() {
@@ -221,15 +227,15 @@ void CreateRolesScene::onRandomName(NetPackage& package) {
 }
 
 void CreateRolesScene::showRandomInfo() {
-    layout_.empty(kNameMark);
+    emptyWholly(layout_, kNameMark);
     showCheckMark(layout_, kNameMark, true);
-    layout_.empty(kNameMessage);
+    emptyWholly(layout_, kNameMessage);
 }
 
 void CreateRolesScene::showInfo(NetPackage& package) {
-    layout_.empty(kNameMark);
+    emptyWholly(layout_, kNameMark);
     showCheckMark(layout_, kNameMark, package.succeeded());
-    layout_.empty(kNameMessage);
+    emptyWholly(layout_, kNameMessage);
     auto* box = layout_.get(kNameMessage);
     if (box)
         box->setClipBounds(false);

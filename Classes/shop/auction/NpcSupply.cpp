@@ -52,12 +52,12 @@ constexpr TextId kNoGrades{TextFile::Warning, 178};
 constexpr TextId kAnyType{TextFile::Menu, 199};
 constexpr TextId kAnyGrade{TextFile::Menu, 202};
 
-/// A list pane of the board's pages: it takes touches, without a side bar or elastic edges.
-void prepareList(const Layout& page, const PagedRows& rows) {
-    page.setEnabled("nrk", true);
+/// The list of a board's page: its scroll view takes touches, without a side bar or elastic edges.
+void prepareList(const PagedRows& rows) {
     if (qv::UIScrollView* view = rows.scrollView()) {
         view->setShowSlider(false);
         view->setEnableElasticity(false);
+        view->setEnable(true, -128, true);
     }
 }
 
@@ -143,7 +143,7 @@ void NpcSupply::setUpBoard() {
     board_.onToggle("checkbox", {this, &NpcSupply::onlyHeldToggled});
     board_.hide(kRowTemplate);
     boardRows_.attach(board_, orderRows());
-    prepareList(board_, boardRows_);
+    prepareList(boardRows_);
     boardRows_.onRecord({this, &NpcSupply::openOrder});
     boardRows_.onPrevious([this] { turnBoardPage(-1); });
     boardRows_.onNext([this] { turnBoardPage(1); });
@@ -160,7 +160,7 @@ void NpcSupply::setUpOwnOrders() {
         grid->setEnable(false);
     own_.hide(kRowTemplate);
     ownRows_.attach(own_, orderRows());
-    prepareList(own_, ownRows_);
+    prepareList(ownRows_);
     ownRows_.onRecord({this, &NpcSupply::openOwnOrder});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });
     ownRows_.onNext([this] { turnOwnPage(1); });

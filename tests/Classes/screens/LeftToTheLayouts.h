@@ -1233,7 +1233,7 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "its layout's main root as it is.",
      "AwardsArticlesUI"},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Scrolls, "nrk",
-     "The purchase-order board switches off its list's side bar and elasticity and lets the pane take "
+     "The purchase-order board switches off its list's side bar and elasticity and lets the list take "
      "touches; the directions of \"nrk\" have no step."},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Shown, "b1",
      "An order board row shows its mark \"b1\" only once the row is touched; before that the mark looks as "

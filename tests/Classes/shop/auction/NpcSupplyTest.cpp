@@ -117,7 +117,7 @@ TEST_F(SupplyBoard, ListsTheOpenOrdersAndTurnsTheirPagesByTheRows) {
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
 }
 
-TEST_F(SupplyBoard, ItsListPanesTakeTouchesWithoutASideBarOrElasticEdgesOverALayoutWhosePanesTakeNone) {
+TEST_F(SupplyBoard, ItsListsTakeTouchesWithoutASideBarOrElasticEdgesOverALayoutWhosePanesTakeNone) {
     useContraryLayouts(Contrary::Off);
     openBoard();
     for (auto* surface : findAll<ui::UESurfaceNode>()) {
@@ -126,10 +126,10 @@ TEST_F(SupplyBoard, ItsListPanesTakeTouchesWithoutASideBarOrElasticEdgesOverALay
             continue;
         auto* pane = LayoutView(surface).get("nrk");
         ASSERT_TRUE(pane) << layout;
-        EXPECT_TRUE(pane->isEnable()) << layout;
         auto* scrollPane = dynamic_cast<qv_uiedit::UEScrollPan*>(pane);
         qv::UIScrollView* view = scrollPane ? scrollPane->getUIScrollView() : nullptr;
         ASSERT_TRUE(view) << layout;
+        EXPECT_TRUE(view->isEnable()) << layout;
         EXPECT_FALSE(view->isShowSlider()) << layout;
         EXPECT_FALSE(view->isEnableElasticity()) << layout;
     }
