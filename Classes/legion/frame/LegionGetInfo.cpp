@@ -281,7 +281,7 @@ tELegionType LegionGetInfo::currentTab() const {
 
 void LegionGetInfo::addTabPage(engine::Node* page) {
     if (page)
-        addChild(page, 1, kPageTag);
+        addChild(page, 0, kPageTag);
 }
 
 void LegionGetInfo::openTabPage(tELegionType tab) {

@@ -2,13 +2,16 @@
 // announcement and its count, the tabs, the guild shop and the contribution panel.
 
 #include "Classes/legion/frame/LegionGetInfo.h"
+#include "Classes/app/GameScene.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/ComboxTextInputArea.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/legion/LegionAffairsMessages.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionMessages.h"
@@ -20,6 +23,7 @@
 #include "Classes/legion/skill/LegionSkills.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
@@ -145,7 +149,30 @@ TEST_F(GuildFrame, TheLeaderReadsTheGuildAndSavesTheAnnouncement) {
     tap("jtsdan");
     waitForReplies();
     runFrames(2);
-    EXPECT_NE(findNode<NpcTradeUI>(), nullptr);
+    const NpcTradeUI* shop = findNode<NpcTradeUI>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getNpcId(), UnitId(5));
+    EXPECT_EQ(shop->getTradeType(), eNpcTradeType::Contribution);
+    EXPECT_EQ(shop->getParent(), frame);
+}
+
+TEST_F(GuildFrame, TheSkillsManorAndMissionTabsCarryTheirBadges) {
+    LegionGetInfo* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    const LayoutView page(frame->getSurface());
+    const auto badgeOf = [&](const char* tab) {
+        const engine::Node* button = page.get(tab);
+        if (!button)
+            return kBackLogNone;
+        for (const engine::Node* child : button->getChildren())
+            if (const auto* badge = dynamic_cast<const BackLog*>(child))
+                return badge->getKind();
+        return kBackLogNone;
+    };
+    for (const auto& [tab, kind] :
+         {std::pair{"jn", kBackLogK}, std::pair{"ld", kBackLogL}, std::pair{"rw", kBackLogM},
+          std::pair{"xx", kBackLogNone}, std::pair{"cy", kBackLogNone}})
+        EXPECT_EQ(badgeOf(tab), kind) << tab;
 }
 
 TEST_F(GuildFrame, EachGuildKeepsItsOwnAnnouncementAndLogAndAFoundedOneStartsAfresh) {
@@ -210,6 +237,12 @@ TEST_F(GuildFrame, TheFrameOpensAboveTheMainMenuWhichItHides) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(mainScreenStack()->getController(), frame);
     EXPECT_FALSE(MainMenuUI::getInstance()->isVisible());
+    EXPECT_TRUE(frame->getSurface()->getIsBackBlack());
+    EXPECT_FALSE(GameScene::getInstance()->getGameWorld()->isVisible()) << "the frame covers the world";
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
+    EXPECT_TRUE(GameScene::getInstance()->getGameWorld()->isVisible());
 }
 
 TEST_F(GuildFrame, WithoutItsLayoutTheFrameDoesNotOpenAndTheMainMenuStaysShown) {
@@ -284,6 +317,7 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     waitForReplies();
     EXPECT_TRUE(page.isVisible("xggg"));
     EXPECT_FALSE(page.isVisible("nk"));
+    EXPECT_EQ(findNode<LegionMembers>()->getZOrder(), 0);
     tap("jn");
     EXPECT_NE(findNode<LegionSkills>(), nullptr) << "the new page comes at once";
     waitForReplies();
@@ -298,9 +332,26 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     tap("xx");
     runFrames(2);
     EXPECT_TRUE(page.isVisible("nk"));
+    EXPECT_TRUE(page.isVisible("nrk"));
     EXPECT_TRUE(page.isVisible("xggg"));
     EXPECT_TRUE(server.received(0x3824));
 
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
+}
+
+TEST_F(GuildFrame, TheWayBackToTheInformationTabTakesThePageWithTheNextFrame) {
+    LegionGetInfo* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    tap("jn");
+    waitForReplies();
+    ASSERT_NE(findNode<LegionSkills>(), nullptr);
+    frame->showInfoTab();
+    EXPECT_NE(findNode<LegionSkills>(), nullptr) << "the old page stays for this frame";
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionSkills>(), nullptr);
+    waitForReplies();
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
@@ -330,6 +381,28 @@ TEST_F(GuildFrame, TheFrameOpensOnTheInformationTabWhateverItsLayoutChecks) {
     EXPECT_EQ(findNode<LegionMembers>(), nullptr);
 }
 
+TEST_F(GuildFrame, TheAnnouncementIsWhiteAtEighteenAndItsCountIsBorderedInBlack) {
+    LegionGetInfo* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* area = findNode<ComboxTextInputArea>();
+    ASSERT_NE(area, nullptr);
+    const qv::TextAttribute style = area->getTextAttribute();
+    EXPECT_EQ(style.color, qv::Color::fromARGB(0xFFFFFFFF));
+    EXPECT_EQ(style.face, "fonts/123.ttf");
+    EXPECT_EQ(style.size, 18);
+    EXPECT_EQ(area->getTextLayer()->getAnchor(), qv::TextAnchor::Left);
+    EXPECT_EQ(area->getMaxCount(), 200);
+
+    const engine::Node* box = LayoutView(frame->getSurface()).get("jtgg");
+    ASSERT_NE(box, nullptr);
+    const TextShow* count = nullptr;
+    for (const engine::Node* child : box->getChildren())
+        count = count ? count : dynamic_cast<const TextShow*>(child);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getLayer()->getBorderWidth(), 4);
+    EXPECT_EQ(count->getLayer()->getBorderColor(), qv::COLOR_BLACK);
+}
+
 TEST_F(GuildFrame, TheAnnouncementTakesAtMostItsLimitAndCountsTheServersCopy) {
     ASSERT_NE(openFrame(), nullptr);
     tap("srwz");
@@ -343,6 +416,21 @@ TEST_F(GuildFrame, TheAnnouncementTakesAtMostItsLimitAndCountsTheServersCopy) {
     waitForReplies();
     EXPECT_TRUE(showsText("Hunt on Sunday."));
     EXPECT_TRUE(showsText("15/200")) << "the server's copy is counted";
+}
+
+TEST_F(GuildFrame, ARefusedAnnouncementKeepsWhatWasTyped) {
+    ASSERT_NE(openFrame(), nullptr);
+    tap("srwz");
+    type("!");
+    runFrames(2);
+    server.replyTo(0x3814, Packet(0x3815, 3).string("The announcement may not be changed now."));
+    tap("xggg");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The announcement may not be changed now.");
+    EXPECT_TRUE(showsText("Hunt on Sunday at the east gate. Bring potions.!"));
+    EXPECT_FALSE(showsText("The announcement is saved."));
+    EXPECT_TRUE(showsText("48/200"));
 }
 
 TEST_F(GuildFrame, ARefusedGiftOfMoneyLeavesTheFrameUsable) {
