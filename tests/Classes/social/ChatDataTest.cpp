@@ -84,6 +84,42 @@ TEST_F(ChatStore, AFullStoreTrimsTheChannelThatIsOverItsLimit) {
     EXPECT_EQ(kept().front().channel, CHAT_CHANNEL_GUILD);
 }
 
+// With no channel over its limit the oldest message goes; with several over theirs, the first in channel
+// order loses its oldest, however old the others' are.
+TEST_F(ChatStore, AFullStoreWithNoChannelOverItsLimitLetsTheOldestGo) {
+    const auto add = [](uint32_t channel, int count, const std::string& name) {
+        for (int index = 0; index < count; ++index)
+            ChatData::getInstance()->addMessage(channel, 0, "", name + std::to_string(index));
+    };
+    for (const uint32_t channel :
+         {uint32_t(0), CHAT_CHANNEL_NATION, CHAT_CHANNEL_GUILD, CHAT_CHANNEL_TEAM, CHAT_CHANNEL_PRIVATE})
+        add(channel, 10, std::to_string(channel) + "-");
+    add(CHAT_CHANNEL_SYSTEM, 1, "system-");
+    ASSERT_EQ(kept().size(), 50u);
+    EXPECT_EQ(kept().front().content, "0-1");
+    EXPECT_EQ(kept().back().content, "system-0");
+}
+
+TEST_F(ChatStore, AFullStoreTrimsTheFirstChannelOverItsLimitInChannelOrder) {
+    const auto add = [](uint32_t channel, int count, const std::string& name) {
+        for (int index = 0; index < count; ++index)
+            ChatData::getInstance()->addMessage(channel, 0, "", name + std::to_string(index));
+    };
+    add(CHAT_CHANNEL_PRIVATE, 11, "private-");
+    add(CHAT_CHANNEL_NATION, 11, "nation-");
+    add(CHAT_CHANNEL_GUILD, 10, "guild-");
+    add(CHAT_CHANNEL_TEAM, 10, "team-");
+    add(0, 9, "other-");
+    const auto count = [](const std::string& prefix) {
+        return std::ranges::count_if(
+            kept(), [&](const CHAT_MESSAGE& message) { return message.content.starts_with(prefix); });
+    };
+    EXPECT_EQ(count("nation-"), 10) << "nation comes before private";
+    EXPECT_EQ(count("private-"), 11);
+    EXPECT_EQ(kept().front().content, "private-0");
+    EXPECT_EQ(kept().size(), 50u);
+}
+
 TEST_F(ChatStore, APrivateMessageSoundsOnlyFromANewPartner) {
     const size_t before = host.audio().effects.size();
     push(said(CHAT_CHANNEL_PRIVATE, 1));
