@@ -273,6 +273,73 @@ TEST_F(ManorScreen, ARefusedGameIsToldAndTheOwnManorStays) {
     EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
 }
 
+TEST_F(ManorScreen, AHuntWithNoStagesStartsNothingAndNeverEnds) {
+    tap("zcz");
+    ASSERT_TRUE(waitForConfirm());
+    // One kind of insect, but no stage to spawn it.
+    test::Packet start(0xD072);
+    start.u8(1).u32(600).u32(0).u8(1).string("Touch the insects.");
+    start.u8(0);
+    start.u8(1).u8(0).u32(1).u8(100).u16(5);
+    start.u8(12).u8(0).u16(500).u16(30);
+    server.replyTo(0x6312, start);
+    confirm();
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    auto* game = dynamic_cast<ManorGame*>(manor().getManor());
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(runUntil([&] { return !isShown("dh11"); }, 5)) << "the start effect plays out";
+    runFor(20);
+    EXPECT_FALSE(game->isRunning());
+    EXPECT_FALSE(manor().getSurface()->isEnableChildrenMutiTouch());
+    for (int number = 1; number <= 10; ++number)
+        EXPECT_FALSE(isShown("cz" + std::to_string(number))) << number;
+    EXPECT_TRUE(confirmText().empty());
+    EXPECT_FALSE(server.received(0x6313));
+    EXPECT_EQ(manor().viewMode(), ManorUI::kGame);
+}
+
+TEST_F(ManorScreen, LeavingTheHuntTakesItsEffectsItsManyFingersAndItsPicturesWithIt) {
+    // A picture that failed stays failed while the game lasts, even once the file is back.
+    loseFile("chongzi_3.png");
+    ManorGame* game = startTheHunt(5);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(ManorGame::getSpriteImage(3), nullptr);
+    restoreFile("chongzi_3.png");
+    EXPECT_EQ(ManorGame::getSpriteImage(3), nullptr);
+
+    engine::Ref<ui::UESurfaceNode> surface(manor().getSurface());
+    engine::Ref<qv_uiedit::UEComponent> stage(LayoutView(surface.get()).find("dh11"));
+    ASSERT_NE(stage.get(), nullptr);
+    const auto effects = [&] {
+        int count = 0;
+        for (auto* child : stage->getChildren())
+            count += dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
+        return count;
+    };
+    ASSERT_TRUE(surface->isEnableChildrenMutiTouch());
+    // The hunt goes with the screen, its end effect still playing.
+    ASSERT_TRUE(runUntil([&] { return effects() == 1 && !game->isRunning(); }, 60));
+    tap("close");
+    ASSERT_TRUE(runUntil([] { return ManorUI::getInstance() == nullptr; }, 2));
+    runFrames(2);
+    EXPECT_FALSE(surface->isEnableChildrenMutiTouch());
+    EXPECT_EQ(effects(), 0);
+    EXPECT_NE(ManorGame::getSpriteImage(3), nullptr) << "the cache went with the game";
+}
+
+TEST_F(ManorScreen, LeavingARunningHuntTakesItsManyFingersAway) {
+    ManorGame* game = startTheHunt(5);
+    ASSERT_NE(game, nullptr);
+    engine::Ref<ui::UESurfaceNode> surface(manor().getSurface());
+    ASSERT_TRUE(surface->isEnableChildrenMutiTouch());
+    tap("close");
+    ASSERT_TRUE(runUntil([] { return ManorUI::getInstance() == nullptr; }, 2));
+    runFrames(2);
+    EXPECT_FALSE(surface->isEnableChildrenMutiTouch());
+}
+
 /// Wheat that ripens in two minutes, so that the hunt's smallest reward ripens what is sown before it.
 class ManorOfQuickWheat : public ManorScreen {
 protected:
