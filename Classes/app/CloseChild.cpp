@@ -14,6 +14,7 @@ void CloseChild::closeChild(engine::Node* node, void* data, CloseChildListner* l
     if (!node)
         return;
     const engine::Ref closer(create());
+    closer->node_ = node;
     closer->data_ = data;
     closer->listener_ = listener;
     closer->remove_ = remove;
@@ -22,10 +23,8 @@ void CloseChild::closeChild(engine::Node* node, void* data, CloseChildListner* l
 }
 
 void CloseChild::close() {
-    // The closer stays a child of the node, and goes with it.
-    const engine::Ref node(getParent());
-    if (!node)
-        return;
+    // The closer stays a child of the node and goes with it, unless the node's children were taken first.
+    const engine::Ref node(node_);
     if (listener_)
         listener_->closed(data_);
     if (remove_)

@@ -26,6 +26,8 @@ public:
 private:
     void close();
 
+    /// The node to close. The close step is an action of that node, so it runs only while the node lives.
+    engine::Node* node_ = nullptr;
     void* data_ = nullptr;
     engine::WeakListener<CloseChildListner> listener_;
     bool remove_ = false;

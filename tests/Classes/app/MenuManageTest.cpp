@@ -308,6 +308,14 @@ TEST_F(ScreenStack, CloseChildWaitsForTheNextFrame) {
     EXPECT_NE(kept->getParent(), nullptr);
     EXPECT_EQ(kept->getScale(), 1);
     EXPECT_EQ(kept->getChildrenCount(), 1) << "the closer goes with the node";
+
+    // The closer carries its node: a node emptied of its children before the step still closes.
+    const engine::Ref emptied(show(engine::Node::create()));
+    CloseChild::closeChild(emptied, emptied, &listener, false);
+    emptied->removeAllChildren();
+    runFrames(1);
+    EXPECT_EQ(listener.closedNodes.back(), emptied.get());
+    EXPECT_EQ(emptied->getScale(), 1);
 }
 
 } // namespace
