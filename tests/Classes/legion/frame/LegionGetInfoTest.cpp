@@ -12,6 +12,8 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/notice/BackLog.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/legion/LegionAffairsMessages.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionMessages.h"
@@ -154,6 +156,18 @@ TEST_F(GuildFrame, TheLeaderReadsTheGuildAndSavesTheAnnouncement) {
     EXPECT_EQ(shop->getNpcId(), UnitId(5));
     EXPECT_EQ(shop->getTradeType(), eNpcTradeType::Contribution);
     EXPECT_EQ(shop->getParent(), frame);
+
+    // The shop opens what it opens on the stack that holds the frame.
+    engine::Node* firstPage = LayoutView(shop->getSurface()).find("sd1");
+    ASSERT_NE(firstPage, nullptr);
+    auto* canvas = LayoutView(firstPage).inside("uilistbaseitem").find("1");
+    auto* goods = canvas ? canvas->getChildByTag<ItemShow>(NpcTradeUI::kCellTag) : nullptr;
+    ASSERT_NE(goods, nullptr);
+    tap(*goods);
+    ItemDetail* popUp = nullptr;
+    ASSERT_TRUE(runUntil([&] { return (popUp = findNode<ItemDetail>()) != nullptr; }));
+    ASSERT_NE(frame->getControllerMenuManage(), nullptr);
+    EXPECT_EQ(popUp->getControllerMenuManage(), frame->getControllerMenuManage());
 }
 
 TEST_F(GuildFrame, TheSkillsManorAndMissionTabsCarryTheirBadges) {
