@@ -42,7 +42,9 @@ namespace {
 
 using test::fromHex;
 using test::Packet;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kLogInOperation = 2;
@@ -1066,6 +1068,53 @@ TEST_F(Login, AChannelLoginGoesThroughItsSdk) {
     runFrames(3);
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
     EXPECT_FALSE(isShown("fuwuqi"));
+}
+
+TEST_F(Login, TheLayersTouchesSoundACloseAndAButtonEachByItsOwnSound) {
+    start(kOverHttp);
+    logIn();
+    ASSERT_TRUE(shows(LoginScene::kRecommendedServers));
+    auto& heard = host.audio().effects;
+    const auto tapped = [&](const std::string& name) {
+        const size_t before = heard.size();
+        tap(name);
+        std::vector<std::string> played;
+        for (size_t index = before; index < heard.size(); ++index)
+            played.push_back(heard[index].path);
+        return played;
+    };
+    EXPECT_THAT(tapped("window"), IsEmpty()) << "a canvas is no button";
+    EXPECT_THAT(tapped("close"), ElementsAre(testing::EndsWith("/sound/ogg/close.mp3")));
+    runFrames(2);
+    EXPECT_THAT(tapped("button3"), ElementsAre(testing::EndsWith("/sound/ogg/button.mp3")));
+}
+
+TEST_F(Login, TheChannelsAccountCheckAndTokenRepliesReachTheirSdks) {
+    std::vector<std::string> toldUc;
+    host.shell().define(Sdk_uc::kClass, "loginResult",
+                        [&toldUc](std::string text) { toldUc.push_back(text); });
+    std::string authorised;
+    host.shell().define(Sdk_mobage::kClass, "authmobageSDK",
+                        [&authorised](std::string token, std::string secret) {
+                            authorised = token + "/" + secret;
+                            return std::string();
+                        });
+    start(kOverSocket);
+    logIn();
+
+    LoginScene::UCAccountVerification("4711.uc", "pass");
+    EXPECT_TRUE(netWaitShown());
+    push(Packet(msg::UCAccountVerificationReply).string("passed"));
+    EXPECT_FALSE(netWaitShown());
+    push(Packet(msg::UCAccountVerificationReply, 1).string("not this one"));
+    EXPECT_THAT(toldUc, ElementsAre("passed", "")) << "a refused check tells the channel nothing but that";
+
+    push(Packet(msg::MobageToken, 1).string("The channel is down."));
+    EXPECT_EQ(warningLine(), "The channel is down.");
+    EXPECT_TRUE(authorised.empty());
+    push(Packet(msg::MobageToken).string("the-token").string("the-secret"));
+    EXPECT_EQ(authorised, "the-token/the-secret");
+    EXPECT_EQ(Sdk_mobage::mobage_token + " " + Sdk_mobage::mobage_secret, "the-token the-secret");
 }
 
 TEST_F(Login, TheChannelsVerificationIsTakenOnlyWhole) {
