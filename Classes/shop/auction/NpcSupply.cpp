@@ -107,8 +107,9 @@ bool NpcSupply::init(const UnitId& npcId) {
     layout_.setEnabled("total", false);
     layout_.onTap(kBoardTab, {this, &NpcSupply::showBoardTab});
     layout_.onTap(kOwnTab, {this, &NpcSupply::showOwnTab});
-    if (!openPage(board_, kBoardLayout) || !openPage(own_, kOwnLayout) || !openPage(goods_, kGoodsLayout) ||
-        !openPage(form_, kFormLayout))
+    // The goods grid and the order form take touches as their files have them.
+    if (!openPage(board_, kBoardLayout) || !openPage(own_, kOwnLayout) || !goods_.open(*this, kGoodsLayout) ||
+        !form_.open(*this, kFormLayout))
         return false;
     setUpBoard();
     setUpOwnOrders();
@@ -238,8 +239,8 @@ void NpcSupply::showOwnTab() {
     if (quickSearch_) {
         // Back to the goods and the pop-up that the search began from.
         goods_.surface()->setVisible(true);
-        if (ItemDetail* popUp = goodsPopUp())
-            popUp->setVisible(true);
+        if (MenuController* top = goodsChainTop())
+            top->setVisible(true);
         quickSearch_ = false;
     }
     layout_.setChecked(kBoardTab, false);
@@ -257,9 +258,11 @@ void NpcSupply::closeTopPage() {
     setClosed();
 }
 
-ItemDetail* NpcSupply::goodsPopUp() const {
+MenuController* NpcSupply::goodsChainTop() const {
     MenuManage* stack = goodsPanel_ ? goodsPanel_->getMenuMange() : nullptr;
-    return stack ? dynamic_cast<ItemDetail*>(stack->getController()) : nullptr;
+    MenuController* top = stack ? stack->getController() : nullptr;
+    // With nothing opened over the board, the top is the board itself, which stays.
+    return top != this ? top : nullptr;
 }
 
 // The board.
@@ -354,9 +357,10 @@ void NpcSupply::onQuickSearch(NetPackage& package) {
     goods_.surface()->setVisible(false);
     own_.surface()->setVisible(false);
     // The goods' pop-up that asked waits, hidden, until the player goes back to the own orders.
-    if (ItemDetail* popUp = goodsPopUp()) {
-        popUp->setVisible(false);
-        popUp->setParseDetail(false);
+    if (MenuController* top = goodsChainTop()) {
+        top->setVisible(false);
+        if (auto* popUp = dynamic_cast<ItemDetail*>(top))
+            popUp->setParseDetail(false);
     }
     boardRows_.scrollToTop();
     quickSearch_ = true;

@@ -95,8 +95,8 @@ private:
     void firstButton();
     /// "bt4": the search over the board, else publishing from the order form, else a new order.
     void actionButton();
-    /// The pop-up that the goods grid opened, while it is the top screen.
-    ItemDetail* goodsPopUp() const;
+    /// The top screen of the goods panel's chain, unless that is this board.
+    MenuController* goodsChainTop() const;
 
     // The board.
     /// The whole board, with the check box state given.

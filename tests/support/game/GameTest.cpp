@@ -232,8 +232,10 @@ void GameTest::changeFile(const std::string& name, const std::function<std::stri
 void GameTest::setVisibleInFile(const std::string& layout, const std::string& component, bool visible) {
     changeFile(layout, [&](std::string document) {
         static const std::regex kVisible(R"( visible="[^"]*")");
-        const size_t at = document.find(" name=\"" + component + "\"");
-        const size_t end = document.find('>', at);
+        const size_t named = document.find(" name=\"" + component + "\"");
+        // The whole element: its visibility may come before its name.
+        const size_t at = named == std::string::npos ? named : document.rfind('<', named);
+        const size_t end = document.find('>', named);
         std::smatch found;
         const auto from = document.cbegin() + std::ptrdiff_t(at == std::string::npos ? 0 : at);
         const auto to = document.cbegin() + std::ptrdiff_t(end == std::string::npos ? 0 : end);

@@ -4,6 +4,7 @@
 #include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -113,8 +114,35 @@ TEST_F(SupplyBoard, ListsTheOpenOrdersAndTurnsTheirPagesByTheRows) {
     tap("p2");
     runFor(0.5);
     EXPECT_FALSE(server.received(0x4016)) << "there is no page past the last";
-    tap("p1");
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 2, {"Sunleaf", "Iron Ore"}));
+    ASSERT_TRUE(tapText("Previous page"));
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+    waitForReplies();
+    tap("p1");
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x4016)) << "there is no page before the first";
+
+    // A long page is looked at from its top again when the rows turn it.
+    std::vector<std::string> many;
+    for (int order = 0; order < 12; ++order)
+        many.push_back("Herb " + std::to_string(order));
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 2, many));
+    tap("p2");
+    waitForReplies();
+    qv::UIScrollView* list = nullptr;
+    for (auto* surface : findAll<ui::UESurfaceNode>())
+        if (surface->getConfigXmlName() == "paimai/gongying1.gui.xml")
+            if (auto* pane = dynamic_cast<qv_uiedit::UEScrollPan*>(LayoutView(surface).get("nrk")))
+                list = pane->getUIScrollView();
+    ASSERT_TRUE(list);
+    const float top = list->getViewPortRect().y;
+    list->lookAt(0, 10000);
+    runFrames(1);
+    ASSERT_NE(list->getViewPortRect().y, top) << "the page is longer than the list";
+    server.replyTo(0x4016, std::vector<Packet>{}); // the turn alone, before any page comes
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
+    EXPECT_EQ(list->getViewPortRect().y, top);
 }
 
 TEST_F(SupplyBoard, ItsListsTakeTouchesWithoutASideBarOrElasticEdgesOverALayoutWhosePanesTakeNone) {
@@ -388,15 +416,33 @@ TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPagingRows) 
 }
 
 TEST_F(SupplyBoard, AnOrderOpensItsPopUpToFillItAndIsMarked) {
+    // Every row's mark shows in the file, so that only the touched row's showing tells the choice.
+    setVisibleInFile("paimai/gongying_li.gui.xml", "b1", true);
     openBoard();
     server.replyTo(0x4016, ordersPage(0xD041, 0, 1, {"Sunleaf", "Iron Ore"}));
     board->detailButtonClick("refreshSupply", 0);
     waitForReplies();
+    const auto marks = [&] {
+        std::vector<float> shown;
+        for (const Widget& widget : widgets())
+            if (widget.name == "b1")
+                shown.push_back(widget.rect.centre().y);
+        return shown;
+    };
+    ASSERT_EQ(marks().size(), 2u);
+    const std::optional<Widget> ore = findText("Iron Ore");
+    ASSERT_TRUE(ore);
     ASSERT_TRUE(tapText("Iron Ore"));
     sample::Request asked = server.next(0x400E);
     asked.id();
     EXPECT_EQ(asked.u32(), 401u);
     waitForReplies();
+    auto* popUp = findNode<ItemDetail>();
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(popUp->getBackFlag(), 100);
+    const std::vector<float> marked = marks();
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_NEAR(marked[0], ore->rect.centre().y, 30) << "the touched row's mark";
     EXPECT_GT(NpcSupply::maxCanSupplyNum, 0) << "the pop-up keeps the most that may be ordered";
 }
 
@@ -422,17 +468,27 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     tap("bt4");
     waitForReplies();
     ASSERT_TRUE(board->getGoodsPanel());
-    NpcSupply::display = board->getGoodsPanel()->getPropItemDisplay(0);
+    ItemShow* firstGoods = board->getGoodsPanel()->getItemShow(0);
+    ASSERT_TRUE(firstGoods);
+    tap(*firstGoods);
+    engine::Ref<ItemDetail> popUp;
+    ASSERT_TRUE(runUntil([&] { return (popUp = findNode<ItemDetail>()) != nullptr; }));
+    waitForReplies();
+    runFor(0.6);
     ASSERT_TRUE(NpcSupply::display);
     const uint32_t kind = NpcSupply::display->templateId;
 
+    // The pop-up's search asks for the orders of its kind, and waits hidden behind them.
     server.replyTo(0x4025, ordersPage(0xD04F, 0, 3, {"Iron Sword"}));
-    board->setsupplyID(1);
+    tap("but7");
     sample::Request asked = server.next(0x4025);
     EXPECT_EQ(asked.id(), kAuctioneer);
     EXPECT_EQ(asked.u32(), kind);
     waitForReplies();
     EXPECT_TRUE(board->inQuickSearch());
+    EXPECT_FALSE(popUp->isVisible());
+    EXPECT_EQ(NpcSupply::getInstance(), board);
+    EXPECT_TRUE(board->isVisible());
     EXPECT_TRUE(showsText("Only what my bag holds"));
     EXPECT_FALSE(goodsShown());
 
@@ -469,15 +525,21 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     openOwnOrders();
     EXPECT_FALSE(board->inQuickSearch());
     EXPECT_TRUE(goodsShown()) << "the goods come back";
+    EXPECT_TRUE(popUp->isVisible()) << "and so does the pop-up";
 }
 
 // A quick-search reply that no kind was chosen for shows its page, but there is no kind to page by: its rows
 // page the whole board.
 TEST_F(SupplyBoard, AnUnaskedQuickSearchReplyLeavesItsRowsToTheWholeBoard) {
     openBoard();
+    openOwnOrders();
+    tap("bt4");
+    waitForReplies();
+    ASSERT_TRUE(board->getGoodsPanel());
     ASSERT_FALSE(NpcSupply::display);
     push(ordersPage(0xD04F, 0, 2, {"Iron Sword"}));
     EXPECT_TRUE(board->inQuickSearch());
+    EXPECT_TRUE(board->isVisible()) << "with nothing over it, the board hides nothing";
     server.forgetRequests();
     ASSERT_TRUE(tapText("Next page"));
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
