@@ -133,7 +133,7 @@ void SquareInfoModify::onSaved(NetPackage& package) {
     const uint32_t id = package.popU32();
     if (package.truncated())
         return;
-    SquareCacheData::getInstance()->id = id;
+    SquareCacheData::getInstance()->setId(id);
     showError(kSaved);
     setClosedEvent();
 }

@@ -254,6 +254,9 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Make your plaza card first?"));
     EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
+    const LayoutView tabs(plaza->getSurface());
+    EXPECT_TRUE(tabs.isChecked("num1")) << "the current tab's toggle is checked again";
+    EXPECT_FALSE(tabs.isChecked("num4"));
     confirm();
     ASSERT_NE(findNode<SquareInfoModify>(), nullptr);
 
@@ -306,6 +309,8 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
              .string("East")
              .string("West"));
     EXPECT_EQ(plaza->currentTab(), SquareMainUI::kOwnProfile);
+    EXPECT_TRUE(tabs.isChecked("num4"));
+    EXPECT_FALSE(tabs.isChecked("num1")) << "the layout has the first tab down";
     waitForReplies();
     EXPECT_EQ(server.next(0x7507).body, fromHex("64000000"));
     auto* own = findNode<SquareUserDetail>();
@@ -347,6 +352,54 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     confirm();
     runFrames(2);
     EXPECT_NE(findNode<SquareInfoModify>(), nullptr);
+}
+
+TEST_F(Plaza, ATabIsAToggleNamedAfterItsOwnUserTag) {
+    const LayoutView tabs(plaza->getSurface());
+    auto* friends = tabs.find("num2");
+    ASSERT_NE(friends, nullptr);
+    friends->setUEUserTag(3);
+    tap("num2");
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
+    EXPECT_FALSE(server.received(0x7503));
+
+    tap("num3");
+    waitForReplies();
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kConcern);
+    EXPECT_EQ(server.next(0x7503).body, fromHex("00000000 03 04 02"));
+    for (int tab = 1; tab <= 4; ++tab)
+        EXPECT_EQ(tabs.isChecked("num" + std::to_string(tab)), tab == 3) << tab;
+    EXPECT_TRUE(isShown("totalcontainers2"));
+    EXPECT_FALSE(isShown("totalcontainers1"));
+}
+
+TEST_F(Plaza, TheCardEditorsHintAndChoicesFollowItsFocus) {
+    tap("num4");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    auto* editor = findNode<SquareInfoModify>();
+    ASSERT_NE(editor, nullptr);
+    const LayoutView view(editor->getSurface());
+
+    // The hint comes back when the name is left empty.
+    tap("ip1");
+    EXPECT_FALSE(isShown("xs1"));
+    tap("sx2");
+    EXPECT_TRUE(isShown("xs1"));
+    // A menu closed without a choice leaves its toggle up again.
+    ASSERT_TRUE(showsText("Female"));
+    EXPECT_TRUE(view.isChecked("sx2"));
+    tap(engine::Point{10, 10});
+    runFrames(2);
+    ASSERT_EQ(findNode<SquareInfoModify>(), editor);
+    EXPECT_FALSE(showsText("Female"));
+    EXPECT_FALSE(view.isChecked("sx2"));
+
+    // The minimum length counts bytes: one letter of three bytes passes the minimum of two.
+    tap("ip1");
+    type("\xe5\x90\x8d");
+    tap("b3");
+    EXPECT_EQ(warningLine(), "Choose your sex.");
 }
 
 TEST_F(Plaza, TheNextRoleAsksForItsOwnConfigurationAndSeesItsOwnCard) {
@@ -538,6 +591,19 @@ TEST_F(Plaza, APricedFlowerIsPaidInDiamondsAndRefusedWhenThePurseIsShort) {
     EXPECT_EQ(warningLine(), "You have too few diamonds for that flower.");
     EXPECT_EQ(detail->info().flowers, 13u);
     EXPECT_EQ(recordedView(server).figures.diamonds, 9u);
+
+    // An offer beyond the rows has no label, and its waiting time runs all the same.
+    const auto offer = [this](size_t index) { return findNode<SquareFlowers>()->offers()[index]; };
+    push(Packet(0x7512).u32(99).u32(1).u8(3).u8(0).u32(1));
+    runFor(1.6);
+    EXPECT_EQ(offer(3).type, SquareFlowersData::kFree);
+    EXPECT_EQ(offer(3).value, 0.0f);
+    // A waiting free flower that the server turns into a priced one keeps its price.
+    push(Packet(0x7512).u32(99).u32(1).u8(0).u8(0).u32(20));
+    push(Packet(0x7512).u32(99).u32(1).u8(0).u8(1).u32(5));
+    runFor(1.6);
+    EXPECT_EQ(offer(0).value, 5.0f);
+    EXPECT_EQ(LayoutView(findNode<SquareFlowers>()->getSurface()).textOf("12"), "5");
 }
 
 TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
