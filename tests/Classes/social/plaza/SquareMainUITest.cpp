@@ -154,6 +154,44 @@ TEST_F(Plaza, ASearchByCriteriaOpenedBeforeTheConfigurationStartsFromNone) {
     EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 01 00 00 01"));
 }
 
+TEST_F(Plaza, TheSearchesKeepOnlyWhatASuccessfulSearchUsed) {
+    SquareCacheData& cache = *SquareCacheData::getInstance();
+    // A stored criterion past its list is dropped, and its button keeps the layout's text.
+    cache.region = 9;
+    cache.photo = 0;
+    tap("b1");
+    auto* fuzzy = findNode<SquarePlayerSearchFuzzy>();
+    ASSERT_NE(fuzzy, nullptr);
+    EXPECT_EQ(cache.region, 0);
+    EXPECT_EQ(textOf("sx3"), "Any");
+    EXPECT_FALSE(LayoutView(fuzzy->getSurface()).isChecked("button3")) << "the layout has it checked";
+
+    // Criteria chosen in a dialog closed without a search are not kept.
+    tap("sx1");
+    ASSERT_TRUE(tapText("Female"));
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(cache.sex, 0);
+    tap("b1");
+    EXPECT_FALSE(showsText("Female"));
+    // The first option is a choice like the others.
+    tap("sx3");
+    ASSERT_TRUE(tapText("Anywhere"));
+    EXPECT_EQ(textOf("sx3"), "Anywhere");
+    tap("b4");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 00 00 00 00"));
+    EXPECT_EQ(findNode<SquarePlayerSearchFuzzy>(), nullptr);
+
+    // The minimum length of a name counts bytes: one letter of three bytes is enough.
+    tap("b2");
+    tap("sr");
+    type("\xe5\x90\x8d");
+    tap("button1");
+    EXPECT_EQ(server.next(0x7506).body, fromHex("00000000 03 04 0300 e5908d 45"));
+    waitForReplies();
+}
+
 TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     tap("num2");
     waitForReplies();
