@@ -363,9 +363,13 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     EXPECT_TRUE(isShown("12"));
     EXPECT_FALSE(isShown("button2"));
 
-    // The signature is written in place and sent when the editor lets go.
+    // The signature is written in place and sent when the editor lets go; left empty, it is not sent.
     tap("15");
     EXPECT_FALSE(isShown("97"));
+    tap("15");
+    EXPECT_TRUE(isShown("97"));
+    EXPECT_FALSE(server.received(0x750B));
+    tap("15");
     type("Hello");
     tap("15");
     EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
@@ -383,8 +387,12 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     tap("15");
     EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
 
-    // Without a plaza id the board asks for the card first, and its editor opens over the plaza.
+    // Without a plaza id the album and the board ask for the card first, and its editor opens over the plaza.
     SquareCacheData::getInstance()->id = 0;
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    cancel();
+    EXPECT_EQ(findNode<AlbumManager>(), nullptr);
     tap("13");
     ASSERT_TRUE(waitForConfirm());
     confirm();
@@ -527,6 +535,10 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Make your plaza card first?"));
     cancel();
+    tap("b2");
+    ASSERT_TRUE(waitForConfirm());
+    cancel();
+    EXPECT_FALSE(server.received(0x750D));
     SquareCacheData::getInstance()->id = 100;
 
     tap("b1");
@@ -564,6 +576,7 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     EXPECT_TRUE(isShown("18"));
     push(Packet(0x750E).u32(9).u8(0));
     EXPECT_TRUE(detail->info().concern);
+    SquareCacheData::getInstance()->id = 0;
     tap("b3");
     waitForReplies();
     EXPECT_EQ(server.next(0x750D).body, fromHex("03000000 00"));
@@ -688,6 +701,19 @@ TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
     EXPECT_FALSE(isShown("button2"));
     for (int mark = 1; mark <= 5; ++mark)
         EXPECT_EQ(checked(mark), mark == 3) << mark;
+
+    // Seven photos on five marks make five pages.
+    Packet seven(0x7508);
+    seven.string("Mira").u8(2).u8(1).u8(1).u32(12).u8(0).string("").u8(7);
+    for (int photo = 1; photo <= 7; ++photo)
+        seven.string("/p/3/" + std::to_string(photo) + ".jpg").u8(1);
+    push(seven.u8(0));
+    qv::UIScrollView* pages = LayoutView(detail->getSurface()).scrollView("95");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_NE(pages->getComponentByTag(4), nullptr);
+    EXPECT_EQ(pages->getComponentByTag(5), nullptr);
+    for (int mark = 1; mark <= 5; ++mark)
+        EXPECT_TRUE(isShown("but" + std::to_string(mark))) << mark;
 }
 
 } // namespace
