@@ -57,6 +57,24 @@ protected:
 
     SquarePlayerList* list() const { return findNode<SquarePlayerList>(); }
 
+    /// Which of the four items of that page of the list are shown; none when there is no such page.
+    std::vector<bool> itemsShown(int page) const {
+        ui::UESurfaceNode* surface = nullptr;
+        for (engine::Node* child : list()->getChildren())
+            if (auto* found = dynamic_cast<ui::UESurfaceNode*>(child))
+                surface = found;
+        if (!surface)
+            return {};
+        const LayoutView view(surface);
+        qv::UIScrollView* pane = view.scrollView("77");
+        engine::Node* node = page == 0 ? view.find("78") : pane ? pane->getComponentByTag(page) : nullptr;
+        std::vector<bool> shown;
+        for (int item = 1; node && item <= 4; ++item)
+            if (const auto* found = LayoutView(node).find(std::to_string(item)))
+                shown.push_back(found->isVisible());
+        return shown;
+    }
+
     std::vector<std::string> names() const {
         std::vector<std::string> shown;
         for (const SquareCardData& card : list()->cards())
@@ -73,6 +91,8 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
     ASSERT_NE(list(), nullptr);
     EXPECT_TRUE(list()->cards().empty());
+    EXPECT_THAT(itemsShown(0), testing::ElementsAre(false, false, false, false));
+    EXPECT_TRUE(itemsShown(1).empty());
     EXPECT_FALSE(isShown("5"));
     EXPECT_FALSE(isShown("6"));
     EXPECT_FALSE(server.received(0x7503));
@@ -228,6 +248,9 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     ASSERT_EQ(list()->cards().size(), 5u);
     EXPECT_TRUE(pages->getComponentByTag(1));
     EXPECT_FALSE(pages->getComponentByTag(2));
+    EXPECT_THAT(itemsShown(0), testing::ElementsAre(true, true, true, true));
+    EXPECT_THAT(itemsShown(1), testing::ElementsAre(true, false, false, false))
+        << "the nine before showed all";
     EXPECT_TRUE(isShown("6"));
     tap("6");
     runFor(1);
