@@ -70,6 +70,8 @@ bool SquareInfoModify::init() {
 }
 
 void SquareInfoModify::createMenuList(uint8_t kind) {
+    if (kind < 1 || kind > attributes().size())
+        return;
     const auto& options = SquareCacheData::getInstance()->*attributes()[kind - 1].options;
     FunctionMenu* menu = FunctionMenu::node();
     // The first option stands for no choice and is not offered.
