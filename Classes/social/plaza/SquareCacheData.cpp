@@ -19,12 +19,12 @@ bool SquareCacheData::readConfiguration(NetPackage& package) {
     auto regions = readList<uint8_t>(package, &NetPackage::popString);
     if (package.truncated())
         return false;
-    id = ownId;
-    nameLenMin = least;
-    nameLenMax = most;
-    sexData = std::move(sexes);
-    ageData = std::move(ages);
-    regionData = std::move(regions);
+    setId(ownId);
+    setNameLenMin(least);
+    setNameLenMax(most);
+    setSexData(std::move(sexes));
+    setAgeData(std::move(ages));
+    setRegionData(std::move(regions));
     userData().setSquareCacheFlag(1);
     return true;
 }

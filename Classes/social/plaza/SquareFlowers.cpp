@@ -43,19 +43,10 @@ bool SquareFlowers::init(uint32_t targetId) {
         layout_.onTap(buttonOf(index), {this, &SquareFlowers::onButton});
     replies_.onSuccess(msg::SquareFlowersInfoRqReply, {this, &SquareFlowers::onOffers});
     replies_.onSuccess(msg::SquareFlowersSendRqReply, {this, &SquareFlowers::onSent});
-    scheduleUpdate();
+    schedule(&SquareFlowers::updateTime, kTick);
     SendHandler::squareFlowersInfoRq();
     showNetWait();
     return true;
-}
-
-void SquareFlowers::update(float dt) {
-    Screen::update(dt);
-    sinceTick_ += dt;
-    while (sinceTick_ >= kTick) {
-        sinceTick_ -= kTick;
-        updateTime(kTick);
-    }
 }
 
 void SquareFlowers::onOffers(NetPackage& package) {
@@ -87,20 +78,24 @@ void SquareFlowers::initFlowerData() {
 }
 
 void SquareFlowers::updateLabel(uint8_t index) {
-    // An offer beyond the layout's rows is not shown.
-    if (index >= offers_.size() || index >= rows() || !layout_.has(labelOf(index)))
+    if (index >= offers_.size())
         return;
     const SquareFlowersData& offer = offers_[index];
-    if (offer.type == SquareFlowersData::kPriced)
-        return layout_.setNumber(labelOf(index), int64_t(offer.value));
+    // An offer beyond the layout's rows has no label, but its waiting time runs all the same.
+    const bool shown = layout_.has(labelOf(index));
+    if (offer.type == SquareFlowersData::kPriced) {
+        if (shown)
+            layout_.setNumber(labelOf(index), int64_t(offer.value));
+        return;
+    }
     if (offer.type != SquareFlowersData::kFree)
         return;
-    if (offer.value > 0) {
+    if (offer.value > 0)
         waiting_.insert(index);
-        layout_.setText(labelOf(index), SquareUtils::formatTimeWithSecconsInChinese(offer.value));
-    } else {
-        layout_.setText(labelOf(index), kFreeNow);
-    }
+    if (shown)
+        layout_.setText(labelOf(index), offer.value > 0
+                                            ? SquareUtils::formatTimeWithSecconsInChinese(offer.value)
+                                            : text(kFreeNow));
 }
 
 void SquareFlowers::updateTime(float dt) {

@@ -34,7 +34,6 @@ public:
     static SquareFlowers* create(uint32_t targetId);
 
     bool init(uint32_t targetId);
-    void update(float dt) override;
 
     void initFlowerData();
     void updateLabel(uint8_t index);
@@ -54,7 +53,6 @@ private:
     std::vector<SquareFlowersData> offers_;
     std::set<uint8_t> waiting_;
     uint32_t targetId_ = 0;
-    float sinceTick_ = 0;
 };
 
 } // namespace quivane

@@ -70,6 +70,8 @@ bool SquareInfoModify::init() {
 }
 
 void SquareInfoModify::createMenuList(uint8_t kind) {
+    if (kind < 1 || kind > attributes().size())
+        return;
     const auto& options = SquareCacheData::getInstance()->*attributes()[kind - 1].options;
     FunctionMenu* menu = FunctionMenu::node();
     // The first option stands for no choice and is not offered.
@@ -133,7 +135,7 @@ void SquareInfoModify::onSaved(NetPackage& package) {
     const uint32_t id = package.popU32();
     if (package.truncated())
         return;
-    SquareCacheData::getInstance()->id = id;
+    SquareCacheData::getInstance()->setId(id);
     showError(kSaved);
     setClosedEvent();
 }

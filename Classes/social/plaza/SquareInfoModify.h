@@ -13,7 +13,7 @@ class SimpleTextInput;
 
 namespace quivane {
 
-class SquareInfoModify : public Screen, public ui::ActionListener, private qv::IMEListener {
+class SquareInfoModify : public Screen, public ui::ActionListener, public qv::IMEListener {
 public:
     static SquareInfoModify* create();
 
@@ -25,9 +25,11 @@ public:
     void createMenuList(uint8_t kind);
     void saveData();
 
-private:
+    /// The name's hint goes while the name is typed, and comes back when the name is left empty.
     bool attachWithIME(qv::UICompoment* field) override;
     bool detachWithIME(qv::UICompoment* field) override;
+
+private:
     void onSaved(NetPackage& package);
 
     engine::Ref<qv::SimpleTextInput> field_;

@@ -11,6 +11,8 @@
 #include "Classes/social/plaza/photo/PhotoRequest.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
@@ -19,6 +21,8 @@ namespace {
 constexpr TextId kRegisterFirst{TextFile::Square, 13};
 
 constexpr char kLayout[] = "guangchang/ui_gc_kuang1.gui.xml";
+constexpr char kTabGroup[] = "totalcontainers";
+constexpr char kTabPrefix[] = "num";
 constexpr char kListFrame[] = "totalcontainers1";
 constexpr char kProfileFrame[] = "totalcontainers2";
 
@@ -54,7 +58,9 @@ bool SquareMainUI::init() {
         return false;
     // Whatever the display, the plaza darkens what lies behind it, and the world goes on being drawn.
     getSurface()->setBackBlack(true);
-    tabs_.attach(layout_, numbered("num", 1, 4), {this, &SquareMainUI::onTab});
+    if (auto* group = layout_.find(kTabGroup))
+        ui::UEPToggleButton::mutexCheckedState(group->getChildren());
+    layout_.onOtherTap({this, &SquareMainUI::onTap});
     replies_.on(msg::SquareCacheDataRqReply, {this, &SquareMainUI::onConfiguration});
     scheduleUpdate();
     if (!SquareCacheData::getInstance()->dataCached()) {
@@ -74,12 +80,15 @@ void SquareMainUI::openSubUI() {
     switchLabel(SquareCacheData::getInstance()->isRegistered() ? kOwnProfile : kAllPlayers);
 }
 
-void SquareMainUI::onTab(int index) {
-    const int tab = index + 1;
+void SquareMainUI::onTap(Layout::Component& component) {
+    const int tab = component.getEditUserTag();
+    if (component.getName() != numbered(kTabPrefix, tab))
+        return;
     if (tab == kOwnProfile && !SquareCacheData::getInstance()->isRegistered()) {
-        tabs_.mark(tab_ - 1);
+        if (layout_.has(numbered(kTabPrefix, tab_)))
+            layout_.setChecked(numbered(kTabPrefix, tab_), true);
         boxes_.open({.text = text(kRegisterFirst),
-                     .onOk = [this] { openScreenAbove(*this, SquareInfoModify::create()); },
+                     .onOk = [] { openScreen(SquareInfoModify::create()); },
                      .okCommand = "modifyInfo"});
         return;
     }
@@ -90,7 +99,8 @@ void SquareMainUI::switchLabel(int tab) {
     if (tab == tab_)
         return;
     tab_ = uint8_t(tab);
-    tabs_.mark(tab - 1);
+    if (layout_.has(numbered(kTabPrefix, tab)))
+        layout_.setChecked(numbered(kTabPrefix, tab), true);
     layout_.setVisible(kListFrame, tab == kAllPlayers);
     layout_.setVisible(kProfileFrame, tab != kAllPlayers);
     removeChildByTag(kPanelTag, true);

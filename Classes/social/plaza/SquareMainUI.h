@@ -5,7 +5,6 @@
 // plaza's screens, one a frame, for as long as it is open.
 
 #include "Classes/app/screen/Screen.h"
-#include "Classes/app/screen/Tabs.h"
 
 namespace quivane {
 
@@ -26,10 +25,10 @@ public:
     uint8_t currentTab() const { return tab_; }
 
 private:
-    void onTab(int index);
+    /// A component named "num" and its own user tag is the tab of that number.
+    void onTap(Layout::Component& component);
     void onConfiguration(NetPackage& package);
 
-    Tabs tabs_;
     uint8_t tab_ = kNoTab;
 };
 

@@ -70,6 +70,12 @@ SquarePlayerListConcern* SquarePlayerListConcern::create() {
 
 SquarePlayerList::SquarePlayerList() : qv::UICompoment(0, 0) {}
 
+SquarePlayerList::~SquarePlayerList() {
+    // The plaza may have ended the photo client already; no new one is made for this.
+    if (PhotoRequest* client = PhotoRequest::existing())
+        client->removeRequestListener(this);
+}
+
 bool SquarePlayerList::init() {
     if (!layout_.open(*this, kLayout))
         return false;

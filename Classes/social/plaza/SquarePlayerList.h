@@ -16,17 +16,23 @@
 namespace quivane {
 
 class SquarePlayerList : public qv::UICompoment,
-                         protected ui::PageRequest,
-                         protected ui::PageChanged,
-                         protected PhotoRequestListener {
+                         public ui::PageRequest,
+                         public ui::PageChanged,
+                         public PhotoRequestListener {
 public:
     static constexpr int kCardsPerPage = 4;
     static constexpr int kPagesPerWindow = 3;
 
     static SquarePlayerList* create();
     SquarePlayerList();
+    ~SquarePlayerList() override;
 
     virtual bool init();
+
+    /// What the searches found has no window past the first.
+    void requestPage(int /*linesPerPage*/, int /*bufferPages*/, int /*startPage*/) override {}
+    void onPageChanged(ui::UIScrollCacheList* list) override;
+    void onRequestResult(PhotoRequestPack pack) override;
 
     const std::vector<SquareCardData>& cards() const { return cards_; }
     int pageIndex() const { return list_ ? list_->getPageIndex() : 0; }
@@ -36,10 +42,6 @@ public:
 protected:
     /// 0 for the list that only shows what the searches bring.
     virtual uint8_t kind() const { return 0; }
-    /// What the searches found has no window past the first.
-    void requestPage(int /*linesPerPage*/, int /*bufferPages*/, int /*startPage*/) override {}
-    void onPageChanged(ui::UIScrollCacheList* list) override;
-    void onRequestResult(PhotoRequestPack pack) override;
 
     void askForWindow(uint32_t startPage, bool wait);
 
@@ -65,9 +67,10 @@ class SquarePlayerListFriend : public SquarePlayerList {
 public:
     static SquarePlayerListFriend* create();
 
+    void requestPage(int linesPerPage, int bufferPages, int startPage) override;
+
 protected:
     uint8_t kind() const override { return SquareCardWindow::kFriends; }
-    void requestPage(int linesPerPage, int bufferPages, int startPage) override;
 };
 
 /// Also reloads its window when the player follows or stops following someone.
@@ -76,9 +79,10 @@ public:
     static SquarePlayerListConcern* create();
     bool init() override;
 
+    void requestPage(int linesPerPage, int bufferPages, int startPage) override;
+
 protected:
     uint8_t kind() const override { return SquareCardWindow::kConcern; }
-    void requestPage(int linesPerPage, int bufferPages, int startPage) override;
 };
 
 } // namespace quivane

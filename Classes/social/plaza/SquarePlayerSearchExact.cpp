@@ -29,7 +29,7 @@ bool SquarePlayerSearchExact::init() {
     if (!CommonInputComponent::init())
         return false;
     if (const auto* input = getInputNode())
-        input->getTextField()->setMaxCharCount(SquareCacheData::getInstance()->nameLenMax);
+        input->getTextField()->setMaxCharCount(SquareCacheData::getInstance()->getNameLenMax());
     layout_.onTap(kButton, {this, &SquarePlayerSearchExact::validate});
     replies_.onSuccess(msg::SquarePlayerListRqReply, {this, &SquarePlayerSearchExact::onFound},
                        [this](NetPackage& package) { layout_.setText(kResult, package.popString()); });
@@ -54,7 +54,7 @@ std::string SquarePlayerSearchExact::getPlaceHolder() {
 }
 
 void SquarePlayerSearchExact::loadSearchConfig() {
-    searchName = SquareCacheData::getInstance()->name;
+    searchName = SquareCacheData::getInstance()->getName();
     if (auto* input = getInputNode())
         input->getTextField()->getTextField()->setString(searchName);
 }
@@ -77,7 +77,7 @@ void SquarePlayerSearchExact::startSearch() {
 }
 
 void SquarePlayerSearchExact::saveSearchConfig() {
-    SquareCacheData::getInstance()->name = searchName;
+    SquareCacheData::getInstance()->setName(searchName);
 }
 
 void SquarePlayerSearchExact::onFound(NetPackage&) {

@@ -20,13 +20,17 @@ struct Criterion {
     const char* button;
     const char* command;
     std::vector<std::string> SquareCacheData::*options;
-    uint8_t SquareCacheData::*saved;
+    uint8_t (SquareCacheData::*saved)() const;
+    void (SquareCacheData::*save)(uint8_t);
 };
 
 constexpr std::array<Criterion, 3> kCriteria{{
-    {"sx1", "searchConditionSex", &SquareCacheData::sexData, &SquareCacheData::sex},
-    {"sx2", "searchConditionAge", &SquareCacheData::ageData, &SquareCacheData::age},
-    {"sx3", "searchConditionRegion", &SquareCacheData::regionData, &SquareCacheData::region},
+    {"sx1", "searchConditionSex", &SquareCacheData::sexData, &SquareCacheData::getSex,
+     &SquareCacheData::setSex},
+    {"sx2", "searchConditionAge", &SquareCacheData::ageData, &SquareCacheData::getAge,
+     &SquareCacheData::setAge},
+    {"sx3", "searchConditionRegion", &SquareCacheData::regionData, &SquareCacheData::getRegion,
+     &SquareCacheData::setRegion},
 }};
 
 } // namespace
@@ -61,17 +65,17 @@ void SquarePlayerSearchFuzzy::loadSearchConfig() {
     uint8_t* selections[] = {&selSex, &selAge, &selRegion};
     for (size_t criterion = 0; criterion < kCriteria.size(); ++criterion) {
         const Criterion& each = kCriteria[criterion];
-        uint8_t& saved = cache.*each.saved;
+        const uint8_t saved = (cache.*each.saved)();
         const auto& options = cache.*each.options;
         if (saved != 0 && saved < options.size()) {
             layout_.setText(each.button, options[saved]);
             *selections[criterion] = saved;
         } else {
-            saved = 0;
+            (cache.*each.save)(0);
         }
     }
-    layout_.setChecked(kPhoto, cache.photo == 1);
-    selPhoto = cache.photo == 1 ? 1 : 0;
+    layout_.setChecked(kPhoto, cache.getPhoto() == 1);
+    selPhoto = cache.getPhoto() == 1 ? 1 : 0;
 }
 
 void SquarePlayerSearchFuzzy::createMenuList(uint8_t criterion) {
@@ -116,10 +120,10 @@ void SquarePlayerSearchFuzzy::startSearch() {
 
 void SquarePlayerSearchFuzzy::saveSearchConfig() {
     SquareCacheData& cache = *SquareCacheData::getInstance();
-    cache.sex = selSex;
-    cache.age = selAge;
-    cache.region = selRegion;
-    cache.photo = selPhoto;
+    cache.setSex(selSex);
+    cache.setAge(selAge);
+    cache.setRegion(selRegion);
+    cache.setPhoto(selPhoto);
 }
 
 void SquarePlayerSearchFuzzy::onFound(NetPackage&) {

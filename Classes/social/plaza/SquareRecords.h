@@ -118,9 +118,10 @@ struct SquarePlayerInfo : SquareCardData {
     std::vector<SquarePhotoData> photos;
     std::vector<SquareChatData> msg;
 
-    virtual const std::vector<SquarePhotoData>& getPhotos() const { return photos; }
+    /// A copy, as `getMsg`.
+    virtual std::vector<SquarePhotoData> getPhotos() const { return photos; }
     virtual void setPhotos(std::vector<SquarePhotoData> value) { photos = std::move(value); }
-    virtual const std::vector<SquareChatData>& getMsg() const { return msg; }
+    virtual std::vector<SquareChatData> getMsg() const { return msg; }
     virtual void setMsg(std::vector<SquareChatData> value) { msg = std::move(value); }
 };
 

@@ -1926,8 +1926,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "opens as a page of its own."},
     {"SquareMainUI", "guangchang/ui_gc_kuang1.gui.xml", LookKind::Touch,
      "totalcontainers, totalcontainers1, totalcontainers2, window",
-     "The plaza panel shows \"totalcontainers1\" or \"totalcontainers2\" by its tab and answers the tabs "
-     "under \"totalcontainers\"; none of them, nor the window, gets a touch step."},
+     "The plaza panel shows \"totalcontainers1\" or \"totalcontainers2\" by its tab and makes the tabs "
+     "under \"totalcontainers\" one toggle group; none of them, nor the window, gets a touch step."},
     {"SquareMainUI", "guangchang/ui_gc_kuang1.gui.xml", LookKind::Touch, "(main root)",
      "The plaza panel darkens what lies behind it and sets no touch on its main root; it opens as a page "
      "of its own."},

@@ -35,7 +35,7 @@ bool SquarePlayerDetail::init(const SquareCardData& card) {
     layout_.onTap("b1", [this] {
         if (!registered())
             return askToRegister();
-        openScreenAbove(*this, SquareFlowers::create(info_.id));
+        openScreen(SquareFlowers::create(info_.id));
     });
     layout_.onTap("b2", [this] { registered() ? follow(true) : askToRegister(); });
     layout_.onTap("b3", [this] { follow(false); });

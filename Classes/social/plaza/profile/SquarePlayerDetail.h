@@ -13,7 +13,6 @@ public:
 
     bool init(const SquareCardData& card);
 
-protected:
     void updateBaseInfo() override;
 
 private:

@@ -31,6 +31,12 @@ constexpr float kMessageGap = 10;
 
 } // namespace
 
+SquareRoleDetail::~SquareRoleDetail() {
+    // The plaza may have ended the photo client already; no new one is made for this.
+    if (PhotoRequest* client = PhotoRequest::existing())
+        client->removeRequestListener(this);
+}
+
 bool SquareRoleDetail::openProfile(const std::string& path, Presentation presentation) {
     PhotoRequest::getInstance()->addRequestListener(this);
     if (!openLayout(path, presentation))

@@ -10,23 +10,25 @@
 
 namespace quivane {
 
-class SquareRoleDetail : public Screen, protected ui::PageChanged, protected PhotoRequestListener {
+class SquareRoleDetail : public Screen, public ui::PageChanged, public PhotoRequestListener {
 public:
+    ~SquareRoleDetail() override;
+
     const SquarePlayerInfo& info() const { return info_; }
     int photoPage() const { return list_ ? list_->getPageIndex() : 0; }
+
+    void onPageChanged(ui::UIScrollCacheList* list) override;
+    void onRequestResult(PhotoRequestPack pack) override;
+    virtual void updateBaseInfo();
+    virtual void updatePhoto();
+    virtual void updateMessage();
+    virtual void updatePageButton();
 
 protected:
     /// Loads the layout and starts listening; the screens then ask for the profile.
     bool openProfile(const std::string& layout, Presentation presentation);
     void askForProfile(uint32_t id);
     void askToRegister();
-
-    virtual void updateBaseInfo();
-    virtual void updatePhoto();
-    virtual void updateMessage();
-    virtual void updatePageButton();
-    void onPageChanged(ui::UIScrollCacheList* list) override;
-    void onRequestResult(PhotoRequestPack pack) override;
 
     SquarePlayerInfo info_;
 

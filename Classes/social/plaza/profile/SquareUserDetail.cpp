@@ -32,6 +32,11 @@ SquareUserDetail* SquareUserDetail::create() {
     return engine::create<SquareUserDetail>();
 }
 
+SquareUserDetail::~SquareUserDetail() {
+    if (AlbumManager* album = AlbumManager::getInstance())
+        album->setPhotoUpdateListener(nullptr);
+}
+
 bool SquareUserDetail::init() {
     if (!openProfile(kLayout, Presentation::Plain))
         return false;

@@ -10,21 +10,20 @@ namespace quivane {
 
 class TextInputAreaUI;
 
-class SquareUserDetail : public SquareRoleDetail, public PhotoUpdateListener, private qv::IMEListener {
+class SquareUserDetail : public SquareRoleDetail, public qv::IMEListener, public PhotoUpdateListener {
 public:
     static SquareUserDetail* create();
+    ~SquareUserDetail() override;
 
     bool init() override;
 
+    /// The signature's hint goes while it is edited; a changed signature is sent when the editor lets go.
+    bool attachWithIME(qv::UICompoment* field) override;
+    bool detachWithIME(qv::UICompoment* field) override;
     void onPhotoUpdate(uint8_t change, std::vector<SquarePhotoData>& photos) override;
-
-protected:
     void updateBaseInfo() override;
 
 private:
-    bool attachWithIME(qv::UICompoment* field) override;
-    bool detachWithIME(qv::UICompoment* field) override;
-
     TextInputAreaUI* editor_ = nullptr;
 };
 

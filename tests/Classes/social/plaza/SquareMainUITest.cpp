@@ -57,6 +57,24 @@ protected:
 
     SquarePlayerList* list() const { return findNode<SquarePlayerList>(); }
 
+    /// Which of the four items of that page of the list are shown; none when there is no such page.
+    std::vector<bool> itemsShown(int page) const {
+        ui::UESurfaceNode* surface = nullptr;
+        for (engine::Node* child : list()->getChildren())
+            if (auto* found = dynamic_cast<ui::UESurfaceNode*>(child))
+                surface = found;
+        if (!surface)
+            return {};
+        const LayoutView view(surface);
+        qv::UIScrollView* pane = view.scrollView("77");
+        engine::Node* node = page == 0 ? view.find("78") : pane ? pane->getComponentByTag(page) : nullptr;
+        std::vector<bool> shown;
+        for (int item = 1; node && item <= 4; ++item)
+            if (const auto* found = LayoutView(node).find(std::to_string(item)))
+                shown.push_back(found->isVisible());
+        return shown;
+    }
+
     std::vector<std::string> names() const {
         std::vector<std::string> shown;
         for (const SquareCardData& card : list()->cards())
@@ -73,6 +91,8 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
     ASSERT_NE(list(), nullptr);
     EXPECT_TRUE(list()->cards().empty());
+    EXPECT_THAT(itemsShown(0), testing::ElementsAre(false, false, false, false));
+    EXPECT_TRUE(itemsShown(1).empty());
     EXPECT_FALSE(isShown("5"));
     EXPECT_FALSE(isShown("6"));
     EXPECT_FALSE(server.received(0x7503));
@@ -154,6 +174,44 @@ TEST_F(Plaza, ASearchByCriteriaOpenedBeforeTheConfigurationStartsFromNone) {
     EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 01 00 00 01"));
 }
 
+TEST_F(Plaza, TheSearchesKeepOnlyWhatASuccessfulSearchUsed) {
+    SquareCacheData& cache = *SquareCacheData::getInstance();
+    // A stored criterion past its list is dropped, and its button keeps the layout's text.
+    cache.region = 9;
+    cache.photo = 0;
+    tap("b1");
+    auto* fuzzy = findNode<SquarePlayerSearchFuzzy>();
+    ASSERT_NE(fuzzy, nullptr);
+    EXPECT_EQ(cache.region, 0);
+    EXPECT_EQ(textOf("sx3"), "Any");
+    EXPECT_FALSE(LayoutView(fuzzy->getSurface()).isChecked("button3")) << "the layout has it checked";
+
+    // Criteria chosen in a dialog closed without a search are not kept.
+    tap("sx1");
+    ASSERT_TRUE(tapText("Female"));
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(cache.sex, 0);
+    tap("b1");
+    EXPECT_FALSE(showsText("Female"));
+    // The first option is a choice like the others.
+    tap("sx3");
+    ASSERT_TRUE(tapText("Anywhere"));
+    EXPECT_EQ(textOf("sx3"), "Anywhere");
+    tap("b4");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 00 00 00 00"));
+    EXPECT_EQ(findNode<SquarePlayerSearchFuzzy>(), nullptr);
+
+    // The minimum length of a name counts bytes: one letter of three bytes is enough.
+    tap("b2");
+    tap("sr");
+    type("\xe5\x90\x8d");
+    tap("button1");
+    EXPECT_EQ(server.next(0x7506).body, fromHex("00000000 03 04 0300 e5908d 45"));
+    waitForReplies();
+}
+
 TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     tap("num2");
     waitForReplies();
@@ -190,6 +248,9 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     ASSERT_EQ(list()->cards().size(), 5u);
     EXPECT_TRUE(pages->getComponentByTag(1));
     EXPECT_FALSE(pages->getComponentByTag(2));
+    EXPECT_THAT(itemsShown(0), testing::ElementsAre(true, true, true, true));
+    EXPECT_THAT(itemsShown(1), testing::ElementsAre(true, false, false, false))
+        << "the nine before showed all";
     EXPECT_TRUE(isShown("6"));
     tap("6");
     runFor(1);
@@ -254,6 +315,9 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Make your plaza card first?"));
     EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
+    const LayoutView tabs(plaza->getSurface());
+    EXPECT_TRUE(tabs.isChecked("num1")) << "the current tab's toggle is checked again";
+    EXPECT_FALSE(tabs.isChecked("num4"));
     confirm();
     ASSERT_NE(findNode<SquareInfoModify>(), nullptr);
 
@@ -306,6 +370,8 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
              .string("East")
              .string("West"));
     EXPECT_EQ(plaza->currentTab(), SquareMainUI::kOwnProfile);
+    EXPECT_TRUE(tabs.isChecked("num4"));
+    EXPECT_FALSE(tabs.isChecked("num1")) << "the layout has the first tab down";
     waitForReplies();
     EXPECT_EQ(server.next(0x7507).body, fromHex("64000000"));
     auto* own = findNode<SquareUserDetail>();
@@ -320,9 +386,13 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     EXPECT_TRUE(isShown("12"));
     EXPECT_FALSE(isShown("button2"));
 
-    // The signature is written in place and sent when the editor lets go.
+    // The signature is written in place and sent when the editor lets go; left empty, it is not sent.
     tap("15");
     EXPECT_FALSE(isShown("97"));
+    tap("15");
+    EXPECT_TRUE(isShown("97"));
+    EXPECT_FALSE(server.received(0x750B));
+    tap("15");
     type("Hello");
     tap("15");
     EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
@@ -340,13 +410,65 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     tap("15");
     EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
 
-    // Without a plaza id the board asks for the card first, and its editor opens over the plaza.
+    // Without a plaza id the album and the board ask for the card first, and its editor opens over the plaza.
     SquareCacheData::getInstance()->id = 0;
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    cancel();
+    EXPECT_EQ(findNode<AlbumManager>(), nullptr);
     tap("13");
     ASSERT_TRUE(waitForConfirm());
     confirm();
     runFrames(2);
     EXPECT_NE(findNode<SquareInfoModify>(), nullptr);
+}
+
+TEST_F(Plaza, ATabIsAToggleNamedAfterItsOwnUserTag) {
+    const LayoutView tabs(plaza->getSurface());
+    auto* friends = tabs.find("num2");
+    ASSERT_NE(friends, nullptr);
+    friends->setUEUserTag(3);
+    tap("num2");
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
+    EXPECT_FALSE(server.received(0x7503));
+
+    tap("num3");
+    waitForReplies();
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kConcern);
+    EXPECT_EQ(server.next(0x7503).body, fromHex("00000000 03 04 02"));
+    for (int tab = 1; tab <= 4; ++tab)
+        EXPECT_EQ(tabs.isChecked("num" + std::to_string(tab)), tab == 3) << tab;
+    EXPECT_TRUE(isShown("totalcontainers2"));
+    EXPECT_FALSE(isShown("totalcontainers1"));
+}
+
+TEST_F(Plaza, TheCardEditorsHintAndChoicesFollowItsFocus) {
+    tap("num4");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    auto* editor = findNode<SquareInfoModify>();
+    ASSERT_NE(editor, nullptr);
+    const LayoutView view(editor->getSurface());
+
+    // The hint comes back when the name is left empty.
+    tap("ip1");
+    EXPECT_FALSE(isShown("xs1"));
+    tap("sx2");
+    EXPECT_TRUE(isShown("xs1"));
+    // A menu closed without a choice leaves its toggle up again.
+    ASSERT_TRUE(showsText("Female"));
+    EXPECT_TRUE(view.isChecked("sx2"));
+    tap(engine::Point{10, 10});
+    runFrames(2);
+    ASSERT_EQ(findNode<SquareInfoModify>(), editor);
+    EXPECT_FALSE(showsText("Female"));
+    EXPECT_FALSE(view.isChecked("sx2"));
+
+    // The minimum length counts bytes: one letter of three bytes passes the minimum of two.
+    tap("ip1");
+    type("\xe5\x90\x8d");
+    tap("b3");
+    EXPECT_EQ(warningLine(), "Choose your sex.");
 }
 
 TEST_F(Plaza, TheNextRoleAsksForItsOwnConfigurationAndSeesItsOwnCard) {
@@ -436,6 +558,10 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Make your plaza card first?"));
     cancel();
+    tap("b2");
+    ASSERT_TRUE(waitForConfirm());
+    cancel();
+    EXPECT_FALSE(server.received(0x750D));
     SquareCacheData::getInstance()->id = 100;
 
     tap("b1");
@@ -473,6 +599,7 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     EXPECT_TRUE(isShown("18"));
     push(Packet(0x750E).u32(9).u8(0));
     EXPECT_TRUE(detail->info().concern);
+    SquareCacheData::getInstance()->id = 0;
     tap("b3");
     waitForReplies();
     EXPECT_EQ(server.next(0x750D).body, fromHex("03000000 00"));
@@ -538,6 +665,19 @@ TEST_F(Plaza, APricedFlowerIsPaidInDiamondsAndRefusedWhenThePurseIsShort) {
     EXPECT_EQ(warningLine(), "You have too few diamonds for that flower.");
     EXPECT_EQ(detail->info().flowers, 13u);
     EXPECT_EQ(recordedView(server).figures.diamonds, 9u);
+
+    // An offer beyond the rows has no label, and its waiting time runs all the same.
+    const auto offer = [this](size_t index) { return findNode<SquareFlowers>()->offers()[index]; };
+    push(Packet(0x7512).u32(99).u32(1).u8(3).u8(0).u32(1));
+    runFor(1.6);
+    EXPECT_EQ(offer(3).type, SquareFlowersData::kFree);
+    EXPECT_EQ(offer(3).value, 0.0f);
+    // A waiting free flower that the server turns into a priced one keeps its price.
+    push(Packet(0x7512).u32(99).u32(1).u8(0).u8(0).u32(20));
+    push(Packet(0x7512).u32(99).u32(1).u8(0).u8(1).u32(5));
+    runFor(1.6);
+    EXPECT_EQ(offer(0).value, 5.0f);
+    EXPECT_EQ(LayoutView(findNode<SquareFlowers>()->getSurface()).textOf("12"), "5");
 }
 
 TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
@@ -584,6 +724,19 @@ TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
     EXPECT_FALSE(isShown("button2"));
     for (int mark = 1; mark <= 5; ++mark)
         EXPECT_EQ(checked(mark), mark == 3) << mark;
+
+    // Seven photos on five marks make five pages.
+    Packet seven(0x7508);
+    seven.string("Mira").u8(2).u8(1).u8(1).u32(12).u8(0).string("").u8(7);
+    for (int photo = 1; photo <= 7; ++photo)
+        seven.string("/p/3/" + std::to_string(photo) + ".jpg").u8(1);
+    push(seven.u8(0));
+    qv::UIScrollView* pages = LayoutView(detail->getSurface()).scrollView("95");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_NE(pages->getComponentByTag(4), nullptr);
+    EXPECT_EQ(pages->getComponentByTag(5), nullptr);
+    for (int mark = 1; mark <= 5; ++mark)
+        EXPECT_TRUE(isShown("but" + std::to_string(mark))) << mark;
 }
 
 } // namespace
