@@ -57,6 +57,11 @@ TEST_F(GameInputs, AnAreaReportsOnlyWhatThePlayerDoes) {
     tap(*area);
     type("a\b\b");
     EXPECT_THAT(heard, testing::ElementsAre("a", "a", "delete on empty"));
+
+    // The input method's replacement is told too, cut to the limit.
+    heard.clear();
+    area->resetText("abcdefg");
+    EXPECT_THAT(heard, testing::ElementsAre("abcde"));
 }
 
 TEST_F(GameInputs, AScrollingAreaGrowsFollowsItsEndAndIsFocusedByTapsAlone) {
@@ -65,6 +70,13 @@ TEST_F(GameInputs, AScrollingAreaGrowsFollowsItsEndAndIsFocusedByTapsAlone) {
     box->setStyle(qv::COLOR_WHITE, "song", 18, qv::TextAnchor::Left);
     box->setString("short");
     EXPECT_EQ(box->getHeigh(), 60);
+    // The input method's OK puts its text in whole, and tells the listener.
+    area = box;
+    box->listener = this;
+    box->textinputControlWillOk("1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_THAT(heard, testing::ElementsAre("1\n2\n3\n4\n5\n6\n7\n8"));
+    EXPECT_GT(box->getHeigh(), 100) << "and the area grows to it";
+    box->listener = nullptr;
     box->setString("1\n2\n3\n4\n5\n6");
     const int sixLines = box->getHeigh();
     EXPECT_GT(sixLines, 100);
