@@ -3,6 +3,7 @@
 
 #include "Classes/legion/found/LegionDeclaration.h"
 #include "Classes/app/widget/ComboxTextInputArea.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/npc/LegionNpcMenu.h"
@@ -69,6 +70,21 @@ TEST_F(GuildDeclaration, TheLeaderEditsItAndTheServersCopyReplacesTheText) {
     EXPECT_EQ(view->getPosition(), (engine::Point{5, 10}));
     EXPECT_EQ(view->getContentSize(),
               (engine::Size{canvas->getContentSize().width - 10, canvas->getContentSize().height - 20}));
+    const qv::TextAttribute style = field->getTextAttribute();
+    EXPECT_EQ(std::tuple(style.color.toARGB(), style.face, style.size),
+              std::tuple(0xFFFF0000u, std::string("fonts/123.ttf"), 18.0f));
+    // The count, over the text in the same canvas, at the foot of its label.
+    const TextShow* count = nullptr;
+    for (engine::Node* child : canvas->getChildren())
+        if (auto* shown = dynamic_cast<const TextShow*>(child))
+            count = shown;
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getZOrder(), 2);
+    const engine::Node* label = LayoutView(page->getSurface()).get("2");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(count->getPosition(),
+              (engine::Point{label->getPositionX(),
+                             canvas->getContentSize().height - label->getContentSize().height}));
 
     tap("nrk");
     type(std::string(37, '\b'));
