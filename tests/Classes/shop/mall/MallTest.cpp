@@ -6,6 +6,7 @@
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemContext.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/shop/mall/ShoppingItemList.h"
 #include "Classes/unit/player/Player.h"
@@ -516,6 +517,17 @@ TEST_F(Mall, TheSuitIsBoughtAloneAndRefusalsAreShown) {
     EXPECT_TRUE(confirmText().empty());
     EXPECT_THAT(infoBox(), Not(HasSubstr("Bought unasked.")));
     EXPECT_EQ(host.audio().effects.size(), played);
+}
+
+TEST_F(Mall, TheTopUpButtonHidesTheMallUnderTheRechargeScreenOnItsStack) {
+    openMall();
+    Shopping* shop = mall();
+    ASSERT_TRUE(tap("payshowarea"));
+    waitForReplies();
+    const auto* recharge = findNode<CardRecharge>();
+    ASSERT_NE(recharge, nullptr);
+    EXPECT_EQ(recharge->getControllerMenuManage(), shop->getControllerMenuManage());
+    EXPECT_FALSE(shop->isVisible());
 }
 
 TEST_F(Mall, ASuitsConfirmationWithoutASuitBuysNothing) {
