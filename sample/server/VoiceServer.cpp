@@ -30,6 +30,11 @@ void VoiceServer::refuse(std::optional<std::string> message) {
     refusal_ = std::move(message);
 }
 
+void VoiceServer::answer(std::optional<std::string> body) {
+    const std::lock_guard lock(mutex_);
+    answer_ = std::move(body);
+}
+
 void VoiceServer::store(const std::string& path, std::string clip) {
     const std::lock_guard lock(mutex_);
     clips_[path] = std::move(clip);
@@ -69,7 +74,7 @@ void VoiceServer::addRoutes(httplib::Server& server) {
         } else {
             upload.storedAs = "/clips/" + std::to_string(++stored_) + ".spx";
             clips_[upload.storedAs] = upload.clip;
-            response.set_content(reply("1", "", upload.storedAs), "application/json");
+            response.set_content(answer_ ? *answer_ : reply("1", "", upload.storedAs), "application/json");
         }
         uploads_.push_back(std::move(upload));
     });

@@ -33,6 +33,8 @@ public:
 
     /// Later uploads are refused with this message; `nullopt` accepts them again.
     void refuse(std::optional<std::string> message);
+    /// Later uploads are stored and answered with this body as it stands; `nullopt` answers as usual again.
+    void answer(std::optional<std::string> body);
     /// Serves a clip under a path below "/upload", such as "/2014/1/abc.spx".
     void store(const std::string& path, std::string clip);
     /// Later GETs of that path answer 404.
@@ -48,6 +50,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, std::string> clips_;
     std::optional<std::string> refusal_;
+    std::optional<std::string> answer_;
     std::vector<Upload> uploads_;
     std::vector<std::string> fetches_;
     int stored_ = 0;

@@ -175,8 +175,7 @@ void VoiceHudChat::stopVoiceRecording(float /*unused*/) {
         keep = false;
     VoiceCallBackManager::m_sendVoiceChannel = kSendChannels[channel_];
     showVoiceRecordingUI(false);
-    if (channel_ != kNone)
-        showChannelIcon(false);
+    showChannelIcon(false);
     VoiceCallBackManager::stopRecording(keep ? 1 : 0);
     startTime_ = 0;
 }

@@ -79,7 +79,7 @@ uint16_t VoiceRequest::getVoicePort() const {
 void VoiceRequest::uploadVoice(int32_t appId, const std::string& account, const uint8_t* data,
                                uint64_t length) {
     if (!data)
-        return engine::log("A voice clip without bytes is not uploaded");
+        return;
     auto clip = std::make_unique<std::string>(reinterpret_cast<const char*>(data), size_t(uint32_t(length)));
     auto request = std::make_unique<NHttpRequest>();
     request->setUrl(getVoiceAddress());
@@ -207,8 +207,8 @@ void VoiceRequest::httpComplete(qv::NHttpResponse& response) {
 void VoiceRequest::cacheClip(qv::NHttpResponse& response) {
     const std::string& body = response.getResponseData();
     const std::string& file = response.getHttpRequest()->getFileName();
-    if (qv::FileControl::saveDataToFile(file, body.data(), body.size(), true) != body.size())
-        engine::log("Voice clip %s cannot be cached", file.c_str());
+    // A clip that cannot be cached is lost; its result still names it.
+    qv::FileControl::saveDataToFile(file, body.data(), body.size(), true);
 }
 
 } // namespace quivane

@@ -21,6 +21,7 @@ TEST(JsonText, ValuesOfFlatReplies) {
         {R"({"status")", "status", ""},                                   // no colon
         {R"({"status":)", "status", ""},                                  // value would start past the end
         {R"({"status":")", "status", ""},
+        {R"({"a":"b"})", "", "b"}, // the empty key is found at the start
     };
     for (const auto& c : cases)
         EXPECT_EQ(getJsonValueFromKey(c.json, c.key), c.value) << c.json;

@@ -369,5 +369,35 @@ TEST_F(ChatWindowVoice, AFetchedClipSetsItsBubbleMovingWhileTheWindowIsShown) {
     EXPECT_FALSE(bubble->isPlaying());
 }
 
+TEST_F(ChatWindowVoice, AFetchedClipPlaysUnseenWhileTheWindowIsHidden) {
+    VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kPrivate] = true;
+    backend.servers()->voice.store("/clips/3.spx", "three");
+    ChatRoomUI& window = openWindow(1);
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/1.spx", "3"));
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/3.spx", "2"));
+    ASSERT_EQ(window.getRoomAutoVoiceList().size(), 1u);
+    const engine::Ref<VoiceRoomShow> bubble{window.getRoomAutoVoiceList().front()};
+    window.setVisible(false);
+
+    ASSERT_TRUE(runUntil([this] { return !played().empty(); }));
+    EXPECT_THAT(played(), testing::ElementsAre(VoiceResManager::getAbsoluteSavePath("3.spx")));
+    EXPECT_FALSE(bubble->isPlaying());
+}
+
+TEST_F(ChatWindowVoice, WhileTheWindowIsOpenOnlyItsOwnClipsPlayByThemselves) {
+    writeFile(writableRoot() / "res/cache/v/4.spx", "four");
+    openWindow(1);
+    VoiceCallBackManager::getInstance()->addAutoPlayFile("4.spx");
+    runFor(1.5);
+    EXPECT_TRUE(played().empty());
+
+    // Closing the window empties the queue; once it is gone, the same clip plays.
+    tap("close");
+    ASSERT_TRUE(runUntil([] { return ChatRoomUI::getInstance() == nullptr; }));
+    VoiceCallBackManager::getInstance()->addAutoPlayFile("4.spx");
+    ASSERT_TRUE(runUntil([this] { return !played().empty(); }));
+    EXPECT_THAT(played(), testing::ElementsAre(VoiceResManager::getAbsoluteSavePath("4.spx")));
+}
+
 } // namespace
 } // namespace test

@@ -4,9 +4,12 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/chat/ChatData.h"
+#include "Classes/social/team/Team.h"
 #include "Classes/social/voice/ChatRecordingUI.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
+#include "engine/sprite/Sprite.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
@@ -90,6 +93,93 @@ TEST_F(HudTalkButton, ShowsOnlyForAChannelThatIsSwitchedOnAndHasSomeoneToTalkTo)
     saveScreenshot("hud-talk-button");
 }
 
+TEST_F(HudTalkButton, TheChannelFollowsTheSwitchesAndWhomThePlayerHasAndNamesWhereTheClipGoes) {
+    using Hud = VoiceHudChat;
+    const struct {
+        bool privateOn, guildOn, teamOn;
+        bool partner, team, guild;
+        Hud::Channel channel;
+        int32_t sendChannel;
+    } cases[] = {
+        {true, true, true, true, true, true, Hud::kPrivate, 2},
+        {true, true, true, false, true, true, Hud::kTeam, 4},
+        {false, true, true, true, true, true, Hud::kTeam, 4},
+        {false, true, true, true, false, true, Hud::kGuild, 3},
+        {false, true, false, true, true, true, Hud::kGuild, 3},
+        {false, true, true, true, false, false, Hud::kNone, 0},
+        {false, false, false, true, true, true, Hud::kNone, 0},
+    };
+    auto& on = VoiceCallBackManager::m_AutoPlayState;
+    on[VoiceCallBackManager::kHudButton] = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.privateOn << c.guildOn << c.teamOn << c.partner << c.team << c.guild);
+        on[VoiceCallBackManager::kPrivate] = c.privateOn;
+        on[VoiceCallBackManager::kGuild] = c.guildOn;
+        on[VoiceCallBackManager::kTeam] = c.teamOn;
+        ChatData::getInstance()->setSavePrivateName(c.partner ? "Oren" : "");
+        userData().setTeam(c.team ? engine::makeRef<Team>() : nullptr);
+        userData().legionName = c.guild ? "Lanterns" : "";
+        VoiceHudChat::refreshHudButton();
+        runFrames(1);
+        EXPECT_EQ(button().channel(), c.channel);
+        EXPECT_EQ(button().isEnable(), c.channel != Hud::kNone);
+        if (c.channel == Hud::kNone)
+            continue;
+        VoiceCallBackManager::m_sendVoiceChannel = VoiceCallBackManager::kNoChannel;
+        hold(2.5);
+        EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
+        EXPECT_EQ(VoiceCallBackManager::m_sendVoiceChannel, c.sendChannel);
+    }
+    userData().setTeam(nullptr);
+}
+
+TEST_F(HudTalkButton, TheButtonStandsOverTheLayoutCornerAndShowsItsChannelIdleOrPressed) {
+    VoiceHudChat& hud = button();
+    EXPECT_EQ(hud.getPosition(), ui::UEEditDecode::getRealZeroPositon() + engine::Point(200, 80));
+    offerForPrivateChat();
+    ASSERT_EQ(hud.getChildrenCount(), 1);
+    engine::Node& root = *hud.getChildren()[0];
+    ASSERT_EQ(root.getChildrenCount(), 3);
+    const auto picture = [&](int group, int which) {
+        return dynamic_cast<engine::Sprite*>(root.getChildren()[size_t(group)]->getChildren()[size_t(which)]);
+    };
+    const engine::Size team = picture(2, 0)->getContentSize();
+    const engine::Size idle{team.width * 2, team.height + 10};
+    EXPECT_EQ(hud.getContentSize(), idle);
+    for (int group = 0; group < 3; ++group) {
+        const engine::Node& node = *root.getChildren()[size_t(group)];
+        EXPECT_EQ(node.getAnchorPoint(), engine::Point(0.5f, 0)) << group;
+        EXPECT_EQ(node.getPosition(),
+                  engine::Point(idle.width * 0.5f, picture(group, 0)->getContentSize().height * 0.5f))
+            << group;
+    }
+    const auto shows = [&](int group, bool pressed) {
+        for (int each = 0; each < 3; ++each)
+            if (root.getChildren()[size_t(each)]->isVisible() != (each == group))
+                return false;
+        return picture(group, 0)->isVisible() == !pressed && picture(group, 1)->isVisible() == pressed;
+    };
+    EXPECT_TRUE(root.isVisible());
+    EXPECT_TRUE(shows(0, false));
+
+    const engine::Point at = centre();
+    touch(TouchPhase::Began, at);
+    runFrames(1);
+    EXPECT_TRUE(shows(0, true));
+    EXPECT_EQ(hud.getContentSize(), (engine::Size{idle.width, idle.height * 2}));
+    touch(TouchPhase::Ended, at);
+    runFrames(1);
+    EXPECT_TRUE(shows(0, false));
+    EXPECT_EQ(hud.getContentSize(), idle);
+
+    // With no channel left the button goes, and takes no touch.
+    VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kPrivate] = false;
+    VoiceHudChat::refreshHudButton();
+    EXPECT_FALSE(root.isVisible());
+    EXPECT_FALSE(hud.isEnable());
+}
+
 TEST_F(HudTalkButton, AClipOfTwoSecondsOrMoreGoesOutAndAShorterOneDoesNot) {
     offerForPrivateChat();
     hold(0.9);
@@ -112,7 +202,10 @@ TEST_F(HudTalkButton, SlidingUpShowsTheCancelHintAndLettingGoThenDropsTheClip) {
     touch(TouchPhase::Moved, at - engine::Point{0, 60});
     EXPECT_TRUE(cancelHintShown());
     saveScreenshot("hud-talk-cancel");
-    touch(TouchPhase::Ended, at - engine::Point{0, 60});
+    // Below the start the hint stays as it was.
+    touch(TouchPhase::Moved, at + engine::Point{0, 10});
+    EXPECT_TRUE(cancelHintShown());
+    touch(TouchPhase::Ended, at + engine::Point{0, 10});
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
 
     touch(TouchPhase::Began, at);
@@ -169,13 +262,17 @@ TEST_F(HudTalkButton, WithoutAPartnerThePrivateButtonWarnsAndRecordsNothing) {
 
 TEST_F(HudTalkButton, AButtonThatGoesWhileHeldEndsItsRecording) {
     offerForPrivateChat();
+    engine::Ref<ChatRecordingUI> overlay;
     {
         const engine::Ref<VoiceHudChat> other = VoiceHudChat::node();
         const qv::TouchEvent press{.localPoint = {20, 20}};
         other->onTouchBegan(&press);
         ASSERT_TRUE(VoiceCallBackManager::getInstance()->isRecording());
+        overlay = other->recordingUI();
+        ASSERT_NE(overlay, nullptr);
     }
     runFrames(1);
+    EXPECT_TRUE(overlay->getClosed());
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
     EXPECT_FALSE(VoiceCallBackManager::getInstance()->isRecording());
 }

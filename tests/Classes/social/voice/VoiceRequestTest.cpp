@@ -1,5 +1,6 @@
 #include "Classes/social/voice/VoiceRequest.h"
 
+#include "Classes/app/PublicConst.h"
 #include "tests/support/game/GameTest.h"
 
 #include <fstream>
@@ -65,6 +66,55 @@ TEST_F(VoiceClient, AnUploadPostsTheClipAndHandsOnTheReply) {
     client().uploadVoice(7, "mira", reinterpret_cast<const uint8_t*>("a"), 1);
     awaitResults(2);
     EXPECT_EQ(VoiceRequest::getJsonValueFromKey(results[1].getResult(), "message"), "Voice is closed");
+}
+
+TEST_F(VoiceClient, EmptyBodiesAreHandedOnAsResultsAndAReplyEndsAtItsFirstZeroByte) {
+    voice.answer("");
+    client().uploadVoice(7, "mira", reinterpret_cast<const uint8_t*>("a"), 1);
+    awaitResults(1);
+    voice.answer(std::string(R"({"status":"1"})"
+                             "\0tail",
+                             19));
+    client().uploadVoice(7, "mira", reinterpret_cast<const uint8_t*>("b"), 1);
+    awaitResults(2);
+    voice.store("/empty.spx", "");
+    client().downloadVoice("empty.spx");
+    awaitResults(3);
+
+    EXPECT_EQ(results[0].getType(), VoiceRequestPack::kUpload);
+    EXPECT_EQ(results[0].getResult(), "");
+    EXPECT_EQ(results[1].getResult(), R"({"status":"1"})");
+    EXPECT_EQ(results[2].getType(), VoiceRequestPack::kDownload);
+    EXPECT_EQ(results[2].getResult(), "");
+    // Nothing was cached, so the clip stays asked for.
+    EXPECT_EQ(cached("empty.spx"), "(none)");
+    EXPECT_FALSE(client().checkDownloadList("empty.spx"));
+}
+
+/// The client made afresh over settings that give each edition its own endpoint.
+class VoiceEditions : public OnBareStage {};
+
+TEST_F(VoiceEditions, EachEditionPostsToItsOwnEndpointOnTheClipServersPort) {
+    host.writeAsset("system.ini", std::string("[Voice]\n"
+                                              "url=http://any.test/upload\n"
+                                              "urlJapan=http://jp.test/upload\n"
+                                              "urlVietnam=http://vn.test/upload\n"
+                                              "urlThailand=http://th.test/upload\n"));
+    const struct {
+        int16_t code;
+        std::string url;
+    } cases[] = {
+        {1000, "http://any.test/upload"},
+        {1180, "http://jp.test/upload"},
+        {1288, "http://vn.test/upload"},
+        {1286, "http://th.test/upload"},
+    };
+    for (const auto& [code, url] : cases) {
+        PublicConst::getInstance()->setCocode(code);
+        EXPECT_EQ(VoiceRequest::getInstance()->getVoiceAddress(), url) << code;
+        EXPECT_EQ(VoiceRequest::getInstance()->getVoicePort(), 8088) << code;
+        EXPECT_THAT(logged(), HasSubstr("voice http request address = " + url));
+    }
 }
 
 TEST_F(VoiceClient, ClipsAreFetchedOnceIntoTheCacheByTheirFileName) {

@@ -1,10 +1,15 @@
 #include "Classes/social/voice/VoiceCallBackManager.h"
 
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/SoundController.h"
+#include "Classes/login/LoginData.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
+#include "engine/text/LabelTTF.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/GameTest.h"
 
 namespace test {
@@ -136,6 +141,64 @@ TEST_F(VoiceRoad, AnAcceptedUploadWithoutAFileNameSendsShowsAndMovesNothing) {
     EXPECT_EQ(warningLine(), before);
     EXPECT_FALSE(server.received(0x8002));
     EXPECT_EQ(readFile(writableRoot() / "res/cache/v/qvtltest.amr"), "clip");
+}
+
+TEST_F(VoiceRoad, TheDeviceUploadsAsTheAccountThatTheEditionLogsInWith) {
+    LoginData& login = *MainController::loginData;
+    login.account = "mira";
+    login.userName = "Mira of the east";
+    const std::string clip = "clip";
+    const struct {
+        int code;
+        int appid;
+        std::string account;
+    } cases[] = {{PublicConst::getInstance()->getCocode(), PublicConst::getInstance()->getAppid(), "mira"},
+                 {1389, 48, "Mira of the east"}};
+    for (const auto& [code, appid, account] : cases) {
+        PublicConst::getInstance()->setCocode(int16_t(code));
+        PublicConst::getInstance()->setAppid(appid);
+        VoiceCallBackManager::uploadRecording(reinterpret_cast<const uint8_t*>(clip.data()), clip.size());
+        ASSERT_TRUE(runUntil([&] {
+            tick();
+            return !netWaitShown();
+        })) << code;
+        const auto uploads = voiceServer.takeUploads();
+        ASSERT_EQ(uploads.size(), 1u) << code;
+        EXPECT_EQ(uploads[0].account, account) << code;
+        EXPECT_EQ(uploads[0].appId, std::to_string(appid)) << code;
+    }
+}
+
+TEST_F(VoiceRoad, ABubbleShowsItsSpeakerAtRestAndItsLengthUpright) {
+    auto* bubble = show(VoiceRoomShow::node("5.spx", "5\""));
+    const engine::Size size = bubble->getContentSize();
+    ASSERT_GT(size.width, 0);
+    ASSERT_GT(size.height, 0);
+    EXPECT_NE(bubble->getLayerRect(), nullptr);
+    EXPECT_TRUE(bubble->isEnable());
+
+    ui::SimpleAnimat* speaker = nullptr;
+    engine::LabelTTF* length = nullptr;
+    for (engine::Node* child : bubble->getChildren()) {
+        if (auto* each = dynamic_cast<ui::SimpleAnimat*>(child))
+            speaker = each;
+        if (auto* each = dynamic_cast<engine::LabelTTF*>(child))
+            length = each;
+    }
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_TRUE(speaker->isEndFrame());
+    EXPECT_FALSE(speaker->isPlayed());
+    EXPECT_EQ(speaker->getAnchorPoint(), engine::Point(0, 0.5f));
+    EXPECT_EQ(speaker->getPosition(), engine::Point(20, size.height * 0.5f));
+
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->getString(), "5\"");
+    EXPECT_EQ(length->getFontName(), "song");
+    EXPECT_EQ(length->getFontSize(), 16);
+    EXPECT_EQ(length->getColor(), (engine::Color3{0, 0, 0}));
+    EXPECT_EQ(length->getScaleY(), -1);
+    EXPECT_EQ(length->getAnchorPoint(), engine::Point(1, 0.5f));
+    EXPECT_EQ(length->getPosition(), engine::Point(size.width - 5, size.height * 0.5f));
 }
 
 TEST_F(VoiceRoad, RecordingSilencesPlaybackAndRecordsIntoTheCache) {
