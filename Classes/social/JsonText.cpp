@@ -13,7 +13,7 @@ bool isControl(char c) {
 } // namespace
 
 std::string getJsonValueFromKey(std::string_view json, std::string_view key) {
-    if (json.empty() || key.empty())
+    if (json.empty())
         return {};
     const auto at = json.find(key);
     if (at == std::string_view::npos)
