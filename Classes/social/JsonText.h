@@ -11,7 +11,8 @@ namespace quivane {
 /// The text value of `key` in a flat reply written as "key":"value". The first occurrence of the key's
 /// letters is used; the value starts one character after the colon that follows it (the opening quote) and
 /// runs to the next double quote, or to the end of the reply when there is none. No unescaping. Empty
-/// when the key is missing, has no colon after it, or its value would start past the end.
+/// when the key is missing, has no colon after it, or its value would start past the end. An empty key is
+/// found at the start.
 std::string getJsonValueFromKey(std::string_view json, std::string_view key);
 
 /// The part of `path` after its last "/", or the whole path when it has none (empty when it ends in "/").

@@ -487,7 +487,8 @@ void ItemDetail::removeFromMail() {
 }
 
 void ItemDetail::pick() {
-    if (!display_ || !SelectItem::getInstance())
+    SelectItem* picker = SelectItem::getInstance();
+    if (!display_ || !picker)
         return closeIfHolder();
     // The picker lists the item under its own markup of the name.
     std::string name = display_->name;
@@ -498,7 +499,7 @@ void ItemDetail::pick() {
     }
     if (detail_ && UtilExt::canRefiningRepair(detail_->detailFlags))
         name = qv::stringFormat("{0%s}<f color=\"ffff0000\">({1%s})</f>", name, text(kRepairNote));
-    SelectItem::addItem(display_->unitId, name, uint32_t(qualityColor(display_->quality)), !isBag_);
+    picker->addItem(display_->unitId, name, int(qualityColor(display_->quality)), !isBag_);
     setClosed();
 }
 

@@ -251,14 +251,15 @@ void PetCardDetail::toggleCalling() {
 }
 
 void PetCardDetail::linkIntoChat() {
-    if (!dynamic_cast<SelectItem*>(getFather()))
+    auto* picker = dynamic_cast<SelectItem*>(getFather());
+    if (!picker)
         return;
     const PetCardInfo& card = *detailReply_->card;
     std::string label = card.name;
     if (card.level != 0)
         label =
             qv::stringFormat("<f color=\"ff63ff02\">Lv.{0%d}<p/></f><f>{1%s}</f>", int(card.level), label);
-    SelectItem::addPet(card.id, label, petCardNameColor(card));
+    picker->addPet(card.id, label, int(petCardNameColor(card)));
     close();
 }
 

@@ -6,8 +6,6 @@
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 
-#include <functional>
-
 namespace quivane {
 namespace {
 
@@ -22,15 +20,6 @@ constexpr TextId kNotSaved{TextFile::Menu, 59};
 uint32_t bitOf(const qv_uiedit::UEComponent& toggle) {
     const int tag = toggle.getEditUserTag();
     return tag >= 0 && tag < 32 ? uint32_t(1) << (31 - tag) : 0;
-}
-
-void forEachToggle(engine::Node& node, const std::function<void(qv_uiedit::UEToggleButton&)>& visit) {
-    for (engine::Node* child : node.getChildren()) {
-        if (auto* toggle = dynamic_cast<qv_uiedit::UEToggleButton*>(child))
-            visit(*toggle);
-        else
-            forEachToggle(*child, visit);
-    }
 }
 
 } // namespace
@@ -54,10 +43,12 @@ void ChannelSetting::onMask(NetPackage& package) {
     if (package.truncated())
         return;
     mask_ = mask;
-    if (qv_uiedit::UEComponent* toggles = layout_.get(kToggles))
-        forEachToggle(*toggles, [&](qv_uiedit::UEToggleButton& toggle) {
-            toggle.setChecked((mask_ & bitOf(toggle)) != 0);
-        });
+    qv_uiedit::UEComponent* toggles = layout_.get(kToggles);
+    if (!toggles)
+        return;
+    for (engine::Node* child : toggles->getChildren())
+        if (auto* toggle = dynamic_cast<qv_uiedit::UEToggleButton*>(child))
+            toggle->setChecked((mask_ & bitOf(*toggle)) != 0);
 }
 
 void ChannelSetting::onChanged(NetPackage& package) {

@@ -53,7 +53,11 @@ void ChatSelectPetUI::createUI() {
     // The template is the first row, and the others follow it down from its place.
     rows_.firstRowIsTemplate();
     rows_.onTap("1", {this, &ChatSelectPetUI::askDetail});
-    rows_.onTap("nk", {this, &ChatSelectPetUI::askDetail});
+    // The card is the one of the cell inside the frame, and a frame without its cell holds none.
+    rows_.onTap("nk", [this](size_t index) {
+        if (LayoutView(rows_.row(index).find("nk")).find("1"))
+            askDetail(index);
+    });
     layout_.onTap("wpp", [this] {
         if (current_)
             askDetail(*current_);

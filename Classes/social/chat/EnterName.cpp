@@ -39,7 +39,6 @@ bool EnterName::init() {
 }
 
 void EnterName::save() {
-    updateInput();
     ChatData::getInstance()->setSavePrivateName(name_);
     setClosedEvent();
 }

@@ -30,18 +30,16 @@ SelectItem* SelectItem::getInstance() {
     return openInstance();
 }
 
-void SelectItem::addItem(UnitIdRef itemId, const std::string& name, uint32_t color, uint8_t itemFlag) {
+void SelectItem::addItem(UnitIdRef itemId, const std::string& name, int color, uint8_t itemFlag) {
     if (ChatRoomUI* window = ChatRoomUI::getInstance())
-        window->addItem(itemId, name, color, itemFlag);
-    if (SelectItem* open = openInstance())
-        open->setClosedEvent();
+        window->addItem(itemId, name, uint32_t(color), itemFlag);
+    setClosedEvent();
 }
 
-void SelectItem::addPet(uint64_t petId, const std::string& name, uint32_t color) {
+void SelectItem::addPet(uint64_t petId, const std::string& name, int color) {
     if (ChatRoomUI* window = ChatRoomUI::getInstance())
-        window->addPet(petId, name, color);
-    if (SelectItem* open = openInstance())
-        open->setClosedEvent();
+        window->addPet(petId, name, uint32_t(color));
+    setClosedEvent();
 }
 
 bool SelectItem::init(MenuManage* manage) {

@@ -26,10 +26,10 @@ public:
     /// Null while none is open.
     static SelectItem* getInstance();
 
-    /// Both go into the open chat window's input and close the list. The name is markup, as the detail
+    /// Both go into the open chat window's input and close this list. The name is markup, as the detail
     /// pop-up shows it; the colour is 0xRRGGBB.
-    static void addItem(UnitIdRef itemId, const std::string& name, uint32_t color, uint8_t itemFlag);
-    static void addPet(uint64_t petId, const std::string& name, uint32_t color);
+    void addItem(UnitIdRef itemId, const std::string& name, int color, uint8_t itemFlag);
+    void addPet(uint64_t petId, const std::string& name, int color);
 
     using Screen::init;
     bool init(MenuManage* manage);

@@ -30,13 +30,11 @@ VoiceSetting* VoiceSetting::node() {
 bool VoiceSetting::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
-    for (int index = 0; index < kToggles; ++index) {
-        setChoiceButton(index, VoiceCallBackManager::m_AutoPlayState[kSwitches[index]]);
+    for (int index = 0; index <= kLastChoice; ++index)
         layout_.onToggle(kNames[index], [this, index](bool on) {
-            if (on && index <= kLastChoice)
+            if (on)
                 setChoiceButton(index, true);
         });
-    }
     return true;
 }
 

@@ -13,7 +13,8 @@ public:
     /// The toggles by index: team, guild and private auto-play, then the HUD's talk button.
     static constexpr int kToggles = 4;
 
-    /// Autoreleased; null when the layout is missing. The toggles show the switches as they are.
+    /// Autoreleased; null when the layout is missing. The toggles show the layout's states until their
+    /// opener sets them from the switches.
     static VoiceSetting* node();
     ~VoiceSetting() override;
 

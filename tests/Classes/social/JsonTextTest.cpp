@@ -15,6 +15,7 @@ TEST(JsonText, ValuesOfFlatReplies) {
         {R"({"status":"1","message":""})", "message", ""},
         {"", "status", ""},
         {R"({"status":"1"})", "missing", ""},
+        {R"({"status":"1"})", "", "1"},                                   // an empty key: the first colon's
         {R"({"status": "1"})", "status", ""},                             // the blank is taken for the quote
         {R"({"message":"status: down","status":"1"})", "status", "down"}, // first letters, inside a value
         {R"({"status":"1)", "status", "1"},                               // no closing quote: to the end

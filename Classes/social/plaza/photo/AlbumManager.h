@@ -59,10 +59,14 @@ public:
     /// Asks the device for a picture, which comes back through `initImageData`.
     static void askForPicture(bool camera);
 
-private:
+    /// Lays out the slots, one a photo the album can hold, and shows each.
     void initListItem();
+    /// Draws the photo of the slot's tag, or an empty frame past the last photo.
     void showPhoto(engine::Node* slot);
+    /// An empty frame, or one that waits for its photo to arrive.
     void resetPhotoFrame(engine::Node* slot, bool loading);
+
+private:
     void showAll();
     void onSlot(Layout::Component& slot);
 

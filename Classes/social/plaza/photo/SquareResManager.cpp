@@ -70,7 +70,7 @@ qv::SharedImage SquareResManager::getPhotoImageWithPath(const std::string& path)
                 if (auto image =
                         SquareUtils::createIImageWithData(reinterpret_cast<const char*>(bytes), int(size))) {
                     qv::SharedImage shared(std::move(image));
-                    m_pImages[name] = shared;
+                    addPhotoImage(path, shared);
                     return shared;
                 }
             }

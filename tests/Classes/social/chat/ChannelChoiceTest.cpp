@@ -67,6 +67,25 @@ TEST_F(ChannelChoice, TheNameEntryStartsFromTheSavedNameAndATapBesideItSavesNoth
     EXPECT_EQ(chat().getSavePrivateName(), "Dara");
 }
 
+TEST_F(ChannelChoice, ClosingTheListOnThePrivateChannelWithoutANameGoesBackToTheLocalOne) {
+    auto* window = open(ChatRoomUI::node(0));
+    const engine::Ref<ChatRoomUI> keptWindow(window);
+    const std::pair<const char*, int> cases[] = {{"", ChatRoomUI::kLocalArea},
+                                                 {"Oren", ChatRoomUI::kPrivate}};
+    for (const auto& [nameLeft, channel] : cases) {
+        chat().setSavePrivateName("Oren");
+        window->updateChannelButton(ChatRoomUI::kPrivate, false);
+        ASSERT_EQ(window->sendChannel(), ChatRoomUI::kPrivate);
+        chat().setSavePrivateName(nameLeft);
+        auto* channels = open(SelectChannel::node());
+        const engine::Ref<SelectChannel> kept(channels);
+        tap(engine::Point{20, 20});
+        runFrames(2);
+        EXPECT_TRUE(channels->getClosed()) << nameLeft;
+        EXPECT_EQ(window->sendChannel(), channel) << nameLeft;
+    }
+}
+
 TEST_F(ChannelChoice, AnotherChannelIsChosenAtOnce) {
     auto* window = open(ChatRoomUI::node(0));
     const engine::Ref<ChatRoomUI> keptWindow(window);

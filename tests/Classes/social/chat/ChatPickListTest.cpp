@@ -3,6 +3,11 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/bag/BagController.h"
+#include "Classes/item/bag/Packsack.h"
+#include "Classes/item/bag/RoleBag.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
@@ -188,6 +193,33 @@ TEST_F(ChatPickList, TappingACardAsksForItsDetail) {
     EXPECT_EQ(warningLine(), "That pet card is gone.");
 }
 
+TEST_F(ChatPickList, ACardsFrameAsksForTheCardOfTheCellInsideIt) {
+    openPicker();
+    openPets();
+    std::vector<engine::Node*> rows;
+    for (engine::Node* row : LayoutView(picker().petView()->getSurface()).scrollView("hd")->getComponents())
+        if (row->isVisible())
+            rows.push_back(row);
+    ASSERT_GE(rows.size(), 2u);
+    // The tap goes to the frame itself: its cell is hidden in one row and gone in the other.
+    LayoutView::Component* hiddenCell = LayoutView(rows[0]).get("nk");
+    ASSERT_TRUE(hiddenCell);
+    LayoutView(hiddenCell).hide("1");
+    tap(*hiddenCell);
+    EXPECT_EQ(server.next(0x6602).body, Packet(0).u64(9001).u8(0).body);
+    waitForReplies();
+    tap("close");
+    runFrames(2);
+
+    LayoutView::Component* emptied = LayoutView(rows[1]).get("nk");
+    ASSERT_TRUE(emptied);
+    removeEveryChild(*emptied);
+    tap(*emptied);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x6602));
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(ChatPickList, BesideTheCollectionTheDetailGoesToTheScreenThatAskedForIt) {
     // The collection opens every pet card detail that comes while it is there, unless the chat asked for it.
     openPicker();
@@ -225,9 +257,28 @@ TEST_F(ChatPickList, TheDetailLinksThePetWithItsLevelAndClosesTheList) {
     EXPECT_EQ(window.pendingPet()->color, 0xF19C9Fu);
 }
 
+TEST_F(ChatPickList, AnItemPickedFromItsDetailGoesIntoTheInputAndClosesTheList) {
+    ChatRoomUI& window = openPicker();
+    waitForReplies();
+    ASSERT_TRUE(picker().bagView());
+    BagController& grid = *picker().bagView()->getPacksack()->getBagController();
+    ASSERT_TRUE(grid.getItemShow(0) && grid.getPack() && grid.getPack()->getItem(0));
+    const std::string name = grid.getPack()->getItem(0)->name;
+    tap(*grid.getItemShow(0));
+    ASSERT_TRUE(runUntil([&] { return findNode<ItemDetail>() && findNode<ItemDetail>()->getDetail(); }));
+    runFor(0.6);
+    ASSERT_TRUE(tap("but1")); // its one action, "Pick"
+    runFrames(2);
+    EXPECT_EQ(SelectItem::getInstance(), nullptr);
+    EXPECT_EQ(findNode<ItemDetail>(), nullptr);
+    ASSERT_TRUE(window.pendingItem());
+    EXPECT_NE(window.pendingItem()->text.find(name), std::string::npos);
+    EXPECT_EQ(window.pendingItem()->itemFlag, 0) << "a bag item";
+}
+
 TEST_F(ChatPickList, APickedPetOrItemGoesIntoTheInputAndClosesTheList) {
     ChatRoomUI& window = openPicker();
-    SelectItem::addPet(9003, "Storm Hawk", 0x3D84DC);
+    picker().addPet(9003, "Storm Hawk", 0x3D84DC);
     runFrames(2);
     EXPECT_EQ(SelectItem::getInstance(), nullptr);
     ASSERT_TRUE(window.pendingPet());
@@ -237,7 +288,7 @@ TEST_F(ChatPickList, APickedPetOrItemGoesIntoTheInputAndClosesTheList) {
     tap("insert");
     runFrames(2);
     // The detail pop-up hands over the name as markup.
-    SelectItem::addItem(UnitId(), "Salt &amp; Pepper", 0x00FF00, 1);
+    picker().addItem(UnitId(), "Salt &amp; Pepper", 0x00FF00, 1);
     runFrames(2);
     EXPECT_EQ(SelectItem::getInstance(), nullptr);
     ASSERT_TRUE(window.pendingItem());

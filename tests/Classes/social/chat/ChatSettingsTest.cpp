@@ -2,8 +2,11 @@
 #include "Classes/social/chat/VoiceSetting.h"
 
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/social/chat/ChatMessage.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 
 namespace test {
@@ -23,29 +26,47 @@ protected:
 
 TEST_F(ChatSettings, OnlyOneChatPlaysByItselfAndTheChoiceIsKeptOnClosing) {
     switches()[VoiceCallBackManager::kGuild] = true;
-    auto* settings = open(VoiceSetting::node());
-    EXPECT_TRUE(settings->getSurface() && isShown("button2"));
+    switches()[VoiceCallBackManager::kHudButton] = true;
+    auto* window = open(ChatRoomUI::node(0));
+    const engine::Ref<ChatRoomUI> keptWindow(window);
+    const auto openSettings = [this] {
+        tap("setup2");
+        runFrames(2);
+        VoiceSetting* settings = findNode<VoiceSetting>();
+        EXPECT_NE(settings, nullptr);
+        return settings ? LayoutView(settings->getSurface()) : LayoutView();
+    };
+    const LayoutView settings = openSettings();
+    // The chat window shows the switches as they are.
+    EXPECT_FALSE(settings.isChecked("button1"));
+    EXPECT_TRUE(settings.isChecked("button2"));
+    EXPECT_FALSE(settings.isChecked("button3"));
+    EXPECT_TRUE(settings.isChecked("button4"));
     saveScreenshot("voice-settings");
 
     tap("button3"); // private
     tap("button4"); // the HUD's button
+    EXPECT_FALSE(settings.isChecked("button2"));
     VoiceCallBackManager::getInstance()->addAutoPlayFile("queued.spx");
     close();
     EXPECT_TRUE(switches()[VoiceCallBackManager::kPrivate]);
     EXPECT_FALSE(switches()[VoiceCallBackManager::kGuild]);
     EXPECT_FALSE(switches()[VoiceCallBackManager::kTeam]);
-    EXPECT_TRUE(switches()[VoiceCallBackManager::kHudButton]);
+    EXPECT_FALSE(switches()[VoiceCallBackManager::kHudButton]);
     EXPECT_EQ(warningLine(), "Voice settings changed.");
     EXPECT_THAT(VoiceCallBackManager::getInstance()->autoPlayFiles(), IsEmpty());
 
-    // Turning a chat off changes nothing else, and an unchanged pop-up says nothing.
+    // Turning a chat off changes nothing else, and an unchanged pop-up says nothing and keeps the queue.
     runFor(4);
-    open(VoiceSetting::node());
+    const LayoutView again = openSettings();
+    EXPECT_TRUE(again.isChecked("button3"));
     tap("button3");
     tap("button3");
+    VoiceCallBackManager::getInstance()->addAutoPlayFile("queued.spx");
     close();
     EXPECT_EQ(warningLine(), "");
     EXPECT_TRUE(switches()[VoiceCallBackManager::kPrivate]);
+    EXPECT_THAT(VoiceCallBackManager::getInstance()->autoPlayFiles(), testing::ElementsAre("queued.spx"));
 }
 
 TEST_F(ChatSettings, EachChannelToggleChangesItsBitAtOnce) {

@@ -190,30 +190,39 @@ TEST_F(Album, EachSlotMarksItsPhotoAndTheLaterPhotosMoveUpOnADeletion) {
         SquareResManager::addPhotoImage(
             photo.filePath,
             SquareUtils::createIImageWithData(reinterpret_cast<const char*>(jpeg.data()), int(jpeg.size())));
-    album = AlbumManager::create(held);
+    // The last one is on its way.
+    std::vector<SquarePhotoData> listed = held;
+    listed.push_back({0, "/p/on-its-way.jpg"});
+    album = AlbumManager::create(listed);
     ASSERT_NE(album, nullptr);
     openScreen(album);
     runFrames(2);
-    /// Of each slot: whether it shows a picture, and its marks of a marked and of the default photo.
+    /// Of each slot: its picture ("P"), a frame that waits for one ("L") or none ("-"), and its marks of a
+    /// marked and of the default photo.
     const auto marks = [this] {
         std::vector<std::string> shown;
         for (int index = 0; index < album->slotCount(); ++index) {
             const LayoutView slot(album->slot(index));
             const auto* picture = slot.find<qv::UICompoment>("2");
-            shown.push_back(std::string(picture && picture->getLayerRect() ? "P" : "-") +
-                            (slot.isVisible("3") ? "3" : "") + (slot.isVisible("4") ? "4" : ""));
+            const qv::UILayerRect* back = picture ? picture->getLayerRect() : nullptr;
+            std::string look = !back ? "-" : back->image ? "P" : "L";
+            if (look == "L") {
+                EXPECT_EQ(back->fillColor, qv::COLOR_WHITE) << index;
+                EXPECT_EQ(back->borderColor, qv::COLOR_GRAY) << index;
+            }
+            shown.push_back(look + (slot.isVisible("3") ? "3" : "") + (slot.isVisible("4") ? "4" : ""));
         }
         return shown;
     };
-    EXPECT_THAT(marks(), testing::ElementsAre("P", "P3", "P4", "-", "-", "-"));
+    EXPECT_THAT(marks(), testing::ElementsAre("P", "P3", "P4", "L", "-", "-"));
 
     album->onPhotoDataChange(PhotoUpdateListener::kDefaultChanged, held[0]);
-    EXPECT_THAT(marks(), testing::ElementsAre("P4", "P", "P", "-", "-", "-"));
+    EXPECT_THAT(marks(), testing::ElementsAre("P4", "P", "P", "L", "-", "-"));
 
     album->onPhotoDataChange(PhotoUpdateListener::kDeleted, held[1]);
-    ASSERT_EQ(album->photos().size(), 2u);
+    ASSERT_EQ(album->photos().size(), 3u);
     EXPECT_EQ(album->photos()[1].filePath, "/p/c.jpg");
-    EXPECT_THAT(marks(), testing::ElementsAre("P4", "P", "-", "-", "-", "-"));
+    EXPECT_THAT(marks(), testing::ElementsAre("P4", "P", "L", "-", "-", "-"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Classes/social/plaza/photo/SquareResManager.h"
 #include "quivanelab/g2d/IImage.h"
 #include "quivanelab/tex/QVTexture2D.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/game/GameTest.h"
 
@@ -166,6 +167,30 @@ TEST_F(PhotoRequests, AFailedDownloadStaysPendingUntilALaterOneCompletes) {
     EXPECT_FALSE(client().checkDownloadList("missing.jpg"));
     client().removeInvalidDownloadItem("missing.jpg");
     EXPECT_TRUE(client().checkDownloadList("missing.jpg"));
+}
+
+TEST_F(PhotoRequests, ThePlazasPicturesOfEachSex) {
+    using Make = std::unique_ptr<qv::UILayerRect> (*)(bool);
+    const struct {
+        Make make;
+        bool isMan;
+        const char* picture;
+    } cases[] = {
+        {SquareResManager::getFrameWithSex, true, "big_picture/guangchang/gc_17.png"},
+        {SquareResManager::getFrameWithSex, false, "big_picture/guangchang/gc_18.png"},
+        {SquareResManager::getPhotoWithSex, true, "big_picture/guangchang/gc_6.png"},
+        {SquareResManager::getPhotoWithSex, false, "big_picture/guangchang/gc_7.png"},
+        {SquareResManager::getSexIcon, true, "big_picture/guangchang/gc_2.png"},
+        {SquareResManager::getSexIcon, false, "big_picture/guangchang/gc_1.png"},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<qv::UILayerRect> rect = c.make(c.isMan);
+        ASSERT_NE(rect, nullptr) << c.picture;
+        EXPECT_EQ(rect->getImgName(), c.picture);
+        EXPECT_NE(rect->getImage(), nullptr) << c.picture;
+        EXPECT_EQ(rect->style, qv::UILayerStyle::Back4) << c.picture;
+        EXPECT_EQ(rect->getClipSize(), 8) << c.picture;
+    }
 }
 
 } // namespace
