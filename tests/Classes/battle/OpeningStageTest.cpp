@@ -9,6 +9,7 @@
 #include "Classes/battle/stage/steps/TeachingScreens.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/login/LoginData.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/ui/TouchEvent.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/AtLogin.h"
@@ -129,6 +131,21 @@ TEST_F(OpeningStage, TheHeroCannotFallHere) {
     EXPECT_FALSE(player().isDead());
     runFor(0.2);
     EXPECT_FALSE(server.received(0xAD05));
+}
+
+// Its steps lie in the layouts' top-down space over the whole screen, and the HUD shows none of its buttons.
+TEST_F(OpeningStage, ItCoversTheScreenTopDownOverAHudThatIsHidden) {
+    ASSERT_TRUE(runUntil([&] { return stage().getStepIndex() > 0; }));
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
+    EXPECT_EQ(stage().getPosition(), (engine::Point{zero.x, screen.height + zero.y}));
+    EXPECT_EQ(stage().getScaleY(), -1);
+    EXPECT_EQ(stage().getWidth(), uint16_t(screen.width));
+    EXPECT_EQ(stage().getHeigh(), uint16_t(screen.height));
+    MainUI* hud = MainUI::getInstance();
+    ASSERT_TRUE(hud && hud->getTouchChat());
+    EXPECT_FALSE(hud->getTouchChat()->isVisible());
+    EXPECT_FALSE(hud->getMenuButton(MainUI::kRewardButton)->isVisible());
 }
 
 TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {

@@ -1,3 +1,5 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
 #include "Classes/battle/stage/SingleController.h"
 #include "Classes/battle/stage/SingleData.h"
 #include "Classes/battle/stage/SingleMonster.h"
@@ -220,6 +222,18 @@ TEST_F(StageUnits, TheStepsPlayInTurnAndTheLetterboxLiesOverTheOtherScreens) {
     EXPECT_EQ(stage->getStepIndex(), 8u);
     EXPECT_TRUE(stage->isControllerOk()) << "the last wait runs";
     stage->removeFromParent();
+}
+
+// A stage left before its end takes the single mode and the chosen role with it.
+TEST_F(StageUnits, AStageLeftBeforeItsEndEndsTheSingleMode) {
+    UserData& user = *MainController::userData;
+    user.setSingleMode(true);
+    user.setSingleRoleData(1, 2, 3);
+    SingleController::node();
+    EXPECT_TRUE(user.getIsSingleMode());
+    runFrames(1);
+    EXPECT_FALSE(user.getIsSingleMode());
+    EXPECT_FALSE(user.haveSingleData());
 }
 
 TEST_F(StageUnits, ACameraStepWhileAGlideStaysOnReusesItsScreen) {
