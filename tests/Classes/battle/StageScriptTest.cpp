@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace test {
 namespace {
 
@@ -27,7 +29,7 @@ std::unique_ptr<qv::XMLNode> parse(const char* text) {
 
 TEST(StageScript, StepsKeepTheirOrderAndUnknownOnesAreSkipped) {
     const auto config = parse(R"(<single><guide>
-        <dialog><l id="5" dir="0" icon="3"/><l id="6" dir="2"/></dialog>
+        <dialog><l id="5" dir="0" icon="3"/><l id="6" dir="2"/><l dir="1"/></dialog>
         <dance/>
         <wait time="3"/>
         <camera id="-1" x="-1" y="640" speed="8" end="1"/>
@@ -42,10 +44,11 @@ TEST(StageScript, StepsKeepTheirOrderAndUnknownOnesAreSkipped) {
     const auto& steps = data.steps();
     ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps[0].type, StepType::Dialog);
-    ASSERT_EQ(steps[0].dialog->lines.size(), 2u);
+    ASSERT_EQ(steps[0].dialog->lines.size(), 3u);
     EXPECT_TRUE(steps[0].dialog->lines[0].playerSide);
     EXPECT_EQ(steps[0].dialog->lines[0].icon, 3);
     EXPECT_FALSE(steps[0].dialog->lines[1].playerSide);
+    EXPECT_FALSE(steps[0].dialog->lines[2].playerSide);
     EXPECT_EQ(steps[1].type, StepType::Wait);
     EXPECT_EQ(steps[1].time, 3.0f);
     EXPECT_EQ(steps[2].camera->target, -1);
@@ -98,7 +101,7 @@ class StageUnits : public InGame {};
 
 TEST_F(StageUnits, TheStagesMonstersCountOnlyThoseMadeAndTakeTheirIdsFromTheScript) {
     const auto config = parse(R"(<single>
-        <md><ghoul name="10" lv="2" ani="2001" hp="40"/><king name="11" lv="8" ani="2006" hp="600" boss="1"/></md>
+        <md><ghoul name="10" lv="2" ani="2001" hp="40" mp="9" speed="5" pr="4" ar="6" atr="1" at="3" power="12"/><king name="11" lv="8" ani="2006" hp="600" boss="1"/></md>
         <mskilllist><crush min="12" max="20" ct="6"/></mskilllist>
         <mlist><m id="7" type="2"><s name="crush"/><s name="crush"/></m><m id="8" type="3"/><m id="3" type="1"/></mlist>
         <nlist><n id="4321" x="10" y="12" anim="3001" name="20"/></nlist>
@@ -127,6 +130,12 @@ TEST_F(StageUnits, TheStagesMonstersCountOnlyThoseMadeAndTakeTheirIdsFromTheScri
     EXPECT_EQ(king->fight.skillCritical, 1000);
     EXPECT_TRUE(ghoul->hasId(idOf(1003, UnitId::kMonster)));
     EXPECT_EQ(ghoul->grade, 1);
+    EXPECT_EQ(ghoul->getLevel(), 2);
+    EXPECT_EQ(ghoul->getMaxMP(), 9u);
+    EXPECT_EQ(ghoul->getMoveData().speed, 5);
+    EXPECT_EQ((std::array{ghoul->patrolRange, ghoul->aggroRange, ghoul->attackRange, ghoul->attackInterval,
+                          ghoul->soulValue}),
+              (std::array<int16_t, 5>{4, 6, 1, 3, 12}));
     EXPECT_NE(king->getFriendly(), 0) << "no enemy until a step shows it";
     EXPECT_FALSE(data.getSingleMonster(3));
 
