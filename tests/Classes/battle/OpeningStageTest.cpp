@@ -392,9 +392,9 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     EXPECT_FALSE(lines.isLineComplete());
     tap(kScreenCentre);
     EXPECT_TRUE(lines.isLineComplete());
-    EXPECT_EQ(lines.getDialogIndex(), 0u);
+    EXPECT_EQ(lines.getDialogIndex(), 0);
     tap(kScreenCentre);
-    EXPECT_EQ(lines.getDialogIndex(), 1u);
+    EXPECT_EQ(lines.getDialogIndex(), 1);
     EXPECT_FALSE(lines.isLineComplete());
     EXPECT_EQ(box.getAnchorPoint(), (engine::Point{1, 1}));
     runFor(0.6);

@@ -4,6 +4,7 @@
 #include "Classes/battle/stage/SingleData.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/steps/CinematicScreens.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/world/GameWorld.h"
@@ -190,6 +191,17 @@ TEST_F(StageUnits, AGlideAfterAHiddenUnitGivesTheCameraBackWhereItStands) {
         glide->removeFromParent();
     }
     EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), before) << "not thrown to the map's corner";
+
+    // A jump to it holds still too.
+    const SingleCartoonData jump{.type = StepType::Camera, .camera = SingleCameraData{.target = 5}};
+    const engine::Ref<CameraScreen> cut{CameraScreen::node()};
+    cut->parseCartoonData(&jump);
+    world().addChild(cut.get());
+    cut->init();
+    EXPECT_TRUE(cut->isOver());
+    runFrames(1);
+    EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), before);
+    cut->removeFromParent();
 }
 
 // A step that makes no screen takes one frame; one with a screen, a frame to start and one to end. The
@@ -243,6 +255,55 @@ TEST_F(StageUnits, AStageLeftBeforeItsEndEndsTheSingleMode) {
     runFrames(1);
     EXPECT_FALSE(user.getIsSingleMode());
     EXPECT_FALSE(user.haveSingleData());
+}
+
+// Frame by frame: the bars are in on their 11th frame and the HUD is away while they are there; a wait ends
+// in the frame in which its time has passed; lines on black go on a frame after each is whole, and the last
+// stays 3 s.
+TEST_F(StageUnits, TheCinematicScreensKeepTheirFrames) {
+    const auto started = [&](SingleCartoon* screen, const SingleCartoonData& step) {
+        const engine::Ref<SingleCartoon> kept{screen};
+        screen->parseCartoonData(&step);
+        world().addChild(screen);
+        screen->init();
+        return kept;
+    };
+    ASSERT_TRUE(GameMenu::current());
+    {
+        const auto bars = started(BlackScreen::node(), {.type = StepType::BlackScreen});
+        EXPECT_FALSE(GameMenu::current()->isVisible());
+        for (int frame = 1; frame <= 10; ++frame) {
+            bars->update(0.05f);
+            EXPECT_FALSE(bars->isOver()) << frame;
+        }
+        bars->update(0.05f);
+        EXPECT_TRUE(bars->isOver());
+        bars->removeFromParent();
+    }
+    runFrames(1);
+    EXPECT_TRUE(GameMenu::current()->isVisible());
+
+    const auto wait = started(WaitScreen::node(), {.type = StepType::Wait, .time = 2});
+    for (int frame = 1; frame <= 3; ++frame)
+        wait->update(0.5f);
+    EXPECT_FALSE(wait->isOver());
+    wait->update(0.5f);
+    EXPECT_TRUE(wait->isOver());
+    wait->removeFromParent();
+
+    const SingleCartoonData story{.type = StepType::BlackInfo,
+                                  .dialog = SingleDialogData{{{"ab", false, 0}, {"c", false, 0}}}};
+    const auto info = started(BlackInfoScreen::node(), story);
+    EXPECT_FALSE(info->isEnable()) << "no touch hurries it";
+    const std::pair<float, bool> frames[] = {
+        {0.11f, false}, {0.11f, false}, {0.11f, false}, // "a", "b", whole
+        {0.01f, false}, {0.11f, false}, {0.11f, false}, // the next line, "c", whole
+        {2.8f, false},  {0.3f, true}};                  // held 3 s
+    for (const auto& [seconds, over] : frames) {
+        info->update(seconds);
+        EXPECT_EQ(info->isOver(), over) << seconds;
+    }
+    info->removeFromParent();
 }
 
 TEST_F(StageUnits, ACameraStepWhileAGlideStaysOnReusesItsScreen) {
