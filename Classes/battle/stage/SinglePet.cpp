@@ -125,9 +125,9 @@ bool SinglePet::halt(const ActPack& order) {
 
 bool SinglePet::takeOrder(const ActPack& order) {
     move_.speed = order.speed;
-    // A monster's walk follows its direction; the heading only turns it.
     if (actList_.size() == 1) {
-        setMoveData(order.facing(), true, order.angle);
+        setMoveData(order.facing(), true,
+                    int(fixMoveDegree(tileCentre(order.position), float(order.angle), getPosition())));
         return false;
     }
     if (actList_.size() > kCatchUpAfter) {
@@ -149,7 +149,7 @@ bool SinglePet::walk(const ActPack& order) {
         actList_.pop_front();
         return true;
     }
-    setMoveData(order.facing(), true, order.angle);
+    setMoveData(order.facing(), true, int(fixDegree(float(order.angle), getPosition(), next)));
     return false;
 }
 

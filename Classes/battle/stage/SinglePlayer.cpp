@@ -102,8 +102,7 @@ void SinglePlayer::attack(GameWorld& world, Unit& opponent) {
     auto* monster = dynamic_cast<SingleMonster*>(&opponent);
     if (!monster)
         return;
-    if (getAim() != monster)
-        releaseOpponent();
+    releaseOpponent();
     setAim(monster);
     monster->setCounterattack(*getUnitId());
 }

@@ -1,4 +1,5 @@
 #include "sample/server/modules/LowSynchro.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/avatar/sheet/SingleAttributeResponse.h"
 #include "Classes/battle/Fast.h"
@@ -347,6 +348,34 @@ TEST_F(LowSynchro, AnotherPlayerAndAPetFindTheirOwnWayAndTheIdlePlayerStrikesANe
     EXPECT_EQ(other->getAim(), nullptr);
     runFor(1);
     EXPECT_EQ(other->getAim(), near);
+    EXPECT_EQ(near->getState(), SingleMonster::State::Counterattacking);
+    // Sent on, it lets the monster go.
+    push(Packet(0x9111).u16(uint64_t(goal.x)).u16(uint64_t(goal.y)).u8(0).u16(32).u32(kOtherRole).u16(0));
+    runFrames(1);
+    EXPECT_NE(near->getState(), SingleMonster::State::Counterattacking);
+}
+
+// Outside the mode a player's move is the server's own: no path of the client's, no stop short of the point.
+TEST_F(LowSynchro, OutsideTheModeAnotherPlayerTakesTheServersMoveAsItIs) {
+    constexpr uint32_t kOtherRole = 5160;
+    SinglePlayer* other = SinglePlayer::initSinglePlayer();
+    other->reset();
+    other->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 56)));
+    other->setRoleId(kOtherRole);
+    other->setPosition(tileCentre({6, 24}));
+    world().addSp(other, true, true, GameWorld::kUnitLayer);
+    MainController::userData->lowSynchro = false;
+    const engine::Point goal = tileCentre({9, 24});
+    push(Packet(0x9111, ActPack::kMove)
+             .u16(uint64_t(goal.x))
+             .u16(uint64_t(goal.y))
+             .u8(0)
+             .u16(32)
+             .u32(kOtherRole)
+             .u16(0));
+    MainController::userData->lowSynchro = true;
+    ASSERT_EQ(other->getActList().size(), 1u);
+    EXPECT_EQ(other->getActList().front().position, goal);
 }
 
 TEST_F(LowSynchro, AnIdlePlayerWithNoMonsterBesideItWalksToOneInReachAfterTenSeconds) {

@@ -2,6 +2,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/battle/SkillElement.h"
 #include "Classes/battle/stage/SingleController.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/SingleUser.h"
@@ -9,6 +10,7 @@
 #include "Classes/battle/stage/steps/TeachingScreens.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/login/LoginData.h"
@@ -23,9 +25,14 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/ui/TouchEvent.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/AtLogin.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace test {
 namespace {
@@ -47,6 +54,15 @@ protected:
     }
 
     SingleController& stage() const { return *SingleController::current(); }
+    /// Starts a screen of the step as the stage starts its own.
+    engine::Ref<SingleCartoon> play(SingleCartoon* screen, const SingleCartoonData& step) {
+        const engine::Ref<SingleCartoon> kept{screen};
+        screen->parseCartoonData(&step);
+        stage().addChild(screen);
+        screen->setSingleController(&stage());
+        screen->init();
+        return kept;
+    }
     SingleUser& player() const { return *SingleUser::current(); }
     StepType stepType() const {
         const size_t index = stage().getStepIndex();
@@ -131,6 +147,21 @@ TEST_F(OpeningStage, TheHeroCannotFallHere) {
     EXPECT_FALSE(server.received(0xAD05));
 }
 
+// Its steps lie in the layouts' top-down space over the whole screen, and the HUD shows none of its buttons.
+TEST_F(OpeningStage, ItCoversTheScreenTopDownOverAHudThatIsHidden) {
+    ASSERT_TRUE(runUntil([&] { return stage().getStepIndex() > 0; }));
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
+    EXPECT_EQ(stage().getPosition(), (engine::Point{zero.x, screen.height + zero.y}));
+    EXPECT_EQ(stage().getScaleY(), -1);
+    EXPECT_EQ(stage().getWidth(), uint16_t(screen.width));
+    EXPECT_EQ(stage().getHeigh(), uint16_t(screen.height));
+    MainUI* hud = MainUI::getInstance();
+    ASSERT_TRUE(hud && hud->getTouchChat());
+    EXPECT_FALSE(hud->getTouchChat()->isVisible());
+    EXPECT_FALSE(hud->getMenuButton(MainUI::kRewardButton)->isVisible());
+}
+
 TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     EXPECT_EQ(player().getFast(UserData::kBasicAttackSlot)->getId(), 1000u);
     EXPECT_EQ(player().getFast(0)->getId(), 500u);
@@ -202,6 +233,10 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     EXPECT_TRUE(soul->getChildByTag(kSoulMarkerTag)) << "the soul button blinks";
     saveScreenshot("stage-soul");
     // The prologue's guide points at the soul button, and while it runs only a touch there ends the lesson.
+    tap(kScreenCentre);
+    runFrames(2);
+    EXPECT_EQ(stepType(), StepType::UseSoulTeach);
+    EXPECT_TRUE(soul->getChildByTag(kSoulMarkerTag));
     tap(*soul);
     reach(StepType::Dialog);
     EXPECT_FALSE(soul->getChildByTag(kSoulMarkerTag));
@@ -310,14 +345,7 @@ TEST_F(OpeningStage, AnArrowBobsOnWhileItWaits) {
 
 TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     reach(StepType::BlackInfo);
-    const auto run = [&](SingleCartoon* screen, const SingleCartoonData& step) {
-        const engine::Ref<SingleCartoon> kept{screen};
-        screen->parseCartoonData(&step);
-        stage().addChild(screen);
-        screen->setSingleController(&stage());
-        screen->init();
-        return kept;
-    };
+    const auto run = [&](SingleCartoon* screen, const SingleCartoonData& step) { return play(screen, step); };
     SingleMonster* first = stage().getSingleData().getSingleMonster(1);
     ASSERT_TRUE(first && stage().getSingleData().getSingleMonster(2));
     const engine::Point near = tileAt(player().getPosition()) + engine::Point{3, 0};
@@ -364,9 +392,9 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     EXPECT_FALSE(lines.isLineComplete());
     tap(kScreenCentre);
     EXPECT_TRUE(lines.isLineComplete());
-    EXPECT_EQ(lines.getDialogIndex(), 0u);
+    EXPECT_EQ(lines.getDialogIndex(), 0);
     tap(kScreenCentre);
-    EXPECT_EQ(lines.getDialogIndex(), 1u);
+    EXPECT_EQ(lines.getDialogIndex(), 1);
     EXPECT_FALSE(lines.isLineComplete());
     EXPECT_EQ(box.getAnchorPoint(), (engine::Point{1, 1}));
     runFor(0.6);
@@ -384,11 +412,175 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
         {{8, 22}, false}, {{12, 22}, false}, {{10, 25}, false}, {{9, 20}, true}, {{11, 24}, true}};
     for (const auto& [tile, inside] : places) {
         player().setPosition(tileCentre(tile));
+        player().setAim(first);
+        player().setAutoRun(
+            GameWorld::current()->caculateAutoRun(player().getPosition(), tileCentre({4, 22})));
+        ASSERT_TRUE(player().getAutoRun());
         const auto walk = run(MoveToScreen::node(), area);
         runFrames(1);
         EXPECT_EQ(walk->isOver(), inside) << tile.x << "," << tile.y;
+        // Arrived, the player stands: no aim, no walk.
+        EXPECT_EQ(player().getAim() == nullptr, inside);
+        EXPECT_EQ(player().getAutoRun() == nullptr, inside);
         walk->removeFromParent();
     }
+}
+
+TEST_F(OpeningStage, TheStepsThatOnlyActDoSoInTheirFirstFrame) {
+    reach(StepType::BlackInfo);
+    stage().unscheduleUpdate();
+    SingleMonster* second = stage().getSingleData().getSingleMonster(2);
+    ASSERT_TRUE(second);
+    const engine::Point near = tileAt(player().getPosition()) + engine::Point{2, 0};
+    second->initData(int32_t(near.x), int32_t(near.y), 0, false, false, 0, 0);
+    ASSERT_TRUE(second->isLive());
+
+    // The attack lesson stops the walk at once, and is over in its first frame.
+    player().setAutoRun(GameWorld::current()->caculateAutoRun(player().getPosition(), tileCentre({4, 22})));
+    ASSERT_TRUE(player().getAutoRun());
+    const auto lesson = play(SingleCartoon::node(StepType::AttackTeach), {.type = StepType::AttackTeach});
+    EXPECT_FALSE(player().getAutoRun());
+    EXPECT_FALSE(lesson->isOver());
+    runFrames(1);
+    EXPECT_TRUE(lesson->isOver());
+
+    const auto hide =
+        play(SingleCartoon::node(StepType::RemoveMonster), {.type = StepType::RemoveMonster, .id = 2});
+    EXPECT_TRUE(hide->isOver());
+    EXPECT_TRUE(second->isUnShow());
+
+    player().changeHorse(1, 30);
+    ASSERT_NE(player().getHorse(), 0);
+    const auto dismount = play(SingleCartoon::node(StepType::RemoveHorse), {.type = StepType::RemoveHorse});
+    EXPECT_TRUE(dismount->isOver());
+    EXPECT_EQ(player().getHorse(), 0);
+
+    // The soul button, hidden with the HUD, shows with the skill it now holds.
+    SoulButton* soul = SoulButton::current();
+    ASSERT_TRUE(soul);
+    EXPECT_FALSE(soul->isVisible());
+    const auto unlock =
+        play(SingleCartoon::node(StepType::UnlockSoulSkill), {.type = StepType::UnlockSoulSkill});
+    EXPECT_TRUE(unlock->isOver());
+    EXPECT_TRUE(soul->isVisible());
+    EXPECT_EQ(player().getFast(UserData::kSoulSkillSlot)->getId(), SingleUser::kSoulSkillId);
+
+    for (const auto& screen : {lesson, hide, dismount, unlock})
+        screen->removeFromParent();
+    stage().scheduleUpdate();
+}
+
+TEST_F(OpeningStage, ASkillStepShowsItsKind) {
+    reach(StepType::BlackInfo);
+    stage().unscheduleUpdate();
+    GameWorld& world = *GameWorld::current();
+    SingleMonster* second = stage().getSingleData().getSingleMonster(2);
+    ASSERT_TRUE(second);
+    const engine::Point near = tileAt(player().getPosition()) + engine::Point{2, 0};
+    second->initData(int32_t(near.x), int32_t(near.y), 0, false, false, 0, 0);
+    std::vector<engine::Ref<SingleCartoon>> screens;
+
+    // A monster's attack on the player is queued on the monster, and the step goes on at once.
+    second->getActList().clear();
+    const SingleCartoonData attack{.type = StepType::Skill, .skill = SingleSkillData{.kind = 1, .user = 2}};
+    screens.push_back(play(SkillShowScreen::node(), attack));
+    EXPECT_TRUE(screens.back()->isOver());
+    ASSERT_FALSE(second->getActList().empty());
+    const ActPack& blow = second->getActList().back();
+    EXPECT_EQ(blow.kind, ActPack::kAttack);
+    EXPECT_EQ(blow.skillId, kPlainAttackSkill);
+    EXPECT_EQ(blow.aim, *player().getUnitId());
+
+    // The flash shakes the camera by 10 points one way and then back.
+    world.setAutoCamera(false);
+    CCellWorld& cells = *world.getMap()->getMap();
+    cells.locateCamera(40, 40);
+    const engine::Point still = cells.getCurrentLayer()->getMapCamera();
+    ASSERT_EQ(still, (engine::Point{40, 40})) << "room to shake";
+    const SingleCartoonData flash{.type = StepType::Skill, .skill = SingleSkillData{.kind = 2, .time = 1}};
+    screens.push_back(play(SkillShowScreen::node(), flash));
+    ASSERT_TRUE(runUntil([&] { return cells.getCurrentLayer()->getMapCamera() != still; }, 0.5));
+    EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), (still + engine::Point{10, 10}));
+    ASSERT_TRUE(runUntil([&] { return cells.getCurrentLayer()->getMapCamera() == still; }, 0.5));
+    EXPECT_TRUE(runUntil([&] { return screens.back()->isOver(); }, 1.5));
+    world.setAutoCamera(true);
+
+    // Effects at points stay on the map after the step, which ends with a laugh.
+    const size_t sprites = findAll<SpriteExt1>().size();
+    const SingleCartoonData points{
+        .type = StepType::Skill,
+        .skill = SingleSkillData{.kind = 3,
+                                 .effectName = "008013",
+                                 .effectFile = "g2d/effect/effect_008013/output/effect.bin",
+                                 .time = 0.5f,
+                                 .points = {{560, 700}, {660, 740}}}};
+    screens.push_back(play(SkillShowScreen::node(), points));
+    EXPECT_EQ(findAll<SpriteExt1>().size(), sprites + 2);
+    EXPECT_FALSE(screens.back()->isOver());
+    const size_t heard = host.audio().effects.size();
+    ASSERT_TRUE(runUntil([&] { return screens.back()->isOver(); }, 1));
+    ASSERT_GT(host.audio().effects.size(), heard);
+    EXPECT_THAT(host.audio().effects.back().path, testing::EndsWith("bosslaugh.mp3"));
+    EXPECT_EQ(findAll<SpriteExt1>().size(), sprites + 2);
+
+    // A skill's effect stands at its user; without a user there is none, and the step goes on.
+    const size_t elements = findAll<SkillElement>().size();
+    SingleCartoonData effect{.type = StepType::Skill,
+                             .skill =
+                                 SingleSkillData{.kind = 4, .user = 0, .effectName = "8015", .time = 0.5f}};
+    screens.push_back(play(SkillShowScreen::node(), effect));
+    EXPECT_TRUE(screens.back()->isOver());
+    EXPECT_EQ(findAll<SkillElement>().size(), elements);
+    effect.skill->user = SingleSkillData::kLocalPlayer;
+    screens.push_back(play(SkillShowScreen::node(), effect));
+    EXPECT_FALSE(screens.back()->isOver());
+    const auto shown = findAll<SkillElement>();
+    ASSERT_EQ(shown.size(), elements + 1);
+    const bool atThePlayer = std::ranges::any_of(
+        shown, [&](const SkillElement* each) { return each->getPosition() == player().getPosition(); });
+    EXPECT_TRUE(atThePlayer);
+
+    for (const auto& screen : screens)
+        screen->removeFromParent();
+    stage().scheduleUpdate();
+}
+
+// A walk that need not be waited for lets the stage go on at once; one that cannot arrive is planned three
+// times more, then ends where the walker stands, facing the step's way.
+TEST_F(OpeningStage, AWalkByScriptEndsAtOnceOrAfterItsRetries) {
+    reach(StepType::BlackInfo);
+    stage().unscheduleUpdate();
+    const engine::Point tile = tileAt(player().getPosition());
+    const SingleCartoonData onward{
+        .type = StepType::AutoMove,
+        .autoMove = SingleAutoMoveData{.tile = tile + engine::Point{4, 0}, .noWait = true}};
+    const auto walk = play(AutoMoveScreen::node(), onward);
+    EXPECT_TRUE(walk->isOver());
+    EXPECT_TRUE(player().getAutoRun()) << "the player walks on";
+    walk->removeFromParent();
+    player().cancelAutoRun();
+
+    SingleMonster* second = stage().getSingleData().getSingleMonster(2);
+    ASSERT_TRUE(second);
+    second->initData(int32_t(tile.x + 2), int32_t(tile.y), 0, false, false, 0, 0);
+    second->getActList().clear();
+    const SingleCartoonData nowhere{
+        .type = StepType::AutoMove,
+        .autoMove = SingleAutoMoveData{.unit = 2,
+                                       .tile = {5000, 5000},
+                                       .direction = uint8_t(second->getDirection() == 1 ? 2 : 1),
+                                       .hideOnArrival = true}};
+    const auto stuck = play(AutoMoveScreen::node(), nowhere);
+    for (int frame = 0; frame < 3; ++frame) {
+        runFrames(1);
+        EXPECT_FALSE(stuck->isOver()) << frame;
+    }
+    runFrames(1);
+    EXPECT_TRUE(stuck->isOver());
+    EXPECT_EQ(second->getDirection(), nowhere.autoMove->direction);
+    EXPECT_TRUE(second->isUnShow());
+    stuck->removeFromParent();
+    stage().scheduleUpdate();
 }
 
 /// The stage's end, with the game server connected as a build that logs in over it is from its start.

@@ -1,7 +1,10 @@
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
 #include "Classes/battle/stage/SingleController.h"
 #include "Classes/battle/stage/SingleData.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/steps/CinematicScreens.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/world/GameWorld.h"
@@ -14,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace test {
 namespace {
 
@@ -25,7 +30,7 @@ std::unique_ptr<qv::XMLNode> parse(const char* text) {
 
 TEST(StageScript, StepsKeepTheirOrderAndUnknownOnesAreSkipped) {
     const auto config = parse(R"(<single><guide>
-        <dialog><l id="5" dir="0" icon="3"/><l id="6" dir="2"/></dialog>
+        <dialog><l id="5" dir="0" icon="3"/><l id="6" dir="2"/><l dir="1"/></dialog>
         <dance/>
         <wait time="3"/>
         <camera id="-1" x="-1" y="640" speed="8" end="1"/>
@@ -40,10 +45,11 @@ TEST(StageScript, StepsKeepTheirOrderAndUnknownOnesAreSkipped) {
     const auto& steps = data.steps();
     ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps[0].type, StepType::Dialog);
-    ASSERT_EQ(steps[0].dialog->lines.size(), 2u);
+    ASSERT_EQ(steps[0].dialog->lines.size(), 3u);
     EXPECT_TRUE(steps[0].dialog->lines[0].playerSide);
     EXPECT_EQ(steps[0].dialog->lines[0].icon, 3);
     EXPECT_FALSE(steps[0].dialog->lines[1].playerSide);
+    EXPECT_FALSE(steps[0].dialog->lines[2].playerSide);
     EXPECT_EQ(steps[1].type, StepType::Wait);
     EXPECT_EQ(steps[1].time, 3.0f);
     EXPECT_EQ(steps[2].camera->target, -1);
@@ -96,7 +102,7 @@ class StageUnits : public InGame {};
 
 TEST_F(StageUnits, TheStagesMonstersCountOnlyThoseMadeAndTakeTheirIdsFromTheScript) {
     const auto config = parse(R"(<single>
-        <md><ghoul name="10" lv="2" ani="2001" hp="40"/><king name="11" lv="8" ani="2006" hp="600" boss="1"/></md>
+        <md><ghoul name="10" lv="2" ani="2001" hp="40" mp="9" speed="5" pr="4" ar="6" atr="1" at="3" power="12"/><king name="11" lv="8" ani="2006" hp="600" boss="1"/></md>
         <mskilllist><crush min="12" max="20" ct="6"/></mskilllist>
         <mlist><m id="7" type="2"><s name="crush"/><s name="crush"/></m><m id="8" type="3"/><m id="3" type="1"/></mlist>
         <nlist><n id="4321" x="10" y="12" anim="3001" name="20"/></nlist>
@@ -125,6 +131,12 @@ TEST_F(StageUnits, TheStagesMonstersCountOnlyThoseMadeAndTakeTheirIdsFromTheScri
     EXPECT_EQ(king->fight.skillCritical, 1000);
     EXPECT_TRUE(ghoul->hasId(idOf(1003, UnitId::kMonster)));
     EXPECT_EQ(ghoul->grade, 1);
+    EXPECT_EQ(ghoul->getLevel(), 2);
+    EXPECT_EQ(ghoul->getMaxMP(), 9u);
+    EXPECT_EQ(ghoul->getMoveData().speed, 5);
+    EXPECT_EQ((std::array{ghoul->patrolRange, ghoul->aggroRange, ghoul->attackRange, ghoul->attackInterval,
+                          ghoul->soulValue}),
+              (std::array<int16_t, 5>{4, 6, 1, 3, 12}));
     EXPECT_NE(king->getFriendly(), 0) << "no enemy until a step shows it";
     EXPECT_FALSE(data.getSingleMonster(3));
 
@@ -179,6 +191,17 @@ TEST_F(StageUnits, AGlideAfterAHiddenUnitGivesTheCameraBackWhereItStands) {
         glide->removeFromParent();
     }
     EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), before) << "not thrown to the map's corner";
+
+    // A jump to it holds still too.
+    const SingleCartoonData jump{.type = StepType::Camera, .camera = SingleCameraData{.target = 5}};
+    const engine::Ref<CameraScreen> cut{CameraScreen::node()};
+    cut->parseCartoonData(&jump);
+    world().addChild(cut.get());
+    cut->init();
+    EXPECT_TRUE(cut->isOver());
+    runFrames(1);
+    EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), before);
+    cut->removeFromParent();
 }
 
 // A step that makes no screen takes one frame; one with a screen, a frame to start and one to end. The
@@ -220,6 +243,67 @@ TEST_F(StageUnits, TheStepsPlayInTurnAndTheLetterboxLiesOverTheOtherScreens) {
     EXPECT_EQ(stage->getStepIndex(), 8u);
     EXPECT_TRUE(stage->isControllerOk()) << "the last wait runs";
     stage->removeFromParent();
+}
+
+// A stage left before its end takes the single mode and the chosen role with it.
+TEST_F(StageUnits, AStageLeftBeforeItsEndEndsTheSingleMode) {
+    UserData& user = *MainController::userData;
+    user.setSingleMode(true);
+    user.setSingleRoleData(1, 2, 3);
+    SingleController::node();
+    EXPECT_TRUE(user.getIsSingleMode());
+    runFrames(1);
+    EXPECT_FALSE(user.getIsSingleMode());
+    EXPECT_FALSE(user.haveSingleData());
+}
+
+// Frame by frame: the bars are in on their 11th frame and the HUD is away while they are there; a wait ends
+// in the frame in which its time has passed; lines on black go on a frame after each is whole, and the last
+// stays 3 s.
+TEST_F(StageUnits, TheCinematicScreensKeepTheirFrames) {
+    const auto started = [&](SingleCartoon* screen, const SingleCartoonData& step) {
+        const engine::Ref<SingleCartoon> kept{screen};
+        screen->parseCartoonData(&step);
+        world().addChild(screen);
+        screen->init();
+        return kept;
+    };
+    ASSERT_TRUE(GameMenu::current());
+    {
+        const auto bars = started(BlackScreen::node(), {.type = StepType::BlackScreen});
+        EXPECT_FALSE(GameMenu::current()->isVisible());
+        for (int frame = 1; frame <= 10; ++frame) {
+            bars->update(0.05f);
+            EXPECT_FALSE(bars->isOver()) << frame;
+        }
+        bars->update(0.05f);
+        EXPECT_TRUE(bars->isOver());
+        bars->removeFromParent();
+    }
+    runFrames(1);
+    EXPECT_TRUE(GameMenu::current()->isVisible());
+
+    const auto wait = started(WaitScreen::node(), {.type = StepType::Wait, .time = 2});
+    for (int frame = 1; frame <= 3; ++frame)
+        wait->update(0.5f);
+    EXPECT_FALSE(wait->isOver());
+    wait->update(0.5f);
+    EXPECT_TRUE(wait->isOver());
+    wait->removeFromParent();
+
+    const SingleCartoonData story{.type = StepType::BlackInfo,
+                                  .dialog = SingleDialogData{{{"ab", false, 0}, {"c", false, 0}}}};
+    const auto info = started(BlackInfoScreen::node(), story);
+    EXPECT_FALSE(info->isEnable()) << "no touch hurries it";
+    const std::pair<float, bool> frames[] = {
+        {0.11f, false}, {0.11f, false}, {0.11f, false}, // "a", "b", whole
+        {0.01f, false}, {0.11f, false}, {0.11f, false}, // the next line, "c", whole
+        {2.8f, false},  {0.3f, true}};                  // held 3 s
+    for (const auto& [seconds, over] : frames) {
+        info->update(seconds);
+        EXPECT_EQ(info->isOver(), over) << seconds;
+    }
+    info->removeFromParent();
 }
 
 TEST_F(StageUnits, ACameraStepWhileAGlideStaysOnReusesItsScreen) {

@@ -145,10 +145,49 @@ std::string TypedLine::rest() {
     return rest;
 }
 
+// Typed lines
+
+void TypedLines::take(const SingleCartoonData* step) {
+    dialog_ = step && step->dialog ? *step->dialog : SingleDialogData{};
+}
+
+const SingleDialogLine* TypedLines::start(int16_t index) {
+    complete_ = typing_ = false;
+    if (index < 0 || size_t(index) >= dialog_.lines.size())
+        return nullptr;
+    index_ = index;
+    typing_ = true;
+    typed_.start(dialog_.lines[size_t(index)].text);
+    return &dialog_.lines[size_t(index)];
+}
+
+bool TypedLines::type(float seconds, TextShow& text) {
+    if (typed_.allShown())
+        return true;
+    if (const std::string character = typed_.type(seconds); !character.empty())
+        text.addText(character, kWhite);
+    return false;
+}
+
+bool TypedLines::completeLine(TextShow& text) {
+    if (complete_)
+        return true;
+    complete_ = true;
+    holdTimer_ = 0;
+    if (const std::string rest = typed_.rest(); !rest.empty())
+        text.addText(rest, kWhite);
+    return false;
+}
+
 // Dialog
 
 DialogScreen* DialogScreen::node() {
     return made<DialogScreen>();
+}
+
+void DialogScreen::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    lines_.take(step);
 }
 
 bool DialogScreen::init() {
@@ -158,10 +197,10 @@ bool DialogScreen::init() {
     return true;
 }
 
-void DialogScreen::setDialogIndex(size_t index) {
-    const SingleDialogLine* line = startLine(index);
+void DialogScreen::setDialogIndex(int16_t index) {
+    const SingleDialogLine* line = lines_.start(index);
     if (!line)
-        return;
+        return setCartoonFinish();
     if (portrait_)
         portrait_->removeFromParent();
     portrait_ = upright(ui::UIResourcesManage::create(portraitPath(*line), false));
@@ -212,50 +251,21 @@ void DialogScreen::placeBox(const SingleDialogLine& line) {
     }
 }
 
-// Typed lines
-
-void TypedLinesScreen::update(float seconds) {
+void DialogScreen::update(float seconds) {
     if (over_)
         return;
-    if (complete_) {
-        holdTimer_ += seconds;
-        if (lineHeldLongEnough())
+    if (lines_.isComplete()) {
+        if (lines_.hold(seconds) >= kHoldTime)
             nextStep();
         return;
     }
-    if (!typing_)
-        return;
-    if (typed_.allShown())
-        return nextStep();
-    if (const std::string character = typed_.type(seconds); !character.empty())
-        text_->addText(character, kWhite);
+    if (lines_.isTyping() && lines_.type(seconds, *text_))
+        nextStep();
 }
 
-void TypedLinesScreen::takeDialog(const SingleCartoonData* step) {
-    SingleCartoon::parseCartoonData(step);
-    dialog_ = step && step->dialog ? *step->dialog : SingleDialogData{};
-}
-
-const SingleDialogLine* TypedLinesScreen::startLine(size_t index) {
-    complete_ = typing_ = false;
-    const auto* lines = &dialog_.lines;
-    if (index >= lines->size()) {
-        setCartoonFinish();
-        return nullptr;
-    }
-    index_ = index;
-    typing_ = true;
-    typed_.start((*lines)[index].text);
-    return &(*lines)[index];
-}
-
-void TypedLinesScreen::nextStep() {
-    if (complete_)
-        return setDialogIndex(index_ + 1);
-    complete_ = true;
-    holdTimer_ = 0;
-    if (const std::string rest = typed_.rest(); !rest.empty())
-        text_->addText(rest, kWhite);
+void DialogScreen::nextStep() {
+    if (lines_.completeLine(*text_))
+        setDialogIndex(int16_t(lines_.index() + 1));
 }
 
 void DialogScreen::onTouchEnded(const qv::TouchEvent*) {
@@ -274,6 +284,11 @@ BlackInfoScreen::BlackInfoScreen() {
     addChild(cover_);
 }
 
+void BlackInfoScreen::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    lines_.take(step);
+}
+
 bool BlackInfoScreen::init() {
     SingleCartoon::init();
     // No touch skips the lines.
@@ -287,16 +302,30 @@ bool BlackInfoScreen::init() {
     return true;
 }
 
-void BlackInfoScreen::setDialogIndex(size_t index) {
-    if (!startLine(index))
-        return;
+void BlackInfoScreen::setDialogIndex(int16_t index) {
+    if (!lines_.start(index))
+        return setCartoonFinish();
     text_->clearText();
     text_->addText("\n", kWhite);
 }
 
-bool BlackInfoScreen::lineHeldLongEnough() const {
-    const bool last = index_ + 1 >= dialog_.lines.size();
-    return !last || holdTimer_ >= kLastLineHold;
+void BlackInfoScreen::update(float seconds) {
+    if (over_)
+        return;
+    if (lines_.isComplete()) {
+        // Every line but the last goes on in the frame after it is whole.
+        const float held = lines_.hold(seconds);
+        if (!lines_.isLastLine() || held >= kLastLineHold)
+            nextStep();
+        return;
+    }
+    if (lines_.isTyping() && lines_.type(seconds, *text_))
+        nextStep();
+}
+
+void BlackInfoScreen::nextStep() {
+    if (lines_.completeLine(*text_))
+        setDialogIndex(int16_t(lines_.index() + 1));
 }
 
 // Camera
@@ -328,8 +357,9 @@ bool CameraScreen::init() {
     if (world)
         world->setAutoCamera(false);
     if (camera_.speed == 0) {
-        if (world)
-            world->getMap()->setCamera(getUnitPoint());
+        // A hidden unit is no target: the camera holds still until it shows.
+        if (const engine::Point target = getUnitPoint(); world && target != engine::Point{-1, -1})
+            world->getMap()->setCamera(target);
         setCartoonFinish();
     } else if (camera_.end) {
         over_ = true;
@@ -413,7 +443,7 @@ OverScreen* OverScreen::node() {
 
 void OverScreen::parseCartoonData(const SingleCartoonData* step) {
     SingleCartoon::parseCartoonData(step);
-    fadeStep_ = step ? uint8_t(step->value) : 0;
+    fadeStep_ = step ? uint8_t(step->value) : uint8_t(0);
 }
 
 bool OverScreen::init() {
@@ -434,8 +464,8 @@ bool OverScreen::init() {
 void OverScreen::update(float) {
     if (opacity_ >= kOpaque - fadeStep_)
         return setCartoonFinish();
-    opacity_ += fadeStep_;
-    cover_->setOpacity(uint8_t(opacity_));
+    opacity_ = uint8_t(opacity_ + fadeStep_);
+    cover_->setOpacity(opacity_);
 }
 
 } // namespace quivane

@@ -57,73 +57,84 @@ private:
     float timer_ = 0;
 };
 
-/// What the dialog and the lines on black share: lines typed a character at a time, each held a while once it
-/// is whole, then the next.
-class TypedLinesScreen : public SingleCartoon {
+/// The lines of a dialog, typed a character at a time onto a text view, each held once it is whole: what the
+/// dialog and the lines on black both show.
+class TypedLines {
 public:
-    void update(float seconds) override;
-    /// Shows the rest of the line, or goes on to the next one.
-    void nextStep();
-    virtual void setDialogIndex(size_t index) = 0;
+    /// A copy of the step's lines.
+    void take(const SingleCartoonData* step);
+    /// Starts typing line `index`; null when there is no such line.
+    const SingleDialogLine* start(int16_t index);
+    /// Types on while the line is not whole; true once all of it is shown.
+    bool type(float seconds, TextShow& text);
+    /// Shows the rest of the line at once; true when it was whole already.
+    bool completeLine(TextShow& text);
+    /// How long the whole line has been held, this frame's time added.
+    float hold(float seconds) { return holdTimer_ += seconds; }
 
-protected:
-    /// Starts typing line `index` of the step's dialog, or finishes the step when there is none.
-    const SingleDialogLine* startLine(size_t index);
-    /// Whether a whole line has been held long enough to go on.
-    virtual bool lineHeldLongEnough() const = 0;
-    /// Keeps the step and a copy of its dialog.
-    void takeDialog(const SingleCartoonData* step);
+    int16_t index() const { return index_; }
+    bool isComplete() const { return complete_; }
+    bool isTyping() const { return typing_; }
+    bool isLastLine() const { return size_t(index_) + 1 >= dialog_.lines.size(); }
 
+private:
     SingleDialogData dialog_;
-    size_t index_ = 0;
-    TypedLine typed_;
-    TextShow* text_ = nullptr;
-    float holdTimer_ = 0;
+    int16_t index_ = 0;
     bool complete_ = false;
+    float holdTimer_ = 0;
     bool typing_ = false;
+    TypedLine typed_;
 };
 
 /// Dialog lines one after the other: a touch shows the rest of the line, the next one goes on.
-class DialogScreen : public TypedLinesScreen {
+class DialogScreen : public SingleCartoon {
 public:
     static constexpr float kHoldTime = 5;
 
     static DialogScreen* node();
 
-    void parseCartoonData(const SingleCartoonData* step) override { takeDialog(step); }
+    void update(float seconds) override;
     bool init() override;
+    void parseCartoonData(const SingleCartoonData* step) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
 
-    void setDialogIndex(size_t index) override;
-    size_t getDialogIndex() const { return index_; }
-    bool isLineComplete() const { return complete_; }
+    void setDialogIndex(int16_t index);
+    /// Shows the rest of the line, or goes on to the next one.
+    void nextStep();
+    int16_t getDialogIndex() const { return lines_.index(); }
+    bool isLineComplete() const { return lines_.isComplete(); }
 
 private:
-    bool lineHeldLongEnough() const override { return holdTimer_ >= kHoldTime; }
     std::string portraitPath(const SingleDialogLine& line) const;
     void placeBox(const SingleDialogLine& line);
 
+    TypedLines lines_;
     ui::UIContainer* box_ = nullptr;
+    TextShow* text_ = nullptr;
     engine::Sprite* portrait_ = nullptr;
 };
 
 /// Lines typed on black, with no touch to hurry them; the last stays three seconds.
-class BlackInfoScreen : public TypedLinesScreen {
+class BlackInfoScreen : public SingleCartoon {
 public:
     static constexpr float kLastLineHold = 3;
 
     static BlackInfoScreen* node();
-    void parseCartoonData(const SingleCartoonData* step) override { takeDialog(step); }
 
     BlackInfoScreen();
 
+    void update(float seconds) override;
     bool init() override;
-    void setDialogIndex(size_t index) override;
+    void parseCartoonData(const SingleCartoonData* step) override;
+
+    void setDialogIndex(int16_t index);
+    /// Shows the rest of the line, or goes on to the next one.
+    void nextStep();
 
 private:
-    bool lineHeldLongEnough() const override;
-
+    TypedLines lines_;
     ui::UIContainer* cover_ = nullptr;
+    TextShow* text_ = nullptr;
 };
 
 /// The camera glides to a unit or a point and stays with it until a later step gives it back.
@@ -172,9 +183,9 @@ public:
     void doRelease() override {}
 
 private:
+    uint8_t opacity_ = 0;
+    uint8_t fadeStep_ = 0; ///< The low byte of the step's value.
     ui::UIContainer* cover_ = nullptr;
-    int opacity_ = 0;
-    int fadeStep_ = 0; ///< The low byte of the step's value.
 };
 
 } // namespace quivane

@@ -54,7 +54,7 @@ constexpr int kEffectLayer = 4;
 constexpr int kArrowOnTheRight = 3;
 constexpr float kArrowInset = 190;
 constexpr float kArrowHeightShare = 0.38f;
-constexpr float kArrowFrameInterval = 0.05f;
+constexpr float kFrameInterval = 0.05f;
 constexpr int kArrowTag = 1;
 constexpr float kResourceLevel = 100;
 constexpr uint32_t kResidentLevel = 100;
@@ -168,6 +168,11 @@ void TouchWheelScreen::visit() {
     setCartoonFinish();
 }
 
+void TouchWheelScreen::doRelease() {
+    releaseWheel();
+    SingleCartoon::doRelease();
+}
+
 void TouchWheelScreen::releaseWheel() {
     if (wheel_)
         engine::Director::instance().removePriorityTouchNode(wheel_.get());
@@ -180,12 +185,17 @@ MoveToScreen* MoveToScreen::node() {
     return made<MoveToScreen>();
 }
 
+void MoveToScreen::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    areas_ = step ? step->moveAreas : std::vector<engine::Rect>{};
+}
+
 void MoveToScreen::update(float) {
     SingleUser* player = SingleUser::current();
-    if (over_ || !player || !step_)
+    if (over_ || !player)
         return;
     const engine::Point tile = tileOf(*player);
-    for (const engine::Rect& area : step_->moveAreas) {
+    for (const engine::Rect& area : areas_) {
         const bool inside = area.origin.x <= tile.x && tile.x < area.origin.x + area.size.width &&
                             area.origin.y <= tile.y && tile.y < area.origin.y + area.size.height;
         if (!inside)
@@ -206,19 +216,22 @@ AutoMoveScreen* AutoMoveScreen::node() {
     return made<AutoMoveScreen>();
 }
 
+void AutoMoveScreen::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    move_ = step && step->autoMove ? *step->autoMove : SingleAutoMoveData{};
+}
+
 bool AutoMoveScreen::init() {
     SingleCartoon::init();
     coverScreen();
     initList();
-    if (step_ && step_->autoMove && step_->autoMove->noWait)
+    if (move_.noWait)
         setCartoonFinish();
     return true;
 }
 
 void AutoMoveScreen::initList() {
-    if (!step_ || !step_->autoMove)
-        return;
-    const SingleAutoMoveData& walk = *step_->autoMove;
+    const SingleAutoMoveData& walk = move_;
     if (walk.unit != 0) {
         if (SingleMonster* monster = stageMonster(walk.unit); monster && monster->getActList().empty())
             monster->doPursuit(walk.tile);
@@ -235,9 +248,9 @@ void AutoMoveScreen::initList() {
 }
 
 void AutoMoveScreen::update(float) {
-    if (over_ || !step_ || !step_->autoMove)
+    if (over_)
         return;
-    const SingleAutoMoveData& walk = *step_->autoMove;
+    const SingleAutoMoveData& walk = move_;
     if (walk.unit == 0) {
         SingleUser* player = SingleUser::current();
         if (!player)
@@ -260,7 +273,7 @@ void AutoMoveScreen::update(float) {
 }
 
 void AutoMoveScreen::arrive() {
-    const SingleAutoMoveData& walk = *step_->autoMove;
+    const SingleAutoMoveData& walk = move_;
     if (walk.unit == 0) {
         SingleUser* player = SingleUser::current();
         player->removeAim();
@@ -279,18 +292,18 @@ SkillShowScreen* SkillShowScreen::node() {
     return made<SkillShowScreen>();
 }
 
+void SkillShowScreen::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    skill_ = step && step->skill ? *step->skill : SingleSkillData{};
+}
+
 bool SkillShowScreen::init() {
     SingleCartoon::init();
-    const SingleSkillData* skill = step_ && step_->skill ? &*step_->skill : nullptr;
-    timeLeft_ = skill ? skill->time : 0;
-    if (skill && skill->kind == SingleSkillData::kAttack)
+    switch (skill_.kind) {
+    case SingleSkillData::kAttack:
         attack();
-    // An attack, a show of no time, and one of a kind that is not known are over at once.
-    if (!skill || skill->kind == SingleSkillData::kAttack || timeLeft_ <= 0) {
         setCartoonFinish();
         return true;
-    }
-    switch (skill->kind) {
     case SingleSkillData::kFlash: {
         const engine::Size screen = screenSize();
         flash_ = ui::UIContainer::containerWithSize(screen.width, screen.height);
@@ -304,22 +317,30 @@ bool SkillShowScreen::init() {
         break;
     }
     case SingleSkillData::kEffectsAtPoints:
-        for (const engine::Point point : skill->points)
+        for (const engine::Point point : skill_.points)
             createSkillShow(point);
         break;
     case SingleSkillData::kSkillEffect:
-        if (!showSkillEffect())
+        if (!showSkillEffect()) {
             setCartoonFinish();
+            return true;
+        }
         break;
     default:
         setCartoonFinish();
+        return true;
     }
+    timeLeft_ = skill_.time;
+    // A show of no time would never end: it shows what it places, and the stage goes on.
+    if (timeLeft_ <= 0)
+        setCartoonFinish();
     return true;
 }
 
 void SkillShowScreen::attack() {
-    const SingleSkillData& skill = *step_->skill;
-    SingleMonster* monster = stageMonster(skill.user);
+    if (skill_.user == 0)
+        return;
+    SingleMonster* monster = stageMonster(skill_.user);
     SingleUser* player = SingleUser::current();
     GameWorld* world = GameWorld::current();
     if (!monster || !player || !world || !monster->getUnitId() || !player->getUnitId())
@@ -335,16 +356,16 @@ void SkillShowScreen::createSkillShow(engine::Point point) {
         return;
     engine::Node* holder = engine::Node::create();
     SpriteExt1* effect = SpriteExt1::spriteWithNULL();
-    effect->loadAnimation(step_->skill->effectFile, step_->skill->effectName, false, true, kResourceLevel);
+    effect->loadAnimation(skill_.effectFile, skill_.effectName, false, true, kResourceLevel);
     effect->setAction(0, true);
-    effect->schedule("frames", kArrowFrameInterval, [effect](float) { effect->updateFrame(); });
+    effect->schedule("frames", kFrameInterval, [effect](float) { effect->updateFrame(); });
     holder->addChild(effect);
     world->getMap()->addSprite(holder, 0, 0);
     world->getMap()->setSpiritPosition(holder, point);
 }
 
 bool SkillShowScreen::showSkillEffect() {
-    const SingleSkillData& skill = *step_->skill;
+    const SingleSkillData& skill = skill_;
     uint16_t effectId = 0;
     const auto [end, error] =
         std::from_chars(skill.effectName.data(), skill.effectName.data() + skill.effectName.size(), effectId);
@@ -370,11 +391,11 @@ void SkillShowScreen::update(float seconds) {
     if (over_ || timeLeft_ <= 0)
         return;
     timeLeft_ -= seconds;
-    if (step_->skill->kind == SingleSkillData::kFlash)
+    if (skill_.kind == SingleSkillData::kFlash)
         shake(seconds);
     if (timeLeft_ > 0)
         return;
-    if (step_->skill->kind == SingleSkillData::kEffectsAtPoints)
+    if (skill_.kind == SingleSkillData::kEffectsAtPoints)
         playSound(UiSound::BossLaugh);
     setCartoonFinish();
 }
@@ -447,6 +468,13 @@ ArrowScreen* ArrowScreen::node() {
     return made<ArrowScreen>();
 }
 
+void ArrowScreen::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    timeLeft_ = step ? step->time : 0;
+    side_ = step ? step->value : 0;
+    monster_ = step ? step->id : 0;
+}
+
 bool ArrowScreen::init() {
     SingleCartoon::init();
     // The player walks and fights under the arrow.
@@ -454,14 +482,13 @@ bool ArrowScreen::init() {
     const engine::Size screen = screenSize();
     arrow_ = SpriteExt1::spriteWithNULL();
     arrow_->loadAnimation(kArrowFile, kAnimationSprite, false, true, kResourceLevel);
-    const bool right = step_ && step_->value == kArrowOnTheRight;
+    const bool right = side_ == kArrowOnTheRight;
     arrow_->setAnchorPoint({right ? 1.0f : 0.0f, 0.5f});
     arrow_->setPosition(right ? screen.width - kArrowInset : kArrowInset, kArrowHeightShare * screen.height);
     arrow_->setAction(right ? 0 : 1, true);
-    arrow_->schedule("frames", kArrowFrameInterval, [arrow = arrow_](float) { arrow->updateFrame(); });
+    arrow_->schedule("frames", kFrameInterval, [arrow = arrow_](float) { arrow->updateFrame(); });
     addChild(arrow_, 0, kArrowTag);
-    timeLeft_ = step_ ? step_->time : 0;
-    shown_ = !step_ || step_->id == 0;
+    shown_ = monster_ == 0;
     arrow_->setVisible(shown_);
     if (SingleUser* player = SingleUser::current())
         playerStart_ = player->getPosition();
@@ -471,7 +498,7 @@ bool ArrowScreen::init() {
 
 void ArrowScreen::update(float seconds) {
     if (!shown_) {
-        SingleMonster* monster = stageMonster(step_->id);
+        SingleMonster* monster = stageMonster(monster_);
         if (!monster || !monster->isLive()) {
             shown_ = true;
             arrow_->setVisible(true);

@@ -30,6 +30,7 @@ public:
 
     bool init() override;
     void visit() override;
+    void doRelease() override;
 
     /// The finger's animation has played.
     void simpleEnd(ui::SimpleAnimat* animation);
@@ -53,6 +54,11 @@ public:
     static MoveToScreen* node();
 
     void update(float seconds) override;
+    void parseCartoonData(const SingleCartoonData* step) override;
+
+private:
+    /// In tiles.
+    std::vector<engine::Rect> areas_;
 };
 
 /// The player or a monster walks to a tile. A walk that does not get there is planned again, three times at
@@ -65,12 +71,14 @@ public:
 
     bool init() override;
     void update(float seconds) override;
+    void parseCartoonData(const SingleCartoonData* step) override;
     virtual void initList();
 
 private:
     void arrive();
 
-    int retries_ = 0;
+    SingleAutoMoveData move_;
+    uint8_t retries_ = 0;
 };
 
 /// A monster's attack, a white flash with a shaking camera, effects at points of the map, or a skill's
@@ -81,6 +89,7 @@ public:
 
     bool init() override;
     void update(float seconds) override;
+    void parseCartoonData(const SingleCartoonData* step) override;
     void createSkillShow(engine::Point point);
 
 private:
@@ -88,11 +97,12 @@ private:
     bool showSkillEffect();
     void shake(float seconds);
 
-    ui::UIContainer* flash_ = nullptr;
     float timeLeft_ = 0;
     float blinkTimer_ = 0;
     float shakeTimer_ = 0;
     int8_t shakeSign_ = 1;
+    SingleSkillData skill_;
+    ui::UIContainer* flash_ = nullptr;
 };
 
 /// The soul power fills, and the player is asked to use it.
@@ -117,6 +127,7 @@ public:
     void update(float seconds) override;
     /// The arrow stays, and keeps counting.
     void setCartoonFinish() override { over_ = true; }
+    void parseCartoonData(const SingleCartoonData* step) override;
     void doRelease() override {}
 
     bool isShown() const { return shown_; }
@@ -124,11 +135,14 @@ public:
 private:
     void stepArrow(float seconds);
 
-    SpriteExt1* arrow_ = nullptr;
-    engine::Point playerStart_;
     float timeLeft_ = 0;
+    int32_t side_ = 0;
+    /// The stage's monster whose death shows the arrow; 0 shows it at once.
+    int32_t monster_ = 0;
     bool shown_ = true;
     bool moved_ = false;
+    engine::Point playerStart_;
+    SpriteExt1* arrow_ = nullptr;
 };
 
 } // namespace quivane
