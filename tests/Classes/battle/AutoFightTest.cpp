@@ -15,6 +15,7 @@
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/world.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Robot.h"
 #include "Classes/unit/player/User.h"
@@ -266,6 +267,63 @@ TEST_F(AutoFight, GoesOnWithItsSkillsOnTheNextMap) {
     ASSERT_TRUE(userData().isOnHook());
     ASSERT_FALSE(loop().getSkills().empty());
     EXPECT_EQ(loop().getSkills().back().get(), user().getFast(UserData::kBasicAttackSlot));
+    EXPECT_TRUE(loop().isRunning()) << "the pause of the map change ends on the next map";
+}
+
+TEST_F(AutoFight, CountsHpItselfOutsideDungeonsOnly) {
+    for (const auto& [kind, countsHp] : {std::pair{MapKind::Dungeon, false}, {MapKind::OpenWorld, true}}) {
+        SCOPED_TRACE(int(kind));
+        userData().onHookActionStop(false);
+        userData().mapKind = kind;
+        push(Packet(0x590F));
+        ASSERT_TRUE(userData().isOnHook());
+        EXPECT_EQ(loop().isTextHp(), countsHp);
+    }
+}
+
+TEST_F(AutoFight, TheServersEndStopsItUnaskedAndMayAskForARestart) {
+    const auto shows = [](int button) { return MainUI::getInstance()->getMenuButton(button)->isVisible(); };
+    for (const bool restart : {true, false}) {
+        SCOPED_TRACE(restart);
+        userData().saveStartOnHookFlag(false);
+        startAutoFight();
+        ASSERT_TRUE(shows(MainUI::kStopFightButton));
+        server.forgetRequests();
+        push(Packet(0x5911).u8(restart ? 1 : 0));
+        EXPECT_FALSE(userData().isOnHook());
+        EXPECT_TRUE(shows(MainUI::kAutoFightButton));
+        EXPECT_FALSE(shows(MainUI::kStopFightButton));
+        EXPECT_EQ(userData().getStartOnHookFlag(), restart);
+        waitForReplies();
+        EXPECT_FALSE(server.received(0x5910));
+    }
+}
+
+TEST_F(AutoFight, ItsLabelSaysWhetherThePlayerTravelsAndGoesWithIt) {
+    for (const bool travelling : {false, true}) {
+        SCOPED_TRACE(travelling);
+        if (travelling) {
+            world().setAutoRunLiser(nullptr);
+            world().setAutoRun(userData().mapId, 40, 22);
+            ASSERT_TRUE(runUntil([&] { return user().getAutoRun() != nullptr; }));
+        }
+        startAutoFight();
+        EXPECT_TRUE(showsText(travelling ? "Travelling" : "Auto-fighting"));
+        userData().onHookActionStop(false);
+        runFrames(1);
+        EXPECT_FALSE(showsText("Auto-fighting"));
+        EXPECT_EQ(showsText("Travelling"), travelling);
+    }
+}
+
+TEST_F(AutoFight, GathersTheMaterialThatItAimsAtInsteadOfFighting) {
+    const sample::Id moonpetal = sample::makeId(sample::kGatherableUnit, 2);
+    ASSERT_TRUE(runUntil([&] { return unit(moonpetal) != nullptr; }));
+    startAutoFight();
+    user().setAim(unit(moonpetal));
+    server.forgetRequests();
+    ASSERT_TRUE(runUntil([&] { return server.received(msg::GatherItem); }, 10));
+    EXPECT_FALSE(server.received(0x9102)) << "no blow while the aim is a material";
 }
 
 TEST_F(AutoFight, FiresTheSoulSkillFirstThenTheSlotsDownwardsAndTheBasicAttackLast) {
