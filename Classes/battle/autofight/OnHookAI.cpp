@@ -59,6 +59,7 @@ bool fitsTargetType(int16_t kind, uint8_t targetType) {
 OnHookAI::OnHookAI(bool testHp) : testHp_(testHp) {
     GameWorld* world = GameWorld::current();
     setUser(world ? world->getUser() : nullptr);
+    initFast();
     pauses_.fill(0);
     if (user_)
         user_->setShowOnHook(true, user_->getAutoRun() ? User::Activity::AutoRun : User::Activity::AutoFight);
@@ -85,7 +86,6 @@ void OnHookAI::setUser(User* user) {
     if (!user_)
         return;
     setOrigin();
-    initFast();
     user_->setShowOnHook(true, User::Activity::AutoFight);
 }
 

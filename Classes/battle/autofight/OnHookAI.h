@@ -44,7 +44,7 @@ public:
 
     /// From now on neither the tick nor the destructor touches the player unit.
     void closeAI() { closed_ = true; }
-    /// Binds the player unit, whose position becomes the origin and whose shortcuts the skills.
+    /// Binds the player unit, whose position becomes the origin. Its shortcuts come with `initFast`.
     void setUser(User* user);
     /// Lets go of the player unit if it is that one, which goes with its map; the next map binds its own.
     void forgetUser(const User* user);

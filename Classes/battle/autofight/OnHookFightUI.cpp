@@ -125,9 +125,9 @@ void OnHookFightUI::listenToControls() {
                       [this, index] { openScreenAbove(*this, NumInput::node(this, index, kMaxPercent)); });
     }
     rows_.onTap(kCell, [this](size_t row) {
-        if (!list_ || row >= list_->size())
+        if (!list_ || row >= list_->size() || row > UINT16_MAX)
             return;
-        chosenRow_ = row;
+        chosenRow_ = uint16_t(row);
         openDetails(int32_t((*list_)[row].tempId));
     });
 }

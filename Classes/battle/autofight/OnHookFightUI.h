@@ -58,7 +58,8 @@ private:
     RowList rows_;
     std::optional<std::vector<SimpleItem>> list_;
     uint8_t selecting_ = 0;
-    std::optional<size_t> chosenRow_;
+    /// The row whose details are open.
+    std::optional<uint16_t> chosenRow_;
     /// As the layout has the template cell: it is the first row of each list, and stays when the list goes.
     bool templateShown_ = true;
 };

@@ -5,7 +5,9 @@
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/reward/vip/VipState.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quivane {
@@ -121,22 +123,30 @@ void PickupUI::onDecompose(const Quality& quality, bool on) {
     if (!on)
         return (settings().*quality.setDecomposing)(false);
     layout_.setChecked(quality.decompose, false);
-    doFenjie(quality);
+    doFenjie(layout_.get<ui::UEPToggleButton>(quality.decompose));
 }
 
-void PickupUI::doFenjie(const Quality& quality) {
-    const auto* toggle = layout_.get(quality.decompose);
-    const int needed = toggle ? toggle->getEditUserTag() : 0;
+void PickupUI::doFenjie(ui::UEPToggleButton* toggle) {
+    if (!toggle)
+        return;
+    const auto& all = allQualities();
+    const auto found = std::ranges::find_if(
+        all, [&](const Quality& quality) { return toggle->getName() == quality.decompose; });
+    if (found == all.end())
+        return;
+    const Quality& quality = *found;
+    const int needed = toggle->getEditUserTag();
     if (VipState::getCurVIPLevel() < needed) {
         ask(text(kVipLevelNeeded, needed), "ok", [] { openRecharge(); });
         return;
     }
     ProtectionAI& ai = settings();
-    const auto decompose = [this, &quality] {
+    // The box closes with this screen, and the toggle goes only with it.
+    const auto decompose = [this, &quality, toggle] {
         (settings().*quality.setPicking)(false);
         layout_.setChecked(quality.pickUp, false);
         (settings().*quality.setDecomposing)(true);
-        layout_.setChecked(quality.decompose, true);
+        toggle->setChecked(true);
     };
     if (!(ai.*quality.picking)())
         return decompose();

@@ -5,6 +5,10 @@
 
 #include "Classes/app/screen/Screen.h"
 
+namespace ui {
+class UEPToggleButton;
+}
+
 namespace quivane {
 
 class ProtectionAI;
@@ -17,13 +21,14 @@ public:
     /// Sends nothing: the auto-fight screen saves when it closes.
     void setClosedEvent() override;
     void updateUI();
+    /// For a decompose toggle that a touch has just set back: decomposes, or asks first.
+    void doFenjie(ui::UEPToggleButton* toggle);
 
     struct Quality;
 
 private:
     void onPickUp(const Quality& quality, bool on);
     void onDecompose(const Quality& quality, bool on);
-    void doFenjie(const Quality& quality);
     void showVipLevel(const Quality& quality, int level);
     void ask(std::string markup, const char* okCommand, Callback<> onOk);
 

@@ -10,9 +10,11 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/reward/vip/VipState.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "sample/server/modules/AutoFight.h"
 #include "tests/support/game/InGame.h"
 
@@ -33,7 +35,263 @@ protected:
 
     OnHookFightUI& settingsScreen() const { return *findNode<OnHookFightUI>(); }
     ProtectionAI& settings() const { return *userData().getProtectionAI(); }
+    OnHookSetResponse& record() const { return *settings().getOnHookSetResponse(); }
+
+    /// Opens the settings again, as the HUD's button does, closing whatever is open.
+    void reopen() {
+        MainUI::getInstance()->goOnHook();
+        runFrames(2);
+        ASSERT_TRUE(waitFor("kqgj"));
+    }
+    void openPickup() {
+        tap("sqsz");
+        ASSERT_TRUE(waitFor("button1"));
+    }
+    bool isChecked(const std::string& name) const {
+        const auto widget = find(name);
+        const auto* toggle = widget ? dynamic_cast<const qv_uiedit::UEToggleButton*>(widget->node) : nullptr;
+        return toggle && toggle->getIsChecked();
+    }
+    void expectShown(std::initializer_list<std::pair<const char*, bool>> pictures) const {
+        for (const auto& [name, shown] : pictures)
+            EXPECT_EQ(isShown(name), shown) << name;
+    }
 };
+
+TEST_F(AutoFightScreens, TheSettingsScreenShowsTheSettingsThatItOpensWith) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        OnHookSetResponse& set = record();
+        set.buy = on;
+        set.pvp = !on;
+        set.team = on;
+        set.warfree = !on;
+        set.chat = on;
+        set.soulSkill = !on;
+        set.saveFight = on;
+        set.items[OnHookSettings::kHpItem].threshold = on ? 37 : 64;
+        set.items[OnHookSettings::kMpItem].threshold = on ? 81 : 9;
+        set.chatInfo = on ? "Back in a while" : "Out hunting";
+        set.canUseDrugs = on;
+        set.canUseSoulSkill = !on;
+        if (on)
+            userData().onHookActionStart(false);
+        else
+            userData().onHookActionStop(false);
+        reopen();
+
+        for (const auto& [toggle, checked] : {std::pair{"button3", on},
+                                              {"button4", !on},
+                                              {"button5", on},
+                                              {"button6", !on},
+                                              {"button7", on},
+                                              {"button8", !on},
+                                              {"button9", on},
+                                              {"kqgj", !on}})
+            EXPECT_EQ(isChecked(toggle), checked) << toggle;
+        EXPECT_EQ(textOf("textbox1"), on ? "37" : "64");
+        EXPECT_EQ(textOf("textbox2"), on ? "81" : "9");
+        EXPECT_EQ(textOf("kuang"), set.chatInfo);
+        expectShown({{"gn2", on}, {"gn1", !on}, {"sm1", !on}, {"gn9", !on}, {"gn8", on}, {"sm3", on}});
+    }
+    // The reply takes fifteen characters at most.
+    tap("kuang");
+    type(std::string(20, '\b') + "abcdefghijklmnopqrst");
+    EXPECT_EQ(textOf("kuang"), "abcdefghijklmno");
+}
+
+TEST_F(AutoFightScreens, ThePickUpScreenShowsItsSettingsAndWhatTheVipLevelAllows) {
+    // The layout asks VIP level 1 to decompose white equipment, and 3 for blue.
+    struct Case {
+        int level;
+        bool white;
+        bool blue;
+    };
+    const Case cases[] = {{0, false, false}, {1, true, false}, {3, true, true}};
+    bool on = true;
+    for (const Case& vip : cases) {
+        SCOPED_TRACE(vip.level);
+        VipState::setCurVIPLevel(vip.level);
+        OnHookSetResponse& set = record();
+        set.puWhite = on;
+        set.puBlue = !on;
+        set.fenjieWhite = !on;
+        set.fenjieBlue = on;
+        openPickup();
+        for (const auto& [toggle, checked] :
+             {std::pair{"button1", on}, {"button2", !on}, {"button3", !on}, {"button4", on}})
+            EXPECT_EQ(isChecked(toggle), checked) << toggle;
+        expectShown({{"t3", vip.white},
+                     {"t31", !vip.white},
+                     {"t32", !vip.white},
+                     {"t4", vip.blue},
+                     {"t41", !vip.blue},
+                     {"t42", !vip.blue}});
+        tap("close");
+        ASSERT_TRUE(runUntil([&] { return !findNode<PickupUI>(); }));
+        on = !on;
+    }
+}
+
+TEST_F(AutoFightScreens, APrivilegedSettingSwitchesAndAMissingPrivilegeOffersTheRecharge) {
+    struct Case {
+        const char* toggle;
+        bool allowed;
+        const char* question;
+    };
+    const Case cases[] = {{"button3", true, ""},
+                          {"button3", false, "Buying potions on the way needs a privilege"},
+                          {"button8", true, ""},
+                          {"button8", false, "soul skill needs a privilege"}};
+    for (const Case& privilege : cases) {
+        SCOPED_TRACE(std::string(privilege.toggle) + (privilege.allowed ? " allowed" : " denied"));
+        const bool potions = std::string_view(privilege.toggle) == "button3";
+        OnHookSetResponse& set = record();
+        set.buy = false;
+        set.soulSkill = false;
+        set.canUseDrugs = potions ? privilege.allowed : !privilege.allowed;
+        set.canUseSoulSkill = potions ? !privilege.allowed : privilege.allowed;
+        reopen();
+        ASSERT_FALSE(isChecked(privilege.toggle));
+        tap(privilege.toggle);
+        EXPECT_EQ(potions ? settings().getBuyFunction() : settings().getSoulSkillFunction(),
+                  privilege.allowed);
+        EXPECT_EQ(isChecked(privilege.toggle), privilege.allowed);
+        if (privilege.allowed) {
+            EXPECT_EQ(confirmText(), "");
+            continue;
+        }
+        EXPECT_THAT(confirmText(), testing::HasSubstr(privilege.question));
+        confirm();
+        EXPECT_TRUE(runUntil([&] { return findNode<CardRecharge>() != nullptr; }));
+        waitForReplies();
+        ASSERT_TRUE(runUntil([&] { return !netWaitShown(); }));
+    }
+}
+
+TEST_F(AutoFightScreens, ABetterPotionIsOfferedOnceAndItsExchangeAsksForTheHealthPotions) {
+    settings().setNeedHigherLvlItem(true);
+    reopen();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), testing::HasSubstr("better health potion"));
+    EXPECT_TRUE(showsText("Exchange"));
+    EXPECT_TRUE(showsText("Later"));
+    EXPECT_FALSE(settings().getNeedHigherLvlItem());
+    confirm();
+    EXPECT_EQ(server.next(0x5912).body, Packet(0x5912).u8(OnHookSettings::kHpItem).body);
+    EXPECT_TRUE(runUntil([&] { return settingsScreen().isSelecting(); }));
+
+    reopen();
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(AutoFightScreens, ARefusedStartLeavesTheScreenOpenWithAutoFightOff) {
+    server.replyTo(0x590E, std::vector<Packet>{});
+    tap("kqgj");
+    ASSERT_FALSE(isChecked("kqgj"));
+    EXPECT_EQ(server.next(0x590E).type, 0x590E);
+    push(Packet::refusal(0x590F, "Not on this map."));
+    EXPECT_TRUE(findNode<OnHookFightUI>());
+    EXPECT_TRUE(isChecked("kqgj"));
+    EXPECT_FALSE(userData().isOnHook());
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_THAT(warningLine(), testing::HasSubstr("Not on this map."));
+}
+
+TEST_F(AutoFightScreens, ARefusedPotionListChangesNothing) {
+    // Whatever its body holds, a refused list is no list.
+    const Packet refused = Packet(0x5913, 1).u32(1).u32(5003).u32(2).string("Elixir").u8(1).u32(5003);
+    OnHookFightUI& screen = settingsScreen();
+    server.replyTo(0x5912, refused);
+    screen.openSelect(OnHookSettings::kHpItem);
+    waitForReplies();
+    EXPECT_FALSE(screen.isSelecting());
+    EXPECT_FALSE(isShown("kw1"));
+    EXPECT_FALSE(netWaitShown());
+
+    server.restore(0x5912);
+    screen.openSelect(OnHookSettings::kHpItem);
+    ASSERT_TRUE(runUntil([&] { return screen.isSelecting(); }));
+    waitForReplies();
+    const size_t cells = findAll<ItemShow>().size();
+    server.replyTo(0x5912, refused);
+    screen.openSelect(OnHookSettings::kMpItem);
+    waitForReplies();
+    EXPECT_TRUE(screen.isSelecting());
+    EXPECT_TRUE(isShown("kw1"));
+    EXPECT_EQ(findAll<ItemShow>().size(), cells);
+}
+
+TEST_F(AutoFightScreens, AChosenPotionsCellOpensItsDetails) {
+    ASSERT_NE(settings().getItem(OnHookSettings::kHpItem)->templateId,
+              settings().getItem(OnHookSettings::kMpItem)->templateId);
+    for (const uint8_t index : {OnHookSettings::kHpItem, OnHookSettings::kMpItem}) {
+        const auto templateId = uint32_t(settings().getItem(index)->templateId);
+        reopen();
+        server.forgetRequests();
+        tap(index == OnHookSettings::kHpItem ? "xiala1" : "xiala2");
+        EXPECT_EQ(server.next(0x5914).body, Packet(0x5914).u32(templateId).body) << int(index);
+        EXPECT_TRUE(runUntil([&] { return findNode<ItemDetail>() != nullptr; })) << int(index);
+    }
+}
+
+TEST_F(AutoFightScreens, PickingUpAQualityThatIsDecomposedAsksFirst) {
+    VipState::setCurVIPLevel(3);
+    struct Case {
+        const char* pickUp;
+        const char* decompose;
+        const char* quality;
+        bool (ProtectionAI::*picking)() const;
+        bool (ProtectionAI::*decomposing)() const;
+    };
+    const Case cases[] = {
+        {"button1", "button3", "White", &ProtectionAI::getPuWhiteFunction, &ProtectionAI::isFenjieWhite},
+        {"button2", "button4", "Blue", &ProtectionAI::getPuBuleFunction, &ProtectionAI::isFenjieBlue},
+    };
+    OnHookSetResponse& set = record();
+    set.puWhite = set.puBlue = false;
+    set.fenjieWhite = set.fenjieBlue = true;
+    openPickup();
+    for (const Case& quality : cases) {
+        SCOPED_TRACE(quality.quality);
+        const auto expectState = [&](bool picking) {
+            EXPECT_EQ((settings().*quality.picking)(), picking);
+            EXPECT_EQ((settings().*quality.decomposing)(), !picking);
+            EXPECT_EQ(isChecked(quality.pickUp), picking);
+            EXPECT_EQ(isChecked(quality.decompose), !picking);
+        };
+        tap(quality.pickUp);
+        EXPECT_FALSE(isChecked(quality.pickUp));
+        EXPECT_THAT(confirmText(), testing::HasSubstr(std::string(quality.quality) +
+                                                      " equipment will no longer be decomposed"));
+        cancel();
+        expectState(false);
+        tap(quality.pickUp);
+        confirm();
+        expectState(true);
+
+        tap(quality.decompose);
+        EXPECT_FALSE(isChecked(quality.decompose));
+        EXPECT_THAT(confirmText(), testing::HasSubstr(std::string(quality.quality) +
+                                                      " equipment will no longer be picked up"));
+        confirm();
+        expectState(false);
+    }
+}
+
+TEST_F(AutoFightScreens, DecomposingAboveTheVipLevelOffersTheRecharge) {
+    VipState::setCurVIPLevel(2);
+    record().fenjieBlue = false;
+    openPickup();
+    tap("button4");
+    EXPECT_FALSE(isChecked("button4"));
+    EXPECT_THAT(confirmText(), testing::HasSubstr("VIP level 3"));
+    confirm();
+    ASSERT_TRUE(runUntil([&] { return findNode<CardRecharge>() != nullptr; }));
+    EXPECT_EQ(findNode<CardRecharge>()->getControllerMenuManage(), mainScreenStack());
+    EXPECT_FALSE(settings().isFenjieBlue());
+}
 
 TEST_F(AutoFightScreens, ChangesAreSentOnlyWhenTheScreenIsClosed) {
     saveScreenshot("autofight-settings");

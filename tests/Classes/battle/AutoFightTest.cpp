@@ -15,6 +15,7 @@
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/world.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Robot.h"
 #include "Classes/unit/player/User.h"
@@ -266,6 +267,63 @@ TEST_F(AutoFight, GoesOnWithItsSkillsOnTheNextMap) {
     ASSERT_TRUE(userData().isOnHook());
     ASSERT_FALSE(loop().getSkills().empty());
     EXPECT_EQ(loop().getSkills().back().get(), user().getFast(UserData::kBasicAttackSlot));
+    EXPECT_TRUE(loop().isRunning()) << "the pause of the map change ends on the next map";
+}
+
+TEST_F(AutoFight, CountsHpItselfOutsideDungeonsOnly) {
+    for (const auto& [kind, countsHp] : {std::pair{MapKind::Dungeon, false}, {MapKind::OpenWorld, true}}) {
+        SCOPED_TRACE(int(kind));
+        userData().onHookActionStop(false);
+        userData().mapKind = kind;
+        push(Packet(0x590F));
+        ASSERT_TRUE(userData().isOnHook());
+        EXPECT_EQ(loop().isTextHp(), countsHp);
+    }
+}
+
+TEST_F(AutoFight, TheServersEndStopsItUnaskedAndMayAskForARestart) {
+    const auto shows = [](int button) { return MainUI::getInstance()->getMenuButton(button)->isVisible(); };
+    for (const bool restart : {true, false}) {
+        SCOPED_TRACE(restart);
+        userData().saveStartOnHookFlag(false);
+        startAutoFight();
+        ASSERT_TRUE(shows(MainUI::kStopFightButton));
+        server.forgetRequests();
+        push(Packet(0x5911).u8(restart ? 1 : 0));
+        EXPECT_FALSE(userData().isOnHook());
+        EXPECT_TRUE(shows(MainUI::kAutoFightButton));
+        EXPECT_FALSE(shows(MainUI::kStopFightButton));
+        EXPECT_EQ(userData().getStartOnHookFlag(), restart);
+        waitForReplies();
+        EXPECT_FALSE(server.received(0x5910));
+    }
+}
+
+TEST_F(AutoFight, ItsLabelSaysWhetherThePlayerTravelsAndGoesWithIt) {
+    for (const bool travelling : {false, true}) {
+        SCOPED_TRACE(travelling);
+        if (travelling) {
+            world().setAutoRunLiser(nullptr);
+            world().setAutoRun(userData().mapId, 40, 22);
+            ASSERT_TRUE(runUntil([&] { return user().getAutoRun() != nullptr; }));
+        }
+        startAutoFight();
+        EXPECT_TRUE(showsText(travelling ? "Travelling" : "Auto-fighting"));
+        userData().onHookActionStop(false);
+        runFrames(1);
+        EXPECT_FALSE(showsText("Auto-fighting"));
+        EXPECT_EQ(showsText("Travelling"), travelling);
+    }
+}
+
+TEST_F(AutoFight, GathersTheMaterialThatItAimsAtInsteadOfFighting) {
+    const sample::Id moonpetal = sample::makeId(sample::kGatherableUnit, 2);
+    ASSERT_TRUE(runUntil([&] { return unit(moonpetal) != nullptr; }));
+    startAutoFight();
+    user().setAim(unit(moonpetal));
+    server.forgetRequests();
+    ASSERT_TRUE(runUntil([&] { return server.received(msg::GatherItem); }, 10));
+    EXPECT_FALSE(server.received(0x9102)) << "no blow while the aim is a material";
 }
 
 TEST_F(AutoFight, FiresTheSoulSkillFirstThenTheSlotsDownwardsAndTheBasicAttackLast) {
@@ -423,17 +481,18 @@ TEST_F(AutoFight, EachTickUsesWhatIsAtOrBelowItsThresholdAndNothingAtFullOrDead)
         int32_t money;
         bool dead;
         int requests;
+        float warningPause; ///< Of the HP item, afterwards.
     };
     const Case cases[] = {
-        {"full HP reads 101", 100, 100, 100, 100, true, false, 0, false, 0},
-        {"99 of 100 at 99", 99, 100, 99, 0, true, false, 0, false, 1},
-        {"99 of 100 at 98", 99, 100, 98, 0, true, false, 0, false, 0},
-        {"a threshold of 0 is off", 10, 10, 0, 0, true, false, 0, false, 0},
-        {"both due in one tick", 40, 40, 50, 50, true, false, 0, false, 2},
-        {"a dead player", 10, 10, 50, 50, true, false, 0, true, 0},
-        {"bought for exactly its price", 10, 100, 50, 0, false, true, kPrice, false, 1},
-        {"a coin short", 10, 100, 50, 0, false, true, kPrice - 1, false, 0},
-        {"none carried, none bought", 10, 100, 50, 0, false, false, 1000, false, 0},
+        {"full HP reads 101", 100, 100, 100, 100, true, false, 0, false, 0, 0},
+        {"99 of 100 at 99", 99, 100, 99, 0, true, false, 0, false, 1, 0},
+        {"99 of 100 at 98", 99, 100, 98, 0, true, false, 0, false, 0, 0},
+        {"a threshold of 0 is off", 10, 10, 0, 0, true, false, 0, false, 0, 0},
+        {"both due in one tick", 40, 40, 50, 50, true, false, 0, false, 2, 0},
+        {"a dead player", 10, 10, 50, 50, true, false, 0, true, 0, 0},
+        {"bought for exactly its price", 10, 100, 50, 0, false, true, kPrice, false, 1, 0},
+        {"a coin short", 10, 100, 50, 0, false, true, kPrice - 1, false, 0, 10},
+        {"none carried, none bought", 10, 100, 50, 0, false, false, 1000, false, 0, 60},
     };
     // The scene's own loop stays out of it, and nothing that is asked is answered.
     for (uint8_t index : {0, 1})
@@ -477,8 +536,67 @@ TEST_F(AutoFight, EachTickUsesWhatIsAtOrBelowItsThresholdAndNothingAtFullOrDead)
         for (; server.received(0x2A02); ++requests)
             server.next(0x2A02);
         EXPECT_EQ(requests, test.requests) << test.what;
+        EXPECT_EQ(protection.getItem(0)->warningPause, test.warningPause) << test.what;
         if (test.dead)
             user().reborn();
+    }
+}
+
+TEST_F(AutoFight, ADeadPlayersCooldownsAndWarningPausesRunOn) {
+    ProtectionAI protection;
+    protection.start();
+    ProtectionItem& hp = *protection.getItem(0);
+    hp.threshold = 50;
+    hp.cdNow = 2;
+    hp.warningPause = 2;
+    user().toDeath();
+    protection.update(0.5f);
+    EXPECT_FLOAT_EQ(hp.cdNow, 1.5f);
+    EXPECT_FLOAT_EQ(hp.warningPause, 1.5f);
+    user().reborn();
+}
+
+TEST_F(AutoFight, EachSettingOfThePlayersIsAChangeAndTheServersFiguresAreNot) {
+    struct Case {
+        const char* what;
+        void (*apply)(ProtectionAI&);
+        bool changes;
+        float cooldown; ///< Of the HP item afterwards, from 5 of 12.
+    };
+    // Each sets what the record holds already: setting it is the change, whatever it was.
+    const Case cases[] = {
+        {"auto-buy", [](ProtectionAI& p) { p.setBuyFunction(false); }, true, 5},
+        {"repair", [](ProtectionAI& p) { p.setRepairFunction(false); }, true, 5},
+        {"war-free", [](ProtectionAI& p) { p.setWarfreeFunction(false); }, true, 5},
+        {"team", [](ProtectionAI& p) { p.setTeamFunction(false); }, true, 5},
+        {"PvP", [](ProtectionAI& p) { p.setPVPFunction(false); }, true, 5},
+        {"save-fight", [](ProtectionAI& p) { p.setSaveFightFunction(false); }, true, 5},
+        {"chat", [](ProtectionAI& p) { p.setChatFunction(false); }, true, 5},
+        {"reply text", [](ProtectionAI& p) { p.setChatInfo(""); }, true, 5},
+        {"pick up white", [](ProtectionAI& p) { p.setPuWhiteFunction(false); }, true, 5},
+        {"pick up blue", [](ProtectionAI& p) { p.setPuBuleFunction(false); }, true, 5},
+        {"pick up material", [](ProtectionAI& p) { p.setPuMaterialFunction(false); }, true, 5},
+        {"pick up potions", [](ProtectionAI& p) { p.setPuDrugsFunction(false); }, true, 5},
+        {"decompose white", [](ProtectionAI& p) { p.setFenjieWhite(false); }, true, 5},
+        {"decompose blue", [](ProtectionAI& p) { p.setFenjieBlue(false); }, true, 5},
+        {"soul skill", [](ProtectionAI& p) { p.setSoulSkillFunction(false); }, true, 5},
+        {"item", [](ProtectionAI& p) { p.setItem(0, 0, 0, 0); }, true, 0},
+        {"keypad threshold", [](ProtectionAI& p) { p.setItemProportion(0, 50); }, true, 5},
+        {"on flag", [](ProtectionAI& p) { p.setFunction(0, false); }, true, 0},
+        {"threshold", [](ProtectionAI& p) { p.setProportion(0, 50); }, true, 0},
+        {"price list", [](ProtectionAI& p) { p.setItemInit(0, 12, 0); }, false, 5},
+        {"full cooldown", [](ProtectionAI& p) { p.setItemCD(0); }, false, 12},
+        {"a shorter cooldown", [](ProtectionAI& p) { p.setItemCD(0, 3); }, false, 5},
+        {"better item", [](ProtectionAI& p) { p.setNeedHigherLvlItem(false); }, false, 5},
+    };
+    for (const Case& test : cases) {
+        ProtectionAI protection;
+        ProtectionItem& hp = *protection.getItem(0);
+        hp.cdTotal = 12;
+        hp.cdNow = 5;
+        test.apply(protection);
+        EXPECT_EQ(protection.isChanged(), test.changes) << test.what;
+        EXPECT_EQ(hp.cdNow, test.cooldown) << test.what;
     }
 }
 

@@ -17,7 +17,7 @@ def privilege(allowed, *denied):
 
 
 def potion(number, words):
-    return row(slot(f"xiala{number}", 56), label("", words, 16), label(f"textbox{number}", "50", 16, art.GOLD, "C_C",
+    return row(slot(f"xiala{number}", 56, touch=True), label("", words, 16), label(f"textbox{number}", "50", 16, art.GOLD, "C_C",
                w=44, touch=True, skin=FIELD), label("", "%", 16), gap=8)
 
 
