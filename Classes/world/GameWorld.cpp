@@ -151,7 +151,6 @@ void GameWorld::showDueResults(float seconds) {
             return;
         openScreen(UnderCityResult::node(result, kind));
         result.reset();
-        notes_->resultTimer = 0;
     };
     showWhenDue(notes_->dungeonResult, UnderCityResult::kDungeon);
     showWhenDue(notes_->towerResult, UnderCityResult::kTower);

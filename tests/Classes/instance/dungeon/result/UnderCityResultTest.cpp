@@ -88,6 +88,23 @@ TEST_F(DungeonEnd, OnTheDungeonMapTheTowerScoreWaitsAndKeepsTheThirdBonusAsLaidO
     saveScreenshot("tower_result");
 }
 
+// Both kinds wait on one timer, which each counts the frame on: together they come out at once, in half the
+// time, and a second tower score takes the place of the first.
+TEST_F(DungeonEnd, TwoScoresWaitingShareTheTimerAndALaterTowerScoreReplacesTheEarlier) {
+    userData().mapKind = MapKind::Dungeon;
+    push(score(0x4317, 5, 0));
+    push(score(0x4338, 5, 0));
+    push(score(0x4338, 7, 3));
+    EXPECT_EQ(world().notes().towerResult->score.secondGrade, 2);
+    runFor(1.5);
+    EXPECT_TRUE(findAll<UnderCityResult>().empty());
+    runFor(1);
+    const std::vector<UnderCityResult*> shown = findAll<UnderCityResult>();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(world().notes().dungeonResult);
+    EXPECT_FALSE(world().notes().towerResult);
+}
+
 TEST(DungeonGrades, EachGradeHasItsPictureAndOthersNone) {
     EXPECT_EQ(UnderCityResult::getLvString(0), "ui_edit/res/big_picture/fbs.png");
     EXPECT_EQ(UnderCityResult::getLvString(5), "ui_edit/res/big_picture/fbe.png");
