@@ -264,13 +264,21 @@ TEST_F(SnowBattle, TheResultShowsWhatItHasRoomFor) {
 }
 
 TEST_F(SnowBattle, ARewardOpensItsDetailAndABlankBroadcastPostsNothing) {
-    addPanel();
+    SnowBattleInfoUI* panel = addPanel();
+    userData().loadStartTime = uint32_t(UserData::getCurrentTime());
+    push(Packet(msg::SnowBattleTimeLeft).u32(600));
+    ASSERT_GT(panel->timeLeft(), 0);
     push(resultOf(1, {{"Halvard", 9}}, {{5001, 1, "Snow Crown"}}));
+    EXPECT_LE(panel->timeLeft(), 0) << "the result ends the clock";
+    runFor(0.6);
+    EXPECT_EQ(textOf("text2"), "00:00");
     tap("32");
     EXPECT_EQ(server.next(msg::VipGoodsDetail).body, Packet(0).u32(5001).body);
 
     push(Packet(msg::SnowBattleBroadcast).string(""));
     EXPECT_TRUE(findAll<Post>().empty());
+    push(Packet(msg::SnowBattleBroadcast).string("The north side leads."));
+    EXPECT_EQ(findAll<Post>().size(), 1u);
     push(Packet(msg::SnowBattleNotice).u32(9).string("Snow falls for {0%s}."));
     EXPECT_TRUE(waitForText("Snow falls for 5s."));
 }
