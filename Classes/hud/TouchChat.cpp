@@ -64,7 +64,10 @@ bool TouchChat::init() {
     return true;
 }
 
-void TouchChat::newMessage(const CHAT_MESSAGE& message) {
+void TouchChat::newMessage(const CHAT_MESSAGE* received) {
+    if (!received)
+        return;
+    const CHAT_MESSAGE& message = *received;
     CHAT_MESSAGE shown = message;
     if (!message.voiceFileName.empty()) {
         shown.content = kVoiceFace;

@@ -25,7 +25,7 @@ public:
 
     bool init() override;
 
-    void newMessage(const CHAT_MESSAGE& message) override;
+    void newMessage(const CHAT_MESSAGE* message) override;
     /// A line of the client's own, without a channel name.
     void addMessage(const std::string& markup, Rgb color);
     /// While the tip shows, the button opens the chat room on the private channel.

@@ -299,9 +299,9 @@ void ChatRoomUI::setChannel(int tab) {
     for (int other = 0; other < kTabs; ++other)
         layout_.setChecked(kTabNames[size_t(other)], other == tab);
     copies_.clear();
-    for (const CHAT_MESSAGE& message : ChatData::getInstance()->getMessage())
-        if (shows(message))
-            copies_.push_back(getMessageCopy(message));
+    for (const CHAT_MESSAGE* message : ChatData::getInstance()->getMessage())
+        if (shows(*message))
+            copies_.push_back(getMessageCopy(*message));
     showMessage();
     roomToBottom();
 }
@@ -401,9 +401,10 @@ void ChatRoomUI::roomToBottom() {
     lastContentHeight_ = contentHeight_;
 }
 
-void ChatRoomUI::newMessage(const CHAT_MESSAGE& message) {
-    if (!shows(message))
+void ChatRoomUI::newMessage(const CHAT_MESSAGE* received) {
+    if (!received || !shows(*received))
         return;
+    const CHAT_MESSAGE& message = *received;
     copies_.push_back(getMessageCopy(message));
     if (copies_.size() == 1) {
         showMessage();

@@ -104,7 +104,7 @@ public:
     void setClosedEvent() override;
     void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
     void textLink(const std::string& link, engine::Point worldPoint) override;
-    void newMessage(const CHAT_MESSAGE& message) override;
+    void newMessage(const CHAT_MESSAGE* message) override;
     bool attachWithIME(qv::UICompoment* field) override;
     bool detachWithIME(qv::UICompoment* field) override;
     void onTouchBegan(qv::UICompoment* component, const qv::TouchEvent* event) override;

@@ -45,7 +45,7 @@ protected:
     const CHAT_MESSAGE* echoed(size_t before) {
         if (!runUntil([&] { return ChatRoomUI::getInstance()->copyCount() > before; }))
             return nullptr;
-        return &chat().getMessage().back();
+        return chat().getMessage().back();
     }
     void line(uint32_t channel, const std::string& words, const std::string& from = "Oren") {
         chat().addMessage(channel, 77, from, words, 0, userData().nation);
@@ -87,8 +87,8 @@ TEST_F(ChatWindow, ADebugCommandIsAnsweredInTheChatAndNotSent) {
     waitForReplies();
     EXPECT_FALSE(server.received(0x8002));
     ASSERT_FALSE(chat().getMessage().empty());
-    EXPECT_THAT(chat().getMessage().back().content, HasSubstr("version"));
-    EXPECT_EQ(chat().getMessage().back().sendName, "debug");
+    EXPECT_THAT(chat().getMessage().back()->content, HasSubstr("version"));
+    EXPECT_EQ(chat().getMessage().back()->sendName, "debug");
 }
 
 TEST_F(ChatWindow, TheNationChannelShowsItsLevelUnderAnEmptyLineAndTheServerHoldsToIt) {
@@ -106,7 +106,7 @@ TEST_F(ChatWindow, TheNationChannelShowsItsLevelUnderAnEmptyLineAndTheServerHold
     EXPECT_EQ(warningLine(), "Your level is too low for this channel.");
     EXPECT_TRUE(showsText("(from level 15)"));
     EXPECT_FALSE(std::ranges::any_of(
-        chat().getMessage(), [](const CHAT_MESSAGE& kept) { return kept.channel == CHAT_CHANNEL_NATION; }));
+        chat().getMessage(), [](const CHAT_MESSAGE* kept) { return kept->channel == CHAT_CHANNEL_NATION; }));
 }
 
 class ChatWindowFromLevel15 : public ChatWindow {
