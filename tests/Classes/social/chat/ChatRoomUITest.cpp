@@ -1,6 +1,7 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/FunctionMenu.h"
@@ -260,6 +261,27 @@ TEST_F(ChatWindow, AnInsertionIsTakenUpTo36CharactersAndNotBeyond) {
     window.addFace(4);
     window.addFace(20);
     EXPECT_EQ(window.rawInput(), std::string(30, 'a') + "/00/01/02");
+}
+
+// A face's code is the slash and the first two characters of the face's text, whatever follows them there.
+TEST_F(ChatWindow, AFaceOrLinkCodeIsTheSlashAndTwoCharactersOfItsText) {
+    auto& codes = PublicConst::getInstance()->faceCodes;
+    codes[3] = "03 grin";
+    codes[PublicConst::kPetLinkFace] = "ptx";
+    ChatRoomUI& window = openWindow();
+    window.addFace(3);
+    window.addPet(42, "Fang", 0xFF0000);
+    EXPECT_EQ(window.rawInput(), "/03/pt");
+    EXPECT_THAT(window.preview()->displayedText(), HasSubstr("Fang"));
+    ASSERT_TRUE(window.pendingPet());
+    tap("speak");
+    EXPECT_EQ(server.next(0x8002).body, Packet(0)
+                                            .u32(CHAT_CHANNEL_BIT30)
+                                            .string("/03<pet>")
+                                            .u8(1)
+                                            .string(ChatMarkup::formatPetLink(0xFF0000, 42, "Fang"))
+                                            .u8(0)
+                                            .body);
 }
 
 TEST_F(ChatWindow, ALineWithBothLinksSendsTheItemFirstAndShowsBoth) {
