@@ -64,14 +64,17 @@ bool TouchChat::init() {
     return true;
 }
 
-void TouchChat::newMessage(const CHAT_MESSAGE& message) {
+void TouchChat::newMessage(const CHAT_MESSAGE* received) {
+    if (!received)
+        return;
+    const CHAT_MESSAGE& message = *received;
     CHAT_MESSAGE shown = message;
     if (!message.voiceFileName.empty()) {
         shown.content = kVoiceFace;
         shown.voiceFileName.clear();
         shown.voiceSeconds.clear();
     }
-    addLine(shown, false);
+    addLine(shown, kShowChannel);
     if (message.channel == CHAT_CHANNEL_PRIVATE)
         showPrivateTip(true);
 }
@@ -83,10 +86,10 @@ void TouchChat::addMessage(const std::string& markup, Rgb color) {
     notice.nameColor = int32_t(color);
     notice.content = markup;
     notice.showName = false;
-    addLine(notice, true);
+    addLine(notice, kHideChannel);
 }
 
-void TouchChat::addLine(const CHAT_MESSAGE& message, bool hideChannel) {
+void TouchChat::addLine(const CHAT_MESSAGE& message, int hideChannel) {
     ChatRoomUI::createMessageNode(message, *lines_, hideChannel, kFontSize);
     checkArea();
 }

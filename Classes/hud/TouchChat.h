@@ -25,7 +25,7 @@ public:
 
     bool init() override;
 
-    void newMessage(const CHAT_MESSAGE& message) override;
+    void newMessage(const CHAT_MESSAGE* message) override;
     /// A line of the client's own, without a channel name.
     void addMessage(const std::string& markup, Rgb color);
     /// While the tip shows, the button opens the chat room on the private channel.
@@ -34,7 +34,10 @@ public:
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
 private:
-    void addLine(const CHAT_MESSAGE& message, bool hideChannel);
+    /// The drawing's hide-channel argument of a received message, and of a notice of the ticker's own.
+    static constexpr int kShowChannel = 0;
+    static constexpr int kHideChannel = 5;
+    void addLine(const CHAT_MESSAGE& message, int hideChannel);
     void checkArea();
 
     TextShow* lines_ = nullptr;

@@ -55,31 +55,6 @@ bool writtenByPlayers(uint32_t channel) {
     return channel != CHAT_CHANNEL_LOCAL && ChatRoomUI::getChannelIndex(channel) < ChatRoomUI::kSendChannels;
 }
 
-CHAT_MESSAGE buildMessage(uint32_t channel, uint32_t roleId, std::string_view name,
-                          std::string_view written) {
-    CHAT_MESSAGE message;
-    message.channel = channel;
-    message.nameColor = kNameColor;
-    message.roleId = roleId;
-    message.sendName = name;
-    message.showName = ChatData::getChannelIndex(channel) != Channel::System;
-    auto voice = ChatMarkup::parseVoiceChatContent(written);
-    if (!writtenByPlayers(channel)) {
-        message.content = ChatMarkup::parseContent(written);
-    } else if (voice) {
-        // The marker stays an element, whatever its parts hold.
-        message.content = ChatMarkup::parseContent(
-            ChatMarkup::formatVoiceContent(escapeMarkup(voice->fileName), escapeMarkup(voice->seconds)));
-    } else {
-        message.content = ChatMarkup::parseContent(written, ChatMarkup::Plain::Written);
-    }
-    if (voice) {
-        message.voiceFileName = std::move(voice->fileName);
-        message.voiceSeconds = std::move(voice->seconds);
-    }
-    return message;
-}
-
 bool playsByItself(const CHAT_MESSAGE& message) {
     const bool fromOther = message.sendName != MainController::userData->name;
     switch (channelOf(message)) {
@@ -92,6 +67,14 @@ bool playsByItself(const CHAT_MESSAGE& message) {
     default:
         return false;
     }
+}
+
+/// A player's text around a voice marker is shown as written; the marker stays an element, whatever its
+/// parts hold.
+std::string writtenAroundVoice(std::string_view written, const ChatMarkup::Voice& voice) {
+    return escapeMarkup(written.substr(0, voice.begin)) +
+           ChatMarkup::formatVoiceContent(escapeMarkup(voice.fileName), escapeMarkup(voice.seconds)) +
+           escapeMarkup(written.substr(voice.end));
 }
 
 } // namespace
@@ -137,6 +120,48 @@ ChatData::ChatData() {
         SendHandler::addPackageListener(type, this);
 }
 
+CHAT_MESSAGE ChatData::buildMessage(uint32_t channel, uint32_t roleId, std::string_view name,
+                                    std::string_view written) {
+    CHAT_MESSAGE message = getBaseMessage();
+    message.channel = channel;
+    message.nameColor = kNameColor;
+    message.roleId = roleId;
+    message.sendName = name;
+    const std::optional<Voice> voice =
+        parseVoiceChatContent(written) ? findVoiceMarker(written) : std::optional<Voice>();
+    if (!writtenByPlayers(channel))
+        message.content = parseContent(written);
+    else if (voice)
+        message.content = parseContent(writtenAroundVoice(written, *voice));
+    else
+        message.content = parseContent(written, Plain::Written);
+    message.voiceFileName = voiceFileName_;
+    message.voiceSeconds = voiceSeconds_;
+    if (getChannelIndex(channel) == Channel::System)
+        message.showName = false;
+    return message;
+}
+
+bool ChatData::parseVoiceChatContent(std::string_view received) {
+    voiceFileName_.clear();
+    voiceSeconds_.clear();
+    const std::optional<Voice> voice = received.empty() ? std::nullopt : findVoiceMarker(received);
+    if (!voice)
+        return false;
+    voiceFileName_ = voice->fileName;
+    voiceSeconds_ = voice->seconds;
+    engine::log("parseVoiceChatContent filename:%s,time:%s", voiceFileName_.c_str(), voiceSeconds_.c_str());
+    return true;
+}
+
+std::vector<const CHAT_MESSAGE*> ChatData::getMessage() const {
+    std::vector<const CHAT_MESSAGE*> kept;
+    kept.reserve(messages_.size());
+    for (const auto& message : messages_)
+        kept.push_back(message.get());
+    return kept;
+}
+
 Channel ChatData::getChannelIndex(uint32_t flags) {
     constexpr std::pair<uint32_t, Channel> kByPrecedence[] = {
         {CHAT_CHANNEL_NATION, Channel::Nation}, {CHAT_CHANNEL_PRIVATE, Channel::Private},
@@ -175,9 +200,9 @@ void ChatData::addSendSecreteMessage(uint32_t roleId, std::string_view name, std
 void ChatData::showMessage() const {
     engine::log("message size:%d   size:%d", int(messages_.size()), int(kCapacity));
     int position = 0;
-    for (const CHAT_MESSAGE& message : messages_) {
-        engine::log("%d: Channel:%d  Index:%d sendName:%s TXT:%s", position++, int(message.channel),
-                    int(channelOf(message)), message.sendName.c_str(), message.content.c_str());
+    for (const auto& message : messages_) {
+        engine::log("%d: Channel:%d  Index:%d sendName:%s TXT:%s", position++, int(message->channel),
+                    int(channelOf(*message)), message->sendName.c_str(), message->content.c_str());
     }
     // The system channel has no limit of its own to show.
     for (const Channel channel : kChannels) {
@@ -236,14 +261,15 @@ void ChatData::onPrivateEcho(NetPackage& package) {
 }
 
 void ChatData::announce(const CHAT_MESSAGE& message) {
-    listeners_.forEach([&](ChatListener& listener) { listener.newMessage(message); });
+    listeners_.forEach([&](ChatListener& listener) { listener.newMessage(&message); });
 }
 
 /// A private message sounds when it comes from someone else than the one before it.
 void ChatData::checkPlaySound(const CHAT_MESSAGE& message) const {
-    const auto previous =
-        std::ranges::find(messages_.rbegin(), messages_.rend(), CHAT_CHANNEL_PRIVATE, &CHAT_MESSAGE::channel);
-    if (previous != messages_.rend() && previous->roleId != message.roleId)
+    const auto previous = std::ranges::find_if(messages_.rbegin(), messages_.rend(), [](const auto& kept) {
+        return kept->channel == CHAT_CHANNEL_PRIVATE;
+    });
+    if (previous != messages_.rend() && (*previous)->roleId != message.roleId)
         playSound(UiSound::PrivateChat);
 }
 
@@ -253,7 +279,7 @@ void ChatData::addMessageData(CHAT_MESSAGE message) {
         VoiceCallBackManager::getInstance()->addAutoPlayFile(message.voiceFileName);
 
     const Channel channel = channelOf(message);
-    messages_.push_back(std::move(message));
+    messages_.push_back(std::make_unique<CHAT_MESSAGE>(std::move(message)));
     if (messages_.size() > kCapacity)
         makeRoom(channel);
 }
@@ -268,7 +294,8 @@ void ChatData::makeRoom(Channel latest) {
 }
 
 bool ChatData::removeMessage(Channel channel) {
-    const auto oldest = std::ranges::find(messages_, channel, channelOf);
+    const auto oldest =
+        std::ranges::find_if(messages_, [channel](const auto& kept) { return channelOf(*kept) == channel; });
     if (oldest == messages_.end())
         return false;
     messages_.erase(oldest);
@@ -276,7 +303,8 @@ bool ChatData::removeMessage(Channel channel) {
 }
 
 size_t ChatData::countOf(Channel channel) const {
-    return static_cast<size_t>(std::ranges::count(messages_, channel, channelOf));
+    return static_cast<size_t>(std::ranges::count_if(
+        messages_, [channel](const auto& kept) { return channelOf(*kept) == channel; }));
 }
 
 } // namespace quivane

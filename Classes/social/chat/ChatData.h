@@ -9,7 +9,9 @@
 #include "Classes/social/chat/ChatMessage.h"
 
 #include <deque>
+#include <memory>
 #include <unordered_set>
+#include <vector>
 
 namespace quivane {
 
@@ -17,8 +19,9 @@ class ChatListener : public SlotListener {
 public:
     virtual ~ChatListener() = default;
 
-    /// Called before the store keeps the message. A listener copies what it needs.
-    virtual void newMessage(const CHAT_MESSAGE& message) = 0;
+    /// Called before the store keeps the message. A listener copies what it needs: the store may delete the
+    /// record later.
+    virtual void newMessage(const CHAT_MESSAGE* message) = 0;
 };
 
 /// The server's echo of a private message that the player sent. It names the other party.
@@ -67,8 +70,8 @@ public:
     /// Adds a private message that the player sent to that role. Its `pro` is not kept.
     void addSendSecreteMessage(uint32_t roleId, std::string_view name, std::string_view sent, uint8_t pro,
                                uint8_t nation, int32_t vipLevel);
-    /// Oldest first.
-    const std::deque<CHAT_MESSAGE>& getMessage() const { return messages_; }
+    /// The kept messages, oldest first. The records stay the store's, and a later message may delete one.
+    std::vector<const CHAT_MESSAGE*> getMessage() const;
     /// Writes the messages and the channels' counts to the log.
     void showMessage() const;
 
@@ -82,6 +85,10 @@ public:
     virtual int getSaveChannel() const { return saveChannel_; }
     virtual void setSaveChannel(int channel) { saveChannel_ = channel; }
 
+    /// True when the text holds a marker with both its parts; the last voice file name and seconds then
+    /// hold them, and are empty otherwise.
+    bool parseVoiceChatContent(std::string_view received);
+
     void onReceived(NetPackage& package) override;
 
 private:
@@ -89,6 +96,8 @@ private:
 
     void onChatMessage(NetPackage& package);
     void onPrivateEcho(NetPackage& package);
+    CHAT_MESSAGE buildMessage(uint32_t channel, uint32_t roleId, std::string_view name,
+                              std::string_view written);
     void answerAutomatically(uint32_t roleId, const std::string& name);
     void announce(const CHAT_MESSAGE& message);
     void checkPlaySound(const CHAT_MESSAGE& message) const;
@@ -98,7 +107,10 @@ private:
     size_t countOf(Channel channel) const;
 
     ListenerList<ChatListener> listeners_;
-    std::deque<CHAT_MESSAGE> messages_;
+    std::deque<std::unique_ptr<CHAT_MESSAGE>> messages_;
+    /// What the last `parseVoiceChatContent` found.
+    std::string voiceFileName_;
+    std::string voiceSeconds_;
     std::string savePrivateName_;
     int saveChannel_ = 1;
     /// The partners answered automatically in the run of automatic play that `answeredRun_` counts.

@@ -4,7 +4,6 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/pay/ThirdSdkMgr.h"
-#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <vector>
@@ -103,18 +102,6 @@ std::string formatLink(std::string_view pattern, uint32_t color, uint64_t id, st
     return qv::stringFormat(pattern, markupColor(color), std::to_string(id), label);
 }
 
-/// Gives what stands between `opening` and the next `closing`, and drops everything up to there from `rest`.
-std::string_view takeBetween(std::string_view& rest, std::string_view opening, std::string_view closing) {
-    const size_t opened = rest.find(opening);
-    const size_t begin = opened == kNowhere ? rest.size() : opened + opening.size();
-    const size_t end = rest.find(closing, begin);
-    if (end == kNowhere)
-        return {};
-    const std::string_view between = rest.substr(begin, end - begin);
-    rest.remove_prefix(end + closing.size());
-    return between;
-}
-
 } // namespace
 
 std::string ChatMarkup::faceImage(int face) {
@@ -165,16 +152,25 @@ std::string ChatMarkup::formatVoiceContent(std::string_view fileName, std::strin
                             kVoiceEnd);
 }
 
-std::optional<ChatMarkup::Voice> ChatMarkup::parseVoiceChatContent(std::string_view received) {
-    Voice voice;
-    voice.fileName = takeBetween(received, kVoiceStart, "*");
-    // The seconds are looked for past the space that follows the name.
-    received.remove_prefix(std::min<size_t>(1, received.size()));
-    voice.seconds = takeBetween(received, kVoiceSeconds, kVoiceEnd);
-    if (voice.fileName.empty() || voice.seconds.empty())
+std::optional<ChatMarkup::Voice> ChatMarkup::findVoiceMarker(std::string_view received) {
+    const size_t begin = received.find(kVoiceStart);
+    if (begin == kNowhere)
         return std::nullopt;
-    engine::log("parseVoiceChatContent filename:%s,time:%s", voice.fileName.c_str(), voice.seconds.c_str());
-    return voice;
+    const size_t nameBegin = begin + kVoiceStart.size();
+    const size_t nameEnd = received.find('*', nameBegin);
+    if (nameEnd == kNowhere)
+        return std::nullopt;
+    // The seconds are looked for past the space that follows the name.
+    const size_t secondsKey = received.find(kVoiceSeconds, nameEnd + 2);
+    if (secondsKey == kNowhere)
+        return std::nullopt;
+    const size_t secondsBegin = secondsKey + kVoiceSeconds.size();
+    const size_t secondsEnd = received.find(kVoiceEnd, secondsBegin);
+    if (secondsEnd == kNowhere || nameEnd == nameBegin || secondsEnd == secondsBegin)
+        return std::nullopt;
+    return Voice{std::string(received.substr(nameBegin, nameEnd - nameBegin)),
+                 std::string(received.substr(secondsBegin, secondsEnd - secondsBegin)), begin,
+                 secondsEnd + kVoiceEnd.size()};
 }
 
 std::string ChatMarkup::formatItemLink(uint32_t color, uint64_t itemId, std::string_view name) {

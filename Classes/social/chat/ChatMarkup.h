@@ -11,9 +11,12 @@ namespace quivane {
 
 class ChatMarkup {
 public:
+    /// A voice marker's parts, and where it stands in the text: from `begin` up to `end`.
     struct Voice {
         std::string fileName;
         std::string seconds;
+        size_t begin = 0;
+        size_t end = 0;
     };
 
     /// What the text around faces and links is: markup of its own (system lines and notices), or what a
@@ -29,8 +32,8 @@ public:
     static std::string faceImage(int face);
 
     static std::string formatVoiceContent(std::string_view fileName, std::string_view seconds);
-    /// Nothing unless the text holds a marker with both its parts.
-    static std::optional<Voice> parseVoiceChatContent(std::string_view received);
+    /// The first marker of the text; nothing unless it is whole and has both its parts.
+    static std::optional<Voice> findVoiceMarker(std::string_view received);
 
     // The links as they are sent. The colour is 0xRRGGBB; the name is markup, as the item's or pet's
     // detail shows it.

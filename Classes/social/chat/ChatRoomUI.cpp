@@ -110,8 +110,11 @@ const SendLook& lookOf(int channel) {
     return kSendLooks[size_t(std::clamp(channel, 0, ChatRoomUI::kSendChannels - 1))];
 }
 
+/// The slash and the first two characters of the face's text.
+constexpr size_t kFaceCodeLength = 3;
+
 std::string faceCode(int face) {
-    return "/" + PublicConst::getInstance()->faceCodes[size_t(face)];
+    return "/" + PublicConst::getInstance()->faceCodes[size_t(face)].substr(0, kFaceCodeLength - 1);
 }
 
 std::string colorText(uint32_t color) {
@@ -226,6 +229,10 @@ ChatRoomUI::~ChatRoomUI() {
     voice.clearAutoPlayFiles();
     if (overlay_)
         overlay_->setClosedEvent();
+    // A window that goes while the finger is down leaves no recording running: it would hold up automatic
+    // playback and keep the music off for good.
+    if (isRecording())
+        VoiceCallBackManager::stopRecording(0);
     if (talkButton_)
         talkButton_->removeTouchListener(this);
     if (field_)
@@ -299,9 +306,9 @@ void ChatRoomUI::setChannel(int tab) {
     for (int other = 0; other < kTabs; ++other)
         layout_.setChecked(kTabNames[size_t(other)], other == tab);
     copies_.clear();
-    for (const CHAT_MESSAGE& message : ChatData::getInstance()->getMessage())
-        if (shows(message))
-            copies_.push_back(getMessageCopy(message));
+    for (const CHAT_MESSAGE* message : ChatData::getInstance()->getMessage())
+        if (shows(*message))
+            copies_.push_back(getMessageCopy(*message));
     showMessage();
     roomToBottom();
 }
@@ -369,7 +376,7 @@ void ChatRoomUI::addMessToScrollView() {
     const CHAT_MESSAGE& message = *copies_[--undrawn_];
     TextShow* view = TextShow::node(int(pane->getContentSize().width));
     view->setTouch(this);
-    createMessageNode(message, *view, tab_ != 0, kListFontSize);
+    createMessageNode(message, *view, tab_, kListFontSize);
     const float height = view->getContentSize().height;
     moveLinesDown(height + kGap, pane->getComponents().size());
     view->setPosition({0, 0});
@@ -401,9 +408,10 @@ void ChatRoomUI::roomToBottom() {
     lastContentHeight_ = contentHeight_;
 }
 
-void ChatRoomUI::newMessage(const CHAT_MESSAGE& message) {
-    if (!shows(message))
+void ChatRoomUI::newMessage(const CHAT_MESSAGE* received) {
+    if (!received || !shows(*received))
         return;
+    const CHAT_MESSAGE& message = *received;
     copies_.push_back(getMessageCopy(message));
     if (copies_.size() == 1) {
         showMessage();
@@ -470,7 +478,6 @@ void ChatRoomUI::parseChatString() {
     if (input_.find('/') == std::string::npos)
         return preview_->addText(input_, uint32_t(look.color));
 
-    const auto& codes = PublicConst::getInstance()->faceCodes;
     std::string markup;
     std::string plain;
     bool itemDone = false;
@@ -488,7 +495,7 @@ void ChatRoomUI::parseChatString() {
             plain += input_[at++];
             continue;
         }
-        const size_t length = 1 + codes[size_t(face)].size();
+        const size_t length = kFaceCodeLength;
         const std::optional<PendingLink>* link = nullptr;
         if (face == PublicConst::kItemLinkFace && item_ && !itemDone) {
             link = &item_;
@@ -697,10 +704,10 @@ void ChatRoomUI::textLink(const std::string& link, engine::Point worldPoint) {
         return openScreenAbove(*this, ItemDetail::chatNodeByUnitId(roleId, unitIdOf(item)));
     if (const std::string templateId = UtilExt::keyGetString(link, "trd="); !templateId.empty()) {
         openScreenAbove(*this, ItemDetail::chatNodeByTempId(uint32_t(qv::stringToInt(templateId))));
-        return showNetWait(-1);
+        return showNetWait();
     }
     if (const std::string pet = UtilExt::keyGetString(link, "prd="); !pet.empty()) {
-        showNetWait(-1);
+        showNetWait();
         return SendHandler::petInfo(int32_t(roleId), unitIdOf(pet));
     }
     const std::string name = UtilExt::keyGetString(link, "name=");

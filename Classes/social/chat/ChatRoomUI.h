@@ -55,8 +55,8 @@ public:
 
     static Channel getChannelIndex(uint32_t flags);
     /// Appends the message as a paragraph: channel, sender and content. Its runs link to the sender.
-    static void createMessageNode(const CHAT_MESSAGE& message, TextShow& view, bool hideChannel,
-                                  int fontSize);
+    /// A non-zero `hideChannel` leaves the channel's name out.
+    static void createMessageNode(const CHAT_MESSAGE& message, TextShow& view, int hideChannel, int fontSize);
     /// The window's own look: a separate channel label (unless `hideChannel`) and the VIP badge. The label's
     /// width comes back through `labelWidth`.
     static engine::Node* createVipMessageNode(const CHAT_MESSAGE& message, TextShow& view, int hideChannel,
@@ -104,7 +104,7 @@ public:
     void setClosedEvent() override;
     void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
     void textLink(const std::string& link, engine::Point worldPoint) override;
-    void newMessage(const CHAT_MESSAGE& message) override;
+    void newMessage(const CHAT_MESSAGE* message) override;
     bool attachWithIME(qv::UICompoment* field) override;
     bool detachWithIME(qv::UICompoment* field) override;
     void onTouchBegan(qv::UICompoment* component, const qv::TouchEvent* event) override;

@@ -116,10 +116,10 @@ ChatRoomUI::Channel ChatRoomUI::getChannelIndex(uint32_t flags) {
     return look ? look->channel : kOther;
 }
 
-void ChatRoomUI::createMessageNode(const CHAT_MESSAGE& message, TextShow& view, bool hideChannel,
+void ChatRoomUI::createMessageNode(const CHAT_MESSAGE& message, TextShow& view, int hideChannel,
                                    int fontSize) {
     qv::AttributedString head;
-    if (const ChannelLook* look = lookOf(message.channel); look && !hideChannel)
+    if (const ChannelLook* look = lookOf(message.channel); look && hideChannel == 0)
         head = run(bracketed({TextFile::Menu, look->name}), colorOf(message), fontSize);
     head.append(senderOf(message, fontSize));
 

@@ -56,11 +56,10 @@ void ChatRoomUI::clearAutoVoice() {
     autoVoices_.clear();
 }
 
+/// A refusal that comes after the release drops the clip that the release kept.
 void ChatRoomUI::checkVoiceRecording(bool allowed) {
-    if (!allowed && isRecording())
-        stopVoiceRecording(kStopRefused);
     if (!allowed)
-        showRecordingBtn(talkButton_ && talkButton_->isVisible(), false);
+        stopVoiceRecording(kStopRefused);
 }
 
 void ChatRoomUI::showRecordingBtn(bool show, bool expanded) {
@@ -111,6 +110,7 @@ void ChatRoomUI::onTouchMoved(qv::UICompoment* /*component*/, const qv::TouchEve
 
 void ChatRoomUI::onTouchEnded(qv::UICompoment* /*component*/, const qv::TouchEvent* event) {
     engine::log("onTouchEnded y:%f; starty:%f", double(event->screenPoint.y), double(startY_));
+    // A recording that ran out of time has ended already; a second stop would discard the clip it kept.
     if (isRecording())
         stopVoiceRecording(int(startY_ - event->screenPoint.y));
 }

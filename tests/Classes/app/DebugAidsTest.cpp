@@ -23,14 +23,14 @@ TEST_F(DebugAids, CommandsAreAnsweredInTheChat) {
     for (const auto& [line, answers] : cases) {
         ChatData::release();
         EXPECT_TRUE(QVDebug::getInstance()->debugCommand(line));
-        const auto& messages = ChatData::getInstance()->getMessage();
+        const auto messages = ChatData::getInstance()->getMessage();
         ASSERT_EQ(messages.size(), answers.size()) << line;
         for (size_t index = 0; index < answers.size(); ++index) {
-            EXPECT_THAT(messages[index].content, HasSubstr(answers[index]));
+            EXPECT_THAT(messages[index]->content, HasSubstr(answers[index]));
             // The debugger's own channel, from nobody.
-            EXPECT_EQ(messages[index].channel, 0x2000000u);
-            EXPECT_EQ(messages[index].roleId, 0u);
-            EXPECT_EQ(messages[index].sendName, "debug");
+            EXPECT_EQ(messages[index]->channel, 0x2000000u);
+            EXPECT_EQ(messages[index]->roleId, 0u);
+            EXPECT_EQ(messages[index]->sendName, "debug");
         }
     }
     EXPECT_FALSE(QVDebug::getInstance()->debugCommand("hello /debug help"));

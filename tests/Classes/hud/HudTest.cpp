@@ -344,12 +344,12 @@ TEST_F(Hud, TheChatTickerShowsAVoiceClipAsItsFaceAndALineOfItsOwnInItsColour) {
     CHAT_MESSAGE spoken = ChatData::getBaseMessage();
     spoken.channel = CHAT_CHANNEL_TEAM;
     spoken.content = "spoken words";
-    chat.newMessage(spoken);
+    chat.newMessage(&spoken);
     EXPECT_FALSE(showsFace());
     spoken.content = "recorded words";
     spoken.voiceFileName = "clip";
     spoken.voiceSeconds = "3";
-    chat.newMessage(spoken);
+    chat.newMessage(&spoken);
     EXPECT_TRUE(showsFace());
     EXPECT_THAT(layer.getText().toString(), HasSubstr("spoken words"));
     EXPECT_THAT(layer.getText().toString(), Not(HasSubstr("recorded words")));

@@ -206,8 +206,8 @@ TEST_F(ManorScreen, AGrowingCropIsHarvestedAtOnceAndAllAfterTheServersQuestion) 
     EXPECT_EQ(now.u8(), 3);
     EXPECT_FALSE(own(3)->hasCroped());
     EXPECT_EQ(cropsInTheBag(*this, server, kRose), 3);
-    EXPECT_TRUE(std::ranges::any_of(ChatData::getInstance()->getMessage(), [](const CHAT_MESSAGE& line) {
-        return line.content.find("Harvested: Rose x3.") != std::string::npos;
+    EXPECT_TRUE(std::ranges::any_of(ChatData::getInstance()->getMessage(), [](const CHAT_MESSAGE* line) {
+        return line->content.find("Harvested: Rose x3.") != std::string::npos;
     })) << "the chat tells what went into the bag";
     EXPECT_EQ(test::recordedView(server).figures.diamonds, diamonds - 5);
 

@@ -19,15 +19,24 @@ protected:
         ChatData::getInstance();
     }
 
-    static const std::deque<CHAT_MESSAGE>& kept() { return ChatData::getInstance()->getMessage(); }
+    /// Copies of the kept messages, oldest first.
+    static std::vector<CHAT_MESSAGE> kept() {
+        std::vector<CHAT_MESSAGE> copies;
+        for (const CHAT_MESSAGE* message : ChatData::getInstance()->getMessage())
+            copies.push_back(*message);
+        return copies;
+    }
     static Packet said(uint32_t channel, uint32_t roleId, std::string_view words = "Hi") {
         return Packet(0x8004).u32(channel).u32(roleId).u8(0).string("Mira").string(words).u8(2).u8(1).u8(5);
     }
 };
 
 TEST_F(ChatStore, FacesAndLinksBecomeMarkup) {
-    PublicConst::getInstance()->faceCodes = {"00", "01"};
-    PublicConst::getInstance()->faceCodes[PublicConst::kItemLinkFace] = "it";
+    auto& codes = PublicConst::getInstance()->faceCodes;
+    codes = {"00", "01"};
+    codes[19] = "19";
+    codes[PublicConst::kItemLinkFace] = "it";
+    codes[PublicConst::kPetLinkFace] = "pt";
     const std::string face = R"(<h img="face/mu211.png" color="ffffffff">d</h>)";
     const std::string item = ChatMarkup::formatItemLink(0x00FF0A, 1ull << 40, "Axe");
     const std::string pet = ChatMarkup::formatPetLink(0, 2, "Cat");
@@ -37,7 +46,8 @@ TEST_F(ChatStore, FacesAndLinksBecomeMarkup) {
         {"plain", "plain"},
         {"a/01b", "<c>a</c>" + face + "<c>b</c>"},
         {"/01/01", face + face},
-        {"/it or /0", "<c>/it or /0</c>"},
+        {"/19", R"(<h img="face/mu229.png" color="ffffffff">d</h>)"},
+        {"/it, /pt or /0", "<c>/it, /pt or /0</c>"},
         {"a" + item + "b", "<e>a</e>" + item + "<b>b</b>"},
         {pet + "," + item + item, pet + "<d>,</d>" + item + "<b>" + item + "</b>"},
         {"</l> <l", "<c></l> <l</c>"},
@@ -46,6 +56,24 @@ TEST_F(ChatStore, FacesAndLinksBecomeMarkup) {
     for (const auto& [sent, shown] : cases)
         EXPECT_EQ(ChatMarkup::parseContent(sent), shown);
     EXPECT_EQ(ChatMarkup::removeTextFlag("2 > 1, " + item), "2 > 1, [Axe]");
+}
+
+// Two editions show a face with a placeholder text of their own.
+TEST_F(ChatStore, AFaceCarriesTheTextOfItsEdition) {
+    PublicConst& constants = *PublicConst::getInstance();
+    const int16_t before = constants.getCocode();
+    constants.faceCodes[0] = "00";
+    // Default, both Thai, both South-East Asian, and the Vietnamese editions.
+    const std::pair<int16_t, std::string> cases[] = {
+        {before, "d"}, {1286, "WW"}, {1665, "WW"}, {1394, "WW"}, {1443, "WW"}, {1288, "d"},
+    };
+    for (const auto& [code, placeholder] : cases) {
+        constants.setCocode(code);
+        EXPECT_EQ(ChatData::parseContent("/00"),
+                  R"(<h img="face/mu210.png" color="ffffffff">)" + placeholder + "</h>")
+            << code;
+    }
+    constants.setCocode(before);
 }
 
 TEST_F(ChatStore, OnlyACompleteMarkerMakesAVoiceMessage) {
@@ -61,10 +89,19 @@ TEST_F(ChatStore, OnlyACompleteMarkerMakesAVoiceMessage) {
     EXPECT_EQ(kept().back().voiceFileName, "clip");
     EXPECT_EQ(kept().back().voiceSeconds, "7");
 
+    ChatData& store = *ChatData::getInstance();
+    EXPECT_TRUE(store.parseVoiceChatContent("said: " + marker));
+    // Each after a whole marker, whose parts it must not leave behind.
     for (const std::string& broken :
          {ChatMarkup::formatVoiceContent("", "7"), ChatMarkup::formatVoiceContent("clip", ""),
-          marker.substr(0, marker.size() - 1), std::string("<voice FileName=*_vclip*TimeSeconds=*_17*/>")})
-        EXPECT_FALSE(ChatMarkup::parseVoiceChatContent(broken)) << broken;
+          marker.substr(0, marker.size() - 1), std::string("<voice FileName=*_vclip*TimeSeconds=*_17*/>"),
+          std::string()}) {
+        push(said(CHAT_CHANNEL_TEAM, 1, marker));
+        push(said(CHAT_CHANNEL_TEAM, 1, broken));
+        EXPECT_EQ(kept().back().voiceFileName, "") << broken;
+        EXPECT_EQ(kept().back().voiceSeconds, "") << broken;
+        EXPECT_FALSE(store.parseVoiceChatContent(broken)) << broken;
+    }
 }
 
 TEST_F(ChatStore, AFullStoreTrimsTheChannelThatIsOverItsLimit) {
@@ -172,6 +209,30 @@ TEST_F(ChatStore, WithTheWindowClosedOnlyOthersClipsOfTheSwitchedOnChannelsPlayB
     on = {};
 }
 
+TEST_F(ChatStore, ReleasingTheStoreLeavesAFreshOneForTheNextLogin) {
+    struct Counter : ChatListener {
+        void newMessage(const CHAT_MESSAGE*) override { ++heard; }
+        int heard = 0;
+    } listener;
+    ChatData* store = ChatData::getInstance();
+    store->setChatListener(&listener);
+    store->setSaveChannel(4);
+    store->setSavePrivateName("Wren");
+    push(said(CHAT_CHANNEL_GUILD, 1));
+    ASSERT_EQ(listener.heard, 1);
+    ChatData::release();
+
+    push(said(CHAT_CHANNEL_GUILD, 2));
+    EXPECT_EQ(listener.heard, 1) << "the listener went with the old store";
+    store = ChatData::getInstance();
+    EXPECT_TRUE(kept().empty()) << "nothing listened while there was no store";
+    EXPECT_EQ(store->getSaveChannel(), 1);
+    EXPECT_EQ(store->getSavePrivateName(), "");
+    push(said(CHAT_CHANNEL_GUILD, 3));
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_EQ(kept().front().roleId, 3u);
+}
+
 TEST_F(ChatStore, RefusalsAreExplainedByTheirResult) {
     const std::pair<Packet, std::string> cases[] = {
         {Packet(0x8003, 1), "You are not in a team."},
@@ -185,6 +246,9 @@ TEST_F(ChatStore, RefusalsAreExplainedByTheirResult) {
         runFor(4);
     }
     EXPECT_TRUE(kept().empty());
+    // A chat line is kept whatever its header says.
+    push(Packet(0x8004, 3).u32(CHAT_CHANNEL_TEAM).u32(1).u8(0).string("Mira").string("Hi").u8(0).u8(0).u8(0));
+    EXPECT_EQ(kept().size(), 1u);
 }
 
 } // namespace

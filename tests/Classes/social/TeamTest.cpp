@@ -59,7 +59,7 @@ TEST_F(Teams, TheTeamChannelIsTheTeamsAndGoingOffLineLeavesTheParty) {
         SendHandler::sendChatMessage(CHAT_CHANNEL_TEAM, "to the gate", {}, 0);
         waitForReplies();
         runFrames(2);
-        return chat.getMessage().size() > before && chat.getMessage().back().channel == CHAT_CHANNEL_TEAM;
+        return chat.getMessage().size() > before && chat.getMessage().back()->channel == CHAT_CHANNEL_TEAM;
     };
     EXPECT_FALSE(sayToTheTeam());
     EXPECT_EQ(warningLine(), "You are not in a team.");

@@ -605,8 +605,8 @@ protected:
     }
     /// Whether the chat holds a line of the system's with those words.
     static bool chatHolds(const std::string& words) {
-        return std::ranges::any_of(ChatData::getInstance()->getMessage(), [&](const CHAT_MESSAGE& line) {
-            return line.channel == CHAT_CHANNEL_SYSTEM && line.content.find(words) != std::string::npos;
+        return std::ranges::any_of(ChatData::getInstance()->getMessage(), [&](const CHAT_MESSAGE* line) {
+            return line->channel == CHAT_CHANNEL_SYSTEM && line->content.find(words) != std::string::npos;
         });
     }
 
@@ -676,8 +676,8 @@ protected:
         runFor(0.5);
     }
     static bool nationHeard(const std::string& words) {
-        return std::ranges::any_of(ChatData::getInstance()->getMessage(), [&](const CHAT_MESSAGE& line) {
-            return line.channel == CHAT_CHANNEL_NATION && line.content.find(words) != std::string::npos;
+        return std::ranges::any_of(ChatData::getInstance()->getMessage(), [&](const CHAT_MESSAGE* line) {
+            return line->channel == CHAT_CHANNEL_NATION && line->content.find(words) != std::string::npos;
         });
     }
 

@@ -113,8 +113,8 @@ TEST_F(BattlefieldDay, ACallLeftUnansweredLetsTheQueueGo) {
     ASSERT_NO_FATAL_FAILURE(queueForBannerVale());
     ASSERT_TRUE(runUntil([this] { return confirmText().find(kCall) != std::string::npos; }, 10));
     runFor(35);
-    EXPECT_TRUE(std::ranges::any_of(ChatData::getInstance()->getMessage(), [](const CHAT_MESSAGE& line) {
-        return line.content.find("The call to Banner Vale went unanswered") != std::string::npos;
+    EXPECT_TRUE(std::ranges::any_of(ChatData::getInstance()->getMessage(), [](const CHAT_MESSAGE* line) {
+        return line->content.find("The call to Banner Vale went unanswered") != std::string::npos;
     }));
     EXPECT_EQ(openTheList().fightsLeft, "1") << "the fight is not spent";
     EXPECT_TRUE(showsText("Banner Vale")) << "the list offers the field again";

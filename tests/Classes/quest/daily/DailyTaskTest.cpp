@@ -417,8 +417,8 @@ TEST_F(DailyBoard, EachMoonpetalPickedForADutyTellsHowFarItHasGone) {
     server.with([](sample::Realm& realm) { sample::countDuty(realm, sample::Duty::Gather, 401); });
     waitForReplies();
     const std::string progress = "Pick 3 moonpetals for Tilda (1/3)";
-    EXPECT_TRUE(std::ranges::any_of(ChatData::getInstance()->getMessage(), [&](const CHAT_MESSAGE& line) {
-        return line.content.find("Duty of the board: " + progress + ".") != std::string::npos;
+    EXPECT_TRUE(std::ranges::any_of(ChatData::getInstance()->getMessage(), [&](const CHAT_MESSAGE* line) {
+        return line->content.find("Duty of the board: " + progress + ".") != std::string::npos;
     }));
     openBoard();
     tapCard(1);

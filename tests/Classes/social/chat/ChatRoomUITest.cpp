@@ -1,6 +1,7 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/FunctionMenu.h"
@@ -45,7 +46,7 @@ protected:
     const CHAT_MESSAGE* echoed(size_t before) {
         if (!runUntil([&] { return ChatRoomUI::getInstance()->copyCount() > before; }))
             return nullptr;
-        return &chat().getMessage().back();
+        return chat().getMessage().back();
     }
     void line(uint32_t channel, const std::string& words, const std::string& from = "Oren") {
         chat().addMessage(channel, 77, from, words, 0, userData().nation);
@@ -87,8 +88,8 @@ TEST_F(ChatWindow, ADebugCommandIsAnsweredInTheChatAndNotSent) {
     waitForReplies();
     EXPECT_FALSE(server.received(0x8002));
     ASSERT_FALSE(chat().getMessage().empty());
-    EXPECT_THAT(chat().getMessage().back().content, HasSubstr("version"));
-    EXPECT_EQ(chat().getMessage().back().sendName, "debug");
+    EXPECT_THAT(chat().getMessage().back()->content, HasSubstr("version"));
+    EXPECT_EQ(chat().getMessage().back()->sendName, "debug");
 }
 
 TEST_F(ChatWindow, TheNationChannelShowsItsLevelUnderAnEmptyLineAndTheServerHoldsToIt) {
@@ -106,7 +107,7 @@ TEST_F(ChatWindow, TheNationChannelShowsItsLevelUnderAnEmptyLineAndTheServerHold
     EXPECT_EQ(warningLine(), "Your level is too low for this channel.");
     EXPECT_TRUE(showsText("(from level 15)"));
     EXPECT_FALSE(std::ranges::any_of(
-        chat().getMessage(), [](const CHAT_MESSAGE& kept) { return kept.channel == CHAT_CHANNEL_NATION; }));
+        chat().getMessage(), [](const CHAT_MESSAGE* kept) { return kept->channel == CHAT_CHANNEL_NATION; }));
 }
 
 class ChatWindowFromLevel15 : public ChatWindow {
@@ -260,6 +261,27 @@ TEST_F(ChatWindow, AnInsertionIsTakenUpTo36CharactersAndNotBeyond) {
     window.addFace(4);
     window.addFace(20);
     EXPECT_EQ(window.rawInput(), std::string(30, 'a') + "/00/01/02");
+}
+
+// A face's code is the slash and the first two characters of the face's text, whatever follows them there.
+TEST_F(ChatWindow, AFaceOrLinkCodeIsTheSlashAndTwoCharactersOfItsText) {
+    auto& codes = PublicConst::getInstance()->faceCodes;
+    codes[3] = "03 grin";
+    codes[PublicConst::kPetLinkFace] = "ptx";
+    ChatRoomUI& window = openWindow();
+    window.addFace(3);
+    window.addPet(42, "Fang", 0xFF0000);
+    EXPECT_EQ(window.rawInput(), "/03/pt");
+    EXPECT_THAT(window.preview()->displayedText(), HasSubstr("Fang"));
+    ASSERT_TRUE(window.pendingPet());
+    tap("speak");
+    EXPECT_EQ(server.next(0x8002).body, Packet(0)
+                                            .u32(CHAT_CHANNEL_BIT30)
+                                            .string("/03<pet>")
+                                            .u8(1)
+                                            .string(ChatMarkup::formatPetLink(0xFF0000, 42, "Fang"))
+                                            .u8(0)
+                                            .body);
 }
 
 TEST_F(ChatWindow, ALineWithBothLinksSendsTheItemFirstAndShowsBoth) {

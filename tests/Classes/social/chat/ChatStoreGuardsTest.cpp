@@ -17,7 +17,7 @@ protected:
         OnBareStage::SetUp();
         ChatData::getInstance();
     }
-    static const CHAT_MESSAGE& latest() { return ChatData::getInstance()->getMessage().back(); }
+    static const CHAT_MESSAGE& latest() { return *ChatData::getInstance()->getMessage().back(); }
     static Packet said(uint32_t channel, uint32_t roleId, std::string_view words) {
         return Packet(0x8004).u32(channel).u32(roleId).u8(0).string("Mira").string(words).u8(2).u8(1).u8(0);
     }
@@ -60,6 +60,10 @@ TEST_F(ChatStoreGuards, WhatPlayersWriteIsShownAsWrittenAndOnlyTheirLinksStayMar
     push(said(CHAT_CHANNEL_TEAM, 5, ChatMarkup::formatVoiceContent("clip<1>", "4")));
     EXPECT_EQ(latest().voiceFileName, "clip<1>");
     EXPECT_EQ(latest().content, "<c>" + ChatMarkup::formatVoiceContent("clip&lt;1&gt;", "4") + "</c>");
+    // What stands around the marker is what the player wrote.
+    push(said(CHAT_CHANNEL_GUILD, 5, "<i>" + ChatMarkup::formatVoiceContent("clip", "4") + " ok"));
+    EXPECT_EQ(latest().voiceFileName, "clip");
+    EXPECT_EQ(latest().content, "<c>&lt;i&gt;" + ChatMarkup::formatVoiceContent("clip", "4") + "&#32;ok</c>");
 }
 
 TEST_F(ChatStoreGuards, WhileFightingAutomaticallyEachPartnerIsAnsweredOnceARun) {

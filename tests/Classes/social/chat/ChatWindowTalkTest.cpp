@@ -88,6 +88,27 @@ TEST_F(ChatWindowTalk, ARefusalOfTheServerEndsTheRecordingAndDropsTheClip) {
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
 }
 
+TEST_F(ChatWindowTalk, ARefusalThatComesAfterTheReleaseDropsTheClipTooAndLeavesTheButtonUp) {
+    hold(3);
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
+    push(Packet(0x8007, 8).string("Not on this channel."));
+    EXPECT_THAT(takeDevice(), ElementsAre("stop 0"));
+    EXPECT_TRUE(isShown("anzhusongkai"));
+    EXPECT_TRUE(isShown("yyan2"));
+    EXPECT_FALSE(isShown("yyan1"));
+}
+
+TEST_F(ChatWindowTalk, AWindowThatClosesWhileHeldEndsItsRecording) {
+    touch(TouchPhase::Began, centreOf("anzhusongkai"));
+    runFrames(1);
+    ASSERT_TRUE(VoiceCallBackManager::getInstance()->isRecording());
+    window().setClosedEvent();
+    runFrames(2);
+    ASSERT_EQ(ChatRoomUI::getInstance(), nullptr);
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
+    EXPECT_FALSE(VoiceCallBackManager::getInstance()->isRecording());
+}
+
 TEST_F(ChatWindowTalk, AFrameThatComesLateAfterTheLimitStillEndsTheRecording) {
     const engine::Point at = centreOf("anzhusongkai");
     touch(TouchPhase::Began, at);
@@ -96,6 +117,8 @@ TEST_F(ChatWindowTalk, AFrameThatComesLateAfterTheLimitStillEndsTheRecording) {
     EXPECT_FALSE(window().isRecording());
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
     touch(TouchPhase::Ended, at);
+    runFrames(1);
+    EXPECT_THAT(takeDevice(), ElementsAre()) << "the release does not discard the clip that was kept";
 }
 
 } // namespace

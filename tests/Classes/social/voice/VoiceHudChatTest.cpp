@@ -308,11 +308,14 @@ TEST_F(HudTalkButton, AHeldClipIsStoredAndWhisperedAsAVoiceLine) {
     VoiceRequest::getInstance()->uploadVoice(5, "mira", reinterpret_cast<const uint8_t*>(clip.data()),
                                              clip.size());
 
-    const auto& kept = ChatData::getInstance()->getMessage();
-    ASSERT_TRUE(runUntil([&] { return !kept.empty() && kept.back().isVoice(); }));
-    EXPECT_EQ(kept.back().sendName, "Dara");
-    EXPECT_EQ(kept.back().voiceFileName, "/clips/1.spx");
-    EXPECT_EQ(kept.back().voiceSeconds, "2");
+    const auto latest = [] {
+        const auto kept = ChatData::getInstance()->getMessage();
+        return kept.empty() ? nullptr : kept.back();
+    };
+    ASSERT_TRUE(runUntil([&] { return latest() && latest()->isVoice(); }));
+    EXPECT_EQ(latest()->sendName, "Dara");
+    EXPECT_EQ(latest()->voiceFileName, "/clips/1.spx");
+    EXPECT_EQ(latest()->voiceSeconds, "2");
     EXPECT_EQ(backend.servers()->voice.takeUploads().at(0).clip, clip);
 }
 
