@@ -23,7 +23,8 @@ const sample::Id kSlime = sample::makeId(sample::kMonsterUnit, 1);
 const sample::Id kWarlock = sample::makeId(sample::kMonsterUnit, 6);
 
 enum Slot { kCleave, kFireball, kFrostNova, kMend, kBattleCry };
-enum Effect : uint16_t { kSwing = 8001, kAura = 8004, kBurst = 8011, kComet = 8020 };
+// A swing has six animations, facing up one frame in front and six behind; a mark three, a burst one.
+enum Effect : uint16_t { kSwing = 8001, kAura = 8004, kMark = 8009, kBurst = 8011, kComet = 8020 };
 
 /// At the field's gate, six tiles from a slime.
 class Fight : public InGame {
@@ -113,7 +114,13 @@ TEST_F(Fight, AnElementsLayersFollowItsDirectionAndLeaveWithIt) {
         EXPECT_EQ(swing->getBackSprite()->getCurrentAction(), back);
         EXPECT_EQ(swing->getBody()->getCurrentAction(), front);
     }
-    EXPECT_FALSE(play(dir::kLeft, kBurst)->getBackSprite());
+    for (const auto& [effect, action] : {std::pair{kBurst, 0}, {kMark, 1}}) {
+        for (int direction = 0; direction < dir::kCount; ++direction) {
+            const SkillElement* element = play(direction, effect);
+            EXPECT_FALSE(element->getBackSprite()) << effect;
+            EXPECT_EQ(element->getBody()->getCurrentAction(), action) << effect << " " << direction;
+        }
+    }
     SkillElement* aura = play(dir::kUp, kAura);
     aura->setIsBuff(true);
 
@@ -122,6 +129,28 @@ TEST_F(Fight, AnElementsLayersFollowItsDirectionAndLeaveWithIt) {
     EXPECT_EQ(slime()->getChildrenCount(), children + 2);
     aura->removeFromParent();
     EXPECT_EQ(slime()->getChildrenCount(), children);
+}
+
+TEST_F(Fight, AnElementLastsAsLongAsItsLongerLayerAndAnEventLoops) {
+    const UnitRef<SkillElement> swing = SkillElement::initSkillElement(dir::kUp, slime(), &world());
+    swing->setShow(0, kSwing);
+    slime()->addChild(swing);
+    SkillEvent* event = SkillEvent::initSkillEvent();
+    event->setShow(0, kAura);
+    slime()->addChild(event);
+    EXPECT_EQ(event->getBody()->getCurrentAction(), 0);
+
+    runFor(0.2);
+    ASSERT_TRUE(swing) << "the front's one frame has ended, the back plays on";
+    EXPECT_TRUE(swing->getBody()->isEnd());
+    EXPECT_TRUE(swing->getBody()->isVisible());
+    EXPECT_FALSE(swing->getBackSprite()->isEnd());
+    EXPECT_TRUE(runUntil([&] { return !swing; }, 0.3));
+
+    ASSERT_TRUE(runUntil([&] { return event->getBody()->isEnd(); }, 1));
+    runFor(0.05);
+    EXPECT_EQ(event->getBody()->getCurentFrame(), 0);
+    EXPECT_EQ(event->getParent(), slime());
 }
 
 TEST_F(Fight, AnElementWithoutOwnerLeavesThroughItsListenerAndTurnsOnlyItsLayers) {
