@@ -3,6 +3,7 @@
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/FlySkill.h"
+#include "Classes/battle/Heading.h"
 #include "Classes/battle/LineEffect.h"
 #include "Classes/battle/NumEffectShow.h"
 #include "Classes/battle/SkillElement.h"
@@ -11,6 +12,7 @@
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/sprite/ParticleEmitter.h"
 #include "sample/server/modules/Combat.h"
 #include "tests/support/game/InGame.h"
 
@@ -207,10 +209,11 @@ TEST_F(Fight, ABlinkEndsStaysOrLoops) {
     EXPECT_EQ(blinks[1]->getBody()->getCurrentAction(), -1);
     EXPECT_TRUE(runUntil([&] { return blinks[2]->getBody()->getCurentFrame() == 0; }));
 
-    BlinkSkill* unturned = BlinkSkill::initBlinkSKill(dir::kLeft);
-    unturned->setShow(0, kBurst);
-    ASSERT_LE(unturned->getBody()->getAnimateCount(), 2);
-    EXPECT_EQ(unturned->getBody()->getCurrentAction(), 0);
+    for (const auto& [effect, action] : {std::pair{kBurst, 0}, {kMark, -1}}) {
+        BlinkSkill* blink = BlinkSkill::initBlinkSKill(dir::kLeft);
+        blink->setShow(0, effect);
+        EXPECT_EQ(blink->getBody()->getCurrentAction(), action) << effect;
+    }
 }
 
 TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
@@ -226,6 +229,15 @@ TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
     EXPECT_FALSE(findNode<FlySkill>());
     ASSERT_TRUE(findNode<SkillElement>());
     EXPECT_EQ(findNode<SkillElement>()->getParent(), slime());
+
+    runFor(1);
+    ASSERT_FALSE(findNode<SkillElement>());
+    launch(0);
+    findNode<FlySkill>()->setShowRect(0, 0, 32, 32);
+    runFor(0.1);
+    EXPECT_FALSE(findNode<FlySkill>()) << "out of its area";
+    runFor(0.3);
+    EXPECT_FALSE(findNode<SkillElement>());
 
     launch(kComet);
     world().removeSp(slime());
@@ -251,7 +263,21 @@ TEST_F(Fight, AProjectileArrivesWhereItsStepPassesOverItsTarget) {
 
 TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
     world().addAbsorbSoulEffect(toUnitId(kSlime));
-    runFor(1.5);
+    const LineEffect* beam = findNode<LineEffect>();
+    ASSERT_TRUE(beam);
+    auto* emitter = dynamic_cast<engine::ParticleEmitter*>(beam->getChildren()[0]);
+    ASSERT_TRUE(emitter);
+    const engine::Point from = *beam->getFromPoint();
+    const engine::Point way = from - beam->getTargetPoint();
+    ASSERT_GT(way.x, 150) << "a flight of the shortest time";
+    EXPECT_EQ(emitter->getPosition(), from);
+    EXPECT_FLOAT_EQ(emitter->settings().angle.mean, heading::of(way));
+    EXPECT_FLOAT_EQ(emitter->settings().life.mean, 0.8f);
+    EXPECT_FLOAT_EQ(emitter->settings().life.variance, 0.08f);
+    EXPECT_EQ(emitter->settings().space, engine::ParticleEmitter::Space::Parent);
+    runFor(0.4);
+    EXPECT_EQ(emitter->getPosition(), from) << "the next flight starts from the source";
+    runFor(1.1);
     saveScreenshot("fight-beam");
     EXPECT_TRUE(findNode<LineEffect>());
     world().removeSp(slime());
