@@ -13,6 +13,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/ParticleEmitter.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Combat.h"
 #include "tests/support/game/InGame.h"
 
@@ -291,6 +292,19 @@ TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
 }
 
 TEST_F(Fight, TheAlarmRepeatsItsLineOnlyEveryEightSeconds) {
+    // The red frame along the edges shows for 0.3 s and hides for as long.
+    const engine::Point leftEdge = ui::UEEditDecode::getRealZeroPositon() +
+                                   engine::Point{1, ui::UEEditDecode::getRealUsedScreenSize().height / 2};
+    GameScene::getInstance()->setAttackWarning();
+    std::string blinks;
+    for (int tenth = 1; tenth <= 7; ++tenth) {
+        runFor(0.1);
+        blinks += colorAt(leftEdge) == 0xff0000 ? 'R' : '.';
+    }
+    EXPECT_EQ(blinks, "RR...RR");
+    ASSERT_TRUE(runUntil([] { return !AttactWarning::getInstance(false); }, 2));
+    ASSERT_TRUE(runUntil([&] { return warningLine().empty(); }, 2));
+
     std::string shown;
     for (int second = 0; second < 10; ++second) {
         GameScene::getInstance()->setAttackWarning();
