@@ -133,14 +133,9 @@ void SingleMonster::addSkill(std::unique_ptr<MonsterSkill> skill) {
 }
 
 void SingleMonster::initMonster() {
+    // Only its HP comes back: what its skills have spent of its MP stays spent, and their timers run on.
     dead_ = false;
-    inFight_ = false;
-    cooldown_ = 0;
     setHP(getMaxHP());
-    setMP(getMaxMP());
-    removeDamageList();
-    for (auto& skill : skills_)
-        skill->timer = 0;
 }
 
 void SingleMonster::reborn() {
@@ -317,7 +312,7 @@ void SingleMonster::clearCounterattack() {
 }
 
 void SingleMonster::hpChange(DamagedData damage) {
-    if (!isLive() || dead_)
+    if (dead_)
         return;
     int64_t hp = getHP();
     if (damage.value != 0) {

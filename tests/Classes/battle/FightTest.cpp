@@ -3,6 +3,7 @@
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/FlySkill.h"
+#include "Classes/battle/Heading.h"
 #include "Classes/battle/LineEffect.h"
 #include "Classes/battle/NumEffectShow.h"
 #include "Classes/battle/SkillElement.h"
@@ -11,6 +12,8 @@
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/sprite/ParticleEmitter.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Combat.h"
 #include "tests/support/game/InGame.h"
 
@@ -23,7 +26,8 @@ const sample::Id kSlime = sample::makeId(sample::kMonsterUnit, 1);
 const sample::Id kWarlock = sample::makeId(sample::kMonsterUnit, 6);
 
 enum Slot { kCleave, kFireball, kFrostNova, kMend, kBattleCry };
-enum Effect : uint16_t { kSwing = 8001, kAura = 8004, kBurst = 8011, kComet = 8020 };
+// A swing has six animations, facing up one frame in front and six behind; a mark three, a burst one.
+enum Effect : uint16_t { kSwing = 8001, kAura = 8004, kMark = 8009, kBurst = 8011, kComet = 8020 };
 
 /// At the field's gate, six tiles from a slime.
 class Fight : public InGame {
@@ -113,7 +117,13 @@ TEST_F(Fight, AnElementsLayersFollowItsDirectionAndLeaveWithIt) {
         EXPECT_EQ(swing->getBackSprite()->getCurrentAction(), back);
         EXPECT_EQ(swing->getBody()->getCurrentAction(), front);
     }
-    EXPECT_FALSE(play(dir::kLeft, kBurst)->getBackSprite());
+    for (const auto& [effect, action] : {std::pair{kBurst, 0}, {kMark, 1}}) {
+        for (int direction = 0; direction < dir::kCount; ++direction) {
+            const SkillElement* element = play(direction, effect);
+            EXPECT_FALSE(element->getBackSprite()) << effect;
+            EXPECT_EQ(element->getBody()->getCurrentAction(), action) << effect << " " << direction;
+        }
+    }
     SkillElement* aura = play(dir::kUp, kAura);
     aura->setIsBuff(true);
 
@@ -122,6 +132,28 @@ TEST_F(Fight, AnElementsLayersFollowItsDirectionAndLeaveWithIt) {
     EXPECT_EQ(slime()->getChildrenCount(), children + 2);
     aura->removeFromParent();
     EXPECT_EQ(slime()->getChildrenCount(), children);
+}
+
+TEST_F(Fight, AnElementLastsAsLongAsItsLongerLayerAndAnEventLoops) {
+    const UnitRef<SkillElement> swing = SkillElement::initSkillElement(dir::kUp, slime(), &world());
+    swing->setShow(0, kSwing);
+    slime()->addChild(swing);
+    SkillEvent* event = SkillEvent::initSkillEvent();
+    event->setShow(0, kAura);
+    slime()->addChild(event);
+    EXPECT_EQ(event->getBody()->getCurrentAction(), 0);
+
+    runFor(0.2);
+    ASSERT_TRUE(swing) << "the front's one frame has ended, the back plays on";
+    EXPECT_TRUE(swing->getBody()->isEnd());
+    EXPECT_TRUE(swing->getBody()->isVisible());
+    EXPECT_FALSE(swing->getBackSprite()->isEnd());
+    EXPECT_TRUE(runUntil([&] { return !swing; }, 0.3));
+
+    ASSERT_TRUE(runUntil([&] { return event->getBody()->isEnd(); }, 1));
+    runFor(0.05);
+    EXPECT_EQ(event->getBody()->getCurentFrame(), 0);
+    EXPECT_EQ(event->getParent(), slime());
 }
 
 TEST_F(Fight, AnElementWithoutOwnerLeavesThroughItsListenerAndTurnsOnlyItsLayers) {
@@ -178,10 +210,11 @@ TEST_F(Fight, ABlinkEndsStaysOrLoops) {
     EXPECT_EQ(blinks[1]->getBody()->getCurrentAction(), -1);
     EXPECT_TRUE(runUntil([&] { return blinks[2]->getBody()->getCurentFrame() == 0; }));
 
-    BlinkSkill* unturned = BlinkSkill::initBlinkSKill(dir::kLeft);
-    unturned->setShow(0, kBurst);
-    ASSERT_LE(unturned->getBody()->getAnimateCount(), 2);
-    EXPECT_EQ(unturned->getBody()->getCurrentAction(), 0);
+    for (const auto& [effect, action] : {std::pair{kBurst, 0}, {kMark, -1}}) {
+        BlinkSkill* blink = BlinkSkill::initBlinkSKill(dir::kLeft);
+        blink->setShow(0, effect);
+        EXPECT_EQ(blink->getBody()->getCurrentAction(), action) << effect;
+    }
 }
 
 TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
@@ -197,6 +230,15 @@ TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
     EXPECT_FALSE(findNode<FlySkill>());
     ASSERT_TRUE(findNode<SkillElement>());
     EXPECT_EQ(findNode<SkillElement>()->getParent(), slime());
+
+    runFor(1);
+    ASSERT_FALSE(findNode<SkillElement>());
+    launch(0);
+    findNode<FlySkill>()->setShowRect(0, 0, 32, 32);
+    runFor(0.1);
+    EXPECT_FALSE(findNode<FlySkill>()) << "out of its area";
+    runFor(0.3);
+    EXPECT_FALSE(findNode<SkillElement>());
 
     launch(kComet);
     world().removeSp(slime());
@@ -222,7 +264,21 @@ TEST_F(Fight, AProjectileArrivesWhereItsStepPassesOverItsTarget) {
 
 TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
     world().addAbsorbSoulEffect(toUnitId(kSlime));
-    runFor(1.5);
+    const LineEffect* beam = findNode<LineEffect>();
+    ASSERT_TRUE(beam);
+    auto* emitter = dynamic_cast<engine::ParticleEmitter*>(beam->getChildren()[0]);
+    ASSERT_TRUE(emitter);
+    const engine::Point from = *beam->getFromPoint();
+    const engine::Point way = from - beam->getTargetPoint();
+    ASSERT_GT(way.x, 150) << "a flight of the shortest time";
+    EXPECT_EQ(emitter->getPosition(), from);
+    EXPECT_FLOAT_EQ(emitter->settings().angle.mean, heading::of(way));
+    EXPECT_FLOAT_EQ(emitter->settings().life.mean, 0.8f);
+    EXPECT_FLOAT_EQ(emitter->settings().life.variance, 0.08f);
+    EXPECT_EQ(emitter->settings().space, engine::ParticleEmitter::Space::Parent);
+    runFor(0.4);
+    EXPECT_EQ(emitter->getPosition(), from) << "the next flight starts from the source";
+    runFor(1.1);
     saveScreenshot("fight-beam");
     EXPECT_TRUE(findNode<LineEffect>());
     world().removeSp(slime());
@@ -236,6 +292,19 @@ TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
 }
 
 TEST_F(Fight, TheAlarmRepeatsItsLineOnlyEveryEightSeconds) {
+    // The red frame along the edges shows for 0.3 s and hides for as long.
+    const engine::Point leftEdge = ui::UEEditDecode::getRealZeroPositon() +
+                                   engine::Point{1, ui::UEEditDecode::getRealUsedScreenSize().height / 2};
+    GameScene::getInstance()->setAttackWarning();
+    std::string blinks;
+    for (int tenth = 1; tenth <= 7; ++tenth) {
+        runFor(0.1);
+        blinks += colorAt(leftEdge) == 0xff0000 ? 'R' : '.';
+    }
+    EXPECT_EQ(blinks, "RR...RR");
+    ASSERT_TRUE(runUntil([] { return !AttactWarning::getInstance(false); }, 2));
+    ASSERT_TRUE(runUntil([&] { return warningLine().empty(); }, 2));
+
     std::string shown;
     for (int second = 0; second < 10; ++second) {
         GameScene::getInstance()->setAttackWarning();

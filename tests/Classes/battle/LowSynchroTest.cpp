@@ -217,14 +217,78 @@ TEST_F(LowSynchro, AStrayMonsterPatrolsHomewardsAndIsRebornOnItsSpawnTile) {
     ASSERT_TRUE(runUntil([&] { return !stray->getActList().empty(); }, 35));
     EXPECT_EQ(stray->getActList().front().direction, dir::kLeft) << "five tiles out, three allowed";
 
-    stray->hpChange({.kind = DamagedData::kHit, .value = 200000});
+    stray->setMaxMP(40);
+    stray->setMP(15);
+    for (int blow = 0; blow < 2; ++blow)
+        stray->hpChange({.kind = DamagedData::kHit, .value = 200000});
     EXPECT_EQ(stray->getState(), SingleMonster::State::Dead);
+    runFor(0.5);
+    server.with([](sample::Realm& realm) {
+        EXPECT_EQ(realm.state<sample::LowSynchroReports>().kills.size(), 1u) << "the dead take no more blows";
+    });
     ASSERT_TRUE(runUntil([&] { return stray->getState() == SingleMonster::State::AwaitingRebirth; }, 3));
     EXPECT_FALSE(stray->isVisible());
     ASSERT_TRUE(runUntil([&] { return stray->isVisible(); }, 21));
     EXPECT_TRUE(stray->isLive());
     EXPECT_EQ(tileAt(stray->getPosition()), engine::Point(10, 22));
     EXPECT_EQ(stray->getHP(), stray->getMaxHP());
+    EXPECT_EQ(stray->getMP(), 15u) << "only its HP comes back";
+}
+
+TEST_F(LowSynchro, AMonsterStrikesBackAtAnotherPlayerUnlessItFightsTheLocalOne) {
+    ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
+    SingleAttribute record = harmless();
+    record.attackKind = 0;
+    SingleMonster* monster = addMonster(record, {12, 26});
+    SinglePlayer* other = SinglePlayer::initSinglePlayer();
+    other->reset();
+    other->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 56)));
+    other->setPosition(tileCentre({13, 26}));
+    world().addSp(other, true, true, GameWorld::kUnitLayer);
+    runFrames(1);
+    const uint32_t hp = user().getHP();
+
+    monster->setCounterattack(*other->getUnitId());
+    EXPECT_EQ(monster->getState(), SingleMonster::State::Counterattacking);
+    ASSERT_TRUE(runUntil([&] { return monster->getDirection() == dir::kRight; }, 1)) << "it turns to strike";
+    runFor(2.5);
+    EXPECT_EQ(monster->getState(), SingleMonster::State::Counterattacking);
+    EXPECT_EQ(user().getHP(), hp) << "its blows at another hurt nobody here";
+    world().removeSp(other);
+    ASSERT_TRUE(runUntil([&] { return monster->getState() == SingleMonster::State::Idle; }, 3));
+
+    // A blow from the local player turns it on him, and then another's blow is not answered.
+    const UnitId stranger = toUnitId(sample::makeId(sample::kPlayerUnit, 57));
+    monster->setCounterattack(stranger);
+    monster->hpChange({.kind = DamagedData::kHit, .value = 1});
+    ASSERT_TRUE(runUntil([&] { return monster->getState() == SingleMonster::State::Fighting; }, 1));
+    monster->setCounterattack(stranger);
+    EXPECT_EQ(monster->getState(), SingleMonster::State::Fighting);
+}
+
+TEST_F(LowSynchro, AMonsterUsesASkillOfLongerReachOnlyOnceThePlayerIsWithinItsBlow) {
+    ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
+    SingleAttribute record = harmless();
+    record.attackKind = 0;
+    record.aggressive = SingleAttribute::kAggressive;
+    record.aggroRange = 4;
+    record.chaseRange = 6;
+    record.actionValue = 64;
+    record.mp = 50;
+    SingleMonster* caster = addMonster(record, {10, 22});
+    caster->addSkill(std::make_unique<MonsterSkill>(
+        MonsterSkill{.min = 1, .max = 2, .range = 6, .interval = 0.1f, .mp = 20}));
+    const auto withinItsBlow = [&] {
+        const engine::Point apart = (caster->getPosition() - user().getPosition()) / float(kTileSize);
+        return int(std::abs(apart.x)) <= caster->attackRange && int(std::abs(apart.y)) <= caster->attackRange;
+    };
+    ASSERT_TRUE(runUntil([&] { return caster->getState() == SingleMonster::State::Fighting; }, 5));
+    ASSERT_FALSE(withinItsBlow());
+    while (!withinItsBlow() && caster->getState() == SingleMonster::State::Fighting) {
+        EXPECT_EQ(caster->getMP(), 50u);
+        runFrames(1);
+    }
+    EXPECT_TRUE(runUntil([&] { return caster->getMP() == 30; }, 3));
 }
 
 TEST_F(LowSynchro, AnAreaTurnsWithAPlayerWhoFacesSidewaysAndALastingOneStrikesEachTick) {

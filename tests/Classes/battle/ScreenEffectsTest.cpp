@@ -6,6 +6,7 @@
 #include "Classes/hud/ChargeUI.h"
 #include "Classes/net/messages/character.h"
 #include "Classes/unit/CombatRecords.h"
+#include "engine/scene/Director.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
@@ -25,6 +26,11 @@ class ScreenEffects : public OnBareStage {
 protected:
     size_t animationsOn(const engine::Node* parent) const {
         return std::ranges::count(findAll<ui::SimpleAnimat>(), parent, &engine::Node::getParent);
+    }
+    const ui::SimpleAnimat* animationOn(const engine::Node* parent) const {
+        const auto animations = findAll<ui::SimpleAnimat>();
+        const auto found = std::ranges::find(animations, parent, &engine::Node::getParent);
+        return found == animations.end() ? nullptr : *found;
     }
 
     NumEffectShow* showNumber(const DamagedData& damage, Point position = {}) {
@@ -71,14 +77,17 @@ TEST_F(ScreenEffects, TheQueueGoesOnWhenItsTargetIsLost) {
     EffectCartoon* effects = show(EffectCartoon::node());
     engine::Node* screen = show(engine::Node::create());
     effects->setCNode(screen);
+    screen->setContentSize({200, 100});
     effects->addEffect(EffectCartoon::kMountPromoted);
     effects->addEffect(EffectCartoon::kLevelUp);
     runFrames(2);
-    EXPECT_EQ(animationsOn(screen), 1u);
+    ASSERT_EQ(animationsOn(screen), 1u);
+    EXPECT_EQ(animationOn(screen)->getPosition(), Point(100, 50)) << "in the middle of its target";
     screen->removeFromParent();
     runFor(0.3);
     EXPECT_EQ(effects->getCurrentKind(), EffectCartoon::kLevelUp);
-    EXPECT_EQ(animationsOn(effects), 1u);
+    ASSERT_EQ(animationsOn(effects), 1u);
+    EXPECT_EQ(animationOn(effects)->getPosition(), engine::Director::instance().getWinSize().centre());
 }
 
 TEST_F(ScreenEffects, ACountdownPulsesCallsBackOnceAndGoes) {
@@ -127,6 +136,16 @@ TEST_F(ScreenEffects, AGainRisesInGreenALossSinksInRedAndBothGo) {
         EXPECT_NEAR(lines[i].label->getPositionY() - starts[i], lines[i].travel, 4) << lines[i].ends;
     runFor(0.1);
     EXPECT_TRUE(findAll<engine::LabelTTF>().empty());
+
+    const std::pair<int, TextId> captions[] = {{msg::DiamondsKind, {TextFile::Menu, 127}},
+                                               {msg::MoneyKind, {TextFile::Menu, 113}},
+                                               {msg::CouponsKind, {TextFile::Warning, 528}},
+                                               {EffectCartoon::kFigures, {TextFile::Attribute, 89}}};
+    for (const auto& [kind, caption] : captions) {
+        effects->doNumEffect(7, kind);
+        EXPECT_EQ(findNode<engine::LabelTTF>()->getString(), text(caption) + "+7") << kind;
+        runFor(1.7);
+    }
 }
 
 TEST_F(ScreenEffects, NumbersTakeTurnsAtTheSidesAndRemoveThemselves) {

@@ -158,6 +158,18 @@ bool Driver::shot(const std::filesystem::path& file) {
     return failUnless(engine::gl::readPixels().saveToPng(file), "cannot write " + file.string());
 }
 
+uint32_t Driver::colorAt(Point point) {
+    loop_.step(0);
+    const engine::Image image = engine::gl::readPixels();
+    const Point pixel = engine::Director::instance().getViewport().toPixel(point);
+    const int x = int(pixel.x);
+    const int y = int(pixel.y);
+    if (!failUnless(x >= 0 && y >= 0 && x < image.getWidth() && y < image.getHeight(), "off the screen"))
+        return 0;
+    const auto rgba = image.getData().subspan((size_t(y) * size_t(image.getWidth()) + size_t(x)) * 4, 4);
+    return uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2];
+}
+
 void Driver::tap(Point point) {
     touch(TouchPhase::Began, point);
     step();

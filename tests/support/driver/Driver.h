@@ -90,6 +90,8 @@ public:
     /// What is cut or lies over something else on the screen; `planned` lies so on purpose.
     std::vector<LookFinding> lookAtTheScreen(std::span<const PlannedOverlap> planned = {}) const;
     bool shot(const std::filesystem::path& file);
+    /// What a frame drawn now, in which no time passes, shows at a point, as 0xRRGGBB.
+    uint32_t colorAt(engine::Point point);
 
     // Touching and typing. Each runs the frames that the gesture takes.
 

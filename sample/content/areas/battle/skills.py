@@ -38,6 +38,7 @@ def effects():
         8005: aura(SHADOW),
         8006: aura(SOUL),
         8007: [frames(circle(FROST, radius=28))],
+        8009: [frames(circle(LIFE, radius=20), 6)] * 3,
         8010: [frames(burst(STEEL, 26, 4), 5)],
         8011: [frames(burst(FIRE, 52), 8)],
         8012: [frames(burst(FROST, 40, 6), 8)],
