@@ -191,12 +191,13 @@ void NpcSupply::listenByName() {
         layout->onTap("jszjsr",
                       [this] { openScreenAbove(*this, NumInput::node(this, kPriceKeypad, kMostUnitPrice)); });
     }
-    // The goods page hands what it leaves to the goods panel itself, once there is one.
-    for (Layout* layout : {&layout_, &board_, &own_, &form_}) {
+    // The goods panel takes the taps that no name here does, once there is one; the drags end on the board.
+    for (Layout* layout : {&layout_, &board_, &own_, &goods_, &form_}) {
         layout->onOtherTap([this](Layout::Component& component) {
             if (goodsPanel_)
                 goodsPanel_->onTouchFromUEComp(component.getName(), &component);
         });
+        layout->forwardTo(this);
     }
 }
 

@@ -184,7 +184,6 @@ void NpcSupply::refreshOrderList() {
     goodsPanel_->setParaByte(1);
     goodsPanel_->setMarketListener(this);
     goodsPanel_->setUNITID(&npcId_);
-    goods_.forwardTo(goodsPanel_.get());
 }
 
 // The order form.

@@ -94,6 +94,16 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
         EXPECT_TRUE(each == promisedLoss || each.find("min") == std::string::npos) << each;
 }
 
+TEST_F(ManorScreen, TheBottleClockRunsOnThroughTheHunt) {
+    ManorGame* game = startTheHunt(5);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(manor().getManor(), game);
+    server.forgetRequests();
+    manor().getManorBaseData()->setRecoverTime(0.3f);
+    runFor(0.6);
+    EXPECT_TRUE(server.received(0x6311)) << "the hunt counts the bottle down";
+}
+
 TEST_F(ManorScreen, WithoutItsStartEffectTheInsectGameNeverBegins) {
     loseFile("kaishi.xml");
     tap("zcz");
@@ -533,6 +543,28 @@ TEST_F(InsectGame, RunsItsStagesInOrderAndAFormationHoldsThem) {
         EXPECT_EQ(game->ruleIndex(), steps[index].stage) << index;
         EXPECT_EQ(game->formationIndex(), steps[index].formation) << index;
     }
+}
+
+// A catch that passes two kill numbers at once brings the next formation only; the one after it waits for
+// another catch.
+TEST_F(InsectGame, ACatchBringsOneFormationHoweverManyScoresItPasses) {
+    game->setRule({rule(100, 1, 1)});
+    ManorGameFormation first;
+    first.setKillNum(10);
+    first.setRemainTime(0.5f);
+    ManorGameFormation second = first;
+    second.setKillNum(20);
+    game->setFormation({first, second});
+    ManorGameSprite catchOfThirty;
+    catchOfThirty.score = 30;
+    game->spriteTouch(catchOfThirty);
+    for (int tick = 0; tick < 30; ++tick)
+        game->updateGame(0.1f);
+    EXPECT_EQ(game->formationIndex(), 1);
+    game->spriteTouch(ManorGameSprite{});
+    for (int tick = 0; tick < 6; ++tick)
+        game->updateGame(0.1f);
+    EXPECT_EQ(game->formationIndex(), 2) << "the next catch brings the second";
 }
 
 TEST_F(InsectGame, TurnsTheScoreIntoItsReward) {

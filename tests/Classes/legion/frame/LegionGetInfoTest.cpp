@@ -371,6 +371,39 @@ TEST_F(GuildFrame, TheWayBackToTheInformationTabTakesThePageWithTheNextFrame) {
     EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
 }
 
+// A long road through the tabs ends as a short one does: the frame's own close closes it.
+TEST_F(GuildFrame, AfterEveryTabAndTheMemberPagesWayBackTheFrameStillCloses) {
+    ASSERT_NO_FATAL_FAILURE(openFromMainMenu());
+    ASSERT_NE(findNode<LegionGetInfo>(), nullptr);
+    for (const char* tab : {"ld", "xx", "jn", "cy"}) {
+        tap(tab);
+        waitForReplies();
+        runFrames(2);
+    }
+    ASSERT_NE(findNode<LegionMembers>(), nullptr);
+    tap("xx"); // the member page's own way back
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionMembers>(), nullptr);
+    EXPECT_EQ(findNode<LegionSkills>(), nullptr);
+    EXPECT_EQ(findNode<LegionManor>(), nullptr);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
+}
+
+// A record shows the frame again, wherever it was hidden; a refusal leaves it as it was.
+TEST_F(GuildFrame, ARecordShowsTheHiddenFrameAndARefusalDoesNot) {
+    LegionGetInfo* frame = openFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->setVisible(false);
+    push(Packet(0x3825, 255).string("The guild is busy."));
+    EXPECT_FALSE(frame->isVisible());
+    frame->ReloadInfo();
+    waitForReplies();
+    EXPECT_TRUE(frame->isVisible());
+}
+
 TEST_F(GuildFrame, TheFrameOpensOnTheInformationTabWhateverItsLayoutChecks) {
     changeFile(LegionGetInfo::kLayout, [](std::string document) {
         for (const auto& [name, checked] : {std::pair{"xx", "false"}, std::pair{"cy", "true"}}) {

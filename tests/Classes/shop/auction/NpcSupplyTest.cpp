@@ -41,7 +41,8 @@ sample::Item herb(uint32_t templateId, const std::string& name) {
 }
 
 /// A page of orders, one for each name.
-Packet ordersPage(uint16_t type, uint32_t page, uint32_t pages, const std::vector<std::string>& names) {
+Packet ordersPage(uint16_t type, uint32_t page, uint32_t pages, const std::vector<std::string>& names,
+                  uint32_t unitPrice = 120) {
     Packet packet(type);
     if (type == 0xD040)
         packet.u8(0);
@@ -51,7 +52,7 @@ Packet ordersPage(uint16_t type, uint32_t page, uint32_t pages, const std::vecto
     for (size_t index = 0; index < names.size(); ++index) {
         packet.id(sample::makeId(0x40, uint32_t(100 + index)));
         sample::writeItem(packet, herb(uint32_t(400 + index), names[index]));
-        packet.u32(90).string("Brenna").u32(0).u32(uint32_t(10 + index)).u32(120).u8(0).u8(3);
+        packet.u32(90).string("Brenna").u32(0).u32(uint32_t(10 + index)).u32(unitPrice).u8(0).u8(3);
     }
     return packet;
 }
@@ -143,6 +144,43 @@ TEST_F(SupplyBoard, ListsTheOpenOrdersAndTurnsTheirPagesByTheRows) {
     ASSERT_TRUE(tapText("Next page"));
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
     EXPECT_EQ(list->getViewPortRect().y, top);
+}
+
+// The board turns to the page that the server sends: a refused turn leaves it on the page it shows, and the
+// next turn asks for the same page again rather than the one after it.
+TEST_F(SupplyBoard, ARefusedTurnLeavesTheBoardOnThePageItShows) {
+    openBoard();
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 3, {"Sunleaf"}));
+    board->detailButtonClick("refreshSupply", 0);
+    waitForReplies();
+    server.forgetRequests();
+    server.replyTo(0x4016, Packet::refusal(0xD041, "The order book is busy."));
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The order book is busy.");
+    EXPECT_TRUE(showsText("Sunleaf"));
+    EXPECT_FALSE(showsText("Previous page"));
+
+    server.replyTo(0x4016, ordersPage(0xD041, 1, 3, {"Ruby"}));
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
+    waitForReplies();
+    server.replyTo(0x4016, Packet::refusal(0xD041, "The order book is busy."));
+    tap("p1");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+    waitForReplies();
+    board->detailButtonClick("refreshSupply", 0);
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1)) << "the page that shows";
+}
+
+// An order's figures are unsigned on the wire and read so in its row, however large.
+TEST_F(SupplyBoard, AnOrdersPriceShowsInFull) {
+    openBoard();
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 1, {"Sunleaf"}, 3'000'000'000u));
+    board->detailButtonClick("refreshSupply", 0);
+    waitForReplies();
+    EXPECT_TRUE(showsText("3000000000"));
 }
 
 TEST_F(SupplyBoard, ItsListsTakeTouchesWithoutASideBarOrElasticEdgesOverALayoutWhosePanesTakeNone) {
@@ -526,6 +564,34 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     EXPECT_FALSE(board->inQuickSearch());
     EXPECT_TRUE(goodsShown()) << "the goods come back";
     EXPECT_TRUE(popUp->isVisible()) << "and so does the pop-up";
+}
+
+// A drop that ends on any of the board's layouts, the goods page's too once its panel is made, ends on the
+// board, which takes nothing from it and only says so.
+TEST_F(SupplyBoard, ADropOnAnyOfItsLayoutsEndsOnTheBoard) {
+    openBoard();
+    openOwnOrders();
+    tap("bt4");
+    waitForReplies();
+    ASSERT_TRUE(board->getGoodsPanel());
+    const auto drops = [this] {
+        size_t count = 0;
+        const std::string lines = logged();
+        for (size_t at = lines.find("NpcSupply: a drop ends"); at != std::string::npos;
+             at = lines.find("NpcSupply: a drop ends", at + 1))
+            ++count;
+        return count;
+    };
+    for (const char* layout :
+         {"paimai/paimai_wk2.gui.xml", "paimai/gongying1.gui.xml", "paimai/gongying2.gui.xml",
+          "paimai/paimai3.gui.xml", "paimai/gongying4.gui.xml"}) {
+        auto* surface = ui::UEEditDecode::getInstance()->getSurfaceWithName(layout);
+        ASSERT_TRUE(surface) << layout;
+        const size_t before = drops();
+        surface->onStopDragDrop(nullptr, board->getGoodsPanel()->getItemShow(0));
+        EXPECT_EQ(drops(), before + 1) << layout;
+    }
+    EXPECT_FALSE(findNode<ItemDetail>());
 }
 
 // A quick-search reply that no kind was chosen for shows its page, but there is no kind to page by: its rows
