@@ -70,10 +70,8 @@ ManorFriendListItem* ManorFriendListItem::node(const ManorFriend_Item& entry, co
         parts.setChecked(kSelectionMark, false);
         item->selectionMark_ = mark;
     }
-    if (auto* name = parts.find(kName)) {
-        parts.setText(kName, "");
+    if (auto* name = parts.find(kName))
         UtilExt::addVipSp(name, entry.name, entry.vipLevel, qv::COLOR_WHITE);
-    }
     if (auto* help = parts.find(kHelpMark)) {
         help->setVisible(entry.canHelp);
         item->helpMark_ = help;

@@ -1262,6 +1262,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"NpcSupply", "paimai/gongying4.gui.xml", LookKind::Touch, "d1, dakuang, icon, total",
      "The purchase order form refills \"d1\" and \"icon\" with item cells and is shown and hidden whole; the "
      "board's opening switches off the canvases of its own pages only, not these."},
+    {"NpcSupply", "paimai/gongying4.gui.xml", LookKind::Touch, "(main root)",
+     "The purchase order form is loaded and hidden; no step of the board's opening sets its main root's "
+     "touch, "
+     "which stays as its file has it."},
+    {"NpcSupply", "paimai/paimai3.gui.xml", LookKind::Touch, "(main root)",
+     "The purchase-order board's goods grid page is loaded and hidden; no step of the board's opening sets "
+     "its "
+     "main root's touch, which stays as its file has it."},
     {"NpcSupply", "paimai/paimai3.gui.xml", LookKind::Scrolls, "wk",
      "The purchase-order board's goods grid page is hidden at first and paged by the bag panel; the "
      "directions of its pane \"wk\" have no step."},
