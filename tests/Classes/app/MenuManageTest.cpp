@@ -82,6 +82,7 @@ protected:
 TEST_F(ScreenStack, AClosedScreenTakesThoseAboveAndHandsBackToItsFather) {
     Probe* a = open("A");
     stack.setCurrentUnvisible(false);
+    EXPECT_FALSE(a->isVisible());
     Probe* b = open("B");
     open("C");
     b->setBackType(2, 5);
@@ -107,8 +108,10 @@ TEST_F(ScreenStack, AClosedOnlyScreenLeavesAloneAndOneGoesEachFrame) {
     b->setBackType(3, 4);
     b->setClosed();
     d->setClosed();
+    a->setVisible(false);
     EXPECT_THAT(update(), ElementsAre("A focus 4", "B gone", "A back 34"));
     EXPECT_EQ(chain(), "ACD");
+    EXPECT_TRUE(a->isVisible());
     EXPECT_THAT(update(), ElementsAre("D gone", "C focus 0"));
 
     a->setClosedOnly(true);
@@ -141,6 +144,19 @@ TEST_F(ScreenStack, ReplacingIsDeferredForTheTopAndImmediateFurtherDown) {
     const auto stranger = engine::makeRef<Probe>("S", events);
     stack.replaceMenuController(engine::makeRef<Probe>("F", events), stranger);
     EXPECT_EQ(chain(), "AEF");
+}
+
+TEST_F(ScreenStack, AScreenListedWithoutSuccessorHandsTheTopToItsFatherAndGoesOnceClosed) {
+    Probe* a = open("A");
+    Probe* b = open("B");
+    stack.addCloseList(b, nullptr);
+    EXPECT_EQ(chain(), "A");
+    EXPECT_EQ(b->getFather(), nullptr);
+    EXPECT_EQ(b->getParent(), holder.get()) << "it stays shown until it is closed";
+    EXPECT_THAT(update(), IsEmpty());
+    b->setClosed();
+    EXPECT_THAT(update(), ElementsAre("B gone")) << "a listed screen goes without refocusing the chain";
+    EXPECT_EQ(stack.getController(), a);
 }
 
 TEST_F(ScreenStack, AReplacedScreenMayOutliveTheChainItLeft) {

@@ -356,6 +356,30 @@ TEST_F(AccountScreens, WithoutAKeyForPasswordsEachRequestThatCarriesOneIsRefused
     EXPECT_TRUE(accounts.requests(2).empty() && accounts.requests(1).empty() && accounts.requests(3).empty());
 }
 
+TEST_F(AccountScreens, ARegistrationOverTheSocketIsToldAndLogsTheNewAccountInAfresh) {
+    start(kOverSocket);
+    login().enteredGame = true;
+    login().fastEnter = true;
+    login().lastPicId = 3;
+    openRegistration();
+    enter("input1", "newcomer");
+    enter("input2", "opensesame");
+    server.forgetRequests();
+    tap("button");
+    sample::Request request = server.next(0x1002);
+    ASSERT_EQ(request.type, 0x1002);
+    request.u8();
+    EXPECT_EQ(request.string(), "newcomer");
+    request.u32();
+    EXPECT_EQ(request.string(), "opensesame");
+    EXPECT_THAT(warningLine(), HasSubstr("Your account is ready."));
+    EXPECT_EQ(login().account, "newcomer");
+    EXPECT_FALSE(login().enteredGame);
+    EXPECT_EQ(login().lastPicId, LoginData::kNoPicture);
+    EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kServerList); }));
+    EXPECT_FALSE(server.received(0x1006)) << "the new account chooses its server";
+}
+
 TEST_F(AccountScreens, TheCardChannelRegistersWithoutChecks) {
     start(kOverSocket, 9999);
     openRegistration();

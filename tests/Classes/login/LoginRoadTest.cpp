@@ -1,8 +1,10 @@
 // From the login menu to the map, with both kinds of login.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
@@ -16,7 +18,9 @@
 #include "Classes/update/ResourceData.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/file/FileSystemStream.h"
@@ -136,7 +140,12 @@ INSTANTIATE_TEST_SUITE_P(, EitherLogin, testing::Values(0, 1),
 TEST_P(EitherLogin, EntersTheGameAndOffersTheSavedAccountAtTheNextStart) {
     enterOnce();
     EXPECT_EQ(server.hellos().back(), 2u) << "the line switch greets with the zone";
-    EXPECT_EQ(server.next(0x2500).type, 0x2500);
+    // The first game data: the equipment, the bag, the fashion bag, the own guild and the soul, unasked.
+    for (const uint16_t type : {0x2800, 0x2500, 0x6800, 0x38FC, 0x335D}) {
+        const sample::Request request = server.next(type);
+        EXPECT_EQ(request.type, type);
+        EXPECT_THAT(request.body, IsEmpty()) << std::hex << type;
+    }
 
     const std::string saved = contentsOf(writableRoot() / "userLogin.dat");
     ASSERT_EQ(saved.size(), 184u);
@@ -622,6 +631,29 @@ TEST_F(Login, TheMenuNeedsTheAgreementAndTheEntryMarksWrongInput) {
     EXPECT_THAT(confirmText(), HasSubstr("leave"));
 }
 
+TEST_F(Login, TheBackKeyAsksInABoxAboveTheScreensWhoseCancelEndsTheNetWait) {
+    start(kOverSocket);
+    server.stall(true);
+    tap("button3");
+    fill("input1", kAccount);
+    fill("input2", kPassword);
+    tap("button3");
+    runFrames(2);
+    ASSERT_TRUE(netWaitShown());
+    pressBack();
+    EXPECT_THAT(confirmText(), HasSubstr("leave"));
+    const PopUpNode* holder = PopUpNode::getInstance();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->getParent(), LoginScene::getInstance());
+    EXPECT_EQ(holder->getZOrder(), 21);
+    EXPECT_EQ(holder->getScaleY(), -1);
+    EXPECT_EQ(holder->getPosition(), engine::Point(0, engine::Director::instance().getWinSize().height));
+    cancel();
+    runFrames(2);
+    EXPECT_FALSE(netWaitShown());
+    server.stall(false);
+}
+
 TEST_F(Login, TheEntryLeavesItsFieldsAndHintsAsItsLayoutHasThem) {
     changeFile("denglu_ui/ui_denglu3.gui.xml", [](std::string layout) {
         return hiding(layout, {"text1", "input2"});
@@ -685,6 +717,76 @@ TEST_F(Login, TheOfflinePrologueFromTheSceneTakesRaceGenderAndProfessionInThatOr
     EXPECT_EQ(user.nation, 2);
     EXPECT_EQ(user.gender, 1);
     EXPECT_EQ(user.pro, 21);
+}
+
+TEST_F(Login, TheBackgroundFillsTheUsedAreaAndEachPairOfCloudsDriftsAtItsOwnSpeed) {
+    start(kOverHttp);
+    const LoginScene& layer = *LoginScene::getInstance();
+    const engine::Sprite& background = *layer.getBackImgNode();
+    const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
+    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
+    EXPECT_EQ(background.getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_EQ(background.getPosition(), zero);
+    EXPECT_FLOAT_EQ(background.getScaleX() * background.getContentSize().width, used.width);
+    EXPECT_FLOAT_EQ(background.getScaleY() * background.getContentSize().height, used.height);
+    EXPECT_EQ(background.getZOrder(), -101);
+
+    struct Cloud {
+        const char* picture;
+        int zOrder;
+        float speed;
+    };
+    const auto pairOf = [&layer](const Cloud& cloud) {
+        std::vector<engine::Sprite*> pair;
+        for (engine::Node* child : layer.getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->getTexture() && sprite->getTexture()->getPath().ends_with(cloud.picture))
+                pair.push_back(sprite);
+        }
+        std::ranges::sort(pair, std::greater{}, &engine::Node::getPositionX);
+        return pair;
+    };
+    constexpr Cloud kClouds[] = {
+        {"cloud0.png", -100, 20}, {"cloud1.png", -99, 10}, {"cloud2.png", -98, 20}, {"cloud3.png", -97, 30}};
+    std::vector<float> before;
+    for (const Cloud& cloud : kClouds) {
+        const std::vector<engine::Sprite*> pair = pairOf(cloud);
+        ASSERT_EQ(pair.size(), 2u) << cloud.picture;
+        for (const engine::Sprite* sprite : pair) {
+            EXPECT_EQ(sprite->getZOrder(), cloud.zOrder) << cloud.picture;
+            EXPECT_EQ(sprite->getAnchorPoint(), engine::Point(0, 1)) << cloud.picture;
+            EXPECT_FLOAT_EQ(sprite->getScaleY(), background.getScaleY()) << cloud.picture;
+            EXPECT_FLOAT_EQ(sprite->getPositionY(), zero.y + used.height) << cloud.picture;
+            before.push_back(sprite->getPositionX());
+        }
+        EXPECT_NEAR(pair[0]->getPositionX() - pair[1]->getPositionX(),
+                    pair[1]->getContentSize().width * pair[1]->getScaleX(), 1)
+            << cloud.picture << ": the second follows the first by its width";
+    }
+    runFor(2);
+    auto start = before.begin();
+    for (const Cloud& cloud : kClouds) {
+        for (const engine::Sprite* sprite : pairOf(cloud))
+            EXPECT_NEAR(sprite->getPositionX() - *start++, 2 * cloud.speed, 1) << cloud.picture;
+    }
+}
+
+TEST_F(Login, TheShownVersionStandsInTheLowerRightCorner) {
+    start(kOverHttp);
+    const std::string version = PublicConst::getInstance()->getShowVer();
+    ASSERT_FALSE(version.empty());
+    const engine::LabelTTF* label = nullptr;
+    for (engine::Node* child : LoginScene::getInstance()->getChildren()) {
+        if (auto* text = dynamic_cast<engine::LabelTTF*>(child); text && text->getString() == version)
+            label = text;
+    }
+    ASSERT_NE(label, nullptr);
+    const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
+    EXPECT_EQ(label->getAnchorPoint(), engine::Point(1, 0));
+    EXPECT_EQ(label->getPosition(),
+              engine::Point(zero.x + ui::UEEditDecode::getRealUsedScreenSize().width, zero.y));
+    EXPECT_EQ(label->getFontSize(), 16);
+    EXPECT_EQ(label->getColor(), engine::Color3::fromRgb(0x33FFFF));
 }
 
 TEST_F(Login, TheLogoStandsAboveTheMiddleOfTheBackgroundAtItsScale) {

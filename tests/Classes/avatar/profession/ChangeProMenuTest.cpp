@@ -217,6 +217,19 @@ TEST_F(ProfessionChange, TheNetWaitOfAChangeLastsUntilTheNextOffer) {
     EXPECT_FALSE(netWaitShown());
 }
 
+// The question goes with its screen: a new offer, which closes the old screen, leaves no box behind to send
+// the old choice.
+TEST_F(ProfessionChange, AScreenThatGoesTakesItsQuestionWithIt) {
+    ChangeProMenu* first = offered({2, 3});
+    ASSERT_NE(first, nullptr);
+    tap("qd");
+    ASSERT_TRUE(waitForConfirm());
+    ASSERT_NE(offered({4, 5}), nullptr);
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_FALSE(server.received(0x2731));
+}
+
 TEST_F(ProfessionChange, TheCurrentNameIsThatOfTheBaseOrAdvancedProfessionTheRoleHolds) {
     const std::string job = "ui_edit/res/big_picture/job/";
     const std::pair<uint8_t, std::string> names[] = {{1, job + "zz_1.png"},      {11, job + "zz_2.png"},
