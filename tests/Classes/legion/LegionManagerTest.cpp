@@ -7,6 +7,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/legion/LegionHelp.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/LegionOP.h"
@@ -249,6 +250,9 @@ TEST_F(GuildManager, ThoseWithoutAGuildMayGoStraightToTheListOnceTheyAskedTo) {
     manager().LM_LegionInfo();
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "The guild hall is being built.");
+    const PopUpUI* box = PopUpNode::getInstance()->getShownPopUp();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->getCancelButton() && box->getCancelButton()->isVisible()) << "OK alone";
     confirm();
     server.replyTo(0x3824, Packet(0x3825, 3).string("Not now.").u8(0));
     manager().LM_LegionInfo();
@@ -331,7 +335,14 @@ TEST_F(GuildManager, InvitationsAreAskedOneAtATimeAndOneThatRunsOutGetsNoAnswer)
     EXPECT_FALSE(server.received(0x384C));
     EXPECT_TRUE(manager().operations()->invitations().empty());
 
-    push(invitation(3, "", 0));
+    // Refused: the answer is no.
+    push(invitation(3, "Elmward invites you to join them.", 0));
+    ASSERT_TRUE(waitForConfirm());
+    cancel();
+    EXPECT_EQ(server.next(0x384C).body, fromHex("2a00 0000 0000 0007 03000000 01000000"));
+    EXPECT_TRUE(manager().operations()->invitations().empty());
+
+    push(invitation(4, "", 0));
     runFor(1);
     EXPECT_TRUE(manager().operations()->invitations().empty()) << "one without a text lapses";
 }

@@ -4,6 +4,8 @@
 #include "Classes/app/TextParse.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/legion/battle/LegionBattleInfo.h"
 #include "Classes/legion/battle/LegionBattleNpc.h"
 #include "Classes/legion/battle/LegionBattleResult.h"
@@ -122,6 +124,9 @@ TEST_F(GuildBattle, TheHeraldOffersTheBattleItsRankingsAndAWordOnItAndBringsTheM
 
     ASSERT_TRUE(tapText("About the guild battle"));
     EXPECT_THAT(confirmText(), HasSubstr("guilds meet on the battlefield"));
+    const PopUpUI* box = PopUpNode::getInstance() ? PopUpNode::getInstance()->getShownPopUp() : nullptr;
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->getCancelButton() && box->getCancelButton()->isVisible()) << "a word, with OK alone";
     confirm();
 
     ASSERT_TRUE(tapText("How goes the battle?"));
