@@ -380,9 +380,9 @@ TEST_F(SkillTrees, TheEmblemButtonAsksForTheEmblemsAndShowsARefusal) {
     }
 }
 
-// The tree is a page of the character's frame, and its layout's root would take every touch: the tree
-// switches it off, so that a touch beside the skills goes on to the frame and its tabs, while the skills
-// still take theirs.
+// The tree is a page of the character's frame, and its layout's root and body would take every touch: the
+// tree switches both off, so that a touch beside the skills goes on to the frame and its tabs, while the
+// skills still take theirs.
 TEST_F(SkillTrees, TouchesBesideTheSkillsGoOnToTheFrame) {
     SkillTree& tree = open(kTwins[0]);
     const ui::UESurfaceNode* surface = tree.getSurface();
@@ -756,6 +756,10 @@ TEST_F(SkillTrees, TheRegionalEditionsLowerTheCharactersSecondCoverLine) {
                 EXPECT_EQ(lines.size(), 2u) << name;
                 if (lines.size() != 2)
                     continue;
+                for (const TextShow* line : lines) {
+                    EXPECT_EQ(line->getFontSize(), 20) << name;
+                    EXPECT_EQ(line->getFontFace(), "Arial") << name;
+                }
                 EXPECT_FLOAT_EQ(lines[0]->getPositionY(), 20) << name;
                 EXPECT_FLOAT_EQ(lines[1]->getPositionY(),
                                 component(name).getContentSize().height * 0.5f + shape.offsets[twin])
