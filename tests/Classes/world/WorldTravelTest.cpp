@@ -75,14 +75,27 @@ TEST_F(WorldTravel, RefusalsAreShownAndEndTheJourney) {
     EXPECT_EQ(user().autoRunTargetMap, 0) << "nor is the walk taken up again on the next map";
 }
 
-// Each refused route says why in its own words, and ends the walk.
+// An answer to a change of map, taken or refused, marks the change as sent: the gate asks no second time.
+TEST_F(WorldTravel, AChangeOfMapAnswerMarksTheChangeAsSent) {
+    for (const Packet& answer : {Packet(0x9005), Packet::refusal(0x9005, "The gate is shut.")}) {
+        user().mapChangeSent = false;
+        push(answer);
+        EXPECT_TRUE(user().mapChangeSent) << int(answer.result);
+    }
+}
+
+// Each refused route says why in its own words, and ends the walk; the answer to a route ends a follow too.
 TEST_F(WorldTravel, EachRefusedRouteSaysWhy) {
+    Unit* elder = world().getSpFromTemId(101);
+    ASSERT_NE(elder, nullptr);
     for (const auto& [result, id] : {std::pair{2, 102}, {3, 330}, {4, 331}, {1, 103}, {9, 103}}) {
         SCOPED_TRACE(result);
+        user().setFollow(std::make_unique<FollowTarget>(elder, 32));
         user().setAutoRunTarget(sample::kField, 10, 24);
         push(Packet(0x9301, uint8_t(result)));
         EXPECT_EQ(warningLine(), text({TextFile::Warning, id}));
         EXPECT_EQ(user().autoRunTargetMap, 0);
+        EXPECT_FALSE(user().isFollowTarget());
         TopMessage::getInstance()->closeWarning("");
     }
 }
