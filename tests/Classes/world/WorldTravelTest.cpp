@@ -76,12 +76,22 @@ TEST_F(WorldTravel, RefusalsAreShownAndEndTheJourney) {
 }
 
 // An answer to a change of map, taken or refused, marks the change as sent: the gate asks no second time.
+// Only a refusal lets the hero out of the gate and ends the pause of the automatic fighting for the change.
 TEST_F(WorldTravel, AChangeOfMapAnswerMarksTheChangeAsSent) {
+    userData().onHookActionStart(false);
+    OnHookAI& autoFight = *userData().getOnHookAI();
     for (const Packet& answer : {Packet(0x9005), Packet::refusal(0x9005, "The gate is shut.")}) {
+        SCOPED_TRACE(int(answer.result));
+        const bool refused = answer.result != 0;
         user().mapChangeSent = false;
+        user().onTransferZone = true;
+        autoFight.stop(OnHookAI::kMapChange);
         push(answer);
-        EXPECT_TRUE(user().mapChangeSent) << int(answer.result);
+        EXPECT_TRUE(user().mapChangeSent);
+        EXPECT_EQ(user().onTransferZone, !refused);
+        EXPECT_EQ(autoFight.isRunning(), refused);
     }
+    userData().onHookActionStop(false);
 }
 
 // Each refused route says why in its own words, and ends the walk; the answer to a route ends a follow too.
