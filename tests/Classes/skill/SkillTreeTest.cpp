@@ -464,6 +464,9 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
     EXPECT_FALSE(view().isVisible("ms"));
     EXPECT_FALSE(view().isVisible("ms1"));
     EXPECT_FALSE(iconOf("skillicon27")) << "the old list's icons are gone";
+    EXPECT_FALSE(view().isVisible("skillicon27"))
+        << "and the places that the new one leaves empty are hidden";
+    EXPECT_FALSE(view().isVisible("skilllevel27"));
 }
 
 // A list without branches leaves the tree as it was drawn, its icons still working; one cut short is drawn as
