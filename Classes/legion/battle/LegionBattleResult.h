@@ -18,6 +18,7 @@ public:
 
     LegionBattleResult(int a, int b, int c, int d, int e) : figures_{a, b, c, d, e} {}
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
 private:
     void leave();

@@ -411,6 +411,31 @@ TEST_F(SidePanel, AnAcceptedRowOfTheGuidesMissionEndsTheGuidesWaitForTheAcceptan
     }
 }
 
+// The guide's wait for the player to find its mission's target ends on the third frame drawn after the walk
+// to that mission arrives, not before.
+TEST_F(SidePanel, AnArrivalAtTheGuidesMissionEndsTheGuidesFindWaitThreeFramesLater) {
+    receiveTasks({{.id = kGuidedMission, .name = "Slimes"}});
+    NewPlayerHelper* guide = NewPlayerHelper::initInstance(kGuidedMission, 1, true);
+    ASSERT_TRUE(guide);
+    qv::IniSimpleToolA script;
+    ASSERT_EQ(script.LoadData("[1]\nInitAction=waitfind\n"), qv::IniDocument::kOk);
+    guide->takeScript(std::move(script));
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    guide->newStepInit();
+    const auto waiting = [&] {
+        const auto actions = guide->getStepActions(NewPlayerHelper::StepList::init);
+        return !actions.empty() && actions.front().type == NewPlayerHelper::kActionWaitFind;
+    };
+    tasks().setAutoRunMission(userData().getTaskList(false)->getMissionFromId(kGuidedMission));
+    EXPECT_TRUE(tasks().autoRunFinishCallback(0));
+    for (int frame = 1; frame <= 3; ++frame) {
+        EXPECT_TRUE(waiting()) << "before frame " << frame;
+        runFrames(1);
+    }
+    EXPECT_FALSE(waiting());
+}
+
 // The rows that fit are reckoned in 233 points, not in the list's 223: with rows 56 high the one gives four,
 // the other three. The sample's rows are 52 high, where both give four.
 TEST(SidePanelRows, FitInTwoHundredAndThirtyThreePoints) {

@@ -380,9 +380,9 @@ TEST_F(SkillTrees, TheEmblemButtonAsksForTheEmblemsAndShowsARefusal) {
     }
 }
 
-// The tree is a page of the character's frame, and its layout's root would take every touch: the tree
-// switches it off, so that a touch beside the skills goes on to the frame and its tabs, while the skills
-// still take theirs.
+// The tree is a page of the character's frame, and its layout's root and body would take every touch: the
+// tree switches both off, so that a touch beside the skills goes on to the frame and its tabs, while the
+// skills still take theirs.
 TEST_F(SkillTrees, TouchesBesideTheSkillsGoOnToTheFrame) {
     SkillTree& tree = open(kTwins[0]);
     const ui::UESurfaceNode* surface = tree.getSurface();
@@ -464,6 +464,9 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
     EXPECT_FALSE(view().isVisible("ms"));
     EXPECT_FALSE(view().isVisible("ms1"));
     EXPECT_FALSE(iconOf("skillicon27")) << "the old list's icons are gone";
+    EXPECT_FALSE(view().isVisible("skillicon27"))
+        << "and the places that the new one leaves empty are hidden";
+    EXPECT_FALSE(view().isVisible("skilllevel27"));
 }
 
 // A list without branches leaves the tree as it was drawn, its icons still working; one cut short is drawn as
@@ -756,6 +759,10 @@ TEST_F(SkillTrees, TheRegionalEditionsLowerTheCharactersSecondCoverLine) {
                 EXPECT_EQ(lines.size(), 2u) << name;
                 if (lines.size() != 2)
                     continue;
+                for (const TextShow* line : lines) {
+                    EXPECT_EQ(line->getFontSize(), 20) << name;
+                    EXPECT_EQ(line->getFontFace(), "Arial") << name;
+                }
                 EXPECT_FLOAT_EQ(lines[0]->getPositionY(), 20) << name;
                 EXPECT_FLOAT_EQ(lines[1]->getPositionY(),
                                 component(name).getContentSize().height * 0.5f + shape.offsets[twin])

@@ -75,14 +75,37 @@ TEST_F(WorldTravel, RefusalsAreShownAndEndTheJourney) {
     EXPECT_EQ(user().autoRunTargetMap, 0) << "nor is the walk taken up again on the next map";
 }
 
-// Each refused route says why in its own words, and ends the walk.
+// An answer to a change of map, taken or refused, marks the change as sent: the gate asks no second time.
+// Only a refusal lets the hero out of the gate and ends the pause of the automatic fighting for the change.
+TEST_F(WorldTravel, AChangeOfMapAnswerMarksTheChangeAsSent) {
+    userData().onHookActionStart(false);
+    OnHookAI& autoFight = *userData().getOnHookAI();
+    for (const Packet& answer : {Packet(0x9005), Packet::refusal(0x9005, "The gate is shut.")}) {
+        SCOPED_TRACE(int(answer.result));
+        const bool refused = answer.result != 0;
+        user().mapChangeSent = false;
+        user().onTransferZone = true;
+        autoFight.stop(OnHookAI::kMapChange);
+        push(answer);
+        EXPECT_TRUE(user().mapChangeSent);
+        EXPECT_EQ(user().onTransferZone, !refused);
+        EXPECT_EQ(autoFight.isRunning(), refused);
+    }
+    userData().onHookActionStop(false);
+}
+
+// Each refused route says why in its own words, and ends the walk; the answer to a route ends a follow too.
 TEST_F(WorldTravel, EachRefusedRouteSaysWhy) {
+    Unit* elder = world().getSpFromTemId(101);
+    ASSERT_NE(elder, nullptr);
     for (const auto& [result, id] : {std::pair{2, 102}, {3, 330}, {4, 331}, {1, 103}, {9, 103}}) {
         SCOPED_TRACE(result);
+        user().setFollow(std::make_unique<FollowTarget>(elder, 32));
         user().setAutoRunTarget(sample::kField, 10, 24);
         push(Packet(0x9301, uint8_t(result)));
         EXPECT_EQ(warningLine(), text({TextFile::Warning, id}));
         EXPECT_EQ(user().autoRunTargetMap, 0);
+        EXPECT_FALSE(user().isFollowTarget());
         TopMessage::getInstance()->closeWarning("");
     }
 }

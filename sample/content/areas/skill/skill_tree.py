@@ -68,6 +68,7 @@ def cover():
 
 
 def build(content):
+    # The body takes touches in the file; the tree switches it off when it loads.
     content.layout("jineng/ui_jineng.gui.xml", page(canvas("totalcontainers", column(
         row(label("", "Branch level", 16, art.MIST), label("tx1", " 0", 16, art.GOLD, w=50),
             label("", "Free points", 16, art.MIST), label("tx2", " 0", 16, art.GREEN, w=50),
@@ -77,7 +78,7 @@ def build(content):
               canvas("ms1", w=PANELS["panel2"][1], h=110, visible=False).at(PANELS["panel2"][0], 100),
               canvas("ms", w=PANELS["panel3"][1], h=110, visible=False).at(PANELS["panel3"][0], 100),
               w=TREE[0], h=TREE[1]),
-        gap=6), fills=True).grow(), root_touch=True))
+        gap=6), fills=True, touch=True).grow(), root_touch=True))
     content.texts(Text.WARNING, {
         55: "There are no skill points to reset.",
         56: "The skills could not be reset.",

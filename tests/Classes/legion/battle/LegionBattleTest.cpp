@@ -503,6 +503,7 @@ TEST_F(GuildBattle, TheResultReplacesEveryScreenRecordsAPositiveShareAndIsListed
         runFrames(2);
         EXPECT_EQ(panel(), nullptr);
         ASSERT_NE(resultScreen(), nullptr);
+        EXPECT_EQ(textOf("tx11"), "The guild battle has ended");
         EXPECT_EQ(textOf("tx1"), std::to_string(each.values[0]));
         EXPECT_EQ(textOf("tx2"), std::to_string(each.values[1]));
         EXPECT_EQ(textOf("tx3"), std::to_string(each.values[4]));
