@@ -192,6 +192,9 @@ void CreateRolesScene::showNameHighlight(bool visible) {
 }
 
 bool CreateRolesScene::attachWithIME(qv::UICompoment* component) {
+    // Only the fields of the layout count.
+    if (!component || !dynamic_cast<qv_uiedit::UETextInput*>(component->getParent()))
+        return true;
     if (component == recruitField_.get() && layout_.has(kRecruitHint))
         layout_.hide(kRecruitHint);
     showNameHighlight(false);

@@ -131,6 +131,12 @@ void PetCardSkill::updateUI() {
     showRefreshCost(skills_->lastValue);
 }
 
+bool PetCardSkill::aboutShownCard(uint64_t cardId) const {
+    if (mainCard_)
+        return cardId == mainCard_->id;
+    return !skills_ || cardId == skills_->cardId;
+}
+
 void PetCardSkill::showSlot(size_t index) {
     PetCardSkillInfo* slot = skills_->slots[index].get();
     createIcon(layout_.get(iconName(index)), slot);
@@ -213,7 +219,7 @@ void PetCardSkill::onSkills(NetPackage& package) {
         return showRefusal(package);
     auto skills = std::make_unique<PetCardSkillResponse>();
     skills->read(package);
-    if (package.truncated())
+    if (package.truncated() || !aboutShownCard(skills->cardId))
         return;
     skills_ = std::move(skills);
     if (mainCard_) {
@@ -255,7 +261,7 @@ void PetCardSkill::onRefreshed(NetPackage& package) {
         return showRefusal(package);
     PetCardSkillResetResponse reply;
     reply.read(package);
-    if (package.truncated())
+    if (package.truncated() || !aboutShownCard(reply.cardId))
         return;
     if (skills_) {
         *skills_->slots[kCandidateSlot] = *reply.skill;
@@ -278,7 +284,7 @@ void PetCardSkill::onLearned(NetPackage& package) {
     if (collection_)
         collection_->refreshPetCard(reply.card.get());
     closeNetWait();
-    if (skills_) {
+    if (skills_ && aboutShownCard(reply.card->id)) {
         // The server decides whether the candidate may be learned; what it confirms moves, even an empty
         // slot.
         *skills_->slots[kLearnedSlot] = *skills_->slots[kCandidateSlot];

@@ -66,6 +66,8 @@ private:
     void onRefreshText(NetPackage& package);
     void onRefreshed(NetPackage& package);
     void onLearned(NetPackage& package);
+    /// A reply about another card than the one shown, which the page held when it asked, changes nothing.
+    bool aboutShownCard(uint64_t cardId) const;
     void showSlot(size_t index);
     void showRefreshCost(uint32_t cost);
 

@@ -597,6 +597,14 @@ TEST_F(RoleScreens, TheNameMarkFollowsTheCheckAndTheRandomFlagGoesWithAnyField) 
         waitForReplies();
         EXPECT_EQ(sentRaceAndRandomFlag().second, *field ? 0 : 1);
     }
+    // An input that is no field of the layout leaves the proposed name as one.
+    tap("suiji");
+    waitForReplies();
+    const engine::Ref stray(engine::create<qv::SimpleTextInput>("", "song", 18.0f));
+    creation().attachWithIME(stray.get());
+    tap("button1");
+    waitForReplies();
+    EXPECT_EQ(sentRaceAndRandomFlag().second, 1);
 }
 
 TEST_F(RoleScreens, NamesTakeEighteenCharactersInTheThaiVietnamAndSingaporeEditionsAndSixElsewhere) {

@@ -344,6 +344,77 @@ TEST_F(CardSkills, TheRefreshBoxAnswersForTheCardItAskedAbout) {
     EXPECT_EQ(server.next(0x6622).u64(), kMossTurtle) << "the box asked about the card shown then";
 }
 
+/// A skill page reply for the card: one skill at 2/5, then empty slots, and a free draw.
+Packet skillsOf(const sample::PetCard& card) {
+    Packet reply(0x661B);
+    reply.u64(card.id).u16(card.level).u16(card.maxLevel).u16(card.icon).u8(card.quality).string(card.name);
+    reply.u32(700).u16(1).u16(2).u16(5).u16(0);
+    for (int slot = 1; slot < 5; ++slot)
+        reply.u32(0).u16(0).u16(0).u16(0).u16(1);
+    return reply.u32(0);
+}
+
+/// A candidate reply: the card, one slot and the price of the next draw.
+Packet candidateOf(uint64_t card, uint32_t skillId, uint32_t price) {
+    Packet reply(0x6623);
+    reply.u64(card).u32(skillId).u16(3).u16(2).u16(5).u16(0).u32(price);
+    return reply;
+}
+
+TEST_F(CardSkills, EachReplysLastValueChoosesThePriceLine) {
+    PetCardSkill& page = openWith(kMossTurtle);
+    open(&page);
+    waitForReplies();
+    // From a paid draw back to a free one too, so that the free line is shown again, not left as it was.
+    for (const uint32_t price : {7u, 0u, 3u, 0u}) {
+        server.push(candidateOf(kMossTurtle, 801, price));
+        waitForReplies();
+        EXPECT_EQ(page.layout().isVisible("txszb1"), price != 0) << price;
+        EXPECT_EQ(page.layout().isVisible("txzsb"), price == 0) << price;
+        if (price != 0) {
+            EXPECT_EQ(page.layout().textOf("tszsb2"), std::to_string(price));
+        }
+    }
+    EXPECT_EQ(page.skills()->slots[4]->skillId, 801u);
+    EXPECT_EQ(page.skills()->lastValue, 0u) << "the candidate's price is shown, not kept";
+}
+
+TEST_F(CardSkills, RepliesAboutAnotherCardLeaveThePageAsItIs) {
+    PetCardSkill& page = openWith(kMossTurtle);
+    open(&page);
+    waitForReplies();
+    server.push(candidateOf(kEmberFox, 801, 7));
+    waitForReplies();
+    EXPECT_EQ(page.skills()->slots[4]->skillId, 0u) << "another card's candidate";
+    EXPECT_FALSE(page.layout().isVisible("txszb1"));
+
+    server.push(candidateOf(kMossTurtle, 802, 0));
+    waitForReplies();
+    Packet learned(0x6625);
+    server.push(sample::writePetCardBlock(learned, storeCard(kEmberFox)));
+    waitForReplies();
+    EXPECT_EQ(page.skills()->slots[4]->skillId, 802u) << "another card learned its candidate";
+    EXPECT_EQ(page.layout().textOf("tx5"), "2/5");
+
+    server.push(skillsOf(storeCard(kEmberFox)));
+    waitForReplies();
+    EXPECT_EQ(page.mainCard()->id, kMossTurtle);
+    EXPECT_EQ(page.layout().textOf("tx11"), "Moss Turtle");
+    EXPECT_EQ(page.skills()->cardId, kMossTurtle);
+}
+
+TEST_F(CardSkills, APageWithoutACardShowsTheSkillsThatReachIt) {
+    page_ = open(PetCardSkill::create(nullptr));
+    ASSERT_NE(page_, nullptr);
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x661A)) << "no card, nothing to ask";
+    server.push(skillsOf(storeCard(kMossTurtle)));
+    waitForReplies();
+    ASSERT_NE(page_->skills(), nullptr);
+    EXPECT_EQ(page_->layout().textOf("tx1"), "2/5");
+    EXPECT_EQ(page_->mainCard(), nullptr);
+}
+
 TEST_F(CardSkills, RefusalsAreShownAndChangeNothing) {
     PetCardSkill& page = openWith(kMossTurtle);
     open(&page);
