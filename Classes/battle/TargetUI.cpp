@@ -124,6 +124,8 @@ void TargetUI::addBuffStrip() {
 }
 
 void TargetUI::initBuffer(const std::vector<State*>& buffs) {
+    if (!buffStrip_)
+        return;
     for (State* buff : buffs)
         addBuffer(buff);
 }
