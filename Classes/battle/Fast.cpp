@@ -25,8 +25,11 @@ engine::Ref<Fast> Fast::read(FastKind kind, NetPackage& package) {
     case FastKind::Soul:
         return engine::makeRef<SkillFast>(SkillShortcutRecord::read(package), kind);
     case FastKind::Item:
-    case FastKind::SecondItem:
-        return engine::makeRef<ItemFast>(ItemShortcutRecord::read(package), kind);
+    case FastKind::SecondItem: {
+        auto item = engine::makeRef<ItemFast>(ItemShortcutRecord::read(package), kind);
+        item->setNum(package.popI32());
+        return item;
+    }
     default:
         return engine::makeRef<NULLFast>();
     }
@@ -106,10 +109,9 @@ void ItemFast::apply(const ItemShortcutRecord& record) {
     setId(record.templateId);
     setTotalCD(wholeSeconds(record.cooldown));
     setCdNow(wholeSeconds(record.cooldownLeft));
-    unitId_ = record.unitId;
+    setUId(new UnitId(record.unitId));
     pictureId_ = record.pictureId;
     channelTime_ = float(record.channelTime);
-    count_ = record.count;
 }
 
 void ItemFast::upDateCd(float seconds) {

@@ -9,6 +9,8 @@
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 
+#include <memory>
+
 namespace engine {
 class Sprite;
 }
@@ -17,8 +19,8 @@ namespace quivane {
 
 class Fast : public engine::Object {
 public:
-    /// Reads the record that follows a kind on the wire, and an item's count. A kind without a record gives
-    /// the empty shortcut. The caller checks `package.truncated()`.
+    /// Reads the record that follows a kind on the wire, and the count that follows an item's. A kind without
+    /// a record gives the empty shortcut. The caller checks `package.truncated()`.
     static engine::Ref<Fast> read(FastKind kind, NetPackage& package);
 
     /// Reads the record of this class.
@@ -134,15 +136,17 @@ public:
     ItemFast() : Fast(FastKind::Item) {}
     explicit ItemFast(const ItemShortcutRecord& record, FastKind kind = FastKind::Item);
 
-    /// Also reads the count that follows the record.
+    /// The record alone: the count that follows it in a list is the list's, given to `setNum`.
     void readFast(NetPackage& package) override;
     void upDateCd(float seconds) override;
     int getNum() const override { return count_; }
     void setNum(int count) override { count_ = count; }
     engine::Sprite* getIcon() const override;
 
-    virtual const UnitId& getUnitId() const { return unitId_; }
-    virtual void setUId(const UnitId& id) { unitId_ = id; }
+    /// Null until one is given.
+    virtual UnitId* getUnitId() const { return unitId_.get(); }
+    /// Takes `id`, which may be null, and deletes the one held so far.
+    virtual void setUId(UnitId* id) { unitId_.reset(id); }
     uint16_t getPic_id() const { return pictureId_; }
     void setPic_id(uint16_t id) { pictureId_ = id; }
     /// In tenths of a second.
@@ -152,7 +156,7 @@ public:
 private:
     void apply(const ItemShortcutRecord& record);
 
-    UnitId unitId_;
+    std::unique_ptr<UnitId> unitId_;
     float channelTime_ = 0;
     int32_t count_ = 0;
     uint16_t pictureId_ = 0;

@@ -10,6 +10,7 @@
 #include "Classes/social/friend/FriendListUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 
 namespace quivane {
@@ -28,6 +29,8 @@ constexpr int32_t kFriendListFrame = 4;
 constexpr int32_t kFriendListTab = 29;
 
 } // namespace
+
+KillPopup::KillPopup() : windowSize_(engine::Director::instance().getWinSize()) {}
 
 KillPopup* KillPopup::create() {
     return engine::create<KillPopup>();

@@ -19,6 +19,9 @@ public:
     /// Kind 1 is a killer whom the player cannot take revenge on.
     static constexpr int kUnavengeableKiller = 1;
 
+    /// Takes the window's size.
+    KillPopup();
+
     /// Autoreleased; null when the layout is missing.
     static KillPopup* create();
     /// The open pop-up, or null.
@@ -40,6 +43,8 @@ public:
     void setEnemyMessage(int kind, const std::string& killerName);
 
     int getReviveTime() const { return reviveTime_; }
+    /// As it was when the pop-up was made.
+    engine::Size getWindowSize() const { return windowSize_; }
     /// Once a second: the countdown, which stays at 0 when it gets there.
     void update(float seconds) override;
 
@@ -51,6 +56,7 @@ private:
     void askToLeave();
     void takeRevenge();
 
+    engine::Size windowSize_;
     int reviveTime_ = 0;
     int reviveWaitTime_ = 0;
     std::string reviveContent_[2];

@@ -44,8 +44,7 @@ ItemShortcutRecord ItemShortcutRecord::read(NetPackage& package) {
             .pictureId = package.popU16(),
             .cooldown = package.popU32(),
             .cooldownLeft = package.popU32(),
-            .channelTime = package.popU32(),
-            .count = package.popI32()};
+            .channelTime = package.popU32()};
 }
 
 } // namespace quivane

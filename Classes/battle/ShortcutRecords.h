@@ -47,7 +47,6 @@ struct SkillShortcutRecord {
 };
 
 struct ItemShortcutRecord {
-    /// Reads the record and the count that follows it in every message.
     static ItemShortcutRecord read(NetPackage& package);
 
     bool available = false;
@@ -57,7 +56,6 @@ struct ItemShortcutRecord {
     uint32_t cooldown = 0;
     uint32_t cooldownLeft = 0;
     uint32_t channelTime = 0;
-    int32_t count = 0;
 };
 
 } // namespace quivane

@@ -124,6 +124,8 @@ void TargetUI::addBuffStrip() {
 }
 
 void TargetUI::initBuffer(const std::vector<State*>& buffs) {
+    if (!buffStrip_)
+        return;
     for (State* buff : buffs)
         addBuffer(buff);
 }
@@ -137,10 +139,10 @@ void TargetUI::addBuffer(State* buff) {
     buffStrip_->addChild(icon);
 }
 
-void TargetUI::removeBuffer(const UnitId& id) {
+void TargetUI::removeBuffer(UnitId* id) {
     int index = 0;
     for (engine::Node* icon : buffStrip_->getChildren()) {
-        if (static_cast<BufferIcon*>(icon)->shows(id))
+        if (id && static_cast<BufferIcon*>(icon)->shows(*id))
             icon->removeFromParent();
         else
             icon->setPosition(engine::Point{kBuffSpacing * index++, 0});

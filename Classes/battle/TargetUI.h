@@ -31,7 +31,7 @@ public:
 
     void initBuffer(const std::vector<State*>& buffs) override;
     void addBuffer(State* buff) override;
-    void removeBuffer(const UnitId& id) override;
+    void removeBuffer(UnitId* id) override;
 
 protected:
     /// Opens the layout with the frame of the target's kind showing.

@@ -290,10 +290,10 @@ void TouchHeroIcon::addBuffer(State* buff) {
     buffRow_->addChild(icon);
 }
 
-void TouchHeroIcon::removeBuffer(const UnitId& id) {
+void TouchHeroIcon::removeBuffer(UnitId* id) {
     int kept = 0;
     for (engine::Node* icon : buffRow_->getChildren()) {
-        if (static_cast<BufferIcon*>(icon)->shows(id))
+        if (id && static_cast<BufferIcon*>(icon)->shows(*id))
             icon->removeFromParent();
         else
             icon->setPosition(engine::Point{kept++ * kBuffPitch, 0});

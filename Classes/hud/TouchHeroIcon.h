@@ -48,7 +48,7 @@ public:
 
     void initBuffer(const std::vector<State*>& buffs) override;
     void addBuffer(State* buff) override;
-    void removeBuffer(const UnitId& id) override;
+    void removeBuffer(UnitId* id) override;
 
 private:
     /// A picture that is cut off at the share of a value, with the figures on a label.

@@ -51,8 +51,8 @@ class BufferListner {
 public:
     virtual void initBuffer(const std::vector<State*>& buffs) = 0;
     virtual void addBuffer(State* buff) = 0;
-    /// Called while the buff still exists.
-    virtual void removeBuffer(const UnitId& id) = 0;
+    /// Called while the buff still exists, with its id.
+    virtual void removeBuffer(UnitId* id) = 0;
 
 protected:
     ~BufferListner() = default;

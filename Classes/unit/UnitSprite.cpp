@@ -319,7 +319,7 @@ void UnitSprite::removeBuff(const UnitId& id, uint32_t count) {
 
 void UnitSprite::endBuff(State& buff) {
     if (bufferListener_ && buff.getUnitId())
-        bufferListener_->removeBuffer(*buff.getUnitId());
+        bufferListener_->removeBuffer(buff.getUnitId());
     buffs_->removeChild(&buff);
 }
 

@@ -38,7 +38,6 @@ engine::Ref<SkillFast> UtilExt::xmlCreateFast(const qv::XMLNode* element, bool a
         .castEffect = {word("cee0"), word("cee1")},
         .channelTime = word("clt"),
         .channelEffect = {word("cle0"), word("cle1")},
-        .cooldown = word("ct"),
         .fireEffect = {word("se0"), word("se1")},
         .usesLeft = kUnlimitedUses,
         .mpCost = uint32_t(number("mp")),
@@ -46,7 +45,9 @@ engine::Ref<SkillFast> UtilExt::xmlCreateFast(const qv::XMLNode* element, bool a
         .displayType = byte("ctype"),
     };
     auto shortcut = engine::makeRef<SkillFast>(record, FastKind(type));
-    // The cooldown that "ct" gives stays in the display record; the counters start at 0 until the first cast.
+    // The element gives the display record's cooldown as it is, in seconds, where the network form carries
+    // tenths; the counters start at 0 until the first cast.
+    shortcut->display.cooldownTotal = float(word("ct"));
     shortcut->resetCd(0);
     return shortcut;
 }

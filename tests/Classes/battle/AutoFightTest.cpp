@@ -714,6 +714,19 @@ TEST_F(AutoFight, TheDeathPopUpOffersWhatTheMapAllows) {
                 killerLine += view->displayedText();
         }
         EXPECT_EQ(killerLine, each.line);
+        // The countdown stands in its label, left of the middle but on the boss map.
+        const engine::LabelTTF* countdown = nullptr;
+        for (const engine::LabelTTF* label : findAll<engine::LabelTTF>()) {
+            if (label->getTag() == 100 && KillPopup::getInstance()->findChildRecursion(label))
+                countdown = label;
+        }
+        ASSERT_NE(countdown, nullptr);
+        const engine::Size holder = countdown->getParent()->getContentSize();
+        const float inset = each.map == MapKind::WorldBoss ? 0 : 10;
+        EXPECT_EQ(countdown->getPosition(), engine::Point(holder.width / 2 - inset, holder.height / 2));
+        EXPECT_EQ(countdown->getAnchorPoint(), engine::Point(1, 0.5f));
+        EXPECT_EQ(countdown->getScaleY(), -1);
+        EXPECT_EQ(countdown->getZOrder(), 1);
         // Only its own buttons close it.
         pressBack();
         runFrames(2);
@@ -722,6 +735,20 @@ TEST_F(AutoFight, TheDeathPopUpOffersWhatTheMapAllows) {
         closeScreens();
         ASSERT_TRUE(runUntil([] { return !KillPopup::getInstance(); }));
     }
+}
+
+TEST_F(AutoFight, TheServersDeathQuestionIsAnsweredOnlyInAnAutoFightThatAvoidsWar) {
+    ProtectionAI& settings = *userData().getProtectionAI();
+    settings.setWarfreeFunction(true);
+    push(Packet(0x3702));
+    EXPECT_FALSE(server.received(0x3701)) << "not fighting by itself";
+    startAutoFight();
+    settings.setWarfreeFunction(false);
+    push(Packet(0x3702));
+    EXPECT_FALSE(server.received(0x3701)) << "war is not avoided";
+    settings.setWarfreeFunction(true);
+    push(Packet(0x3702));
+    EXPECT_EQ(server.next(0x3701).body, fromHex("02"));
 }
 
 TEST_F(AutoFight, TheDeathCountdownShowsTheSecondsLeftAndOnTheBossMapOffersAWayOut) {

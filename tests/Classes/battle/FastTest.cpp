@@ -57,5 +57,27 @@ TEST(Shortcuts, AnItemsTotalOnlyGrowsAndOtherKindsAreEmpty) {
     EXPECT_EQ(empty->getCdNow(), 0);
 }
 
+TEST(Shortcuts, AnItemRecordLeavesItsCountToTheListAndOwnsItsUnitId) {
+    // available, template 9, unit id (kind in its last byte), picture 42, total 59, left 123, channel 15,
+    // and the count that a list puts after the record.
+    const auto package = received(sample::Packet(0x3400).bytes(
+        sample::fromHex("01 09000000 0102030405060700 2a00 3b000000 7b000000 0f000000 04000000")));
+    ItemFast item;
+    item.readFast(*package);
+    EXPECT_EQ(package->remaining(), 4u);
+    EXPECT_EQ(item.getNum(), 0);
+    EXPECT_TRUE(item.isAvailable());
+    EXPECT_EQ(item.getId(), 9u);
+    EXPECT_EQ(item.getPic_id(), 42);
+    EXPECT_EQ(item.getChannelTime(), 15);
+    // A remaining cooldown above the total leaves the total as it came.
+    EXPECT_EQ(std::pair(item.getCdNow(), item.getTotalCD()), std::pair(12.0f, 5.0f));
+    ASSERT_NE(item.getUnitId(), nullptr);
+    EXPECT_EQ(*item.getUnitId(), UnitId(sample::fromHex("0102030405060700").data()));
+
+    item.setUId(nullptr);
+    EXPECT_EQ(item.getUnitId(), nullptr);
+}
+
 } // namespace
 } // namespace test

@@ -12,6 +12,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -140,6 +141,14 @@ TEST_F(TargetPanel, EachFrameIsDrawnAsItsKindWants) {
     const auto mirrored = [](const engine::Node& node, float scale) {
         return node.getScaleX() == -scale && node.getScaleY() == -scale;
     };
+    // Where the layout has the boxes that the bars take the places of.
+    ui::UEEditDecode& decode = *ui::UEEditDecode::getInstance();
+    ui::UESurfaceNode* fresh = decode.createFromFile("kuang/ui_zhujiemian1.gui.xml");
+    ASSERT_NE(fresh, nullptr);
+    const Point playerBox = fresh->findUENode("xue")->getPosition();
+    const Point monsterBox = fresh->findUENode("xue2")->getPosition();
+    decode.closeSurface(fresh);
+
     aimAt(makeId(sample::kNpcUnit, 106));
     ASSERT_TRUE(findNode<NpcTargetUI>());
     EXPECT_FALSE(panelNode("tm")->isVisible());
@@ -175,6 +184,7 @@ TEST_F(TargetPanel, EachFrameIsDrawnAsItsKindWants) {
     EXPECT_EQ(bar->getAnchorPoint(), Point(0, 1));
     EXPECT_EQ(bar->getScaleY(), -1);
     EXPECT_EQ(bar->getZOrder(), -1);
+    EXPECT_EQ(bar->getPosition(), playerBox);
 
     Monster& slime = *unit<Monster>(kSlime);
     userData().soulTip = true;
@@ -185,6 +195,8 @@ TEST_F(TargetPanel, EachFrameIsDrawnAsItsKindWants) {
     portrait = pictureIn(panelNode("touxiang"));
     ASSERT_NE(portrait, nullptr);
     EXPECT_TRUE(mirrored(*portrait, 1.2888889f)) << "a soul's icon, a little larger";
+    ASSERT_NE(hpBar(), nullptr);
+    EXPECT_EQ(hpBar()->getPosition(), monsterBox + Point(-1, -1));
 }
 
 TEST_F(TargetPanel, OneMadeUnderTheMainMenuStartsHiddenAndAPetHasNone) {

@@ -20,7 +20,7 @@ State* makeBuff(uint32_t id, float seconds, bool permanent = false) {
 struct BuffLog : BufferListner {
     void initBuffer(const std::vector<State*>& buffs) override { note("had", buffs.size()); }
     void addBuffer(State* buff) override { note("added", buff->getUnitId()->toNumber()); }
-    void removeBuffer(const UnitId& id) override { note("removed", id.toNumber()); }
+    void removeBuffer(UnitId* id) override { note("removed", id->toNumber()); }
     void note(const std::string& what, uint64_t number) {
         lines.push_back(what + " " + std::to_string(number));
     }

@@ -38,6 +38,7 @@ constexpr int kFontSize = 20;
 constexpr float kGap = 10;
 constexpr int kInputFontSize = 18;
 constexpr uint16_t kMaxInput = 30;
+constexpr int kInputTag = 1;
 constexpr int kMaxDraftBeforeExpression = 36;
 constexpr int kExpressions = 20;
 constexpr uint32_t kWhite = 0xffffff;
@@ -47,6 +48,10 @@ constexpr char kFollow[] = "square_concern";
 constexpr char kFlower[] = "square_flower";
 constexpr char kDeletePlayer[] = "square_delmsg_p";
 constexpr char kDeleteSystem[] = "square_delmsg_s";
+
+std::string tabName(int tab) {
+    return qv::stringFormat("z{0%d}", tab);
+}
 
 uint32_t ownId() {
     return SquareCacheData::getInstance()->id;
@@ -59,8 +64,12 @@ bool SquareMessageBoard::openBoard() {
         return false;
     if (auto* tabs = layout_.find("uimenulist"))
         ui::UEPToggleButton::mutexCheckedState(tabs->getChildren());
-    layout_.onTap("z1", [this] { switchLabel(kPlayerMessages); });
-    layout_.onTap("z2", [this] { switchLabel(kSystemMessages); });
+    // A tab button's editor user tag is the number of its tab, and its name "z" and that number.
+    layout_.onOtherTap([this](Layout::Component& tapped) {
+        const int tab = tapped.getEditUserTag();
+        if (tapped.getName() == tabName(tab))
+            switchLabel(tab);
+    });
     replies_.onSuccess(msg::SquareMsgPlayerRqReply, {this, &SquareMessageBoard::onPlayerMessages});
     replies_.onSuccess(msg::SquareMsgPlayerDelRqReply, {this, &SquareMessageBoard::onPlayerMessageDeleted});
     replies_.onAnswer(msg::SquareConcernRqReply, {this, &SquareMessageBoard::onConcern});
@@ -143,11 +152,10 @@ void SquareMessageBoard::textLink(const std::string& link, engine::Point worldPo
         menu->addMenu(FunctionMenu::kSquareConcern, kFollow, int32_t(author));
         menu->addMenu(FunctionMenu::kSquareFlower, kFlower, int32_t(author));
     }
-    if (isOwnBoard()) {
-        const bool player = curLabel == kPlayerMessages;
-        menu->addMenu(player ? FunctionMenu::kSquareDeleteOwn : FunctionMenu::kSquareDeleteOther,
-                      player ? kDeletePlayer : kDeleteSystem, int32_t(tag));
-    }
+    if (isOwnBoard() && curLabel == kPlayerMessages)
+        menu->addMenu(FunctionMenu::kSquareDeleteOwn, kDeletePlayer, int32_t(tag));
+    else if (isOwnBoard() && curLabel == kSystemMessages)
+        menu->addMenu(FunctionMenu::kSquareDeleteOther, kDeleteSystem, int32_t(tag));
     if (menu->getOptionCount() == 0)
         return;
     if (!menu->createMenu(0, this))
@@ -233,15 +241,14 @@ bool SquareMessageBoardUser::init() {
 }
 
 void SquareMessageBoardUser::switchLabel(int tab) {
-    if (tab != kPlayerMessages && tab != kSystemMessages)
-        return;
     curLabel = uint8_t(tab);
-    layout_.setChecked("z1", tab == kPlayerMessages);
-    layout_.setChecked("z2", tab == kSystemMessages);
+    layout_.setChecked(tabName(tab), true);
     layout_.setVisible("b4", tab == kPlayerMessages);
     layout_.setVisible("b5", tab == kSystemMessages);
     if (tab == kPlayerMessages)
         return resetPlayerMsgList();
+    if (tab != kSystemMessages)
+        return;
     resetSystemMsgList();
     if (systemMsgs.empty()) {
         SendHandler::squareMsgSystemRq(ownerId);
@@ -281,7 +288,7 @@ bool SquareMessageBoardPlayer::init(uint32_t owner) {
         if (input_) {
             input_->setStyle(engine::Color3::fromRgb(kWhite), kGameFont, kInputFontSize,
                              engine::TextAlignment::Left, "");
-            input_->setTag(1);
+            input_->setTag(kInputTag);
             input_->setAnchorPoint({0, 0.5f});
             input_->setPosition({5, size.height / 2});
             input_->setTextSize(kMaxInput);
@@ -327,8 +334,8 @@ bool SquareMessageBoardPlayer::attachWithIME(qv::UICompoment*) {
     return true;
 }
 
-bool SquareMessageBoardPlayer::detachWithIME(qv::UICompoment*) {
-    if (!input_)
+bool SquareMessageBoardPlayer::detachWithIME(qv::UICompoment* field) {
+    if (!input_ || !field || field->getTag() != kInputTag)
         return true;
     draft = input_->getString();
     input_->setString("");

@@ -28,15 +28,15 @@ TEXTS = {
 }
 
 SKILLS = """
-<slash name="Slash" lv="1" icon="1" type="0" range="2" ct="10" se0="8001" se1="8001" min="40" max="60"
+<slash name="Slash" lv="1" icon="1" type="0" range="2" ct="1" se0="8001" se1="8001" min="40" max="60"
        anim="8010" sound="8001"/>
 <flame name="Flame" lv="1" icon="3" type="0" range="8" cet="10" cee0="8003" cee1="8003" fe0="8001" fe1="8020"
-       ct="40" mp="15" ctype="1" min="90" max="120" anim="8011" sound="8002"/>
-<frost name="Frost Ring" lv="1" icon="4" type="4" range="0" w="5" h="5" ct="80" mp="20" se0="8005" se1="8014"
+       ct="4" mp="15" ctype="1" min="90" max="120" anim="8011" sound="8002"/>
+<frost name="Frost Ring" lv="1" icon="4" type="4" range="0" w="5" h="5" ct="8" mp="20" se0="8005" se1="8014"
        ctype="1" min="40" max="60" anim="8012" sound="8003"><e type="1" maxtime="30" time="10" anim="8007"/></frost>
-<mend name="Mend" lv="1" icon="5" type="2" ct="100" mp="10" se0="8004" se1="8015" ctype="1">
+<mend name="Mend" lv="1" icon="5" type="2" ct="10" mp="10" se0="8004" se1="8015" ctype="1">
   <e type="4" maxtime="0" time="0" anim="0"/></mend>
-<storm name="Soul Storm" lv="1" icon="8" type="4" range="0" w="9" h="9" ct="20" se0="8006" se1="8017" ctype="1"
+<storm name="Soul Storm" lv="1" icon="8" type="4" range="0" w="9" h="9" ct="2" se0="8006" se1="8017" ctype="1"
        min="250" max="320" anim="8013" sound="8006" power="100"/>
 """
 

@@ -66,8 +66,8 @@ TEST(UtilExtPrologue, RollsDamage) {
     EXPECT_THAT(rolled, testing::ElementsAre(10, 11, 12));
 }
 
-TEST(UtilExtPrologue, ASkillsTimesAreWrittenInTenthsAndTheRestDefaults) {
-    const auto element = qv::XMLNode::parseFromText(R"(<skill name="Cleave" cet="15" ct="80" cle1="12"/>)");
+TEST(UtilExtPrologue, ASkillsCastTimeIsWrittenInTenthsItsCooldownInSecondsAndTheRestDefaults) {
+    const auto element = qv::XMLNode::parseFromText(R"(<skill name="Cleave" cet="15" ct="8" cle1="12"/>)");
     const engine::Ref<SkillFast> skill =
         UtilExt::xmlCreateFast(element.get(), true, uint8_t(FastKind::Soul), 44);
     EXPECT_EQ(skill->getType(), FastKind::Soul);

@@ -6,6 +6,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/chat/SquareChatExpression.h"
 #include "Classes/social/plaza/SquareCacheData.h"
@@ -13,6 +14,7 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -49,6 +51,8 @@ TEST_F(Boards, TheOwnBoardDeletesAndClearsEachTabAndLoadsTheSystemTabOnce) {
     waitForReplies();
     EXPECT_EQ(server.next(0x7513).body, fromHex("64000000"));
     EXPECT_FALSE(isShown("dk3"));
+    EXPECT_TRUE(isShown("b4"));
+    EXPECT_FALSE(isShown("b5"));
     EXPECT_THAT(contents(board->playerMessages()),
                 testing::ElementsAre("Welcome to the plaza! /03", "Nice card."));
     saveScreenshot("plaza_own_board");
@@ -101,6 +105,65 @@ TEST_F(Boards, TheOwnBoardDeletesAndClearsEachTabAndLoadsTheSystemTabOnce) {
     EXPECT_EQ(board->playerMessages().size(), 1u);
 }
 
+TEST_F(Boards, ATabButtonGoesToTheTabOfItsUserTagAndAListWaitsForItsTab) {
+    auto* board = SquareMessageBoardUser::create();
+    openScreen(board);
+    waitForReplies();
+    LayoutView view(board->getSurface());
+    qv::UIScrollView* pane = view.scrollView("lk1");
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->getComponentCount(), 2);
+
+    // "z2" with the user tag of the first tab is no tab button: "z" and its tag make another name.
+    view.get("z2")->setUEUserTag(1);
+    tap("z2");
+    EXPECT_EQ(board->currentTab(), SquareMessageBoard::kPlayerMessages);
+    EXPECT_FALSE(server.received(0x7515));
+    view.get("z2")->setUEUserTag(2);
+    view.setChecked("z1", true);
+
+    // A system list that comes while the player messages are shown stays out of the pane until its tab.
+    Packet system(0x7516);
+    system.u8(3);
+    for (uint32_t tag = 1; tag <= 3; ++tag)
+        system.u32(tag).u32(0).u8(1).string("Plaza").string("Notice " + std::to_string(tag)).string("");
+    push(system);
+    EXPECT_EQ(board->systemMessages().size(), 3u);
+    EXPECT_EQ(pane->getComponentCount(), 2);
+    tap("z2");
+    EXPECT_EQ(board->currentTab(), SquareMessageBoard::kSystemMessages);
+    EXPECT_EQ(pane->getComponentCount(), 3);
+    EXPECT_FALSE(server.received(0x7515));
+}
+
+TEST_F(Boards, AFollowIsToldOnEitherBoardAndARefusalOnlyOnTheOwn) {
+    struct Case {
+        bool own;
+        uint8_t result;
+        const char* warning;
+    };
+    for (const Case& c :
+         {Case{true, 0, "You follow this player now."}, Case{false, 0, "You follow this player now."},
+          Case{true, 1, "Not now."}, Case{false, 1, ""}}) {
+        SCOPED_TRACE(testing::Message() << "own " << c.own << ", result " << int(c.result));
+        SquareMessageBoard* board = c.own ? static_cast<SquareMessageBoard*>(SquareMessageBoardUser::create())
+                                          : SquareMessageBoardPlayer::create(3);
+        openScreen(board);
+        waitForReplies();
+        TopMessage::getInstance()->closeWarning();
+        server.replyTo(0x750D,
+                       c.result ? refused(Packet(0x750E).string("Not now.")) : Packet(0x750E).u32(5).u8(1));
+        act(*board, "square_concern", 5);
+        EXPECT_TRUE(netWaitShown());
+        waitForReplies();
+        EXPECT_EQ(server.next(0x750D).body, fromHex("05000000 01"));
+        EXPECT_FALSE(netWaitShown());
+        EXPECT_EQ(warningLine(), c.warning);
+        board->setClosedEvent();
+        runFrames(3);
+    }
+}
+
 TEST_F(Boards, ARedrawnTabStartsFromItsFirstMessage) {
     auto* board = SquareMessageBoardUser::create();
     openScreen(board);
@@ -130,8 +193,15 @@ TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
     EXPECT_FALSE(isShown("b4"));
     EXPECT_THAT(contents(board->playerMessages()), testing::ElementsAre("See you at the fountain /01"));
 
+    // The player's own messages offer nothing here.
+    board->textLink("tag=9|id=100|name=Quill|", {300, 200});
+    runFrames(2);
+    EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
+
     tap("z2");
     EXPECT_EQ(board->currentTab(), SquareMessageBoard::kPlayerMessages);
+    EXPECT_TRUE(LayoutView(board->getSurface()).isChecked("z1"));
+    EXPECT_FALSE(LayoutView(board->getSurface()).isChecked("z2"));
     EXPECT_EQ(warningLine(), "Only the owner reads the plaza's messages.");
     EXPECT_FALSE(server.received(0x7515));
     tap("b3");
