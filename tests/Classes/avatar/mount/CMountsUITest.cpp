@@ -514,6 +514,12 @@ TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     EXPECT_EQ(screen().getMountsInfo()[0].level, before[0].level);
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), 0) << "a mount not in the list plays nothing";
 
+    // New values at the same level are taken without the level-up.
+    push(changed(7002, before[0].level));
+    EXPECT_EQ(screen().panel().textOf(CMounts::kAttribute1), "300(+30)");
+    EXPECT_EQ(screen().getMountsInfo()[0].power, 4000);
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), 0) << "the same level plays nothing";
+
     push(changed(7002, 61));
     EXPECT_EQ(screen().getMountsInfo()[0].level, 61);
     EXPECT_EQ(screen().getMountsInfo()[0].name, "Frostmane");
