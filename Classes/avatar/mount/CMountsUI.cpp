@@ -277,7 +277,9 @@ void CMountsUI::setMounstState(int index) {
             if (ridden && (!mount.rides() || rideIndex != index))
                 ridden->clearText();
         }
-        panel_->setMountsChange(mount.horseId, mount.riderOffset, true);
+        // The panel shows the chosen mount, which may be another by the time the answer comes.
+        if (size_t(index) == list_->GetClickMountsLabel())
+            panel_->setMountsChange(mount.horseId, mount.riderOffset, true);
     }
     if (mark)
         mark->setVisible(false);

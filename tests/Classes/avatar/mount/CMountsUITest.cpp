@@ -433,7 +433,7 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
 
 // The price comes after the player has chosen another mount: its OK trains the mount that it is the price of.
 // The ride's answer says nothing of the mount: one that comes after the wait has run out and the player has
-// chosen another row rides the mount that was asked for.
+// chosen another row rides the mount that was asked for, and leaves the model on the chosen one.
 TEST_F(MountsOpen, ALateRideAnswerRidesTheMountThatWasAskedFor) {
     chooseRow(4);
     server.replyTo(0x6005, std::vector<Packet>{});
@@ -447,6 +447,9 @@ TEST_F(MountsOpen, ALateRideAnswerRidesTheMountThatWasAskedFor) {
     EXPECT_EQ(stateIn(4), "Riding");
     EXPECT_EQ(stateIn(2), "");
     EXPECT_TRUE(screen().layout().isVisible("b1")) << "the chosen row's mount is not ridden";
+    ASSERT_NE(screen().panel().previewPlayer(), nullptr);
+    EXPECT_EQ(screen().panel().previewPlayer()->getHorse(), screen().getMountsInfo()[2].horseId)
+        << "the model stays on the chosen mount";
 }
 
 TEST_F(MountsOpen, ThePriceQuestionTrainsTheMountThatItWasAskedFor) {
