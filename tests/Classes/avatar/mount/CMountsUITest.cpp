@@ -431,7 +431,8 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     EXPECT_EQ(confirmText(), "") << "an empty question asks nothing";
 }
 
-// The price comes after the player has chosen another mount: its OK trains the mount that it is the price of.
+// The price comes after the player has chosen another mount: its OK trains the mount that it is the price of,
+// whose gain then floats over no other mount.
 // The ride's answer says nothing of the mount: one that comes after the wait has run out and the player has
 // chosen another row rides the mount that was asked for, and leaves the model on the chosen one.
 TEST_F(MountsOpen, ALateRideAnswerRidesTheMountThatWasAskedFor) {
@@ -463,6 +464,10 @@ TEST_F(MountsOpen, ThePriceQuestionTrainsTheMountThatItWasAskedFor) {
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0x600F).u64(), 7001u);
+    // The gain is Ember's: it floats over no bar of the mount that is shown.
+    const auto& floated = screen().layout().get("expimage")->getChildren();
+    EXPECT_FALSE(std::ranges::any_of(
+        floated, [](const engine::Node* child) { return dynamic_cast<const engine::LabelTTF*>(child); }));
 }
 
 // The foster and evolve answers say nothing of the mount: one that comes late, once the player has chosen
