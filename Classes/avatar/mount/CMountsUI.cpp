@@ -81,8 +81,6 @@ bool CMountsUI::init() {
     layout_.onTap("b8", {this, &CMountsUI::askEvolve});
 
     replies_.on(msg::GetMountsInfoReply, {this, &CMountsUI::onList});
-    replies_.on(msg::MountsTrainAffirmReply, {this, &CMountsUI::onTrainResult});
-    replies_.on(msg::MountsSuperTrainAffirmReply, {this, &CMountsUI::onTrainResult});
     replies_.on(msg::MountsChanged, {this, &CMountsUI::onChanged});
     replies_.onAnswer(msg::MountsFosterSendReply, {this, &CMountsUI::onFosterResult});
     replies_.on(msg::MountsFosterSaveReply, {this, &CMountsUI::onFosterSaved});
@@ -277,7 +275,9 @@ void CMountsUI::setMounstState(int index) {
             if (ridden && (!mount.rides() || rideIndex != index))
                 ridden->clearText();
         }
-        panel_->setMountsChange(mount.horseId, mount.riderOffset, true);
+        // The panel shows the chosen mount, which may be another by the time the answer comes.
+        if (size_t(index) == list_->GetClickMountsLabel())
+            panel_->setMountsChange(mount.horseId, mount.riderOffset, true);
     }
     if (mark)
         mark->setVisible(false);
@@ -339,7 +339,10 @@ void CMountsUI::onTrainPrice(NetPackage& package, uint64_t id, bool super) {
     const std::string question = package.popString();
     if (package.truncated() || question.empty())
         return;
-    auto confirm = [id, super] {
+    auto confirm = [this, id, super] {
+        // The result says nothing of the mount either: its gain floats only over the mount that was trained.
+        replies_.inTurn(super ? msg::MountsSuperTrainAffirmReply : msg::MountsTrainAffirmReply,
+                        [this, id](NetPackage& result) { onTrainResult(result, id); });
         super ? SendHandler::MountsSuperTrainAffirm(id) : SendHandler::MountsTrainAffirm(id);
     };
     boxes_.open({.text = question,
@@ -348,7 +351,7 @@ void CMountsUI::onTrainPrice(NetPackage& package, uint64_t id, bool super) {
                  .event = PopUpEvent::OneAtATime});
 }
 
-void CMountsUI::onTrainResult(NetPackage& package) {
+void CMountsUI::onTrainResult(NetPackage& package, uint64_t id) {
     if (!layout_.surface())
         return;
     if (package.getResult() == kTrainingRefused)
@@ -362,7 +365,7 @@ void CMountsUI::onTrainResult(NetPackage& package) {
         return;
     }
     const uint32_t gain = package.popU32();
-    if (!package.truncated())
+    if (!package.truncated() && chosenId() == id)
         panel_->createExpAction(static_cast<int>(gain));
 }
 

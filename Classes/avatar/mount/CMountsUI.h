@@ -72,7 +72,8 @@ private:
     void onRide(NetPackage& package, uint64_t id);
     /// The price question of training the mount of that id.
     void onTrainPrice(NetPackage& package, uint64_t id, bool super);
-    void onTrainResult(NetPackage& package);
+    /// The result of training the mount of that id.
+    void onTrainResult(NetPackage& package, uint64_t id);
     void onChanged(NetPackage& package);
     /// The answers to these say nothing of the mount: each is of the mount of that id.
     void onNewMarkCleared(NetPackage& package, uint64_t id);

@@ -431,9 +431,10 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     EXPECT_EQ(confirmText(), "") << "an empty question asks nothing";
 }
 
-// The price comes after the player has chosen another mount: its OK trains the mount that it is the price of.
+// The price comes after the player has chosen another mount: its OK trains the mount that it is the price of,
+// whose gain then floats over no other mount.
 // The ride's answer says nothing of the mount: one that comes after the wait has run out and the player has
-// chosen another row rides the mount that was asked for.
+// chosen another row rides the mount that was asked for, and leaves the model on the chosen one.
 TEST_F(MountsOpen, ALateRideAnswerRidesTheMountThatWasAskedFor) {
     chooseRow(4);
     server.replyTo(0x6005, std::vector<Packet>{});
@@ -447,6 +448,9 @@ TEST_F(MountsOpen, ALateRideAnswerRidesTheMountThatWasAskedFor) {
     EXPECT_EQ(stateIn(4), "Riding");
     EXPECT_EQ(stateIn(2), "");
     EXPECT_TRUE(screen().layout().isVisible("b1")) << "the chosen row's mount is not ridden";
+    ASSERT_NE(screen().panel().previewPlayer(), nullptr);
+    EXPECT_EQ(screen().panel().previewPlayer()->getHorse(), screen().getMountsInfo()[2].horseId)
+        << "the model stays on the chosen mount";
 }
 
 TEST_F(MountsOpen, ThePriceQuestionTrainsTheMountThatItWasAskedFor) {
@@ -460,6 +464,10 @@ TEST_F(MountsOpen, ThePriceQuestionTrainsTheMountThatItWasAskedFor) {
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0x600F).u64(), 7001u);
+    // The gain is Ember's: it floats over no bar of the mount that is shown.
+    const auto& floated = screen().layout().get("expimage")->getChildren();
+    EXPECT_FALSE(std::ranges::any_of(
+        floated, [](const engine::Node* child) { return dynamic_cast<const engine::LabelTTF*>(child); }));
 }
 
 // The foster and evolve answers say nothing of the mount: one that comes late, once the player has chosen
@@ -513,6 +521,12 @@ TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     push(changed(9999, 80));
     EXPECT_EQ(screen().getMountsInfo()[0].level, before[0].level);
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), 0) << "a mount not in the list plays nothing";
+
+    // New values at the same level are taken without the level-up.
+    push(changed(7002, before[0].level));
+    EXPECT_EQ(screen().panel().textOf(CMounts::kAttribute1), "300(+30)");
+    EXPECT_EQ(screen().getMountsInfo()[0].power, 4000);
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), 0) << "the same level plays nothing";
 
     push(changed(7002, 61));
     EXPECT_EQ(screen().getMountsInfo()[0].level, 61);

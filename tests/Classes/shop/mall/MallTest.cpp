@@ -46,6 +46,7 @@ struct GoodsLook {
     uint8_t quality = 2;
     uint8_t mark = 1; ///< The number of the corner mark's picture.
     uint16_t icon = 20;
+    uint32_t shownNumber = 1; ///< How many were sold.
 };
 
 /// A suit, or a goods of another try-on kind, of the first content 9201 with these pieces.
@@ -67,7 +68,7 @@ void writeSuit(Packet& packet, uint16_t id, const std::vector<TestPiece>& pieces
     packet.u8(tryOn).u16(uint16_t(pieces.size()));
     for (const TestPiece& piece : pieces)
         packet.u8(piece.slot).u16(piece.look).u8(piece.shown);
-    packet.u8(0).u32(1).u16(0);
+    packet.u8(0).u32(look.shownNumber).u16(0);
 }
 
 class Mall : public InGame {
@@ -720,10 +721,12 @@ TEST_F(Mall, RefusedGoodsAndOptionsLeaveTheListsAsTheyWere) {
     EXPECT_EQ(view().textOf("sxbt1"), "Any style");
 }
 
-// Each goods' slot shows its own icon in its quality's frame, with the corner mark that it names.
+// Each goods' slot shows its own icon in its quality's frame, with the corner mark that it names, and its row
+// the number sold as it came.
 TEST_F(Mall, AGoodsSlotShowsItsIconQualityAndCornerMark) {
     openMall();
-    const std::vector<GoodsLook> looks{{4, 2, 14}, {3, 0, 25}, {5, 1, 42}};
+    // The last was sold more often than a signed count holds.
+    const std::vector<GoodsLook> looks{{4, 2, 14}, {3, 0, 25}, {5, 1, 42, 3000000000u}};
     Packet area(0x4E03);
     area.u16(20).string("").u16(uint16_t(looks.size()));
     for (size_t index = 0; index < looks.size(); ++index)
@@ -745,6 +748,7 @@ TEST_F(Mall, AGoodsSlotShowsItsIconQualityAndCornerMark) {
         ASSERT_TRUE(mark && mark->getTexture());
         EXPECT_THAT(mark->getTexture()->getPath(),
                     testing::EndsWith("big_picture/icon/icon" + std::to_string(look.mark) + ".png"));
+        EXPECT_EQ(row(index).textOf("6"), "Sold: " + std::to_string(look.shownNumber));
     }
 }
 
