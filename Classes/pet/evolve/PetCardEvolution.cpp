@@ -150,7 +150,8 @@ void PetCardEvolution::onPreview(NetPackage& package) {
         return showRefusal(package);
     PetCardEvoPreviewResponse preview;
     preview.read(package);
-    if (package.truncated())
+    // A preview of a card that is no longer the one on the page came too late: the page asked again.
+    if (package.truncated() || (masterCard_ && preview.cardId != masterCard_->id))
         return;
     layout_.hide("cw1no");
     layout_.show("cw1");

@@ -294,6 +294,20 @@ TEST_F(CardEvolving, ThePreviewColoursNamesByTheirGradeAndTagsByTheirOwnColour) 
     EXPECT_EQ(cellIn("22"), std::pair(3, 5));
 }
 
+TEST_F(CardEvolving, APreviewOfAnotherCardThanThePagesChangesNothing) {
+    PetCardEvolution& page = openWith(kReefCrab);
+    ASSERT_EQ(shown().textOf("tx5"), "Water cardX2");
+    Packet late(0x6629);
+    late.u64(kTidePup);
+    late.u8(3).u16(2).u16(10).u16(40).string("Tide Pup").string("Sea").u8(1);
+    late.u8(4).u16(2).u16(1).u16(50).string("Tide Pup").string("Sea").u8(1);
+    push(late.u8(3).string("Fire card").u16(3).u8(PetCardEvolution::kMaterialsRefused));
+    runFrames(1);
+    EXPECT_EQ(shown().textOf("tx5"), "Water cardX2");
+    EXPECT_EQ(shown().textOf("tx1"), "Reef Crab");
+    EXPECT_NE(page.previewState(), PetCardEvolution::kMaterialsRefused);
+}
+
 TEST_F(CardEvolving, RefusalsLeaveTheScreenAsItWas) {
     // A card below its cap: the preview refuses the material slots.
     PetCardEvolution& page = openWith(kStormHawk);

@@ -164,6 +164,7 @@ TEST_F(MysteryShopTest, TheFreeRefreshWaitsForItsCountdown) {
     openShop(content(2, 10));
     // The frames of the opening have begun the count.
     EXPECT_THAT(textOf("l1"), HasSubstr("00:00:09"));
+    EXPECT_THAT(textOf("l1"), HasSubstr("costs 20 diamonds")) << "the paid refresh's price beside the clock";
     EXPECT_FALSE(view().isVisible("b1"));
     EXPECT_TRUE(view().isVisible("b2"));
     // Whole seconds, cut down: the last part of a second still counts, at nought.
@@ -217,8 +218,8 @@ TEST_F(MysteryShopTest, TheStatusFillsItsLabelAndTheGoodsPicturesStandInTheMiddl
 }
 
 TEST_F(MysteryShopTest, APaidRefreshAsksUntilThePlayerSaysNotTo) {
-    openShop(content(0, 0));
-    EXPECT_THAT(textOf("l1"), HasSubstr("No free refresh is left"));
+    openShop(content(0, 0, 25));
+    EXPECT_THAT(textOf("l1"), HasSubstr("No free refresh is left. A refresh costs 25"));
     EXPECT_TRUE(view().isVisible("b2"));
 
     // Going back forgets the tick.
@@ -236,7 +237,7 @@ TEST_F(MysteryShopTest, APaidRefreshAsksUntilThePlayerSaysNotTo) {
     server.replyTo(0x7B04, Packet::refusal(0x7B05, "You have too few diamonds to refresh."));
     tap("b2");
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
+    EXPECT_THAT(confirmText(), HasSubstr("25 diamonds"));
     runFor(0.5); // The box takes touches once it has grown.
     ASSERT_TRUE(tap("checkbox1"));
     confirm();
