@@ -321,8 +321,9 @@ void ItemDetail::reset(PropItemDisplay* item) {
     if (requestDetail_)
         return requestDetail_();
     // Opened by a factory of another source on one of the player's own items: it is asked for where it lies.
+    // A holder shows no description.
     UserData* user = player();
-    if (!user || !followed_)
+    if (!isPopUp_ || !user || !followed_)
         return;
     if (followed_ == user->getEquipPack())
         askOwnDetail(true, false);

@@ -660,6 +660,40 @@ TEST_F(ItemDetailPopUp, TouchesOfTheFirstHalfSecondDoNothing) {
     EXPECT_TRUE(popUp->getClosed());
 }
 
+/// A node below every screen that takes each touch that reaches it.
+struct TouchCounter : engine::Node {
+    engine::Node* onNodeTouchBegan(const engine::Touch&, engine::Event*) override {
+        ++began;
+        return this;
+    }
+    int began = 0;
+};
+
+TEST_F(ItemDetailPopUp, ANodeListedAsPriorityStaysTouchableBelowTheModalPopUp) {
+    const engine::Ref<TouchCounter> guide(engine::create<TouchCounter>());
+    guide->setContentSize({40, 40});
+    guide->setPosition(4, 4);
+    engine::Director::instance().getRunningScene()->addChild(guide, -100);
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed);
+        guide->began = 0;
+        engine::Ref<ItemDetail> popUp(
+            ItemDetail::roleBagAndEquipNode(bagItem(kIronOre), ItemContext::Bag, true, false));
+        if (listed) {
+            popUp->setPriorityTouchNode(guide);
+            popUp->setPriorityTouchNode(guide);
+        }
+        openScreen(popUp);
+        settle(popUp);
+        tap(*guide);
+        runFrames(2);
+        EXPECT_EQ(guide->began, listed ? 1 : 0);
+        popUp->setClosedEvent();
+        runFrames(2);
+    }
+    guide->removeFromParent();
+}
+
 TEST_F(ItemDetailPopUp, AFailedOrMissingDescriptionEndsThePopUp) {
     server.replyTo(0x2509, Packet::refusal(0x250A, "That item is gone."));
     engine::Ref<ItemDetail> refused(
