@@ -163,10 +163,19 @@ ItemDetail* ItemDetail::depotAndSaleNode(UnitIdRef npcId, PropItemDisplay* item,
                     [&](ItemDetail& popUp) {
                         popUp.setDisplay(item);
                         popUp.takeNpcId(npcId);
-                        if (inWarehouse)
+                        if (inWarehouse) {
+                            // A stack that changes in the warehouse is described anew by the warehouse.
+                            popUp.requestDetail_ = [self = &popUp] {
+                                if (!self->display_)
+                                    return;
+                                self->expectDetail(msg::DepotDetailItemReply);
+                                SendHandler::depotDetailItem(self->npcId_, self->display_->slot,
+                                                             self->display_->unitId);
+                            };
                             SendHandler::depotDetailItem(npcId, item->slot, item->unitId);
-                        else
+                        } else {
                             SendHandler::itemDetail_player(item->slot, item->unitId);
+                        }
                     });
 }
 
