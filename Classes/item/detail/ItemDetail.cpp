@@ -24,8 +24,8 @@ namespace {
 constexpr char kLayoutFile[] = "wupin/ui_wupin.gui.xml";
 constexpr int kSurfaceTag = 1;
 constexpr float kTouchLockSeconds = 0.5f;
-constexpr float kAfterDescription = 7;
-constexpr float kButtonRowGap = 6;
+constexpr int kAfterDescription = 7;
+constexpr int kButtonRowGap = 6;
 constexpr float kConditionHeight = 45;
 constexpr int kConditionFontSize = 18;
 constexpr Rgb kConditionColor = 0xFF0000;
@@ -112,19 +112,19 @@ void ItemDetail::show() {
         return;
     detailWidth_ = canvas->getWidth();
     detailHeight_ = canvas->getHeigh();
-    float y = detail_->recipe ? createMaterialContent(*canvas) : createContent(*canvas);
-    y += marginY() + kAfterDescription;
+    int y = detail_->recipe ? createMaterialContent(*canvas) : createContent(*canvas);
+    y += marginY_ + kAfterDescription;
     if (!menuOf(context_).empty())
         y = createMenu(*canvas, y);
     y = addCondition(*canvas, y);
-    y += marginY();
+    y += marginY_;
     canvas->setSize(canvas->getWidth(), uint16_t(y));
     placePanels(*canvas);
     setVisible(true);
     setPriorityTouch();
 }
 
-float ItemDetail::createMenu(engine::Node& canvas, float y) {
+int ItemDetail::createMenu(engine::Node& canvas, int y) {
     for (int index = 0; index < menuButtonCount_; ++index)
         canvas.removeChildByTag(kFirstButtonTag + index);
     for (const std::string& name : fixedButtons())
@@ -133,7 +133,7 @@ float ItemDetail::createMenu(engine::Node& canvas, float y) {
     const float width = canvas.getContentSize().width;
     const float left = float(int(width / 4));
     const float right = float(int(width * 3 / 4));
-    const float rowHeight = layout_.sizeOf("but1").height + kButtonRowGap;
+    const int rowHeight = int(layout_.sizeOf("but1").height) + kButtonRowGap;
     float x = left;
     int count = 0;
     for (const ItemFunction function : menuOf(context_)) {
@@ -147,7 +147,7 @@ float ItemDetail::createMenu(engine::Node& canvas, float y) {
             }
             continue;
         }
-        addMenuButton(canvas, function, state, count, {x, y});
+        addMenuButton(canvas, function, state, count, {x, float(y)});
         ++count;
         x = count % 2 == 1 ? right : left;
         if (count % 2 == 0)
@@ -157,7 +157,7 @@ float ItemDetail::createMenu(engine::Node& canvas, float y) {
     if (count == 1) {
         if (engine::Node* only = canvas.getChildByTag(kFirstButtonTag)) {
             only->setAnchorPoint({0, 0});
-            only->setPosition(layout_.get("but1") ? layout_.get("but1")->getPositionX() : left, y);
+            only->setPosition(layout_.get("but1") ? layout_.get("but1")->getPositionX() : left, float(y));
         }
     }
     return count % 2 == 1 ? y + rowHeight : y;
@@ -180,7 +180,7 @@ void ItemDetail::addMenuButton(engine::Node& canvas, ItemFunction function, Menu
     canvas.addChild(button, 0, kFirstButtonTag + index);
 }
 
-float ItemDetail::addCondition(engine::Node& canvas, float y) {
+int ItemDetail::addCondition(engine::Node& canvas, int y) {
     canvas.removeChildByTag(kConditionTag);
     if (detail_->priceKind != PriceKind::GroupB || !detail_->priceB || detail_->priceB->flag)
         return y;
@@ -189,9 +189,9 @@ float ItemDetail::addCondition(engine::Node& canvas, float y) {
     condition->setDimensions({canvas.getContentSize().width, kConditionHeight});
     condition->setHorizontalAlignment(engine::TextAlignment::Center);
     condition->setAnchorPoint({0.5f, 0.5f});
-    condition->setPosition(canvas.getContentSize().width / 2, y + kConditionHeight / 2);
+    condition->setPosition(canvas.getContentSize().width / 2, float(y) + kConditionHeight / 2);
     canvas.addChild(condition, 0, kConditionTag);
-    return y + condition->getContentSize().height;
+    return y + int(condition->getContentSize().height);
 }
 
 void ItemDetail::placePanels(engine::Node& canvas) {
@@ -319,7 +319,18 @@ void ItemDetail::reset(PropItemDisplay* item) {
         return;
     setDisplay(item);
     if (requestDetail_)
-        requestDetail_();
+        return requestDetail_();
+    // Opened by a factory of another source on one of the player's own items: it is asked for where it lies.
+    // A holder shows no description.
+    UserData* user = player();
+    if (!isPopUp_ || !user || !followed_)
+        return;
+    if (followed_ == user->getEquipPack())
+        askOwnDetail(true, false);
+    else if (followed_ == user->getFashionPacksack())
+        askOwnDetail(false, true);
+    else if (followed_ == user->getPacksack())
+        askOwnDetail(false, false);
 }
 
 bool ItemDetail::isOldDisplay(const PropItemDisplay* item) const {

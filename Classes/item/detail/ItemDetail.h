@@ -322,13 +322,15 @@ private:
                                 const std::function<void(ItemDetail&)>& ask);
     static ItemDetail* ownItem(PropItemDisplay* item, ItemContext context, bool isBag, bool fashion);
     void requestOwnDetail();
+    void askOwnDetail(bool worn, bool fashion);
 
     // ItemDetail.cpp
     bool openSurface();
-    float createMenu(engine::Node& canvas, float y);
+    /// Gives the y below the buttons.
+    int createMenu(engine::Node& canvas, int y);
     void addMenuButton(engine::Node& canvas, ItemFunction function, MenuState state, int index,
                        engine::Point position);
-    float addCondition(engine::Node& canvas, float y);
+    int addCondition(engine::Node& canvas, int y);
     void placePanels(engine::Node& canvas);
     void buildSuitPager(float height);
     void onButton(qv_uiedit::UEComponent& button);

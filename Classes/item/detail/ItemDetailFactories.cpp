@@ -68,12 +68,16 @@ ItemDetail* ItemDetail::ownItem(PropItemDisplay* item, ItemContext context, bool
 // warehouse or as a compose material (contexts 4, 9, 19 and 24) by the number of a worn slot, and the
 // pop-up would be rebuilt with another item's detail or none.
 void ItemDetail::requestOwnDetail() {
+    askOwnDetail(!isBag_, isFormFashionPack_);
+}
+
+void ItemDetail::askOwnDetail(bool worn, bool fashion) {
     if (!display_)
         return;
-    if (!isBag_) {
+    if (worn) {
         expectOwnDetail(msg::ItemDetail_equipReply);
         SendHandler::itemDetail_equip(display_->slot, display_->unitId);
-    } else if (isFormFashionPack_) {
+    } else if (fashion) {
         expectOwnDetail(msg::FashionItemDetail_playerReply);
         SendHandler::fashionItemDetail_player(display_->slot, display_->unitId);
     } else {
@@ -159,10 +163,19 @@ ItemDetail* ItemDetail::depotAndSaleNode(UnitIdRef npcId, PropItemDisplay* item,
                     [&](ItemDetail& popUp) {
                         popUp.setDisplay(item);
                         popUp.takeNpcId(npcId);
-                        if (inWarehouse)
+                        if (inWarehouse) {
+                            // A stack that changes in the warehouse is described anew by the warehouse.
+                            popUp.requestDetail_ = [self = &popUp] {
+                                if (!self->display_)
+                                    return;
+                                self->expectDetail(msg::DepotDetailItemReply);
+                                SendHandler::depotDetailItem(self->npcId_, self->display_->slot,
+                                                             self->display_->unitId);
+                            };
                             SendHandler::depotDetailItem(npcId, item->slot, item->unitId);
-                        else
+                        } else {
                             SendHandler::itemDetail_player(item->slot, item->unitId);
+                        }
                     });
 }
 

@@ -551,6 +551,20 @@ TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesOrReplacesClosesItsPopUp) {
     ore->reset(bagItem(kIronOre));
     runFrames(3);
     EXPECT_FALSE(server.received(0x2509));
+
+    // Opened for the NPC shop beside the bag, it is asked for in the bag too.
+    const sample::Id merchant = sample::makeId(sample::kNpcUnit, 103);
+    engine::Ref<ItemDetail> beside(ItemDetail::depotAndSaleNode(toUnitId(merchant), bagItem(kIronOre),
+                                                                ItemContext::BagBesideNpcShop, false));
+    openScreen(beside);
+    settle(beside);
+    server.forgetRequests();
+    server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kIronOre, 2); });
+    left -= 2;
+    ASSERT_TRUE(runUntil([&] { return beside->getDetail()->count == left; }));
+    EXPECT_EQ(server.next(0x2509).body.at(0), kIronOre);
+    EXPECT_FALSE(server.received(0x2808));
+    EXPECT_EQ(beside->getDisplay(), bagItem(kIronOre));
 }
 
 TEST_F(ItemDetailPopUp, PuttingAnItemIntoTheWarehouseSendsTheKeepersId) {
@@ -644,6 +658,40 @@ TEST_F(ItemDetailPopUp, TouchesOfTheFirstHalfSecondDoNothing) {
     tap("close");
     runFrames(2);
     EXPECT_TRUE(popUp->getClosed());
+}
+
+/// A node below every screen that takes each touch that reaches it.
+struct TouchCounter : engine::Node {
+    engine::Node* onNodeTouchBegan(const engine::Touch&, engine::Event*) override {
+        ++began;
+        return this;
+    }
+    int began = 0;
+};
+
+TEST_F(ItemDetailPopUp, ANodeListedAsPriorityStaysTouchableBelowTheModalPopUp) {
+    const engine::Ref<TouchCounter> guide(engine::create<TouchCounter>());
+    guide->setContentSize({40, 40});
+    guide->setPosition(4, 4);
+    engine::Director::instance().getRunningScene()->addChild(guide, -100);
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed);
+        guide->began = 0;
+        engine::Ref<ItemDetail> popUp(
+            ItemDetail::roleBagAndEquipNode(bagItem(kIronOre), ItemContext::Bag, true, false));
+        if (listed) {
+            popUp->setPriorityTouchNode(guide);
+            popUp->setPriorityTouchNode(guide);
+        }
+        openScreen(popUp);
+        settle(popUp);
+        tap(*guide);
+        runFrames(2);
+        EXPECT_EQ(guide->began, listed ? 1 : 0);
+        popUp->setClosedEvent();
+        runFrames(2);
+    }
+    guide->removeFromParent();
 }
 
 TEST_F(ItemDetailPopUp, AFailedOrMissingDescriptionEndsThePopUp) {
@@ -1479,6 +1527,87 @@ TEST_F(ItemDetailMenu, TheSlotsOfARecipeOpenTheDetailOfWhatTheyShow) {
         EXPECT_EQ(server.next(0x5F04).body, Packet(0).u32(shown.templateId).body) << shown.icon;
         waitForReplies();
     }
+}
+
+TEST_F(ItemDetailMenu, ThePriceConditionStandsInRedBelowTheButtonsAndOnlyWhileUnmet) {
+    constexpr char kCondition[] = "Only for guild members.";
+    const sample::Item goods{.templateId = 401, .name = "Guild banner", .icon = 28};
+    bagItem(kIronOre)->functionFlags = ~0u; // a row of buttons above the line
+    for (const uint8_t met : {0, 1}) {
+        SCOPED_TRACE(int(met));
+        Packet reply = describing(0x250A, goods);
+        reply.body.back() = 3; // priced in the second currency
+        reply.u8(0).u16(40).u8(met).string(kCondition);
+        server.replyTo(0x2509, reply);
+        engine::Ref<ItemDetail> popUp = openBagItem(kIronOre);
+        const engine::Node& canvas = *LayoutView(popUp->getSurface()).get("tz1");
+        const float width = canvas.getContentSize().width;
+        engine::LabelTTF* line = nullptr;
+        for (engine::Node* child : canvas.getChildren()) {
+            auto* label = dynamic_cast<engine::LabelTTF*>(child);
+            if (label && label->getString() == kCondition)
+                line = label;
+        }
+        ASSERT_GT(popUp->getMenuButtonCount(), 0);
+        const engine::Node& last = *popUp->getButtonWithIndex(popUp->getMenuButtonCount() - 1);
+        const float belowButtons = last.getPositionY() + last.getContentSize().height;
+        if (met) {
+            EXPECT_EQ(line, nullptr);
+            EXPECT_LE(canvas.getContentSize().height, belowButtons + 6 + 16);
+        } else {
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->getFontName(), "song");
+            EXPECT_EQ(line->getFontSize(), 18);
+            EXPECT_EQ(line->getColor(), engine::Color3::fromRgb(0xFF0000));
+            EXPECT_EQ(line->getDimensions(), engine::Size(width, 45));
+            EXPECT_EQ(line->getHorizontalAlignment(), engine::TextAlignment::Center);
+            EXPECT_EQ(line->getScaleY(), -1);
+            EXPECT_EQ(line->getPositionX(), width / 2);
+            EXPECT_GE(line->getPositionY() - 22.5f, belowButtons)
+                << "below the buttons, not in the description";
+            EXPECT_EQ(canvas.getContentSize().height, line->getPositionY() + 22.5f + 16);
+        }
+        popUp->setClosedEvent();
+        runFrames(2);
+    }
+}
+
+TEST_F(ItemDetailPopUp, AnItemWithoutAnIdIsTheShownOneOnlyOfAPopUpThatShowsNoId) {
+    const engine::Ref<PropItemDisplay> idless = engine::makeRef<PropItemDisplay>(true);
+    idless->slot = kRuby;
+    idless->templateId = 9;
+    engine::Ref<ItemDetail> ore = openBagItem(kIronOre);
+    engine::Ref<ItemDetail> none(ItemDetail::itemListNode(kRuby, UnitId()));
+    openScreen(none);
+    EXPECT_FALSE(ore->isOldDisplay(idless));
+    EXPECT_FALSE(none->isOldDisplay(idless));
+    EXPECT_TRUE(ore->isOldDisplay(bagItem(kIronOre)));
+    ore->checkCloseItemByUID(idless);
+    none->checkCloseItemByUID(bagItem(kIronOre));
+    runFrames(2);
+    EXPECT_FALSE(ore->getClosed());
+    EXPECT_FALSE(none->getClosed());
+    none->checkCloseItemByUID(idless);
+    runFrames(2);
+    EXPECT_TRUE(none->getClosed());
+
+    // Without a template id of its own it takes the record's, and keeps it.
+    const uint32_t oreTemplate = bagItem(kIronOre)->templateId;
+    EXPECT_EQ(ore->getTempId(), oreTemplate);
+    ore->setDisplayOnly(idless);
+    EXPECT_EQ(ore->getTempId(), oreTemplate);
+
+    // A screen above may leave it hidden; a back that closes a holder leaves a pop-up open.
+    ore->setFocus(1);
+    EXPECT_TRUE(ore->isVisible());
+    ore->setFocus(ItemDetail::kStayHidden);
+    EXPECT_FALSE(ore->isVisible());
+    ore->goBack(1, 1);
+    runFrames(2);
+    EXPECT_FALSE(ore->getClosed());
+    ore->checkCloseItemByUID(bagItem(kIronOre));
+    runFrames(2);
+    EXPECT_TRUE(ore->getClosed());
 }
 
 } // namespace

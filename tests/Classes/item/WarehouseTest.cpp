@@ -5,9 +5,11 @@
 #include "Classes/item/bag/BagController.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/depot/NpcDepot.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -190,6 +192,30 @@ TEST_F(Warehouse, ANoticeOfChangedSlotsIsApplied) {
     Packet bogus = Packet(0x2904).u8(9);
     push(sample::writeItems(bogus, {{4, item(7, 2, 3)}}));
     EXPECT_FALSE(grid().getItemShow(4)->getData());
+}
+
+TEST_F(Warehouse, AStackThatChangesUnderItsPopUpIsDescribedAnewByTheWarehouse) {
+    openWarehouse();
+    const sample::Item herbs = item(1, 5, 2);
+    Packet described(0x2908);
+    server.replyTo(0x2907, sample::writeDetail(described, herbs));
+    engine::Ref<PropItemDisplay> shown(grid().getPack()->getItem(0));
+    ASSERT_NE(shown, nullptr);
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::depotAndSaleNode(keeperId, shown, ItemContext::Warehouse, false));
+    popUp->followContainer(grid().getPack());
+    openScreen(popUp);
+    ASSERT_TRUE(runUntil([&] { return popUp->getDetail() && popUp->isVisible(); }));
+    EXPECT_EQ(server.next(0x2907).type, 0x2907);
+
+    Packet fewer = Packet(0x2904).u8(uint8_t(Pack::Change::Update));
+    push(sample::writeItems(fewer, {{0, item(1, 3, 2)}}));
+    const sample::Request again = server.next(0x2907);
+    EXPECT_EQ(again.body, Packet(0).id(kKeeper).u16(0).id(herbs.id).body);
+    waitForReplies();
+    EXPECT_FALSE(popUp->getClosed());
+    EXPECT_EQ(popUp->getDisplay(), grid().getPack()->getItem(0));
+    EXPECT_NE(popUp->getDisplay(), shown);
 }
 
 } // namespace

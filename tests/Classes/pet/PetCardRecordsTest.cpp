@@ -205,6 +205,25 @@ TEST(PetCardRecords, OnlyTheUpgradeMainListCarriesTheBonusAndOnlyKeptListsKeepTh
     EXPECT_EQ(main.bonusPercent, 25);
 }
 
+TEST(PetCardRecords, ASummonedCardIsReadInItsOwnOrder) {
+    // id, Lv 3, quality 16, icon 7, "Fox", "Wild" in class 4, tail 99.
+    auto package = body(msg::PetCardListReply,
+                        "0807060504030201 03 10 0700 0300 466f78 45 0400 57696c64 45 04 63000000");
+    PetCardSimpleInfo card;
+    card.read(*package);
+    ASSERT_FALSE(package->truncated());
+    EXPECT_EQ(card.id, 0x0102030405060708u);
+    EXPECT_EQ(card.level, 3);
+    EXPECT_EQ(card.quality, 16);
+    EXPECT_EQ(card.getQualityColor(), 3);
+    EXPECT_EQ(card.iconId, 7);
+    EXPECT_EQ(card.name, "Fox");
+    EXPECT_EQ(card.seriesText, "Wild");
+    EXPECT_EQ(card.seriesColour, 4);
+    EXPECT_EQ(card.tailValue, 99u);
+    EXPECT_EQ(package->remaining(), 0u);
+}
+
 TEST(PetCardRecords, SkillAndEvolutionRepliesAreReadInOrder) {
     auto detail = body(msg::PetCardSkillDetailReply,
                        "0400 42697465 45 0300 416374 45 0100 41 45 0700 0200 02 01 2c010000 0200 3c3e 45");

@@ -700,5 +700,31 @@ TEST_F(Divination, RepliesKeepTheFiguresAndACountdownFollowsTheAutomaticUpgrade)
     EXPECT_FALSE(divine.countdownRunning());
 }
 
+TEST_F(Divination, PanelRepliesWithoutThePanelAndRefusedPushesChangeNothing) {
+    CDivine& divine = open();
+    const size_t cards = divine.getCardPack()->getPackCardInfo().size();
+    const int mode = divine.getCurstate();
+    ASSERT_NE(mode, CDivine::AutoUpgrading);
+    // Without the swallow panel a quote and a start read nothing further.
+    push(sample::Packet(0x6116).u64(0x5101).u32(90).u32(250));
+    push(sample::Packet(0x6118));
+    for (const uint16_t type : {0x6106, 0x6107})
+        push(sample::Packet::refusal(type, "Not now."));
+    runFrames(2);
+    EXPECT_EQ(divine.getRemainingSeconds(), 0);
+    EXPECT_EQ(divine.getCurstate(), mode);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(warningLine(), "") << "a refused push is silent";
+    EXPECT_EQ(divine.getCardPack()->getPackCardInfo().size(), cards);
+
+    // A speed-up that went through asks for the new status of the card followed.
+    server.replyTo(0x6119, std::vector<sample::Packet>{});
+    push(sample::Packet::refusal(0x611C, "Too late to hurry."));
+    EXPECT_THAT(warningLine(), HasSubstr("Too late to hurry."));
+    EXPECT_FALSE(server.received(0x6119));
+    push(sample::Packet(0x611C));
+    EXPECT_EQ(server.next(0x6119).body, sample::Packet(0).u64(divine.getFollowedCard()).body);
+}
+
 } // namespace
 } // namespace test
