@@ -8,6 +8,7 @@
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/app/settings/PopUpOptions.h"
 #include "Classes/app/widget/TextShowParse.h"
+#include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/pay/SdkCenterMenu.h"
 #include "engine/text/TextSource.h"
@@ -292,6 +293,44 @@ TEST_F(SettingsScreens, TheEditionDecidesOnTheCommunityAndTheWayBackToTheRoles) 
         engine::Ref<CSystem> screen(open(CSystem::create()));
         EXPECT_EQ(isShown("sq"), community) << code;
         EXPECT_EQ(isShown("qh"), toTheRoles) << code;
+        screen->setClosedEvent();
+        runFrames(1);
+    }
+}
+
+// The App Store edition lays out its own settings, whose community button leads to its links.
+TEST_F(LeavingTheWorld, TheAppStoreEditionHasItsOwnSettingsAndLinks) {
+    PublicConst::getInstance()->setCocode(819);
+    PublicConst::getInstance()->setAppid(18);
+    engine::Ref<CSystem> screen(CSystem::create());
+    openScreen(screen.get());
+    runFrames(1);
+    EXPECT_EQ(screen->getSurface()->getConfigXmlName(), "ui_app/ui_app_xitongshezhi.gui.xml");
+    ASSERT_TRUE(isShown("sq"));
+    tap("sq");
+    runFrames(1);
+    EXPECT_NE(findNode<AppExtendUI>(), nullptr);
+    EXPECT_EQ(findNode<SdkCenterMenu>(), nullptr);
+}
+
+// The card channel has a telephone line of its own; the account help is only for those who hold one of the
+// game's own accounts.
+TEST_F(SettingsScreens, TheContactScreenTellsTheChannelsLineAndTheAccountHelp) {
+    const struct {
+        int16_t code;
+        const char* line;
+        bool accountHelp;
+    } channels[] = {
+        {PublicConst::getInstance()->getCocode(), "555 0100", true},
+        {9999, "555 0101", false},
+        {499, "555 0100", false}, // logs in through its channel
+    };
+    for (const auto& [code, line, accountHelp] : channels) {
+        PublicConst::getInstance()->setCocode(code);
+        engine::Ref<CContact> screen(open(CContact::node()));
+        EXPECT_TRUE(showsText(line)) << code;
+        EXPECT_EQ(showsText("help@tolvar.example"), accountHelp) << code;
+        EXPECT_EQ(findAll<TextShowParse>().size(), accountHelp ? 1u : 0u) << code;
         screen->setClosedEvent();
         runFrames(1);
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace qv {
@@ -155,6 +156,7 @@ TEST(FileSystemReader, TellsNamesWithOneHashApart) {
     EXPECT_EQ(entries[0].name + entries[1].name + entries[2].name, "/z/b/a");
     EXPECT_EQ(entries[2].version, 2);
     EXPECT_EQ(reader.findEntry("/b").value().version, 0);
+    EXPECT_FALSE(reader.validate()) << "/z is filed under a hash that is not its name's";
 }
 
 TEST_F(MountedPackages, AReaderOfAnotherKindFilesAndReadsThroughItsOwnOperations) {
@@ -250,6 +252,11 @@ TEST_F(MountedPackages, ManyNamesStayApartAsTheIndexGrowsAndIsRebuilt) {
         EXPECT_EQ(reader.exist(name), !expected.empty()) << name;
     }
     EXPECT_TRUE(reader.validate());
+    std::vector<FileEntry> entries{{.name = "/kept"}};
+    reader.getEntrys(entries);
+    ASSERT_EQ(entries.size(), 1u + kNames / 2 + 1);
+    EXPECT_EQ(entries[0].name, "/kept");
+    EXPECT_TRUE(std::ranges::is_sorted(entries.begin() + 1, entries.end(), {}, &FileEntry::hash));
 }
 
 } // namespace

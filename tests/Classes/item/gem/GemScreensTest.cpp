@@ -19,6 +19,7 @@
 #include "tests/Classes/item/forge/ForgeFixture.h"
 #include "tests/support/game/InGame.h"
 
+#include <algorithm>
 #include <span>
 
 namespace test {
@@ -493,6 +494,13 @@ TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
     EXPECT_EQ(colorOf("bssy1"), red());
     EXPECT_EQ(exchange->getSelected(), -1);
     EXPECT_TRUE(isShown("wenhao"));
+    EXPECT_FALSE(isShown("bsxy2") || isShown("bssy2"));
+    const auto targetSlots = [&] {
+        const engine::Node* slot = LayoutView(exchange->getSurface()).get("baoshi2");
+        return std::ranges::count_if(findAll<ItemShow>(),
+                                     [&](const ItemShow* each) { return each->getParent() == slot; });
+    };
+    EXPECT_EQ(targetSlots(), 0) << "the target went with the choice";
     EXPECT_EQ(exchange->getMaxNum(), 1);
     tap("baoshi2");
     EXPECT_EQ(warningLine(), "You have none of this gem left.");
@@ -503,6 +511,14 @@ TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
     exchange->updateUI(-1, true);
     EXPECT_EQ(exchange->getSelected(), -1);
     EXPECT_TRUE(isShown("wenhao"));
+
+    // Gems owned again show their count in white.
+    Packet again(0x5F2D);
+    again.u32(kRuby).string("Ruby").u16(4).u16(25).u8(2).u8(1).u16(0).u32(100);
+    push(again);
+    runFrames(2);
+    EXPECT_EQ(textOf("bssy1"), "4/1");
+    EXPECT_EQ(colorOf("bssy1"), white());
 }
 
 TEST_F(GemScreens, AnExchangeWithoutTargetsOffersNoneAndARefusalClosesIt) {

@@ -2,10 +2,12 @@
 
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/unit/player/IncidentalImage.h"
 #include "quivanelab/res/MyResInfo.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/Classes/unit/UnitStage.h"
 #include "tests/support/RecordingAudio.h"
 
@@ -223,6 +225,37 @@ TEST(PlayerWeapons, FollowTheClassAndStageOfTheProfession) {
                                                     {25, 6}, {32, 7}, {33, 7}, {34, 8}, {35, 8}, {42, 0}};
     for (const auto& [profession, weapon] : weapons)
         EXPECT_EQ(Player::getWeaponType(profession), weapon) << int(profession);
+}
+
+// A transformation dresses the figure in the new profession's default garments and weapon stance, with a
+// flash that plays once; bare hair is that of the nation.
+TEST_F(Players, AProfessionChangeDressesTheFigureInItsDefaults) {
+    Player* player = addPlayer();
+    player->setNation(2);
+    player->changeEquip(equip_slot::kClothes, 21, 0, 0);
+    player->changeEquip(equip_slot::kHair, 3, 0, 0);
+    ASSERT_EQ(worn(player), "001021 002000 003003 004011");
+    player->changeAvatar(24);
+    EXPECT_EQ(player->getPro(), 24);
+    EXPECT_EQ(player->getWeaponType(), 6);
+    EXPECT_EQ(worn(player), "001009 002009 003001 004011");
+    const auto flashes = [&] {
+        int count = 0;
+        for (const engine::Node* child : player->getChildren())
+            count += dynamic_cast<const ui::SimpleAnimat*>(child) != nullptr;
+        return count;
+    };
+    EXPECT_EQ(flashes(), 1);
+    runFor(5);
+    EXPECT_EQ(flashes(), 0) << "the flash plays once";
+
+    // The world's memory guard dresses the other players in the plainest garments.
+    PublicConst::getInstance()->equipLimited = true;
+    player->refreshEquip();
+    EXPECT_EQ(worn(player), "001000 002000 003001 004011");
+    PublicConst::getInstance()->equipLimited = false;
+    player->refreshEquip();
+    EXPECT_EQ(worn(player), "001009 002009 003001 004011");
 }
 
 TEST_F(Players, ANewTitleKeepsItsLineAndMovesTheLinesBelowIt) {
