@@ -204,7 +204,7 @@ void MainController::checkConnAddress() {
         ini.SaveFile("system.ini", true);
     }
     loginData->serverIp = ini.GetValue("IP", "address", kDefaultAccountHost);
-    loginData->serverPort = uint16_t(ini.GetLongValue("IP", "port"));
+    loginData->serverPort = ini.GetLongValue("IP", "port");
 }
 
 void MainController::netConnect() {

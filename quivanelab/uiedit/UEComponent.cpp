@@ -95,6 +95,8 @@ engine::ChildList UEComponent::getComponents() {
 }
 
 UEComponent* UEComponent::findChild(std::string_view name, bool recursive) {
+    if (getComponentCount() <= 0)
+        return nullptr;
     const engine::ChildList children = getComponents();
     for (Node* node : engine::reversed(children)) {
         if (UEComponent* child = asComponent(node); child && child->name_ == name)

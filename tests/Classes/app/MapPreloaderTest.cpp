@@ -14,6 +14,7 @@
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/core/XMLNode.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/support/PackageBuilder.h"
@@ -76,9 +77,9 @@ protected:
         EXPECT_TRUE(scene);
         return scene;
     }
-    void mountPrologueList() {
+    void mountPrologueList(const char* list = kPrologueList) {
         test::writeFile(writableRoot() / "prologue-list.mpq",
-                        PackageBuilder().add("/new_player/singleres.xml", kPrologueList).build());
+                        PackageBuilder().add("/new_player/singleres.xml", list).build());
         ASSERT_TRUE(qv::loadFileSystem("prologue-list.mpq"));
     }
 };
@@ -144,6 +145,70 @@ TEST_F(Preloading, OnlyThePrologueReadsItsOwnListAndBuildsItsRole) {
     EXPECT_NE(user().mapSceneId, 12);
     for (const int profession : {1, 11, 21, 31})
         EXPECT_EQ(effectAsked(profession), profession == user().pro ? 1u : 0u) << profession;
+}
+
+TEST_F(Preloading, TheDefaultLooksOfBothGendersAndNationsAreLoadedAhead) {
+    auto preloader = loader();
+    preloader->runStage(5);
+    preloader->runStage(30);
+    // Hair by nation and gender; clothes and trousers by gender.
+    for (const uint32_t part : {3001, 103001, 3000, 103000, 1000, 101000, 2000, 102000})
+        EXPECT_EQ(timesAsked(qv::stringFormat("g2d/avatar/item_{0%06u}/output/item.bin", part)), 1u) << part;
+}
+
+TEST_F(Preloading, EveryKindOfEntryOfThePrologueListIsLoadedItsOwnWay) {
+    mountPrologueList(
+        R"(<r><all><avatar><v id="910002"/></avatar><otherpng><p id="res://fonts/22.png"/></otherpng>)"
+        R"(<otherxml><x id="g2d/other/more.xml"/></otherxml><soundxml><s id="7"/></soundxml>)"
+        R"(<oggsoundxml><o id="chime"/></oggsoundxml></all></r>)");
+    allowMissing("item_9100");
+    allowMissing("more.xml");
+    user().setSingleMode(true);
+    auto preloader = loader();
+    for (int stage = 1; stage <= 50; ++stage)
+        preloader->runStage(stage);
+    EXPECT_EQ(timesAsked("g2d/avatar/item_910002/output/item.bin"), 1u);
+    EXPECT_EQ(timesAsked("g2d/other/more.xml"), 1u);
+    EXPECT_TRUE(engine::TextureCache::sharedTextureCache()->textureForKey("res://fonts/22.png"));
+    const std::vector<std::string>& preloaded = host.audio().preloaded;
+    const auto preloads = [&](const std::string& ending) {
+        return std::ranges::any_of(preloaded,
+                                   [&](const std::string& path) { return path.ends_with(ending); });
+    };
+    EXPECT_TRUE(preloads("sound/tone/7.mp3"));
+    EXPECT_TRUE(preloads("sound/ogg/chime.mp3"));
+}
+
+TEST_F(Preloading, ThePrologueRoleTakesItsProfessionsWeaponAndItsNationsMount) {
+    allowMissing("item_");
+    const auto asked = [&](uint32_t part) {
+        return timesAsked(qv::stringFormat("g2d/avatar/item_{0%06u}/output/item.bin", part));
+    };
+    for (const uint8_t nation : {1, 2}) {
+        user().setSingleMode(true);
+        user().setSingleRoleData(0, nation, 1);
+        auto preloader = loader();
+        for (int stage = 1; stage <= 69; ++stage)
+            preloader->runStage(stage);
+        qv::XMLNode* config = user().getSingleConfig();
+        ASSERT_NE(config, nullptr);
+        // The configuration counts professions from 0, the players from 1.
+        config->findChild("procfg")->findChild("p0")->setAttribute("anim", "90");
+        config->findChild("procfg")->findChild("p1")->setAttribute("anim", "91");
+        qv::XMLNode* horses = config->findChild("user")->findChild("horse");
+        horses->findChild("n1")->setAttribute("horse", "31");
+        horses->findChild("n2")->setAttribute("horse", "32");
+        const uint32_t mount = nation == 1 ? 8031 : 8032;
+        const uint32_t otherMount = nation == 1 ? 8032 : 8031;
+        const size_t weaponBefore = asked(4091);
+        const size_t mountBefore = asked(mount);
+        const size_t otherMountBefore = asked(otherMount);
+        preloader->runStage(70);
+        EXPECT_EQ(asked(4091), weaponBefore + 1) << int(nation);
+        EXPECT_EQ(asked(4090), 0u) << int(nation);
+        EXPECT_GT(asked(mount), mountBefore) << int(nation);
+        EXPECT_EQ(asked(otherMount), otherMountBefore) << int(nation);
+    }
 }
 
 TEST_F(Preloading, ARoleWithoutAFaceOrBackLoadsNoneOnTheSnowfield) {

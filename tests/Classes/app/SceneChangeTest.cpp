@@ -184,6 +184,21 @@ TEST_F(LoginAgain, OnlyTheReconnectionToTheZoneGreetsWithTheZone) {
     EXPECT_EQ(server.hellos().size(), connections + 2);
 }
 
+TEST_F(LoginAgain, OnlyTheDevelopersLogoTurnsInAndTakesItsTime) {
+    start(kOverHttp);
+    allowMissing("1.png");
+    const engine::Scene* login = engine::Director::instance().getRunningScene();
+    MainController::getInstance()->changeScene(GAMESTATE::Logo);
+    runFor(0.5);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), login) << "still turning away";
+    runFor(0.5);
+    const engine::Scene* logo = engine::Director::instance().getRunningScene();
+    EXPECT_NE(logo, login);
+    MainController::getInstance()->changeScene(GAMESTATE::Login);
+    runFrames(2);
+    EXPECT_NE(engine::Director::instance().getRunningScene(), logo) << "the others come at once";
+}
+
 TEST_F(LoginAgain, AStateWithoutASceneOnlyHoldsThePackagesBackAndKeepsItsNumber) {
     start(kOverHttp);
     MainController& controller = *MainController::getInstance();

@@ -1,5 +1,6 @@
 #include "Classes/app/AppDelegate.h"
 #include "Classes/app/GameScene.h"
+#include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
@@ -131,6 +132,21 @@ TEST_F(StartUp, ReadiesTheMessageBoxAndTheLayoutLoader) {
     EXPECT_FALSE(loader.checkNeedToAntiAliasTex("big_picture/a19.png"));
     EXPECT_FALSE(loader.checkNeedToAntiAliasTex("atlas_game/output/game1.xml", "a18"));
     EXPECT_FALSE(loader.getIsAutoReleaseRes());
+}
+
+TEST_F(StartUp, TheReleaseSavesTheSettingsAndForgetsWhatItDeleted) {
+    launch();
+    ASSERT_TRUE(GameSetData::getInstance()->isBgSound());
+    GameSetData::getInstance()->setBgSound(false, false);
+    MainController::getInstance()->removeM();
+    EXPECT_EQ(MainController::loginData, nullptr);
+    EXPECT_EQ(MainController::userData, nullptr);
+    const std::string saved = test::readFile(writableRoot() / "gameset.dat");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved[0], '\0') << "the music switch, saved off";
+    // The next settings object is a new one, which reads the file again.
+    std::filesystem::remove(writableRoot() / "gameset.dat");
+    EXPECT_TRUE(GameSetData::getInstance()->isBgSound());
 }
 
 TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {

@@ -445,6 +445,16 @@ TEST_F(Layouts, AScaleIsDrawnOnlyWithTheFullTransform) {
     canvas->setEnableTransForm(false);
     canvas->setAlpha(0.5f);
     EXPECT_NE(drawnAt({150, 60}), 0u);
+
+    // Moved only, it is still placed by its anchor point, unless that is ignored for its position.
+    canvas->setAlpha(1);
+    canvas->setAnchorPoint({0.5, 0.5});
+    canvas->setPosition(100, 40);
+    EXPECT_THAT(drawnAt({55, 25}), IsColor(kRed));
+    EXPECT_THAT(drawnAt({145, 65}), IsColor(0));
+    canvas->setIgnoreAnchorForPosition(true);
+    EXPECT_THAT(drawnAt({145, 65}), IsColor(kRed));
+    EXPECT_THAT(drawnAt({55, 25}), IsColor(0));
 }
 
 TEST_F(Layouts, ACopyLooksLikeItsOriginal) {
@@ -499,6 +509,14 @@ TEST_F(Layouts, ACopyTakesWhatTheLayoutGaveButNotTheKindTheSwitchOrTheListeners)
     EXPECT_FALSE(copy->isEnableTransForm());
     copy->touchEvent(copy.get());
     EXPECT_EQ(heard, 0);
+
+    // A toolkit component takes only the toolkit's share.
+    original->setClipBounds(true);
+    const auto plain = engine::makeRef<qv::UICompoment>(uint16_t(1), uint16_t(1));
+    original->copyTo(plain);
+    EXPECT_TRUE(plain->isClipBounds());
+    EXPECT_TRUE(plain->isEnableChildren());
+    EXPECT_EQ(plain->getContentSize(), original->getContentSize());
 }
 
 TEST_F(Layouts, ALayerImageReplacesTheBackgroundWithTheReadersPictureCentred) {
