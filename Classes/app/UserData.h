@@ -100,7 +100,7 @@ public:
     // The local player's unit, which is made anew for each map.
 
     void saveUserData(User* user);
-    User* setUserData(User* user);
+    void setUserData(User* user);
     void clearParticleEffectArray();
 
     // The shortcut bar. A slot that is not in use holds the empty shortcut.

@@ -45,7 +45,7 @@ void UserData::saveUserData(User* user) {
     autoRunHeardByWorld = world && autoRunListener.is(world);
 }
 
-User* UserData::setUserData(User* user) {
+void UserData::setUserData(User* user) {
     user->setUId(unitId.value_or(UnitId()));
     user->mapId = mapId;
     user->setMoveSpeed(static_cast<int16_t>(moveSpeed));
@@ -73,7 +73,6 @@ User* UserData::setUserData(User* user) {
     autoRunListener.set(nullptr);
     if (autoRunMap != 0)
         user->setAutoRunTarget(autoRunMap, autoRunX, autoRunY);
-    return user;
 }
 
 void UserData::clearParticleEffectArray() {

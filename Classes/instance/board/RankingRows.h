@@ -104,6 +104,10 @@ public:
     void keepPaneDirections() { keepDirections_ = true; }
     /// The rows start at `origin` in the pane in place of where the template stands; after `attach`.
     void startAt(engine::Point origin) { rows_.setSpacing(origin); }
+    /// Every row shows, whatever the file says of the template (`RowList::showEachRow`).
+    void showEachRow() { rows_.showEachRow(); }
+    /// `clear` takes every component out of the pane, the template too (`RowList::emptyPaneOnClear`).
+    void emptyPaneOnClear() { rows_.emptyPaneOnClear(); }
 
     /// Appends a row for `place`, with its medal or number; `own` draws it in the own colour. The caller
     /// fills the other columns in `ranking::textColor(own)`.

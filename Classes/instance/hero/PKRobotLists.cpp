@@ -122,6 +122,9 @@ void PKRobotRankingList::attachRows() {
     rows_.attach(layout_, kList, kRowTemplate);
     // Each row one template height below the one before, from the pane's corner.
     rows_.startAt({0, 0});
+    // Each reply empties the whole pane and shows every row it copies.
+    rows_.emptyPaneOnClear();
+    rows_.showEachRow();
     rows_.placeMedals(ranking::MedalSpot::InThePlace);
     rows_.colourOwnPlaceOnly();
     layout_.onTap(kDuel, [this](LayoutView::Component& touched) { openInfoFrom(touched); });
@@ -174,6 +177,9 @@ std::unique_ptr<PKRobotListResponse> PKRobotDefend::read(NetPackage& package) co
 
 void PKRobotDefend::attachRows() {
     rows_.attach(layout_, kList, kRowTemplate);
+    // Each reply empties the whole pane and shows every row it copies.
+    rows_.emptyPaneOnClear();
+    rows_.showEachRow();
     // A touch on any component of a row opens its robot.
     layout_.onOtherTap([this](LayoutView::Component& touched) { openInfoFrom(touched); });
 }

@@ -24,9 +24,11 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 #include "sample/server/modules/EventMaps.h"
@@ -531,6 +533,12 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
         for (const engine::Node* child : column->getChildren())
             medal = dynamic_cast<const ui::UIComponent*>(child) ? child : medal;
         ASSERT_TRUE(medal) << medalled;
+        // Places 1, 2 and 3 take frames 20, 21 and 22 of the atlas image.
+        const auto* shown = dynamic_cast<const ui::UIComponent*>(medal)->getLayerRect();
+        const auto wanted = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
+            "atlas_game/output/game1.xml", "youjian", int(medalled) + 20, qv::UILayerStyle{10}, 8);
+        ASSERT_TRUE(shown && wanted) << medalled;
+        EXPECT_EQ(shown->region, wanted->region) << medalled;
         EXPECT_EQ(medal->getAnchorPoint(), (engine::Point{0.5f, 0.5f})) << medalled;
         EXPECT_EQ(medal->getPosition(),
                   (engine::Point{column->getContentSize().width / 2, column->getContentSize().height / 2}))
@@ -653,6 +661,24 @@ TEST_F(HeroHall, TheListTabsHideTheirRowTemplateAndLeaveTheirTouchesToTheFrame) 
         ASSERT_TRUE(shown->layout().mainRoot());
         EXPECT_FALSE(shown->layout().mainRoot()->isEnable()) << toggle;
         EXPECT_FALSE(shown->layout().get("totalcontainers")->isEnable()) << toggle;
+    }
+}
+
+TEST_F(HeroHall, TheListTabsShowEveryRowOfAHiddenTemplateInAPaneOfRowsAlone) {
+    setVisibleInFile("yinlingdian/ui_yinglingdian1.gui.xml", "1", false);
+    setVisibleInFile("yinlingdian/ui_yinglingdian2.gui.xml", "1", false);
+    for (const char* toggle : {"paihang", "fangshou"}) {
+        tap(toggle);
+        waitForReplies();
+        const auto* shown = dynamic_cast<const PKRobotListTab*>(frame()->currentTab());
+        ASSERT_TRUE(shown && shown->rowCount() > 0) << toggle;
+        for (size_t index = 0; index < shown->rowCount(); ++index)
+            EXPECT_TRUE(shown->row(index).root()->isVisible()) << toggle << ": row " << index;
+        // The template that the layout puts in the pane goes with everything else in it.
+        qv::UIScrollView* view = shown->layout().scrollView("nrk");
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(size_t(view->getComponentCount()), shown->rowCount()) << toggle;
+        EXPECT_EQ(shown->layout().get("1")->getParent(), nullptr) << toggle;
     }
 }
 
