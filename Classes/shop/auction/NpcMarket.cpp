@@ -221,6 +221,9 @@ bool NpcMarket::openPages(MenuManage* manage) {
     listings_.hide(kRowTemplate);
     resultRows_.attach(search_, listOptions());
     listingRows_.attach(listings_, listOptions());
+    // Each new page takes every component out of the list, the template too: rows are copies from the file.
+    resultRows_.emptyPaneOnClear();
+    listingRows_.emptyPaneOnClear();
     for (const PagedRows* rows : {&resultRows_, &listingRows_}) {
         if (qv::UIScrollView* view = rows->scrollView()) {
             view->setShowSlider(false);

@@ -279,6 +279,15 @@ TEST_F(Market, OpensOnTheFirstPageOfEveryListingWithAPageRowToTheNext) {
     saveScreenshot("market_search");
 }
 
+// A page drawn into either list leaves nothing in its pane but its rows: the hidden template goes too.
+TEST_F(Market, EachListsPaneHoldsOnlyTheRowsOfItsPage) {
+    openMarket();
+    EXPECT_EQ(searchPage().scrollView("nrk")->getComponentCount(), int(rows(searchPage()).size()));
+    tap("title2");
+    waitForReplies();
+    EXPECT_EQ(listingsPage().scrollView("nrk")->getComponentCount(), int(rows(listingsPage()).size()));
+}
+
 TEST_F(Market, ASearchThatFindsNothingEmptiesTheListInTheFrameThatTakesIt) {
     openMarket();
     ASSERT_FALSE(rows(searchPage()).empty());
