@@ -838,6 +838,43 @@ TEST_F(SupplyBoard, TheGoodsFollowThePickersPositionsAndTurnTheirPagesOnTheForm)
               Packet(0).id(kAuctioneer).u32(NpcSupply::display->templateId).u32(0).u32(0).u8(0).body);
 }
 
+// Before the form is filled the keypads change no figure; each later page of goods takes the grid's cells,
+// and the price evaluation shows the chosen kind on the form.
+TEST_F(SupplyBoard, TheFormTakesNumbersOnceFilledAndItsGoodsAndEvaluationFollowTheKind) {
+    openBoard();
+    openOwnOrders();
+    Packet first(0x400B);
+    first.u32(2).u32(0).u8(1);
+    sample::writeItem(first, herb(400, "Kind 400"));
+    server.replyTo(0x400A, first);
+    tap("bt1");
+    waitForReplies();
+    const std::string total = textOf("yzfysz");
+    board->getInputNum(3, NpcSupply::kCountKeypad);
+    board->getInputNum(40, NpcSupply::kPriceKeypad);
+    EXPECT_EQ(textOf("yzfysz"), total);
+
+    Packet second(0x400B);
+    second.u32(2).u32(1).u8(1);
+    sample::writeItem(second, herb(401, "Kind 401"));
+    server.replyTo(0x400A, second);
+    tap("p2");
+    waitForReplies();
+    ASSERT_TRUE(board->getGoodsPanel()->getPropItemDisplay(0));
+    EXPECT_EQ(board->getGoodsPanel()->getPropItemDisplay(0)->templateId, 401u);
+
+    chooseFirstGoods();
+    server.forgetRequests();
+    board->detailButtonClick("menu", 0);
+    EXPECT_EQ(server.next(0x401F).body, Packet(0).id(kAuctioneer).u32(401).body);
+    const auto* form = ui::UEEditDecode::getInstance()->getSurfaceWithName("paimai/gongying4.gui.xml");
+    ASSERT_TRUE(form);
+    const engine::Node* icon = LayoutView(const_cast<ui::UESurfaceNode*>(form)).get("icon");
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(std::ranges::any_of(icon->getChildren(),
+                                    [](engine::Node* child) { return dynamic_cast<ItemShow*>(child); }));
+}
+
 TEST_F(SupplyBoard, ARefusedPriceEvaluationEndsTheWaitAtOnce) {
     openBoard();
     openOwnOrders();
