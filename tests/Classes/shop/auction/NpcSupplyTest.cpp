@@ -3,6 +3,7 @@
 
 #include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/bag/Packsack.h"
@@ -873,6 +874,51 @@ TEST_F(SupplyBoard, TheFormTakesNumbersOnceFilledAndItsGoodsAndEvaluationFollowT
     ASSERT_TRUE(icon);
     EXPECT_TRUE(std::ranges::any_of(icon->getChildren(),
                                     [](engine::Node* child) { return dynamic_cast<ItemShow*>(child); }));
+}
+
+// As a player orders: a goods cell, its pop-up's order button, the two keypads, and the action button.
+TEST_F(SupplyBoard, AnOrderIsPublishedFromTheGoodsCellThroughTheKeypads) {
+    openBoard();
+    openOwnOrders();
+    tap("bt4");
+    waitForReplies();
+    ASSERT_TRUE(board->getGoodsPanel());
+    ItemShow* firstGoods = board->getGoodsPanel()->getItemShow(0);
+    ASSERT_TRUE(firstGoods);
+    tap(*firstGoods);
+    ItemDetail* popUp = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        popUp = findNode<ItemDetail>();
+        return popUp && popUp->getDetail() && popUp->isVisible();
+    }));
+    runFor(0.6);
+    ASSERT_TRUE(NpcSupply::display);
+    const uint32_t kind = NpcSupply::display->templateId;
+    const std::string name = NpcSupply::display->name;
+    qv_uiedit::UEComponent* order = nullptr;
+    for (int index = 0; index < popUp->getMenuButtonCount(); ++index) {
+        auto* button = dynamic_cast<qv_uiedit::UEComponent*>(popUp->getButtonWithIndex(index));
+        if (button && button->getEditUserTag() == int(ItemFunction::SellToOrder))
+            order = button;
+    }
+    ASSERT_TRUE(order);
+    tap(*order);
+    runFrames(2);
+    EXPECT_EQ(textOf("wpmz"), name);
+
+    for (const auto& [button, digits] : {std::pair{"jsslsr", "3"}, {"jszjsr", "40"}}) {
+        tap(button);
+        ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; })) << button;
+        for (const char digit : std::string(digits))
+            tap(std::string(1, digit));
+        tap("enter");
+        runFrames(2);
+    }
+    EXPECT_EQ(textOf("yzfysz"), "120");
+    EXPECT_EQ(textOf("sxfsz"), "6");
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4012).body, Packet(0).id(kAuctioneer).u32(kind).u32(3).u32(40).u8(0).body);
 }
 
 TEST_F(SupplyBoard, ARefusedPriceEvaluationEndsTheWaitAtOnce) {
