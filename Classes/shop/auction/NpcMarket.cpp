@@ -57,9 +57,9 @@ constexpr char kListPercent[] = "sl3";
 constexpr char kChosenMark[] = "b1";
 constexpr char kItemCell[] = "d1";
 constexpr char kDropArea[] = "shoumai";
-/// The containers of the frame and of each list page take no touches themselves, while the components in
+/// The main root and these containers of each list page take no touches themselves, while the components in
 /// them do; the list pane of a page takes them.
-constexpr std::array kPageContainers{"root", "dakuang", "total", "wk"};
+constexpr std::array kPageContainers{"dakuang", "total", "wk"};
 constexpr char kListPane[] = "nrk";
 /// The three drop-down buttons, by picker.
 const std::array<std::string, 3> kPickerButtons{"bt1", "bt2", "bt3"};
@@ -205,6 +205,8 @@ bool NpcMarket::openPages(MenuManage* manage) {
     for (Layout* page : {&search_, &listings_, &bagPage_})
         page->letTouchesThrough();
     for (const Layout* page : {&search_, &listings_}) {
+        if (ui::UEPRoot* root = page->mainRoot())
+            root->setEnable(false);
         for (const char* container : kPageContainers)
             page->setEnabled(container, false);
         page->setEnabled(kListPane, true);
@@ -221,6 +223,9 @@ bool NpcMarket::openPages(MenuManage* manage) {
     listings_.hide(kRowTemplate);
     resultRows_.attach(search_, listOptions());
     listingRows_.attach(listings_, listOptions());
+    // Each new page takes every component out of the list, the template too: rows are copies from the file.
+    resultRows_.emptyPaneOnClear();
+    listingRows_.emptyPaneOnClear();
     for (const PagedRows* rows : {&resultRows_, &listingRows_}) {
         if (qv::UIScrollView* view = rows->scrollView()) {
             view->setShowSlider(false);

@@ -615,5 +615,21 @@ TEST(DungeonScore, ATowerResultHasNoThirdBonus) {
     EXPECT_EQ(dungeon.displaySeconds, 0);
 }
 
+TEST_F(WorldRoutes, TheDungeonTimerCountsUpFromItsTicksAndDownFromAGuildDungeonsEntry) {
+    push(Packet(0x4382).u32(10));
+    runFor(2.05);
+    EXPECT_EQ(userData().getCurUndercityTickCount(), 12);
+    push(Packet(0x4382, 1).u32(50));
+    EXPECT_EQ(userData().getCurUndercityTickCount(), 12) << "a refused count is no count";
+
+    push(Packet(0x7904).u32(30));
+    runFor(3.05);
+    EXPECT_EQ(userData().getCurUndercityTickCount(), 27);
+    push(Packet::refusal(0x7904, "The guild dungeon is shut."));
+    EXPECT_EQ(warningLine(), "The guild dungeon is shut.");
+    EXPECT_EQ(warningColour(), 0xff0000u);
+    EXPECT_EQ(userData().getCurUndercityTickCount(), 27);
+}
+
 } // namespace
 } // namespace test

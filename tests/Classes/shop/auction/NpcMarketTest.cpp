@@ -172,12 +172,16 @@ protected:
     }
     /// The frame and both list pages take touches as the market sets them, whatever their layouts say.
     void expectOwnTouchFlags() const {
-        for (const char* name : {"root", "total"})
-            EXPECT_FALSE(frame().get(name)->isEnable()) << "the frame's " << name;
+        for (const LayoutView& layout : {frame(), searchPage(), listingsPage()}) {
+            const auto* surface = dynamic_cast<ui::UESurfaceNode*>(layout.root());
+            ASSERT_TRUE(surface && surface->getMainRoot());
+            EXPECT_FALSE(surface->getMainRoot()->isEnable()) << surface->getConfigXmlName() << " main root";
+        }
+        EXPECT_FALSE(frame().get("total")->isEnable()) << "the frame's total";
         for (const LayoutView& list : {searchPage(), listingsPage()}) {
             const auto* surface = dynamic_cast<ui::UESurfaceNode*>(list.root());
             const std::string layout = surface ? surface->getConfigXmlName() : "";
-            for (const char* name : {"root", "dakuang", "total", "wk"})
+            for (const char* name : {"dakuang", "total", "wk"})
                 EXPECT_FALSE(list.get(name)->isEnable()) << layout << " " << name;
             EXPECT_TRUE(list.get("nrk")->isEnable()) << layout;
         }
@@ -277,6 +281,15 @@ TEST_F(Market, OpensOnTheFirstPageOfEveryListingWithAPageRowToTheNext) {
     EXPECT_EQ(frame().isChecked("title1"), true);
     EXPECT_EQ(searchPage().textOf("m2"), "25000");
     saveScreenshot("market_search");
+}
+
+// A page drawn into either list leaves nothing in its pane but its rows: the hidden template goes too.
+TEST_F(Market, EachListsPaneHoldsOnlyTheRowsOfItsPage) {
+    openMarket();
+    EXPECT_EQ(searchPage().scrollView("nrk")->getComponentCount(), int(rows(searchPage()).size()));
+    tap("title2");
+    waitForReplies();
+    EXPECT_EQ(listingsPage().scrollView("nrk")->getComponentCount(), int(rows(listingsPage()).size()));
 }
 
 TEST_F(Market, ASearchThatFindsNothingEmptiesTheListInTheFrameThatTakesIt) {
@@ -573,6 +586,18 @@ TEST_F(Market, ItsFrameAndListPagesTakeTouchesAsItSetsThemOverEitherBuildOfItsLa
     useContraryLayouts();
     openMarket();
     expectOwnTouchFlags();
+}
+
+// The frame's and the list pages' main roots are theirs whatever the layouts call them; the rows still
+// answer.
+TEST_F(Market, ItsFrameAndListPagesSwitchOffTheirMainRootsWhateverTheirNames) {
+    for (const char* layout :
+         {"paimai/paimai_wk.gui.xml", "paimai/paimai1.gui.xml", "paimai/paimai2.gui.xml"})
+        nestMainRoot(layout, "pagetop");
+    openMarket();
+    expectOwnTouchFlags();
+    tapRow(searchPage(), 1);
+    EXPECT_EQ(server.next(0x4010).type, 0x4010) << "the row's listing is asked for";
 }
 
 TEST_F(Market, BuyingAListingPaysForItAndAsksThePageAgain) {

@@ -3,6 +3,7 @@
 
 #include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/bag/Packsack.h"
@@ -836,6 +837,88 @@ TEST_F(SupplyBoard, TheGoodsFollowThePickersPositionsAndTurnTheirPagesOnTheForm)
     tap("bt4");
     EXPECT_EQ(server.next(0x4012).body,
               Packet(0).id(kAuctioneer).u32(NpcSupply::display->templateId).u32(0).u32(0).u8(0).body);
+}
+
+// Before the form is filled the keypads change no figure; each later page of goods takes the grid's cells,
+// and the price evaluation shows the chosen kind on the form.
+TEST_F(SupplyBoard, TheFormTakesNumbersOnceFilledAndItsGoodsAndEvaluationFollowTheKind) {
+    openBoard();
+    openOwnOrders();
+    Packet first(0x400B);
+    first.u32(2).u32(0).u8(1);
+    sample::writeItem(first, herb(400, "Kind 400"));
+    server.replyTo(0x400A, first);
+    tap("bt1");
+    waitForReplies();
+    const std::string total = textOf("yzfysz");
+    board->getInputNum(3, NpcSupply::kCountKeypad);
+    board->getInputNum(40, NpcSupply::kPriceKeypad);
+    EXPECT_EQ(textOf("yzfysz"), total);
+
+    Packet second(0x400B);
+    second.u32(2).u32(1).u8(1);
+    sample::writeItem(second, herb(401, "Kind 401"));
+    server.replyTo(0x400A, second);
+    tap("p2");
+    waitForReplies();
+    ASSERT_TRUE(board->getGoodsPanel()->getPropItemDisplay(0));
+    EXPECT_EQ(board->getGoodsPanel()->getPropItemDisplay(0)->templateId, 401u);
+
+    chooseFirstGoods();
+    server.forgetRequests();
+    board->detailButtonClick("menu", 0);
+    EXPECT_EQ(server.next(0x401F).body, Packet(0).id(kAuctioneer).u32(401).body);
+    const auto* form = ui::UEEditDecode::getInstance()->getSurfaceWithName("paimai/gongying4.gui.xml");
+    ASSERT_TRUE(form);
+    const engine::Node* icon = LayoutView(const_cast<ui::UESurfaceNode*>(form)).get("icon");
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(std::ranges::any_of(icon->getChildren(),
+                                    [](engine::Node* child) { return dynamic_cast<ItemShow*>(child); }));
+}
+
+// As a player orders: a goods cell, its pop-up's order button, the two keypads, and the action button.
+TEST_F(SupplyBoard, AnOrderIsPublishedFromTheGoodsCellThroughTheKeypads) {
+    openBoard();
+    openOwnOrders();
+    tap("bt4");
+    waitForReplies();
+    ASSERT_TRUE(board->getGoodsPanel());
+    ItemShow* firstGoods = board->getGoodsPanel()->getItemShow(0);
+    ASSERT_TRUE(firstGoods);
+    tap(*firstGoods);
+    ItemDetail* popUp = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        popUp = findNode<ItemDetail>();
+        return popUp && popUp->getDetail() && popUp->isVisible();
+    }));
+    runFor(0.6);
+    ASSERT_TRUE(NpcSupply::display);
+    const uint32_t kind = NpcSupply::display->templateId;
+    const std::string name = NpcSupply::display->name;
+    qv_uiedit::UEComponent* order = nullptr;
+    for (int index = 0; index < popUp->getMenuButtonCount(); ++index) {
+        auto* button = dynamic_cast<qv_uiedit::UEComponent*>(popUp->getButtonWithIndex(index));
+        if (button && button->getEditUserTag() == int(ItemFunction::SellToOrder))
+            order = button;
+    }
+    ASSERT_TRUE(order);
+    tap(*order);
+    runFrames(2);
+    EXPECT_EQ(textOf("wpmz"), name);
+
+    for (const auto& [button, digits] : {std::pair{"jsslsr", "3"}, {"jszjsr", "40"}}) {
+        tap(button);
+        ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; })) << button;
+        for (const char digit : std::string(digits))
+            tap(std::string(1, digit));
+        tap("enter");
+        runFrames(2);
+    }
+    EXPECT_EQ(textOf("yzfysz"), "120");
+    EXPECT_EQ(textOf("sxfsz"), "6");
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4012).body, Packet(0).id(kAuctioneer).u32(kind).u32(3).u32(40).u8(0).body);
 }
 
 TEST_F(SupplyBoard, ARefusedPriceEvaluationEndsTheWaitAtOnce) {
