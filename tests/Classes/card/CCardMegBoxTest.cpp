@@ -237,6 +237,24 @@ TEST_F(CardInfoBox, ALevelUpPaysTheCostShownAndComparesTheNextCostWithWhatIsLeft
     EXPECT_EQ(listener.told.size(), 1u);
 }
 
+TEST_F(CardInfoBox, ASoulShopBoxFollowsALevelUpWithoutTellingAnybody) {
+    open(card(10, 125, 140, 60), 100, CCardMegBox::kSoulShopBox);
+    push(Packet(0x6120)
+             .u32(930)
+             .u32(340)
+             .u32(0)
+             .u32(50)
+             .u8(1)
+             .string("Critical")
+             .u32(150)
+             .u32(170)
+             .string(""));
+    EXPECT_EQ(box->card().level, 5);
+    EXPECT_EQ(box->soulPoints(), 40u);
+    EXPECT_EQ(figure("xianshi3").first, "Critical15%");
+    EXPECT_EQ(figure("xianshi4").first, "Critical17%");
+}
+
 TEST_F(CardInfoBox, ACostEqualToTheSoulPointsIsAffordable) {
     open(card(10, 125, 140, 60), 60);
     EXPECT_EQ(colourOf("xianshi5"), qv::COLOR_WHITE);

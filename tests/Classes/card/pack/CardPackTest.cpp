@@ -176,6 +176,33 @@ TEST_F(CardPack, WithoutTheInfoBoxsLayoutATapOpensNothingAndTheNextTapAsksAgain)
     EXPECT_EQ(CDivine::getDivine(), &divine);
 }
 
+TEST_F(CardPack, TheInfoBoxClosedByItsButtonOrAClosingChildTellsTheDivinationThatNoBoxIsOpen) {
+    CDivine& divine = openDivination();
+    const CCardAtt first = pack().getPackCardInfo().front();
+    struct Case {
+        int backFlag; // 0: the box's own close button
+        bool closes;
+    };
+    for (const Case& each : {Case{0, true}, Case{CCardMegBox::kCloseBack, true}, Case{91, false}}) {
+        tap(*packCell(first.slot));
+        waitForReplies();
+        ASSERT_TRUE(runUntil([&] { return divine.getMessageBox() != nullptr; }, 2)) << each.backFlag;
+        EXPECT_EQ(divine.getIsPackOrEqu(), kOpenedFromPack);
+        CCardMegBox* box = divine.getMessageBox();
+        if (each.backFlag == 0)
+            tap("close");
+        else
+            box->goBack(0, each.backFlag);
+        runFrames(2);
+        EXPECT_EQ(divine.getMessageBox() == nullptr, each.closes) << each.backFlag;
+        EXPECT_EQ(divine.getIsPackOrEqu() == kNoCardOpened, each.closes) << each.backFlag;
+        if (!each.closes) {
+            box->setClosedEvent();
+            runFrames(2);
+        }
+    }
+}
+
 TEST_F(CardPack, ALevelUpReplyAfterTheScreensHaveClosedReachesNobody) {
     openDivination();
     tap(*packCell(pack().getPackCardInfo().front().slot));

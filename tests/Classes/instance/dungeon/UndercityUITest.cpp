@@ -14,6 +14,7 @@
 #include "Classes/instance/dungeon/guild/LegionUndercityRankUI.h"
 #include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
 #include "Classes/skill/detail/SkillDetail.h"
+#include "Classes/social/friend/UCInviteMainUI.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -351,6 +352,42 @@ TEST_F(Dungeons, WaitingForATeamCountsDownAndOutlivesTheScreen) {
     EXPECT_TRUE(server.received(0x4306));
     EXPECT_FALSE(screen_->isWaiting());
     EXPECT_FALSE(visible("pptsfb"));
+}
+
+// The waiting mark follows the dungeon the server names, selected or not; the buttons follow the selected
+// row.
+TEST_F(Dungeons, TheWaitingMarkFollowsTheWaitedDungeonAndACancelTakesItOff) {
+    openFromHud();
+    const auto marked = [this] {
+        std::vector<std::string> names;
+        for (quivane::UndercityItem* row : findAll<quivane::UndercityItem>()) {
+            if (quivane::LayoutView(row->getContentNode()).get("5")->isVisible())
+                names.push_back(row->getInfo()->name);
+        }
+        return names;
+    };
+    ASSERT_EQ(screen_->selectedRow(), 2u);
+    EXPECT_EQ(marked(), std::vector<std::string>{});
+    push(Packet(0x4302).u32(11).string("").u32(30));
+    EXPECT_EQ(marked(), std::vector<std::string>{"Mossy Cellar"});
+    EXPECT_FALSE(screen_->isWaiting()) << "the selected row is another dungeon";
+    EXPECT_TRUE(visible("button1"));
+    tapRow("Mossy Cellar");
+    EXPECT_TRUE(screen_->isWaiting());
+    EXPECT_TRUE(visible("button3"));
+    EXPECT_FALSE(visible("button1"));
+    EXPECT_EQ(textOf("pptsfb"), "Mossy Cellar");
+
+    push(Packet(0x4307));
+    EXPECT_EQ(marked(), std::vector<std::string>{});
+    EXPECT_FALSE(screen_->isWaiting());
+    EXPECT_TRUE(visible("button1"));
+    EXPECT_FALSE(visible("button3"));
+    EXPECT_FALSE(visible("ppts"));
+
+    tap("yaoqinganiu");
+    runFrames(2);
+    EXPECT_NE(findNode<quivane::UCInviteMainUI>(), nullptr);
 }
 
 TEST_F(Dungeons, AnEstimateOfNothingSaysTheTeamIsNearlyReady) {
