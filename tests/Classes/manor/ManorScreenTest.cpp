@@ -193,6 +193,14 @@ TEST_F(ManorScreen, ACropRipensOnItsOwnAndIsHarvested) {
     EXPECT_EQ(cropsInTheBag(*this, server, kPumpkin), 3);
 }
 
+TEST_F(ManorScreen, ACropsNewStageTakesItsWholePictureAndAnimationIds) {
+    ASSERT_NE(own(2)->getSeed(), nullptr);
+    push(test::Packet(0xD049).u8(2).u8(1).u32(0x00012345).u32(0x89ABCDEF));
+    EXPECT_EQ(own(2)->getSeed()->getPictureId(), 0x00012345u);
+    EXPECT_EQ(own(2)->getSeed()->getAnimeId(), 0x89ABCDEFu);
+    EXPECT_FALSE(own(2)->getSeed()->isWholeGrown()) << "a new stage is not yet ripe";
+}
+
 TEST_F(ManorScreen, AGrowingCropIsHarvestedAtOnceAndAllAfterTheServersQuestion) {
     const uint32_t diamonds = test::recordedView(server).figures.diamonds;
     tap("t3");

@@ -7,6 +7,7 @@
 #include "Classes/card/wish/BlessItemInfo.h"
 #include "Classes/card/wish/TreviFountain.h"
 #include "Classes/card/wish/WishTen.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
@@ -175,6 +176,51 @@ TEST_F(WishingWell, ShowsItsPrizesTiersAndColumn) {
     waitForReplies();
     EXPECT_NE(findNode<ItemDetail>(), nullptr);
     saveScreenshot("wishing-well-prize-detail");
+}
+
+TEST_F(WishingWell, PrizesWearTheirFramesAboveTheCellAndTheColumnStandsInItsImagesPlace) {
+    TreviFountain& screen = *well();
+    int special = 0;
+    for (size_t index = 0; index < screen.prizes().size(); ++index) {
+        const BlessItemInfo& prize = screen.prizes()[index];
+        special += prize.frameFlag != 0;
+        engine::Node* canvas = layout().get(numbered("c", int(index) + 1));
+        int cellAt = -1;
+        int frameAt = -1;
+        std::string frame;
+        const auto& children = canvas->getChildren();
+        for (size_t place = 0; place < children.size(); ++place) {
+            if (dynamic_cast<ItemShow*>(children[place]))
+                cellAt = int(place);
+            else if (auto* sprite = dynamic_cast<engine::Sprite*>(children[place]);
+                     sprite && sprite->getTexture()) {
+                frameAt = int(place);
+                frame = sprite->getTexture()->getPath();
+                EXPECT_EQ(sprite->getPosition(), (engine::Point{canvas->getContentSize().width * 0.5f,
+                                                                canvas->getContentSize().height * 0.5f}));
+            }
+        }
+        EXPECT_THAT(frame, testing::EndsWith(prize.frameFlag != 0 ? "xycj.png" : "xycl.png")) << index;
+        EXPECT_GE(cellAt, 0) << index;
+        EXPECT_GT(frameAt, cellAt) << "the frame stands above the cell, " << index;
+    }
+    EXPECT_GT(special, 0);
+    EXPECT_LT(special, int(screen.prizes().size())) << "the fixture holds both frames";
+
+    const engine::Node* place = layout().get("jdt");
+    engine::ProgressTimer* column = screen.column();
+    ASSERT_NE(column, nullptr);
+    const engine::Node* holder = column->getParent();
+    while (holder && holder != well()->getSurface())
+        holder = holder->getParent();
+    EXPECT_NE(holder, nullptr) << "the column stands in the layout";
+    EXPECT_EQ(column->getZOrder(), -1);
+    EXPECT_EQ(column->getScaleY(), -1);
+    EXPECT_EQ(column->getAnchorPoint(), (engine::Point{0, 0}));
+    EXPECT_EQ(column->getPosition(),
+              (engine::Point{place->getPositionX(), place->getPositionY() + place->getContentSize().height}));
+    EXPECT_EQ(column->getType(), engine::ProgressTimer::Type::Bar);
+    EXPECT_THAT(column->getSprite()->getTexture()->getPath(), testing::EndsWith("xyc2.png"));
 }
 
 TEST_F(WishingWell, ASecondCopyOfTheWellsDataDrawsTheWellAnewWithoutDoublingIt) {

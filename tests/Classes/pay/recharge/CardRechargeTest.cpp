@@ -275,6 +275,90 @@ TEST_F(CardRechargeScreen, APaymentTabAsksForAnOrderOfAnAmountFrom1To1000) {
     EXPECT_TRUE(isShown("moneyinput"));
 }
 
+TEST_F(CardRechargeScreen, UmpayAndMO9ShowTheirOwnAmountsAndAskForTheirOwnOrders) {
+    std::vector<std::string> paid;
+    host.shell().define(RechargeCallSdkFunc::kClass, "doUmPay",
+                        [&paid](std::string order, std::string signature) {
+                            paid.push_back("Umpay " + order + " " + signature);
+                        });
+    host.shell().define(RechargeCallSdkFunc::kClass, "doMO9Pay",
+                        [&paid](std::string order) { paid.push_back("MO9 " + order); });
+    openRecharge();
+    tap("b4");
+    EXPECT_TRUE(view().isChecked("b4"));
+    EXPECT_FALSE(view().isChecked("b1"));
+    EXPECT_TRUE(view().isVisible("money"));
+    EXPECT_FALSE(view().isVisible("money0"));
+    EXPECT_FALSE(view().scrollView("money1")->isVisible());
+    tap("bt_money2");
+    waitForReplies();
+    Request umpay = server.next(0x4C14);
+    EXPECT_EQ(umpay.u32(), 30u);
+    EXPECT_EQ(umpay.u16(), 0);
+    EXPECT_EQ(engine::KeyValueStore::shared().getInt("rechargeType"), CardRecharge::kUmpayTab);
+
+    tap("b0");
+    EXPECT_FALSE(view().isVisible("money"));
+    EXPECT_TRUE(view().isVisible("money0"));
+    EXPECT_FALSE(view().scrollView("money1")->isVisible());
+    tap("moneyinput1");
+    type("\b\b\b\b1001");
+    tap("b10");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Type an amount from 1 to 1000.");
+    EXPECT_FALSE(server.received(0x4C19));
+    tap("moneyinput1");
+    type("\b\b\b\b0042");
+    tap("b10");
+    waitForReplies();
+    Request mo9 = server.next(0x4C19);
+    EXPECT_EQ(mo9.u32(), 42u);
+    EXPECT_EQ(mo9.u16(), 0);
+    EXPECT_EQ(mo9.string(), "CN");
+    EXPECT_EQ(mo9.string(), "CNY");
+    EXPECT_EQ(engine::KeyValueStore::shared().getInt("rechargeType"), CardRecharge::kMO9Tab);
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_THAT(paid[0], testing::StartsWith("Umpay T"));
+    EXPECT_THAT(paid[0], testing::EndsWith(" amount=30"));
+    EXPECT_THAT(paid[1], testing::StartsWith("MO9 T"));
+
+    tap("b1");
+    EXPECT_TRUE(view().scrollView("money1")->isVisible());
+    EXPECT_FALSE(view().isVisible("money"));
+    EXPECT_FALSE(view().isVisible("money0"));
+}
+
+TEST_F(CardRechargeScreen, ACardTabChosenBeforeTheListWarnsAndIsNotDrawnAgainForTheSameTab) {
+    server.replyTo(0x4C00, std::vector<Packet>{});
+    openRecharge();
+    // The wait for the list holds the player's touches back; the tab is chosen as its toggle would.
+    ASSERT_TRUE(isNetWaiting());
+    screen()->setToggleButtonSelect(0);
+    EXPECT_EQ(warningLine(), "There are no cards of this kind.");
+    // Nothing is remembered, so the list selects the first card tab, which is already the one on show.
+    push(Packet(0x4C01)
+             .string("k")
+             .u8(1)
+             .u32(10)
+             .u32(0xFFFFFF)
+             .string("10 diamonds")
+             .u8(1)
+             .u32(100)
+             .u32(0xFFFFFF)
+             .string("100 diamonds")
+             .u8(0));
+    EXPECT_TRUE(view().isChecked("b1"));
+    EXPECT_FALSE(showsText("10 diamonds"));
+    tap("b2");
+    EXPECT_TRUE(showsText("100 diamonds"));
+    tap("b3");
+    EXPECT_EQ(warningLine(), "There are no cards of this kind.");
+    EXPECT_TRUE(showsText("100 diamonds")) << "the entries before stay";
+    tap("b1");
+    EXPECT_TRUE(showsText("10 diamonds"));
+    EXPECT_FALSE(showsText("100 diamonds"));
+}
+
 TEST_F(CardRechargeScreen, AnOrderGoesOnlyFromTheScreenThatAskedForIt) {
     int payments = 0;
     host.shell().define(RechargeCallSdkFunc::kClass, "doAliPay",
