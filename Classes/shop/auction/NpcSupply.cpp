@@ -262,8 +262,12 @@ void NpcSupply::closeTopPage() {
 MenuController* NpcSupply::goodsChainTop() const {
     MenuManage* stack = goodsPanel_ ? goodsPanel_->getMenuMange() : nullptr;
     MenuController* top = stack ? stack->getController() : nullptr;
-    // With nothing opened over the board, the top is the board itself, which stays.
-    return top != this ? top : nullptr;
+    // With nothing opened over the board, the top is the board itself, or the NPC menu that holds it on a
+    // stack of its own: either stays.
+    for (const engine::Node* node = this; node && top; node = node->getParent())
+        if (node == top)
+            return nullptr;
+    return top;
 }
 
 // The board.

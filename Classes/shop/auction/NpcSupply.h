@@ -95,7 +95,7 @@ private:
     void firstButton();
     /// "bt4": the search over the board, else publishing from the order form, else a new order.
     void actionButton();
-    /// The top screen of the goods panel's chain, unless that is this board.
+    /// The top screen of the goods panel's chain, unless that is this board or holds it.
     MenuController* goodsChainTop() const;
 
     // The board.

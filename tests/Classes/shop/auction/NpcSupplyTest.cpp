@@ -952,6 +952,16 @@ TEST_F(SupplyBoard, TheNpcMenuOpensItAndAClosedBoardForgetsTheChosenKind) {
 
     waitForReplies();
     saveScreenshot("supply_from_menu");
+    // The board stands on the NPC menu's own stack: an unasked quick search hides neither.
+    tap("title2");
+    waitForReplies();
+    tap("bt4");
+    waitForReplies();
+    ASSERT_TRUE(board->getGoodsPanel());
+    push(ordersPage(0xD04F, 0, 2, {"Iron Sword"}));
+    ASSERT_TRUE(NpcMenu::getNpcMenu());
+    EXPECT_TRUE(NpcMenu::getNpcMenu()->isVisible());
+    EXPECT_TRUE(board->isVisible());
     NpcSupply::display = engine::makeRef<PropItemDisplay>(false);
     tap(*LayoutView(board->getSurface()).get("close"));
     runFor(0.5);
