@@ -220,7 +220,9 @@ TEST_F(NHttpClientTest, EachReplyGoesToTheListenerOfTheMomentOfSending) {
 }
 
 TEST_F(NHttpClientTest, AnUploadThatKeepsMovingIsNoStallThoughNothingComesBack) {
-    NHttpClient::getInstance()->setNoFlowTimeout(1);
+    // Two seconds, so that a machine busy with other tests does not stop the flow for as long; the body still
+    // takes longer than that to drain.
+    NHttpClient::getInstance()->setNoFlowTimeout(2);
     constexpr size_t kSize = 64 << 20;
     auto upload = request(Type::Post);
     upload->setRequestData(std::string(kSize, 'u'));
