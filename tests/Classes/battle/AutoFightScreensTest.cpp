@@ -16,6 +16,8 @@
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "sample/server/modules/AutoFight.h"
+#include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -277,6 +279,150 @@ TEST_F(AutoFightScreens, PickingUpAQualityThatIsDecomposedAsksFirst) {
                                                       " equipment will no longer be picked up"));
         confirm();
         expectState(false);
+    }
+}
+
+TEST_F(AutoFightScreens, APickUpOrDecomposeToggleThatMeetsNoConflictSwitchesWithoutAsking) {
+    VipState::setCurVIPLevel(3);
+    struct Case {
+        const char* pickUp;
+        const char* decompose;
+        bool (ProtectionAI::*picking)() const;
+        bool (ProtectionAI::*decomposing)() const;
+    };
+    const Case cases[] = {
+        {"button1", "button3", &ProtectionAI::getPuWhiteFunction, &ProtectionAI::isFenjieWhite},
+        {"button2", "button4", &ProtectionAI::getPuBuleFunction, &ProtectionAI::isFenjieBlue},
+    };
+    OnHookSetResponse& set = record();
+    set.puWhite = set.puBlue = true;
+    set.fenjieWhite = set.fenjieBlue = false;
+    openPickup();
+    for (const Case& quality : cases) {
+        SCOPED_TRACE(quality.pickUp);
+        const auto expectState = [&](bool picking, bool decomposing) {
+            EXPECT_EQ((settings().*quality.picking)(), picking);
+            EXPECT_EQ((settings().*quality.decomposing)(), decomposing);
+            EXPECT_EQ(isChecked(quality.pickUp), picking);
+            EXPECT_EQ(isChecked(quality.decompose), decomposing);
+            EXPECT_EQ(confirmText(), "");
+        };
+        tap(quality.pickUp);
+        expectState(false, false);
+        tap(quality.pickUp);
+        expectState(true, false);
+        tap(quality.pickUp);
+        tap(quality.decompose);
+        expectState(false, true);
+        tap(quality.decompose);
+        expectState(false, false);
+    }
+}
+
+TEST_F(AutoFightScreens, EachSettingToggleSetsItsOwnSetting) {
+    struct Case {
+        const char* toggle;
+        bool (ProtectionAI::*get)() const;
+    };
+    const Case cases[] = {{"button4", &ProtectionAI::getPVPFunction},
+                          {"button5", &ProtectionAI::getTeamFunction},
+                          {"button6", &ProtectionAI::getWarfreeFunction},
+                          {"button7", &ProtectionAI::getChatFunction},
+                          {"button9", &ProtectionAI::getSaveFightFunction}};
+    const auto everySetting = [&] {
+        std::vector<bool> all;
+        for (const Case& setting : cases)
+            all.push_back((settings().*setting.get)());
+        return all;
+    };
+    OnHookSetResponse& set = record();
+    set.pvp = set.team = set.warfree = set.chat = set.saveFight = false;
+    reopen();
+    for (size_t at = 0; at < std::size(cases); ++at) {
+        SCOPED_TRACE(cases[at].toggle);
+        std::vector<bool> expected = everySetting();
+        expected[at] = true;
+        tap(cases[at].toggle);
+        EXPECT_EQ(everySetting(), expected);
+        expected[at] = false;
+        tap(cases[at].toggle);
+        EXPECT_EQ(everySetting(), expected);
+    }
+}
+
+TEST_F(AutoFightScreens, APotionsCellShowsItsPotionAndTheNumberInTheBag) {
+    const auto cellOf = [&](const char* canvas) -> ItemShow* {
+        engine::Node* holder = find(canvas)->node;
+        return holder ? holder->getChildByTag<ItemShow>(9) : nullptr;
+    };
+    const auto expectCell = [&](const char* canvas, uint8_t index) {
+        SCOPED_TRACE(canvas);
+        const ProtectionItem& item = *settings().getItem(index);
+        const ItemShow* cell = cellOf(canvas);
+        ASSERT_TRUE(cell && cell->getData());
+        EXPECT_EQ(cell->getData()->iconId, int16_t(item.iconId));
+        EXPECT_EQ(cell->getData()->quality, int8_t(item.quality));
+        EXPECT_EQ(cell->getData()->count,
+                  userData().getPacksack()->countTempIdItems(uint32_t(item.templateId)));
+    };
+    // Unlike counts, so that a cell showing the other item's count is seen.
+    server.with([&](sample::Realm& realm) {
+        sample::putIntoBag(realm,
+                           {sample::itemOf(5001, 3), sample::itemOf(5002, 2), sample::itemOf(5004, 4)});
+    });
+    waitForReplies();
+    ASSERT_EQ(userData().getPacksack()->countTempIdItems(5001), 3);
+    reopen();
+    expectCell("xiala1", OnHookSettings::kHpItem);
+    expectCell("xiala2", OnHookSettings::kMpItem);
+
+    // A choice redraws the cell of the item chosen, and only that one.
+    OnHookFightUI& screen = settingsScreen();
+    screen.openSelect(OnHookSettings::kMpItem);
+    ASSERT_TRUE(runUntil([&] { return screen.isSelecting(); }));
+    runFrames(2);
+    tap(*findAll<ItemShow>().back());
+    screen.goBack(OnHookFightUI::kItemChosen, 1);
+    ASSERT_EQ(settings().getItem(OnHookSettings::kMpItem)->templateId, 5004);
+    expectCell("xiala2", OnHookSettings::kMpItem);
+    EXPECT_EQ(cellOf("xiala2")->getData()->quality, 2);
+    expectCell("xiala1", OnHookSettings::kHpItem);
+}
+
+TEST_F(AutoFightScreens, TheChoicePanelClosesOnItsTap) {
+    OnHookFightUI& screen = settingsScreen();
+    screen.openSelect(OnHookSettings::kHpItem);
+    ASSERT_TRUE(runUntil([&] { return screen.isSelecting(); }));
+    runFrames(2);
+    ASSERT_TRUE(isShown("kw1"));
+    tap("kw1");
+    EXPECT_FALSE(screen.isSelecting());
+    EXPECT_FALSE(isShown("kw1"));
+    EXPECT_TRUE(findNode<OnHookFightUI>());
+}
+
+TEST_F(AutoFightScreens, EachThresholdLabelOpensTheKeypadForItsOwnItem) {
+    struct Case {
+        uint8_t index;
+        const char* label;
+        const char* other;
+        const char* keys;
+    };
+    const Case cases[] = {{OnHookSettings::kMpItem, "textbox2", "textbox1", "42"},
+                          {OnHookSettings::kHpItem, "textbox1", "textbox2", "7"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.label);
+        const std::string untouched = textOf(each.other);
+        ASSERT_NE(untouched, each.keys);
+        tap(each.label);
+        ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+        for (const char* key = each.keys; *key; ++key)
+            tap(std::string(1, *key));
+        tap("enter");
+        ASSERT_TRUE(runUntil([&] { return !findNode<NumInput>(); }));
+        EXPECT_EQ(settings().getItem(each.index)->threshold, std::stoi(each.keys));
+        EXPECT_EQ(textOf(each.label), each.keys);
+        EXPECT_EQ(textOf(each.other), untouched);
     }
 }
 
