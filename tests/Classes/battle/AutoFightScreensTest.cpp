@@ -566,7 +566,11 @@ TEST_F(AutoFightScreens, TheChoiceStartsAtItsTemplateCellAndLeavesItEmptyWhenItC
     // Away from the pane's corner, so that the rows show whose place they take.
     const engine::Point place = cell->getPosition() + engine::Point(12, 4);
     cell->setPosition(place);
-    const float width = cell->getContentSize().width;
+    // A tag of its own, which the first row gives up for its index; and a cell wider than high.
+    cell->setTag(5);
+    const engine::Size size(cell->getContentSize().height + 30, cell->getContentSize().height);
+    cell->setContentSize(size);
+    const float width = size.width;
 
     OnHookFightUI& screen = settingsScreen();
     for (int time = 0; time < 2; ++time) {
@@ -584,9 +588,20 @@ TEST_F(AutoFightScreens, TheChoiceStartsAtItsTemplateCellAndLeavesItEmptyWhenItC
         const int index = row == cell ? 0 : 1;
         EXPECT_EQ(row->getTag(), index);
         EXPECT_EQ(row->getPosition(), place + engine::Point(float(index) * width, 0)) << index;
+        // A copy is made from the layout, at the layout's size.
+        const engine::Size box = row->getContentSize();
         int pictures = 0;
-        for (engine::Node* child : row->getChildren())
-            pictures += dynamic_cast<ItemShow*>(child) && child->getTag() == 9;
+        for (engine::Node* child : row->getChildren()) {
+            if (!dynamic_cast<ItemShow*>(child) || child->getTag() != 9)
+                continue;
+            ++pictures;
+            // Square, as high as the cell, and in its middle.
+            EXPECT_EQ(child->getContentSize(), engine::Size(box.height, box.height)) << index;
+            const engine::Point centre =
+                child->getPosition() + engine::Point((0.5f - child->getAnchorPoint().x) * box.height,
+                                                     (0.5f - child->getAnchorPoint().y) * box.height);
+            EXPECT_EQ(centre, engine::Point(box.width / 2, box.height / 2)) << index;
+        }
         EXPECT_EQ(pictures, 1) << index;
     }
 
