@@ -217,12 +217,16 @@ TEST_F(AutoFightScreens, ARefusedPotionListChangesNothing) {
     ASSERT_TRUE(runUntil([&] { return screen.isSelecting(); }));
     waitForReplies();
     const size_t cells = findAll<ItemShow>().size();
-    server.replyTo(0x5912, refused);
-    screen.openSelect(OnHookSettings::kMpItem);
-    waitForReplies();
-    EXPECT_TRUE(screen.isSelecting());
-    EXPECT_TRUE(isShown("kw1"));
-    EXPECT_EQ(findAll<ItemShow>().size(), cells);
+    // Neither a refused list nor one cut short replaces the list that is open.
+    const Packet cutShort = Packet(0x5913).u32(2).u32(5004).u32(21).string("Azure Elixir").u8(2).u32(4);
+    for (const Packet& reply : {refused, cutShort}) {
+        server.replyTo(0x5912, reply);
+        screen.openSelect(OnHookSettings::kMpItem);
+        waitForReplies();
+        EXPECT_TRUE(screen.isSelecting());
+        EXPECT_TRUE(isShown("kw1"));
+        EXPECT_EQ(findAll<ItemShow>().size(), cells);
+    }
 }
 
 TEST_F(AutoFightScreens, AChosenPotionsCellOpensItsDetails) {
@@ -445,6 +449,10 @@ TEST_F(AutoFightScreens, ChangesAreSentOnlyWhenTheScreenIsClosed) {
     settingsScreen().getInputNum(250, OnHookSettings::kHpItem);
     EXPECT_EQ(textOf("textbox1"), "100");
     EXPECT_EQ(settings().getItem(OnHookSettings::kHpItem)->threshold, 100);
+    // A negative number is no percent above 100 either.
+    settingsScreen().getInputNum(-5, OnHookSettings::kMpItem);
+    EXPECT_EQ(textOf("textbox2"), "0");
+    EXPECT_EQ(settings().getItem(OnHookSettings::kMpItem)->threshold, 0);
 
     tap("button4");
     tap("button4");
