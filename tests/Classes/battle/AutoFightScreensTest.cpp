@@ -372,7 +372,7 @@ TEST_F(AutoFightScreens, APotionsCellShowsItsPotionAndTheNumberInTheBag) {
     // Unlike counts, so that a cell showing the other item's count is seen.
     server.with([&](sample::Realm& realm) {
         sample::putIntoBag(realm,
-                           {sample::itemOf(5001, 3), sample::itemOf(5002, 2), sample::itemOf(5004, 4)});
+                           {sample::itemOf(5001, 3), sample::itemOf(5002, 2), sample::itemOf(5004, 1)});
     });
     waitForReplies();
     ASSERT_EQ(userData().getPacksack()->countTempIdItems(5001), 3);
@@ -390,6 +390,7 @@ TEST_F(AutoFightScreens, APotionsCellShowsItsPotionAndTheNumberInTheBag) {
     ASSERT_EQ(settings().getItem(OnHookSettings::kMpItem)->templateId, 5004);
     expectCell("xiala2", OnHookSettings::kMpItem);
     EXPECT_EQ(cellOf("xiala2")->getData()->quality, 2);
+    EXPECT_TRUE(cellOf("xiala2")->getChildByTag(ItemShow::kCount)) << "a single potion is counted too";
     expectCell("xiala1", OnHookSettings::kHpItem);
 }
 
@@ -580,6 +581,19 @@ TEST_F(AutoFightScreens, TheChoiceStartsAtItsTemplateCellAndLeavesItEmptyWhenItC
     cell->setContentSize(size);
     const float width = size.width;
 
+    // One held and none held: both are counted in picture digits.
+    server.replyTo(0x5912, Packet(0x5913)
+                               .u32(2)
+                               .u32(5001)
+                               .u32(1)
+                               .string("Red Draught")
+                               .u8(1)
+                               .u32(20)
+                               .u32(5003)
+                               .u32(0)
+                               .string("Crimson Elixir")
+                               .u8(2)
+                               .u32(20));
     OnHookFightUI& screen = settingsScreen();
     for (int time = 0; time < 2; ++time) {
         screen.openSelect(OnHookSettings::kHpItem);
@@ -609,6 +623,7 @@ TEST_F(AutoFightScreens, TheChoiceStartsAtItsTemplateCellAndLeavesItEmptyWhenItC
                 child->getPosition() + engine::Point((0.5f - child->getAnchorPoint().x) * box.height,
                                                      (0.5f - child->getAnchorPoint().y) * box.height);
             EXPECT_EQ(centre, engine::Point(box.width / 2, box.height / 2)) << index;
+            EXPECT_TRUE(child->getChildByTag(ItemShow::kCount)) << index;
         }
         EXPECT_EQ(pictures, 1) << index;
     }
