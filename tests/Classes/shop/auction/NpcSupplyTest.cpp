@@ -567,6 +567,52 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     EXPECT_TRUE(popUp->isVisible()) << "and so does the pop-up";
 }
 
+// The tabs show which page stands, whatever the tap itself leaves them: each step that changes the page
+// sets both, from the contrary state. The file leaves the board's tab up, so the tab's own tap cannot.
+TEST_F(SupplyBoard, TheTabsFollowThePageThatShows) {
+    changeFile("paimai/paimai_wk2.gui.xml", [](std::string document) {
+        const size_t tab = document.find(" name=\"title1\"");
+        const size_t start = document.rfind('<', tab);
+        const size_t at = document.find("isChecked=\"true\"", start);
+        EXPECT_LT(at, document.find('>', tab)) << "the board's tab is down in the file";
+        return at < document.find('>', tab) ? document.replace(at, 16, "isChecked=\"false\"") : document;
+    });
+    openBoard();
+    const auto down = [this](const std::string& name) {
+        const auto button = find(name);
+        auto* toggle = button ? dynamic_cast<ui::UEPToggleButton*>(button->node) : nullptr;
+        EXPECT_TRUE(toggle) << name;
+        return toggle && toggle->getSelected();
+    };
+    const auto expectTabs = [&](bool boardTab, const char* why) {
+        EXPECT_EQ(down("title1"), boardTab) << why;
+        EXPECT_EQ(down("title2"), !boardTab) << why;
+    };
+    ASSERT_FALSE(down("title1"));
+
+    // A tap beside the open picker, here on the second tab, only closes it, with the board's tab up.
+    tap("bt1");
+    runFrames(1);
+    ASSERT_TRUE(board->picker().isOpen());
+    tap("title2");
+    runFrames(1);
+    ASSERT_FALSE(board->picker().isOpen());
+    expectTabs(true, "the picker closed the short way");
+
+    openOwnOrders();
+    expectTabs(false, "the own orders");
+    tap("title1");
+    waitForReplies();
+    expectTabs(true, "the board");
+
+    // A quick-search reply shows the board from the own orders.
+    openOwnOrders();
+    ASSERT_FALSE(down("title1"));
+    push(ordersPage(0xD04F, 0, 1, {"Iron Sword"}));
+    ASSERT_TRUE(board->inQuickSearch());
+    expectTabs(true, "the quick search's board");
+}
+
 // A drop that ends on any of the board's layouts, the goods page's too once its panel is made, ends on the
 // board, which takes nothing from it and only says so.
 TEST_F(SupplyBoard, ADropOnAnyOfItsLayoutsEndsOnTheBoard) {
