@@ -483,6 +483,14 @@ TEST_F(SupplyBoard, AnOrderOpensItsPopUpToFillItAndIsMarked) {
     ASSERT_EQ(marked.size(), 1u);
     EXPECT_NEAR(marked[0], ore->rect.centre().y, 30) << "the touched row's mark";
     EXPECT_GT(NpcSupply::maxCanSupplyNum, 0) << "the pop-up keeps the most that may be ordered";
+
+    // The fill made through the pop-up, refused or not, brings the board's page again.
+    server.forgetRequests();
+    server.replyTo(0x401C, Packet::refusal(0x401D, "The order is already filled."));
+    popUp->doFunction(ItemFunction::ConfirmSupply);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
 }
 
 // An order's level in its row is the one that the wanted item's detail gives.
@@ -523,6 +531,8 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     sample::Request asked = server.next(0x4025);
     EXPECT_EQ(asked.id(), kAuctioneer);
     EXPECT_EQ(asked.u32(), kind);
+    EXPECT_EQ(asked.u32(), 0u);
+    EXPECT_EQ(asked.u8(), 50u);
     waitForReplies();
     EXPECT_TRUE(board->inQuickSearch());
     EXPECT_FALSE(popUp->isVisible());
@@ -531,12 +541,20 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     EXPECT_TRUE(showsText("Only what my bag holds"));
     EXPECT_FALSE(goodsShown());
 
+    server.replyTo(0x4025, ordersPage(0xD04F, 1, 3, {"Iron Sword"}));
     ASSERT_TRUE(tapText("Next page"));
     asked = server.next(0x4025);
     asked.id();
     EXPECT_EQ(asked.u32(), kind);
     EXPECT_EQ(asked.u32(), 1u);
     waitForReplies();
+    board->detailButtonClick("refreshSupply", 0);
+    asked = server.next(0x4025);
+    asked.id();
+    EXPECT_EQ(asked.u32(), kind);
+    EXPECT_EQ(asked.u32(), 1u) << "the refresh after a fill asks for the page that shows";
+    waitForReplies();
+    server.replyTo(0x4025, ordersPage(0xD04F, 0, 3, {"Iron Sword"}));
 
     // The board's tab shows the whole board, but the quick search lasts until the second tab: the refresh
     // after a fill and the rows ask for the kind again, while the buttons page the whole board.
