@@ -440,7 +440,7 @@ TEST_F(SupplyBoard, TheNameFieldsHintGoesWithTheFocusAndComesBackOnlyOverAnEmpty
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 0, 0, 0, 0, 0}, "Ore"));
 }
 
-TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPagingRows) {
+TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPaging) {
     openBoard();
     server.forgetRequests();
     server.replyTo(0x4016, ordersPage(0xD041, 0, 2, {"Sunleaf"}));
@@ -452,6 +452,9 @@ TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPagingRows) 
     waitForReplies();
     ASSERT_TRUE(tapText("Next page"));
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
+    waitForReplies();
+    tap("p2");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1)) << "nor its paging buttons";
 }
 
 TEST_F(SupplyBoard, AnOrderOpensItsPopUpToFillItAndIsMarked) {
