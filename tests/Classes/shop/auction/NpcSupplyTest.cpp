@@ -15,6 +15,7 @@
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
 
@@ -678,6 +679,33 @@ TEST_F(SupplyBoard, AnUnaskedQuickSearchReplyLeavesItsRowsToTheWholeBoard) {
     ASSERT_TRUE(tapText("Next page"));
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
     EXPECT_FALSE(server.received(0x4025));
+}
+
+// The goods' pop-up that a quick search hides stays hidden when its detail comes only after the search.
+TEST_F(SupplyBoard, APopUpHiddenByAQuickSearchStaysHiddenWhenItsDetailComesLate) {
+    openBoard();
+    openOwnOrders();
+    tap("bt4");
+    waitForReplies();
+    ASSERT_TRUE(board->getGoodsPanel());
+    ItemShow* firstGoods = board->getGoodsPanel()->getItemShow(0);
+    ASSERT_TRUE(firstGoods);
+    server.replyTo(0x400E, std::vector<Packet>{});
+    tap(*firstGoods);
+    engine::Ref<ItemDetail> popUp;
+    ASSERT_TRUE(runUntil([&] { return (popUp = findNode<ItemDetail>()) != nullptr; }));
+    ASSERT_TRUE(NpcSupply::display);
+    const uint32_t kind = NpcSupply::display->templateId;
+
+    push(ordersPage(0xD04F, 0, 1, {"Iron Sword"}));
+    ASSERT_TRUE(board->inQuickSearch());
+    ASSERT_FALSE(popUp->isVisible());
+    Packet detail(0x400F);
+    detail.u32(10).u32(5);
+    push(sample::writeDetail(detail, herb(kind, "Sunleaf")));
+    runFrames(2);
+    EXPECT_FALSE(popUp->isVisible());
+    EXPECT_TRUE(board->isVisible());
 }
 
 TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
