@@ -15,6 +15,7 @@
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
 
@@ -440,7 +441,7 @@ TEST_F(SupplyBoard, TheNameFieldsHintGoesWithTheFocusAndComesBackOnlyOverAnEmpty
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 0, 0, 0, 0, 0}, "Ore"));
 }
 
-TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPagingRows) {
+TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPaging) {
     openBoard();
     server.forgetRequests();
     server.replyTo(0x4016, ordersPage(0xD041, 0, 2, {"Sunleaf"}));
@@ -452,6 +453,9 @@ TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPagingRows) 
     waitForReplies();
     ASSERT_TRUE(tapText("Next page"));
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
+    waitForReplies();
+    tap("p2");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1)) << "nor its paging buttons";
 }
 
 TEST_F(SupplyBoard, AnOrderOpensItsPopUpToFillItAndIsMarked) {
@@ -483,6 +487,14 @@ TEST_F(SupplyBoard, AnOrderOpensItsPopUpToFillItAndIsMarked) {
     ASSERT_EQ(marked.size(), 1u);
     EXPECT_NEAR(marked[0], ore->rect.centre().y, 30) << "the touched row's mark";
     EXPECT_GT(NpcSupply::maxCanSupplyNum, 0) << "the pop-up keeps the most that may be ordered";
+
+    // The fill made through the pop-up, refused or not, brings the board's page again.
+    server.forgetRequests();
+    server.replyTo(0x401C, Packet::refusal(0x401D, "The order is already filled."));
+    popUp->doFunction(ItemFunction::ConfirmSupply);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
 }
 
 // An order's level in its row is the one that the wanted item's detail gives.
@@ -523,6 +535,8 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     sample::Request asked = server.next(0x4025);
     EXPECT_EQ(asked.id(), kAuctioneer);
     EXPECT_EQ(asked.u32(), kind);
+    EXPECT_EQ(asked.u32(), 0u);
+    EXPECT_EQ(asked.u8(), 50u);
     waitForReplies();
     EXPECT_TRUE(board->inQuickSearch());
     EXPECT_FALSE(popUp->isVisible());
@@ -531,12 +545,20 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     EXPECT_TRUE(showsText("Only what my bag holds"));
     EXPECT_FALSE(goodsShown());
 
+    server.replyTo(0x4025, ordersPage(0xD04F, 1, 3, {"Iron Sword"}));
     ASSERT_TRUE(tapText("Next page"));
     asked = server.next(0x4025);
     asked.id();
     EXPECT_EQ(asked.u32(), kind);
     EXPECT_EQ(asked.u32(), 1u);
     waitForReplies();
+    board->detailButtonClick("refreshSupply", 0);
+    asked = server.next(0x4025);
+    asked.id();
+    EXPECT_EQ(asked.u32(), kind);
+    EXPECT_EQ(asked.u32(), 1u) << "the refresh after a fill asks for the page that shows";
+    waitForReplies();
+    server.replyTo(0x4025, ordersPage(0xD04F, 0, 3, {"Iron Sword"}));
 
     // The board's tab shows the whole board, but the quick search lasts until the second tab: the refresh
     // after a fill and the rows ask for the kind again, while the buttons page the whole board.
@@ -565,6 +587,52 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     EXPECT_FALSE(board->inQuickSearch());
     EXPECT_TRUE(goodsShown()) << "the goods come back";
     EXPECT_TRUE(popUp->isVisible()) << "and so does the pop-up";
+}
+
+// The tabs show which page stands, whatever the tap itself leaves them: each step that changes the page
+// sets both, from the contrary state. The file leaves the board's tab up, so the tab's own tap cannot.
+TEST_F(SupplyBoard, TheTabsFollowThePageThatShows) {
+    changeFile("paimai/paimai_wk2.gui.xml", [](std::string document) {
+        const size_t tab = document.find(" name=\"title1\"");
+        const size_t start = document.rfind('<', tab);
+        const size_t at = document.find("isChecked=\"true\"", start);
+        EXPECT_LT(at, document.find('>', tab)) << "the board's tab is down in the file";
+        return at < document.find('>', tab) ? document.replace(at, 16, "isChecked=\"false\"") : document;
+    });
+    openBoard();
+    const auto down = [this](const std::string& name) {
+        const auto button = find(name);
+        auto* toggle = button ? dynamic_cast<ui::UEPToggleButton*>(button->node) : nullptr;
+        EXPECT_TRUE(toggle) << name;
+        return toggle && toggle->getSelected();
+    };
+    const auto expectTabs = [&](bool boardTab, const char* why) {
+        EXPECT_EQ(down("title1"), boardTab) << why;
+        EXPECT_EQ(down("title2"), !boardTab) << why;
+    };
+    ASSERT_FALSE(down("title1"));
+
+    // A tap beside the open picker, here on the second tab, only closes it, with the board's tab up.
+    tap("bt1");
+    runFrames(1);
+    ASSERT_TRUE(board->picker().isOpen());
+    tap("title2");
+    runFrames(1);
+    ASSERT_FALSE(board->picker().isOpen());
+    expectTabs(true, "the picker closed the short way");
+
+    openOwnOrders();
+    expectTabs(false, "the own orders");
+    tap("title1");
+    waitForReplies();
+    expectTabs(true, "the board");
+
+    // A quick-search reply shows the board from the own orders.
+    openOwnOrders();
+    ASSERT_FALSE(down("title1"));
+    push(ordersPage(0xD04F, 0, 1, {"Iron Sword"}));
+    ASSERT_TRUE(board->inQuickSearch());
+    expectTabs(true, "the quick search's board");
 }
 
 // A drop that ends on any of the board's layouts, the goods page's too once its panel is made, ends on the
@@ -611,6 +679,33 @@ TEST_F(SupplyBoard, AnUnaskedQuickSearchReplyLeavesItsRowsToTheWholeBoard) {
     ASSERT_TRUE(tapText("Next page"));
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
     EXPECT_FALSE(server.received(0x4025));
+}
+
+// The goods' pop-up that a quick search hides stays hidden when its detail comes only after the search.
+TEST_F(SupplyBoard, APopUpHiddenByAQuickSearchStaysHiddenWhenItsDetailComesLate) {
+    openBoard();
+    openOwnOrders();
+    tap("bt4");
+    waitForReplies();
+    ASSERT_TRUE(board->getGoodsPanel());
+    ItemShow* firstGoods = board->getGoodsPanel()->getItemShow(0);
+    ASSERT_TRUE(firstGoods);
+    server.replyTo(0x400E, std::vector<Packet>{});
+    tap(*firstGoods);
+    engine::Ref<ItemDetail> popUp;
+    ASSERT_TRUE(runUntil([&] { return (popUp = findNode<ItemDetail>()) != nullptr; }));
+    ASSERT_TRUE(NpcSupply::display);
+    const uint32_t kind = NpcSupply::display->templateId;
+
+    push(ordersPage(0xD04F, 0, 1, {"Iron Sword"}));
+    ASSERT_TRUE(board->inQuickSearch());
+    ASSERT_FALSE(popUp->isVisible());
+    Packet detail(0x400F);
+    detail.u32(10).u32(5);
+    push(sample::writeDetail(detail, herb(kind, "Sunleaf")));
+    runFrames(2);
+    EXPECT_FALSE(popUp->isVisible());
+    EXPECT_TRUE(board->isVisible());
 }
 
 TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
