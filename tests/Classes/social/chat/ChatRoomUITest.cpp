@@ -5,8 +5,12 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/net/messages/chat.h"
+#include "Classes/net/messages/item.h"
+#include "Classes/net/messages/player.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
@@ -318,6 +322,62 @@ TEST_F(ChatWindow, TouchingASenderOpensThePlayerMenuButNotForOneselfOrWithoutSen
     ASSERT_NE(findNode<FunctionMenu>(), nullptr);
     saveScreenshot("chat-player-menu");
 }
+
+struct LinkCase {
+    std::string link;
+    uint16_t request;
+    Packet body;
+    bool waits;
+    bool detailOpens;
+};
+
+class ChatWindowLink : public ChatWindow, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(ChatWindowLink, AsksForWhatItNamesAndOpensNoPlayerMenu) {
+    ChatRoomUI& window = openWindow();
+    server.forgetRequests();
+    window.textLink(GetParam().link, {100, 100});
+    EXPECT_EQ(server.next(GetParam().request).body, GetParam().body.body);
+    for (const uint16_t other : {msg::ChatDetail, msg::VipGoodsDetail, msg::PetInfo})
+        EXPECT_TRUE(other == GetParam().request || !server.received(other)) << other;
+    EXPECT_EQ(netWaitShown(), GetParam().waits);
+    EXPECT_EQ(findNode<ItemDetail>() != nullptr, GetParam().detailOpens);
+    EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
+}
+
+// The item id is the decimal number as 8 little-endian bytes; "ird=" goes before "trd=", which goes before
+// "prd=". Every kind waits for its answer: the item pop-up shows the busy overlay while it waits, and a pet
+// link shows it itself.
+const sample::Id kItem258{2, 1, 0, 0, 0, 0, 0, 0};
+INSTANTIATE_TEST_SUITE_P(Kinds, ChatWindowLink,
+                         testing::Values(LinkCase{"name=Oren|r=77|prd=9|trd=3|ird=258|", msg::ChatDetail,
+                                                  Packet(0).u32(77).id(kItem258), true, true},
+                                         LinkCase{"name=Oren|r=77|prd=9|trd=3003|", msg::VipGoodsDetail,
+                                                  Packet(0).u32(3003), true, true},
+                                         LinkCase{"name=Oren|r=77|prd=258|", msg::PetInfo,
+                                                  Packet(0).u32(77).id(kItem258), true, false}),
+                         [](const auto& info) { return std::to_string(info.param.request); });
+
+class ChatWindowPlayerMenu : public ChatWindow, public testing::WithParamInterface<bool> {};
+
+TEST_P(ChatWindowPlayerMenu, OffersTeamFriendGuildAndMailOnlyToAPlayerOfOnesOwnNation) {
+    const bool sameNation = GetParam();
+    const int own = userData().nation;
+    ChatRoomUI& window = openWindow();
+    window.textLink(qv::stringFormat("name=Oren|r=77|f={0%d}|server=0|", sameNation ? own : own % 3 + 1),
+                    {200, 200});
+    runFrames(2);
+    ASSERT_NE(findNode<FunctionMenu>(), nullptr);
+    size_t shown = 0;
+    for (const Widget& widget : widgets())
+        shown += widget.name == "pindao";
+    // Team, friend and mail join the four that everyone gets; the guild invitation stays out, as the role has
+    // no guild to invite to.
+    EXPECT_EQ(shown, sameNation ? 7u : 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nations, ChatWindowPlayerMenu, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Own" : "Other"; });
 
 TEST_F(ChatWindow, TheFirstVoiceLineNeverPlaysByItselfAndALaterOneFromAPartnerDoes) {
     VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kPrivate] = true;
