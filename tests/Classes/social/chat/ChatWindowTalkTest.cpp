@@ -121,5 +121,48 @@ TEST_F(ChatWindowTalk, AFrameThatComesLateAfterTheLimitStillEndsTheRecording) {
     EXPECT_THAT(takeDevice(), ElementsAre()) << "the release does not discard the clip that was kept";
 }
 
+TEST_F(ChatWindowTalk, AFingerSlidUpMoreThan50DropsTheClipUntilItComesBackDown) {
+    struct Slide {
+        std::vector<float> rises; ///< Of the finger over its press, in turn; the last is where it lets go.
+        const char* stop;
+    };
+    const Slide slides[] = {
+        {{60}, "stop 0"},
+        {{50}, "stop 1"},
+        {{52, 20}, "stop 1"},  // still on the held button, which a finger further up leaves
+        {{60, -30}, "stop 0"}, // below the press changes nothing
+    };
+    for (const Slide& slide : slides) {
+        SCOPED_TRACE(testing::PrintToString(slide.rises));
+        const engine::Point at = centreOf("anzhusongkai");
+        touch(TouchPhase::Began, at);
+        runFor(1.5);
+        for (const float rise : slide.rises) {
+            touch(TouchPhase::Moved, {at.x, at.y - rise});
+            runFrames(1);
+        }
+        runFor(1.5);
+        touch(TouchPhase::Ended, {at.x, at.y - slide.rises.back()});
+        runFrames(1);
+        EXPECT_THAT(takeDevice(), ElementsAre("record", slide.stop));
+        EXPECT_FALSE(window().isRecording());
+    }
+}
+
+TEST_F(ChatWindowTalk, TimeRunningOutWhileSlidUpDropsTheClip) {
+    const engine::Point at = centreOf("anzhusongkai");
+    touch(TouchPhase::Began, at);
+    runFrames(1);
+    touch(TouchPhase::Moved, {at.x, at.y - 60});
+    runFrames(1);
+    loop.step(double(userData().chatInterval) + 0.5, engine::Director::Drawing::Off);
+    runFrames(1);
+    EXPECT_FALSE(window().isRecording());
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
+    touch(TouchPhase::Ended, {at.x, at.y - 60});
+    runFrames(1);
+    EXPECT_THAT(takeDevice(), ElementsAre());
+}
+
 } // namespace
 } // namespace test
