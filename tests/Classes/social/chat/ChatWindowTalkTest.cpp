@@ -153,13 +153,14 @@ TEST_F(ChatWindowTalk, TimeRunningOutWhileSlidUpDropsTheClip) {
     const engine::Point at = centreOf("anzhusongkai");
     touch(TouchPhase::Began, at);
     runFrames(1);
-    touch(TouchPhase::Moved, {at.x, at.y - 60});
+    touch(TouchPhase::Moved, {at.x, at.y - 52});
     runFrames(1);
+    ASSERT_TRUE(window().isRecording()) << "the finger is still on the button";
     loop.step(double(userData().chatInterval) + 0.5, engine::Director::Drawing::Off);
     runFrames(1);
     EXPECT_FALSE(window().isRecording());
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
-    touch(TouchPhase::Ended, {at.x, at.y - 60});
+    touch(TouchPhase::Ended, {at.x, at.y - 52});
     runFrames(1);
     EXPECT_THAT(takeDevice(), ElementsAre());
 }
