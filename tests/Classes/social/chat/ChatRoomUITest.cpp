@@ -2,8 +2,10 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/login/LoginData.h"
@@ -321,6 +323,43 @@ TEST_F(ChatWindow, TouchingASenderOpensThePlayerMenuButNotForOneselfOrWithoutSen
     runFrames(2);
     ASSERT_NE(findNode<FunctionMenu>(), nullptr);
     saveScreenshot("chat-player-menu");
+}
+
+TEST_F(ChatWindow, ASenderIsShownWithItsCountryOnlyWhenForeignAndAPrivateLineSaysWhoToldWhom) {
+    const int own = userData().nation;
+    const int foreign = own == 1 ? 2 : 1;
+    const std::string country = "<" + text(TextId{TextFile::UtilExt, foreign == 1 ? 183 : 184}) + ">";
+    const std::string you = text(TextId{TextFile::Menu, 42});
+    const std::string to = text(TextId{TextFile::Menu, 43});
+    const std::string says = text(TextId{TextFile::Menu, 44});
+    const struct {
+        uint32_t channel;
+        bool self;
+        int nation;
+        bool showName;
+        std::string shown;
+    } cases[] = {
+        {CHAT_CHANNEL_PRIVATE, true, foreign, true, you + to + country + "Oren" + says + ":hi"},
+        {CHAT_CHANNEL_PRIVATE, false, foreign, true, country + "Oren" + to + you + says + ":hi"},
+        {CHAT_CHANNEL_PRIVATE, false, own, true, "Oren" + to + you + says + ":hi"},
+        {CHAT_CHANNEL_GUILD, false, foreign, true, country + "Oren:hi"},
+        {CHAT_CHANNEL_GUILD, false, own, true, "Oren:hi"},
+        {CHAT_CHANNEL_GUILD, false, 0, false, "hi"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.shown);
+        CHAT_MESSAGE message;
+        message.channel = each.channel;
+        message.isSelf = each.self;
+        message.nation = each.nation;
+        message.showName = each.showName;
+        message.roleId = 77;
+        message.sendName = "Oren";
+        message.content = "hi";
+        engine::Ref<TextShow> view(TextShow::node(600));
+        ChatRoomUI::createMessageNode(message, *view, true, 14);
+        EXPECT_EQ(view->displayedText(), each.shown + "\n");
+    }
 }
 
 struct LinkCase {
