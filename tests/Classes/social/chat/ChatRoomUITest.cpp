@@ -21,6 +21,7 @@
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -156,6 +157,28 @@ TEST_F(ChatWindow, TabsShowOnlyTheirChannelAndLaterLinesOfOtherChannelsAreNotCop
     EXPECT_EQ(window.copyCount(), 2u);
     line(CHAT_CHANNEL_GUILD, "here");
     EXPECT_EQ(window.copyCount(), 3u);
+}
+
+TEST_F(ChatWindow, OnlyTheTappedTabIsDownAndATapOnTheTabThatIsDownLeavesIt) {
+    ChatRoomUI& window = openWindow();
+    const auto down = [this] {
+        std::vector<int> tabs;
+        for (int tab = 1; tab <= 5; ++tab) {
+            const auto widget = find("z" + std::to_string(tab));
+            const auto* toggle =
+                widget ? dynamic_cast<const qv_uiedit::UEToggleButton*>(widget->node) : nullptr;
+            if (toggle && toggle->getIsChecked())
+                tabs.push_back(tab);
+        }
+        return tabs;
+    };
+    EXPECT_EQ(down(), std::vector{1});
+    for (const int tab : {3, 3, 5, 1, 1}) {
+        tap("z" + std::to_string(tab));
+        runFrames(1);
+        EXPECT_EQ(down(), std::vector{tab});
+        EXPECT_EQ(window.filterTab(), tab - 1);
+    }
 }
 
 TEST_F(ChatWindow, ALongerListDrawnAtOnceStacksItsLinesOldestFirst) {
