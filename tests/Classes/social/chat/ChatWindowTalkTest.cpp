@@ -1,6 +1,7 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
@@ -73,6 +74,19 @@ TEST_F(ChatWindowTalk, AClipStoredWhileTheWindowIsOpenGoesOutOnTheWindowsChannel
     EXPECT_EQ(whisper.u32(), 0u);
     EXPECT_EQ(whisper.string(), "Oren");
     EXPECT_EQ(whisper.string(), ChatData::formatVoiceContent("/clips/1.spx", "3"));
+    EXPECT_FALSE(server.received(0x8002));
+}
+
+TEST_F(ChatWindowTalk, AClipForThePrivateChannelWithoutAPartnerIsNotSentAndSaysWhy) {
+    hold(3);
+    ChatData::getInstance()->setSavePrivateName("");
+    VoiceCallBackManager::getInstance()->setClipSeconds("3");
+    const std::string clip = "window clip";
+    VoiceCallBackManager::uploadRecording(reinterpret_cast<const uint8_t*>(clip.data()), clip.size());
+    ASSERT_TRUE(runUntil([&] { return !warningLine().empty(); }));
+    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 20}));
+    runFor(1);
+    EXPECT_FALSE(server.received(0x8000));
     EXPECT_FALSE(server.received(0x8002));
 }
 
