@@ -2,11 +2,17 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/net/messages/chat.h"
+#include "Classes/net/messages/item.h"
+#include "Classes/net/messages/player.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
@@ -15,6 +21,7 @@
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -150,6 +157,28 @@ TEST_F(ChatWindow, TabsShowOnlyTheirChannelAndLaterLinesOfOtherChannelsAreNotCop
     EXPECT_EQ(window.copyCount(), 2u);
     line(CHAT_CHANNEL_GUILD, "here");
     EXPECT_EQ(window.copyCount(), 3u);
+}
+
+TEST_F(ChatWindow, OnlyTheTappedTabIsDownAndATapOnTheTabThatIsDownLeavesIt) {
+    ChatRoomUI& window = openWindow();
+    const auto down = [this] {
+        std::vector<int> tabs;
+        for (int tab = 1; tab <= 5; ++tab) {
+            const auto widget = find("z" + std::to_string(tab));
+            const auto* toggle =
+                widget ? dynamic_cast<const qv_uiedit::UEToggleButton*>(widget->node) : nullptr;
+            if (toggle && toggle->getIsChecked())
+                tabs.push_back(tab);
+        }
+        return tabs;
+    };
+    EXPECT_EQ(down(), std::vector{1});
+    for (const int tab : {3, 3, 5, 1, 1}) {
+        tap("z" + std::to_string(tab));
+        runFrames(1);
+        EXPECT_EQ(down(), std::vector{tab});
+        EXPECT_EQ(window.filterTab(), tab - 1);
+    }
 }
 
 TEST_F(ChatWindow, ALongerListDrawnAtOnceStacksItsLinesOldestFirst) {
@@ -318,6 +347,99 @@ TEST_F(ChatWindow, TouchingASenderOpensThePlayerMenuButNotForOneselfOrWithoutSen
     ASSERT_NE(findNode<FunctionMenu>(), nullptr);
     saveScreenshot("chat-player-menu");
 }
+
+TEST_F(ChatWindow, ASenderIsShownWithItsCountryOnlyWhenForeignAndAPrivateLineSaysWhoToldWhom) {
+    const int own = userData().nation;
+    const int foreign = own == 1 ? 2 : 1;
+    const std::string country = "<" + text(TextId{TextFile::UtilExt, foreign == 1 ? 183 : 184}) + ">";
+    const std::string you = text(TextId{TextFile::Menu, 42});
+    const std::string to = text(TextId{TextFile::Menu, 43});
+    const std::string says = text(TextId{TextFile::Menu, 44});
+    const struct {
+        uint32_t channel;
+        bool self;
+        int nation;
+        bool showName;
+        std::string shown;
+    } cases[] = {
+        {CHAT_CHANNEL_PRIVATE, true, foreign, true, you + to + country + "Oren" + says + ":hi"},
+        {CHAT_CHANNEL_PRIVATE, false, foreign, true, country + "Oren" + to + you + says + ":hi"},
+        {CHAT_CHANNEL_PRIVATE, false, own, true, "Oren" + to + you + says + ":hi"},
+        {CHAT_CHANNEL_GUILD, false, foreign, true, country + "Oren:hi"},
+        {CHAT_CHANNEL_GUILD, false, own, true, "Oren:hi"},
+        {CHAT_CHANNEL_GUILD, false, 0, false, "hi"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.shown);
+        CHAT_MESSAGE message;
+        message.channel = each.channel;
+        message.isSelf = each.self;
+        message.nation = each.nation;
+        message.showName = each.showName;
+        message.roleId = 77;
+        message.sendName = "Oren";
+        message.content = "hi";
+        engine::Ref<TextShow> view(TextShow::node(600));
+        ChatRoomUI::createMessageNode(message, *view, true, 14);
+        EXPECT_EQ(view->displayedText(), each.shown + "\n");
+    }
+}
+
+struct LinkCase {
+    std::string link;
+    uint16_t request;
+    Packet body;
+    bool waits;
+    bool detailOpens;
+};
+
+class ChatWindowLink : public ChatWindow, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(ChatWindowLink, AsksForWhatItNamesAndOpensNoPlayerMenu) {
+    ChatRoomUI& window = openWindow();
+    server.forgetRequests();
+    window.textLink(GetParam().link, {100, 100});
+    EXPECT_EQ(server.next(GetParam().request).body, GetParam().body.body);
+    for (const uint16_t other : {msg::ChatDetail, msg::VipGoodsDetail, msg::PetInfo})
+        EXPECT_TRUE(other == GetParam().request || !server.received(other)) << other;
+    EXPECT_EQ(netWaitShown(), GetParam().waits);
+    EXPECT_EQ(findNode<ItemDetail>() != nullptr, GetParam().detailOpens);
+    EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
+}
+
+// The item id is the decimal number as 8 little-endian bytes; "ird=" goes before "trd=", which goes before
+// "prd=". Every kind waits for its answer: the item pop-up shows the busy overlay while it waits, and a pet
+// link shows it itself.
+const sample::Id kItem258{2, 1, 0, 0, 0, 0, 0, 0};
+INSTANTIATE_TEST_SUITE_P(Kinds, ChatWindowLink,
+                         testing::Values(LinkCase{"name=Oren|r=77|prd=9|trd=3|ird=258|", msg::ChatDetail,
+                                                  Packet(0).u32(77).id(kItem258), true, true},
+                                         LinkCase{"name=Oren|r=77|prd=9|trd=3003|", msg::VipGoodsDetail,
+                                                  Packet(0).u32(3003), true, true},
+                                         LinkCase{"name=Oren|r=77|prd=258|", msg::PetInfo,
+                                                  Packet(0).u32(77).id(kItem258), true, false}),
+                         [](const auto& info) { return std::to_string(info.param.request); });
+
+class ChatWindowPlayerMenu : public ChatWindow, public testing::WithParamInterface<bool> {};
+
+TEST_P(ChatWindowPlayerMenu, OffersTeamFriendGuildAndMailOnlyToAPlayerOfOnesOwnNation) {
+    const bool sameNation = GetParam();
+    const int own = userData().nation;
+    ChatRoomUI& window = openWindow();
+    window.textLink(qv::stringFormat("name=Oren|r=77|f={0%d}|server=0|", sameNation ? own : own % 3 + 1),
+                    {200, 200});
+    runFrames(2);
+    ASSERT_NE(findNode<FunctionMenu>(), nullptr);
+    size_t shown = 0;
+    for (const Widget& widget : widgets())
+        shown += widget.name == "pindao";
+    // Team, friend and mail join the four that everyone gets; the guild invitation stays out, as the role has
+    // no guild to invite to.
+    EXPECT_EQ(shown, sameNation ? 7u : 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nations, ChatWindowPlayerMenu, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Own" : "Other"; });
 
 TEST_F(ChatWindow, TheFirstVoiceLineNeverPlaysByItselfAndALaterOneFromAPartnerDoes) {
     VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kPrivate] = true;

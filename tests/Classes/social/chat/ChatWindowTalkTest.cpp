@@ -1,6 +1,7 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
@@ -76,6 +77,19 @@ TEST_F(ChatWindowTalk, AClipStoredWhileTheWindowIsOpenGoesOutOnTheWindowsChannel
     EXPECT_FALSE(server.received(0x8002));
 }
 
+TEST_F(ChatWindowTalk, AClipForThePrivateChannelWithoutAPartnerIsNotSentAndSaysWhy) {
+    hold(3);
+    ChatData::getInstance()->setSavePrivateName("");
+    VoiceCallBackManager::getInstance()->setClipSeconds("3");
+    const std::string clip = "window clip";
+    VoiceCallBackManager::uploadRecording(reinterpret_cast<const uint8_t*>(clip.data()), clip.size());
+    ASSERT_TRUE(runUntil([&] { return !warningLine().empty(); }));
+    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 20}));
+    runFor(1);
+    EXPECT_FALSE(server.received(0x8000));
+    EXPECT_FALSE(server.received(0x8002));
+}
+
 TEST_F(ChatWindowTalk, ARefusalOfTheServerEndsTheRecordingAndDropsTheClip) {
     server.replyTo(0x8006, Packet(0x8007, 8).string("Not on this channel."));
     const engine::Point at = centreOf("anzhusongkai");
@@ -119,6 +133,50 @@ TEST_F(ChatWindowTalk, AFrameThatComesLateAfterTheLimitStillEndsTheRecording) {
     touch(TouchPhase::Ended, at);
     runFrames(1);
     EXPECT_THAT(takeDevice(), ElementsAre()) << "the release does not discard the clip that was kept";
+}
+
+TEST_F(ChatWindowTalk, AFingerSlidUpMoreThan50DropsTheClipUntilItComesBackDown) {
+    struct Slide {
+        std::vector<float> rises; ///< Of the finger over its press, in turn; the last is where it lets go.
+        const char* stop;
+    };
+    const Slide slides[] = {
+        {{60}, "stop 0"},
+        {{50}, "stop 1"},
+        {{52, 20}, "stop 1"},  // still on the held button, which a finger further up leaves
+        {{60, -30}, "stop 0"}, // below the press changes nothing
+    };
+    for (const Slide& slide : slides) {
+        SCOPED_TRACE(testing::PrintToString(slide.rises));
+        const engine::Point at = centreOf("anzhusongkai");
+        touch(TouchPhase::Began, at);
+        runFor(1.5);
+        for (const float rise : slide.rises) {
+            touch(TouchPhase::Moved, {at.x, at.y - rise});
+            runFrames(1);
+        }
+        runFor(1.5);
+        touch(TouchPhase::Ended, {at.x, at.y - slide.rises.back()});
+        runFrames(1);
+        EXPECT_THAT(takeDevice(), ElementsAre("record", slide.stop));
+        EXPECT_FALSE(window().isRecording());
+    }
+}
+
+TEST_F(ChatWindowTalk, TimeRunningOutWhileSlidUpDropsTheClip) {
+    const engine::Point at = centreOf("anzhusongkai");
+    touch(TouchPhase::Began, at);
+    runFrames(1);
+    touch(TouchPhase::Moved, {at.x, at.y - 52});
+    runFrames(1);
+    ASSERT_TRUE(window().isRecording()) << "the finger is still on the button";
+    loop.step(double(userData().chatInterval) + 0.5, engine::Director::Drawing::Off);
+    runFrames(1);
+    EXPECT_FALSE(window().isRecording());
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
+    touch(TouchPhase::Ended, {at.x, at.y - 52});
+    runFrames(1);
+    EXPECT_THAT(takeDevice(), ElementsAre());
 }
 
 } // namespace
