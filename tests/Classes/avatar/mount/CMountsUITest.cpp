@@ -441,6 +441,37 @@ TEST_F(MountsOpen, ALateRideAnswerRidesTheMountThatWasAskedFor) {
     tap("b1");
     EXPECT_EQ(server.next(0x6005).u64(), 7001u);
     runFor(21);
+// Riding, fostering, evolving and choosing a row wait for their answer, which takes the wait away, a refusal
+// too.
+TEST_F(MountsOpen, EachAskingButtonWaitsUntilItsAnswerComes) {
+    const struct {
+        const char* button;
+        size_t row;
+        uint16_t request;
+        Packet answer;
+    } cases[] = {
+        {"leixing", 3, 0x6013, Packet(0x6014)},
+        {"b1", 4, 0x6005, Packet::refusal(0x6006, "You cannot ride here.")},
+        {"b4", 0, 0x6005, Packet::refusal(0x6006, "You cannot ride here.")},
+        {"b3", 0, 0x6007, Packet::refusal(0x6008, "")},
+        {"b8", 0, 0x6019, Packet::refusal(0x601A, "Not now.")},
+    };
+    for (const auto& each : cases) {
+        chooseRow(each.row);
+        ASSERT_FALSE(netWaitShown()) << each.button;
+        server.replyTo(each.request, std::vector<Packet>{});
+        if (std::string_view(each.button) == "leixing")
+            tap(*row(each.row).get("leixing"));
+        else
+            tap(each.button);
+        EXPECT_NE(server.next(each.request).type, 0) << each.button;
+        EXPECT_TRUE(netWaitShown()) << each.button;
+        push(each.answer);
+        EXPECT_FALSE(netWaitShown()) << each.button;
+        server.restore(each.request);
+    }
+}
+
     chooseRow(2);
     push(Packet(0x6006));
     EXPECT_TRUE(screen().getMountsInfo()[4].rides());
