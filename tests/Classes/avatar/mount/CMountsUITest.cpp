@@ -11,6 +11,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -154,6 +155,15 @@ TEST_F(MountScreens, TheMountsTabIsChosenAndHeldAndThePetCardsTabIsNot) {
     EXPECT_FALSE(mounts.layout().get("button1")->isEnable());
     EXPECT_FALSE(mounts.layout().isChecked("button2"));
     EXPECT_TRUE(mounts.layout().get("button2")->isEnable());
+
+    // Leaving for the pet cards puts the tabs back as they were, so the mounts come back on their own tab.
+    mounts.layout().setChecked("button1", false);
+    tap("button2");
+    waitForReplies();
+    ASSERT_TRUE(runUntil([] { return PetCardUI::getInstance(true) != nullptr; }));
+    ASSERT_EQ(CMountsUI::getInstance(true), &mounts);
+    EXPECT_TRUE(mounts.layout().isChecked("button1"));
+    EXPECT_FALSE(mounts.layout().isChecked("button2")) << "the tap that left does not hold the pet cards tab";
 }
 
 TEST_F(MountScreens, ClosingTheScreenTakesTheRewardHubWithIt) {
@@ -431,16 +441,6 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     EXPECT_EQ(confirmText(), "") << "an empty question asks nothing";
 }
 
-// The price comes after the player has chosen another mount: its OK trains the mount that it is the price of,
-// whose gain then floats over no other mount.
-// The ride's answer says nothing of the mount: one that comes after the wait has run out and the player has
-// chosen another row rides the mount that was asked for, and leaves the model on the chosen one.
-TEST_F(MountsOpen, ALateRideAnswerRidesTheMountThatWasAskedFor) {
-    chooseRow(4);
-    server.replyTo(0x6005, std::vector<Packet>{});
-    tap("b1");
-    EXPECT_EQ(server.next(0x6005).u64(), 7001u);
-    runFor(21);
 // Riding, fostering, evolving and choosing a row wait for their answer, which takes the wait away, a refusal
 // too.
 TEST_F(MountsOpen, EachAskingButtonWaitsUntilItsAnswerComes) {
@@ -472,6 +472,16 @@ TEST_F(MountsOpen, EachAskingButtonWaitsUntilItsAnswerComes) {
     }
 }
 
+// The price comes after the player has chosen another mount: its OK trains the mount that it is the price of,
+// whose gain then floats over no other mount.
+// The ride's answer says nothing of the mount: one that comes after the wait has run out and the player has
+// chosen another row rides the mount that was asked for, and leaves the model on the chosen one.
+TEST_F(MountsOpen, ALateRideAnswerRidesTheMountThatWasAskedFor) {
+    chooseRow(4);
+    server.replyTo(0x6005, std::vector<Packet>{});
+    tap("b1");
+    EXPECT_EQ(server.next(0x6005).u64(), 7001u);
+    runFor(21);
     chooseRow(2);
     push(Packet(0x6006));
     EXPECT_TRUE(screen().getMountsInfo()[4].rides());
