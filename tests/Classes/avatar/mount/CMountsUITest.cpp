@@ -346,10 +346,12 @@ TEST_F(MountsOpen, EachMountOfTheStableIsRiddenInACoatOfItsOwn) {
 TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
     EXPECT_EQ(stateAnchorIn(0), qv::TextAnchor::Center) << "the list starts with its mark centred";
     chooseRow(4);
+    row(4).show("xin");
     tap("b1");
     waitForReplies();
     EXPECT_EQ(server.next(0x6005).u64(), 7001u);
     EXPECT_EQ(stateIn(4), "Riding");
+    EXPECT_FALSE(row(4).isVisible("xin")) << "a ridden mount is new no more";
     EXPECT_EQ(stateAnchorIn(4), qv::TextAnchor::Left) << "riding writes its mark at the left";
     EXPECT_EQ(stateIn(0), "");
     EXPECT_FALSE(screen().getMountsInfo()[0].rides());
@@ -358,6 +360,11 @@ TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
     EXPECT_TRUE(runUntil([this] { return user().getHorse() == kEmbersCoat; }))
         << "the map's rider changes too, to Ember's own coat";
     EXPECT_EQ(screen().getMountsInfo()[0].name, "Frostmane") << "riding does not reorder the list";
+    // Asked for the ridden mount, the screen chooses its row, wherever the list stands.
+    chooseRow(2);
+    EXPECT_EQ(screen().getUpMounts().name, "Ember");
+    EXPECT_EQ(screen().list().GetClickMountsLabel(), 4);
+    chooseRow(4);
 
     tap("b4");
     waitForReplies();
@@ -377,6 +384,10 @@ TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
         EXPECT_EQ(std::ranges::count_if(screen().getMountsInfo(), &MountsInfo::rides), 0) << none;
         EXPECT_EQ(screen().list().getRideMountsTag(), 4) << none;
     }
+    // With none ridden it is the first mount, and the chosen row stays.
+    chooseRow(2);
+    EXPECT_EQ(screen().getUpMounts().name, "Frostmane");
+    EXPECT_EQ(screen().list().GetClickMountsLabel(), 2);
 }
 
 TEST_F(MountsOpen, TheModelTurnsRoundAndTheArrowsSway) {
