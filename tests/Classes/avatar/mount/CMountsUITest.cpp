@@ -7,6 +7,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/avatar/mount/MountsInherit.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
@@ -125,6 +126,48 @@ TEST_F(MountScreens, TheScreenHidesTheMainMenuAndInheritingOpensInTheGameMenusCh
         EXPECT_EQ(inherit->getFather(), beneath);
         EXPECT_FALSE(beneath->isVisible());
         EXPECT_TRUE(CMountsUI::getInstance(true)->isVisible());
+        closeScreens();
+        own.closeMenu();
+        runFor(0.1);
+    }
+    holder->removeFromParent();
+}
+
+// A top-up offered for training opens in the mounts' own chain; one offered for evolving opens in the game
+// menu's.
+TEST_F(MountScreens, ATrainingTopUpOpensInTheMountsChainAndAnEvolvingOneInTheGameMenus) {
+    // The chain stands in the game menu beneath its boxes, so that the boxes take their taps.
+    engine::Ref<engine::Node> holder = engine::makeRef<engine::Node>();
+    GameScene::getInstance()->getGameMenu()->addChild(holder.get(), 1);
+    {
+        MenuManage own{holder.get()};
+        own.setMenuController(CMountsUI::getInstance(false));
+        waitForReplies();
+        ASSERT_NE(CMountsUI::getInstance(true), nullptr);
+        const auto rechargeIn = [this](const MenuManage* stack) {
+            runFrames(2);
+            return std::ranges::any_of(findAll<CardRecharge>(), [stack](const CardRecharge* recharge) {
+                return recharge->getControllerMenuManage() == stack;
+            });
+        };
+
+        server.replyTo(0x600F, Packet::refusal(0x6010, "You need gold."));
+        tap("b2");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForReplies();
+        ASSERT_TRUE(waitForConfirm());
+        ASSERT_EQ(confirmText(), "You need gold.");
+        confirm();
+        EXPECT_TRUE(rechargeIn(&own));
+        EXPECT_FALSE(rechargeIn(mainScreenStack()));
+        waitForReplies();
+
+        push(Packet(0x601C, 1).string("Top up to evolve?").u8(1));
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        EXPECT_TRUE(rechargeIn(mainScreenStack()));
+        waitForReplies();
         closeScreens();
         own.closeMenu();
         runFor(0.1);
