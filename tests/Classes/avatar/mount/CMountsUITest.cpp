@@ -7,10 +7,12 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/avatar/mount/MountsInherit.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -131,6 +133,48 @@ TEST_F(MountScreens, TheScreenHidesTheMainMenuAndInheritingOpensInTheGameMenusCh
     holder->removeFromParent();
 }
 
+// A top-up offered for training opens in the mounts' own chain; one offered for evolving opens in the game
+// menu's.
+TEST_F(MountScreens, ATrainingTopUpOpensInTheMountsChainAndAnEvolvingOneInTheGameMenus) {
+    // The chain stands in the game menu beneath its boxes, so that the boxes take their taps.
+    engine::Ref<engine::Node> holder = engine::makeRef<engine::Node>();
+    GameScene::getInstance()->getGameMenu()->addChild(holder.get(), 1);
+    {
+        MenuManage own{holder.get()};
+        own.setMenuController(CMountsUI::getInstance(false));
+        waitForReplies();
+        ASSERT_NE(CMountsUI::getInstance(true), nullptr);
+        const auto rechargeIn = [this](const MenuManage* stack) {
+            runFrames(2);
+            return std::ranges::any_of(findAll<CardRecharge>(), [stack](const CardRecharge* recharge) {
+                return recharge->getControllerMenuManage() == stack;
+            });
+        };
+
+        server.replyTo(0x600F, Packet::refusal(0x6010, "You need gold."));
+        tap("b2");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForReplies();
+        ASSERT_TRUE(waitForConfirm());
+        ASSERT_EQ(confirmText(), "You need gold.");
+        confirm();
+        EXPECT_TRUE(rechargeIn(&own));
+        EXPECT_FALSE(rechargeIn(mainScreenStack()));
+        waitForReplies();
+
+        push(Packet(0x601C, 1).string("Top up to evolve?").u8(1));
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        EXPECT_TRUE(rechargeIn(mainScreenStack()));
+        waitForReplies();
+        closeScreens();
+        own.closeMenu();
+        runFor(0.1);
+    }
+    holder->removeFromParent();
+}
+
 // The screen chooses its own tab and holds it, whatever the layout gives the two tabs.
 TEST_F(MountScreens, TheMountsTabIsChosenAndHeldAndThePetCardsTabIsNot) {
     changeFile(CMountsUI::kLayout, [](std::string document) {
@@ -154,6 +198,15 @@ TEST_F(MountScreens, TheMountsTabIsChosenAndHeldAndThePetCardsTabIsNot) {
     EXPECT_FALSE(mounts.layout().get("button1")->isEnable());
     EXPECT_FALSE(mounts.layout().isChecked("button2"));
     EXPECT_TRUE(mounts.layout().get("button2")->isEnable());
+
+    // Leaving for the pet cards puts the tabs back as they were, so the mounts come back on their own tab.
+    mounts.layout().setChecked("button1", false);
+    tap("button2");
+    waitForReplies();
+    ASSERT_TRUE(runUntil([] { return PetCardUI::getInstance(true) != nullptr; }));
+    ASSERT_EQ(CMountsUI::getInstance(true), &mounts);
+    EXPECT_TRUE(mounts.layout().isChecked("button1"));
+    EXPECT_FALSE(mounts.layout().isChecked("button2")) << "the tap that left does not hold the pet cards tab";
 }
 
 TEST_F(MountScreens, ClosingTheScreenTakesTheRewardHubWithIt) {
@@ -336,10 +389,12 @@ TEST_F(MountsOpen, EachMountOfTheStableIsRiddenInACoatOfItsOwn) {
 TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
     EXPECT_EQ(stateAnchorIn(0), qv::TextAnchor::Center) << "the list starts with its mark centred";
     chooseRow(4);
+    row(4).show("xin");
     tap("b1");
     waitForReplies();
     EXPECT_EQ(server.next(0x6005).u64(), 7001u);
     EXPECT_EQ(stateIn(4), "Riding");
+    EXPECT_FALSE(row(4).isVisible("xin")) << "a ridden mount is new no more";
     EXPECT_EQ(stateAnchorIn(4), qv::TextAnchor::Left) << "riding writes its mark at the left";
     EXPECT_EQ(stateIn(0), "");
     EXPECT_FALSE(screen().getMountsInfo()[0].rides());
@@ -348,6 +403,11 @@ TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
     EXPECT_TRUE(runUntil([this] { return user().getHorse() == kEmbersCoat; }))
         << "the map's rider changes too, to Ember's own coat";
     EXPECT_EQ(screen().getMountsInfo()[0].name, "Frostmane") << "riding does not reorder the list";
+    // Asked for the ridden mount, the screen chooses its row, wherever the list stands.
+    chooseRow(2);
+    EXPECT_EQ(screen().getUpMounts().name, "Ember");
+    EXPECT_EQ(screen().list().GetClickMountsLabel(), 4);
+    chooseRow(4);
 
     tap("b4");
     waitForReplies();
@@ -367,6 +427,10 @@ TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
         EXPECT_EQ(std::ranges::count_if(screen().getMountsInfo(), &MountsInfo::rides), 0) << none;
         EXPECT_EQ(screen().list().getRideMountsTag(), 4) << none;
     }
+    // With none ridden it is the first mount, and the chosen row stays.
+    chooseRow(2);
+    EXPECT_EQ(screen().getUpMounts().name, "Frostmane");
+    EXPECT_EQ(screen().list().GetClickMountsLabel(), 2);
 }
 
 TEST_F(MountsOpen, TheModelTurnsRoundAndTheArrowsSway) {
@@ -429,6 +493,37 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     tap("b2");
     runFor(1);
     EXPECT_EQ(confirmText(), "") << "an empty question asks nothing";
+}
+
+// Riding, fostering, evolving and choosing a row wait for their answer, which takes the wait away, a refusal
+// too.
+TEST_F(MountsOpen, EachAskingButtonWaitsUntilItsAnswerComes) {
+    const struct {
+        const char* button;
+        size_t row;
+        uint16_t request;
+        Packet answer;
+    } cases[] = {
+        {"leixing", 3, 0x6013, Packet(0x6014)},
+        {"b1", 4, 0x6005, Packet::refusal(0x6006, "You cannot ride here.")},
+        {"b4", 0, 0x6005, Packet::refusal(0x6006, "You cannot ride here.")},
+        {"b3", 0, 0x6007, Packet::refusal(0x6008, "")},
+        {"b8", 0, 0x6019, Packet::refusal(0x601A, "Not now.")},
+    };
+    for (const auto& each : cases) {
+        chooseRow(each.row);
+        ASSERT_FALSE(netWaitShown()) << each.button;
+        server.replyTo(each.request, std::vector<Packet>{});
+        if (std::string_view(each.button) == "leixing")
+            tap(*row(each.row).get("leixing"));
+        else
+            tap(each.button);
+        EXPECT_NE(server.next(each.request).type, 0) << each.button;
+        EXPECT_TRUE(netWaitShown()) << each.button;
+        push(each.answer);
+        EXPECT_FALSE(netWaitShown()) << each.button;
+        server.restore(each.request);
+    }
 }
 
 // The price comes after the player has chosen another mount: its OK trains the mount that it is the price of,
