@@ -41,6 +41,17 @@ protected:
         record.attackKind = SingleAttribute::kNeverAttacks;
         return record;
     }
+    /// A monster that goes for the player within 4 tiles, chases to 6, and has the MP for two skills of 20.
+    static SingleAttribute caster() {
+        SingleAttribute record = harmless();
+        record.attackKind = 0;
+        record.aggressive = SingleAttribute::kAggressive;
+        record.aggroRange = 4;
+        record.chaseRange = 6;
+        record.actionValue = 64;
+        record.mp = 50;
+        return record;
+    }
 
     /// Adds a monster of that record to the map, on that tile.
     SingleMonster* addMonster(const SingleAttribute& record, engine::Point tile) {
@@ -174,13 +185,7 @@ TEST_F(LowSynchro, AMonsterThatMayNotAttackHoldsItsGroundBesideThePlayer) {
 
 TEST_F(LowSynchro, AMonsterSpendsItsMpOnSkillsBetweenBlowsAndOneRootedToItsTileNeverStrikes) {
     ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
-    SingleAttribute record = harmless();
-    record.attackKind = 0;
-    record.aggressive = SingleAttribute::kAggressive;
-    record.aggroRange = 4;
-    record.chaseRange = 6;
-    record.actionValue = 64;
-    record.mp = 50;
+    SingleAttribute record = caster();
     const auto withSkill = [](SingleMonster* monster) {
         monster->addSkill(std::make_unique<MonsterSkill>(
             MonsterSkill{.min = 1, .max = 2, .range = 2, .interval = 0.5f, .mp = 20}));
@@ -268,13 +273,7 @@ TEST_F(LowSynchro, AMonsterStrikesBackAtAnotherPlayerUnlessItFightsTheLocalOne) 
 
 TEST_F(LowSynchro, AMonsterUsesASkillOfLongerReachOnlyOnceThePlayerIsWithinItsBlow) {
     ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
-    SingleAttribute record = harmless();
-    record.attackKind = 0;
-    record.aggressive = SingleAttribute::kAggressive;
-    record.aggroRange = 4;
-    record.chaseRange = 6;
-    record.actionValue = 64;
-    record.mp = 50;
+    SingleAttribute record = caster();
     SingleMonster* caster = addMonster(record, {10, 22});
     caster->addSkill(std::make_unique<MonsterSkill>(
         MonsterSkill{.min = 1, .max = 2, .range = 6, .interval = 0.1f, .mp = 20}));

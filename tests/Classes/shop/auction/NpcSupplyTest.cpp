@@ -75,6 +75,21 @@ protected:
         tap("title2");
         waitForReplies();
     }
+    /// The own orders' goods grid, as "bt4" opens it.
+    void openGoods() {
+        openOwnOrders();
+        tap("bt4");
+        waitForReplies();
+    }
+    /// Taps the goods cell of that slot as a player does: its pop-up, or null.
+    ItemDetail* tapGoods(int slot) {
+        ItemShow* cell = board->getGoodsPanel() ? board->getGoodsPanel()->getItemShow(slot) : nullptr;
+        if (!cell)
+            return nullptr;
+        tap(*cell);
+        ItemDetail* popUp = nullptr;
+        return runUntil([&] { return (popUp = findNode<ItemDetail>()) != nullptr; }) ? popUp : nullptr;
+    }
     /// As the goods' pop-up does when the player orders the kind in the grid's first cell.
     void chooseFirstGoods() {
         ASSERT_TRUE(board->getGoodsPanel());
@@ -515,15 +530,9 @@ TEST_F(SupplyBoard, AnOrdersLevelIsTheOneItsItemsDetailGives) {
 
 TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     openBoard();
-    openOwnOrders();
-    tap("bt4");
-    waitForReplies();
-    ASSERT_TRUE(board->getGoodsPanel());
-    ItemShow* firstGoods = board->getGoodsPanel()->getItemShow(0);
-    ASSERT_TRUE(firstGoods);
-    tap(*firstGoods);
-    engine::Ref<ItemDetail> popUp;
-    ASSERT_TRUE(runUntil([&] { return (popUp = findNode<ItemDetail>()) != nullptr; }));
+    openGoods();
+    const engine::Ref<ItemDetail> popUp(tapGoods(0));
+    ASSERT_TRUE(popUp);
     waitForReplies();
     runFor(0.6);
     ASSERT_TRUE(NpcSupply::display);
@@ -684,16 +693,10 @@ TEST_F(SupplyBoard, AnUnaskedQuickSearchReplyLeavesItsRowsToTheWholeBoard) {
 // The goods' pop-up that a quick search hides stays hidden when its detail comes only after the search.
 TEST_F(SupplyBoard, APopUpHiddenByAQuickSearchStaysHiddenWhenItsDetailComesLate) {
     openBoard();
-    openOwnOrders();
-    tap("bt4");
-    waitForReplies();
-    ASSERT_TRUE(board->getGoodsPanel());
-    ItemShow* firstGoods = board->getGoodsPanel()->getItemShow(0);
-    ASSERT_TRUE(firstGoods);
+    openGoods();
     server.replyTo(0x400E, std::vector<Packet>{});
-    tap(*firstGoods);
-    engine::Ref<ItemDetail> popUp;
-    ASSERT_TRUE(runUntil([&] { return (popUp = findNode<ItemDetail>()) != nullptr; }));
+    const engine::Ref<ItemDetail> popUp(tapGoods(0));
+    ASSERT_TRUE(popUp);
     ASSERT_TRUE(NpcSupply::display);
     const uint32_t kind = NpcSupply::display->templateId;
 
@@ -974,18 +977,10 @@ TEST_F(SupplyBoard, TheFormTakesNumbersOnceFilledAndItsGoodsAndEvaluationFollowT
 // As a player orders: a goods cell, its pop-up's order button, the two keypads, and the action button.
 TEST_F(SupplyBoard, AnOrderIsPublishedFromTheGoodsCellThroughTheKeypads) {
     openBoard();
-    openOwnOrders();
-    tap("bt4");
-    waitForReplies();
-    ASSERT_TRUE(board->getGoodsPanel());
-    ItemShow* firstGoods = board->getGoodsPanel()->getItemShow(0);
-    ASSERT_TRUE(firstGoods);
-    tap(*firstGoods);
-    ItemDetail* popUp = nullptr;
-    ASSERT_TRUE(runUntil([&] {
-        popUp = findNode<ItemDetail>();
-        return popUp && popUp->getDetail() && popUp->isVisible();
-    }));
+    openGoods();
+    ItemDetail* popUp = tapGoods(0);
+    ASSERT_TRUE(popUp);
+    ASSERT_TRUE(runUntil([&] { return popUp->getDetail() && popUp->isVisible(); }));
     runFor(0.6);
     ASSERT_TRUE(NpcSupply::display);
     const uint32_t kind = NpcSupply::display->templateId;
