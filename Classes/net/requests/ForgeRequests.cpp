@@ -96,10 +96,8 @@ void SendHandler::getFashionCompDetailByUnitId(UnitIdRef fashionItem, uint8_t so
 
 void SendHandler::getFashionCompDetailByTempId(UnitIdRef fashionItem, uint8_t source, int32_t templateId,
                                                uint8_t kind) {
-    // The template stands where an item id would, in its low four bytes, and the last four are zero for any
-    // template: the message names a 32-bit template there, so a sign-extended id with its top bit set would
-    // name one that does not exist.
-    send(msg::GetFashionCompDetail, fashionItem, source, uint64_t{static_cast<uint32_t>(templateId)}, kind);
+    // The template stands where an item id would, widened to eight bytes with its sign.
+    send(msg::GetFashionCompDetail, fashionItem, source, int64_t{templateId}, kind);
 }
 
 void SendHandler::gemChangeInfo(uint32_t gemTemplateId) {

@@ -197,7 +197,7 @@ TEST_F(SocketControllerTest, BuildersWriteTheirCountsConditionsAndConstants) {
         {[&] { S::getFashionCompDetailByTempId(a, 3, 1234, 0); }, 0x5F16,
          "a1a2a3a4a5a6a7a8 03 d204000000000000 00"},
         {[&] { S::getFashionCompDetailByTempId(a, 3, int32_t(0xFFFFFFFE), 1); }, 0x5F16,
-         "a1a2a3a4a5a6a7a8 03 feffffff00000000 01"},
+         "a1a2a3a4a5a6a7a8 03 feffffffffffffff 01"},
         {[&] { S::UpMounts(0x0102'0304'0506'0708); }, 0x6005, "0807060504030201"},
         {[&] { S::reqSoulStoneEnhance(3, 1, materials); }, 0x6715, "0300 01 0200 0700 0900"},
         {[&] { S::bolldsoulGuide(); }, 0x6112, "05"},
