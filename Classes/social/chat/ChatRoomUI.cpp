@@ -357,6 +357,7 @@ void ChatRoomUI::showMessage() {
     pane->removeAllComponent();
     pane->setDragThreshold(5);
     contentHeight_ = 0;
+    lastContentHeight_ = 0;
     undrawn_ = copies_.size();
     const float fill = pane->getContentSize().height * kFillShare;
     // From the newest up: each older line goes above what is there.
@@ -401,9 +402,10 @@ void ChatRoomUI::roomToBottom() {
         return;
     pane->resetBounds();
     const qv::Rectangle2D port = pane->getViewPortRect();
-    if (pane->getEdgeOfBottom() > kReadingOlder)
-        pane->lookAt(port.x, port.y + (contentHeight_ - lastContentHeight_));
-    else
+    // The list grows downwards, so the lines above its new ones keep their place in it: the distance to
+    // the bottom before the growth tells whether the player reads older lines, and the view then stays.
+    const float growth = contentHeight_ - lastContentHeight_;
+    if (pane->getEdgeOfBottom() - growth <= kReadingOlder)
         pane->lookAt(port.x, std::max(0.0f, contentHeight_ - port.height));
     lastContentHeight_ = contentHeight_;
 }
@@ -675,25 +677,16 @@ void ChatRoomUI::onTouchFromUEComp(const std::string& name, qv::UICompoment* com
         openScreenAbove(*this, menu);
         const engine::Point at = component->convertToWorldSpace({0, 0});
         menu->setXY({at.x, at.y + kMenuBelow});
-        insertMenu_ = menu;
     }
 }
 
 void ChatRoomUI::itemAction(ui::UIComponent* /*source*/, ui::ActionEvent* event) {
+    // The menu stays open under the picker: a touch beside it closes it.
     const std::string command = event->name();
     if (command == kInsertItem)
         openSelectItem();
     else if (command == kInsertFace)
         openScreenAbove(*this, SelectFace::node());
-    else
-        return;
-    // The menu stays open for choices that its opener carries out. It goes now, and the picker that opened
-    // above it stays.
-    if (insertMenu_) {
-        insertMenu_->setClosedOnly(true);
-        insertMenu_->setClosedEvent();
-    }
-    insertMenu_.reset();
 }
 
 void ChatRoomUI::textLink(const std::string& link, engine::Point worldPoint) {

@@ -24,7 +24,6 @@ namespace quivane {
 
 struct CHAT_MESSAGE;
 class ChatRecordingUI;
-class FunctionMenu;
 class PetCardListResponse;
 class TextInputUI;
 class VoiceRoomShow;
@@ -153,7 +152,6 @@ private:
     int lastStopDistance_ = 0;
     std::vector<VoiceRoomShow*> autoVoices_;
     std::unique_ptr<PetCardListResponse> petCards_;
-    engine::Ref<FunctionMenu> insertMenu_; ///< The "expression" menu while it is open.
 };
 
 } // namespace quivane

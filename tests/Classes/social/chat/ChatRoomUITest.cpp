@@ -7,12 +7,15 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchChat.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/messages/chat.h"
 #include "Classes/net/messages/item.h"
 #include "Classes/net/messages/player.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
@@ -212,7 +215,64 @@ TEST_F(ChatWindow, OlderLinesAreDrawnOneAFrameOnceThePlayerHasScrolledUpToThem) 
     EXPECT_EQ(window.undrawnCount(), undrawn - 1) << "only before a frame is drawn";
 }
 
-TEST_F(ChatWindow, AChoiceOfTheInsertMenuLeavesItsPickerOpenUntilATouchBesideIt) {
+TEST_F(ChatWindow, ANewLineKeepsTheListAtItsBottomOrLeavesTheOlderLinesThePlayerReadsInPlace) {
+    for (int number = 0; number < 40; ++number)
+        line(CHAT_CHANNEL_PRIVATE, "line " + std::to_string(number));
+    ChatRoomUI& window = openWindow(1);
+    qv::UIScrollView* list = LayoutView(window.getSurface()).scrollView("lk1");
+    ASSERT_TRUE(list);
+    const auto atBottom = [&] { return std::abs(list->getEdgeOfBottom()) < 1; };
+    EXPECT_TRUE(atBottom()) << "the window opens on the newest line";
+
+    for (const char* words : {"news one", "news two"}) {
+        line(CHAT_CHANNEL_PRIVATE, words);
+        runFrames(1);
+        EXPECT_TRUE(atBottom()) << words;
+        const auto shown = findText(words);
+        ASSERT_TRUE(shown) << words;
+        EXPECT_LE(shown->rect.maxY(), viewRect(*list).maxY() + 1) << "the new line shows whole";
+    }
+
+    // Scrolled up to older lines, the lines in sight stay where they are.
+    const qv::Rectangle2D port = list->getViewPortRect();
+    list->lookAt(port.x, port.y - port.height, false);
+    runFrames(1);
+    const auto before = findText("line 36");
+    ASSERT_TRUE(before);
+    line(CHAT_CHANNEL_PRIVATE, "news three");
+    runFrames(1);
+    const auto after = findText("line 36");
+    ASSERT_TRUE(after);
+    EXPECT_FLOAT_EQ(after->rect.minY(), before->rect.minY());
+    EXPECT_GT(list->getEdgeOfBottom(), 24);
+
+    // A tab that rebuilds the list starts it at its newest line again.
+    tap("z1");
+    runFrames(2);
+    EXPECT_EQ(window.filterTab(), 0);
+    EXPECT_TRUE(atBottom());
+}
+
+TEST_F(ChatWindow, ClosingTheWindowClosesTheRewardHubAndEndsThePrivateBlink) {
+    ASSERT_TRUE(MainUI::getInstance());
+    const engine::Node& button =
+        *MainUI::getInstance()->getTouchChat()->getChildByTag(TouchChat::kChatButtonTag);
+    line(CHAT_CHANNEL_PRIVATE, "psst");
+    ASSERT_NE(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
+    openScreen(GetRewardMainUI::create(3));
+    runFrames(2);
+    ASSERT_TRUE(GetRewardMainUI::getInstance());
+    // As a screen that offers a private chat opens it: on its own stack, above what is there.
+    openScreen(ChatRoomUI::node(1));
+    runFrames(2);
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(ChatRoomUI::getInstance(), nullptr);
+    EXPECT_EQ(GetRewardMainUI::getInstance(), nullptr);
+    EXPECT_EQ(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
+}
+
+TEST_F(ChatWindow, AChoiceOfTheInsertMenuOpensItsPickerAboveTheMenuWhichStaysUntilATouchBesideIt) {
     openWindow();
     tap("expression");
     runFrames(2);
@@ -227,18 +287,24 @@ TEST_F(ChatWindow, AChoiceOfTheInsertMenuLeavesItsPickerOpenUntilATouchBesideIt)
     ASSERT_EQ(entries().size(), 2u);
     tap(entries()[1].rect.centre()); // "insertFace"
     runFrames(3);
-    EXPECT_TRUE(entries().empty());
     EXPECT_TRUE(isShown("usertag"));
     tap("usertag");
     EXPECT_FALSE(ChatRoomUI::getInstance()->rawInput().empty());
     EXPECT_TRUE(isShown("usertag")) << "the picker waits for more faces";
 
-    // A tap beside the picker lands on its cover, which closes it; the next "Send" sends.
+    // A tap beside the picker lands on its cover, which closes it; the menu is still there beneath.
     const size_t before = ChatRoomUI::getInstance()->copyCount();
     tap("speak");
     runFrames(2);
     EXPECT_FALSE(isShown("usertag"));
+    EXPECT_EQ(entries().size(), 2u) << "choosing an entry leaves the menu open";
     EXPECT_FALSE(ChatRoomUI::getInstance()->rawInput().empty()) << "the tap went to the cover";
+
+    // The next tap beside the menu closes it; the one after that reaches "Send".
+    tap("speak");
+    runFrames(2);
+    EXPECT_TRUE(entries().empty());
+    EXPECT_FALSE(ChatRoomUI::getInstance()->rawInput().empty()) << "the tap went to the menu";
     tap("speak");
     EXPECT_NE(echoed(before), nullptr);
     EXPECT_TRUE(ChatRoomUI::getInstance()->rawInput().empty());
