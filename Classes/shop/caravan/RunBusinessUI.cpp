@@ -103,7 +103,7 @@ void RunBusinessUI::showRunBusinessUIItem() {
         // Each card's tag is its place in the line, the template's too.
         cards_.retag(index, int(index));
         place(card.root(), uprightSprite(cardPicture(index)));
-        place(card.root(), uprightSprite(mapPicture(int(routes_[index].id))));
+        place(card.root(), uprightSprite(mapPicture(routes_[index].id)));
     }
     cards_.finish();
     drawFirstItem(0);
@@ -117,13 +117,13 @@ void RunBusinessUI::drawFirstItem(int index) {
     layout_.setText(kTime, UtilExt::secondToString(int(route.time), TimeUnit::Minutes), rgb::kGreen);
     layout_.empty(kDescription);
     layout_.setMarkup(kDescription, route.description, kDescriptionColor);
-    mark(size_t(index), int(route.id) - 1);
+    mark(size_t(index), route.id - 1);
 }
 
 void RunBusinessUI::drawCurrentChooseItem(int index, int routeNumber) {
     drawFirstItem(index);
     for (size_t card = 0; card < routes_.size(); ++card) {
-        const int own = int(routes_[card].id);
+        const int own = routes_[card].id;
         mark(card, own == routeNumber ? routeNumber - 1 : own);
     }
 }
@@ -140,7 +140,7 @@ void RunBusinessUI::choose(int32_t tag) {
         return;
     RunBusinessItem& route = routes_[size_t(tag)];
     route.selected = !route.selected;
-    drawCurrentChooseItem(tag, int(route.id));
+    drawCurrentChooseItem(tag, route.id);
 }
 
 void RunBusinessUI::start() {
