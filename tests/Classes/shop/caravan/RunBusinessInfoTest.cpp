@@ -3,10 +3,15 @@
 
 #include "Classes/shop/caravan/RunBusinessInfo.h"
 
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/unit/player/User.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -102,6 +107,40 @@ TEST_F(CaravanLook, TheOwnCaravanCannotBeRobbedAndTheTimeRunsOut) {
     EXPECT_FALSE(isShown("3"));
 }
 
+TEST_F(CaravanLook, TheLookStaysHiddenUntilItsAnswerAndThenShowsTheOwnersPortrait) {
+    auto* screen = RunBusinessInfo::node(2001, 1);
+    openScreen(screen);
+    EXPECT_FALSE(screen->isVisible()) << "nothing to show before the answer";
+    EXPECT_TRUE(isNetWaiting());
+    server.replyTo(0x6A08, look(0, 90, 900));
+    waitForReplies();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(isNetWaiting());
+    qv::UICompoment* portrait = LayoutView(screen->getSurface()).get("zytb");
+    ASSERT_TRUE(portrait);
+    std::vector<engine::Sprite*> pictures;
+    for (engine::Node* child : portrait->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+            pictures.push_back(sprite);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_THAT(pictures[0]->getTexture()->getPath(), testing::HasSubstr("big_picture/bui/pro/11.png"));
+    EXPECT_LT(pictures[0]->getScaleY(), 0);
+    const engine::Size room = portrait->getContentSize();
+    EXPECT_EQ(pictures[0]->getPosition(), engine::Point(room.width / 2, room.height / 2));
+}
+
+TEST_F(CaravanLook, ATakenUpRobberyLeavesTheLookOpen) {
+    RunBusinessInfo* screen = open(look(0, 90, 900));
+    server.replyTo(0xD083, Packet(0xD084));
+    tap("ksps");
+    waitForReplies();
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(warningLine(), "");
+    runFrames(2);
+    EXPECT_FALSE(screen->getClosed());
+    EXPECT_TRUE(isShown("ksps"));
+}
+
 TEST_F(CaravanLook, ARobberyIsAskedAndARefusedLookCloses) {
     open(look(0, 90, 900));
     server.replyTo(0xD083, Packet::refusal(0xD084, "The guards drive you off."));
@@ -115,6 +154,7 @@ TEST_F(CaravanLook, ARobberyIsAskedAndARefusedLookCloses) {
 
     open(Packet::refusal(0xD081, "That caravan has arrived."));
     EXPECT_EQ(warningLine(), "That caravan has arrived.");
+    EXPECT_FALSE(isNetWaiting());
     runFrames(2);
     EXPECT_TRUE(findNode<RunBusinessInfo>() == nullptr || findNode<RunBusinessInfo>()->getClosed());
 }
