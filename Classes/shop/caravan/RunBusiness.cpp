@@ -255,8 +255,9 @@ void RunBusiness::showRunBusinessMsg() {
     for (const std::string& line : messages_)
         lines += "<p>" + line + "</p>";
     auto* block = TextShow::node(int(news->getContentSize().width));
-    block->addText(lines, qv::TextAnchor::Left);
-    block->setPosition(0, 10);
+    block->addText(colored(lines, rgb::kBlack), qv::TextAnchor::Left);
+    const qv::Rectangle2D used = news->getUsedLocalBounds();
+    block->setPosition(0, used.y + used.height + 10);
     news->addComponent(block);
     news->resetBounds();
 }

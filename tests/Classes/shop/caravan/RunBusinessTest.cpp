@@ -4,11 +4,14 @@
 #include "Classes/shop/caravan/RunBusiness.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/instance/tower/TOFContentTip.h"
 #include "Classes/shop/caravan/RunBusinessInfo.h"
 #include "Classes/shop/caravan/RunBusinessResult.h"
 #include "Classes/shop/caravan/RunBusinessUI.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/Controls.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -85,6 +88,25 @@ TEST_F(CaravanTrack, CartsTakeTheirLanesAndPlacesAndOthersLeaveOnArrival) {
 
     runFor(151);
     EXPECT_EQ(cart(0), nullptr);
+}
+
+TEST_F(CaravanTrack, TheNewsIsOneBlackBlockOfItsLinesInOrderBelowWhatThePaneHolds) {
+    Packet state =
+        Packet(0x6A02).u8(80).u32(0).u32(0).u8(2).string("Rook set out.").string("Mira was robbed.");
+    ASSERT_NE(open(state.u16(0)), nullptr);
+    qv::UIScrollView* news = layout().scrollView("xx");
+    ASSERT_NE(news, nullptr);
+    std::vector<TextShow*> blocks;
+    for (engine::Node* child : news->getComponents())
+        if (auto* block = dynamic_cast<TextShow*>(child))
+            blocks.push_back(block);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0]->getPositionY(), 10);
+    EXPECT_EQ(blocks[0]->getPositionX(), 0);
+    const std::string shown = blocks[0]->displayedText();
+    ASSERT_NE(shown.find("Rook set out."), std::string::npos);
+    EXPECT_LT(shown.find("Rook set out."), shown.find("Mira was robbed."));
+    EXPECT_EQ(blocks[0]->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFF000000u) << "black";
 }
 
 TEST_F(CaravanTrack, ANewStateTakesEveryCartOfTheLastOffTheTrack) {
