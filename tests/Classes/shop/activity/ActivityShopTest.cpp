@@ -2,12 +2,14 @@
 // offers bought until they are sold out.
 
 #include "Classes/shop/activity/ActivityShop.h"
+#include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
@@ -237,6 +239,81 @@ TEST_F(ActivityShopTest, ANewListRedrawsTheOpenShop) {
     push(offers(7));
     EXPECT_TRUE(page(0).isVisible("mingcheng3"));
     EXPECT_TRUE(page(0).isVisible("buy6"));
+}
+
+/// Offers of the dragon egg for gold, each with those two bounds.
+Packet boundedOffers(const std::vector<std::pair<uint32_t, uint32_t>>& bounds) {
+    Packet packet(0x7D01);
+    packet.u32(90000).u32(0).u8(uint8_t(bounds.size()));
+    uint32_t id = 0;
+    for (const auto& [first, second] : bounds) {
+        packet.u32(++id).u8(1).u32(3).u8(0).u32(0).u32(0).u32(0).u8(1);
+        sample::writeItem(packet.u32(first).u32(second), kEgg);
+    }
+    return packet;
+}
+
+TEST_F(ActivityShopTest, AnOffersBoundsFollowItsNameAndTheBoxAsksInItsCurrencyAndQuality) {
+    push(boundedOffers({{10, 0}, {0, 30}, {10, 30}, {0, 0}}));
+    ASSERT_TRUE(shop());
+    EXPECT_EQ(page(0).textOf("mingcheng1"), "Dragon egg (from 10)");
+    EXPECT_EQ(page(0).textOf("mingcheng2"), "Dragon egg (up to 30)");
+    EXPECT_EQ(page(0).textOf("mingcheng3"), "Dragon egg (10 to 30)");
+    EXPECT_EQ(page(0).textOf("mingcheng4"), "Dragon egg");
+    EXPECT_TRUE(page(0).isVisible("goldimage1"));
+    EXPECT_FALSE(page(0).isVisible("diamondimage1"));
+
+    // Four of the gold offer: the box names the gold picture, four times the price and the egg in its
+    // quality's colour. Cancelling it asks again next time.
+    GameSetData::getInstance()->setCheck(true);
+    buy("buy4", "4");
+    EXPECT_THAT(confirmText(), HasSubstr("12"));
+    const TextShow* shown = nullptr;
+    for (const TextShow* view : findAll<TextShow>())
+        shown = view->displayedText() == confirmText() ? view : shown;
+    ASSERT_TRUE(shown);
+    const qv::AttributedString& asked = shown->getLayer()->getText();
+    const std::u32string characters = asked.toWString();
+    const size_t name = characters.find(U"Dragon egg");
+    ASSERT_NE(name, std::u32string::npos);
+    EXPECT_EQ(asked.attributeAt(name).color.toARGB(), 0xFFEB6100u) << "the egg's quality colour";
+    bool goldPicture = false;
+    for (size_t index = 0; index < characters.size(); ++index)
+        goldPicture = goldPicture || asked.attributeAt(index).img == "txtimg/jb.png";
+    EXPECT_TRUE(goldPicture);
+    cancel();
+    runFrames(2);
+    EXPECT_FALSE(GameSetData::getInstance()->getCheck());
+    EXPECT_FALSE(server.received(0x7D02));
+}
+
+TEST_F(ActivityShopTest, TheIndicatorsStandThirtyApartAboutTheStripsCentreAndPagesPastFourGetCopies) {
+    push(offers(13));
+    ASSERT_TRUE(shop());
+    ASSERT_EQ(shop()->indicatorCount(), 3u);
+    const LayoutView view(shop()->getSurface());
+    const float centre = view.sizeOf("nk1").width / 2 - 19;
+    const auto leftOf = [&](const char* name) { return view.get(name)->getPositionX(); };
+    EXPECT_FLOAT_EQ(leftOf("but6"), centre - 30);
+    EXPECT_FLOAT_EQ(leftOf("but7"), centre);
+    EXPECT_FLOAT_EQ(leftOf("but8"), centre + 30);
+    EXPECT_FALSE(view.get("but9")->isVisible());
+
+    push(offers(25));
+    ASSERT_EQ(shop()->indicatorCount(), 5u);
+    std::vector<int> tags;
+    const engine::Node* added = nullptr;
+    for (engine::Node* child : view.get("nk1")->getChildren())
+        if (auto* indicator = dynamic_cast<qv_uiedit::UEComponent*>(child);
+            indicator && indicator->isVisible()) {
+            tags.push_back(indicator->getEditUserTag());
+            added = indicator;
+        }
+    EXPECT_EQ(tags, (std::vector<int>{1, 2, 3, 4, 5}));
+    ASSERT_TRUE(added);
+    tap(*added);
+    runFor(1);
+    EXPECT_EQ(shownPage(), 4) << "the added indicator turns to the fifth page";
 }
 
 TEST_F(ActivityShopTest, TheTimeLeftGoesDownToTheHourOnlyPastADay) {
