@@ -31,6 +31,13 @@ TEST_F(ClaimRequests, TheSignInAndOnLineClaimsOpenTheWaitAsTheySend) {
         EXPECT_EQ(netWaitShown(), waits);
         EXPECT_EQ(TopMessage::msgId, waits ? TopMessage::kNoMessage : 0);
         EXPECT_EQ(server.next(type).type, type);
+        if (!waits)
+            continue;
+        // The wait is the usual one, which only its time ends here.
+        runFor(TopMessage::kDefaultWaitSeconds - 1);
+        EXPECT_TRUE(netWaitShown());
+        runFor(1.5);
+        EXPECT_FALSE(netWaitShown());
     }
 }
 

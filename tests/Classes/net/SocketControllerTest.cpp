@@ -202,6 +202,7 @@ TEST_F(SocketControllerTest, BuildersWriteTheirCountsConditionsAndConstants) {
         {[&] { S::reqSoulStoneEnhance(3, 1, materials); }, 0x6715, "0300 01 0200 0700 0900"},
         {[&] { S::bolldsoulGuide(); }, 0x6112, "05"},
         {[&] { S::getRewardItemInfo(5, 2); }, 0x5306, "05000000 02000000"},
+        {[&] { S::getRewardItemInfo(5, 0xF0); }, 0x5306, "05000000 f0000000"},
         {[&] { S::getHuoDongList(0x3C04); }, 0x3C04, ""},
         {[&] { S::addPlayerList("Ann", 1); }, 0x2200, "01 00000000 0300416e6e45 01"},
         {[&] { S::addPlayerList(9, 2); }, 0x2200, "00 09000000 000045 02"},

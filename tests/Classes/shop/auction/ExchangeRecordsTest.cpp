@@ -28,6 +28,7 @@ TEST(ExchangeList, ReadsEachOfferWholeAndAnEmptyPageKeepsItsFigures) {
     EXPECT_EQ(last.diamonds, 264u);
     EXPECT_EQ(last.seconds, 600u);
     EXPECT_EQ(last.mark, 0);
+    EXPECT_EQ(page.offers[1].mark, 1);
     EXPECT_EQ(last.id, UnitId(sample::makeId(9, 254).data()));
     EXPECT_NE(page.offers[0].id, last.id);
 }

@@ -15,10 +15,11 @@ using sample::Packet;
 
 /// A goods of quality 3, corner mark 2 and icon 55 with one content, or none, and the given pieces, priced
 /// 70000 before and 900 after a reduction. The bytes that lie between those fields differ from them.
+/// `flags` is the byte of the unnamed flag and of the stackable one.
 Packet& goods(Packet& packet, uint16_t id, uint8_t tryOn, std::vector<std::array<int, 3>> pieces,
-              bool withContent = true) {
+              bool withContent = true, uint8_t flags = 1) {
     packet.u16(id).string("Silk robe").u8(3).string("Tag").u8(6).u32(70000).u32(900).u8(7).u8(2).u16(55);
-    packet.u8(1).u16(9);
+    packet.u8(flags).u16(9);
     if (withContent)
         packet.u16(1).u32(4040).string("Note").u16(33);
     else
@@ -26,14 +27,14 @@ Packet& goods(Packet& packet, uint16_t id, uint8_t tryOn, std::vector<std::array
     packet.u8(tryOn).u16(uint16_t(pieces.size()));
     for (const auto& [slot, look, shown] : pieces)
         packet.u8(uint8_t(slot)).u16(uint16_t(look)).u8(uint8_t(shown));
-    return packet.u8(1).u32(12).u16(uint16_t(-8));
+    return packet.u8(flags).u32(12).u16(uint16_t(-8));
 }
 
 TEST(MallMessages, AGoodsIsReadWholeWithItsContentsAndPieces) {
     Packet packet(0x4E03);
     packet.u16(14).string("Fashion").u16(2);
     goods(packet, 7, SHOPDETAIL::kSuit, {{13, 301, 1}, {14, 302, 0}});
-    goods(packet, 8, SHOPDETAIL::kMount, {{0, 5, 1}});
+    goods(packet, 8, SHOPDETAIL::kMount, {{0, 5, 1}}, true, 2);
 
     ShoppingDetailResponse area;
     ASSERT_TRUE(readsWhole(area, packet));
@@ -64,6 +65,9 @@ TEST(MallMessages, AGoodsIsReadWholeWithItsContentsAndPieces) {
     EXPECT_TRUE(suit.stackable);
     EXPECT_EQ(suit.shownNumber, 12u);
     EXPECT_EQ(int16_t(area.goods(1).riderOffset), -8);
+    // The unnamed flag is set by a 1 alone, where any byte but 0 lets the goods stack.
+    EXPECT_FALSE(area.goods(1).flag);
+    EXPECT_TRUE(area.goods(1).stackable);
 
     // A goods without contents reads none, and the next goods follows it.
     Packet empty(0x4E03);
@@ -113,7 +117,7 @@ TEST(MysteryShopMessages, TheContentHoldsItsGoodsOrNone) {
     Packet packet(0x7B01);
     packet.u8(2).u32(3725).u32(50).u8(2);
     sample::writeItem(packet.u8(0).u32(120).u8(0), ring);
-    sample::writeItem(packet.u8(1).u32(8000).u8(1), ring);
+    sample::writeItem(packet.u8(1).u32(8000).u8(2), ring);
 
     MySteryShopResponse shop;
     ASSERT_TRUE(readsWhole(shop, packet));
