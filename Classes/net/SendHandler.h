@@ -256,7 +256,7 @@ public:
     static void composeEquipDetail(int32_t recipeNumber);
 
     /// `second` may be null.
-    static void composeEquip(UnitIdRef main, UnitIdRef second, uint8_t place);
+    static void composeEquip(UnitIdRef main, UnitIdRef second, uint8_t option);
     static void equipDecompose(UnitIdRef item);
     static void ceRemoveGem(UnitIdRef item, uint8_t socketIndex);
 

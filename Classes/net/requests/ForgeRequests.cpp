@@ -60,9 +60,9 @@ void SendHandler::composeEquipDetail(int32_t recipeNumber) {
     send(msg::ComposeEquipDetail, recipeNumber);
 }
 
-void SendHandler::composeEquip(UnitIdRef main, UnitIdRef second, uint8_t place) {
+void SendHandler::composeEquip(UnitIdRef main, UnitIdRef second, uint8_t option) {
     const uint8_t hasSecond = second ? 1 : 0;
-    send(msg::ComposeEquip, main, hasSecond, onlyIf(hasSecond, second), place);
+    send(msg::ComposeEquip, main, hasSecond, onlyIf(hasSecond, second), option);
 }
 
 void SendHandler::equipDecompose(UnitIdRef item) {

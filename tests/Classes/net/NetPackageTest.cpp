@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <optional>
+
 namespace quivane {
 namespace {
 
@@ -97,15 +100,34 @@ struct Listener : NetPackageListener {
 
 TEST(PackageListeners, EachReadsTheWholeBodyOnce) {
     std::vector<int> seen;
-    const auto note = [&](NetPackage& package) { seen.push_back(package.popU8()); };
+    std::vector<int> results;
+    const auto note = [&](NetPackage& package) {
+        seen.push_back(package.popU8());
+        results.push_back(package.getResult());
+    };
     Listener first(note);
     Listener second(note);
     SendHandler::addPackageListener(kType, &first);
-    SendHandler::checkPackages(*received("07"));
+    SendHandler::addPackageListener(kType + 1, &second);
+    const auto package = received("07", kType, 5);
+    SendHandler::checkPackages(*package);
+    EXPECT_EQ(package->remaining(), 1u);
     SendHandler::checkPackages(*received("08", kType + 1));
     SendHandler::removePackageListener(kType, &first);
     SendHandler::checkPackages(*received("09"));
-    EXPECT_THAT(seen, ElementsAre(7, 7, 9));
+    SendHandler::removePackageListener(kType, &second);
+    SendHandler::checkPackages(*received("0a"));
+    EXPECT_THAT(seen, ElementsAre(7, 7, 8, 9));
+    EXPECT_THAT(results, ElementsAre(5, 5, 0, 0));
+}
+
+TEST(PackageListeners, AreVisitedByTheirAddressNotByWhenTheyCame) {
+    std::vector<int> order;
+    std::array<std::optional<Listener>, 3> slots;
+    for (const int index : {2, 0, 1})
+        slots[index].emplace([&order, index](NetPackage&) { order.push_back(index); });
+    SendHandler::checkPackages(*received(""));
+    EXPECT_THAT(order, ElementsAre(0, 1, 2));
 }
 
 TEST(PackageListeners, ThoseThatLeaveDuringADispatchLetTheOthersHearIt) {

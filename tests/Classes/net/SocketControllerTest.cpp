@@ -188,6 +188,7 @@ TEST_F(SocketControllerTest, BuildersWriteTheirCountsConditionsAndConstants) {
         {[&] { S::reqKoreaComment(); }, 0x3C10, "01000000 04030201"},
         {[&] { S::userMove(1, 2, 3, 4, 2, 5, -1); }, 0x9100, "0100 0200 0300 04 0500 ffff", 2},
         {[&] { S::userAttack(9, nullptr); }, 0x9102, "0000000000000000 09000000"},
+        {[&] { S::useItemFast(4, nullptr); }, 0x3402, "04 0000000000000000"},
         {[&] { S::getRoots(1, 0, -1); }, 0x9300, "0100 00 0000 ffff"},
         {[&] { S::getRoots(1, 5, 0); }, 0x9300, "0100 01 0500 0000"},
         {[&] { S::notifyCurrentRes(resources); }, 0x9012, "02000000 05000000 ffffffff"},
