@@ -9,6 +9,8 @@
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
@@ -57,6 +59,9 @@ TEST_F(GuildDeclaration, TheLeaderEditsItAndTheServersCopyReplacesTheText) {
     EXPECT_TRUE(showsText("37/200"));
     EXPECT_FALSE(isShown("shuoming"));
     saveScreenshot("guild_declaration");
+    const auto* input = LayoutView(page->getSurface()).get<qv_uiedit::UETextInput>("srwz");
+    ASSERT_TRUE(input && input->getTextField());
+    EXPECT_FALSE(input->getTextField()->isEnable()) << "the layout's own input takes no typing";
     // The field, as wide as the canvas less 10, stands at (5, 5) in its view, which stands at (5, 10).
     const engine::Node* canvas = LayoutView(page->getSurface()).get("nrk");
     const auto* field = findNode<ComboxTextInputArea>();
