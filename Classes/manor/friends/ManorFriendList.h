@@ -4,7 +4,7 @@
 // and a mark when the friend's fields want water; touching a row visits that friend's manor. Pages come from
 // the server, fifty friends at a time.
 
-#include "engine/scene/Node.h"
+#include "quivanelab/g2d/QVNode.h"
 #include "quivanelab/uiedit/widget/UIBufferList.h"
 #include "quivanelab/uiedit/widget/UIListItem.h"
 
@@ -59,7 +59,7 @@ private:
     engine::Node* helpMark_ = nullptr;
 };
 
-class ManorFriendList : public engine::Node, private ui::PageRequest {
+class ManorFriendList : public qv::QVNode, private ui::PageRequest {
 public:
     /// The layout makes the rows and hears the page buttons; it outlives the list.
     static ManorFriendList* node(const Layout& layout);
