@@ -277,6 +277,15 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
     tap("upbutton");
     waitForReplies();
 
+    // A friend whose fields want water carries the help mark on his row.
+    const auto helpMarked = [this](uint32_t friendId) {
+        const ManorFriendListItem* row = manor().friendList()->searchFriendWithRoleId(friendId);
+        return row && LayoutView(row->getContentNode()).isVisible("f11");
+    };
+    ASSERT_TRUE(helpMarked(2001));
+    ASSERT_TRUE(helpMarked(2003)) << "Dara";
+    EXPECT_FALSE(helpMarked(2002)) << "Corwin's fields are tended";
+
     visit("Brenna");
     EXPECT_EQ(server.next(0x6304).u32(), 2001u);
     EXPECT_EQ(textOf("hyname"), "Brenna");
@@ -297,6 +306,9 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
     saveScreenshot("manor_friend_time_cut");
     auto* row = manor().friendList()->searchFriendWithRoleId(2001);
     ASSERT_NE(row, nullptr);
+
+    EXPECT_FALSE(helpMarked(2001)) << "no field of Brenna's wants water any more";
+    EXPECT_TRUE(helpMarked(2003)) << "only the friend watered loses the mark";
 
     tap("button3");
     waitForReplies();
