@@ -61,7 +61,8 @@ int main() {
     bench::InWorld game([](sample::Realm&) {});
     if (!game.isReady())
         return 1;
-    auto* market = quivane::NpcMarket::node(quivane::UnitId(), quivane::mainScreenStack());
+    const quivane::UnitId nobody;
+    auto* market = quivane::NpcMarket::node(&nobody, quivane::mainScreenStack());
     if (!market)
         return 1;
     quivane::openScreen(market);

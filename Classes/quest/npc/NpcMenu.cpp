@@ -332,7 +332,7 @@ void NpcMenu::onFunction(int function) {
     case kWarehouse:
         return openWarehouse();
     case kMarket:
-        return innerStack_->setMenuController(NpcMarket::node(npcId_, innerStack_.get()));
+        return innerStack_->setMenuController(NpcMarket::node(&npcId_, innerStack_.get()));
     case kSupply:
         return innerStack_->setMenuController(NpcSupply::node(npcId_));
     case kCoinExchange:

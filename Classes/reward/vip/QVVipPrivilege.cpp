@@ -223,8 +223,10 @@ void QVVipPrivilege::run(uint16_t functionType) {
             depot->init(&nobody, mainScreenStack());
         return;
     }
-    case kAuction:
-        return openScreen(NpcMarket::node(UnitId(0u), mainScreenStack()));
+    case kAuction: {
+        const UnitId nobody(0u);
+        return openScreen(NpcMarket::node(&nobody, mainScreenStack()));
+    }
     case kPurchaseOrders:
         return openScreen(NpcSupply::node(UnitId(0u)));
     case kBattlefieldList:

@@ -155,7 +155,7 @@ PropItemDisplay* NpcMarket::chosenInBag() {
     return found;
 }
 
-NpcMarket* NpcMarket::node(const UnitId& npc, MenuManage* manage) {
+NpcMarket* NpcMarket::node(const UnitId* npc, MenuManage* manage) {
     return engine::create<NpcMarket>(npc, manage);
 }
 
@@ -170,8 +170,8 @@ NpcMarket::~NpcMarket() {
     chosen.reset();
 }
 
-bool NpcMarket::init(const UnitId& npc, MenuManage* manage) {
-    npcId = npc;
+bool NpcMarket::init(const UnitId* npc, MenuManage* manage) {
+    npcId = npc ? *npc : UnitId();
     manage_ = watchChain(manage);
     if (!openLayout(kFrameLayout, Presentation::FullScreen) || !openPages(manage))
         return false;

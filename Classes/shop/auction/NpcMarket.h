@@ -56,19 +56,20 @@ public:
     static constexpr uint8_t kPriceKeypad = 6;
     static constexpr uint8_t kCountKeypad = 7;
 
-    /// Null only when the frame's layout is missing. Open it with `manage->setMenuController`.
-    static NpcMarket* node(const UnitId& npc, MenuManage* manage);
+    /// Null only when the frame's layout is missing. Open it with `manage->setMenuController`. A null `npc`
+    /// opens it from afar, as the all-zero id does.
+    static NpcMarket* node(const UnitId* npc, MenuManage* manage);
 
     NpcMarket();
     ~NpcMarket() override;
 
     using Screen::init;
-    bool init(const UnitId& npc, MenuManage* manage);
+    bool init(const UnitId* npc, MenuManage* manage);
     /// The market closes only by its own "close", once its sale form and bag page are hidden.
     void setClosedEvent() override {}
 
     /// The auctioneer of the market opened last. Pop-ups that outlive it still send their requests with it.
-    static const UnitId& getNpcId() { return npcId; }
+    static const UnitId* getNpcId() { return &npcId; }
     /// The bag item chosen for sale or for a search, while a market is open; null otherwise.
     static PropItemDisplay* display() { return chosen.get(); }
     /// The bag slot of the item whose market detail was opened last.

@@ -83,7 +83,6 @@ void NpcMarket::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompomen
     if (!item)
         return;
     chosen = item;
-    chosenSlot = int16_t(cell->getTag());
     if (item->count <= 1) {
         // A single item is sold whole. The count of an earlier sale would offer more than there is.
         saleCount_ = 1;

@@ -75,7 +75,8 @@ protected:
     void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {38, 21}); }
 
     void openMarket() {
-        market = NpcMarket::node(UnitId(), mainScreenStack());
+        const UnitId nobody;
+        market = NpcMarket::node(&nobody, mainScreenStack());
         ASSERT_TRUE(market);
         openScreen(market);
         waitForReplies();
@@ -243,7 +244,8 @@ TEST_F(Market, TheAuctioneersMenuOpensItWithTheAuctioneersId) {
     EXPECT_EQ(server.next(0x4004).id(), kAuctioneer);
     EXPECT_EQ(server.next(0x400C).id(), kAuctioneer);
     EXPECT_TRUE(findNode<NpcMarket>());
-    EXPECT_EQ(NpcMarket::getNpcId(), toUnitId(kAuctioneer));
+    ASSERT_TRUE(NpcMarket::getNpcId());
+    EXPECT_EQ(*NpcMarket::getNpcId(), toUnitId(kAuctioneer));
     saveScreenshot("market_at_auctioneer");
 }
 
@@ -294,7 +296,12 @@ TEST_F(Market, EachListsPaneHoldsOnlyTheRowsOfItsPage) {
 
 TEST_F(Market, ASearchThatFindsNothingEmptiesTheListInTheFrameThatTakesIt) {
     openMarket();
-    ASSERT_FALSE(rows(searchPage()).empty());
+    const size_t shown = rows(searchPage()).size();
+    ASSERT_GT(shown, 0u);
+    // Any other refusal leaves the list as it was.
+    pushAndTake(Packet(0x4005, 1).string("The market is busy."));
+    EXPECT_EQ(rows(searchPage()).size(), shown);
+    EXPECT_EQ(warningLine(), "The market is busy.");
     pushAndTake(Packet(0x4005, 13).string("Nothing on the market matches your search."));
     EXPECT_TRUE(rows(searchPage()).empty());
     EXPECT_EQ(warningLine(), "Nothing on the market matches your search.");
@@ -654,6 +661,26 @@ TEST_F(Market, TheOrderRepliesItKeepsShowOnlyTheirRefusals) {
     }
 }
 
+// A refused listings page or settings reply shows its text and leaves the page, its figures and the limit
+// as they were.
+TEST_F(Market, ARefusedListingsPageOrSettingsReplyChangesNothing) {
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    ASSERT_EQ(rows(listingsPage()).size(), 4u);
+    for (const auto& [type, refusal] :
+         {std::pair{MessageType(0x4009), "No listings now."}, {MessageType(0x400D), "No settings now."}}) {
+        SCOPED_TRACE(type);
+        pushAndTake(Packet(type, 1).string(refusal));
+        EXPECT_EQ(warningLine(), refusal);
+        EXPECT_FALSE(netWaitShown());
+        EXPECT_EQ(rows(listingsPage()).size(), 4u);
+        EXPECT_EQ(listingsPage().textOf("sl5"), "4/6");
+        EXPECT_EQ(listingsPage().textOf("sl3"), "3%");
+        EXPECT_EQ(NpcMarket::maxOnsaleNum, 6);
+    }
+}
+
 TEST_F(Market, TheNameFieldsHintComesBackOnlyOverAnEmptyField) {
     openMarket();
     tap("txin");
@@ -788,6 +815,33 @@ TEST_F(Market, AStackIsSoldByDragWithItsCountPriceAndFee) {
     EXPECT_EQ(listingsPage().textOf("sl5"), "5/6");
     EXPECT_EQ(userData().getMoney(), 25000 - 100);
     EXPECT_EQ(bagCell(kRubySlot).getData()->count, 1);
+}
+
+// A refused sale shows the server's text; the form stays with its count for another try.
+TEST_F(Market, ARefusedSaleKeepsTheFormAndItsCount) {
+    openMarket();
+    openBag();
+    const UnitId rubies = bag().getPropItemDisplay(kRubySlot)->unitId;
+    drag(viewRect(bagCell(kRubySlot)).centre(), centreOf("shoumai"), kLongTap);
+    typeOnKeypad("3");
+    tap("bt1");
+    EXPECT_EQ(server.next(0x4000).body,
+              Packet(0).id({}).bytes(std::span(rubies.getData(), 8)).u16(3).u32(0).u8(0).body);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Set a price above nothing.");
+    EXPECT_TRUE(shown("paimai/paimai4.gui.xml"));
+    ASSERT_TRUE(entry("jsslsr"));
+    EXPECT_EQ(entry("jsslsr")->getString(), "3");
+    EXPECT_EQ(listingsPage().textOf("sl5"), "4/6");
+
+    tap("jszjsr");
+    typeOnKeypad("450");
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4000).body,
+              Packet(0).id({}).bytes(std::span(rubies.getData(), 8)).u16(3).u32(450).u8(0).body);
+    waitForReplies();
+    EXPECT_FALSE(shown("paimai/paimai4.gui.xml"));
+    EXPECT_EQ(listingsPage().textOf("sl5"), "5/6");
 }
 
 TEST_F(Market, ASingleItemIsSoldThroughItsPopUpUntilTheLimit) {

@@ -73,6 +73,20 @@ protected:
             tap(std::string(1, digit));
         tap("enter");
     }
+    /// Buys one of what the pop-up shows, once it can be touched.
+    void buyOne(ItemDetail& popUp) {
+        ASSERT_TRUE(runUntil([&] { return popUp.getDetail() && popUp.isVisible(); }));
+        runFor(0.6);
+        qv::UICompoment* buy = nullptr;
+        for (int index = 0; index < popUp.getMenuButtonCount() && !buy; ++index) {
+            auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp.getButtonWithIndex(index));
+            if (made && made->getEditUserTag() == static_cast<int>(ItemFunction::BuyFromNpc))
+                buy = made;
+        }
+        ASSERT_TRUE(buy);
+        tap(*buy);
+        typeOnKeypad("1");
+    }
 
     NpcTrade* screen = nullptr;
 };
@@ -309,11 +323,23 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
 }
 
 TEST_F(NpcShop, EachEventsJumpOfTheCouponReminderOpensTheActivityHallAndTheReminderStays) {
+    // A hall whose first tab holds every activity that the jumps name, after one that none names: a jump
+    // that names another or none chooses a row other than its own.
+    const std::vector<std::string> named = {text(TextId{TextFile::UtilExt, 242}),
+                                            text(TextId{TextFile::UtilExt, 241}),
+                                            text(TextId{TextFile::UtilExt, 243})};
+    Packet list(0x3C01);
+    list.u16(uint16_t(named.size() + 1));
+    uint32_t id = 700;
+    for (const std::string& name : {std::string("Town crier"), named[0], named[1], named[2]}) {
+        list.u32(++id).u16(1).string(name).string("Come along.").string("").string("").u8(1);
+        list.string("All day").u8(0).u8(0).u8(0).u16(1).string("").u32(0).u32(0).u8(0);
+        list.u8(0).u8(0).u32(0).u32(0);
+    }
+    server.replyTo(0x3C00, list);
     openShop(shopNumber(1), eNpcTradeType::Coupon);
     tap("huoquliquan");
-    // Each jump names its activity; the sample's hall has none of the name that "b5" gives.
-    for (const auto& [jump, activity] :
-         {std::pair{"b4", "Daily events"}, {"b5", ""}, {"b6", "Limited events"}}) {
+    for (const auto& [jump, activity] : {std::pair{"b4", named[0]}, {"b5", named[1]}, {"b6", named[2]}}) {
         SCOPED_TRACE(jump);
         CouponWarning* reminder = findNode<CouponWarning>();
         ASSERT_TRUE(reminder);
@@ -322,9 +348,7 @@ TEST_F(NpcShop, EachEventsJumpOfTheCouponReminderOpensTheActivityHallAndTheRemin
         ASSERT_TRUE(runUntil([] { return CHuoDong::getInstance() != nullptr; }));
         EXPECT_EQ(CHuoDong::getInstance()->getControllerMenuManage(), mainScreenStack());
         waitForReplies();
-        if (*activity) {
-            EXPECT_EQ(CHuoDong::getInstance()->getList().name, activity);
-        }
+        EXPECT_EQ(CHuoDong::getInstance()->getList().name, activity);
         CHuoDong::getInstance()->setClosed();
         EXPECT_TRUE(runUntil([] { return CHuoDong::getInstance() == nullptr; }));
     }
@@ -384,25 +408,45 @@ TEST_F(NpcShop, APurchaseShortOfCouponsOpensTheReminderOverTheShop) {
     // The festival mask costs 80 coupons.
     tap(*cell(0, 1));
     ItemDetail* popUp = nullptr;
-    ASSERT_TRUE(runUntil(
-        [&] { return (popUp = findNode<ItemDetail>()) && popUp->getDetail() && popUp->isVisible(); }));
-    runFor(0.6);
+    ASSERT_TRUE(runUntil([&] { return (popUp = findNode<ItemDetail>()) != nullptr; }));
+    buyOne(*popUp);
     EXPECT_EQ(server.next(0x260B).body, Packet(0).id(shopNumber(1)).u8(0).u32(127).u32(0).u8(0).body);
-    qv::UICompoment* buy = nullptr;
-    for (int index = 0; index < popUp->getMenuButtonCount() && !buy; ++index) {
-        auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp->getButtonWithIndex(index));
-        if (made && made->getEditUserTag() == static_cast<int>(ItemFunction::BuyFromNpc))
-            buy = made;
-    }
-    ASSERT_TRUE(buy);
-    tap(*buy);
-    typeOnKeypad("1");
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have too few coupons.");
     ASSERT_TRUE(findNode<CouponWarning>());
     EXPECT_EQ(findNode<CouponWarning>()->getParent(), shop());
     EXPECT_TRUE(isShown("shilit"));
     saveScreenshot("coupon_shortage");
+}
+
+// Only a purchase refused for want of coupons brings the reminder, and only over an open shop: a goods
+// pop-up with no shop behind it shows the refusal alone.
+TEST_F(NpcShop, OtherRefusalsAndAPurchaseWithNoShopOpenBringNoReminder) {
+    const struct {
+        uint8_t result;
+        bool shopOpen;
+    } cases[] = {{25, false}, {24, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(int(each.result));
+        server.replyTo(0x2602, Packet(0x2603, each.result).string("Not today."));
+        if (each.shopOpen) {
+            ASSERT_TRUE(openShop(shopNumber(1), eNpcTradeType::Coupon));
+        }
+        ASSERT_EQ(shop() != nullptr, each.shopOpen);
+        engine::Ref<PropItemDisplay> mask = engine::makeRef<PropItemDisplay>(false);
+        mask->templateId = 127;
+        engine::Ref<ItemDetail> popUp(
+            ItemDetail::tradeNode(toUnitId(shopNumber(1)), mask, false, ItemContext::NpcGoods, 0));
+        openScreen(popUp);
+        buyOne(*popUp);
+        EXPECT_EQ(server.next(0x2602).body, Packet(0).id(shopNumber(1)).u32(127).u32(0).u16(1).body);
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "Not today.");
+        runFrames(2);
+        EXPECT_TRUE(popUp->getClosed());
+        EXPECT_FALSE(findNode<CouponWarning>());
+        closeShop();
+    }
 }
 
 TEST_F(NpcShop, TheBagOpensItsOwnShopInsideItself) {
