@@ -63,6 +63,15 @@ public:
     /// The whole length of a received packet, from its header.
     static uint32_t getPackHeadLength(const uint8_t* header);
 
+    /// Takes a new buffer of `capacity` bytes and keeps room for the send header at its start.
+    void initWithSize(uint32_t capacity);
+
+    /// Takes `node` and reads the receive header from it, leaving the node at the first byte of the body.
+    void initWithMemNode(engine::Ref<qv::NetMemNode> node);
+
+    /// Takes the header fields of `source`.
+    void initWithPackage(const NetPackage& source);
+
     NetPackage(const NetPackage&) = delete;
     NetPackage& operator=(const NetPackage&) = delete;
     virtual ~NetPackage() = default;
@@ -163,10 +172,6 @@ private:
     };
 
     NetPackage() = default;
-
-    void initWithSize(uint32_t capacity);
-    void initWithMemNode(engine::Ref<qv::NetMemNode> node);
-    void initWithPackage(const NetPackage& source);
 
     /// Whether `size` more bytes can be read. If not, the package is marked.
     bool require(uint32_t size);

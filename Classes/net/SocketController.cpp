@@ -222,13 +222,17 @@ void SocketController::printPingInfo(std::FILE* file, NetPackage& package) {
     std::fflush(file);
 }
 
+void SocketController::sendAllPackages() {
+    const std::lock_guard lock(sendMutex);
+    if (conn)
+        flushWaiting(*conn);
+}
+
 void SocketController::sendData(qv::NetWork& connection) {
     const std::lock_guard lock(sendMutex);
     setCloseResult(kConnected);
     sendHello(connection);
-    // After a failure the waiting packages stay, for the next connect to drop.
-    if (!isConnectFail)
-        sendAllPackages(connection);
+    flushWaiting(connection);
 
     const auto ping = NetPackage::packWithAutoSize();
     stamp(*ping, msg::Ping);
@@ -236,8 +240,10 @@ void SocketController::sendData(qv::NetWork& connection) {
     isConnected = true;
 }
 
-/// The caller holds `sendMutex`.
-void SocketController::sendAllPackages(qv::NetWork& connection) {
+void SocketController::flushWaiting(qv::NetWork& connection) {
+    // After a failure the waiting packages stay, for the next connect to drop.
+    if (isConnectFail)
+        return;
     for (const auto& package : sendDataCollection)
         transmit(*package, connection);
     sendDataCollection.clear();

@@ -66,6 +66,9 @@ public:
     static void sendPacket(std::unique_ptr<NetPackage> package);
     static void Ping();
 
+    /// Hands the packages that waited to the connection, in the order they were sent, unless it has failed.
+    static void sendAllPackages();
+
     /// The next received package; null when there is none or delivery is off. A failed connection is deleted
     /// here, once all that arrived before the failure has been taken.
     static std::unique_ptr<NetPackage> getPackage();
@@ -108,12 +111,15 @@ public:
     /// The delivery switch. It is off during a scene change, so that packages wait for the new scene.
     static inline bool canGetPackege = true;
 
-private:
-    // Called on the connection's threads.
+    // What the connection calls on its threads: when it is connected, for each packet it received, and when
+    // it failed.
     static void sendData(qv::NetWork& connection);
-    static void sendAllPackages(qv::NetWork& connection);
     static void receiveData(qv::NetWork& connection);
     static void connResult(int failure);
+
+private:
+    /// The caller holds the lock of the waiting packages.
+    static void flushWaiting(qv::NetWork& connection);
 };
 
 } // namespace quivane

@@ -15,6 +15,10 @@ namespace {
 
 constexpr uint32_t kGrowthMargin = 128;
 
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool isIntegerWidth(uint32_t width) {
     return width == 1 || width == 2 || width == 4 || width == 8;
 }
@@ -168,7 +172,8 @@ bool NetMemNode::pushFormatted(const char* format, ...) {
     va_start(arguments, format);
     bool pushedAll = true;
     for (const char* item = format; *item != '\0'; ++item) {
-        if (item[0] != '%' || item[1] < '1' || item[1] > '8')
+        // An item is a "%", a digit and a letter; anything else is passed over.
+        if (item[0] != '%' || item[1] < '1' || item[1] > '8' || !isLetter(item[2]))
             continue;
         const uint32_t width = item[1] - '0';
         if (item[2] == 'd') {

@@ -88,6 +88,36 @@ TEST(NetPackage, ACopyReadsOnItsOwnAndOutlivesTheOriginal) {
     EXPECT_EQ(rest->popU16(), 0x0302);
 }
 
+TEST(NetPackage, EachCopyModePlacesItsCursorAndTheCopyKeepsTheHeader) {
+    using Mode = NetPackage::CopyMode;
+    const auto original = received("01 02 03", kType, 9);
+    original->getMemNode()->setId(4);
+    original->getMemNode()->setIsLastNode(false);
+    original->popU8();
+    const struct {
+        Mode mode;
+        uint32_t remaining;
+        uint8_t first;
+    } cases[] = {
+        {Mode::SameCursor, 2, 2},
+        {Mode::HeadOnly, 5, 8}, // the header itself, from the length field on
+        {Mode::WholeBody, 3, 1},
+        {static_cast<Mode>(7), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        const auto copy = NetPackage::packWithPackage(*original, c.mode);
+        EXPECT_EQ(copy->remaining(), c.remaining);
+        EXPECT_EQ(copy->popU8(), c.first);
+        EXPECT_EQ(std::tuple(copy->getType(), copy->getPackLength(), copy->getResult()),
+                  std::tuple(kType, 8, 9));
+        const qv::NetMemNode& node = *copy->getMemNode();
+        EXPECT_EQ(std::tuple(node.getHeadLength(), node.getId(), node.getIsFullNode(), node.getIsLastNode()),
+                  std::tuple(5, 4, true, false));
+    }
+    EXPECT_EQ(original->remaining(), 2u);
+}
+
 struct Listener : NetPackageListener {
     explicit Listener(std::function<void(NetPackage&)> action) : action(std::move(action)) {
         SendHandler::addPackageListener(kType, this);

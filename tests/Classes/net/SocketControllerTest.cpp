@@ -11,6 +11,10 @@
 #include "tests/Classes/net/ConnectedController.h"
 #include "tests/support/Hex.h"
 
+#include <array>
+#include <ctime>
+#include <regex>
+
 namespace quivane {
 namespace {
 
@@ -134,6 +138,46 @@ TEST_F(SocketControllerTest, AConnectionThatFailedBeforeItsHelloSendsNothingThat
     ASSERT_TRUE(server.accept());
     EXPECT_EQ(server.read(kHelloSize), Bytes(kHelloSize));
     EXPECT_EQ(nextSent().type, kPing);
+}
+
+TEST_F(SocketControllerTest, WaitingPackagesGoToTheConnectionWhenAskedUnlessItFailed) {
+    SocketController::connect(server.kHost, server.port(), 0);
+    SendHandler::exitGame();
+    SocketController::isConnectFail = true;
+    SocketController::sendAllPackages();
+    EXPECT_EQ(SocketController::traffic().sent, 0u);
+    SocketController::isConnectFail = false;
+    SocketController::sendAllPackages();
+    SocketController::sendAllPackages();
+    EXPECT_EQ(SocketController::traffic().sent, 1u);
+}
+
+TEST_F(SocketControllerTest, APingReplyIsTimedAndASlowOneIsMarked) {
+    const auto reply = [](MessageType type, uint32_t microsecondsAgo) {
+        const uint32_t sentAt = static_cast<uint32_t>(std::clock()) - microsecondsAgo;
+        const std::array<uint8_t, 4> body{uint8_t(sentAt), uint8_t(sentAt >> 8), uint8_t(sentAt >> 16),
+                                          uint8_t(sentAt >> 24)};
+        return NetPackage::packWithBody(type, body);
+    };
+    std::FILE* file = std::tmpfile();
+    ASSERT_TRUE(file);
+    SocketController::printPingInfo(file, *reply(0x1101, 2'000'000));
+    EXPECT_GE(SocketController::getPingReplyTime(), 2000u);
+    EXPECT_LT(SocketController::getPingReplyTime(), 2500u);
+    SocketController::printPingInfo(file, *reply(0x1101, 0));
+    EXPECT_LT(SocketController::getPingReplyTime(), 500u);
+    SocketController::printPingInfo(file, *reply(0x1100, 2'000'000));
+    EXPECT_LT(SocketController::getPingReplyTime(), 500u);
+
+    std::rewind(file);
+    std::string written(200, '\0');
+    written.resize(std::fread(written.data(), 1, written.size(), file));
+    std::fclose(file);
+    // Line number, hour, minute and second, host, delay; a delay of a second or more names the map.
+    const std::string head = "[0-9]+ +[0-9]+ *:[0-9]+ *:[0-9]+ +Ping-\\[ {20}\\]-";
+    const std::regex lines(head + "\\[2[0-4][0-9][0-9]ms\\]-\\[BAD-MapId:-?[0-9]+\\]\n" + head +
+                           "\\[[0-9]+ms\\]\n");
+    EXPECT_TRUE(std::regex_match(written, lines)) << written;
 }
 
 TEST_F(SocketControllerTest, TheControllerTakesItsConnectionAlongWhenItGoes) {

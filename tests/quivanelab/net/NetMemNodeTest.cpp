@@ -31,7 +31,10 @@ TEST(NetMemNode, PushesByFormat) {
     const uint16_t elements[] = {1, 2, 0x304};
     EXPECT_TRUE(node->pushFormatted("%4d and %2s%", int64_t{300}, elements, uint32_t{3}));
     EXPECT_FALSE(node->pushFormatted("%4x%1d%2", int64_t{7}));
-    EXPECT_EQ(unread(*node), hex("2c010000 0100 0200 0403 07"));
+    // A digit that no letter follows makes no item, so nothing is missing.
+    EXPECT_TRUE(node->pushFormatted("%2 %1-%9d%1d%2", int64_t{8}));
+    EXPECT_FALSE(node->pushFormatted("%3d%2d", int64_t{1}, int64_t{9}));
+    EXPECT_EQ(unread(*node), hex("2c010000 0100 0200 0403 07 08 0900"));
 }
 
 TEST(NetMemNode, KeepsItsBytesAndReadPointWhenItGrows) {
@@ -44,6 +47,15 @@ TEST(NetMemNode, KeepsItsBytesAndReadPointWhenItGrows) {
     EXPECT_TRUE(node->setCurWritePointOffet(800));
     EXPECT_EQ(node->getTotalSize(), 1576u);
     EXPECT_EQ(node->popU16(), 0x0403);
+}
+
+TEST(NetMemNode, ANewBlockHoldsZerosWhereAnEarlierOneHeldBytes) {
+    for (int round = 0; round < 2; ++round) {
+        const auto node = NetMemNode::memNodeWithSize(40);
+        node->setUsedSize(40);
+        EXPECT_EQ(unread(*node), std::vector<uint8_t>(40)) << round;
+        std::fill_n(node->getHead(), 40, 0xa5);
+    }
 }
 
 TEST(NetMemNode, ASharedBlockOutlivesItsFirstNodeAndIsNeverOverread) {
