@@ -86,7 +86,7 @@ public:
     void setCurEvent(tENetEvent event);
     tENetEvent getCurEvent() const { return event_; }
 
-    /// Queues the unread bytes of `node`, which must not change from now on.
+    /// Queues the unread bytes of `node`, which the send thread consumes as they leave.
     void addSendNode(engine::Ref<NetMemNode> node);
     void sendDataToHost(const uint8_t* data, uint32_t size);
 
@@ -189,7 +189,7 @@ private:
 
     void runSender();
     engine::Ref<NetMemNode> waitForNodeToSend(size_t stuck);
-    bool sendManage(const NetMemNode& node, uint32_t& sent);
+    bool sendManage(NetMemNode& node);
 
     void successNotify(const Callback& callback, void (NetWorkListener::*fallback)(NetWork&));
     void failNotify(NetFailure failure);
@@ -224,8 +224,8 @@ private:
 
     std::atomic<int16_t> connectCount_{0};
     std::atomic<uint32_t> packetCount_{0};
-    std::atomic<uint32_t> packetReceived_{0};
-    std::atomic<uint32_t> packetExpected_{0};
+    std::atomic<int> packetReceived_{0};
+    std::atomic<int> packetExpected_{0};
 
     std::mutex eventMutex_;     ///< Held while the event changes.
     std::mutex exceptionMutex_; ///< Taken by nobody but the holders of `lockException`.
