@@ -232,6 +232,25 @@ TEST_F(NHttpClientTest, AFileThatCannotBeOpenedOrWrittenFailsTheRequest) {
     EXPECT_FALSE(exchange(download("full"), "200 OK\r\nContent-Length: 2\r\n\r\nab")->isSucceed());
 }
 
+TEST_F(NHttpClientTest, ADownloadThatNeverRunsLeavesNoFileOpen) {
+    const auto holdsOpen = [](const std::string& path) {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            if (std::filesystem::read_symlink(entry.path(), error) == path)
+                return true;
+        }
+        return false;
+    };
+    const std::string path = FileControl::fullWritePathFromRelative("queued");
+    send(request());
+    acceptRequest();
+    send(download("queued"));
+    EXPECT_TRUE(holdsOpen(path));
+    // Dropped with the client, the queued request closes its file though no response ever had it.
+    NHttpClient::destroyInstance();
+    EXPECT_FALSE(holdsOpen(path));
+}
+
 TEST_F(NHttpClientTest, PostsDataOrAMultipartForm) {
     const std::string data("a=\0b", 4);
     auto plain = request(Type::Post);
