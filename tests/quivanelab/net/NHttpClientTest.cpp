@@ -15,7 +15,7 @@ using Option = NHttpRequest::FormOption;
 
 class Inbox : public NHttpListener {
 public:
-    ~Inbox() override { NHttpClient::cancelRequests(this); }
+    virtual ~Inbox() { NHttpClient::cancelRequests(this); }
 
     void httpComplete(NHttpResponse& response) override {
         const std::lock_guard lock(mutex_);
