@@ -47,8 +47,6 @@ enum class NetFailure {
 /// An observer of a connection. It stands in for each callback that is not set.
 class NetWorkListener {
 public:
-    virtual ~NetWorkListener() = default;
-
     virtual void onConnected(NetWork&) {}
     virtual void onFailed(NetWork&, NetFailure) {}
     virtual void onReceived(NetWork&) {}
@@ -58,6 +56,10 @@ public:
     virtual int completeHead(NetWork&, uint8_t* /*header*/, int /*received*/) { return -1; }
     virtual uint32_t contentLength(const uint8_t* /*header*/) { return 0; }
     virtual void onEventUpdate(NetWork&, tENetEvent) {}
+
+protected:
+    /// A listener is never deleted through this interface.
+    ~NetWorkListener() = default;
 };
 
 class NetWork {
