@@ -55,7 +55,7 @@ public:
 
     /// Abandons the requests under way. The next `getInstance` reads the configuration afresh.
     static void destroyInstance();
-    ~HttpServiceController() override;
+    virtual ~HttpServiceController();
 
     AccountSend getServerState(int appid, std::string_view mac, int channel, int version, int ostype);
     AccountSend loginServer(std::string_view username, std::string_view password, int appid, int channel,

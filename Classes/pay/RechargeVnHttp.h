@@ -68,6 +68,8 @@ public:
     /// A post to the gateway is a few fields, so its progress is of no interest.
     void httpProgress(const char* /*url*/, double /*total*/, double /*now*/) override {}
 
+    virtual ~RechargeVnHttp() = default;
+
 private:
     RechargeVnHttp();
 

@@ -5,14 +5,20 @@
 
 #include "engine/base/Ref.h"
 
+#include <array>
 #include <atomic>
-#include <condition_variable>
+#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
+
+struct curl_httppost;
 
 namespace qv {
 
@@ -52,7 +58,7 @@ public:
     /// The limit on a whole transfer; there is none below 1.
     int getRecvTimeout() const { return recvTimeout_; }
 
-    /// The running transfer's average, in bytes a second; 0 between transfers.
+    /// The average of the running transfer, or of the last one, in bytes a second.
     double getDownloadSpeed() const { return downloadSpeed_; }
 
     /// Asks `url`, or the built-in endpoint when it is null, for the device's public address.
@@ -65,32 +71,58 @@ private:
     NHttpClient() = default;
     virtual ~NHttpClient();
 
-    void lazyInit();
+    /// Starts the worker on the first request; false when it cannot be started.
+    bool lazyInit();
+    bool initSemphore();
     void stopWorker();
     void runWorker();
     engine::Ref<NHttpResponse> getTopRequest();
+
+    // One transfer, on the worker.
     void prossTask(NHttpResponse& response);
-    bool checkAbort() const { return quit_ || stop_; }
-    void tryToProgress(const NHttpRequest& request, double total, double now, double speed);
+    bool configure(const NHttpRequest& request);
+    bool configureForm(const NHttpRequest& request);
+    void readResponseCode(NHttpResponse& response) const;
+    bool restartUnlessResumed(NHttpResponse& response) const;
+    bool store(NHttpResponse& response, const char* data, size_t size);
+    bool checkAbort();
+    void tryToProgress(const char* url, double total, double now);
     void tryToComplete(NHttpResponse& response);
     void pushReponse(NHttpResponse& response);
     void forget(const NHttpListener* listener);
 
+    // libcurl's callbacks. The body and header ones are given the client, the progress one the URL.
+    static size_t WriteData(char* data, size_t size, size_t count, void* client);
+    static size_t WriteHeadData(char* data, size_t size, size_t count, void* client);
+    static int progressSchedule(void* url, double total, double now, double upTotal, double upNow);
+
     std::atomic<int> connectTimeout_{15};
     std::atomic<int> recvTimeout_{-1};
     std::atomic<int> noFlowTimeout_{60};
+
+    // The no-flow watch and libcurl's figures of the running transfer, kept by the worker.
+    uint64_t lastReceived_ = 0; ///< Bytes that moved, both ways: an upload that moves is no stall.
+    std::optional<std::chrono::steady_clock::time_point> stallStart_;
     std::atomic<double> downloadSpeed_{0};
+    std::atomic<double> totalTime_{0};
     std::atomic<bool> quit_{false};
     std::atomic<bool> stop_{false};
+
+    void* handle_ = nullptr;                   ///< The running transfer's libcurl handle.
+    NHttpResponse* runningResponse_ = nullptr; ///< And its response. Both the worker's own.
+    curl_httppost* form_ = nullptr;
+    uint32_t expectedSize_ = 0; ///< The first size that libcurl announced, without the range.
+    static constexpr size_t kErrorBufferSize = 256;
+    std::array<char, kErrorBufferSize> errorBuffer_{};
 
     /// Held while a listener is called, and taken before `mutex_`.
     std::mutex callMutex_;
     bool cancelled_ = false; ///< The running request's listener is gone. Guarded by `callMutex_`.
 
     std::mutex mutex_; ///< Guards what follows.
-    /// Signalled once for each queued request: the semaphore of the first `send` (`initSemphore`), made with
-    /// the client, so that starting the worker cannot fail half-way.
-    std::condition_variable requestSignal_;
+    /// Posted once for each queued request and once to end the worker.
+    std::unique_ptr<std::counting_semaphore<>> requestSignal_;
+    std::atomic<bool> started_{false};
     std::deque<std::unique_ptr<NHttpRequest>> requests_;
     std::vector<engine::Ref<NHttpResponse>> keptResponses_; ///< Those that had no listener.
     NHttpListener* defaultListener_ = nullptr;

@@ -8,13 +8,15 @@ class NHttpResponse;
 /// hands its results to the GL thread itself.
 class NHttpListener {
 public:
-    virtual ~NHttpListener() = default;
-
     /// Called once for each request, whether it succeeded or not. Retain the response to keep it.
     virtual void httpComplete(NHttpResponse& response) = 0;
 
     /// `total` and `now` are the bytes of this transfer, without those that a resumed download had before.
     virtual void httpProgress(const char* url, double total, double now) = 0;
+
+protected:
+    /// A listener is never deleted through this interface; its own classes give the destructor its place.
+    ~NHttpListener() = default;
 };
 
 } // namespace qv

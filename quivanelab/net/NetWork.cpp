@@ -49,7 +49,7 @@ NetWork::~NetWork() {
 }
 
 bool NetWork::creatSocketAndSetSockOpt() {
-    if (socket_.open())
+    if (const std::lock_guard lock(eventMutex_); socket_.open())
         return true;
     engine::log("Create socketFD fail.");
     return false;
@@ -135,12 +135,12 @@ size_t NetWork::getReadBufQueueSize() const {
 }
 
 float NetWork::getCurPackRecved(int* received, int* expected) const {
-    const uint32_t done = packetReceived_;
-    const uint32_t whole = packetExpected_;
+    const int done = packetReceived_;
+    const int whole = packetExpected_;
     if (received)
-        *received = static_cast<int>(done);
+        *received = done;
     if (expected)
-        *expected = static_cast<int>(whole);
+        *expected = whole;
     return whole == 0 ? 0.0f : static_cast<float>(done) / static_cast<float>(whole);
 }
 
@@ -276,7 +276,7 @@ int NetWork::recvHead() {
 
 /// Reads the rest of the packet whose header is in `head_`: as one node, or as pieces under a receive limit.
 int NetWork::recvPacket(uint32_t length) {
-    packetExpected_ = length;
+    packetExpected_ = static_cast<int>(length);
     const uint32_t limit = maxRecvSize_ > 0 ? std::max<uint32_t>(maxRecvSize_, headLength_) : length;
     int16_t piece = 0;
     for (uint32_t left = length; left > 0; ++piece) {
@@ -293,7 +293,9 @@ int NetWork::recvPacket(uint32_t length) {
             node->setHeadLength(headLength_);
         }
         const int result = recvBody(*node);
-        ++packetCount_;
+        // A packet read whole is counted even when it fails; of pieces, only those that came.
+        if (result > 0 || size == length)
+            ++packetCount_;
         if (result <= 0)
             return result;
         {
@@ -301,6 +303,8 @@ int NetWork::recvPacket(uint32_t length) {
             readQueue_.push_back(std::move(node));
         }
         successNotify(onReceived_, &NetWorkListener::onReceived);
+        if (left > 0)
+            std::this_thread::yield();
     }
     return headLength_;
 }
@@ -341,6 +345,8 @@ void NetWork::disconnect() {
     }
     if (sender_.joinable())
         sender_.join();
+    if (getSocketFD() < 0)
+        return;
     socket_.close();
     engine::log("Close network----------------");
 }
@@ -351,13 +357,11 @@ void NetWork::runSender() {
     const engine::AutoreleasePool pool;
     engine::log("***************************Start send pthread!");
     size_t stuck = 0;
-    uint32_t sent = 0;
     while (const auto node = waitForNodeToSend(stuck)) {
         ++sendTicks_;
-        const bool succeeded = sendManage(*node, sent);
+        const bool succeeded = sendManage(*node);
         stuck = succeeded ? 0 : getWirteBufQueueSize();
         if (succeeded) {
-            sent = 0;
             const std::lock_guard lock(writeMutex_);
             writeQueue_.pop_front();
         } else if (!isClosing()) {
@@ -378,14 +382,13 @@ engine::Ref<NetMemNode> NetWork::waitForNodeToSend(size_t stuck) {
     return writeQueue_.size() > stuck ? writeQueue_.front() : nullptr;
 }
 
-/// Sends what is left of `node` after its first `sent` bytes.
-bool NetWork::sendManage(const NetMemNode& node, uint32_t& sent) {
-    while (sent < node.getUsedSize()) {
-        const int result =
-            socket_.send(node.getCurReadPoint() + sent, node.getUsedSize() - sent, stallTimeOut_);
+/// Sends the unread bytes of `node`, consuming each as it leaves, so that a retry goes on where this stopped.
+bool NetWork::sendManage(NetMemNode& node) {
+    while (const uint32_t left = node.getUsedSize()) {
+        const int result = socket_.send(node.getCurReadPoint(), left, stallTimeOut_);
         if (result <= 0)
             return false;
-        sent += result;
+        node.popUsedInfo(static_cast<uint32_t>(result));
         totalSent_ += result;
     }
     return true;

@@ -47,8 +47,6 @@ enum class NetFailure {
 /// An observer of a connection. It stands in for each callback that is not set.
 class NetWorkListener {
 public:
-    virtual ~NetWorkListener() = default;
-
     virtual void onConnected(NetWork&) {}
     virtual void onFailed(NetWork&, NetFailure) {}
     virtual void onReceived(NetWork&) {}
@@ -58,6 +56,10 @@ public:
     virtual int completeHead(NetWork&, uint8_t* /*header*/, int /*received*/) { return -1; }
     virtual uint32_t contentLength(const uint8_t* /*header*/) { return 0; }
     virtual void onEventUpdate(NetWork&, tENetEvent) {}
+
+protected:
+    /// A listener is never deleted through this interface.
+    ~NetWorkListener() = default;
 };
 
 class NetWork {
@@ -86,7 +88,7 @@ public:
     void setCurEvent(tENetEvent event);
     tENetEvent getCurEvent() const { return event_; }
 
-    /// Queues the unread bytes of `node`, which must not change from now on.
+    /// Queues the unread bytes of `node`, which the send thread consumes as they leave.
     void addSendNode(engine::Ref<NetMemNode> node);
     void sendDataToHost(const uint8_t* data, uint32_t size);
 
@@ -189,7 +191,7 @@ private:
 
     void runSender();
     engine::Ref<NetMemNode> waitForNodeToSend(size_t stuck);
-    bool sendManage(const NetMemNode& node, uint32_t& sent);
+    bool sendManage(NetMemNode& node);
 
     void successNotify(const Callback& callback, void (NetWorkListener::*fallback)(NetWork&));
     void failNotify(NetFailure failure);
@@ -224,8 +226,8 @@ private:
 
     std::atomic<int16_t> connectCount_{0};
     std::atomic<uint32_t> packetCount_{0};
-    std::atomic<uint32_t> packetReceived_{0};
-    std::atomic<uint32_t> packetExpected_{0};
+    std::atomic<int> packetReceived_{0};
+    std::atomic<int> packetExpected_{0};
 
     std::mutex eventMutex_;     ///< Held while the event changes.
     std::mutex exceptionMutex_; ///< Taken by nobody but the holders of `lockException`.

@@ -57,7 +57,7 @@ bool SendInput::init(PropItemDetailInfoReponse* detail) {
 }
 
 void SendInput::askQuantity() {
-    openScreenAbove(*this, NumInput::node(this, kQuantityKind, kMostAtOnce));
+    openScreen(NumInput::node(this, kQuantityKind, kMostAtOnce, NumInput::CloseMode::MarkClosed));
 }
 
 void SendInput::getInputNum(int32_t number, uint8_t kind) {
@@ -75,7 +75,7 @@ void SendInput::pickFriend() {
     FriendListUI::setFriendNameCallBack(this);
     picking_ = true;
     setVisible(false);
-    openScreenAbove(*this, picker);
+    openScreen(picker);
 }
 
 void SendInput::setFriendName(std::string name) {

@@ -64,7 +64,7 @@ public:
 
     /// Made on first use; it lives as long as the process.
     static VoiceRequest* getInstance();
-    ~VoiceRequest() override;
+    virtual ~VoiceRequest();
 
     /// Posts a clip. The bytes are copied, so the caller may free its own at once.
     void uploadVoice(int32_t appId, const std::string& account, const uint8_t* data, uint64_t length);

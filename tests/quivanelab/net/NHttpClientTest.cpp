@@ -15,14 +15,27 @@ using Option = NHttpRequest::FormOption;
 
 class Inbox : public NHttpListener {
 public:
-    ~Inbox() override { NHttpClient::cancelRequests(this); }
+    virtual ~Inbox() { NHttpClient::cancelRequests(this); }
 
     void httpComplete(NHttpResponse& response) override {
         const std::lock_guard lock(mutex_);
         responses_.emplace_back(&response);
     }
 
-    void httpProgress(const char*, double, double) override {}
+    void httpProgress(const char* url, double total, double now) override {
+        const std::lock_guard lock(mutex_);
+        lastProgress = {url, total, now};
+    }
+
+    struct Progress {
+        std::string url;
+        double total = 0;
+        double now = 0;
+    };
+    Progress progress() {
+        const std::lock_guard lock(mutex_);
+        return lastProgress;
+    }
 
     size_t size() {
         const std::lock_guard lock(mutex_);
@@ -43,6 +56,7 @@ public:
 private:
     std::mutex mutex_;
     std::deque<engine::Ref<NHttpResponse>> responses_;
+    Progress lastProgress;
 };
 
 /// The server is a raw socket, so that a test can answer with anything.
@@ -145,14 +159,39 @@ TEST_F(NHttpClientTest, ABodyInMemoryIsWholeOrTheRequestFails) {
         EXPECT_EQ(response->getResponseCode(), status);
         EXPECT_EQ(response->isSucceed(), body.has_value());
         EXPECT_TRUE(!body || response->getResponseData() == *body);
+        // The figure of the last transfer stays until the next.
+        if (body && !body->empty()) {
+            EXPECT_GT(NHttpClient::getInstance()->getDownloadSpeed(), 0.0);
+        }
+    }
+}
+
+TEST(NHttpClient, TakesTheAddressBetweenTheFirstBracketsOfAnAnswer) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"your address [10.0.0.7] seen", "10.0.0.7"},
+        {"[10.0.0.7", ""},
+        {"[10.0.x.7]", ""},
+        {"no brackets", ""},
+        {"", ""},
+        {"[1.2][3.4]", "1.2"},
+    };
+    for (const auto& [body, address] : cases) {
+        NHttpResponse response(std::make_unique<NHttpRequest>());
+        response.getResponseData() = body;
+        EXPECT_EQ(NHttpClient::convertResponseToIpFromVerifyIp(response), address) << body;
     }
 }
 
 TEST_F(NHttpClientTest, AHeaderProbeSucceedsWithoutTheBodyItAnnounces) {
-    const auto response = exchange(request(Type::Head), "200 OK\r\nContent-Length: 5\r\n\r\n");
+    auto probe = request(Type::Head);
+    probe->setNoteHeadDatas(true);
+    const std::string headers = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n";
+    const auto response = exchange(std::move(probe), headers.substr(9));
     EXPECT_TRUE(response->isSucceed());
     EXPECT_EQ(response->getRecvdSize(), 0u);
     EXPECT_EQ(response->getUrlAllSize(), 5u);
+    EXPECT_EQ(response->getHeadDatas(), headers);
+    EXPECT_EQ(response->getHeadSize(), headers.size());
 }
 
 TEST_F(NHttpClientTest, ADownloadResumesOrStartsOverAsTheServerAnswers) {
@@ -175,6 +214,13 @@ TEST_F(NHttpClientTest, ADownloadResumesOrStartsOverAsTheServerAnswers) {
         EXPECT_EQ(response->isSucceed(), succeeds);
         EXPECT_EQ(test::readFile(path), file);
         EXPECT_TRUE(!succeeds || response->getUrlAllSize() == file.size());
+        if (succeeds) {
+            // Progress tells of this transfer alone, under the URL it asked.
+            const auto progress = inbox.progress();
+            EXPECT_EQ(progress.url, "http://127.0.0.1/file");
+            EXPECT_EQ(progress.total, file.size() - response->getHttpRequest()->getRequestRange());
+            EXPECT_EQ(progress.now, progress.total);
+        }
     }
 }
 
@@ -184,6 +230,25 @@ TEST_F(NHttpClientTest, AFileThatCannotBeOpenedOrWrittenFailsTheRequest) {
 
     std::filesystem::create_symlink("/dev/full", FileControl::fullWritePathFromRelative("full"));
     EXPECT_FALSE(exchange(download("full"), "200 OK\r\nContent-Length: 2\r\n\r\nab")->isSucceed());
+}
+
+TEST_F(NHttpClientTest, ADownloadThatNeverRunsLeavesNoFileOpen) {
+    const auto holdsOpen = [](const std::string& path) {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            if (std::filesystem::read_symlink(entry.path(), error) == path)
+                return true;
+        }
+        return false;
+    };
+    const std::string path = FileControl::fullWritePathFromRelative("queued");
+    send(request());
+    acceptRequest();
+    send(download("queued"));
+    EXPECT_TRUE(holdsOpen(path));
+    // Dropped with the client, the queued request closes its file though no response ever had it.
+    NHttpClient::destroyInstance();
+    EXPECT_FALSE(holdsOpen(path));
 }
 
 TEST_F(NHttpClientTest, PostsDataOrAMultipartForm) {

@@ -24,6 +24,8 @@ class NetWorkTest : public testing::Test, private NetWorkListener {
 protected:
     void TearDown() override { network.reset(); }
 
+    NetWorkListener* asListener() { return this; }
+
     void start(std::string_view host = test::RawPeer::kHost, int receiveLimit = 0) {
         network = NetWork::create(host, peer.port());
         network->setRecvPackHeadLength(3);
@@ -63,6 +65,8 @@ protected:
     }
 
     int16_t connectTimeOut = 15;
+    /// Whether the listener completes a short header itself, from the socket.
+    bool completesHead = false;
     /// Whether the listener takes each packet as it is told of it, as the game's controller does.
     std::atomic<bool> takesOnReceipt{false};
     std::mutex takenMutex;
@@ -81,6 +85,11 @@ private:
         taken.emplace_back(queued, bytesOf(connection.getRecvNode()));
     }
     uint32_t contentLength(const uint8_t* header) override { return header[0] | header[1] << 8; }
+    int completeHead(NetWork& connection, uint8_t* header, int received) override {
+        if (!completesHead)
+            return -1;
+        return static_cast<int>(recv(connection.getSocketFD(), header + received, 3 - received, MSG_WAITALL));
+    }
 };
 
 TEST_F(NetWorkTest, CutsTheSamePacketsWhereverTheStreamIsSplit) {
@@ -159,14 +168,85 @@ TEST_F(NetWorkTest, ReceivesALongPacketWholeOrInPiecesUnderALimit) {
 }
 
 TEST_F(NetWorkTest, APeerThatClosesInsideAPacketLosesOnlyThatPacket) {
-    connect();
-    peer.write(hex("0400 01 aa | 0900 02 bb"));
-    peer.hangUp();
-    EXPECT_EQ(awaitFailure(), NetFailure::PeerClosed);
-    EXPECT_EQ(network->getReadBufQueueSize(), 1u);
-    EXPECT_TRUE(eventually([&] { return network->getSocketFD() == -1; }));
-    network->setCurEvent(tENetEvent::Connect);
-    EXPECT_EQ(network->getCurEvent(), tENetEvent::Close);
+    // Under a limit of 4 the second packet's first piece, its header and one byte, still comes.
+    const struct {
+        int receiveLimit;
+        size_t queued;
+        uint32_t counted; ///< A packet read whole counts when it fails; a piece only when it comes.
+    } kCases[] = {{0, 1, 2}, {4, 2, 2}};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.receiveLimit);
+        failure = NetFailure::None;
+        connect(each.receiveLimit);
+        peer.write(hex("0400 01 aa | 0900 02 bb"));
+        peer.hangUp();
+        EXPECT_EQ(awaitFailure(), NetFailure::PeerClosed);
+        EXPECT_EQ(network->getReadBufQueueSize(), each.queued);
+        EXPECT_EQ(network->getRecvNodeHistrory(), each.counted);
+        EXPECT_TRUE(eventually([&] { return network->getSocketFD() == -1; }));
+        network->setCurEvent(tENetEvent::Connect);
+        EXPECT_EQ(network->getCurEvent(), tENetEvent::Close);
+        network.reset();
+    }
+}
+
+TEST_F(NetWorkTest, AFailedReadClosesUnlessAnExceptionReconnectApplies) {
+    const struct {
+        bool resets; ///< Or closes in order.
+        int16_t exceptionLimit;
+        bool onlyWithPendingData;
+        NetFailure failure;
+        tENetEvent event;
+    } kCases[] = {
+        {false, 0, false, NetFailure::PeerClosed, tENetEvent::Close},
+        {true, 0, false, NetFailure::Read, tENetEvent::Close},
+        {false, 1, false, NetFailure::PeerClosed, tENetEvent::ExceptionReconnect},
+        {true, 1, false, NetFailure::Read, tENetEvent::ExceptionReconnect},
+        // Nothing waits to be sent.
+        {false, 1, true, NetFailure::PeerClosed, tENetEvent::Close},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(testing::Message()
+                     << each.resets << " " << each.exceptionLimit << " " << each.onlyWithPendingData);
+        failure = NetFailure::None;
+        connect();
+        network->setExcepConncetCount(each.exceptionLimit, each.onlyWithPendingData);
+        peer.write(hex("0400 01 aa | 0900 02"));
+        ASSERT_TRUE(eventually([&] { return network->getReadBufQueueSize() == 1; }));
+        each.resets ? peer.reset() : peer.hangUp();
+        EXPECT_EQ(awaitFailure(), each.failure);
+        EXPECT_EQ(network->getCurEvent(), each.event);
+        const bool closes = each.event == tENetEvent::Close;
+        EXPECT_TRUE(eventually([&] { return (network->getSocketFD() == -1) == closes; }));
+        EXPECT_EQ(network->getIsConnected(), !closes);
+        EXPECT_EQ(network->getReadBufQueueSize(), 1u);
+        network.reset();
+    }
+}
+
+TEST_F(NetWorkTest, AShortHeaderIsTheListenersToCompleteWhenTheConnectionDoesNotTry) {
+    for (const bool listenerCompletes : {true, false}) {
+        SCOPED_TRACE(listenerCompletes);
+        completesHead = listenerCompletes;
+        failure = NetFailure::None;
+        connect();
+        network->setTryRecvedAllHead(false);
+        peer.write(hex("04"));
+        // The rest is written once the first byte has been read alone.
+        ASSERT_TRUE(eventually([&] {
+            pollfd unread{network->getSocketFD(), POLLIN, 0};
+            return poll(&unread, 1, 0) == 0;
+        }));
+        peer.write(hex("00 01 aa"));
+        if (listenerCompletes) {
+            EXPECT_EQ(bytesOf(nextNode()), hex("0400 01 aa"));
+            EXPECT_EQ(failure, NetFailure::None);
+        } else {
+            EXPECT_EQ(awaitFailure(), NetFailure::Read);
+            EXPECT_EQ(network->getReadBufQueueSize(), 0u);
+        }
+        network.reset();
+    }
 }
 
 TEST_F(NetWorkTest, APeerThatStopsReadingFailsTheSendAndLosesNothingWhenItResumes) {
@@ -189,11 +269,57 @@ TEST_F(NetWorkTest, RetriesARefusedConnectAndThenSendsWhatWaited) {
     start("http://localhost/ignored");
     EXPECT_EQ(network->getHostName(), "localhost");
     network->sendDataToHost(hex("0102").data(), 2);
-    network->sendDataToHost(hex("03").data(), 1);
+    const auto kept = NetMemNode::memNodeWithSize(1);
+    kept->pushNodeData(hex("03").data(), 1);
+    network->addSendNode(kept);
     ASSERT_TRUE(eventually([&] { return network->getCurEvent() == tENetEvent::RetryConnect; }));
+    EXPECT_EQ(kept->getUsedSize(), 1u);
     peer.listen();
     ASSERT_TRUE(peer.accept());
     EXPECT_EQ(peer.read(3), hex("010203"));
+    // The bytes sent are consumed from the node.
+    EXPECT_TRUE(eventually([&] { return kept->getUsedSize() == 0; }));
+}
+
+TEST_F(NetWorkTest, GivesUpConnectingOnceTheTimeOutHasPassedAndStaysIdle) {
+    connectTimeOut = 1;
+    const auto begun = std::chrono::steady_clock::now();
+    start();
+    ASSERT_TRUE(eventually([&] { return network->getCurEvent() == tENetEvent::RetryConnect; }));
+    EXPECT_EQ(failure, NetFailure::None);
+    EXPECT_EQ(awaitFailure(), NetFailure::ConnectTimeOut);
+    EXPECT_GE(std::chrono::steady_clock::now() - begun, 1s);
+    EXPECT_EQ(network->getCurEvent(), tENetEvent::Idle);
+    EXPECT_FALSE(network->getIsConnected());
+    EXPECT_NE(network->getSocketFD(), -1);
+}
+
+TEST_F(NetWorkTest, CallbacksAreCalledInPlaceOfTheListener) {
+    std::atomic<int> connects{0};
+    std::atomic<int> receipts{0};
+    std::atomic<NetFailure> reported{NetFailure::None};
+    peer.listen();
+    network = NetWork::create(test::RawPeer::kHost, peer.port());
+    network->setRecvPackHeadLength(3);
+    network->setRecvContentLength([](const uint8_t* header) { return uint32_t(header[0]); });
+    network->setListener(asListener());
+    network->setCBFunction([&](NetWork&) { ++connects; },
+                           [&](NetWork& connection) {
+                               ++receipts;
+                               connection.getRecvNode();
+                           },
+                           [&](NetFailure code) { reported = code; });
+    takesOnReceipt = true;
+    network->startConnect();
+    ASSERT_TRUE(peer.accept());
+    peer.write(hex("0400 01 aa"));
+    ASSERT_TRUE(eventually([&] { return receipts == 1; }));
+    peer.hangUp();
+    ASSERT_TRUE(eventually([&] { return reported == NetFailure::PeerClosed; }));
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(failure, NetFailure::None);
+    const std::lock_guard lock(takenMutex);
+    EXPECT_TRUE(taken.empty());
 }
 
 TEST_F(NetWorkTest, WithoutAConnectTimeOutTheFirstRefusalFailsAndLeavesItIdle) {

@@ -74,7 +74,7 @@ public:
 
     PhotoRequest(const PhotoRequest&) = delete;
     PhotoRequest& operator=(const PhotoRequest&) = delete;
-    ~PhotoRequest() override;
+    virtual ~PhotoRequest();
 
     /// Sends a copy of the bytes as the file part named `fileName`.
     void uploadPhoto(uint32_t uid, int32_t appid, int16_t channel, const std::string& account,

@@ -2,6 +2,7 @@
 
 #include "Classes/shop/gift/SendInput.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemContext.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -55,7 +56,18 @@ TEST_F(Gift, SendsOneToTheTypedNameUnlessTheKeypadSaysMore) {
     EXPECT_EQ(view().textOf("sxfsz"), "5");
     ASSERT_TRUE(quantity());
     EXPECT_EQ(quantity()->getString(), "1");
+    EXPECT_EQ(std::pair(quantity()->getFontName(), quantity()->getFontSize()),
+              std::pair(std::string("Arial"), 16.0f));
+    EXPECT_EQ(quantity()->getScaleY(), -1);
+    const engine::Size button = view().get("jszjsr")->getContentSize();
+    EXPECT_EQ(quantity()->getPosition(), engine::Point(button.width / 2, button.height / 2));
     saveScreenshot("mall_gift");
+
+    // An empty name goes as it is, and the server's refusal leaves the pop-up open.
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4E08).body, Packet(0).u16(201).u16(1).string("").body);
+    waitForReplies();
+    ASSERT_TRUE(gift());
 
     tap("jsslsr");
     type("Nobody");
@@ -114,9 +126,20 @@ TEST_F(Gift, ADearGoodsShowsATotalBeyondItsUnitPricesWidth) {
     // The unit price is 16 bits; the total of a count of them is not cut to that width.
     PropItemDetailInfoReponse detail;
     detail.name = "Crown of the deep";
+    detail.iconId = 7;
+    detail.quality = 4;
+    detail.equip.emplace().refineLevel = 6;
     openScreen(SendInput::node(&detail, 201, 65000));
     runFrames(2);
     ASSERT_TRUE(gift());
+    // The item's cell alone fills "d1", with the refine level of the equipment block.
+    const auto& cells = view().get("d1")->getChildren();
+    ASSERT_EQ(cells.size(), 1u);
+    const auto* cell = dynamic_cast<const ItemShow*>(cells[0]);
+    ASSERT_TRUE(cell && cell->getData());
+    EXPECT_EQ(std::tuple(cell->getData()->iconId, cell->getData()->count, cell->getData()->quality,
+                         cell->getData()->refineLevel),
+              std::tuple(int16_t(7), int16_t(0), int8_t(4), int16_t(6)));
     EXPECT_EQ(view().textOf("sxfsz"), "65000");
     gift()->getInputNum(3, 0);
     EXPECT_EQ(view().textOf("sxfsz"), "195000");
