@@ -530,6 +530,15 @@ TEST_F(SupplyBoard, AnOrdersLevelIsTheOneItsItemsDetailGives) {
 
 TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     openBoard();
+    // The board stands on its second page.
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 3, {"Sunleaf"}));
+    board->detailButtonClick("refreshSupply", 0);
+    waitForReplies();
+    server.replyTo(0x4016, ordersPage(0xD041, 1, 3, {"Ruby"}));
+    ASSERT_TRUE(tapText("Next page"));
+    waitForReplies();
+    ASSERT_TRUE(showsText("Ruby"));
+    server.restore(0x4016);
     openGoods();
     const engine::Ref<ItemDetail> popUp(tapGoods(0));
     ASSERT_TRUE(popUp);
@@ -538,7 +547,8 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     ASSERT_TRUE(NpcSupply::display);
     const uint32_t kind = NpcSupply::display->templateId;
 
-    // The pop-up's search asks for the orders of its kind, and waits hidden behind them.
+    // The pop-up's search asks for the first page of the orders of its kind, whatever page the board showed,
+    // and waits hidden behind them.
     server.replyTo(0x4025, ordersPage(0xD04F, 0, 3, {"Iron Sword"}));
     tap("but7");
     sample::Request asked = server.next(0x4025);
