@@ -456,6 +456,34 @@ TEST_F(SupplyBoard, TheNameFieldsHintGoesWithTheFocusAndComesBackOnlyOverAnEmpty
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 0, 0, 0, 0, 0}, "Ore"));
 }
 
+// The search and the check box look at the board from its top at once, before any page comes.
+TEST_F(SupplyBoard, TheSearchAndTheCheckBoxLookAtTheBoardFromItsTop) {
+    openBoard();
+    std::vector<std::string> many;
+    for (int order = 0; order < 12; ++order)
+        many.push_back("Herb " + std::to_string(order));
+    auto* page = ui::UEEditDecode::getInstance()->getSurfaceWithName("paimai/gongying1.gui.xml");
+    ASSERT_TRUE(page);
+    auto* pane = dynamic_cast<qv_uiedit::UEScrollPan*>(LayoutView(page).get("nrk"));
+    qv::UIScrollView* list = pane ? pane->getUIScrollView() : nullptr;
+    ASSERT_TRUE(list);
+    for (const char* button : {"bt4", "checkbox"}) {
+        SCOPED_TRACE(button);
+        server.replyTo(0x4016, ordersPage(0xD041, 0, 1, many));
+        board->detailButtonClick("refreshSupply", 0);
+        waitForReplies();
+        const float top = list->getViewPortRect().y;
+        list->lookAt(0, 10000);
+        runFrames(1);
+        ASSERT_NE(list->getViewPortRect().y, top) << "the page is longer than the list";
+        server.replyTo(0x4016, std::vector<Packet>{});
+        server.forgetRequests();
+        tap(button);
+        EXPECT_EQ(server.next(0x4016).type, 0x4016);
+        EXPECT_EQ(list->getViewPortRect().y, top);
+    }
+}
+
 TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPaging) {
     openBoard();
     server.forgetRequests();
