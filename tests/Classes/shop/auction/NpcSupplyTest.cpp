@@ -771,6 +771,45 @@ TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
     EXPECT_FALSE(server.received(0x400A));
 }
 
+// Every row's mark shows in the file, so that only the opened order's showing tells the choice.
+TEST_F(SupplyBoard, TheOwnOrdersTurnTheirPagesByTheRowsAndMarkTheOrderOpened) {
+    setVisibleInFile("paimai/gongying_li.gui.xml", "b1", true);
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 2, {"Sunleaf", "Iron Ore"}));
+    openBoard();
+    openOwnOrders();
+    const auto marked = [&](const std::string& name) {
+        const std::optional<Widget> order = findText(name);
+        EXPECT_TRUE(order) << name;
+        return order && std::ranges::any_of(widgets(), [&](const Widget& widget) {
+                   return widget.name == "b1" &&
+                          std::abs(widget.rect.centre().y - order->rect.centre().y) < 12;
+               });
+    };
+    ASSERT_TRUE(marked("Sunleaf"));
+    ASSERT_TRUE(marked("Iron Ore"));
+    ASSERT_TRUE(tapText("Iron Ore"));
+    runFrames(1);
+    auto* popUp = findNode<ItemDetail>();
+    ASSERT_TRUE(popUp);
+    EXPECT_TRUE(marked("Iron Ore"));
+    EXPECT_FALSE(marked("Sunleaf"));
+    popUp->setClosedEvent();
+    runFrames(2);
+
+    server.forgetRequests();
+    server.replyTo(0x4014, ordersPage(0xD040, 1, 2, {"Ruby"}));
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(1).body);
+    waitForReplies();
+    EXPECT_TRUE(showsText("Ruby"));
+    EXPECT_FALSE(showsText("Next page"));
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 2, {"Sunleaf"}));
+    ASSERT_TRUE(tapText("Previous page"));
+    EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+    waitForReplies();
+    EXPECT_FALSE(showsText("Previous page"));
+}
+
 // The board's tab takes away only the own orders: the goods shown over them stay, over the board, until
 // "close", which then leaves the board.
 TEST_F(SupplyBoard, TheBoardsTabLeavesTheGoodsOverItUntilClose) {
