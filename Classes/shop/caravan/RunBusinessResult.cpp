@@ -1,5 +1,6 @@
 #include "Classes/shop/caravan/RunBusinessResult.h"
 
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/shop/caravan/CaravanMessages.h"
@@ -36,8 +37,8 @@ bool RunBusinessResult::init(int winType, const std::string& tip) {
     layout_.setVisible(kSecondPicture, winType == kSecondOutcome);
     if (Layout::Component* canvas = layout_.get(kTip); canvas && !tip.empty()) {
         auto* view = TextShow::node(canvas->getWidth());
-        // The server's text is rich text of its own, in the markup's own colour where it gives none.
-        view->addText("<a>" + tip + "</a>", qv::TextAnchor::Center);
+        // The server's text is rich text of its own, in black where it gives no colour.
+        view->addText(colored("<a>" + tip + "</a>", rgb::kBlack), qv::TextAnchor::Center);
         layout_.fillCentered(kTip, view);
     }
     layout_.onTap("close", {this, &RunBusinessResult::leave});

@@ -4,7 +4,7 @@
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
-#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 namespace quivane {
 
@@ -37,7 +37,8 @@ void NpcTrade::setClosedEvent() {
 }
 
 void NpcTrade::itemAction(ui::UIComponent* source, ui::ActionEvent*) {
-    const auto* component = dynamic_cast<qv_uiedit::UEComponent*>(source);
+    // Of the widgets that fire actions, a container carries a name.
+    const auto* component = dynamic_cast<ui::UIContainer*>(source);
     if (component && component->getName() == "close")
         setClosedEvent();
 }

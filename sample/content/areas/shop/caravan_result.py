@@ -19,5 +19,5 @@ def build(content):
     content.layout("paoshang/ui_ps_jiesuan.gui.xml", settlement())
     content.ui_picture(FOLDER + "ps_arrived.png", art.icon("⚑", art.GREEN, 96, round_=True))
     content.ui_picture(FOLDER + "ps_robbed.png", art.icon("⚔", art.RED, 96, round_=True))
-    # A dark plate: the server's text is written on it in the rich text's own white.
-    content.ui_picture(FOLDER + "ps_paper.png", art.plate(*TIP, art.NIGHT, art.GOLD))
+    # A light plate: the server's text is written on it in black.
+    content.ui_picture(FOLDER + "ps_paper.png", art.plate(*TIP, art.PAPER, art.GOLD))

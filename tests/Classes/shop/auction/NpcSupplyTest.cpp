@@ -456,6 +456,34 @@ TEST_F(SupplyBoard, TheNameFieldsHintGoesWithTheFocusAndComesBackOnlyOverAnEmpty
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 0, 0, 0, 0, 0}, "Ore"));
 }
 
+// The search and the check box look at the board from its top at once, before any page comes.
+TEST_F(SupplyBoard, TheSearchAndTheCheckBoxLookAtTheBoardFromItsTop) {
+    openBoard();
+    std::vector<std::string> many;
+    for (int order = 0; order < 12; ++order)
+        many.push_back("Herb " + std::to_string(order));
+    auto* page = ui::UEEditDecode::getInstance()->getSurfaceWithName("paimai/gongying1.gui.xml");
+    ASSERT_TRUE(page);
+    auto* pane = dynamic_cast<qv_uiedit::UEScrollPan*>(LayoutView(page).get("nrk"));
+    qv::UIScrollView* list = pane ? pane->getUIScrollView() : nullptr;
+    ASSERT_TRUE(list);
+    for (const char* button : {"bt4", "checkbox"}) {
+        SCOPED_TRACE(button);
+        server.replyTo(0x4016, ordersPage(0xD041, 0, 1, many));
+        board->detailButtonClick("refreshSupply", 0);
+        waitForReplies();
+        const float top = list->getViewPortRect().y;
+        list->lookAt(0, 10000);
+        runFrames(1);
+        ASSERT_NE(list->getViewPortRect().y, top) << "the page is longer than the list";
+        server.replyTo(0x4016, std::vector<Packet>{});
+        server.forgetRequests();
+        tap(button);
+        EXPECT_EQ(server.next(0x4016).type, 0x4016);
+        EXPECT_EQ(list->getViewPortRect().y, top);
+    }
+}
+
 TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPaging) {
     openBoard();
     server.forgetRequests();
@@ -530,6 +558,15 @@ TEST_F(SupplyBoard, AnOrdersLevelIsTheOneItsItemsDetailGives) {
 
 TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     openBoard();
+    // The board stands on its second page.
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 3, {"Sunleaf"}));
+    board->detailButtonClick("refreshSupply", 0);
+    waitForReplies();
+    server.replyTo(0x4016, ordersPage(0xD041, 1, 3, {"Ruby"}));
+    ASSERT_TRUE(tapText("Next page"));
+    waitForReplies();
+    ASSERT_TRUE(showsText("Ruby"));
+    server.restore(0x4016);
     openGoods();
     const engine::Ref<ItemDetail> popUp(tapGoods(0));
     ASSERT_TRUE(popUp);
@@ -538,7 +575,8 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     ASSERT_TRUE(NpcSupply::display);
     const uint32_t kind = NpcSupply::display->templateId;
 
-    // The pop-up's search asks for the orders of its kind, and waits hidden behind them.
+    // The pop-up's search asks for the first page of the orders of its kind, whatever page the board showed,
+    // and waits hidden behind them.
     server.replyTo(0x4025, ordersPage(0xD04F, 0, 3, {"Iron Sword"}));
     tap("but7");
     sample::Request asked = server.next(0x4025);
@@ -731,6 +769,45 @@ TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
     EXPECT_THAT(warningLine(), HasSubstr("as many orders"));
     runFor(0.5);
     EXPECT_FALSE(server.received(0x400A));
+}
+
+// Every row's mark shows in the file, so that only the opened order's showing tells the choice.
+TEST_F(SupplyBoard, TheOwnOrdersTurnTheirPagesByTheRowsAndMarkTheOrderOpened) {
+    setVisibleInFile("paimai/gongying_li.gui.xml", "b1", true);
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 2, {"Sunleaf", "Iron Ore"}));
+    openBoard();
+    openOwnOrders();
+    const auto marked = [&](const std::string& name) {
+        const std::optional<Widget> order = findText(name);
+        EXPECT_TRUE(order) << name;
+        return order && std::ranges::any_of(widgets(), [&](const Widget& widget) {
+                   return widget.name == "b1" &&
+                          std::abs(widget.rect.centre().y - order->rect.centre().y) < 12;
+               });
+    };
+    ASSERT_TRUE(marked("Sunleaf"));
+    ASSERT_TRUE(marked("Iron Ore"));
+    ASSERT_TRUE(tapText("Iron Ore"));
+    runFrames(1);
+    auto* popUp = findNode<ItemDetail>();
+    ASSERT_TRUE(popUp);
+    EXPECT_TRUE(marked("Iron Ore"));
+    EXPECT_FALSE(marked("Sunleaf"));
+    popUp->setClosedEvent();
+    runFrames(2);
+
+    server.forgetRequests();
+    server.replyTo(0x4014, ordersPage(0xD040, 1, 2, {"Ruby"}));
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(1).body);
+    waitForReplies();
+    EXPECT_TRUE(showsText("Ruby"));
+    EXPECT_FALSE(showsText("Next page"));
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 2, {"Sunleaf"}));
+    ASSERT_TRUE(tapText("Previous page"));
+    EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+    waitForReplies();
+    EXPECT_FALSE(showsText("Previous page"));
 }
 
 // The board's tab takes away only the own orders: the goods shown over them stay, over the board, until

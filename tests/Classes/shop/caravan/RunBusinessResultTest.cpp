@@ -3,6 +3,8 @@
 
 #include "Classes/shop/caravan/RunBusinessResult.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
+#include "quivanelab/ui/text/TextLayer.h"
 
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -44,6 +46,48 @@ TEST_F(CaravanEnd, TheSettlementShowsItsOutcomeAndLeavesTheRunWhenDismissed) {
         EXPECT_TRUE(server.next(0x6A06).body.empty());
         runFrames(2);
         EXPECT_EQ(settlement(), nullptr);
+    }
+}
+
+// The server's text is black wherever its own markup gives no colour.
+TEST_F(CaravanEnd, TheTipIsBlackWhereTheServerGivesNoColour) {
+    push(settled(0, "Home <f color=\"ffff0000\">late</f>"));
+    ASSERT_NE(settlement(), nullptr);
+    const TextShow* tip = nullptr;
+    for (TextShow* shown : findAll<TextShow>())
+        tip = shown->displayedText().find("Home") != std::string::npos ? shown : tip;
+    ASSERT_NE(tip, nullptr);
+    const qv::AttributedString& text = tip->getLayer()->getText();
+    EXPECT_EQ(text.attributeAt(0).color.toARGB(), 0xFF000000u);
+    EXPECT_EQ(text.attributeAt(5).color.toARGB(), 0xFFFF0000u);
+}
+
+// The end of a run, refused or not, and a time of nought all stop the HUD's caravan clock; the end of a run
+// also ends the net wait.
+TEST_F(CaravanEnd, EveryEndOfARunStopsTheHudsClock) {
+    const struct {
+        const char* what;
+        Packet end;
+        bool endsTheWait;
+    } ends[] = {
+        {"a settled run", settled(1, "Robbed on the way."), true},
+        {"a refused end", Packet::refusal(0x6A05, "No caravan of yours is on the road."), true},
+        {"no time left", Packet(0x6A0B).u32(0), false},
+    };
+    for (const auto& [what, end, endsTheWait] : ends) {
+        SCOPED_TRACE(what);
+        push(Packet(0x6A0B).u32(125));
+        runFor(1.1);
+        ASSERT_TRUE(showsText("2m4s"));
+        showNetWait();
+        push(end);
+        EXPECT_EQ(isNetWaiting(), !endsTheWait);
+        closeNetWait();
+        runFor(1.1);
+        EXPECT_TRUE(showsText("0m0s"));
+        if (RunBusinessResult* open = settlement())
+            open->setClosedEvent();
+        runFrames(2);
     }
 }
 

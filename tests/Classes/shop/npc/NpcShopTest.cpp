@@ -25,10 +25,12 @@
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -474,6 +476,36 @@ TEST_F(NpcShop, AShopRefusedItsGoodsShowsTheTextAndCloses) {
     runFrames(2);
     EXPECT_FALSE(shop());
     EXPECT_TRUE(screen == nullptr || !findNode<NpcTrade>()) << "the screen that held it closes";
+}
+
+// The screen keeps the goods that its opener gave it while it is open, and lets them go when it closes: only
+// an action fired by a widget named "close" closes it.
+TEST_F(NpcShop, TheScreenHoldsTheGoodsItWasGivenUntilACloseActionEndsIt) {
+    const auto package = received(Packet(0x2601).u8(1).string("Wares").u32(1).u8(0));
+    auto goods = engine::makeRef<NpcPackResponse>();
+    goods->read(*package);
+    ASSERT_FALSE(package->truncated());
+    const UnitId npc = toUnitId(shopNumber(0));
+    screen = NpcTrade::node(&npc, goods.get(), mainScreenStack(), eNpcTradeType::Ordinary);
+    ASSERT_TRUE(screen);
+    openScreen(screen);
+    runFrames(2);
+    ASSERT_TRUE(shop());
+    EXPECT_GT(goods->retainCount(), 1u);
+
+    const auto fire = [this](const std::string& name) {
+        const engine::Ref<ui::UIContainer> widget(ui::UIContainer::create());
+        widget->setName(name);
+        widget->setAction(name, screen);
+        widget->doAction();
+        runFrames(2);
+    };
+    fire("page1");
+    ASSERT_TRUE(findNode<NpcTrade>());
+    fire("close");
+    EXPECT_FALSE(findNode<NpcTrade>());
+    EXPECT_FALSE(shop());
+    EXPECT_EQ(goods->retainCount(), 1u);
 }
 
 TEST_F(NpcShop, WithoutItsLayoutTheShopDoesNotOpen) {
