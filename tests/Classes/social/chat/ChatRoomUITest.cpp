@@ -21,6 +21,7 @@
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
+#include "engine/text/LabelTTF.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -106,6 +107,16 @@ TEST_F(ChatWindow, TheNationChannelShowsItsLevelUnderAnEmptyLineAndTheServerHold
     chat().setSaveChannel(ChatRoomUI::kNation);
     openWindow();
     EXPECT_TRUE(showsText("(from level 15)"));
+    const engine::LabelTTF* tip = nullptr;
+    for (const engine::LabelTTF* label : findAll<engine::LabelTTF>())
+        tip = label->getString() == "(from level 15)" ? label : tip;
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getFontName(), "song");
+    EXPECT_EQ(tip->getFontSize(), 16);
+    EXPECT_EQ(tip->getColor(), engine::Color3::fromRgb(0xB8B8B8));
+    const engine::Point middle = findText("(from level 15)")->rect.centre();
+    EXPECT_NEAR(middle.x, centreOf("chatbox").x, 1);
+    EXPECT_NEAR(middle.y, centreOf("chatbox").y, 1);
     saveScreenshot("chat-window-nation-level");
     tap("chatbox");
     type("hello\n");
@@ -356,6 +367,20 @@ TEST_F(ChatWindow, AnInsertionIsTakenUpTo36CharactersAndNotBeyond) {
     window.addFace(4);
     window.addFace(20);
     EXPECT_EQ(window.rawInput(), std::string(30, 'a') + "/00/01/02");
+}
+
+TEST_F(ChatWindow, TheFieldTakesThirtyCharactersOrFiftyInTheSingaporeEdition) {
+    for (const auto& [code, longest] : {std::pair{4464, size_t(30)}, {1394, size_t(50)}}) {
+        SCOPED_TRACE(code);
+        PublicConst::getInstance()->setCocode(int16_t(code));
+        ChatRoomUI& window = openWindow();
+        tap("chatbox");
+        type(std::string(60, 'a') + "\n");
+        runFrames(2);
+        EXPECT_EQ(window.rawInput(), std::string(longest, 'a'));
+        tap("close");
+        runFrames(2);
+    }
 }
 
 // A face's code is the slash and the first two characters of the face's text, whatever follows them there.
