@@ -19,6 +19,7 @@
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
+#include "Classes/social/voice/VoiceHudChat.h"
 #include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
 #include "engine/text/LabelTTF.h"
@@ -281,6 +282,20 @@ TEST_F(ChatWindow, ClosingTheWindowClosesTheRewardHubAndEndsThePrivateBlink) {
     EXPECT_EQ(ChatRoomUI::getInstance(), nullptr);
     EXPECT_EQ(GetRewardMainUI::getInstance(), nullptr);
     EXPECT_EQ(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
+}
+
+TEST_F(ChatWindow, ClosingTheWindowLetsTheHudTalkButtonChooseItsChannelAgain) {
+    auto& on = VoiceCallBackManager::m_AutoPlayState;
+    on[VoiceCallBackManager::kHudButton] = on[VoiceCallBackManager::kPrivate] = true;
+    chat().setSavePrivateName("");
+    VoiceHudChat::refreshHudButton();
+    const VoiceHudChat& button = *MainUI::getInstance()->getVoiceHudChat();
+    ASSERT_EQ(button.channel(), VoiceHudChat::kNone);
+    openWindow().toPrivateChannel("Oren");
+    tap("close");
+    runFrames(3);
+    ASSERT_EQ(ChatRoomUI::getInstance(), nullptr);
+    EXPECT_EQ(button.channel(), VoiceHudChat::kPrivate);
 }
 
 TEST_F(ChatWindow, AChoiceOfTheInsertMenuOpensItsPickerAboveTheMenuWhichStaysUntilATouchBesideIt) {
@@ -581,6 +596,24 @@ TEST_F(ChatWindowVoice, AClipNamedByAPathPlaysOnceToItsEndWhileTheWindowIsOpen) 
 
     // The device names the clip that has ended by its file name.
     VoiceCallBackManager::getInstance()->playVoiceFinish("2.spx");
+    EXPECT_TRUE(window.getRoomAutoVoiceList().empty());
+    EXPECT_FALSE(VoiceCallBackManager::getInstance()->isPlaying());
+    runFor(1.5);
+    EXPECT_EQ(played().size(), 1u);
+}
+
+TEST_F(ChatWindowVoice, AnotherTabStopsTheClipThatPlaysAndForgetsTheQueue) {
+    VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kPrivate] = true;
+    writeFile(writableRoot() / "res/cache/v/2.spx", "two");
+    ChatRoomUI& window = openWindow(1);
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/1.spx", "3"));
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/2.spx", "2"));
+    ASSERT_TRUE(runUntil([this] { return !played().empty(); }));
+    ASSERT_TRUE(VoiceCallBackManager::getInstance()->isPlaying());
+    ASSERT_FALSE(window.getRoomAutoVoiceList().empty());
+    tap("z1");
+    runFrames(1);
+    EXPECT_EQ(window.filterTab(), 0);
     EXPECT_TRUE(window.getRoomAutoVoiceList().empty());
     EXPECT_FALSE(VoiceCallBackManager::getInstance()->isPlaying());
     runFor(1.5);
