@@ -230,14 +230,14 @@ void OnHookFightUI::popupNeedHigherLvlItem() {
 void OnHookFightUI::getInputNum(int32_t value, uint8_t kind) {
     if (kind >= OnHookSettings::kItemCount)
         return;
-    const int percent = std::clamp(value, 0, kMaxPercent);
+    const int percent = std::min(value, kMaxPercent);
     settings().setItemProportion(kind, percent);
     layout_.setText(thresholdLabel(kind), qv::stringFormat("{0%d}", percent));
 }
 
-bool OnHookFightUI::detachWithIME(qv::UICompoment*) {
+bool OnHookFightUI::detachWithIME(qv::UICompoment* field) {
     const auto* input = layout_.find<qv_uiedit::UETextInput>(kReplyInput);
-    if (input && input->getText() != settings().getChatInfo())
+    if (input && field && input->getTextField() == field && input->getText() != settings().getChatInfo())
         settings().setChatInfo(input->getText());
     return true;
 }

@@ -34,7 +34,10 @@ public:
     void updateUI();
     void updateItem(uint8_t index);
     void openSelect(uint8_t index);
+    void initSelectUI();
     void closeSelectUI();
+    /// Offers a better health potion once, when the server has said that there is one.
+    void popupNeedHigherLvlItem();
     bool isSelecting() const { return list_.has_value(); }
 
     void getInputNum(int32_t value, uint8_t kind) override;
@@ -47,10 +50,8 @@ private:
     void onToggle(const std::string& name, bool on);
     void askForPrivilege(TextId question);
     void toggleAutoFight();
-    void popupNeedHigherLvlItem();
     void onStartReply(NetPackage& package);
     void onItemList(NetPackage& package);
-    void initSelectUI();
     void openDetails(int32_t templateId);
 
     ProtectionAI& settings() const;

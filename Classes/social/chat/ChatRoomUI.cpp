@@ -287,7 +287,7 @@ std::unique_ptr<CHAT_MESSAGE> ChatRoomUI::getMessageCopy(const CHAT_MESSAGE& mes
 }
 
 bool ChatRoomUI::shows(const CHAT_MESSAGE& message) const {
-    const uint32_t flag = kTabFlags[size_t(std::max(tab_, 0))];
+    const uint32_t flag = kTabFlags[size_t(std::max<int>(tab_, 0))];
     return flag == 0 || message.channel == flag;
 }
 
@@ -298,7 +298,7 @@ uint32_t ChatRoomUI::sendFlag() const {
 void ChatRoomUI::setChannel(int tab) {
     if (tab == tab_ || tab < 0 || tab >= kTabs)
         return;
-    tab_ = tab;
+    tab_ = int8_t(tab);
     clearAutoVoice();
     VoiceCallBackManager& voice = *VoiceCallBackManager::getInstance();
     voice.closeAllPlayingVoice();
@@ -650,7 +650,7 @@ void ChatRoomUI::onTouchFromUEComp(const std::string& name, qv::UICompoment* com
             layout_.setChecked(name, true);
             return setChannel(tab);
         }
-    if (name.starts_with("channel"))
+    if (std::ranges::find(kChannelButtons, name) != kChannelButtons.end())
         return openScreenAbove(*this, SelectChannel::node());
     if (name == "setup")
         return openScreenAbove(*this, ChannelSetting::node());

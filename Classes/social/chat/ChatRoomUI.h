@@ -132,7 +132,7 @@ private:
     /// The channel word of the channel that the player sends in.
     uint32_t sendFlag() const;
 
-    int tab_ = kNoTab;
+    int8_t tab_ = kNoTab;
     int sendChannel_ = kLocalArea;
     std::vector<std::unique_ptr<CHAT_MESSAGE>> copies_;
     size_t undrawn_ = 0;

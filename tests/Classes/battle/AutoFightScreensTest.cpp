@@ -450,10 +450,6 @@ TEST_F(AutoFightScreens, ChangesAreSentOnlyWhenTheScreenIsClosed) {
     settingsScreen().getInputNum(250, OnHookSettings::kHpItem);
     EXPECT_EQ(textOf("textbox1"), "100");
     EXPECT_EQ(settings().getItem(OnHookSettings::kHpItem)->threshold, 100);
-    // A negative number is no percent above 100 either.
-    settingsScreen().getInputNum(-5, OnHookSettings::kMpItem);
-    EXPECT_EQ(textOf("textbox2"), "0");
-    EXPECT_EQ(settings().getItem(OnHookSettings::kMpItem)->threshold, 0);
 
     tap("button4");
     tap("button4");

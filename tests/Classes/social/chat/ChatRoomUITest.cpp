@@ -19,8 +19,10 @@
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
+#include "Classes/social/voice/VoiceHudChat.h"
 #include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
+#include "engine/text/LabelTTF.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -106,6 +108,16 @@ TEST_F(ChatWindow, TheNationChannelShowsItsLevelUnderAnEmptyLineAndTheServerHold
     chat().setSaveChannel(ChatRoomUI::kNation);
     openWindow();
     EXPECT_TRUE(showsText("(from level 15)"));
+    const engine::LabelTTF* tip = nullptr;
+    for (const engine::LabelTTF* label : findAll<engine::LabelTTF>())
+        tip = label->getString() == "(from level 15)" ? label : tip;
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getFontName(), "song");
+    EXPECT_EQ(tip->getFontSize(), 16);
+    EXPECT_EQ(tip->getColor(), engine::Color3::fromRgb(0xB8B8B8));
+    const engine::Point middle = findText("(from level 15)")->rect.centre();
+    EXPECT_NEAR(middle.x, centreOf("chatbox").x, 1);
+    EXPECT_NEAR(middle.y, centreOf("chatbox").y, 1);
     saveScreenshot("chat-window-nation-level");
     tap("chatbox");
     type("hello\n");
@@ -272,6 +284,20 @@ TEST_F(ChatWindow, ClosingTheWindowClosesTheRewardHubAndEndsThePrivateBlink) {
     EXPECT_EQ(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
 }
 
+TEST_F(ChatWindow, ClosingTheWindowLetsTheHudTalkButtonChooseItsChannelAgain) {
+    auto& on = VoiceCallBackManager::m_AutoPlayState;
+    on[VoiceCallBackManager::kHudButton] = on[VoiceCallBackManager::kPrivate] = true;
+    chat().setSavePrivateName("");
+    VoiceHudChat::refreshHudButton();
+    const VoiceHudChat& button = *MainUI::getInstance()->getVoiceHudChat();
+    ASSERT_EQ(button.channel(), VoiceHudChat::kNone);
+    openWindow().toPrivateChannel("Oren");
+    tap("close");
+    runFrames(3);
+    ASSERT_EQ(ChatRoomUI::getInstance(), nullptr);
+    EXPECT_EQ(button.channel(), VoiceHudChat::kPrivate);
+}
+
 TEST_F(ChatWindow, AChoiceOfTheInsertMenuOpensItsPickerAboveTheMenuWhichStaysUntilATouchBesideIt) {
     openWindow();
     tap("expression");
@@ -356,6 +382,20 @@ TEST_F(ChatWindow, AnInsertionIsTakenUpTo36CharactersAndNotBeyond) {
     window.addFace(4);
     window.addFace(20);
     EXPECT_EQ(window.rawInput(), std::string(30, 'a') + "/00/01/02");
+}
+
+TEST_F(ChatWindow, TheFieldTakesThirtyCharactersOrFiftyInTheSingaporeEdition) {
+    for (const auto& [code, longest] : {std::pair{4464, size_t(30)}, {1394, size_t(50)}}) {
+        SCOPED_TRACE(code);
+        PublicConst::getInstance()->setCocode(int16_t(code));
+        ChatRoomUI& window = openWindow();
+        tap("chatbox");
+        type(std::string(60, 'a') + "\n");
+        runFrames(2);
+        EXPECT_EQ(window.rawInput(), std::string(longest, 'a'));
+        tap("close");
+        runFrames(2);
+    }
 }
 
 // A face's code is the slash and the first two characters of the face's text, whatever follows them there.
@@ -556,6 +596,24 @@ TEST_F(ChatWindowVoice, AClipNamedByAPathPlaysOnceToItsEndWhileTheWindowIsOpen) 
 
     // The device names the clip that has ended by its file name.
     VoiceCallBackManager::getInstance()->playVoiceFinish("2.spx");
+    EXPECT_TRUE(window.getRoomAutoVoiceList().empty());
+    EXPECT_FALSE(VoiceCallBackManager::getInstance()->isPlaying());
+    runFor(1.5);
+    EXPECT_EQ(played().size(), 1u);
+}
+
+TEST_F(ChatWindowVoice, AnotherTabStopsTheClipThatPlaysAndForgetsTheQueue) {
+    VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kPrivate] = true;
+    writeFile(writableRoot() / "res/cache/v/2.spx", "two");
+    ChatRoomUI& window = openWindow(1);
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/1.spx", "3"));
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/2.spx", "2"));
+    ASSERT_TRUE(runUntil([this] { return !played().empty(); }));
+    ASSERT_TRUE(VoiceCallBackManager::getInstance()->isPlaying());
+    ASSERT_FALSE(window.getRoomAutoVoiceList().empty());
+    tap("z1");
+    runFrames(1);
+    EXPECT_EQ(window.filterTab(), 0);
     EXPECT_TRUE(window.getRoomAutoVoiceList().empty());
     EXPECT_FALSE(VoiceCallBackManager::getInstance()->isPlaying());
     runFor(1.5);
