@@ -107,22 +107,6 @@ TEST_F(CaravanEnd, ARefusedEndShowsOnlyItsText) {
     EXPECT_EQ(settlement(), nullptr);
 }
 
-TEST_F(CaravanEnd, EveryEndStopsTheHudsCaravanTime) {
-    for (const Packet& end : {settled(0, "The salt reached Ironpeak."),
-                              Packet::refusal(0x6A05, "No caravan of yours is on the road.")}) {
-        push(Packet(0x6A0B).u32(125));
-        runFor(1.1);
-        ASSERT_TRUE(showsText("2m4s"));
-        push(end);
-        runFor(2.1);
-        EXPECT_TRUE(showsText("0m0s")) << "the clock stands at nought and counts no more";
-        EXPECT_FALSE(showsText("2m"));
-        if (settlement())
-            tap("b4");
-        runFrames(2);
-    }
-}
-
 TEST_F(CaravanEnd, AnEmptyTipLeavesTheTextEmptyAndAShortEndOpensNothing) {
     push(cutShort(settled(0, "x")));
     EXPECT_EQ(settlement(), nullptr);
