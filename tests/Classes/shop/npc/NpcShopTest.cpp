@@ -359,6 +359,45 @@ TEST_F(NpcShop, BalancesPushedByTheServerRedrawTheRow) {
     EXPECT_EQ(view().textOf("diamondshowed4"), "150");
 }
 
+// The second type of each balance comes unasked, and a refused one leaves the row as it was, unwarned.
+TEST_F(NpcShop, EachPushedBalanceRedrawsItsShopsRowAndARefusedOneChangesNothing) {
+    const struct {
+        sample::Id shop;
+        eNpcTradeType type;
+        uint16_t pushed;
+        const char* row;
+        const char* label;
+        uint32_t amount;
+    } cases[] = {
+        {shopNumber(3), eNpcTradeType::Honour, 0x2608, "zckuang", "4", 11},
+        {shopNumber(4), eNpcTradeType::Arena, 0x2615, "jjckuang", "8", 12},
+        {shopNumber(4), eNpcTradeType::Arena, 0x2617, "jjckuang", "8", 13},
+        {shopNumber(5), eNpcTradeType::Contribution, 0xD063, nullptr, "diamondshowed2", 14},
+        {shopNumber(5), eNpcTradeType::Contribution, 0x260F, nullptr, "diamondshowed2", 15},
+        {kCurioShop, eNpcTradeType::Special, 0x2610, nullptr, "diamondshowed3", 16},
+        {kCurioShop, eNpcTradeType::Special, 0x2612, nullptr, "diamondshowed3", 17},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.pushed);
+        openShop(entry.shop, entry.type);
+        const LayoutView row = entry.row ? view().inside(entry.row) : view();
+        const std::string before = row.textOf(entry.label);
+        push(Packet::refusal(entry.pushed, "Not now."));
+        EXPECT_EQ(row.textOf(entry.label), before);
+        EXPECT_TRUE(warningLine().empty());
+        push(Packet(entry.pushed).u32(entry.amount).u32(entry.amount + 100));
+        EXPECT_EQ(row.textOf(entry.label), std::to_string(entry.amount));
+        closeShop();
+    }
+
+    // A change of another value than coupons leaves the coupon label alone.
+    openShop(shopNumber(1), eNpcTradeType::Coupon);
+    const std::string coupons = view().textOf("diamondshowed4");
+    userData().setCoupon(999);
+    push(Packet(0x350C).u8(4).u32(100).u32(25100).string("").u8(0));
+    EXPECT_EQ(view().textOf("diamondshowed4"), coupons);
+}
+
 TEST_F(NpcShop, QuickSaleSendsTheTickedGradesAndNeedsOneTick) {
     openShop(kGrocer);
     const struct {
@@ -378,6 +417,14 @@ TEST_F(NpcShop, QuickSaleSendsTheTickedGradesAndNeedsOneTick) {
         waitForReplies();
         EXPECT_FALSE(shop()->getQuickSaleSurface()) << "the reply closes the dialog";
     }
+    // A refusal closes it too.
+    server.replyTo(0x2609, Packet::refusal(0x260A, "Nothing of that grade."));
+    tap("kuaisuchushou");
+    tap("button2");
+    tap("button5");
+    EXPECT_EQ(server.next(0x2609).body, Packet(0).id(kGrocer).u8(1).u8(1).u8(1).u8(1).u8(0).body);
+    waitForReplies();
+    EXPECT_FALSE(shop()->getQuickSaleSurface());
 
     tap("kuaisuchushou");
     tap("button5");
