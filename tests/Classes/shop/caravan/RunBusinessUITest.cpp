@@ -142,6 +142,12 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
     EXPECT_TRUE(showsText("<b>Brenna</b>"));
     EXPECT_FALSE(showsText("Dara"));
     EXPECT_EQ(canvas->getChildByTag(1110), block);
+    const auto* escort = dynamic_cast<const TextShow*>(block);
+    ASSERT_NE(escort, nullptr);
+    EXPECT_EQ(escort->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFF000000u) << "in black";
+    EXPECT_EQ(escort->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(escort->getPosition(), canvas->getContentSize().centre());
+    EXPECT_EQ(escort->getContentSize().width, canvas->getContentSize().width);
     EXPECT_EQ(canvas->getChildrenCount(), 2);
     EXPECT_EQ(other->getParent(), canvas);
     saveScreenshot("caravan_start_escort");
