@@ -170,6 +170,22 @@ TEST_F(CaravanStart, TheCardsStandAtTheTemplatesHeight) {
     EXPECT_EQ(laid[0]->getPositionX(), 0);
 }
 
+// A later list replaces the cards of the one before: a road no longer offered leaves no card to choose.
+TEST_F(CaravanStart, ALaterListOfFewerRoadsLeavesOnlyItsOwnCards) {
+    RunBusinessUI* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(cards().size(), 3u);
+    Packet roads(0x6A04);
+    roads.u8(2).u32(4).string("Iron road").u16(120).string("Ore to the coast.");
+    roads.u32(2).string("Salt road").u16(60).string("Short and quiet.");
+    push(roads);
+    EXPECT_EQ(screen->routes().size(), 2u);
+    const auto laid = cards();
+    ASSERT_EQ(laid.size(), 2u);
+    EXPECT_EQ(laid[1]->getTag(), 1);
+    EXPECT_EQ(textOf("jb"), "Iron road");
+}
+
 TEST_F(CaravanStart, WithoutAnEscortTheNameIsEmptyAndAnEmptyNameChangesNothing) {
     RunBusinessUI* screen = open();
     ASSERT_NE(screen, nullptr);
