@@ -167,8 +167,8 @@ void RunBusinessUI::closeInviteMenu(const std::string& name) {
                 block->setTag(kEscortTextTag);
                 place(canvas, block);
             }
-            // The name is the player's own, and enters the markup as plain text.
-            block->addText("<a>" + escapeMarkup(name) + "</a>", qv::TextAnchor::Center);
+            // The name is the player's own, and enters the markup as plain text, written in black.
+            block->addText(colored("<a>" + escapeMarkup(name) + "</a>", rgb::kBlack), qv::TextAnchor::Center);
         }
     }
     removeChildByTag(kMemberListTag);

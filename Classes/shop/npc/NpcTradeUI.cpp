@@ -386,9 +386,6 @@ void NpcTradeUI::onBuyBackPage(NetPackage& package) {
     if (package.truncated() || pageCount() == 0)
         return;
     auto buyBack = engine::makeRef<Pack>(size, Pack::Kind::Equipment);
-    const Pack& old = *goods_->packs.back();
-    buyBack->setName(old.getName());
-    buyBack->setPackId(old.getPackId());
     for (auto& item : items)
         buyBack->setItem(item->slot, item);
     goods_->packs.back() = buyBack;

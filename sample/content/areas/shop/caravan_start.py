@@ -36,5 +36,5 @@ def build(content):
     for road in range(1, ROADS + 1):
         content.ui_picture(f"{FOLDER}ps_map{2 * road}.png", art.icon(str(road), art.hue(road), 36, round_=True))
         content.ui_picture(f"{FOLDER}ps_map{2 * road - 1}.png", art.icon("★", art.GOLD, 36, round_=True))
-    # A dark plate: the escort's name is written on it in the rich text's own white.
-    content.ui_picture(FOLDER + "ps_name.png", art.plate(140, 30, art.NIGHT, art.GOLD))
+    # A light plate: the escort's name is written on it in black.
+    content.ui_picture(FOLDER + "ps_name.png", art.plate(140, 30, art.PAPER, art.GOLD))

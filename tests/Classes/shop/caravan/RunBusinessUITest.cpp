@@ -142,6 +142,12 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
     EXPECT_TRUE(showsText("<b>Brenna</b>"));
     EXPECT_FALSE(showsText("Dara"));
     EXPECT_EQ(canvas->getChildByTag(1110), block);
+    const auto* escort = dynamic_cast<const TextShow*>(block);
+    ASSERT_NE(escort, nullptr);
+    EXPECT_EQ(escort->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFF000000u) << "in black";
+    EXPECT_EQ(escort->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(escort->getPosition(), canvas->getContentSize().centre());
+    EXPECT_EQ(escort->getContentSize().width, canvas->getContentSize().width);
     EXPECT_EQ(canvas->getChildrenCount(), 2);
     EXPECT_EQ(other->getParent(), canvas);
     saveScreenshot("caravan_start_escort");
@@ -162,6 +168,22 @@ TEST_F(CaravanStart, TheCardsStandAtTheTemplatesHeight) {
     for (const auto* card : laid)
         EXPECT_EQ(card->getPositionY(), 9);
     EXPECT_EQ(laid[0]->getPositionX(), 0);
+}
+
+// A later list replaces the cards of the one before: a road no longer offered leaves no card to choose.
+TEST_F(CaravanStart, ALaterListOfFewerRoadsLeavesOnlyItsOwnCards) {
+    RunBusinessUI* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(cards().size(), 3u);
+    Packet roads(0x6A04);
+    roads.u8(2).u32(4).string("Iron road").u16(120).string("Ore to the coast.");
+    roads.u32(2).string("Salt road").u16(60).string("Short and quiet.");
+    push(roads);
+    EXPECT_EQ(screen->routes().size(), 2u);
+    const auto laid = cards();
+    ASSERT_EQ(laid.size(), 2u);
+    EXPECT_EQ(laid[1]->getTag(), 1);
+    EXPECT_EQ(textOf("jb"), "Iron road");
 }
 
 TEST_F(CaravanStart, WithoutAnEscortTheNameIsEmptyAndAnEmptyNameChangesNothing) {

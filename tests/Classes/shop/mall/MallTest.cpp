@@ -475,6 +475,109 @@ TEST_F(Mall, APieceOnThePreviewIsTakenOffFromItsDetail) {
     EXPECT_EQ(mall()->preview()->getEquipArray()[15], own);
 }
 
+/// A role that rides its own mare, so that what the preview takes from it differs from a new model's.
+class RiddenMall : public Mall {
+protected:
+    void prepare(sample::Realm& realm) override {
+        Mall::prepare(realm);
+        auto& role = realm.state<sample::Role>();
+        role.gender = 1;
+        role.mount = 1;
+        role.mountOffset = 30;
+    }
+    const Player& own() const { return *GameWorld::current()->getUser(); }
+    /// Opens the goods' detail and taps its button that takes the goods off the preview.
+    void takeOffAndClose(const LayoutView& goods) {
+        openDetail(goods);
+        qv_uiedit::UEComponent* takeOff = nullptr;
+        for (auto* button : findAll<qv_uiedit::UEComponent>()) {
+            if (button->isVisible() && button->getEditUserTag() == int(ItemFunction::TakeOffTried))
+                takeOff = button;
+        }
+        ASSERT_TRUE(takeOff);
+        tap(*takeOff);
+        runFrames(2);
+        tap("close");
+        runFrames(2);
+    }
+};
+
+TEST_F(RiddenMall, ThePreviewStandsAboveTheMiddleOfItsCanvasDressedAsThePlayerAndTurns) {
+    openMall();
+    const Player& preview = *mall()->preview();
+    ASSERT_EQ(own().getHorse(), 1);
+    ASSERT_EQ(own().getGender(), 1);
+    const engine::Node* canvas = view().get("roleshow");
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(preview.getParent(), canvas);
+    const engine::Size size = canvas->getContentSize();
+    EXPECT_EQ(preview.getPosition(), engine::Point(size.width / 2, size.height / 2 + 36));
+    EXPECT_TRUE(preview.isDisplay());
+    EXPECT_EQ(preview.getGender(), own().getGender());
+    EXPECT_EQ(preview.getNation(), own().getNation());
+    EXPECT_EQ(preview.getPro(), own().getPro());
+    EXPECT_EQ(preview.getEquipArray(), own().getEquipArray());
+    EXPECT_EQ(preview.getHorse(), 1);
+    EXPECT_EQ(preview.getHorseOffset(), 30);
+
+    // The model faces down at first; turning goes round the four directions.
+    EXPECT_EQ(preview.getDirection(), 2);
+    for (const auto& [button, direction] : {std::pair("turnleft", 1), std::pair("turnleft", 0),
+                                            std::pair("turnleft", 3), std::pair("turnright", 0)}) {
+        tap(button);
+        EXPECT_EQ(preview.getDirection(), direction) << button;
+    }
+
+    // The arrows swing apart and back by 2 points every 0.4 s.
+    const engine::Node* left = view().get("turnleft");
+    const engine::Node* right = view().get("turnright");
+    ASSERT_TRUE(left && right);
+    const float leftX = left->getPositionX();
+    const float rightX = right->getPositionX();
+    runFor(0.4);
+    const float shift = left->getPositionX() - leftX;
+    EXPECT_EQ(std::abs(shift), 2.f);
+    EXPECT_EQ(right->getPositionX() - rightX, -shift);
+    runFor(0.4);
+    EXPECT_EQ(left->getPositionX(), leftX);
+    EXPECT_EQ(right->getPositionX(), rightX);
+}
+
+TEST_F(RiddenMall, TheMountAndTheSuitAreTakenOffFromTheirDetails) {
+    openMall();
+    const Player& preview = *mall()->preview();
+    tryOnAndClose(view().inside("goods1"), "but5"); // The mount.
+    ASSERT_EQ(preview.getHorse(), 10);
+    takeOffAndClose(view().inside("goods1"));
+    EXPECT_EQ(preview.getHorse(), 1) << "the player's own mare";
+    EXPECT_EQ(preview.getHorseOffset(), 30);
+    EXPECT_EQ(mall()->getItemTemIdNum(), 0);
+
+    tryOnAndClose(view().inside("goods2")); // The suit.
+    ASSERT_EQ(mall()->suitId(), 102);
+    ASSERT_NE(preview.getEquipArray()[15], own().getEquipArray()[15]);
+    takeOffAndClose(view().inside("goods2"));
+    EXPECT_EQ(mall()->suitId(), 0);
+    EXPECT_EQ(preview.getEquipArray(), own().getEquipArray());
+}
+
+// A piece tried on is put on the preview only in the display slots 13 to 17.
+TEST_F(Mall, APieceForASlotBeyondTheTryOnSlotsChangesNothing) {
+    openMall();
+    Packet area(0x4E03);
+    area.u16(20).string("").u16(2);
+    writeSuit(area, 501, {{12, 5}}, 1);
+    writeSuit(area, 502, {{18, 5}}, 1);
+    push(area);
+    for (const size_t index : {0u, 1u}) {
+        SCOPED_TRACE(index);
+        const EquipArray worn = mall()->preview()->getEquipArray();
+        tryOnAndClose(row(index));
+        EXPECT_EQ(mall()->getItemTemIdNum(), 0);
+        EXPECT_EQ(mall()->preview()->getEquipArray(), worn);
+    }
+}
+
 // The gear on sale is scored against what the role wears in its place, as an item of the bag is: the ring
 // against no ring worn, so by the whole of its score.
 TEST_F(Mall, AGoodsOfTheGearIsScoredAgainstWhatIsWorn) {

@@ -5,6 +5,7 @@
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PackMessages.h"
@@ -24,10 +25,13 @@
 #include "Classes/shop/npc/NpcTrade.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/Received.h"
@@ -149,6 +153,127 @@ TEST_F(NpcShop, GoodsDraggedOntoTheBagAreBoughtByTemplateInTheCountTyped) {
     EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).u32(201).u32(0).u16(65535).body);
 }
 
+TEST_F(NpcShop, ARefusedBuyOrSaleShowsItsTextAndTheShopStays) {
+    openShop(kGrocer);
+    server.replyTo(0x2602, Packet::refusal(0x2603, "You stand too far away."));
+    // A count of nought still goes out, and the server decides.
+    drag(centreOfCell(0, 0), centreOf("packsack"));
+    typeOnKeypad("0");
+    EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).u32(201).u32(0).u16(0).body);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You stand too far away.");
+    ASSERT_TRUE(shop());
+    EXPECT_TRUE(cell(0, 0)->getData());
+
+    push(Packet::refusal(0x2605, "The grocer does not buy that."));
+    EXPECT_EQ(warningLine(), "The grocer does not buy that.");
+    ASSERT_TRUE(shop());
+    EXPECT_EQ(shop()->getGoods()->packs.size(), 3u);
+}
+
+// Six pages, each with one goods of its own template in its first slot; the first page has one more in a slot
+// past its cells.
+TEST_F(NpcShop, PagesPastTheTabsAndGoodsPastTheCellsAreNotShown) {
+    Packet goods(0x2601);
+    goods.u8(6);
+    for (uint32_t page = 0; page < 6; ++page) {
+        const sample::Item item{.templateId = 300 + page,
+                                .id = sample::makeId(0x11, 700 + page),
+                                .name = "Page goods",
+                                .icon = 20};
+        goods.string("Wares").u32(1).u8(page == 0 ? 2 : 1);
+        sample::writeItem(goods.u8(0).u16(0).u8(0), item);
+        if (page == 0)
+            sample::writeItem(goods.u8(16).u16(0).u8(0), item);
+    }
+    server.replyTo(0x2600, goods.u8(0));
+    openShop(shopNumber(0));
+    ASSERT_TRUE(shop());
+    for (int tab = 1; tab <= 4; ++tab)
+        EXPECT_TRUE(view().isVisible(numbered("page", tab))) << tab;
+    const engine::Node* pages = view().find("shopshow");
+    ASSERT_TRUE(pages);
+    EXPECT_TRUE(pages->getChildByTag(3));
+    EXPECT_FALSE(pages->getChildByTag(4)) << "the buy-back page lies past the tabs";
+    EXPECT_TRUE(cell(0, 0)->getData());
+    EXPECT_FALSE(cell(0, 15)->getData());
+
+    // The last page shown is one of goods: it buys by template.
+    tap("page4");
+    drag(centreOfCell(3, 0), centreOf("packsack"));
+    typeOnKeypad("2");
+    EXPECT_EQ(server.next(0x2602).body, Packet(0).id(shopNumber(0)).u32(303).u32(0).u16(2).body);
+}
+
+TEST_F(NpcShop, TheTabsShowTheirPagesPicturesAndASelectedTabTakesNoTouch) {
+    openShop(kGrocer);
+    for (int tab = 1; tab <= 3; ++tab) {
+        SCOPED_TRACE(tab);
+        auto* toggle = dynamic_cast<ui::UEPToggleButton*>(view().find(numbered("page", tab)));
+        ASSERT_TRUE(toggle);
+        EXPECT_TRUE(toggle->getSelectedTouchInvalid());
+        EXPECT_TRUE(toggle->getImgTextUp());
+        EXPECT_TRUE(toggle->getImgTextDown());
+    }
+}
+
+TEST_F(NpcShop, OnlyTheCouponShopShowsTheBadgesOfItsGoods) {
+    // Both open the finery, whose first goods carries a badge.
+    for (const eNpcTradeType type : {eNpcTradeType::Coupon, eNpcTradeType::Ordinary}) {
+        SCOPED_TRACE(int(type));
+        openShop(shopNumber(1), type);
+        ASSERT_TRUE(cell(0, 0)->getData());
+        EXPECT_EQ(cell(0, 0)->getChildByTag(ItemShow::kLeftBadge) != nullptr, type == eNpcTradeType::Coupon);
+        closeShop();
+    }
+}
+
+TEST_F(NpcShop, DuringAGuideTheGoodsCannotBeDragged) {
+    test::PackageBuilder package;
+    package.add("/new_player/waiting.ini", "[Condition]\nno_jump=1\n[1]\nNormalAction=sleep:1000000\n",
+                1'000'000);
+    host.writeAsset("guide_waiting.mpq", package.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_waiting.mpq"));
+    const engine::Ref<NewPlayerHelper> guide(NewPlayerHelper::initInstance("waiting.ini", 1));
+    ASSERT_TRUE(guide);
+    guide->setEnable(true);
+    openShop(kGrocer);
+    ASSERT_TRUE(cell(0, 0)->getData());
+    EXPECT_FALSE(cell(0, 0)->isEnableDragDrop());
+    drag(centreOfCell(0, 0), centreOf("packsack"));
+    runFrames(5);
+    EXPECT_FALSE(findNode<NumInput>());
+}
+
+TEST_F(NpcShop, ClosingTheShopClosesTheRewardHub) {
+    // The hub lies beneath the shop, which closing the shop alone would leave.
+    openScreen(GetRewardMainUI::create(GetRewardMainUI::kActivePointsFirst));
+    waitForReplies();
+    ASSERT_TRUE(GetRewardMainUI::getInstance());
+    openShop(kGrocer);
+    ASSERT_TRUE(shop());
+    closeShop();
+    EXPECT_TRUE(runUntil([] { return GetRewardMainUI::getInstance() == nullptr; }));
+}
+
+// A bag item is the bag panel's to sell: dropped back in the bag or on the goods, it buys nothing.
+TEST_F(NpcShop, ABagItemDroppedInTheBagOrOnTheGoodsBuysNothing) {
+    openShop(kGrocer);
+    int slot = 0;
+    while (slot < 40 && !shop()->getPacksack()->getPropItemDisplay(slot))
+        ++slot;
+    ASSERT_LT(slot, 40);
+    ItemShow* widget = shop()->getPacksack()->getItemShow(slot);
+    ASSERT_TRUE(widget);
+    const engine::Point bagItem = viewRect(*widget).centre();
+    for (const engine::Point to : {bagItem + engine::Point{60, 0}, centreOfCell(0, 5)}) {
+        drag(bagItem, to, 1.6);
+        runFrames(5);
+        EXPECT_FALSE(findNode<NumInput>());
+        EXPECT_FALSE(server.received(0x2602));
+    }
+}
+
 TEST_F(NpcShop, WhatIsSoldComesOnTheBuyBackPageAndIsBoughtBackByItsOwnId) {
     openShop(kGrocer);
     const PropItemDisplay* sold = nullptr;
@@ -250,6 +375,45 @@ TEST_F(NpcShop, BalancesPushedByTheServerRedrawTheRow) {
     EXPECT_EQ(view().textOf("diamondshowed4"), "150");
 }
 
+// The second type of each balance comes unasked, and a refused one leaves the row as it was, unwarned.
+TEST_F(NpcShop, EachPushedBalanceRedrawsItsShopsRowAndARefusedOneChangesNothing) {
+    const struct {
+        sample::Id shop;
+        eNpcTradeType type;
+        uint16_t pushed;
+        const char* row;
+        const char* label;
+        uint32_t amount;
+    } cases[] = {
+        {shopNumber(3), eNpcTradeType::Honour, 0x2608, "zckuang", "4", 11},
+        {shopNumber(4), eNpcTradeType::Arena, 0x2615, "jjckuang", "8", 12},
+        {shopNumber(4), eNpcTradeType::Arena, 0x2617, "jjckuang", "8", 13},
+        {shopNumber(5), eNpcTradeType::Contribution, 0xD063, nullptr, "diamondshowed2", 14},
+        {shopNumber(5), eNpcTradeType::Contribution, 0x260F, nullptr, "diamondshowed2", 15},
+        {kCurioShop, eNpcTradeType::Special, 0x2610, nullptr, "diamondshowed3", 16},
+        {kCurioShop, eNpcTradeType::Special, 0x2612, nullptr, "diamondshowed3", 17},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.pushed);
+        openShop(entry.shop, entry.type);
+        const LayoutView row = entry.row ? view().inside(entry.row) : view();
+        const std::string before = row.textOf(entry.label);
+        push(Packet::refusal(entry.pushed, "Not now."));
+        EXPECT_EQ(row.textOf(entry.label), before);
+        EXPECT_TRUE(warningLine().empty());
+        push(Packet(entry.pushed).u32(entry.amount).u32(entry.amount + 100));
+        EXPECT_EQ(row.textOf(entry.label), std::to_string(entry.amount));
+        closeShop();
+    }
+
+    // A change of another value than coupons leaves the coupon label alone.
+    openShop(shopNumber(1), eNpcTradeType::Coupon);
+    const std::string coupons = view().textOf("diamondshowed4");
+    userData().setCoupon(999);
+    push(Packet(0x350C).u8(4).u32(100).u32(25100).string("").u8(0));
+    EXPECT_EQ(view().textOf("diamondshowed4"), coupons);
+}
+
 TEST_F(NpcShop, QuickSaleSendsTheTickedGradesAndNeedsOneTick) {
     openShop(kGrocer);
     const struct {
@@ -269,6 +433,14 @@ TEST_F(NpcShop, QuickSaleSendsTheTickedGradesAndNeedsOneTick) {
         waitForReplies();
         EXPECT_FALSE(shop()->getQuickSaleSurface()) << "the reply closes the dialog";
     }
+    // A refusal closes it too.
+    server.replyTo(0x2609, Packet::refusal(0x260A, "Nothing of that grade."));
+    tap("kuaisuchushou");
+    tap("button2");
+    tap("button5");
+    EXPECT_EQ(server.next(0x2609).body, Packet(0).id(kGrocer).u8(1).u8(1).u8(1).u8(1).u8(0).body);
+    waitForReplies();
+    EXPECT_FALSE(shop()->getQuickSaleSurface());
 
     tap("kuaisuchushou");
     tap("button5");
