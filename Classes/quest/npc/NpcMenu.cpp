@@ -334,7 +334,7 @@ void NpcMenu::onFunction(int function) {
     case kMarket:
         return innerStack_->setMenuController(NpcMarket::node(&npcId_, innerStack_.get()));
     case kSupply:
-        return innerStack_->setMenuController(NpcSupply::node(npcId_));
+        return innerStack_->setMenuController(NpcSupply::node(&npcId_));
     case kCoinExchange:
         return innerStack_->setMenuController(CoinExchange::node(npcId_));
     case kRepairWorn:

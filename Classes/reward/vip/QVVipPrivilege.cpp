@@ -227,8 +227,10 @@ void QVVipPrivilege::run(uint16_t functionType) {
         const UnitId nobody(0u);
         return openScreen(NpcMarket::node(&nobody, mainScreenStack()));
     }
-    case kPurchaseOrders:
-        return openScreen(NpcSupply::node(UnitId(0u)));
+    case kPurchaseOrders: {
+        const UnitId nobody(0u);
+        return openScreen(NpcSupply::node(&nobody));
+    }
     case kBattlefieldList:
         SendHandler::getBattlefieldList();
         return showNetWait();

@@ -78,7 +78,7 @@ PagedRows::Options orderRows() {
 engine::Ref<PropItemDisplay> NpcSupply::display;
 int32_t NpcSupply::maxCanSupplyNum = 0;
 
-NpcSupply* NpcSupply::node(const UnitId& npcId) {
+NpcSupply* NpcSupply::node(const UnitId* npcId) {
     return engine::create<NpcSupply>(npcId);
 }
 
@@ -99,8 +99,8 @@ NpcSupply::~NpcSupply() {
     display.reset();
 }
 
-bool NpcSupply::init(const UnitId& npcId) {
-    npcId_ = npcId;
+bool NpcSupply::init(const UnitId* npcId) {
+    npcId_ = npcId ? *npcId : UnitId();
     if (!openLayout(kFrame, Presentation::FullScreen))
         return false;
     layout_.letTouchesThrough();

@@ -52,14 +52,15 @@ public:
     /// The board while it is open.
     static NpcSupply* getInstance() { return openInstance(); }
 
-    static NpcSupply* node(const UnitId& npcId);
+    /// A null `npcId` opens it from afar, as the all-zero id does.
+    static NpcSupply* node(const UnitId* npcId);
 
     NpcSupply();
     ~NpcSupply() override;
 
     using Screen::init;
     /// False without its layouts.
-    bool init(const UnitId& npcId);
+    bool init(const UnitId* npcId);
     /// The pages close only through the frame's "close".
     void setClosedEvent() override {}
 

@@ -66,7 +66,7 @@ protected:
 
     void openBoard(const sample::Id& npc = kAuctioneer) {
         npcId = toUnitId(npc);
-        board = NpcSupply::node(npcId);
+        board = NpcSupply::node(&npcId);
         ASSERT_TRUE(board);
         openScreen(board);
         waitForReplies();
@@ -1138,7 +1138,8 @@ TEST_F(SupplyBoard, TheNpcMenuOpensItAndAClosedBoardForgetsTheChosenKind) {
 
 TEST_F(SupplyBoard, WithoutItsOrderFormTheAuctioneerOpensNothing) {
     loseFile("paimai/gongying4.gui.xml");
-    EXPECT_EQ(NpcSupply::node(toUnitId(kAuctioneer)), nullptr);
+    const UnitId auctioneer = toUnitId(kAuctioneer);
+    EXPECT_EQ(NpcSupply::node(&auctioneer), nullptr);
     EXPECT_FALSE(NpcSupply::getInstance());
     tapUnit(kAuctioneer);
     tapUnit(kAuctioneer);
