@@ -12,7 +12,7 @@ namespace quivane {
 
 template <typename Listener> class ListenerList {
 public:
-    /// A listener is held once, however often it is added.
+    /// A listener is held once, however often it is added this way.
     void add(Listener* listener) {
         if (!listener || contains(listener))
             return;
@@ -20,8 +20,23 @@ public:
         slots_.emplace_back().set(listener);
     }
 
+    /// Adds it at the end even when it is held already: it is then called once for each time it was added.
+    void append(Listener* listener) {
+        if (!listener)
+            return;
+        std::erase_if(slots_, [](const Slot& slot) { return !slot.get(); });
+        slots_.emplace_back().set(listener);
+    }
+
     void remove(const Listener* listener) {
         std::erase_if(slots_, [=](const Slot& slot) { return slot.get() == listener; });
+    }
+
+    /// Takes out the first time it was added, if it was.
+    void removeFirst(const Listener* listener) {
+        const auto first = std::ranges::find_if(slots_, [=](const Slot& slot) { return slot.is(listener); });
+        if (first != slots_.end())
+            slots_.erase(first);
     }
 
     void clear() { slots_.clear(); }

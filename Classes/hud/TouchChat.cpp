@@ -85,7 +85,7 @@ void TouchChat::addMessage(const std::string& markup, Rgb color) {
     notice.channel = CHAT_CHANNEL_LOCAL;
     notice.nameColor = int32_t(color);
     notice.content = markup;
-    notice.showName = false;
+    notice.showName = 0;
     addLine(notice, kHideChannel);
 }
 

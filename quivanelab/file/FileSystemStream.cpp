@@ -26,12 +26,14 @@ std::optional<std::vector<FileEntry>> readEntries(InputStream& input, int& recor
     if (input.readTag(kTagBytes) != kEntriesTag)
         return std::nullopt;
     const int32_t count = Read::getS32(&input);
+    // A count that the bytes left cannot hold is damage, and starts no record. Otherwise every record it
+    // names is counted as read, also when one of them proves short.
     if (!input.canHold(count, kSmallestRecordBytes))
         return std::nullopt;
-    std::vector<FileEntry> entries;
-    for (int32_t i = 0; i < count; ++i) {
-        ++recordsRead;
-        if (!entries.emplace_back().load(&input))
+    recordsRead = count;
+    std::vector<FileEntry> entries(static_cast<size_t>(count));
+    for (FileEntry& entry : entries) {
+        if (!entry.load(&input))
             return std::nullopt;
     }
     return entries;

@@ -47,8 +47,9 @@ public:
     bool open();
     void close();
 
-    /// Checks the package's frame and reads its entries; nothing when it is damaged. `recordsRead` counts the
-    /// entry records it began to read, also when it then finds the package damaged.
+    /// Checks the package's frame and reads its entries; nothing when it is damaged. `recordsRead` is the
+    /// number of entry records that the package names, also when it then proves damaged, and 0 when the
+    /// bytes left cannot hold that many.
     std::optional<std::vector<FileEntry>> readIndex(int* recordsRead = nullptr);
 
     /// Where a range of the package lies in the file, for `read`.

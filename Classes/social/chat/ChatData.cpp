@@ -138,7 +138,7 @@ CHAT_MESSAGE ChatData::buildMessage(uint32_t channel, uint32_t roleId, std::stri
     message.voiceFileName = voiceFileName_;
     message.voiceSeconds = voiceSeconds_;
     if (getChannelIndex(channel) == Channel::System)
-        message.showName = false;
+        message.showName = 0;
     return message;
 }
 
@@ -190,7 +190,7 @@ void ChatData::addMessage(uint32_t channel, uint32_t roleId, std::string_view na
 void ChatData::addSendSecreteMessage(uint32_t roleId, std::string_view name, std::string_view sent,
                                      uint8_t /*pro*/, uint8_t nation, int32_t vipLevel) {
     CHAT_MESSAGE message = buildMessage(CHAT_CHANNEL_PRIVATE, roleId, name, sent);
-    message.isSelf = true;
+    message.isSelf = 1;
     message.nation = nation;
     message.vipLevel = vipLevel;
     announce(message);

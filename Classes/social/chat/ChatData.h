@@ -75,8 +75,9 @@ public:
     /// Writes the messages and the channels' counts to the log.
     void showMessage() const;
 
-    void setChatListener(ChatListener* listener) { listeners_.add(listener); }
-    void delChatListener(ChatListener* listener) { listeners_.remove(listener); }
+    /// Listeners are told in the order they were added, and one added twice is told twice.
+    void setChatListener(ChatListener* listener) { listeners_.append(listener); }
+    void delChatListener(ChatListener* listener) { listeners_.removeFirst(listener); }
 
     /// Whom private messages from the chat window go to.
     virtual const std::string& getSavePrivateName() const { return savePrivateName_; }

@@ -27,10 +27,10 @@ struct CHAT_MESSAGE {
     uint32_t roleId = 0;
     std::string sendName;
     std::string content; ///< Display markup.
-    bool isSelf = false; ///< The player's own private message.
+    uint8_t isSelf = 0;  ///< 1 for the player's own private message.
     uint8_t nation = 0;
     uint8_t serverId = 0;
-    bool showName = true;
+    uint8_t showName = 1; ///< 1 when the sender's name and ":" come before the content.
     std::string voiceFileName;
     std::string voiceSeconds;
     int32_t vipLevel = 0;

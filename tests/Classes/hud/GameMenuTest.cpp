@@ -232,6 +232,17 @@ TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {
     std::string wide;
     for (int i = 0; i < 25; ++i)
         wide += "é";
+    // Only the system's lines reach the strip.
+    for (const uint32_t channel : {0x08000000u, 0x04000000u, 0x20000000u, 0x02000000u})
+        push(test::Packet(0x8004)
+                 .u32(channel)
+                 .u32(5)
+                 .u8(0)
+                 .string("Bo")
+                 .string("not broadcast")
+                 .u8(0)
+                 .u8(0)
+                 .u8(0));
     push(test::Packet(0x8004)
              .u32(0x01000000)
              .u32(0)

@@ -85,7 +85,7 @@ TEST_F(ChatStore, OnlyACompleteMarkerMakesAVoiceMessage) {
     EXPECT_EQ(kept().back().nation, 2);
     EXPECT_EQ(kept().back().serverId, 1);
     EXPECT_EQ(kept().back().vipLevel, 5);
-    EXPECT_TRUE(kept().back().showName);
+    EXPECT_EQ(kept().back().showName, 1);
     EXPECT_EQ(kept().back().voiceFileName, "clip");
     EXPECT_EQ(kept().back().voiceSeconds, "7");
 
@@ -112,7 +112,7 @@ TEST_F(ChatStore, AFullStoreTrimsTheChannelThatIsOverItsLimit) {
     add(CHAT_CHANNEL_GUILD, 1);
     add(CHAT_CHANNEL_NATION, 10);
     add(CHAT_CHANNEL_SYSTEM, 100);
-    EXPECT_FALSE(kept().back().showName);
+    EXPECT_EQ(kept().back().showName, 0);
     EXPECT_EQ(kept().at(1).content, "0");
     add(CHAT_CHANNEL_NATION, 1);
     EXPECT_EQ(kept().at(1).content, "1");
@@ -161,7 +161,7 @@ TEST_F(ChatStore, APrivateMessageSoundsOnlyFromANewPartner) {
     const size_t before = host.audio().effects.size();
     push(said(CHAT_CHANNEL_PRIVATE, 1));
     push(Packet(0x8001).u32(2).u8(1).string("Bram").string("Hello").u8(0));
-    EXPECT_TRUE(kept().back().isSelf);
+    EXPECT_EQ(kept().back().isSelf, 1);
     EXPECT_EQ(kept().back().roleId, 2u);
     EXPECT_EQ(kept().back().sendName, "Bram");
     EXPECT_EQ(kept().back().nation, 1);
@@ -231,6 +231,37 @@ TEST_F(ChatStore, ReleasingTheStoreLeavesAFreshOneForTheNextLogin) {
     push(said(CHAT_CHANNEL_GUILD, 3));
     ASSERT_EQ(kept().size(), 1u);
     EXPECT_EQ(kept().front().roleId, 3u);
+}
+
+// Each is told in the order it was added, once for each time, and before the store keeps the message.
+TEST_F(ChatStore, ListenersAreToldInTurnBeforeTheMessageIsKept) {
+    std::vector<std::string> heard;
+    struct Ear : ChatListener {
+        Ear(std::vector<std::string>& heard, char name) : heard(heard), name(name) {}
+        void newMessage(const CHAT_MESSAGE*) override {
+            heard.push_back(name + std::to_string(ChatData::getInstance()->getMessage().size()));
+        }
+        std::vector<std::string>& heard;
+        char name;
+    } a(heard, 'a'), b(heard, 'b');
+    ChatData& store = *ChatData::getInstance();
+    store.setChatListener(&a);
+    store.setChatListener(&b);
+    store.setChatListener(&a);
+    push(said(CHAT_CHANNEL_GUILD, 1));
+    EXPECT_THAT(heard, testing::ElementsAre("a0", "b0", "a0"));
+
+    heard.clear();
+    store.delChatListener(&a);
+    push(said(CHAT_CHANNEL_GUILD, 1));
+    EXPECT_THAT(heard, testing::ElementsAre("b1", "a1")) << "the first time it was added is taken out";
+
+    heard.clear();
+    store.delChatListener(&a);
+    store.delChatListener(&a);
+    push(said(CHAT_CHANNEL_GUILD, 1));
+    EXPECT_THAT(heard, testing::ElementsAre("b2"));
+    store.delChatListener(&b);
 }
 
 TEST_F(ChatStore, RefusalsAreExplainedByTheirResult) {

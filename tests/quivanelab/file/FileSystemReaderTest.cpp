@@ -79,9 +79,13 @@ TEST_F(MountedPackages, ADamagedPackageCountsTheRecordsItRead) {
     endless.replace(endless.size() - 4, 4, "QVEX");
     std::string overcounted = patch;
     overcounted[19] = '\x7F';
+    // Cut inside the first record's name, with bytes enough left for two records of empty strings.
+    const std::string longNamed =
+        PackageBuilder().add("/" + std::string(100, 'n'), "b").add("/c", "c").build();
     const std::pair<std::string, int> damaged[] = {
         {endless, 2},
         {patch.substr(0, patch.find("QVTK")), 2},
+        {longNamed.substr(0, 120), 2},
         // A count that the bytes left cannot hold starts no record.
         {patch.substr(0, patch.find("/c")), 0},
         {overcounted, 0},

@@ -122,6 +122,8 @@ TEST_F(Layouts, OddValuesReadAsTheEditorMeansThem) {
     EXPECT_EQ(label->getEditUserTag(), 7);
     EXPECT_EQ(label->getUiAnchor(), qv::ImageAnchor::Center);
     EXPECT_EQ(label->getLabel()->getFontSize(), 16);
+    EXPECT_FALSE(label->isClipBounds());
+    EXPECT_TRUE(read(element("Canvas", "clipbounds='True'"))->isClipBounds());
 
     label =
         read<UELabel>(element("Label", kShown + "textFont='hei,30,1' textFontSize='10' text_anchor='R_B'"));
