@@ -3,9 +3,11 @@
 #include "Classes/app/MainController.h"
 #include "Classes/avatar/look/EquipChangeNotify.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/PropItemDisplay.h"
+#include "Classes/social/team/Team.h"
 #include "Classes/unit/CombatRecords.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/update/ResourceData.h"
@@ -267,6 +269,8 @@ TEST_F(PlayerState, EventFlagsBlockInTheirOrderAndLeavingHasItsOwn) {
 }
 
 TEST_F(PlayerState, ClearingTheGameKeepsTheBetterEquipmentNoticeAndStopsAutoFight) {
+    user().setEquipChangeNotifyData(*received(Packet(0x2815).u32(1).u32(5).u16(6).string("Axe").u8(2)));
+    const EquipChangeNotify* better = user().getEquipChangeNotifyData();
     user().noticeFlags.fill(2);
     EXPECT_EQ(user().getTaskList(false), nullptr);
     ASSERT_NE(user().getTaskList(true), nullptr);
@@ -277,10 +281,32 @@ TEST_F(PlayerState, ClearingTheGameKeepsTheBetterEquipmentNoticeAndStopsAutoFigh
     user().onHookActionStop(false);
     EXPECT_FALSE(user().isOnHook());
     user().onHookActionStart(false);
+    // What the game held before it is cleared, each unlike the start.
+    user().setLastTOFPage(4);
+    user().autoRunMap = 12;
+    user().setFast(engine::makeRef<SkillFast>(SkillShortcutRecord{.id = 9}, FastKind::Skill), 3);
+    user().setTeam(engine::makeRef<Team>());
+    user().setEquipPack(engine::makeRef<Pack>(int16_t(10), Pack::Kind::Equipment));
+    struct Purse : UserUpdateListener {
+        void updateMoney(int32_t money) override { heard = money; }
+        int32_t heard = 0;
+    } purse;
+    user().registeredListener(&purse);
+    const ProtectionAI* protection = user().getProtectionAI();
+
     user().initGame();
     EXPECT_FALSE(user().isOnHook());
     EXPECT_EQ(user().getTaskList(false), nullptr);
     EXPECT_THAT(user().noticeFlags, ElementsAre(2, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(user().getEquipChangeNotifyData(), better) << "the notice stays with its flag";
+    EXPECT_EQ(std::tuple(user().getLastTOFPage(), user().autoRunMap), std::tuple(-1, 0));
+    EXPECT_TRUE(std::ranges::all_of(user().getFastSlots(), [](const auto& fast) { return fast->isNull(); }));
+    EXPECT_EQ(user().getTeam(), nullptr);
+    EXPECT_EQ(user().getEquipPack(), nullptr);
+    ASSERT_NE(user().getProtectionAI(), nullptr);
+    EXPECT_NE(user().getProtectionAI(), protection);
+    user().setMoney(8);
+    EXPECT_EQ(purse.heard, 0) << "the listeners are gone";
 
     user().onHookActionStart(false);
     user().onHookActionStop(true);
@@ -382,6 +408,8 @@ TEST_F(PlayerState, TheDungeonTimerCountsItsWayAndASkillKeepsItsFirstLook) {
         // Stopped, a count below -1 is only kept; down from 0 the count reaches -1 and stops there.
         {-3, true, 2, -3},
         {0, false, 3.05, -1},
+        // At the end of its range the count stays rather than wrap.
+        {std::numeric_limits<int32_t>::max(), true, 2.05, std::numeric_limits<int32_t>::max()},
     };
     for (const auto& step : steps) {
         user().setCurUndercityTickCount(step.count, step.countUp);
