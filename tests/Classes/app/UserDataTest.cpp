@@ -78,6 +78,47 @@ TEST_F(PlayerState, RoleDataIsReadPastEveryKindOfShortcut) {
     }
 }
 
+// Neighbours of one width carry values unlike each other, so that a field read in another's place shows.
+TEST_F(PlayerState, EachFigureOfTheRoleDataGoesToItsOwnField) {
+    role.gender = 1;
+    role.nation = 2;
+    role.profession = 21;
+    role.level = 40;
+    role.moveSpeed = 150;
+    role.weaponSpeed = 7;
+    role.guildId = sample::makeId(5, 77);
+    role.guildName = "Wardens";
+    role.guildPosition = 2;
+    role.guildRights = 1;
+    role.mount = 12;
+    role.mountOffset = 3;
+    role.soulsOpen = true;
+    role.guideTag = 0x0F;
+    role.form = 2;
+    role.startsAutoFight = true;
+    role.bloodSoulsOpen = true;
+    role.basicAttack.id = 41;
+    role.soulCatchSkill = sample::Skill{.id = 42, .name = "Snare"};
+    ASSERT_TRUE(enterGame());
+
+    EXPECT_EQ(std::tuple(user().gender, user().nation, user().pro, user().level), std::tuple(1, 2, 21, 40));
+    EXPECT_EQ(std::tuple(user().moveSpeed, user().speedRate), std::tuple(150, 7.0f));
+    EXPECT_EQ(std::tuple(user().getMoney(), user().getCoupon(), user().getDiamond()),
+              std::tuple(25000, 120, 300));
+    ASSERT_TRUE(user().legionId);
+    EXPECT_EQ(*user().legionId, UnitId(sample::makeId(5, 77).data()));
+    EXPECT_EQ(std::tuple(user().legionName, user().legionPosition, user().legionAnnounceRight),
+              std::tuple("Wardens", 2, 1));
+    EXPECT_EQ(std::tuple(user().horse, user().horseOffset), std::tuple(12, 3));
+    EXPECT_EQ(std::tuple(user().soulTip, user().getGuideTag(), user().getIsShow(), user().getAvator()),
+              std::tuple(true, 0x0Fu, 1u, 2));
+    EXPECT_TRUE(user().getStartOnHookFlag());
+    EXPECT_TRUE(user().getHaveXuehun());
+    EXPECT_EQ(user().getFastSlots()[UserData::kBasicAttackSlot]->getId(), 41u);
+    EXPECT_EQ(user().getFastSlots()[UserData::kSoulCatchSlot]->getId(), 42u);
+    EXPECT_TRUE(user().getFastSlots()[UserData::kSoulSkillSlot]->isNull());
+}
+
 TEST_F(PlayerState, ListedShortcutsWithoutARecordTakeOnlyTheirOwnBytes) {
     role.vipLevel = 4;
     Packet packet = roleData(role);
@@ -116,6 +157,13 @@ TEST_F(PlayerState, MapEntryReplacesTheMapAndEndsWhatBelongedToTheLast) {
     EXPECT_EQ(user().mapSceneId, 8);
     EXPECT_THAT(user().monsterLooks, ElementsAre(2, 4));
     EXPECT_THAT(user().neighbours.at(0).points, ElementsAre(engine::Point{10, 11}));
+    EXPECT_EQ(std::tuple(user().neighbours[0].mapId, user().neighbours[0].kind, user().neighbours[0].name),
+              std::tuple(9, 1, "Camp"));
+    EXPECT_EQ(std::tuple(user().mapId, user().mapKind, user().mapName),
+              std::tuple(7, MapKind::Battlefield, "Front"));
+    EXPECT_THAT(user().monsterIds, ElementsAre(1, 3));
+    EXPECT_THAT(user().mapPairsA, ElementsAre(5));
+    EXPECT_THAT(user().mapPairsB, ElementsAre(6));
     EXPECT_TRUE(user().isInBattlefield());
     runFor(3.5);
     EXPECT_EQ(user().getCurUndercityTickCount(), 27);
