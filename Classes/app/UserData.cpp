@@ -97,10 +97,10 @@ void UserData::deletAll() {
     mapPairsA.clear();
     mapPairsB.clear();
 
+    // The better-equipment notice outlives a new game, as its flag in `noticeFlags` does.
     equipPack_.reset();
     bag_ = {};
     fashionBag_ = {};
-    equipChangeNotify_.reset();
     team_.reset();
     botTeam_.reset();
     taskList_.reset();

@@ -71,11 +71,13 @@ TEST_F(SettingsScreens, TheSwitchesShowTheStoredSettings) {
         settings().setAbleTeamInvite(on);
         settings().setEffectSound(on, false);
         settings().setFriend(on);
+        settings().setEnergy(on);
         settings().setFrameQuality(on ? GameSetData::kMiddleQuality : GameSetData::kLowQuality, false);
         engine::Ref<CSystem> screen(open(CSystem::create()));
         const std::pair<const char*, bool> checked[] = {
-            {"checkbox0", !on},   {"checkbox1", on}, {"checkbox2", !on}, {"checkbox3", !on},
-            {"checkbox4", false}, {"checkbox5", on}, {"checkbox6", !on}, {"checkbox7", on},
+            {"checkbox0", !on}, {"checkbox1", on},    {"checkbox2", !on},
+            {"checkbox3", !on}, {"checkbox4", false}, {"checkbox5", on},
+            {"checkbox6", !on}, {"checkbox7", on},    {"checkbox8", on},
         };
         for (const auto& [name, expected] : checked)
             EXPECT_EQ(isChecked(name), expected) << name << (on ? " with all on" : " with all off");

@@ -3,9 +3,11 @@
 #include "Classes/app/MainController.h"
 #include "Classes/avatar/look/EquipChangeNotify.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/PropItemDisplay.h"
+#include "Classes/social/team/Team.h"
 #include "Classes/unit/CombatRecords.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/update/ResourceData.h"
@@ -76,6 +78,47 @@ TEST_F(PlayerState, RoleDataIsReadPastEveryKindOfShortcut) {
     }
 }
 
+// Neighbours of one width carry values unlike each other, so that a field read in another's place shows.
+TEST_F(PlayerState, EachFigureOfTheRoleDataGoesToItsOwnField) {
+    role.gender = 1;
+    role.nation = 2;
+    role.profession = 21;
+    role.level = 40;
+    role.moveSpeed = 150;
+    role.weaponSpeed = 7;
+    role.guildId = sample::makeId(5, 77);
+    role.guildName = "Wardens";
+    role.guildPosition = 2;
+    role.guildRights = 1;
+    role.mount = 12;
+    role.mountOffset = 3;
+    role.soulsOpen = true;
+    role.guideTag = 0x0F;
+    role.form = 2;
+    role.startsAutoFight = true;
+    role.bloodSoulsOpen = true;
+    role.basicAttack.id = 41;
+    role.soulCatchSkill = sample::Skill{.id = 42, .name = "Snare"};
+    ASSERT_TRUE(enterGame());
+
+    EXPECT_EQ(std::tuple(user().gender, user().nation, user().pro, user().level), std::tuple(1, 2, 21, 40));
+    EXPECT_EQ(std::tuple(user().moveSpeed, user().speedRate), std::tuple(150, 7.0f));
+    EXPECT_EQ(std::tuple(user().getMoney(), user().getCoupon(), user().getDiamond()),
+              std::tuple(25000, 120, 300));
+    ASSERT_TRUE(user().legionId);
+    EXPECT_EQ(*user().legionId, UnitId(sample::makeId(5, 77).data()));
+    EXPECT_EQ(std::tuple(user().legionName, user().legionPosition, user().legionAnnounceRight),
+              std::tuple("Wardens", 2, 1));
+    EXPECT_EQ(std::tuple(user().horse, user().horseOffset), std::tuple(12, 3));
+    EXPECT_EQ(std::tuple(user().soulTip, user().getGuideTag(), user().getIsShow(), user().getAvator()),
+              std::tuple(true, 0x0Fu, 1u, 2));
+    EXPECT_TRUE(user().getStartOnHookFlag());
+    EXPECT_TRUE(user().getHaveXuehun());
+    EXPECT_EQ(user().getFastSlots()[UserData::kBasicAttackSlot]->getId(), 41u);
+    EXPECT_EQ(user().getFastSlots()[UserData::kSoulCatchSlot]->getId(), 42u);
+    EXPECT_TRUE(user().getFastSlots()[UserData::kSoulSkillSlot]->isNull());
+}
+
 TEST_F(PlayerState, ListedShortcutsWithoutARecordTakeOnlyTheirOwnBytes) {
     role.vipLevel = 4;
     Packet packet = roleData(role);
@@ -114,6 +157,13 @@ TEST_F(PlayerState, MapEntryReplacesTheMapAndEndsWhatBelongedToTheLast) {
     EXPECT_EQ(user().mapSceneId, 8);
     EXPECT_THAT(user().monsterLooks, ElementsAre(2, 4));
     EXPECT_THAT(user().neighbours.at(0).points, ElementsAre(engine::Point{10, 11}));
+    EXPECT_EQ(std::tuple(user().neighbours[0].mapId, user().neighbours[0].kind, user().neighbours[0].name),
+              std::tuple(9, 1, "Camp"));
+    EXPECT_EQ(std::tuple(user().mapId, user().mapKind, user().mapName),
+              std::tuple(7, MapKind::Battlefield, "Front"));
+    EXPECT_THAT(user().monsterIds, ElementsAre(1, 3));
+    EXPECT_THAT(user().mapPairsA, ElementsAre(5));
+    EXPECT_THAT(user().mapPairsB, ElementsAre(6));
     EXPECT_TRUE(user().isInBattlefield());
     runFor(3.5);
     EXPECT_EQ(user().getCurUndercityTickCount(), 27);
@@ -267,6 +317,8 @@ TEST_F(PlayerState, EventFlagsBlockInTheirOrderAndLeavingHasItsOwn) {
 }
 
 TEST_F(PlayerState, ClearingTheGameKeepsTheBetterEquipmentNoticeAndStopsAutoFight) {
+    user().setEquipChangeNotifyData(*received(Packet(0x2815).u32(1).u32(5).u16(6).string("Axe").u8(2)));
+    const EquipChangeNotify* better = user().getEquipChangeNotifyData();
     user().noticeFlags.fill(2);
     EXPECT_EQ(user().getTaskList(false), nullptr);
     ASSERT_NE(user().getTaskList(true), nullptr);
@@ -277,10 +329,32 @@ TEST_F(PlayerState, ClearingTheGameKeepsTheBetterEquipmentNoticeAndStopsAutoFigh
     user().onHookActionStop(false);
     EXPECT_FALSE(user().isOnHook());
     user().onHookActionStart(false);
+    // What the game held before it is cleared, each unlike the start.
+    user().setLastTOFPage(4);
+    user().autoRunMap = 12;
+    user().setFast(engine::makeRef<SkillFast>(SkillShortcutRecord{.id = 9}, FastKind::Skill), 3);
+    user().setTeam(engine::makeRef<Team>());
+    user().setEquipPack(engine::makeRef<Pack>(int16_t(10), Pack::Kind::Equipment));
+    struct Purse : UserUpdateListener {
+        void updateMoney(int32_t money) override { heard = money; }
+        int32_t heard = 0;
+    } purse;
+    user().registeredListener(&purse);
+    const ProtectionAI* protection = user().getProtectionAI();
+
     user().initGame();
     EXPECT_FALSE(user().isOnHook());
     EXPECT_EQ(user().getTaskList(false), nullptr);
     EXPECT_THAT(user().noticeFlags, ElementsAre(2, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(user().getEquipChangeNotifyData(), better) << "the notice stays with its flag";
+    EXPECT_EQ(std::tuple(user().getLastTOFPage(), user().autoRunMap), std::tuple(-1, 0));
+    EXPECT_TRUE(std::ranges::all_of(user().getFastSlots(), [](const auto& fast) { return fast->isNull(); }));
+    EXPECT_EQ(user().getTeam(), nullptr);
+    EXPECT_EQ(user().getEquipPack(), nullptr);
+    ASSERT_NE(user().getProtectionAI(), nullptr);
+    EXPECT_NE(user().getProtectionAI(), protection);
+    user().setMoney(8);
+    EXPECT_EQ(purse.heard, 0) << "the listeners are gone";
 
     user().onHookActionStart(false);
     user().onHookActionStop(true);
@@ -382,6 +456,8 @@ TEST_F(PlayerState, TheDungeonTimerCountsItsWayAndASkillKeepsItsFirstLook) {
         // Stopped, a count below -1 is only kept; down from 0 the count reaches -1 and stops there.
         {-3, true, 2, -3},
         {0, false, 3.05, -1},
+        // At the end of its range the count stays rather than wrap.
+        {std::numeric_limits<int32_t>::max(), true, 2.05, std::numeric_limits<int32_t>::max()},
     };
     for (const auto& step : steps) {
         user().setCurUndercityTickCount(step.count, step.countUp);

@@ -6,6 +6,7 @@
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/Pet.h"
 #include "Classes/unit/Robot.h"
+#include "Classes/unit/player/Equipment.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/Aura.h"
 #include "Classes/world/GameWorld.h"
@@ -207,7 +208,21 @@ TEST_F(WorldUnits, TheSettingsHideNamesAndThinTheCrowdAtOnce) {
     tap("checkbox0");
     EXPECT_TRUE(brenna->getChildByTag(unit_tag::kName));
 
+    const Pet* fox = unit<Pet>(kFox);
+    ASSERT_TRUE(fox);
+    EXPECT_NE(fox->getBody()->getId(), "001082");
+    OtherPlayer caped{.roleId = 7, .nation = 2};
+    caped.equipment[equip_slot::kBack] = {.type = 0, .look = 1};
+    const Player* wearer = appear(caped);
+    ASSERT_TRUE(wearer);
+    const auto capeShown = [wearer] {
+        const SpriteExt1* back = wearer->getLayer(Player::kBackLayer);
+        return back->isLoadFinish() && back->isVisible();
+    };
+    EXPECT_TRUE(capeShown());
     tap("checkbox6");
+    EXPECT_EQ(fox->getBody()->getId(), "001082") << "another player's pet turns plain at once";
+    EXPECT_FALSE(capeShown()) << "and other players lose their finery at once";
     tap("close");
     runFrames(1);
     EXPECT_TRUE(appear({1}));
