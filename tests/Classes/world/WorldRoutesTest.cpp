@@ -256,6 +256,11 @@ TEST_F(WorldRoutes, ABossShoutsOnTheBottomLineAndItsSoundIsMadeReady) {
     EXPECT_THAT(line.getShoutText(), testing::AllOf(HasSubstr("Gorrum"), HasSubstr("Run!")));
     ASSERT_EQ(preloaded.size(), preloadedBefore + 1);
     EXPECT_THAT(preloaded.back(), EndsWith("sound/ogg/roar.mp3"));
+    // For five seconds.
+    runFor(4.5);
+    EXPECT_THAT(line.getShoutText(), HasSubstr("Run!"));
+    runFor(1);
+    EXPECT_EQ(line.getShoutText(), "");
 
     push(Packet(0x9115).string("Gorrum").string("Run!").string("../../../x"));
     EXPECT_THAT(logged(), HasSubstr("../../../x is not a sound name")) << "the sound stays in its folder";

@@ -7,6 +7,7 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/unit/player/MoveSync.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/update/ResourceData.h"
 #include "Classes/world/GameWorld.h"
@@ -183,10 +184,18 @@ TEST_F(WorldTravel, ALegThatTheHeroCannotWalkEndsTheWalk) {
 }
 
 TEST_F(WorldTravel, AFailedMoveCheckPutsThePlayerBackOrExplainsTheDisconnection) {
-    server.forgetRequests();
-    push(Packet(0x9114, 1).u16(800).u16(704).u8(200));
-    EXPECT_EQ(user().getPosition(), Point(816, 720));
-    EXPECT_EQ(server.next(0x9100).body, Packet(0).u16(1).u16(816).u16(720).u8(2).u16(160).u16(0).body);
+    // The hero turns as the server says, but not to a direction that there is not; it then stands.
+    ASSERT_EQ(user().getDirection(), dir::kDown);
+    for (const auto& [sent, faced] : {std::pair{200, dir::kDown}, {dir::kLeft, dir::kLeft}}) {
+        SCOPED_TRACE(sent);
+        server.forgetRequests();
+        push(Packet(0x9114, 1).u16(800).u16(704).u8(uint8_t(sent)));
+        EXPECT_EQ(user().getPosition(), Point(816, 720));
+        EXPECT_EQ(user().getDirection(), faced);
+        sample::Request sync = server.next(0x9100);
+        EXPECT_EQ(sync.body, Packet(0).u16(1).u16(816).u16(720).u8(uint8_t(faced)).u16(160).u16(0).body);
+        EXPECT_EQ(sync.result, int(MoveState::Standing));
+    }
 
     push(Packet(0x9114, 255));
     server.cut();

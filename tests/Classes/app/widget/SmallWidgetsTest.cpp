@@ -7,11 +7,13 @@
 #include "Classes/app/widget/UIMenuList.h"
 #include "Classes/app/widget/UITextButton.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Image.h"
 #include "quivanelab/engine/LabelNativeFont.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/fx/AvatarEffectNode.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/support/PackageBuilder.h"
@@ -182,6 +184,10 @@ TEST_F(SmallWidgets, AMenuWrapsItsRowsAndSelectsWhatItsListenerAllows) {
     EXPECT_EQ(menu->getSelectIndex(), 1);
     menu->setSelectTag(999);
     EXPECT_EQ(menu->getSelectIndex(), 1);
+    // Selecting the selected item again builds no new look.
+    const engine::Node* look = menu->getUIContainer(2)->getChildByTag(int(UIMenuList::State::Selected));
+    menu->setSelectTag(101);
+    EXPECT_EQ(menu->getUIContainer(2)->getChildByTag(int(UIMenuList::State::Selected)), look);
     EXPECT_NE(menu->getUIContainer(1)->getChildByTag(int(UIMenuList::State::Normal)), nullptr);
     EXPECT_NE(menu->getUIContainer(2)->getChildByTag(int(UIMenuList::State::Selected)), nullptr);
     saveScreenshot("menu_list");
@@ -217,10 +223,12 @@ TEST_F(SmallWidgets, AFixedMenuStandsWhereItsRecordsSayAndMeasuresInWholePoints)
     items[0]->normal->iconFrame = "icon.png";
     items[0]->normal->offsetX = 3;
     items[0]->normal->offsetY = 4;
+    items[1]->anchor = {0.5f, 0.5f};
     auto* menu = show(engine::create<UIMenuList>(this));
     items[1]->isButton = false;
     menu->setMenuList(9, std::move(items), UIMenuList::Layout::Fixed, 0, 0, 0);
     EXPECT_EQ(menu->getUIContainer(2)->getPosition(), engine::Point(50.5f, 6.5f));
+    EXPECT_EQ(menu->getUIContainer(2)->getAnchorPoint(), engine::Point(0.5f, 0.5f));
     EXPECT_EQ(menu->getContentSize(), engine::Size(80, 26));
 
     // A look is a button that leaves the taps to its container, at the look's offset, with its icon upright
@@ -256,6 +264,9 @@ TEST_F(SmallWidgets, AButtonsTextTakesItsSizeAndAnEmptyTextOnlyRemovesIt) {
     const auto* text = findNode<TextShow>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getFontSize(), 24);
+    // Black, and centred.
+    EXPECT_EQ(text->getLayer()->getAnchor(), qv::TextAnchor::Center);
+    EXPECT_EQ(text->getLayer()->getText().attributeAt(0).color, qv::COLOR_BLACK);
     EXPECT_GT(text->getContentSize().height, 0);
     // As wide as the button, and halfway down it.
     EXPECT_EQ(text->getContentSize().width, button->getContentSize().width);
@@ -263,6 +274,10 @@ TEST_F(SmallWidgets, AButtonsTextTakesItsSizeAndAnEmptyTextOnlyRemovesIt) {
               engine::Point(0, (button->getContentSize().height - text->getContentSize().height) / 2));
     button->setText("", 20);
     EXPECT_EQ(findNode<TextShow>(), nullptr);
+
+    const UITextButton* fromFile = UITextButton::buttonWithFile("ui_edit/mu88.png");
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_GT(fromFile->getContentSize().width, 0);
 }
 
 TEST_F(SmallWidgets, AFrameStandsOnItsRectangleAndDrawsOnlyWithABackground) {
@@ -294,6 +309,7 @@ TEST_F(SmallWidgets, ARowOfGiftsEndsAtTheFirstEmptyOne) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->getName(), "5");
     EXPECT_EQ(cell->getZOrder(), 2);
+    EXPECT_TRUE(cell->isEnable());
 
     // Icons after the first stand side by side, each holding its count.
     engine::Node* row = show(engine::Node::create());
@@ -322,6 +338,19 @@ TEST_F(SmallWidgets, ARowOfGiftsEndsAtTheFirstEmptyOne) {
     EXPECT_EQ(alone->getChildrenCount(), 0);
     EXPECT_EQ(alone->getPosition(), engine::Point(16, 32));
     EXPECT_EQ(alone->getAnchorPoint(), engine::Point(0, 1));
+
+    // With `fromFile` the icon is a buff's picture.
+    engine::Image picture;
+    ASSERT_TRUE(picture.initWithSize(20, 10));
+    const std::vector<uint8_t> png = picture.encodePng();
+    mount(test::PackageBuilder().add("/buff/6.png", {reinterpret_cast<const char*>(png.data()), png.size()}));
+    engine::Node* buff = show(engine::Node::create());
+    QVDrawPic::drawOnePic(buff, 6, 2, true);
+    const engine::Node* buffIcon = buff->getChildByTag(2);
+    ASSERT_NE(buffIcon, nullptr);
+    EXPECT_EQ(buffIcon->getContentSize(), engine::Size(20, 10));
+    ASSERT_EQ(buffIcon->getChildrenCount(), 1);
+    EXPECT_EQ(buffIcon->getChildren()[0]->getPosition(), engine::Point(10, 14));
 }
 
 TEST_F(SmallWidgets, ParticleEffectsShareOneLimit) {

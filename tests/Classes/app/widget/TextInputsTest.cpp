@@ -49,6 +49,10 @@ TEST_F(GameInputs, AnAreaReportsOnlyWhatThePlayerDoes) {
     area = showOnStage(TextInputAreaUI::node(200, 100));
     area->listener = this;
     area->setEnable(true);
+    area->setStyle(qv::COLOR_YELLOW, "song", 16, qv::TextAnchor::Center);
+    const qv::TextAttribute style = area->getTextAttribute();
+    EXPECT_EQ(std::tuple(area->getTextLayer()->getAnchor(), style.face, style.size, style.color),
+              std::tuple(qv::TextAnchor::Center, "song", 16.0f, qv::COLOR_YELLOW));
     area->setTextSize(5);
     area->setString("ééééééé");
     EXPECT_EQ(area->getTextSize(), 5);
@@ -67,6 +71,9 @@ TEST_F(GameInputs, AnAreaReportsOnlyWhatThePlayerDoes) {
 TEST_F(GameInputs, AScrollingAreaGrowsFollowsItsEndAndIsFocusedByTapsAlone) {
     auto* view = showOnStage(engine::create<qv::UIScrollView>(200, 60));
     ComboxTextInputArea* box = ComboxTextInputArea::node(200, 60, view);
+    EXPECT_EQ(std::tuple(view->isEnableScrollX(), view->isEnableScrollY(), view->isEnableElasticity(),
+                         view->isShowSlider()),
+              std::tuple(false, true, false, false));
     box->setStyle(qv::COLOR_WHITE, "song", 18, qv::TextAnchor::Left);
     box->setString("short");
     EXPECT_EQ(box->getHeigh(), 60);
@@ -113,8 +120,14 @@ TEST_F(GameInputs, AScrollingAreaGrowsFollowsItsEndAndIsFocusedByTapsAlone) {
     runFor(2);
     EXPECT_EQ(view->getViewPortRect().y, 0);
 
-    // A finger lifted from the area after it was switched off does nothing; its touch-down has taken the
-    // focus from the other input.
+    // The second of two taps gives the keyboard up, though its touch-down hands the focus from the area to
+    // the area.
+    tap(inside);
+    EXPECT_TRUE(host.isKeyboardOpen());
+    tap(inside);
+    EXPECT_FALSE(host.isKeyboardOpen());
+
+    // A finger lifted from the area after it was switched off does nothing.
     touch(engine::TouchPhase::Began, inside);
     runFrames(1);
     ASSERT_FALSE(host.isKeyboardOpen());

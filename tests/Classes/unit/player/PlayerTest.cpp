@@ -176,6 +176,30 @@ TEST_F(Players, AMountLiftsTheRiderAndThePlateAndGoesWhole) {
     EXPECT_EQ(y(unit_tag::kName), -130);
 }
 
+// A mount can be shown without its rider, as the mount screen does; a fashion set is only stored, and leaves
+// the plain hair, clothes and trousers as they are.
+TEST_F(Players, AMountCanStandAloneAndAFashionSetOnlyStoresTheFashion) {
+    Player* player = addPlayer();
+    player->changeHorse(1, 30);
+    const std::string riding = worn(player);
+    ASSERT_THAT(riding, testing::EndsWith("008001 108001"));
+    player->onlyHorse();
+    EXPECT_EQ(worn(player), "008001 108001");
+    player->showAll();
+    EXPECT_EQ(worn(player), riding);
+
+    const EquipArray before = player->getEquipArray();
+    EquipArray fashion;
+    fashion.fill(5);
+    player->setFashion(fashion);
+    for (int16_t slot = 0; slot < equip_slot::kCount; ++slot) {
+        const bool plain =
+            slot == equip_slot::kHair || slot == equip_slot::kClothes || slot == equip_slot::kPants;
+        EXPECT_EQ(player->getEquipArray()[size_t(slot)], plain ? before[size_t(slot)] : 5u) << slot;
+    }
+    EXPECT_EQ(worn(player), riding);
+}
+
 TEST_F(Players, TheFigureWaitsForTheMissingPartsThatItMustShow) {
     constexpr uint32_t kNoSuchLook = 77;
     allowMissing("item_006077");
