@@ -446,9 +446,10 @@ private:
     void refreshForgeTab();
 
     // ItemDetailReplies.cpp
-    /// Each of these hears the next reply of that type only, and closes the net wait.
+    /// Each of these hears the reply to the request that goes next, and closes the net wait.
     void expectDetail(MessageType type);
     void expectOwnDetail(MessageType type);
+    /// Each of these hears the next reply of that type only, and closes the net wait.
     void expectActionResult(MessageType type);
     void expectTradeResult(MessageType type);
     /// A refusal is shown in red.

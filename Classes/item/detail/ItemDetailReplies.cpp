@@ -88,16 +88,18 @@ void ItemDetail::expectSupplied() {
     });
 }
 
+// Two pop-ups may wait for descriptions of one type at once, as one rebuilt for a changed stack while another
+// opens over it: each takes the reply to its own request.
 void ItemDetail::expectDetail(MessageType type) {
-    replies_.onAnswer(type, [this, type](NetPackage& package) {
-        replies_.stop(type);
+    replies_.inTurn(type, [this](NetPackage& package) {
+        closeNetWait();
         onDetail(package, false);
     });
 }
 
 void ItemDetail::expectOwnDetail(MessageType type) {
-    replies_.onAnswer(type, [this, type](NetPackage& package) {
-        replies_.stop(type);
+    replies_.inTurn(type, [this](NetPackage& package) {
+        closeNetWait();
         onDetail(package, true);
     });
 }

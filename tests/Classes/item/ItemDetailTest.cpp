@@ -29,6 +29,7 @@
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
@@ -674,7 +675,8 @@ TEST_F(ItemDetailPopUp, ANodeListedAsPriorityStaysTouchableBelowTheModalPopUp) {
     guide->setContentSize({40, 40});
     guide->setPosition(4, 4);
     engine::Director::instance().getRunningScene()->addChild(guide, -100);
-    for (const bool listed : {false, true}) {
+    // The destroyed pop-up takes its priority nodes with it.
+    for (const bool listed : {false, true, false}) {
         SCOPED_TRACE(listed);
         guide->began = 0;
         engine::Ref<ItemDetail> popUp(
@@ -962,6 +964,7 @@ TEST_F(ItemDetailMenu, TheRemoteShopTradesForItsAllZeroKeeper) {
 
 TEST_F(ItemDetailMenu, ACachedDescriptionShowsAtOnceAndOffersNoButtonUntilTheFreshOne) {
     PropItemDisplay* ore = bagItem(kIronOre);
+    ore->functionFlags = ~0u; // buttons in the columns
     sample::Item described{
         .templateId = 401, .count = 40, .name = "Iron ore (remembered)", .quality = 0, .icon = 28};
     ore->setDetailInfo(PropItemDetailInfoReponse::readFrom(*received(describing(0x250A, described))));
@@ -976,6 +979,27 @@ TEST_F(ItemDetailMenu, ACachedDescriptionShowsAtOnceAndOffersNoButtonUntilTheFre
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(popUp->getButtonWithIndex(0), nullptr);
     EXPECT_TRUE(server.received(0x2509));
+
+    // The fresh description rebuilds it with its buttons, and is the item's cache from now on.
+    described.name = "Iron ore (fresh)";
+    push(describing(0x250A, described));
+    runFrames(2);
+    EXPECT_TRUE(showsText("Iron ore (fresh)"));
+    EXPECT_FALSE(showsText("Iron ore (remembered)"));
+    EXPECT_NE(popUp->getButtonWithIndex(0), nullptr);
+    EXPECT_EQ(ore->getDetailInfo(), popUp->getDetail());
+
+    // A screen that stands in its place may have it pass over the descriptions that still come.
+    popUp->setParseDetail(false);
+    server.forgetRequests();
+    popUp->reset(ore);
+    EXPECT_EQ(server.next(0x2509).type, 0x2509);
+    described.name = "Iron ore (passed over)";
+    push(describing(0x250A, described));
+    runFrames(2);
+    EXPECT_TRUE(showsText("Iron ore (fresh)"));
+    EXPECT_FALSE(showsText("Iron ore (passed over)"));
+    EXPECT_EQ(ore->getDetailInfo(), popUp->getDetail());
 }
 
 TEST_F(ItemDetailMenu, ANameFromTheItemTablesGoesIntoTheMarkupAsItIs) {
@@ -1608,6 +1632,61 @@ TEST_F(ItemDetailPopUp, AnItemWithoutAnIdIsTheShownOneOnlyOfAPopUpThatShowsNoId)
     ore->checkCloseItemByUID(bagItem(kIronOre));
     runFrames(2);
     EXPECT_TRUE(ore->getClosed());
+}
+
+TEST_F(ItemDetailPopUp, TwoPopUpsThatWaitAtOnceAreEachDescribedByTheReplyToTheirOwnRequest) {
+    engine::Ref<ItemDetail> ore(
+        ItemDetail::roleBagAndEquipNode(bagItem(kIronOre), ItemContext::Bag, true, false));
+    openScreen(ore);
+    engine::Ref<ItemDetail> ruby(
+        ItemDetail::roleBagAndEquipNode(bagItem(kRuby), ItemContext::Bag, true, false));
+    openScreen(ruby);
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(ore->getDetail(), nullptr);
+    ASSERT_NE(ruby->getDetail(), nullptr);
+    EXPECT_EQ(ore->getDetail()->name, bagItem(kIronOre)->name);
+    EXPECT_EQ(ruby->getDetail()->name, bagItem(kRuby)->name);
+}
+
+TEST_F(ItemDetailPopUp, ASuitsPanelStandsLeftOfTheDescriptionAndTheTwoAreCentredTogether) {
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    engine::Ref<ItemDetail> ore = openBagItem(kIronOre);
+    const engine::Node& alone = *LayoutView(ore->getSurface()).get("tz1");
+    EXPECT_EQ(alone.getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(alone.getPosition(), engine::Point(screen.width / 2, screen.height / 2));
+    ore->setClosedEvent();
+    runFrames(2);
+
+    engine::Ref<ItemDetail> blade = openBagItem(kSunforgedBlade);
+    const LayoutView layout(blade->getSurface());
+    const engine::Node& detail = *layout.get("tz1");
+    const engine::Node& suit = *layout.get("tz");
+    ASSERT_TRUE(suit.isVisible());
+    EXPECT_EQ(suit.getContentSize().height, detail.getContentSize().height);
+    const float x = (screen.width - (detail.getContentSize().width + suit.getContentSize().width)) / 2 +
+                    suit.getContentSize().width;
+    EXPECT_EQ(detail.getAnchorPoint(), engine::Point(0, 0.5f));
+    EXPECT_EQ(suit.getAnchorPoint(), engine::Point(1, 0.5f));
+    EXPECT_EQ(detail.getPosition(), engine::Point(x, screen.height / 2));
+    EXPECT_EQ(suit.getPosition(), engine::Point(x, screen.height / 2));
+    for (const char* name : {"but111", "but222"})
+        EXPECT_EQ(layout.get(name)->getPositionY(), suit.getContentSize().height - 35) << name;
+    EXPECT_EQ(layout.scrollView("hd1")->getDragThreshold(), 50);
+    saveScreenshot("item-detail-suit-beside");
+}
+
+TEST_F(ItemDetailPopUp, AStackThatChangesUnderItsCountInputClosesThePopUpInsteadOfDescribingItAnew) {
+    engine::Ref<ItemDetail> ore = openBagItem(kIronOre);
+    tap("but2");
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    EXPECT_TRUE(ore->nextUiUseItem());
+    server.forgetRequests();
+    server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kIronOre, 2); });
+    ASSERT_TRUE(runUntil([&] { return bagItem(kIronOre)->count == 38; }));
+    runFrames(2);
+    EXPECT_TRUE(ore->getClosed());
+    EXPECT_FALSE(server.received(0x2509));
 }
 
 } // namespace

@@ -78,6 +78,9 @@ protected:
 };
 
 TEST_F(ProfessionChange, ShowsBothOffersAndSwitchesBetweenThem) {
+    // The screen shows the toggles of its offers, which this layout hides.
+    setVisibleInFile(ChangeProMenu::kLayout, "zy2", false);
+    setVisibleInFile(ChangeProMenu::kLayout, "zy3", false);
     ChangeProMenu* menu = offered({2, 3});
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->layout().isVisible("zy2"));
