@@ -3,6 +3,7 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/login/LoginData.h"
@@ -15,7 +16,9 @@
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/file/FileControl.h"
+#include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/net/NetWork.h"
+#include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/SimpleMessageBox.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -149,6 +152,25 @@ TEST_F(StartUp, TheReleaseSavesTheSettingsAndForgetsWhatItDeleted) {
     EXPECT_TRUE(GameSetData::getInstance()->isBgSound());
 }
 
+TEST_F(StartUp, TheEndReleasesEverythingAndLeavesNothingBehindTheAccessors) {
+    launch();
+    runFrames(2);
+    ASSERT_NE(MyResourceManager::getInstance(true), nullptr);
+    ASSERT_NE(SoundController::getInstance(), nullptr);
+    ASSERT_TRUE(qv::UITextureCache::sharedTextureCache()->addImage("res://fonts/20.png"));
+    GameSetData::getInstance()->setBgSound(false, false);
+    endGame();
+    EXPECT_EQ(MainController::userData, nullptr);
+    EXPECT_EQ(MainController::loginData, nullptr);
+    EXPECT_EQ(MyResourceManager::getInstance(false), nullptr);
+    EXPECT_EQ(SoundController::getInstance(false), nullptr);
+    EXPECT_FALSE(qv::UITextureCache::sharedTextureCache()->textureForKey("res://fonts/20.png"));
+    EXPECT_EQ(ui::UIResourcesManage::sharedResManage()->getMaxMemory(), 0) << "a manager without limits";
+    EXPECT_FALSE(ui::UEEditDecode::getInstance()->checkNeedToAntiAliasTex("big_picture/a18.png"))
+        << "a new layout loader";
+    EXPECT_EQ(test::readFile(writableRoot() / "gameset.dat")[0], '\0') << "the settings, saved";
+}
+
 TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {
     using engine::Platform;
     using View = AppDelegate::View;
@@ -175,9 +197,16 @@ TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {
 TEST_F(Shell, AMissingAccountServerIsDefaultedAndWrittenDown) {
     host.writeAsset("system.ini", std::string("[IP]\nport=5\n"));
     MainController::getInstance()->checkConnAddress();
-    EXPECT_NE(MainController::loginData->serverIp, "");
+    const std::string defaultHost = MainController::loginData->serverIp;
+    EXPECT_NE(defaultHost, "");
     EXPECT_EQ(MainController::loginData->serverPort, 18701);
-    EXPECT_TRUE(exists(writableRoot() / "system.ini"));
+    // The defaults go into a copy in the writable root, marked as UTF-8; the packaged file stays as it was.
+    qv::IniSimpleToolA written;
+    ASSERT_EQ(written.LoadFile("save://system.ini"), qv::IniDocument::kOk);
+    EXPECT_STREQ(written.GetValue("IP", "address", ""), defaultHost.c_str());
+    EXPECT_EQ(written.GetLongValue("IP", "port"), 18701);
+    EXPECT_TRUE(test::readFile(writableRoot() / "system.ini").starts_with("\xEF\xBB\xBF"));
+    EXPECT_EQ(test::readFile(host.assets() / "system.ini"), "[IP]\nport=5\n");
 
     host.writeAsset("system.ini", std::string("[IP]\naddress=accounts.example\n"));
     MainController::getInstance()->checkConnAddress();
@@ -194,6 +223,16 @@ TEST_F(Shell, AnUnreadableTextureHasTheNextStartCheckTheResources) {
     MainController::getInstance()->textureException("res://fonts/20.png");
     EXPECT_FALSE(exists(writableRoot() / "res/version.dat"));
     EXPECT_TRUE(exists(writableRoot() / "version.dat"));
+
+    // A root with a path of its own keeps the version at its top.
+    ASSERT_TRUE(qv::FileControl::setRootPath("res"));
+    std::ofstream(writableRoot() / "res/version.dat") << "260001";
+    std::filesystem::create_directories(writableRoot() / "res/res");
+    std::ofstream(writableRoot() / "res/res/version.dat") << "260001";
+    MainController::getInstance()->textureException("res://fonts/20.png");
+    EXPECT_FALSE(exists(writableRoot() / "res/version.dat"));
+    EXPECT_TRUE(exists(writableRoot() / "res/res/version.dat"));
+    qv::FileControl::setRootPath("");
 }
 
 TEST_F(Shell, ALoadingSceneWithoutItsPictureSaysSoAndGoesNoFurther) {
