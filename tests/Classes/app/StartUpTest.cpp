@@ -11,6 +11,7 @@
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/res/MyTexture2DManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Scene.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/texture/PixelFormat.h"
 #include "engine/texture/TextureCache.h"
@@ -22,6 +23,7 @@
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/SimpleMessageBox.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 
 #include <fstream>
@@ -127,6 +129,16 @@ TEST_F(StartUp, ReadiesTheMessageBoxAndTheLayoutLoader) {
     EXPECT_EQ(ui::SimpleMessageBox::getLeftBtnName(), "msgbox_leftbtn");
     EXPECT_EQ(ui::SimpleMessageBox::getRightBtnName(), "msgbox_rightbtn");
     EXPECT_EQ(ui::SimpleMessageBox::getCenterBtnName(), "msgbox_centerbtn");
+    // Its text and title go into the frame and the title that the launch named.
+    runFrames(1);
+    ui::UESurfaceNode* box =
+        ui::SimpleMessageBox::showMessageBox("The servers rest tonight.", "Notice", nullptr);
+    ASSERT_NE(box, nullptr);
+    Director::instance().getRunningScene()->addChild(box);
+    runFrames(1);
+    EXPECT_TRUE(showsText("The servers rest tonight."));
+    EXPECT_TRUE(showsText("Notice"));
+    ui::SimpleMessageBox::cleanMessageBox(box);
     const ui::UEEditDecode& loader = *ui::UEEditDecode::getInstance();
     for (const char* picture : {"big_picture/a18.png", "big_picture/xh2.png", "big_picture/bui/zjm52.png"})
         EXPECT_TRUE(loader.checkNeedToAntiAliasTex(picture)) << picture;
