@@ -265,8 +265,11 @@ TEST_F(Preloading, TheLoadingSceneLetsThePrologueListGoWhenItLeaves) {
 TEST_F(Preloading, WhileAMapLoadsTheFramesComeFastAndTheTilesFollowTheBudget) {
     const bool dynamicTiles = PublicConst::getInstance()->getTotalMemory() <= 160;
     CCellWorld::IS_TILE_DYNAMIC = !dynamicTiles;
+    user().loadStartTime = 0;
     engine::Ref<LoadingScene> loading(LoadingScene::create());
     ASSERT_TRUE(loading);
+    // The world measures the map's loading from here, in whole seconds.
+    EXPECT_NEAR(double(user().loadStartTime), double(UserData::getCurrentTime()), 1);
     stage().addChild(loading.get());
     runFrames(1);
     EXPECT_EQ(CCellWorld::IS_TILE_DYNAMIC, dynamicTiles);
@@ -344,8 +347,17 @@ TEST_F(LetterboxedLoading, TheTipStandsAboveTheBarAndTheVersionAtTheCornerThatTh
     const TextShow& tip = *tips.front();
     const std::vector<engine::ProgressTimer*> progress = findAll<engine::ProgressTimer>();
     ASSERT_EQ(progress.size(), 1u);
-    const engine::Node& bar = *progress.front()->getParent();
+    const engine::ProgressTimer& timer = *progress.front();
+    const engine::Node& bar = *timer.getParent();
     EXPECT_EQ(bar.getPosition(), engine::Point(used.width / 2, 51));
+    // The bar fills from the left over the frame's corner, under its cover.
+    EXPECT_EQ(timer.getType(), engine::ProgressTimer::Type::BarFromLeft);
+    EXPECT_EQ(timer.getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_EQ(timer.getPosition(), engine::Point(0, 0));
+    ASSERT_EQ(bar.getChildrenCount(), 2);
+    const engine::Node& cover = *bar.getChildren()[1];
+    EXPECT_NE(&cover, &timer);
+    EXPECT_EQ(cover.getAnchorPoint(), engine::Point(0, 0));
     EXPECT_EQ(tip.getAnchorPoint(), engine::Point(0.5f, 0));
     EXPECT_EQ(tip.getScaleY(), -1);
     EXPECT_EQ(tip.getPosition(), engine::Point(used.width / 2, 51 + tip.getContentSize().height +

@@ -12,6 +12,7 @@
 #include "Classes/social/chat/ChatData.h"
 #include "engine/scene/Director.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/core/PlatformHelper.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/InGame.h"
@@ -19,6 +20,7 @@
 namespace quivane {
 namespace {
 
+using sample::Request;
 using test::Bytes;
 using test::Packet;
 
@@ -73,6 +75,14 @@ TEST_F(LeavingForTheRoles, TheConnectionIsMadeAgainOnlyWhereItIsDown) {
     const size_t connections = server.hellos().size();
     controller.resetNetWork();
     controller.netConnect();
+    // Over the connection there is, the device introduces itself: a zero byte, its identity and four zeros.
+    server.forgetRequests();
+    controller.shortConnect();
+    Request introduction = server.next(0x1040);
+    EXPECT_EQ(introduction.u8(), 0);
+    EXPECT_EQ(introduction.string(), qv::PlatformHelper::getDeviceUUID());
+    EXPECT_EQ(introduction.u32(), 0u);
+    EXPECT_EQ(introduction.position, introduction.body.size());
     runFor(0.5);
     EXPECT_EQ(server.hellos().size(), connections);
 
@@ -104,6 +114,17 @@ TEST_F(LeavingForTheRoles, TheSlicedDownloadTellsTheServerThatThePlayerHasGoneOf
     EXPECT_EQ(MainController::getInstance()->getSceneIndex(), int32_t(GAMESTATE::SlicedDownload));
     EXPECT_FALSE(SocketController::canGetPackege);
     EXPECT_TRUE(runUntil([&] { return server.received(0x200A); }, 1));
+}
+
+TEST_F(LeavingForTheRoles, TheWayBackToTheServersGoesOffLineAndOpensNoLoginFrame) {
+    server.forgetRequests();
+    LoginScene::FrameTag = LoginScene::Frame::Login;
+    MainController::getInstance()->goToSelectServerScreen();
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_TRUE(MainController::clearFlag);
+    EXPECT_EQ(LoginScene::FrameTag, LoginScene::Frame::None);
+    EXPECT_TRUE(runUntil([&] { return server.received(0x200A); }, 1));
+    EXPECT_FALSE(server.received(0x2008)) << "the player goes off line, not out of the game";
 }
 
 TEST_F(LeavingForTheRoles, OnlyAGameWithoutTheServersLeadStraightToTheRoleList) {
@@ -169,6 +190,8 @@ TEST_F(LoginAgain, OnlyTheReconnectionToTheZoneGreetsWithTheZone) {
     login().zoneId = 9;
     const size_t connections = server.hellos().size();
 
+    // The login server's address is read afresh, whatever the record held.
+    login().serverPort = 1;
     controller.reConnectLoginServer();
     ASSERT_TRUE(runUntil([&] { return server.hellos().size() == connections + 1; }));
     EXPECT_EQ(server.hellos().back(), 0u);

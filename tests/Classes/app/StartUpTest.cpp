@@ -3,6 +3,7 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/login/LoginData.h"
@@ -10,15 +11,19 @@
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/res/MyTexture2DManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Scene.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/texture/PixelFormat.h"
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/file/FileControl.h"
+#include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/net/NetWork.h"
+#include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/SimpleMessageBox.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 
 #include <fstream>
@@ -124,6 +129,16 @@ TEST_F(StartUp, ReadiesTheMessageBoxAndTheLayoutLoader) {
     EXPECT_EQ(ui::SimpleMessageBox::getLeftBtnName(), "msgbox_leftbtn");
     EXPECT_EQ(ui::SimpleMessageBox::getRightBtnName(), "msgbox_rightbtn");
     EXPECT_EQ(ui::SimpleMessageBox::getCenterBtnName(), "msgbox_centerbtn");
+    // Its text and title go into the frame and the title that the launch named.
+    runFrames(1);
+    ui::UESurfaceNode* box =
+        ui::SimpleMessageBox::showMessageBox("The servers rest tonight.", "Notice", nullptr);
+    ASSERT_NE(box, nullptr);
+    Director::instance().getRunningScene()->addChild(box);
+    runFrames(1);
+    EXPECT_TRUE(showsText("The servers rest tonight."));
+    EXPECT_TRUE(showsText("Notice"));
+    ui::SimpleMessageBox::cleanMessageBox(box);
     const ui::UEEditDecode& loader = *ui::UEEditDecode::getInstance();
     for (const char* picture : {"big_picture/a18.png", "big_picture/xh2.png", "big_picture/bui/zjm52.png"})
         EXPECT_TRUE(loader.checkNeedToAntiAliasTex(picture)) << picture;
@@ -147,6 +162,25 @@ TEST_F(StartUp, TheReleaseSavesTheSettingsAndForgetsWhatItDeleted) {
     // The next settings object is a new one, which reads the file again.
     std::filesystem::remove(writableRoot() / "gameset.dat");
     EXPECT_TRUE(GameSetData::getInstance()->isBgSound());
+}
+
+TEST_F(StartUp, TheEndReleasesEverythingAndLeavesNothingBehindTheAccessors) {
+    launch();
+    runFrames(2);
+    ASSERT_NE(MyResourceManager::getInstance(true), nullptr);
+    ASSERT_NE(SoundController::getInstance(), nullptr);
+    ASSERT_TRUE(qv::UITextureCache::sharedTextureCache()->addImage("res://fonts/20.png"));
+    GameSetData::getInstance()->setBgSound(false, false);
+    endGame();
+    EXPECT_EQ(MainController::userData, nullptr);
+    EXPECT_EQ(MainController::loginData, nullptr);
+    EXPECT_EQ(MyResourceManager::getInstance(false), nullptr);
+    EXPECT_EQ(SoundController::getInstance(false), nullptr);
+    EXPECT_FALSE(qv::UITextureCache::sharedTextureCache()->textureForKey("res://fonts/20.png"));
+    EXPECT_EQ(ui::UIResourcesManage::sharedResManage()->getMaxMemory(), 0) << "a manager without limits";
+    EXPECT_FALSE(ui::UEEditDecode::getInstance()->checkNeedToAntiAliasTex("big_picture/a18.png"))
+        << "a new layout loader";
+    EXPECT_EQ(test::readFile(writableRoot() / "gameset.dat")[0], '\0') << "the settings, saved";
 }
 
 TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {
@@ -175,9 +209,16 @@ TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {
 TEST_F(Shell, AMissingAccountServerIsDefaultedAndWrittenDown) {
     host.writeAsset("system.ini", std::string("[IP]\nport=5\n"));
     MainController::getInstance()->checkConnAddress();
-    EXPECT_NE(MainController::loginData->serverIp, "");
+    const std::string defaultHost = MainController::loginData->serverIp;
+    EXPECT_NE(defaultHost, "");
     EXPECT_EQ(MainController::loginData->serverPort, 18701);
-    EXPECT_TRUE(exists(writableRoot() / "system.ini"));
+    // The defaults go into a copy in the writable root, marked as UTF-8; the packaged file stays as it was.
+    qv::IniSimpleToolA written;
+    ASSERT_EQ(written.LoadFile("save://system.ini"), qv::IniDocument::kOk);
+    EXPECT_STREQ(written.GetValue("IP", "address", ""), defaultHost.c_str());
+    EXPECT_EQ(written.GetLongValue("IP", "port"), 18701);
+    EXPECT_TRUE(test::readFile(writableRoot() / "system.ini").starts_with("\xEF\xBB\xBF"));
+    EXPECT_EQ(test::readFile(host.assets() / "system.ini"), "[IP]\nport=5\n");
 
     host.writeAsset("system.ini", std::string("[IP]\naddress=accounts.example\n"));
     MainController::getInstance()->checkConnAddress();
@@ -194,6 +235,16 @@ TEST_F(Shell, AnUnreadableTextureHasTheNextStartCheckTheResources) {
     MainController::getInstance()->textureException("res://fonts/20.png");
     EXPECT_FALSE(exists(writableRoot() / "res/version.dat"));
     EXPECT_TRUE(exists(writableRoot() / "version.dat"));
+
+    // A root with a path of its own keeps the version at its top.
+    ASSERT_TRUE(qv::FileControl::setRootPath("res"));
+    std::ofstream(writableRoot() / "res/version.dat") << "260001";
+    std::filesystem::create_directories(writableRoot() / "res/res");
+    std::ofstream(writableRoot() / "res/res/version.dat") << "260001";
+    MainController::getInstance()->textureException("res://fonts/20.png");
+    EXPECT_FALSE(exists(writableRoot() / "res/version.dat"));
+    EXPECT_TRUE(exists(writableRoot() / "res/res/version.dat"));
+    qv::FileControl::setRootPath("");
 }
 
 TEST_F(Shell, ALoadingSceneWithoutItsPictureSaysSoAndGoesNoFurther) {

@@ -85,6 +85,10 @@ void GameTest::launch() {
     EXPECT_TRUE(game_.launch());
 }
 
+void GameTest::endGame() {
+    game_.end();
+}
+
 void GameTest::installPackages() {
     game_.installPackages();
 }

@@ -59,6 +59,8 @@ protected:
     void installPackages();
     /// Both, with the packages mounted: for a test that replaces the first scene.
     void launchInstalled();
+    /// Ends the game as the shell does at the end of the process; the fixture's own end then does nothing.
+    void endGame();
     std::filesystem::path writableRoot() const { return game_.writableRoot(); }
 
     /// Writes screenshots/NAME.png in the build directory.
