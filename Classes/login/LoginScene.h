@@ -28,7 +28,6 @@ namespace quivane {
 
 class AccountServiceReply;
 class TopMessage;
-struct RoleProperty;
 struct TextId;
 
 class LoginScene : public engine::Layer,
@@ -232,7 +231,8 @@ private:
     void onRoleList(NetPackage& package);
     void onRoleListRefused(NetPackage& package);
     void onRoleCreated(NetPackage& package);
-    void rolesProcess(std::vector<RoleProperty> roles);
+    /// Reads the list and puts it in place of the last one. A short list changes nothing.
+    void rolesProcess(NetPackage& package);
     void joinQueue(NetPackage& package);
     void onEnterReply(NetPackage& package);
     void onMapEntry(NetPackage& package);
