@@ -40,7 +40,7 @@ class LoginScene : public engine::Layer,
                    public OpenInstance<LoginScene> {
 public:
     /// The tag of a screen, which is also its z-order.
-    enum Tag : int {
+    enum Tag : uint8_t {
         kNoScreen = 0,
         kLoginMenu = 1,
         kAccountSecurity = 2,
