@@ -413,6 +413,8 @@ void LoginScene::onConnectionLost(int code) {
         login.zoneId = 0;
         login.serverId = 0;
         login.roleId = 0;
+        // The reason went with the connection that it ended: a later one ends for its own.
+        kickedFlag_ = replacedFlag_ = false;
         return MainController::getInstance()->closeConnect();
     }
     PopUpNode::release();

@@ -28,7 +28,6 @@ namespace quivane {
 
 class AccountServiceReply;
 class TopMessage;
-struct RoleProperty;
 struct TextId;
 
 class LoginScene : public engine::Layer,
@@ -41,7 +40,7 @@ class LoginScene : public engine::Layer,
                    public OpenInstance<LoginScene> {
 public:
     /// The tag of a screen, which is also its z-order.
-    enum Tag : int {
+    enum Tag : uint8_t {
         kNoScreen = 0,
         kLoginMenu = 1,
         kAccountSecurity = 2,
@@ -232,7 +231,8 @@ private:
     void onRoleList(NetPackage& package);
     void onRoleListRefused(NetPackage& package);
     void onRoleCreated(NetPackage& package);
-    void rolesProcess(std::vector<RoleProperty> roles);
+    /// Reads the list and puts it in place of the last one. A short list changes nothing.
+    void rolesProcess(NetPackage& package);
     void joinQueue(NetPackage& package);
     void onEnterReply(NetPackage& package);
     void onMapEntry(NetPackage& package);

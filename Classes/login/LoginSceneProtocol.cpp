@@ -325,16 +325,11 @@ void LoginScene::onRoleList(NetPackage& package) {
     closeNetWait();
     if (!package.succeeded())
         return onRoleListRefused(package);
-    std::vector<RoleProperty> roles = readList<uint16_t>(package, RoleProperty::read);
+    rolesProcess(package);
     if (package.truncated())
         return recoverFromRoleList();
 
     awaitsRoleList_ = false;
-    // Before the list is built, which names its server by this picture, also while a fast enter keeps it
-    // hidden: a time-out shows it. A list without the saved role ends the fast enter, and takes no picture.
-    if (login().fastEnter && std::ranges::find(roles, login().roleId, &RoleProperty::roleId) != roles.end())
-        login().picId = login().lastPicId;
-    rolesProcess(std::move(roles));
     if (!login().fastEnter)
         return;
     showInfo(kEnteringGame);
@@ -351,9 +346,17 @@ void LoginScene::onRoleListRefused(NetPackage& package) {
     recoverFromRoleList();
 }
 
-void LoginScene::rolesProcess(std::vector<RoleProperty> roles) {
+void LoginScene::rolesProcess(NetPackage& package) {
+    std::vector<RoleProperty> roles = readList<uint16_t>(package, RoleProperty::read);
+    if (package.truncated())
+        return;
     if (std::ranges::find(roles, login().roleId, &RoleProperty::roleId) == roles.end())
         login().fastEnter = false;
+    // Before the list is built, which names its server by this picture, also while a fast enter keeps it
+    // hidden: a time-out shows it. A list without the saved role has ended the fast enter, and takes none.
+    if (login().fastEnter)
+        login().picId = login().lastPicId;
+
     const bool firstRole = roles.empty();
     RoleSelectScene* list = RoleSelectScene::node(std::move(roles));
     if (!list)

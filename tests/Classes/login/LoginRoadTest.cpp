@@ -4,6 +4,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
@@ -336,6 +337,97 @@ TEST_F(Login, TheServersReasonForEndingTheSessionIsTold) {
         ASSERT_TRUE(waitForText(told));
         confirm();
         EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kAccountEntry); }));
+    }
+}
+
+TEST_F(Login, AReasonForAConnectionEndedQuietlyAtTheLoginIsNotToldOfALaterOne) {
+    start(kOverHttp);
+    openServerList();
+    tapServer(kSmoothServer);
+    ASSERT_TRUE(shows(LoginScene::kRoleList));
+    // Back at the login with the connection still open, the player is logged in elsewhere.
+    tap("close");
+    ASSERT_TRUE(shows(LoginScene::kServerList));
+    tap("close");
+    ASSERT_TRUE(shows(LoginScene::kAccountEntry));
+    server.push(Packet(0x2028));
+    runFrames(kPumpFrames);
+    EXPECT_THAT(confirmText(), IsEmpty()) << "the login closes it quietly";
+
+    openServerList();
+    tapServer(kSmoothServer);
+    ASSERT_TRUE(shows(LoginScene::kRoleList));
+    SocketController::setCloseResult(SocketController::kClosedByServer);
+    runFrames(2);
+    EXPECT_THAT(confirmText(), HasSubstr("closed the connection"));
+}
+
+TEST_F(Login, TheChannelHearsOfEachAnswerToEnteringBeforeTheRoleListComesBack) {
+    start(kOverHttp);
+    openServerList();
+    tapServer(kSmoothServer);
+    ASSERT_TRUE(shows(LoginScene::kRoleList));
+    std::vector<std::string> calls;
+    auto& shell = host.shell();
+    shell.define(Sdk_pps::enterGame.className, Sdk_pps::enterGame.method,
+                 [&](std::string zone) { calls.push_back("pps " + zone); });
+    shell.define(Sdk_oppo::showSpriteOppo.className, Sdk_oppo::showSpriteOppo.method,
+                 [&](bool shown) { calls.push_back(shown ? "oppo shown" : "oppo hidden"); });
+    shell.define(Sdk_37::submitRoleInfo.className, Sdk_37::submitRoleInfo.method,
+                 [&](std::string zone, std::string zoneName, std::string role, std::string account,
+                     std::string level) {
+                     calls.push_back("37 " + zone + " " + zoneName + " " + role + " " + account + " " +
+                                     level);
+                 });
+    shell.define(Sdk_vn::setServerID.className, Sdk_vn::setServerID.method,
+                 [&](std::string zone) { calls.push_back("vn " + zone); });
+    login().zoneId = 4;
+    login().zoneName = "North";
+    login().roleId = 1002;
+    MainController::userData->level = 12;
+
+    const std::pair<int16_t, std::string> cases[] = {
+        {880, "pps ppsmobile_s4"},
+        {876, "oppo hidden"},
+        {1336, "37 S4 North 1002 " + std::string(kAccount) + " 12"},
+        {1288, "vn 4"},
+        {0, ""},
+    };
+    for (const auto& [channel, told] : cases) {
+        SCOPED_TRACE(channel);
+        PublicConst::getInstance()->setCocode(channel);
+        calls.clear();
+        push(Packet::refusal(0x2007, "Not now."));
+        EXPECT_EQ(calls.empty() ? "" : calls.front(), told);
+        EXPECT_EQ(calls.size(), told.empty() ? 0u : 1u);
+        EXPECT_EQ(warningLine(), "Not now.");
+        EXPECT_TRUE(LoginScene::isShown(LoginScene::kRoleList));
+        runFor(4);
+    }
+}
+
+TEST_F(Login, TheServersPlainAnswersAreToldInRedAndSomeEndTheWait) {
+    start(kOverSocket);
+    openServerList();
+    const struct {
+        uint16_t type;
+        uint8_t result;
+        const char* told;
+        bool endsTheWait;
+    } cases[] = {
+        {0x1011, 0, "Your password is changed.", true},
+        {0x1004, 1, "That account is taken.", false},
+        {0x202A, 1, "You are not in the queue.", true},
+    };
+    for (const auto& [type, result, told, endsTheWait] : cases) {
+        SCOPED_TRACE(told);
+        showNetWait();
+        push(Packet(type, result).string(told));
+        EXPECT_EQ(warningLine(), told);
+        EXPECT_EQ(warningColour(), 0xff0000u);
+        EXPECT_EQ(netWaitShown(), !endsTheWait);
+        closeNetWait();
+        runFor(4);
     }
 }
 

@@ -844,6 +844,7 @@ TEST_F(RoleScreens, AProposedNameIsAskedForTheRolesServerAndARefusalLeavesTheNam
 
     fill("kuang", "Bryony");
     waitForReplies();
+    EXPECT_FALSE(netWaitShown()) << "the name is checked without a wait";
     sample::Request check = server.next(0x2026);
     EXPECT_EQ(check.u32(), uint32_t(login().serverId));
     EXPECT_EQ(check.string(), "Bryony");
