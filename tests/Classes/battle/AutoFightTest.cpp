@@ -10,6 +10,8 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SkillButton.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -20,6 +22,7 @@
 #include "Classes/unit/Robot.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "sample/server/modules/Combat.h"
@@ -840,6 +843,38 @@ TEST_F(ShortcutMessages, AStateCountsItemsAndSkillsOfLimitedUsesButNotUnlimitedO
         EXPECT_TRUE(user().getFast(each.slot)->isAvailable()) << int(each.slot);
         EXPECT_EQ(user().getFast(each.slot)->getNum(), each.expected) << int(each.slot);
     }
+    // The pad shows the count it is told.
+    const engine::LabelAtlas* count = MainUI::getInstance()->getRightPad()->getSkillButton(4)->getNumLabel();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "9");
+    // In the snow battle every shortcut takes its count.
+    userData().mapKind = MapKind::SnowBattle;
+    push(Packet(0x3407).u8(6).u8(1).u32(9));
+    EXPECT_EQ(user().getFast(6)->getNum(), 9);
+}
+
+TEST_F(ShortcutMessages, ACooldownReportRunsOnOrEndsByItsFlag) {
+    sample::Packet set(0x3400);
+    push(sample::writeShortcut(set.u8(0).u8(7), sample::Skill{.id = 12, .icon = 8, .cooldown = 80}));
+    Fast& skill = *user().getFast(7);
+    skill.setCdNow(6);
+    skill.setTotalCD(0.5f);
+    const auto report = [&](uint8_t flag) { push(Packet(0x3404).u8(7).u8(flag).u32(155)); };
+
+    report(2);
+    EXPECT_GT(skill.getCdNow(), 5);
+    EXPECT_EQ(skill.getTotalCD(), 0.5f);
+    // Flag 0 runs it on: the tenths keep their fraction, and the total is the longer of the report and the
+    // skill's own cooldown.
+    report(0);
+    EXPECT_EQ(skill.getTotalCD(), 15.5f);
+    EXPECT_GT(skill.getCdNow(), 15.05f);
+    report(1);
+    EXPECT_EQ(skill.getCdNow(), 0);
+
+    // A refused use of an item shortcut says why.
+    push(Packet(0x3403, 1).string("Not now."));
+    EXPECT_EQ(warningLine(), "Not now.");
 }
 
 } // namespace

@@ -57,6 +57,32 @@ TEST(Shortcuts, AnItemsTotalOnlyGrowsAndOtherKindsAreEmpty) {
     EXPECT_EQ(empty->getCdNow(), 0);
 }
 
+TEST(Shortcuts, ASkillRecordIsReadFieldByFieldAndMakesAPlainSkill) {
+    // available, id 7, level 3, name "Ax", icon 9, inactive, an area of 2 by 3 tiles at range 5 (effect 6),
+    // cast 12 with 1/2, channel 25 with 3/4, cooldown 15 and 35 left, fire 5/6, no uses left, MP 16, HP 32,
+    // flight 7/8 and display type 2.
+    const auto package = received(sample::Packet(0x3400).bytes(
+        sample::fromHex("01 07000000 03 0200417845 0900 00 04 05 06 02 03 0c00 01000200 1900 03000400"
+                        "0f00 2300 05000600 0000 10000000 20000000 07000800 02")));
+    SkillFast skill;
+    skill.setType(FastKind::Soul);
+    skill.readFast(*package);
+    EXPECT_FALSE(package->truncated());
+    EXPECT_EQ(package->remaining(), 0u);
+
+    EXPECT_TRUE(skill.isSkillFast());
+    EXPECT_TRUE(skill.isAvailable());
+    EXPECT_EQ(std::tuple(skill.getId(), skill.show.level, skill.show.name, skill.show.iconId),
+              std::tuple(7u, 3, std::string("Ax"), 9));
+    EXPECT_FALSE(skill.active);
+    EXPECT_EQ(std::tuple(skill.targetType, skill.targetRange, skill.effectType), std::tuple(4, 5, 6));
+    EXPECT_EQ(skill.size, engine::Size(2, 3));
+    EXPECT_EQ(std::tuple(skill.getNum(), skill.mpCost, skill.hpCost), std::tuple(0, 16u, 32u));
+    EXPECT_EQ(skill.display, (SkillDisplay{12, 1, 2, 25, 3, 4, 1, 3, 0, 5, 6, 7, 8, 2}));
+    // The fraction of the tenths goes; what is left may exceed the total, as the record says.
+    EXPECT_EQ(std::pair(skill.getCdNow(), skill.getTotalCD()), std::pair(3.0f, 1.0f));
+}
+
 TEST(Shortcuts, AnItemRecordLeavesItsCountToTheListAndOwnsItsUnitId) {
     // available, template 9, unit id (kind in its last byte), picture 42, total 59, left 123, channel 15,
     // and the count that a list puts after the record.

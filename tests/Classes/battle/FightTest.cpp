@@ -17,6 +17,9 @@
 #include "sample/server/modules/Combat.h"
 #include "tests/support/game/InGame.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace test {
 namespace {
 
@@ -130,6 +133,8 @@ TEST_F(Fight, AnElementsLayersFollowItsDirectionAndLeaveWithIt) {
     runFor(2);
     ASSERT_THAT(findAll<SkillElement>(), testing::ElementsAre(aura));
     EXPECT_EQ(slime()->getChildrenCount(), children + 2);
+    EXPECT_EQ(aura->getBackSprite()->getParent()->getParent(), slime());
+    EXPECT_EQ(aura->getBackSprite()->getParent()->getZOrder(), -2);
     aura->removeFromParent();
     EXPECT_EQ(slime()->getChildrenCount(), children);
 }
@@ -182,15 +187,28 @@ TEST_F(Fight, AnElementWithoutOwnerLeavesThroughItsListenerAndTurnsOnlyItsLayers
     EXPECT_EQ(trap->getBackSprite()->getParent()->getRotation(), 30);
     EXPECT_EQ(trap->getBackSprite()->getParent()->getParent(), trap);
 
+    // A sound plays once with its effect, and not at all without one.
+    std::filesystem::create_directories(writableRoot() / "sound/tone");
+    std::ofstream(writableRoot() / "sound/tone/8003.mp3") << "tone";
     const size_t sounds = host.audio().effects.size();
+    SkillElement* heard = SkillElement::initSkillElement(dir::kUp, slime(), &listener, false);
+    heard->setShow(8003, kBurst);
+    slime()->addChild(heard);
+    ASSERT_EQ(host.audio().effects.size(), sounds + 1);
+    EXPECT_THAT(host.audio().effects.back().path, testing::HasSubstr("8003.mp3"));
+    EXPECT_FALSE(host.audio().effects.back().loop);
     SkillEvent* empty = SkillEvent::initSkillEvent();
-    empty->setShow(8001, 0);
+    empty->setShow(8003, 0);
     slime()->addChild(empty);
+    SkillElement* unseen = SkillElement::initSkillElement(dir::kUp, slime(), &listener, false);
+    unseen->setShow(8003, 0);
+    slime()->addChild(unseen);
     runFor(2);
     EXPECT_THAT(listener.removed, testing::ElementsAre(trap));
-    EXPECT_THAT(findAll<SkillElement>(), testing::IsEmpty());
+    // Without an effect it never ends by itself.
+    EXPECT_THAT(findAll<SkillElement>(), testing::ElementsAre(unseen));
     EXPECT_FALSE(empty->getBody()->isLoadFinish());
-    EXPECT_EQ(host.audio().effects.size(), sounds);
+    EXPECT_EQ(host.audio().effects.size(), sounds + 1);
 }
 
 TEST_F(Fight, ABlinkEndsStaysOrLoops) {

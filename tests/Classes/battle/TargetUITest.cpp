@@ -83,11 +83,16 @@ protected:
         return found;
     }
 
-    std::vector<float> iconPlaces() const {
-        std::vector<float> places;
-        for (const BufferIcon* icon : findAll<BufferIcon>())
-            places.push_back(icon->getPositionX());
-        return places;
+    /// The buffs that the strip shows, each with its place, in the strip's order.
+    std::vector<std::pair<uint32_t, float>> icons() const {
+        std::vector<std::pair<uint32_t, float>> shown;
+        for (const BufferIcon* icon : findAll<BufferIcon>()) {
+            uint32_t number = 0;
+            for (uint32_t each = 1; each <= 5 && number == 0; ++each)
+                number = icon->shows(toUnitId(makeId(9, each))) ? each : 0;
+            shown.emplace_back(number, icon->getPositionX());
+        }
+        return shown;
     }
 };
 
@@ -223,7 +228,9 @@ TEST_F(TargetPanel, AMonstersPanelFollowsItsHpAndBuffs) {
     for (const auto& [number, icon] : {std::pair{2, 12}, {3, 0}, {4, 13}, {5, 11}})
         addBuff(number, icon);
     push(Packet(0x9108, 1).id(kSlime).id(makeId(9, 2)).u8(0).u32(0));
-    EXPECT_THAT(iconPlaces(), testing::ElementsAre(0, 20, 40));
+    // Those behind the one that went close the gap; buff 3 has no icon.
+    EXPECT_THAT(icons(),
+                testing::ElementsAre(std::pair(1u, 0.0f), std::pair(4u, 20.0f), std::pair(5u, 40.0f)));
 
     EXPECT_FALSE(panelHolds("xue2"));
     push(Packet(0x9107, 0).id(kSlime).u32(90));

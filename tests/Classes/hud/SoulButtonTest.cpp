@@ -258,6 +258,11 @@ TEST_F(SoulButtonPlay, ItLetsGoOfTheShortcutsThatTheServerReplaces) {
 
     push(Packet(msg::ShortcutCleared).u8(UserData::kSoulCatchSlot));
     EXPECT_TRUE(button().getCatchFast()->isNull());
+    Packet catching(msg::ShortcutSet);
+    push(sample::writeShortcut(catching.u8(0).u8(UserData::kSoulCatchSlot),
+                               sample::Skill{.id = 78, .icon = 9}));
+    EXPECT_EQ(button().getCatchFast(), user().getFast(UserData::kSoulCatchSlot));
+    EXPECT_EQ(button().getCatchFast()->getId(), 78u);
 
     // The role's data, in the game, replaces them all.
     sample::Role role;
