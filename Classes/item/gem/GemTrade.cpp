@@ -18,11 +18,12 @@ bool GemTrade::openPage(const char* file) {
     if (layout_.surface())
         return false;
     // Without its page the screen could not be closed, and as the open one it would keep others from opening.
-    if (!openLayout(file)) {
+    // A page of its own over the world: touches beside its window go no further.
+    if (!openLayout(file, Presentation::Modal)) {
         setClosedEvent();
         return false;
     }
-    // Touches beside the page's components are let through; its surface still fires its components' events.
+    // Its body takes no touch of its own; its surface still fires its components' events.
     if (auto* root = layout_.mainRoot())
         root->setEnable(false);
     layout_.setEnabled("totalcontainers", false);

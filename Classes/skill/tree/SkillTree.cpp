@@ -297,6 +297,7 @@ void SkillTree::hidePositions() {
     for (int line = 0; line < kLines; ++line) {
         for (int slot = 0; slot < slotsOnLine(line); ++slot) {
             const SkillListEntry position{.line = uint8_t(line), .slot = uint8_t(slot)};
+            layout_.hide(levelName(position));
             qv::UICompoment* canvas = layout_.get(iconName(position));
             if (!canvas)
                 continue;
@@ -310,7 +311,6 @@ void SkillTree::hidePositions() {
                     drawn_->add(hint);
                 }
             }
-            layout_.hide(levelName(position));
         }
     }
 }

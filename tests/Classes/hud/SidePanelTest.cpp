@@ -34,6 +34,7 @@
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -288,6 +289,41 @@ TEST_F(SidePanel, ARowIsTitledByItsTypeAndColouredByItsState) {
         EXPECT_EQ(labels[each.second]->getColor(), engine::Color3::fromRgb(each.secondColour));
         EXPECT_EQ(labels[each.title]->getScaleY(), -1);
     }
+}
+
+// A row writes its title 2 in from its left and 4 down from its top and its second line 24 below that; while
+// pressed it shows the row picture behind them, over the whole row.
+TEST_F(SidePanel, ARowsLinesStandAtTheirPlacesOverThePictureOfAPressedRow) {
+    receiveTasks({{.id = 1, .name = "Wolves at the gate"}});
+    ASSERT_TRUE(tap("renwu"));
+    runFor(1.5);
+    const ShowMissionNode& row = *tasks().getMissionDisplay(1);
+    const engine::Rect box = viewRect(row);
+    std::vector<const engine::LabelTTF*> lines;
+    const engine::Sprite* picture = nullptr;
+    for (const engine::Node* child : row.getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::LabelTTF*>(child))
+            lines.push_back(label);
+        else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child); sprite && lines.empty())
+            picture = sprite;
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& [line, down] : {std::pair{lines[0], 4.0f}, {lines[1], 28.0f}}) {
+        SCOPED_TRACE(line->getString());
+        EXPECT_NEAR(viewRect(*line).minX(), box.minX() + 2, 0.5);
+        EXPECT_NEAR(viewRect(*line).minY(), box.minY() + down, 0.5);
+    }
+    ASSERT_TRUE(picture) << "the picture lies beneath the lines";
+    EXPECT_EQ(picture->getTexture(), tasks().getSelectImg());
+    EXPECT_FALSE(picture->isVisible());
+    const engine::Point centre = box.centre();
+    touch(engine::TouchPhase::Began, centre);
+    runFrames(1);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(viewRect(*picture), box);
+    touch(engine::TouchPhase::Cancelled, centre);
+    runFrames(1);
+    EXPECT_FALSE(picture->isVisible());
 }
 
 // A touch on an unfinished mission without a target opens the screen that it names; a finished one opens

@@ -229,6 +229,18 @@ TEST_F(SkillTrees, BothTreesDrawTheirBranchesLevelsConnectorsAndCovers) {
         EXPECT_EQ(hintShown("skillicon12"), twin.plusHints);
         EXPECT_FALSE(hintShown("skillicon11"));
         EXPECT_FALSE(hintShown("skillicon21"));
+        // The plus stands high on the right of its icon, above it; each icon fills its canvas.
+        const Layout::Component& raisable = component("skillicon12");
+        const engine::Size room = raisable.getContentSize();
+        if (const engine::Node* hint = raisable.getChildByTag(SkillTree::kPlusHintTag); twin.plusHints) {
+            ASSERT_TRUE(hint);
+            EXPECT_EQ(hint->getPosition(), engine::Point(room.width * 4 / 5, room.height / 6));
+            EXPECT_EQ(hint->getZOrder(), 9999);
+        } else {
+            EXPECT_FALSE(hint);
+        }
+        ASSERT_TRUE(iconOf("skillicon12"));
+        EXPECT_EQ(iconOf("skillicon12")->getContentSize(), room);
 
         // Two connectors in the first branch, one in the second and three in the third.
         EXPECT_EQ(connectors(), 6u);
@@ -536,7 +548,17 @@ TEST_F(SkillTrees, ThePlusWantsAFreePointAndThePanelsOpenAtFiveAndElevenSkills) 
         EXPECT_EQ(hintShown("skillicon11"), shape.freePoints != 0);
         EXPECT_EQ(view().isVisible("ms1"), shape.panel2Shut);
         EXPECT_EQ(view().isVisible("ms"), shape.panel3Shut);
+        // A cover stays once it is made, and the next of its panel takes its place.
+        for (const char* panel : {"panel2", "panel3"}) {
+            size_t covers = 0;
+            for (const engine::Node* child : component(panel).getChildren())
+                covers += child->getTag() == SkillTree::kCoverTag;
+            EXPECT_EQ(covers, 1u) << panel;
+        }
     }
+    const engine::Node* cover = component("panel3").getChildByTag(SkillTree::kCoverTag);
+    EXPECT_EQ(cover->getScaleY(), -1);
+    EXPECT_EQ(cover->getPosition(), engine::Point(3, cover->getContentSize().height + 15));
 }
 
 TEST_F(SkillTrees, ConnectorsRunFromTheirPrerequisitesIcon) {
@@ -557,9 +579,14 @@ TEST_F(SkillTrees, ConnectorsRunFromTheirPrerequisitesIcon) {
     push(list.u16(0).u16(0));
     runFrames(2);
     std::vector<engine::Rect> drawn;
-    for (engine::Node* child : component("background").getChildren())
-        if (!dynamic_cast<Layout::Component*>(child))
-            drawn.push_back(viewRect(*child));
+    for (engine::Node* child : component("background").getChildren()) {
+        if (dynamic_cast<Layout::Component*>(child))
+            continue;
+        drawn.push_back(viewRect(*child));
+        EXPECT_EQ(child->getZOrder(), -1) << "under the icons";
+        const auto* connector = dynamic_cast<const ui::UIComponent*>(child);
+        EXPECT_TRUE(connector && connector->getDrawGraphics2D());
+    }
     ASSERT_EQ(drawn.size(), 3u);
     const auto startingAt = [&](float x) {
         const auto found = std::ranges::find_if(
@@ -602,6 +629,15 @@ TEST_F(SkillTrees, OnlyTheTransformationsTreeClosesTheWaitOnItsListAndReset) {
         runFrames(2);
         EXPECT_EQ(netWaitShown(), !closes) << "after the reset";
         EXPECT_EQ(warningLine(), "The skills could not be reset.");
+        closeNetWait();
+
+        // Confirming an unlock before any was asked waits, and sends nothing.
+        auto unlock = engine::makeRef<ui::Action>("consumeTools");
+        ui::ActionEvent confirmed(nullptr, unlock.get());
+        tree.itemAction(nullptr, &confirmed);
+        EXPECT_TRUE(netWaitShown());
+        runFrames(2);
+        EXPECT_FALSE(server.received(twin.type(0x0C)));
         closeNetWait();
 
         userData().mapKind = MapKind::SnowBattle;

@@ -11,15 +11,18 @@
 #include "Classes/item/gem/ItemComp.h"
 #include "Classes/item/gem/ItemExchange.h"
 #include "Classes/net/SendHandler.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
 
 namespace test {
@@ -490,6 +493,9 @@ TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
     EXPECT_EQ(server.next(0x5F2E).body, Packet(0).u32(kRuby).u32(303).u32(9).body);
     waitForReplies();
     EXPECT_EQ(playingEffect(), 18);
+    EXPECT_TRUE(std::ranges::any_of(host.audio().effects, [](const RecordingAudio::Sound& sound) {
+        return std::filesystem::path(sound.path).stem() == "dakong";
+    }));
     EXPECT_EQ(textOf("bssy1"), "0/1") << "all the rubies went";
     EXPECT_EQ(colorOf("bssy1"), red());
     EXPECT_EQ(exchange->getSelected(), -1);
@@ -574,6 +580,27 @@ TEST_F(GemScreens, AChoiceOfTheTransformationLeavesTheExchangeBeneathAlone) {
     choose(1);
     EXPECT_EQ(change->getSelected(), 1);
     EXPECT_EQ(exchange->getSelected(), -1) << "the exchange's targets are another list";
+}
+
+// Each opens as a page of its own over the world: a touch beside its window reaches nothing beneath it.
+TEST_F(GemScreens, ATouchBesideATransformationOrExchangeReachesNothingBeneath) {
+    for (const ItemFunction function : {ItemFunction::TransformGem, ItemFunction::Exchange}) {
+        SCOPED_TRACE(functionName(function));
+        runOnRuby(function);
+        Screen* screen = function == ItemFunction::TransformGem
+                             ? static_cast<Screen*>(ItemChange::getInstance())
+                             : ItemExchange::getInstance();
+        ASSERT_TRUE(screen);
+        const engine::Rect window = viewRect(*LayoutView(screen->getSurface()).get("totalcontainers"));
+        ASSERT_GT(window.minX(), 40);
+        tap(engine::Point{window.minX() / 2, window.centre().y});
+        const engine::Node* touched = engine::Director::instance().getLatestTouchUpNode();
+        while (touched && touched != screen)
+            touched = touched->getParent();
+        EXPECT_EQ(touched, screen);
+        closeScreens();
+        runFrames(2);
+    }
 }
 
 TEST_F(GemScreens, ANewListClosesThePickerAndTheGemPopUpAboveIt) {
