@@ -15,6 +15,7 @@
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
+#include "Classes/login/SavedLogin.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/SpriteExt1.h"
@@ -23,6 +24,7 @@
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
 #include "engine/scene/Director.h"
+#include "engine/sprite/Sprite.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/ui/TouchEvent.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -197,6 +199,21 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     reach(StepType::TouchWheelTeach);
     runFor(1.2);
     saveScreenshot("stage-touchwheel");
+    // Once the finger has played, the hand swipes from beside the joystick and leaves a faint hand where it
+    // stopped.
+    const engine::Node& lesson = *stage().getChildByTag(int(StepType::TouchWheelTeach));
+    const auto ghostHand = [&]() -> const engine::Sprite* {
+        for (const engine::Node* child : lesson.getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+            if (sprite && sprite->getOpacity() == 153)
+                return sprite;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return ghostHand() != nullptr; }, 10));
+    const engine::Point swipeEnd = MainUI::getInstance()->getTouchWheel()->getOriginPoint() -
+                                   ui::UEEditDecode::getRealZeroPositon() + engine::Point{29 + 50, -15 + 50};
+    EXPECT_EQ(ghostHand()->getPosition(), swipeEnd);
     tap(kScreenCentre);
 
     reach(StepType::MoveTo);
@@ -321,26 +338,61 @@ TEST_F(OpeningStage, AfterTheJoystickLessonTheJoystickTakesNoTouchFromWhatLiesOv
     cover->removeFromParent();
 }
 
-TEST_F(OpeningStage, AnArrowBobsOnWhileItWaits) {
+// On the right for side 3, on the left for any other; it bobs on while it waits.
+TEST_F(OpeningStage, AnArrowBobsOnAtItsSideWhileItWaits) {
     reach(StepType::BlackInfo);
-    const SingleCartoonData step{.type = StepType::Arrow, .time = 3, .value = 3};
-    ArrowScreen* arrow = ArrowScreen::node();
-    arrow->parseCartoonData(&step);
-    stage().addChild(arrow);
-    arrow->init();
-    EXPECT_FALSE(arrow->isEnable()) << "the player acts under the arrow";
-    const auto* sprite = dynamic_cast<SpriteExt1*>(arrow->getChildByTag(1));
-    ASSERT_TRUE(sprite && sprite->isLoadFinish());
-    EXPECT_TRUE(sprite->isKept()) << "the cache never drops the arrow's pictures";
-    bool left = false;
-    bool back = false;
-    for (int frame = 0; frame < 120 && !back; ++frame) {
-        runFrames(1);
-        left = left || sprite->getCurentFrame() > 0;
-        back = left && sprite->getCurentFrame() == 0;
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    struct Case {
+        int32_t side;
+        engine::Point anchor;
+        float x;
+        int action;
+    };
+    const Case cases[] = {{3, {1, 0.5f}, screen.width - 190, 0}, {1, {0, 0.5f}, 190, 1}};
+    for (const Case& test : cases) {
+        const SingleCartoonData step{.type = StepType::Arrow, .time = 3, .value = test.side};
+        const engine::Ref<ArrowScreen> arrow{ArrowScreen::node()};
+        arrow->parseCartoonData(&step);
+        stage().addChild(arrow.get());
+        arrow->init();
+        EXPECT_TRUE(arrow->isOver());
+        EXPECT_FALSE(arrow->isEnable()) << "the player acts under the arrow";
+        const auto* sprite = dynamic_cast<SpriteExt1*>(arrow->getChildByTag(1));
+        ASSERT_TRUE(sprite && sprite->isLoadFinish());
+        EXPECT_TRUE(sprite->isKept()) << "the cache never drops the arrow's pictures";
+        EXPECT_EQ(sprite->getAnchorPoint(), test.anchor) << test.side;
+        EXPECT_EQ(sprite->getPosition(), (engine::Point{test.x, 0.38f * screen.height})) << test.side;
+        EXPECT_EQ(sprite->getCurrentAction(), test.action) << test.side;
+        bool left = false;
+        bool back = false;
+        for (int frame = 0; frame < 120 && !back; ++frame) {
+            runFrames(1);
+            left = left || sprite->getCurentFrame() > 0;
+            back = left && sprite->getCurentFrame() == 0;
+        }
+        EXPECT_TRUE(back) << "the arrow bobs on rather than stopping on its last frame";
+        arrow->removeFromParent();
     }
-    EXPECT_TRUE(back) << "the arrow bobs on rather than stopping on its last frame";
-    arrow->removeFromParent();
+}
+
+// Without a guide the soul lesson ends on a touch anywhere.
+TEST_F(OpeningStage, WithoutAGuideAnyTouchEndsTheSoulLesson) {
+    reach(StepType::BlackInfo);
+    ASSERT_FALSE(NewPlayerHelper::isRunning());
+    player().setMaxPower(100);
+    player().setPower(0);
+    const auto lesson = play(InfoScreen::node(), {.type = StepType::UseSoulTeach});
+    EXPECT_TRUE(player().isPowerFull());
+    SoulButton* soul = SoulButton::current();
+    ASSERT_TRUE(soul);
+    EXPECT_TRUE(soul->getChildByTag(kSoulMarkerTag));
+    runFrames(2);
+    EXPECT_FALSE(lesson->isOver());
+    tap(kScreenCentre);
+    runFrames(1);
+    EXPECT_TRUE(lesson->isOver());
+    EXPECT_FALSE(soul->getChildByTag(kSoulMarkerTag));
+    lesson->removeFromParent();
 }
 
 TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
@@ -630,8 +682,13 @@ TEST_F(StageEnd, WithARoleItAsksOnceToEnterAndWithoutAnAnswerGoesBackToTheLogin)
     MainController::userData->setSingleRoleData(1, 2, 0);
     MainController::userData->setLoginDataRoleId(kRole);
     login().account = "traveller";
+    LoginData saved;
+    ASSERT_FALSE(loadSavedLogin(saved) && saved.roleId == kRole);
     enterStage();
     EXPECT_EQ(MainController::loginData->roleId, kRole);
+    // The record on the device holds the role too.
+    ASSERT_TRUE(loadSavedLogin(saved));
+    EXPECT_EQ(saved.roleId, kRole);
     server.replyTo(kEnterGame, std::vector<Packet>{});
     server.forgetRequests();
 

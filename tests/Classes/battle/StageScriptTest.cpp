@@ -102,10 +102,10 @@ class StageUnits : public InGame {};
 
 TEST_F(StageUnits, TheStagesMonstersCountOnlyThoseMadeAndTakeTheirIdsFromTheScript) {
     const auto config = parse(R"(<single>
-        <md><ghoul name="10" lv="2" ani="2001" hp="40" mp="9" speed="5" pr="4" ar="6" atr="1" at="3" power="12"/><king name="11" lv="8" ani="2006" hp="600" boss="1"/></md>
+        <md><ghoul name="10" lv="2" ani="2001" hp="40" mp="9" speed="5" pr="4" ar="6" atr="1" at="3" power="12" shadow="14"/><king name="11" lv="8" ani="2006" hp="600" boss="1"/></md>
         <mskilllist><crush min="12" max="20" ct="6"/></mskilllist>
         <mlist><m id="7" type="2"><s name="crush"/><s name="crush"/></m><m id="8" type="3"/><m id="3" type="1"/></mlist>
-        <nlist><n id="4321" x="10" y="12" anim="3001" name="20"/></nlist>
+        <nlist><n id="4321" x="10" y="12" anim="3001" shadow="9" name="20"/></nlist>
     </single>)");
     SingleData data;
     data.initData(*config);
@@ -137,6 +137,7 @@ TEST_F(StageUnits, TheStagesMonstersCountOnlyThoseMadeAndTakeTheirIdsFromTheScri
     EXPECT_EQ((std::array{ghoul->patrolRange, ghoul->aggroRange, ghoul->attackRange, ghoul->attackInterval,
                           ghoul->soulValue}),
               (std::array<int16_t, 5>{4, 6, 1, 3, 12}));
+    EXPECT_EQ(ghoul->displayScale, 14);
     EXPECT_NE(king->getFriendly(), 0) << "no enemy until a step shows it";
     EXPECT_FALSE(data.getSingleMonster(3));
 
@@ -146,6 +147,8 @@ TEST_F(StageUnits, TheStagesMonstersCountOnlyThoseMadeAndTakeTheirIdsFromTheScri
     ASSERT_TRUE(npc);
     EXPECT_EQ(npc->templateId, 4321u);
     EXPECT_EQ(npc->getPosition(), tileCentre({10, 12}));
+    EXPECT_EQ(npc->scale, 9);
+    EXPECT_NE(npc->getFriendly(), 0);
 }
 
 TEST_F(StageUnits, TheFadeStepsByTheLowByteOfItsValueAndEndsWhereItsLastStepLeftIt) {

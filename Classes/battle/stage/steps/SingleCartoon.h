@@ -30,6 +30,8 @@ public:
 
     void setSingleController(SingleController* controller);
     SingleController* getSingleController() const { return controller_.get(); }
+    /// Puts the soul skill of the player's profession in its slot, and shows the soul button with it.
+    void unlockSoulSkill();
 
 protected:
     /// A running guide's wait for the prologue's next step is over.
@@ -59,7 +61,6 @@ protected:
 private:
     void actOnce();
     void waitForKill();
-    void unlockSoulSkill();
 };
 
 } // namespace quivane

@@ -492,7 +492,8 @@ bool ArrowScreen::init() {
     arrow_->setVisible(shown_);
     if (SingleUser* player = SingleUser::current())
         playerStart_ = player->getPosition();
-    setCartoonFinish();
+    // Over at once, so that the next step starts; the arrow keeps its frame updates and counts on.
+    over_ = true;
     return true;
 }
 

@@ -125,9 +125,8 @@ public:
 
     bool init() override;
     void update(float seconds) override;
-    /// The arrow stays, and keeps counting.
-    void setCartoonFinish() override { over_ = true; }
     void parseCartoonData(const SingleCartoonData* step) override;
+    /// The arrow stays.
     void doRelease() override {}
 
     bool isShown() const { return shown_; }
