@@ -254,6 +254,45 @@ TEST_F(CoinExchangeScreen, AnOfferIsBoughtAfterTheQuestionAndTheMoneyFollows) {
     EXPECT_EQ(textOf("m2"), std::to_string(userData().getDiamond()));
 }
 
+// A purchase asks for the first page again without the search's bounds and without the sort, which the
+// paging rows keep; a sort asks without a wait.
+TEST_F(CoinExchangeScreen, APurchaseAsksForThePlainFirstPageWhateverTheSearchAndSort) {
+    server.replyTo(0x4035, offers(0xD045, 0, 2, {{1000, 3}}));
+    server.replyTo(0x4037, Packet(0x4038).string("You bought 1000 gold."));
+    openExchange();
+    exchange->getInputNum(500, CoinExchange::kLowerBoundKeypad);
+    tap("bt4");
+    waitForReplies();
+    server.forgetRequests();
+    tap("sbq1");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(server.next(0x4035).body.back(), 2) << "sorted by the first column";
+    waitForReplies();
+    ASSERT_TRUE(tapText("1000"));
+    ASSERT_TRUE(waitForConfirm());
+    server.forgetRequests();
+    confirm();
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("You bought"));
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0));
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 1, 500, CoinExchange::kNoUpperBound, 2));
+}
+
+// The market's paging rows carry their words alone, without the offers' columns.
+TEST_F(CoinExchangeScreen, TheMarketsPagingRowsHideTheOffersColumns) {
+    openExchange();
+    push(offers(0xD045, 1, 3, {{1000, 3}, {900, 3}}));
+    ASSERT_TRUE(showsText("Previous page"));
+    ASSERT_TRUE(showsText("Next page"));
+    for (const char* column : {"1", "2", "3"}) {
+        const auto shown = std::ranges::count_if(widgets(), [&](const Widget& each) {
+            return each.name == column && exchange->findChildRecursion(each.node);
+        });
+        EXPECT_EQ(shown, 2) << "column " << column << " of the two offers alone";
+    }
+}
+
 // The question stands for the offer that it names: a list that comes while it waits changes nothing of it.
 TEST_F(CoinExchangeScreen, TheOfferBoughtIsTheOneAskedAboutEvenAfterANewListCame) {
     openExchange();
@@ -357,6 +396,37 @@ TEST_F(CoinExchangeScreen, TheOwnOffersTurnTheirPagesAndMarkTheOfferAskedAbout) 
     server.forgetRequests();
     ASSERT_TRUE(tapText("Previous page"));
     EXPECT_EQ(server.next(0x4034).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+}
+
+// A withdrawal and a published offer each ask for the first page of own offers again, from any page.
+TEST_F(CoinExchangeScreen, AWithdrawalOrANewOfferAsksForTheFirstOwnPage) {
+    server.replyTo(0x4032, Packet(0x4033).string("Your offer is withdrawn."));
+    server.replyTo(0x4030, Packet(0x4031).string("Your offer is published."));
+    openExchange();
+    openOwnOffers();
+    const auto onTheSecondPage = [&] {
+        push(offers(0xD044, 1, 3, {{5000, 50}}, 1));
+        server.forgetRequests();
+    };
+    onTheSecondPage();
+    ASSERT_TRUE(tapText("5000"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("withdrawn"));
+    EXPECT_EQ(server.next(0x4034).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+
+    onTheSecondPage();
+    tap("bt4");
+    runFrames(1);
+    ASSERT_TRUE(publishingShown());
+    exchange->getInputNum(1000, CoinExchange::kGoldKeypad);
+    exchange->getInputNum(20, CoinExchange::kPriceKeypad);
+    tap("bt4");
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("published"));
+    EXPECT_EQ(server.next(0x4034).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+    EXPECT_FALSE(publishingShown());
 }
 
 // The gold keypad stops at the gold the player has when it opens; an own offer's time counts whole minutes.
