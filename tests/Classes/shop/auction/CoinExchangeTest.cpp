@@ -264,10 +264,12 @@ TEST_F(CoinExchangeScreen, APurchaseAsksForThePlainFirstPageWhateverTheSearchAnd
     tap("bt4");
     waitForReplies();
     server.forgetRequests();
+    server.replyTo(0x4035, std::vector<Packet>{});
     tap("sbq1");
-    EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(server.next(0x4035).body.back(), 2) << "sorted by the first column";
-    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    server.replyTo(0x4035, offers(0xD045, 0, 2, {{1000, 3}}));
+    push(offers(0xD045, 0, 2, {{1000, 3}}));
     ASSERT_TRUE(tapText("1000"));
     ASSERT_TRUE(waitForConfirm());
     server.forgetRequests();
