@@ -12,11 +12,15 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
+
+#include <functional>
 
 namespace test {
 namespace {
@@ -86,6 +90,16 @@ protected:
             return at == std::string::npos ? document
                                            : document.replace(at, name.size(), " name=\"" + to + "\"");
         });
+    }
+
+    /// The exchange's surface of that layout.
+    ui::UESurfaceNode* surfaceOf(const std::string& path) const {
+        for (engine::Node* child : exchange->getChildren()) {
+            auto* surface = dynamic_cast<ui::UESurfaceNode*>(child);
+            if (surface && surface->getConfigXmlName() == path)
+                return surface;
+        }
+        return nullptr;
     }
 
     CoinExchange* exchange = nullptr;
@@ -192,6 +206,13 @@ TEST_F(CoinExchangeScreen, TheBoundsAreTypedOnTheirKeypadsAndTakeTheHintsPlaces)
     EXPECT_TRUE(isShown("txxs0"));
     EXPECT_TRUE(isShown("txxs"));
     EXPECT_EQ(bound("txin0"), "");
+    for (const char* button : {"txin0", "txin"}) {
+        const auto found = find(button);
+        const engine::LabelTTF* label = found ? addedLabel(*found->node) : nullptr;
+        ASSERT_TRUE(label) << button;
+        EXPECT_EQ(label->fontFace(), "Arial") << button;
+        EXPECT_EQ(label->getFontSize(), 16) << button;
+    }
     typeBound("txin0", "20");
     typeBound("txin", "900");
     EXPECT_FALSE(isShown("txxs0"));
@@ -254,6 +275,47 @@ TEST_F(CoinExchangeScreen, AnOfferIsBoughtAfterTheQuestionAndTheMoneyFollows) {
     EXPECT_EQ(textOf("m2"), std::to_string(userData().getDiamond()));
 }
 
+// A purchase asks for the first page again without the search's bounds and without the sort, which the
+// paging rows keep; a sort asks without a wait.
+TEST_F(CoinExchangeScreen, APurchaseAsksForThePlainFirstPageWhateverTheSearchAndSort) {
+    server.replyTo(0x4035, offers(0xD045, 0, 2, {{1000, 3}}));
+    server.replyTo(0x4037, Packet(0x4038).string("You bought 1000 gold."));
+    openExchange();
+    exchange->getInputNum(500, CoinExchange::kLowerBoundKeypad);
+    tap("bt4");
+    waitForReplies();
+    server.forgetRequests();
+    server.replyTo(0x4035, std::vector<Packet>{});
+    tap("sbq1");
+    EXPECT_EQ(server.next(0x4035).body.back(), 2) << "sorted by the first column";
+    EXPECT_FALSE(netWaitShown());
+    server.replyTo(0x4035, offers(0xD045, 0, 2, {{1000, 3}}));
+    push(offers(0xD045, 0, 2, {{1000, 3}}));
+    ASSERT_TRUE(tapText("1000"));
+    ASSERT_TRUE(waitForConfirm());
+    server.forgetRequests();
+    confirm();
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("You bought"));
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0));
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 1, 500, CoinExchange::kNoUpperBound, 2));
+}
+
+// The market's paging rows carry their words alone, without the offers' columns.
+TEST_F(CoinExchangeScreen, TheMarketsPagingRowsHideTheOffersColumns) {
+    openExchange();
+    push(offers(0xD045, 1, 3, {{1000, 3}, {900, 3}}));
+    ASSERT_TRUE(showsText("Previous page"));
+    ASSERT_TRUE(showsText("Next page"));
+    for (const char* column : {"1", "2", "3"}) {
+        const auto shown = std::ranges::count_if(widgets(), [&](const Widget& each) {
+            return each.name == column && exchange->findChildRecursion(each.node);
+        });
+        EXPECT_EQ(shown, 2) << "column " << column << " of the two offers alone";
+    }
+}
+
 // The question stands for the offer that it names: a list that comes while it waits changes nothing of it.
 TEST_F(CoinExchangeScreen, TheOfferBoughtIsTheOneAskedAboutEvenAfterANewListCame) {
     openExchange();
@@ -303,10 +365,13 @@ TEST_F(CoinExchangeScreen, EachListIsDrawnInTheFrameThatTakesItAndARefusalAfterO
     openExchange();
     pushAndTake(offers(0xD045, 0, 1, {{1000, 3}}));
     EXPECT_TRUE(showsText("333")) << "gold per diamond, drawn at once";
-    pushAndTake(offers(0xD045, 0, 1, {{900, 0}, {600, 2}}));
-    EXPECT_TRUE(showsText("300"));
+    pushAndTake(offers(0xD045, 0, 1, {{900, 0}, {700, 2}}));
+    EXPECT_TRUE(showsText("350"));
     EXPECT_FALSE(showsText("333"));
 
+    push(Packet(0xD045, 3).string("The market is busy."));
+    EXPECT_EQ(warningLine(), "The market is busy.");
+    EXPECT_TRUE(showsText("350")) << "another refusal leaves the list";
     server.push(offers(0xD045, 0, 1, {{1000, 3}}));
     server.push(Packet(0xD045, 46).string("No offer lies within those bounds."));
     waitForReplies();
@@ -357,6 +422,37 @@ TEST_F(CoinExchangeScreen, TheOwnOffersTurnTheirPagesAndMarkTheOfferAskedAbout) 
     server.forgetRequests();
     ASSERT_TRUE(tapText("Previous page"));
     EXPECT_EQ(server.next(0x4034).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+}
+
+// A withdrawal and a published offer each ask for the first page of own offers again, from any page.
+TEST_F(CoinExchangeScreen, AWithdrawalOrANewOfferAsksForTheFirstOwnPage) {
+    server.replyTo(0x4032, Packet(0x4033).string("Your offer is withdrawn."));
+    server.replyTo(0x4030, Packet(0x4031).string("Your offer is published."));
+    openExchange();
+    openOwnOffers();
+    const auto onTheSecondPage = [&] {
+        push(offers(0xD044, 1, 3, {{5000, 50}}, 1));
+        server.forgetRequests();
+    };
+    onTheSecondPage();
+    ASSERT_TRUE(tapText("5000"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("withdrawn"));
+    EXPECT_EQ(server.next(0x4034).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+
+    onTheSecondPage();
+    tap("bt4");
+    runFrames(1);
+    ASSERT_TRUE(publishingShown());
+    exchange->getInputNum(1000, CoinExchange::kGoldKeypad);
+    exchange->getInputNum(20, CoinExchange::kPriceKeypad);
+    tap("bt4");
+    waitForReplies();
+    EXPECT_THAT(warningLine(), HasSubstr("published"));
+    EXPECT_EQ(server.next(0x4034).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+    EXPECT_FALSE(publishingShown());
 }
 
 // The gold keypad stops at the gold the player has when it opens; an own offer's time counts whole minutes.
@@ -495,6 +591,93 @@ TEST_F(CoinExchangeScreen, AnOwnOfferBesideThePublishingPopUpTakesNoTapWhileTheP
     runFrames(5);
     EXPECT_EQ(confirmText(), "") << "the pop-up's layout keeps the tap from the offer beneath";
     EXPECT_TRUE(publishingShown());
+}
+
+// A search and each turned page show their list from its top, however far down it was looked at.
+TEST_F(CoinExchangeScreen, ASearchOrATurnedPageShowsItsListFromTheTop) {
+    const std::vector<Offer> many(12, Offer{1000, 3});
+    openExchange();
+    const auto fromTheTop = [&](const char* path, const Packet& list, const std::function<void()>& step) {
+        SCOPED_TRACE(list.type);
+        push(list);
+        qv::UIScrollView* view = LayoutView(surfaceOf(path)).scrollView("nrk");
+        ASSERT_TRUE(view);
+        view->lookAt(0, 14 * 44 - view->getContentSize().height);
+        runFrames(1);
+        ASSERT_GT(view->getViewPortRect().y, 0);
+        step();
+        EXPECT_EQ(view->getViewPortRect().y, 0);
+    };
+    // Asked for, the lists are not answered: what shows is what the step did.
+    server.replyTo(0x4035, std::vector<Packet>{});
+    server.replyTo(0x4034, std::vector<Packet>{});
+    fromTheTop("paimai/jinbi1.gui.xml", offers(0xD045, 1, 3, many),
+               [&] { ASSERT_TRUE(tapText("Next page")); });
+    fromTheTop("paimai/jinbi1.gui.xml", offers(0xD045, 1, 3, many), [&] { ASSERT_TRUE(tap("bt4")); });
+    push(offers(0xD045, 1, 3, many));
+    openOwnOffers();
+    fromTheTop("paimai/jinbi2.gui.xml", offers(0xD044, 1, 3, many, 1),
+               [&] { ASSERT_TRUE(tapText("Next page")); });
+}
+
+// "close" takes the publishing pop-up away first, and the exchange with the next.
+TEST_F(CoinExchangeScreen, CloseHidesThePublishingPopUpBeforeTheExchange) {
+    openExchange();
+    openOwnOffers();
+    tap("bt4");
+    runFrames(1);
+    ASSERT_TRUE(publishingShown());
+    ASSERT_TRUE(tap("close"));
+    runFrames(2);
+    EXPECT_FALSE(publishingShown());
+    EXPECT_NE(findNode<CoinExchange>(), nullptr);
+    ASSERT_TRUE(tap("close"));
+    runFrames(2);
+    EXPECT_EQ(findNode<CoinExchange>(), nullptr);
+}
+
+// Each page of offers takes touches on its list's pane alone, whatever its layout gives its frame; its list
+// scrolls up and down only, without a side bar or elastic edges; each row's touch area keeps the touches on
+// what it holds.
+TEST_F(CoinExchangeScreen, EachPageOfOffersSettlesItsFrameListAndRowsWhateverItsLayoutGives) {
+    for (const Contrary build : {Contrary::On, Contrary::Off}) {
+        SCOPED_TRACE(build == Contrary::On ? "on" : "off");
+        useContraryLayouts(build);
+        openExchange();
+        const auto settled = [&](const std::string& path) {
+            SCOPED_TRACE(path);
+            ui::UESurfaceNode* page = surfaceOf(path);
+            ASSERT_TRUE(page && page->getMainRoot());
+            const LayoutView view(page);
+            EXPECT_FALSE(page->getMainRoot()->isEnable());
+            EXPECT_FALSE(view.get("dakuang")->isEnable());
+            EXPECT_FALSE(view.get("total")->isEnable());
+            EXPECT_TRUE(view.get("nrk")->isEnable());
+            const qv::UIScrollView* list = view.scrollView("nrk");
+            ASSERT_TRUE(list);
+            EXPECT_FALSE(list->isEnableScrollX());
+            EXPECT_FALSE(list->isShowSlider());
+            EXPECT_FALSE(list->isEnableElasticity());
+            int rows = 0;
+            for (const Widget& each : widgets()) {
+                if (each.name != "wpwk" || !page->findChildRecursion(each.node))
+                    continue;
+                ++rows;
+                EXPECT_FALSE(dynamic_cast<const qv::UICompoment&>(*each.node).isEnableChildren());
+            }
+            EXPECT_GT(rows, 0);
+        };
+        ui::UESurfaceNode* frame = surfaceOf("paimai/paimai_wk.gui.xml");
+        ASSERT_TRUE(frame && frame->getMainRoot());
+        EXPECT_FALSE(frame->getMainRoot()->isEnable());
+        EXPECT_FALSE(LayoutView(frame).get("total")->isEnable());
+        settled("paimai/jinbi1.gui.xml");
+        openOwnOffers();
+        settled("paimai/jinbi2.gui.xml");
+        tap("close");
+        runFrames(2);
+        ASSERT_EQ(findNode<CoinExchange>(), nullptr);
+    }
 }
 
 TEST_F(CoinExchangeScreen, TheCloseAndActionButtonsActOnTheFrameAndOnEveryPage) {

@@ -1,6 +1,7 @@
 // The item mall as it is played: its areas and goods, the fashion filter, trying goods on the preview and
 // buying the tried-on set.
 
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
@@ -25,6 +26,7 @@
 #include "tests/support/game/InGame.h"
 
 #include <cmath>
+#include <functional>
 
 namespace test {
 namespace {
@@ -172,9 +174,11 @@ TEST_F(Mall, OpensFromTheHudWithTheHotGoodsAndTheFirstTab) {
 // and their highlight, which clearing the rows for a tab leaves.
 TEST_F(Mall, ANewAreaTakesBackWhatItsFixedRowsShowedOfTheLast) {
     openMall();
+    ASSERT_EQ(row(1).get("8")->getChildrenCount(), 1) << "a reduced price over its full one";
     tap("titlebutton2");
     waitForReplies();
     ASSERT_EQ(row(1).textOf("9"), "90") << "a plain price";
+    EXPECT_EQ(row(1).get("8")->getChildrenCount(), 0) << "and no full price";
     openDetail(row(1));
     tap("close");
     runFrames(2);
@@ -187,6 +191,7 @@ TEST_F(Mall, ANewAreaTakesBackWhatItsFixedRowsShowedOfTheLast) {
     EXPECT_EQ(row(1).textOf("9"), "") << "a reduced price";
     EXPECT_FALSE(row(1).isChecked("1"));
     EXPECT_EQ(row(1).get("goodsicon1")->getChildrenCount(), 1);
+    EXPECT_EQ(row(1).get("8")->getChildrenCount(), 1);
 }
 
 TEST_F(Mall, OneHotGoodsFillsTheFirstHotSlotAlone) {
@@ -209,6 +214,9 @@ TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     EXPECT_FALSE(view().scrollView("goodsshowarea")->isVisible()) << "the normal grid's view";
     EXPECT_EQ(row(0, true).textOf("3"), "Rose robe");
     EXPECT_EQ(view().textOf("sxbt1"), "Any style");
+    // The normal grid's rows, hidden beneath, keep nothing of the last area.
+    EXPECT_EQ(view().inside("goods3").textOf("3"), "");
+    EXPECT_EQ(view().inside("goods3").get("goodsicon1")->getChildrenCount(), 0);
 
     // While it is open the frames round it and the filter and close buttons take no touches.
     const auto framesTakeTouches = [&](bool take) {
@@ -643,6 +651,62 @@ TEST_F(Mall, ASuitsConfirmationWithoutASuitBuysNothing) {
     runFrames(2);
     EXPECT_FALSE(server.received(0x4E06));
     EXPECT_FALSE(netWaitShown());
+}
+
+// A tab asks for its goods behind the waiting overlay, and so does a list of areas for the hot goods.
+TEST_F(Mall, ATabAndTheAreaListWaitForTheGoodsTheyAskFor) {
+    openMall();
+    server.replyTo(0x4E02, std::vector<Packet>{});
+    tap("titlebutton2");
+    EXPECT_TRUE(netWaitShown()) << "a tab";
+    waitForReplies();
+    pushAndTake(Packet(0x4E01).u16(1).u16(1).string("").string("").string("").u16(0));
+    EXPECT_TRUE(netWaitShown()) << "the hot area";
+}
+
+// Each step of a purchase waits for its answer: the price of the tried-on set or of the suit, and the
+// purchase that follows each question.
+TEST_F(Mall, EachPurchaseStepWaitsForItsAnswer) {
+    openMall();
+    const auto waitsFor = [&](uint16_t request, const std::function<void()>& step) {
+        SCOPED_TRACE(request);
+        server.replyTo(request, std::vector<Packet>{});
+        step();
+        EXPECT_EQ(server.next(request).type, request);
+        EXPECT_TRUE(netWaitShown());
+    };
+    const auto answer = [&](const Packet& question) {
+        push(question);
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_FALSE(netWaitShown());
+    };
+    waitsFor(0x4E10, [&] { tap("buybutton"); });
+    answer(Packet(0x4E11).string("Buy what you tried on for 10 diamonds?"));
+    waitsFor(0x4E0A, [&] { confirm(); });
+    push(Packet(0x4E0B).string("The goods you tried on are yours."));
+
+    tryOnAndClose(view().inside("goods2"));
+    ASSERT_NE(mall()->suitId(), 0);
+    waitsFor(0x4E12, [&] { tap("buybutton"); });
+    answer(Packet(0x4E13).string("Buy the suit for 300 diamonds?"));
+    waitsFor(0x4E06, [&] { confirm(); });
+}
+
+// The mall's two questions stand before a box that was open first.
+TEST_F(Mall, ThePurchaseQuestionsGoBeforeABoxOpenedFirst) {
+    openMall();
+    for (const uint16_t type : {0x4E11, 0x4E13}) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(showNoticeBox("A notice from elsewhere."));
+        push(Packet(type).string("Buy it for 20 diamonds?"));
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), "Buy it for 20 diamonds?");
+        cancel();
+        runFrames(2);
+        EXPECT_EQ(confirmText(), "A notice from elsewhere.");
+        confirm();
+        runFrames(2);
+    }
 }
 
 // Each refused purchase step shows the server's words in red and leaves what the preview wears.
