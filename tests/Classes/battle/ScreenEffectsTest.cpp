@@ -130,8 +130,18 @@ TEST_F(ScreenEffects, AGainRisesInGreenALossSinksInRedAndBothGo) {
         EXPECT_LT(line.label->getScaleY(), 0) << line.ends;
         starts.push_back(line.label->getPositionY());
     }
+    const engine::Size window = engine::Director::instance().getWinSize();
+    EXPECT_EQ(lines[0].label->getPosition(),
+              Point(std::trunc(window.width * 0.5f), std::trunc(window.height * 0.5f) - 85));
     EXPECT_FLOAT_EQ(starts[1] - starts[0], 10);
-    runFor(1.6);
+    EXPECT_EQ(lines[0].label->getFontName(), "Arial");
+    EXPECT_EQ(lines[0].label->getFontSize(), 22);
+    EXPECT_EQ(lines[0].label->getOutlineColor(), engine::Color3::fromRgb(0));
+    EXPECT_EQ(lines[0].label->getZOrder(), 1);
+    runFor(0.5);
+    EXPECT_FLOAT_EQ(lines[0].label->getPositionY(), starts[0]) << "it holds still for 0.55 s";
+    EXPECT_EQ(lines[0].label->getOpacity(), 255);
+    runFor(1.1);
     for (size_t i = 0; i < 2; ++i)
         EXPECT_NEAR(lines[i].label->getPositionY() - starts[i], lines[i].travel, 4) << lines[i].ends;
     runFor(0.1);
