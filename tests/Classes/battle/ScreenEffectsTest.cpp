@@ -16,6 +16,8 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/GameTest.h"
 
+#include <filesystem>
+
 namespace test {
 namespace {
 
@@ -71,6 +73,26 @@ TEST_F(ScreenEffects, AResultReplacesWhatShowsAndOnlyOneLevelUpQueues) {
     runFor(0.05);
     EXPECT_EQ(animationsOn(effects), 0u);
     ASSERT_TRUE(runUntil([&] { return animationsOn(effects) == 1; }));
+}
+
+TEST_F(ScreenEffects, AResultSoundsAsItsAnimationStarts) {
+    EffectCartoon* effects = show(EffectCartoon::node());
+    const std::pair<int, const char*> sounds[] = {{EffectCartoon::kLevelUp, "lvup"},
+                                                  {EffectCartoon::kTaskAccepted, "accepttask"},
+                                                  {EffectCartoon::kTaskFinished, "finishtask"},
+                                                  {EffectCartoon::kRefined, nullptr}};
+    for (const auto& [kind, sound] : sounds) {
+        const size_t before = host.audio().effects.size();
+        effects->addEffect(char(kind));
+        if (kind == EffectCartoon::kLevelUp) {
+            EXPECT_EQ(host.audio().effects.size(), before) << "not during the pause before it";
+            runFor(0.2);
+        }
+        ASSERT_EQ(host.audio().effects.size(), before + (sound ? 1 : 0)) << kind;
+        if (sound) {
+            EXPECT_EQ(std::filesystem::path(host.audio().effects.back().path).stem(), sound) << kind;
+        }
+    }
 }
 
 TEST_F(ScreenEffects, TheQueueGoesOnWhenItsTargetIsLost) {
