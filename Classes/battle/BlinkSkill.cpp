@@ -16,6 +16,10 @@ BlinkSkill* BlinkSkill::initBlinkSKill(int16_t direction) {
     return effect;
 }
 
+bool BlinkSkill::init() {
+    return EffectUnit::init();
+}
+
 void BlinkSkill::setShow(uint16_t soundId, uint16_t effectId) {
     if (effectId == 0)
         return;

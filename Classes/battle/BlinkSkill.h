@@ -12,6 +12,8 @@ public:
     /// Autoreleased, and empty until it is given something to show.
     static BlinkSkill* initBlinkSKill(int16_t direction);
 
+    /// The main sprite, its only child.
+    bool init() override;
     void update(float seconds) override;
 
     /// A skill's effect, facing the direction if it has three animations or more. Effect 0 does nothing.

@@ -111,7 +111,7 @@ int EffectCartoon::getCurrentKind() const {
     return first == queue_.end() ? 0 : (*first)->kind;
 }
 
-void EffectCartoon::addEffect(int kind) {
+void EffectCartoon::addEffect(char kind) {
     const EffectCartoonData* data = findEffect(kind);
     if (!data || !checkList(*data))
         return;
@@ -192,7 +192,7 @@ void EffectCartoon::effectEnd(engine::Node*) {
     checkPlay();
 }
 
-void EffectCartoon::doNumEffect(int value, int kind) {
+void EffectCartoon::doNumEffect(int value, char kind) {
     if (value == 0)
         return;
     const bool gain = value > 0;
@@ -201,11 +201,14 @@ void EffectCartoon::doNumEffect(int value, int kind) {
 
     const std::string line = text(captionOf(kind)) + (gain ? "+" : "") + std::to_string(value);
     engine::LabelTTF* label = outlinedLabel(line, kLineSize, gain ? rgb::kGreen : rgb::kRed, "Arial");
-    label->setPosition(std::trunc(centre.x),
-                       std::trunc(centre.y) - kLineAboveCentre + downward * kLineHeadStart);
+    const engine::Point start{std::trunc(centre.x),
+                              std::trunc(centre.y) - kLineAboveCentre + downward * kLineHeadStart};
+    label->setPosition(start);
     addChild(label, 1);
+    // The first move goes nowhere: the line holds still before it sets off.
     label->runAction(act::sequence(
-        act::delay(0.55f), act::spawn(act::fadeOut(0.6f), act::moveBy(1.1f, {0, downward * kLineTravel})),
+        act::moveTo(0.4f, start), act::delay(0.15f),
+        act::spawn(act::fadeOut(0.6f), act::moveTo(1.1f, start + engine::Point{0, downward * kLineTravel})),
         act::call(this, &EffectCartoon::finishShow)));
 }
 

@@ -46,7 +46,7 @@ public:
     ~EffectCartoon() override;
 
     /// What is no `Kind` is ignored.
-    void addEffect(int kind);
+    void addEffect(char kind);
     /// Animations that start from now on play in the middle of that node, for as long as it lives. Null
     /// returns them to this layer.
     void setCNode(engine::Node* node) { target_ = node; }
@@ -57,7 +57,7 @@ public:
     static constexpr int kFigures = 0;
 
     /// A gain rises in green and a loss sinks in red; 0 shows nothing. `kind` picks the caption.
-    void doNumEffect(int value, int kind);
+    void doNumEffect(int value, char kind);
     /// Takes a finished line away, with clean-up.
     void finishShow(engine::Node* node);
 

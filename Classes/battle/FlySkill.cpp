@@ -93,7 +93,15 @@ void FlySkill::caculateDir() {
         element_->setRotation(move_.angle);
 }
 
-bool FlySkill::checkMove(Point next) const {
+bool FlySkill::checkInBound() const {
+    // In 64 bits, so that an area reaching past the largest coordinate does not wrap round.
+    const auto inside = [](float value, uint32_t start, uint32_t length) {
+        return double(value) >= double(start) && double(value) <= double(uint64_t(start) + length);
+    };
+    return inside(getPositionX(), area_.x, area_.width) && inside(getPositionY(), area_.y, area_.height);
+}
+
+bool FlySkill::checkMove(const Point& next) const {
     const Point target = targetPosition();
     return haveTarget() && isBetween(target.x, getPositionX(), next.x) &&
            isBetween(target.y, getPositionY(), next.y);

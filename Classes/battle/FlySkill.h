@@ -30,7 +30,7 @@ public:
     }
     /// The area that it may fly in, in pixels.
     void setShowRect(uint32_t x, uint32_t y, uint32_t width, uint32_t height) {
-        area_ = {float(x), float(y), float(width), float(height)};
+        area_ = {x, y, width, height};
     }
     /// What the target plays on arrival.
     void setTargetEffect(uint32_t effectId, uint32_t soundId, uint16_t direction);
@@ -50,9 +50,10 @@ public:
     /// Turns to the target.
     virtual void caculateDir();
     /// Whether the step to `next` would reach or pass the target.
-    bool checkMove(engine::Point next) const;
+    bool checkMove(const engine::Point& next) const;
     bool checkCollistion() const;
-    bool checkInBound() const { return area_.contains(getPosition()); }
+    /// Its edges are inside.
+    bool checkInBound() const;
 
     // The projectile may be gone after either of these.
     /// It has arrived.
@@ -66,11 +67,18 @@ private:
         uint16_t direction = 0;
     };
 
+    struct Area {
+        uint32_t x = 0;
+        uint32_t y = 0;
+        uint32_t width = 0;
+        uint32_t height = 0;
+    };
+
     engine::Point targetPosition() const;
 
     engine::Ref<SkillElement> element_;
     engine::Point from_;
-    engine::Rect area_;
+    Area area_;
     MoveData move_{.speed = kSpeed};
     Hit hit_;
     uint32_t skillId_ = 0;

@@ -40,13 +40,11 @@ Point randomControlPoint(Point from, Point to, bool swingsVertically) {
 
 } // namespace
 
-LineEffect* LineEffect::nodeByUnitId(const UnitId& source) {
-    auto* beam = engine::create<LineEffect>(source);
-    const std::optional<Point> from = beam->getFromPoint();
-    if (!from)
+LineEffect* LineEffect::nodeByUnitId(const UnitId* source) {
+    if (!source)
         return nullptr;
-    beam->fly(*from);
-    return beam;
+    auto* beam = engine::create<LineEffect>(*source);
+    return beam->moveActionEnd() ? beam : nullptr;
 }
 
 float LineEffect::flightSeconds(float distance) {
@@ -66,12 +64,10 @@ LineEffect::LineEffect(const UnitId& source)
     addChild(emitter_);
 }
 
-std::optional<Point> LineEffect::getFromPoint() const {
+Point LineEffect::getFromPoint() const {
     GameWorld* world = GameWorld::current();
     const Unit* source = world ? world->getSpFromId(source_) : nullptr;
-    if (!source)
-        return std::nullopt;
-    return middleOf(*source);
+    return source ? middleOf(*source) : Point{};
 }
 
 Point LineEffect::getTargetPoint() const {
@@ -83,7 +79,13 @@ void LineEffect::visit() {
     QVNode::visit();
 }
 
-void LineEffect::fly(Point from) {
+bool LineEffect::moveActionEnd() {
+    const Point from = getFromPoint();
+    if (from == Point{}) {
+        if (GameWorld* world = GameWorld::current())
+            world->removeAbsorbSoulEffect();
+        return false;
+    }
     const Point to = getTargetPoint();
     const float seconds = flightSeconds(from.distanceTo(to));
     emitter_->settings().angle = {heading::of(from - to), 0};
@@ -95,13 +97,7 @@ void LineEffect::fly(Point from) {
                             to};
     emitter_->runAction(
         act::sequence(act::bezierTo(seconds, curve), act::call(this, &LineEffect::moveActionEnd)));
-}
-
-void LineEffect::moveActionEnd() {
-    if (const std::optional<Point> from = getFromPoint())
-        fly(*from);
-    else if (GameWorld* world = GameWorld::current())
-        world->removeAbsorbSoulEffect();
+    return true;
 }
 
 } // namespace quivane

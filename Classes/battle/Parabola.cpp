@@ -16,8 +16,9 @@ namespace act = engine::act;
 constexpr float kFirstStep = 64;
 /// The shortest step, and what each step is shorter than the last.
 constexpr float kLastStep = 16;
-constexpr int kFirstHopTime = 10;
-constexpr float kHundredth = 0.01f;
+constexpr float kFirstHopTime = 0.1f;
+/// What each hop is quicker than the last, and the quickest hop.
+constexpr float kLastHopTime = 0.01f;
 constexpr float kArrivalBox = 32;
 
 constexpr int kFullTurn = 360;
@@ -78,22 +79,23 @@ void Parabola::start() {
     step_ = kFirstStep;
     hopTime_ = kFirstHopTime;
     const int aside = qv::getRandomI(-kStartSpread, kStartSpread);
-    heading_ = signedDegrees(int(headingToTarget() + float(aside + kHalfTurn)) % kFullTurn);
+    heading_ = signedDegrees(int(float(aside) + headingToTarget() + float(kHalfTurn)) % kFullTurn);
     move();
     scheduleUpdate();
 }
 
 void Parabola::move() {
+    const float goal = headingToTarget();
+    hopTime_ -= kLastHopTime;
     step_ = std::max(step_ - kLastStep, kLastStep);
-    if (hopTime_ > 1) {
-        --hopTime_;
-        heading_ = turnTowards(heading_, headingToTarget());
+    if (hopTime_ < kLastHopTime) {
+        heading_ = goal;
+        hopTime_ = kLastHopTime;
     } else {
-        heading_ = headingToTarget();
+        heading_ = turnTowards(heading_, goal);
     }
-    emitter_->runAction(
-        act::sequence(act::moveBy(float(hopTime_) * kHundredth, heading::step(heading_) * step_),
-                      act::call(this, &Parabola::moveActionEnd)));
+    emitter_->runAction(act::sequence(act::moveBy(hopTime_, heading::step(heading_) * step_),
+                                      act::call(this, &Parabola::moveActionEnd)));
 }
 
 bool Parabola::hasArrived() const {

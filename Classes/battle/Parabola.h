@@ -42,7 +42,7 @@ private:
     engine::Point target_;
     float heading_ = 0;
     float step_ = 0;
-    int hopTime_ = 0; ///< In hundredths of a second.
+    float hopTime_ = 0; ///< Seconds.
 };
 
 } // namespace quivane

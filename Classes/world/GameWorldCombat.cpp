@@ -265,7 +265,7 @@ void GameWorld::createSoulParabola(engine::Point from, engine::Point to, int32_t
 
 void GameWorld::addAbsorbSoulEffect(const UnitId& id) {
     removeAbsorbSoulEffect();
-    absorbLine_ = LineEffect::nodeByUnitId(id);
+    absorbLine_ = LineEffect::nodeByUnitId(&id);
     if (absorbLine_)
         map_->addSprite(absorbLine_, kEffectLayer);
 }

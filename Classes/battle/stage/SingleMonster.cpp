@@ -50,12 +50,15 @@ GameWorld* world() {
 } // namespace
 
 SingleMonster* SingleMonster::initSingleMonster() {
-    auto* monster = engine::create<SingleMonster>();
+    const auto monster = engine::makeRef<SingleMonster>();
     monster->setDirection(dir::kDown);
+    monster->init();
+    monster->retain();
+    monster->autorelease();
     return monster;
 }
 
-SingleMonster::SingleMonster() {
+SingleMonster::SingleMonster() : player_(SingleUser::current()) {
     setVisible(false);
 }
 
@@ -65,15 +68,18 @@ size_t SingleMonster::getActListLimit() const {
 
 // Set-up
 
-void SingleMonster::setLowSynchroData(const UnitId& id, uint32_t templateId, const SingleAttribute& record,
-                                      int32_t tileX, int32_t tileY, int8_t direction) {
+void SingleMonster::setLowSynchroData(const UnitId* id, int32_t templateId, const SingleAttribute* attribute,
+                                      int32_t tileX, int32_t tileY, char direction) {
+    if (!id || !attribute)
+        return;
+    const SingleAttribute& record = *attribute;
     const engine::Point tile{float(tileX), float(tileY)};
     setPosition(tileCentre(tile));
     spawn_ = tile;
     setDirection(direction);
-    setUId(id);
-    monsterNumber_ = templateId;
-    this->templateId = templateId;
+    setUId(*id);
+    monsterNumber_ = uint32_t(templateId);
+    this->templateId = uint32_t(templateId);
     setMonsterName(record.name);
     setTitle(record.title);
     setShow(record.valueE, record.actorNumber, true, false, kLowSynchroActorLevel);
@@ -236,7 +242,7 @@ void SingleMonster::idle(float seconds) {
     stateTimer_ = 0;
     if (!ai_)
         return;
-    SingleUser* player = SingleUser::current();
+    SingleUser* player = player_.get();
     if (aggressive_ && player && !player->isDead() && inAggroArea(*player)) {
         inFight_ = true;
         return setState(State::Fighting);
@@ -248,7 +254,7 @@ void SingleMonster::idle(float seconds) {
 void SingleMonster::fightPlayer(float seconds) {
     if (!canMove_)
         return;
-    SingleUser* player = SingleUser::current();
+    SingleUser* player = player_.get();
     if (!inFight_ || !inChaseArea() || !player)
         return setState(State::Returning);
     // One that may not attack still stands its ground once the player is in reach.
@@ -265,7 +271,7 @@ void SingleMonster::fightPlayer(float seconds) {
 
 void SingleMonster::afterDeath() {
     setVisible(false);
-    if (SingleUser* player = SingleUser::current(); player && player->getAim() == this)
+    if (SingleUser* player = player_.get(); player && player->getAim() == this)
         player->removeAim();
     if (rebirth_)
         setState(State::AwaitingRebirth);
@@ -298,10 +304,10 @@ void SingleMonster::setUnShow() {
     setState(State::Hidden);
 }
 
-void SingleMonster::setCounterattack(const UnitId& attacker) {
-    if (inFight_)
+void SingleMonster::setCounterattack(const UnitId* attacker) {
+    if (inFight_ || !attacker)
         return;
-    counterTarget_ = attacker;
+    counterTarget_ = *attacker;
     setState(State::Counterattacking);
 }
 
@@ -311,9 +317,10 @@ void SingleMonster::clearCounterattack() {
         setState(State::Idle);
 }
 
-void SingleMonster::hpChange(DamagedData damage) {
-    if (dead_)
+void SingleMonster::hpChange(const DamagedData* record) {
+    if (dead_ || !record)
         return;
+    DamagedData damage = *record;
     int64_t hp = getHP();
     if (damage.value != 0) {
         hp -= damage.value;
@@ -333,7 +340,7 @@ void SingleMonster::hpChange(DamagedData damage) {
 }
 
 void SingleMonster::gainSoul() {
-    SingleUser* player = SingleUser::current();
+    SingleUser* player = player_.get();
     if (!userData().soulTip || reportsDeath_ || !player)
         return;
     const Fast* soul = player->getFast(UserData::kSoulSkillSlot);
@@ -374,7 +381,7 @@ void SingleMonster::attackAt(const Unit& target, bool withDamage, bool skill) {
 }
 
 void SingleMonster::damagedShow(bool skill) {
-    SingleUser* player = SingleUser::current();
+    SingleUser* player = player_.get();
     if (!player)
         return;
     if (grade == kBossGrade && randomNumber() % 2 == 0)
@@ -407,7 +414,7 @@ void SingleMonster::doSkillLogic(float seconds) {
 }
 
 bool SingleMonster::doSkillEffect(MonsterSkill& skill) {
-    SingleUser* player = SingleUser::current();
+    SingleUser* player = player_.get();
     if (!player || !inAttackArea(*player, skill.range) || getMP() < uint32_t(std::max(skill.mp, 0)))
         return false;
     removeActList();

@@ -6,6 +6,7 @@
 
 #include "Classes/battle/stage/FightValues.h"
 #include "Classes/unit/Monster.h"
+#include "engine/base/WeakRef.h"
 
 #include <memory>
 #include <optional>
@@ -58,12 +59,12 @@ public:
     size_t getActListLimit() const override;
 
     /// On a map of low synchronisation, from the server's template.
-    void setLowSynchroData(const UnitId& id, uint32_t templateId, const SingleAttribute& record,
-                           int32_t tileX, int32_t tileY, int8_t direction);
+    void setLowSynchroData(const UnitId* id, int32_t templateId, const SingleAttribute* record, int32_t tileX,
+                           int32_t tileY, char direction);
     /// In the opening stage, once the script has filled the rest: the monster shows up on that tile.
     void initData(int32_t tileX, int32_t tileY, int direction, bool rebirth, bool ai, int16_t showEffect,
                   int16_t showSound);
-    void setDeathTimeMax(int16_t seconds) { deathTime_ = seconds; }
+    void setDeathTimeMax(int seconds) { deathTime_ = int16_t(seconds); }
     int16_t getDeathTimeMax() const { return deathTime_; }
     void addSkill(std::unique_ptr<MonsterSkill> skill);
     void setCanMove(bool canMove) { canMove_ = canMove; }
@@ -82,10 +83,10 @@ public:
     /// Off the map's view, until the stage shows it again.
     void setUnShow();
     /// Another player's attack, which the monster answers while it is not fighting the local player.
-    void setCounterattack(const UnitId& attacker);
+    void setCounterattack(const UnitId* attacker);
     void clearCounterattack();
-    /// A hit from the local player.
-    void hpChange(DamagedData damage);
+    /// A hit from the local player. Null changes nothing.
+    void hpChange(const DamagedData* record);
     /// Walks a grid path to the tile.
     void doPursuit(engine::Point tile);
 
@@ -128,6 +129,8 @@ private:
     bool inOriginArea() const;
     bool inAggroArea(const Unit& player) const;
 
+    /// The local player when the monster was made; null when that is no single-mode player.
+    engine::WeakRef<SingleUser> player_;
     std::vector<std::unique_ptr<MonsterSkill>> skills_;
     std::optional<UnitId> counterTarget_;
     engine::Point spawn_;

@@ -104,7 +104,7 @@ void SinglePlayer::attack(GameWorld& world, Unit& opponent) {
         return;
     releaseOpponent();
     setAim(monster);
-    monster->setCounterattack(*getUnitId());
+    monster->setCounterattack(getUnitId());
 }
 
 void SinglePlayer::releaseOpponent() {

@@ -293,7 +293,8 @@ void SingleUser::caculateSkillArea(const SkillFast& skill, Unit* target, engine:
 }
 
 void SingleUser::damagedShow(SingleMonster& monster, uint32_t skillId) {
-    monster.hpChange(rollDamage(monster.fight, skillId));
+    const DamagedData damage = rollDamage(monster.fight, skillId);
+    monster.hpChange(&damage);
 }
 
 DamagedData SingleUser::rollDamage(const FightValues& defender, uint32_t skillId) const {

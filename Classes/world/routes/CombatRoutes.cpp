@@ -78,8 +78,8 @@ struct LowSynchroMonster {
 
 void addSimulatedMonster(GameWorld& world, const LowSynchroMonster& place, const SingleAttribute& record) {
     SingleMonster* monster = SingleMonster::initSingleMonster();
-    monster->setLowSynchroData(place.id, place.templateId, record, int32_t(place.tile.x),
-                               int32_t(place.tile.y), int8_t(place.direction));
+    monster->setLowSynchroData(&place.id, int32_t(place.templateId), &record, int32_t(place.tile.x),
+                               int32_t(place.tile.y), char(place.direction));
     monster->setSpriteScale(record.spriteScale);
     monster->setTouchListner(&world);
     monster->setAddSpriteListner(&world);

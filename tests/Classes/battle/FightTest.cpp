@@ -278,6 +278,16 @@ TEST_F(Fight, AProjectileArrivesWhereItsStepPassesOverItsTarget) {
     EXPECT_FALSE(projectile->checkMove(target + engine::Point{100, -11}));
     projectile->setAim(nullptr);
     EXPECT_FALSE(projectile->checkMove(target + engine::Point{100, 30}));
+
+    // The edges of its area are inside it.
+    projectile->setShowRect(100, 200, 300, 50);
+    const std::pair<engine::Point, bool> places[] = {{{100, 200}, true},     {{400, 250}, true},
+                                                     {{99.5f, 220}, false},  {{250, 250.5f}, false},
+                                                     {{400.5f, 220}, false}, {{250, 199}, false}};
+    for (const auto& [place, inside] : places) {
+        projectile->setPosition(place);
+        EXPECT_EQ(projectile->checkInBound(), inside) << place.x << "," << place.y;
+    }
 }
 
 TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
@@ -286,7 +296,7 @@ TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
     ASSERT_TRUE(beam);
     auto* emitter = dynamic_cast<engine::ParticleEmitter*>(beam->getChildren()[0]);
     ASSERT_TRUE(emitter);
-    const engine::Point from = *beam->getFromPoint();
+    const engine::Point from = beam->getFromPoint();
     const engine::Point way = from - beam->getTargetPoint();
     ASSERT_GT(way.x, 150) << "a flight of the shortest time";
     EXPECT_EQ(emitter->getPosition(), from);
@@ -300,6 +310,7 @@ TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
     saveScreenshot("fight-beam");
     EXPECT_TRUE(findNode<LineEffect>());
     world().removeSp(slime());
+    EXPECT_EQ(beam->getFromPoint(), engine::Point()) << "the origin stands for a source that has gone";
     EXPECT_TRUE(goes<LineEffect>());
     world().addAbsorbSoulEffect(toUnitId(kSlime));
     EXPECT_FALSE(findNode<LineEffect>());

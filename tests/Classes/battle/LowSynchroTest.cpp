@@ -4,13 +4,19 @@
 #include "Classes/avatar/sheet/SingleAttributeResponse.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/NumEffectShow.h"
+#include "Classes/battle/Parabola.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/SinglePet.h"
 #include "Classes/battle/stage/SinglePlayer.h"
 #include "Classes/battle/stage/SingleUser.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CCellWorldLayer.h"
+#include "Classes/world/map/GameMap.h"
 #include "quivanelab/core/XMLNode.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -56,8 +62,8 @@ protected:
     /// Adds a monster of that record to the map, on that tile.
     SingleMonster* addMonster(const SingleAttribute& record, engine::Point tile) {
         SingleMonster* monster = SingleMonster::initSingleMonster();
-        monster->setLowSynchroData(toUnitId(sample::makeId(sample::kMonsterUnit, ++lastAdded_)), kGhoul,
-                                   record, int32_t(tile.x), int32_t(tile.y), dir::kLeft);
+        const UnitId id = toUnitId(sample::makeId(sample::kMonsterUnit, ++lastAdded_));
+        monster->setLowSynchroData(&id, kGhoul, &record, int32_t(tile.x), int32_t(tile.y), dir::kLeft);
         world().addSp(monster, true, true, GameWorld::kUnitLayer);
         return monster;
     }
@@ -224,8 +230,9 @@ TEST_F(LowSynchro, AStrayMonsterPatrolsHomewardsAndIsRebornOnItsSpawnTile) {
 
     stray->setMaxMP(40);
     stray->setMP(15);
+    const DamagedData deathBlow{.kind = DamagedData::kHit, .value = 200000};
     for (int blow = 0; blow < 2; ++blow)
-        stray->hpChange({.kind = DamagedData::kHit, .value = 200000});
+        stray->hpChange(&deathBlow);
     EXPECT_EQ(stray->getState(), SingleMonster::State::Dead);
     runFor(0.5);
     server.with([](sample::Realm& realm) {
@@ -238,6 +245,66 @@ TEST_F(LowSynchro, AStrayMonsterPatrolsHomewardsAndIsRebornOnItsSpawnTile) {
     EXPECT_EQ(tileAt(stray->getPosition()), engine::Point(10, 22));
     EXPECT_EQ(stray->getHP(), stray->getMaxHP());
     EXPECT_EQ(stray->getMP(), 15u) << "only its HP comes back";
+}
+
+/// The same, with the soul button open.
+class LowSynchroWithSouls : public LowSynchro {
+protected:
+    void prepare(sample::Realm& realm) override {
+        LowSynchro::prepare(realm);
+        realm.state<sample::Role>().soulsOpen = true;
+    }
+};
+
+TEST_F(LowSynchroWithSouls, OnlyAMonsterThatReportsNoDeathSendsItsSoulToTheButton) {
+    ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
+    ASSERT_TRUE(SoulButton::current());
+    const Fast* soul = user().getFast(UserData::kSoulSkillSlot);
+    ASSERT_TRUE(soul && soul->isSoulFast());
+    user().setMaxPower(200);
+    user().setPower(20);
+    const DamagedData deathBlow{.kind = DamagedData::kHit, .value = 200000};
+
+    SingleMonster* reported = addMonster(harmless(), {9, 22});
+    reported->soulValue = 30;
+    reported->hpChange(&deathBlow);
+    ASSERT_EQ(reported->getState(), SingleMonster::State::Dead);
+    EXPECT_EQ(user().getPower(), 20u) << "the server gives the soul of a monster that it is told of";
+    EXPECT_TRUE(findAll<Parabola>().empty());
+
+    // A monster of the opening stage reports nothing.
+    SingleMonster* staged = SingleMonster::initSingleMonster();
+    const UnitId id = toUnitId(sample::makeId(sample::kMonsterUnit, 88));
+    staged->setUId(id);
+    staged->setShow(0, kGhoulActor, true, false, 100);
+    staged->setMaxHP(50);
+    staged->soulValue = 30;
+    world().addSp(staged, true, true, GameWorld::kUnitLayer);
+    staged->initData(9, 23, dir::kLeft, false, false, 0, 0);
+    staged->hpChange(&deathBlow);
+    ASSERT_EQ(staged->getState(), SingleMonster::State::Dead);
+    EXPECT_EQ(user().getPower(), 50u);
+    const auto souls = findAll<Parabola>();
+    ASSERT_EQ(souls.size(), 1u);
+    const engine::Point camera = world().getMap()->getMap()->getCurrentLayer()->getMapCamera();
+    const float height = ui::UEEditDecode::getRealUsedScreenSize().height;
+    const engine::Point at = staged->getPosition();
+    EXPECT_EQ(engine::Point(souls[0]->getCurrentX(), souls[0]->getCurrentY()),
+              engine::Point(std::trunc(at.x - camera.x), std::trunc(height - (at.y - camera.y))));
+    EXPECT_EQ(engine::Point(souls[0]->getTargetX(), souls[0]->getTargetY()),
+              SoulButton::current()->getPosition());
+
+    // Nor at full power.
+    user().setPower(200);
+    SingleMonster* another = SingleMonster::initSingleMonster();
+    another->setUId(toUnitId(sample::makeId(sample::kMonsterUnit, 89)));
+    another->setShow(0, kGhoulActor, true, false, 100);
+    another->soulValue = 30;
+    world().addSp(another, true, true, GameWorld::kUnitLayer);
+    another->initData(10, 23, dir::kLeft, false, false, 0, 0);
+    another->hpChange(&deathBlow);
+    EXPECT_EQ(user().getPower(), 200u);
+    EXPECT_EQ(findAll<Parabola>().size(), 1u);
 }
 
 TEST_F(LowSynchro, AMonsterStrikesBackAtAnotherPlayerUnlessItFightsTheLocalOne) {
@@ -253,7 +320,7 @@ TEST_F(LowSynchro, AMonsterStrikesBackAtAnotherPlayerUnlessItFightsTheLocalOne) 
     runFrames(1);
     const uint32_t hp = user().getHP();
 
-    monster->setCounterattack(*other->getUnitId());
+    monster->setCounterattack(other->getUnitId());
     EXPECT_EQ(monster->getState(), SingleMonster::State::Counterattacking);
     ASSERT_TRUE(runUntil([&] { return monster->getDirection() == dir::kRight; }, 1)) << "it turns to strike";
     runFor(2.5);
@@ -264,10 +331,11 @@ TEST_F(LowSynchro, AMonsterStrikesBackAtAnotherPlayerUnlessItFightsTheLocalOne) 
 
     // A blow from the local player turns it on him, and then another's blow is not answered.
     const UnitId stranger = toUnitId(sample::makeId(sample::kPlayerUnit, 57));
-    monster->setCounterattack(stranger);
-    monster->hpChange({.kind = DamagedData::kHit, .value = 1});
+    monster->setCounterattack(&stranger);
+    const DamagedData slap{.kind = DamagedData::kHit, .value = 1};
+    monster->hpChange(&slap);
     ASSERT_TRUE(runUntil([&] { return monster->getState() == SingleMonster::State::Fighting; }, 1));
-    monster->setCounterattack(stranger);
+    monster->setCounterattack(&stranger);
     EXPECT_EQ(monster->getState(), SingleMonster::State::Fighting);
 }
 

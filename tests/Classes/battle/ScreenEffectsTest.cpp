@@ -16,6 +16,8 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/GameTest.h"
 
+#include <filesystem>
+
 namespace test {
 namespace {
 
@@ -71,6 +73,26 @@ TEST_F(ScreenEffects, AResultReplacesWhatShowsAndOnlyOneLevelUpQueues) {
     runFor(0.05);
     EXPECT_EQ(animationsOn(effects), 0u);
     ASSERT_TRUE(runUntil([&] { return animationsOn(effects) == 1; }));
+}
+
+TEST_F(ScreenEffects, AResultSoundsAsItsAnimationStarts) {
+    EffectCartoon* effects = show(EffectCartoon::node());
+    const std::pair<int, const char*> sounds[] = {{EffectCartoon::kLevelUp, "lvup"},
+                                                  {EffectCartoon::kTaskAccepted, "accepttask"},
+                                                  {EffectCartoon::kTaskFinished, "finishtask"},
+                                                  {EffectCartoon::kRefined, nullptr}};
+    for (const auto& [kind, sound] : sounds) {
+        const size_t before = host.audio().effects.size();
+        effects->addEffect(char(kind));
+        if (kind == EffectCartoon::kLevelUp) {
+            EXPECT_EQ(host.audio().effects.size(), before) << "not during the pause before it";
+            runFor(0.2);
+        }
+        ASSERT_EQ(host.audio().effects.size(), before + (sound ? 1 : 0)) << kind;
+        if (sound) {
+            EXPECT_EQ(std::filesystem::path(host.audio().effects.back().path).stem(), sound) << kind;
+        }
+    }
 }
 
 TEST_F(ScreenEffects, TheQueueGoesOnWhenItsTargetIsLost) {
@@ -130,8 +152,18 @@ TEST_F(ScreenEffects, AGainRisesInGreenALossSinksInRedAndBothGo) {
         EXPECT_LT(line.label->getScaleY(), 0) << line.ends;
         starts.push_back(line.label->getPositionY());
     }
+    const engine::Size window = engine::Director::instance().getWinSize();
+    EXPECT_EQ(lines[0].label->getPosition(),
+              Point(std::trunc(window.width * 0.5f), std::trunc(window.height * 0.5f) - 85));
     EXPECT_FLOAT_EQ(starts[1] - starts[0], 10);
-    runFor(1.6);
+    EXPECT_EQ(lines[0].label->getFontName(), "Arial");
+    EXPECT_EQ(lines[0].label->getFontSize(), 22);
+    EXPECT_EQ(lines[0].label->getOutlineColor(), engine::Color3::fromRgb(0));
+    EXPECT_EQ(lines[0].label->getZOrder(), 1);
+    runFor(0.5);
+    EXPECT_FLOAT_EQ(lines[0].label->getPositionY(), starts[0]) << "it holds still for 0.55 s";
+    EXPECT_EQ(lines[0].label->getOpacity(), 255);
+    runFor(1.1);
     for (size_t i = 0; i < 2; ++i)
         EXPECT_NEAR(lines[i].label->getPositionY() - starts[i], lines[i].travel, 4) << lines[i].ends;
     runFor(0.1);
