@@ -15,6 +15,7 @@
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/net/messages/world.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Robot.h"
@@ -296,6 +297,15 @@ TEST_F(AutoFight, CountsHpItselfOutsideDungeonsOnly) {
         ASSERT_TRUE(userData().isOnHook());
         EXPECT_EQ(loop().isTextHp(), countsHp);
     }
+}
+
+TEST_F(AutoFight, ALostConnectionEndsItWithoutAStopRequest) {
+    startAutoFight();
+    SocketController::setCloseResult(SocketController::kClosedByServer);
+    ASSERT_TRUE(runUntil([&] { return !userData().isOnHook(); }, 1));
+    EXPECT_TRUE(runUntil([&] { return showsText("has closed"); }, 2)) << "the box of the lost connection";
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x5910));
 }
 
 TEST_F(AutoFight, TheServersEndStopsItUnaskedAndMayAskForARestart) {
