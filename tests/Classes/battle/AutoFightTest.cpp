@@ -17,6 +17,7 @@
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/net/messages/world.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Robot.h"
@@ -237,6 +238,23 @@ TEST_F(AutoFight, PassesByASacrificeThatNoSkillStrikesForTheMonsterBehindIt) {
     EXPECT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5)) << "the hunt leaves the altar";
 }
 
+TEST_F(AutoFight, DropsAnAimThatDiesAndLooksForAnotherOnlyAfterItsSearchPause) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Combat>().monstersHitBack = false; });
+    const sample::Id slime = sample::makeId(sample::kMonsterUnit, 1);
+    startAutoFight();
+    loop().setFingTargetWaitTimeMax(4);
+    ASSERT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5));
+    // A living wolf beside the role, nearer than the slime, for the next search to find.
+    const sample::Monster wolf{61, 202, {.tile = {7, 22}, .level = 1, .hp = 1000, .maxHp = 1000}};
+    server.with([&](sample::Realm& realm) { sample::bringOn(realm, {wolf}); });
+    ASSERT_TRUE(runUntil([&] { return unit(wolf.id()) != nullptr; }));
+    unit<Monster>(slime)->toDeath();
+    ASSERT_TRUE(runUntil([&] { return user().getAim() == nullptr; }, 1)) << "the dead aim is dropped";
+    runFor(3);
+    EXPECT_EQ(user().getAim(), nullptr) << "no search within the pause";
+    EXPECT_TRUE(runUntil([&] { return user().getAim() == unit(wolf.id()); }, 3));
+}
+
 TEST_F(AutoFight, StoppingFromTheHudOrTheSettingsBringsBackTheStartButton) {
     const auto shows = [](int button) { return MainUI::getInstance()->getMenuButton(button)->isVisible(); };
     for (const bool fromSettings : {false, true}) {
@@ -282,6 +300,15 @@ TEST_F(AutoFight, CountsHpItselfOutsideDungeonsOnly) {
         ASSERT_TRUE(userData().isOnHook());
         EXPECT_EQ(loop().isTextHp(), countsHp);
     }
+}
+
+TEST_F(AutoFight, ALostConnectionEndsItWithoutAStopRequest) {
+    startAutoFight();
+    SocketController::setCloseResult(SocketController::kClosedByServer);
+    ASSERT_TRUE(runUntil([&] { return !userData().isOnHook(); }, 1));
+    EXPECT_TRUE(runUntil([&] { return showsText("has closed"); }, 2)) << "the box of the lost connection";
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x5910));
 }
 
 TEST_F(AutoFight, TheServersEndStopsItUnaskedAndMayAskForARestart) {
@@ -425,6 +452,29 @@ TEST_F(AutoFight, WaitsWhileTheGatheringAssistantLives) {
     userData().onHookActionStart(true);
     EXPECT_FALSE(loop().isRunning()) << "begun while the assistant gathers, it waits too";
     world().stopGatherAI();
+    EXPECT_TRUE(loop().isRunning());
+}
+
+TEST_F(AutoFight, TheGatheringAssistantGoesWhenNoMaterialIsNearAndTheHuntGoesOn) {
+    const sample::Id moonpetal = sample::makeId(sample::kGatherableUnit, 2);
+    startAutoFight();
+    user().removeAim();
+    world().startGatherAI();
+    ASSERT_TRUE(runUntil([&] { return user().getAim() == unit(moonpetal); }, 1)) << "the moonpetal is near";
+    EXPECT_TRUE(world().isGather());
+    EXPECT_FALSE(loop().isRunning());
+    world().stopGatherAI();
+
+    // The moonpetal and the ore, the only materials within reach, are picked by others.
+    server.with([](sample::Realm& realm) {
+        for (const uint32_t number : {2u, 3u})
+            realm.send(Packet(0x9010).id(sample::makeId(sample::kGatherableUnit, number)).u16(10));
+    });
+    ASSERT_TRUE(runUntil([&] { return !unit(moonpetal) || !unit(moonpetal)->isVisible(); }));
+    user().removeAim();
+    world().startGatherAI();
+    EXPECT_FALSE(loop().isRunning());
+    EXPECT_TRUE(runUntil([&] { return !world().isGather(); }, 1));
     EXPECT_TRUE(loop().isRunning());
 }
 
@@ -735,6 +785,21 @@ TEST_F(AutoFight, TheDeathPopUpOffersWhatTheMapAllows) {
         runFrames(2);
         ASSERT_TRUE(KillPopup::getInstance());
         EXPECT_EQ(KillPopup::getInstance()->getReviveTime(), 0);
+        closeScreens();
+        ASSERT_TRUE(runUntil([] { return !KillPopup::getInstance(); }));
+    }
+}
+
+TEST_F(AutoFight, TheDeathPopUpHidesTheRevengeAndTheBossMapsFrameThatItsLayoutShows) {
+    useContraryLayouts();
+    for (const int32_t killerKind : {KillPopup::kUnavengeableKiller, 3}) {
+        SCOPED_TRACE(killerKind);
+        world().ShowKillPopup({.messageKind = killerKind, .message = ""});
+        ASSERT_TRUE(runUntil([] { return KillPopup::getInstance() != nullptr; }));
+        runFrames(2);
+        EXPECT_FALSE(isShown("fuchoubut")) << "no revenge on this killer";
+        EXPECT_FALSE(isShown("miao1"));
+        EXPECT_TRUE(isShown("miao"));
         closeScreens();
         ASSERT_TRUE(runUntil([] { return !KillPopup::getInstance(); }));
     }

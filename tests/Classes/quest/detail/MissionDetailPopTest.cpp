@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
@@ -285,6 +286,21 @@ TEST_F(MissionPopUp, AnOfferOverAScreenWaitsOverTheMenuAndShowsAsTheScreenCloses
     saveScreenshot("mission_offer_after_the_mounts");
     ASSERT_TRUE(tap("js"));
     EXPECT_EQ(server.next(0x2702).u32(), kElderMission);
+}
+
+TEST_F(MissionPopUp, AnOpenWindowHoldsTheAutoFightInPlaceUntilItCloses) {
+    SendHandler::startOnHook();
+    ASSERT_TRUE(runUntil([this] { return userData().isOnHook(); }));
+    ASSERT_TRUE(user().canMove());
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kElderMission));
+    ASSERT_TRUE(popUp);
+    waitForReplies();
+    EXPECT_FALSE(userData().getOnHookAI()->getCanMove());
+    EXPECT_FALSE(user().canMove());
+    ASSERT_TRUE(tap("close"));
+    EXPECT_TRUE(runUntil([this] { return user().canMove(); }, 1));
+    EXPECT_FALSE(popUpOf(kElderMission));
 }
 
 TEST_F(MissionPopUp, ANewWindowOfAMissionReplacesTheOldOne) {
