@@ -182,6 +182,83 @@ TEST_F(Album, ARefusedUploadKeepsItsScreenAndShowsTheServicesWords) {
     EXPECT_TRUE(album->photos().empty());
 }
 
+TEST_F(Album, TheSlotsLieInOneRowAndAPhotoOnItsWayIsShownWhenItArrives) {
+    closeScreens();
+    album = AlbumManager::create({{0, sample::kOwnAlbumPhoto}});
+    ASSERT_NE(album, nullptr);
+    openScreen(album);
+    runFrames(2);
+    ASSERT_EQ(album->slotCount(), 6);
+    const engine::Node& first = *album->slot(0);
+    const float width = first.getContentSize().width;
+    for (int index = 0; index < album->slotCount(); ++index) {
+        const auto& slot = dynamic_cast<const qv::UICompoment&>(*album->slot(index));
+        EXPECT_EQ(slot.getTag(), index);
+        EXPECT_TRUE(slot.isVisible()) << index;
+        EXPECT_FALSE(slot.isEnableChildren()) << index;
+        EXPECT_EQ(slot.getPosition(),
+                  (engine::Point{first.getPositionX() + float(index) * (width + 30), first.getPositionY()}))
+            << index;
+    }
+    const auto picture = [this] {
+        const auto* holder = LayoutView(album->slot(0)).find<qv::UICompoment>("2");
+        return holder ? holder->getLayerRect() : nullptr;
+    };
+    ASSERT_NE(picture(), nullptr);
+    EXPECT_EQ(picture()->image, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return picture() && picture()->image; }));
+}
+
+TEST_F(Album, AnUploadWithoutAFileNameAddsNothingAndAMarkedOneShowsItsMark) {
+    const std::vector<uint8_t> jpeg = sampleJpeg();
+    album->initImageData(jpeg);
+    runFrames(2);
+    photos.answerNext(R"({"status":"1"})");
+    tap("b4");
+    ASSERT_TRUE(pumpUntil([&] { return warningLine() == "The photo is in your album."; }));
+    runFrames(2);
+    EXPECT_EQ(PhotoUpload::current(), nullptr);
+    EXPECT_TRUE(album->photos().empty());
+    EXPECT_TRUE(updates.changes.empty());
+
+    runFor(4);
+    album->initImageData(jpeg);
+    runFrames(2);
+    photos.answerNext(R"({"status":"1","filename":"/p/marked.jpg","imagetype":"1"})");
+    tap("b4");
+    ASSERT_TRUE(pumpUntil([&] { return !album->photos().empty(); }));
+    EXPECT_EQ(photos.lastForm().at("userfile"), "0.jpg");
+    EXPECT_EQ(album->photos()[0].imgStatus, 1);
+    const LayoutView slot(album->slot(0));
+    EXPECT_TRUE(slot.isVisible("3"));
+    EXPECT_FALSE(slot.isVisible("4"));
+
+    // A refusal without the service's words says ours, and the detail stays as it was.
+    runFor(4);
+    tap(*album->slot(0));
+    runFrames(2);
+    ASSERT_NE(findNode<PhotoDetail>(), nullptr);
+    const struct {
+        const char* button;
+        const char* said;
+    } refusals[] = {{"b3", "The card photo could not be changed."},
+                    {"b2", "The photo could not be deleted."}};
+    for (const auto& refusal : refusals) {
+        photos.answerNext(R"({"status":"0"})");
+        tap(refusal.button);
+        if (std::string_view(refusal.button) == "b2") {
+            ASSERT_TRUE(waitForConfirm());
+            confirm();
+        }
+        ASSERT_TRUE(pumpUntil([&] { return warningLine() == refusal.said; })) << refusal.button;
+        runFor(4);
+    }
+    EXPECT_NE(findNode<PhotoDetail>(), nullptr);
+    EXPECT_TRUE(isShown("b3"));
+    EXPECT_EQ(album->photos().size(), 1u);
+    EXPECT_EQ(album->photos()[0].imgStatus, 1);
+}
+
 TEST_F(Album, EachSlotMarksItsPhotoAndTheLaterPhotosMoveUpOnADeletion) {
     closeScreens();
     const std::vector<uint8_t> jpeg = sampleJpeg();

@@ -169,6 +169,38 @@ TEST_F(PhotoRequests, AFailedDownloadStaysPendingUntilALaterOneCompletes) {
     EXPECT_TRUE(client().checkDownloadList("missing.jpg"));
 }
 
+TEST_F(PhotoRequests, AnEmptyOrUncachedDownloadIsStillReportedOneResultAFrame) {
+    // An empty body names no file, and its name stays pending.
+    const std::string empty = photos.add(9, "");
+    client().downloadPhoto(empty);
+    receive(1);
+    EXPECT_EQ(inbox.packs[0].getType(), PhotoRequest::kDownload);
+    EXPECT_EQ(inbox.packs[0].getResult(), "");
+    EXPECT_FALSE(client().checkDownloadList("9-0.jpg"));
+
+    // With no cache folder to write into, the downloads are reported all the same, one a call, and the
+    // empty one ahead of them may be asked for again.
+    std::filesystem::remove_all(writableRoot() / "res/cache");
+    std::filesystem::create_directories(writableRoot() / "res");
+    std::ofstream(writableRoot() / "res/cache", std::ios::binary) << "not a folder";
+    const std::string first = photos.add(9, jpeg);
+    const std::string second = photos.add(9, jpeg);
+    client().downloadPhoto(first);
+    client().downloadPhoto(second);
+    ASSERT_TRUE(runUntil([&] { return client().checkDownloadList("9-2.jpg"); }));
+    client().processResponseData(0);
+    ASSERT_EQ(inbox.packs.size(), 2u);
+    EXPECT_EQ(inbox.packs[1].getResult(), "9-1.jpg");
+    client().processResponseData(0);
+    ASSERT_EQ(inbox.packs.size(), 3u);
+    EXPECT_EQ(inbox.packs[2].getResult(), "9-2.jpg");
+    client().processResponseData(0);
+    EXPECT_EQ(inbox.packs.size(), 3u);
+    EXPECT_TRUE(client().checkDownloadList("9-0.jpg"));
+    EXPECT_TRUE(client().checkDownloadList("9-1.jpg"));
+    EXPECT_FALSE(std::filesystem::is_directory(writableRoot() / "res/cache"));
+}
+
 TEST_F(PhotoRequests, ThePlazasPicturesOfEachSex) {
     using Make = std::unique_ptr<qv::UILayerRect> (*)(bool);
     const struct {
