@@ -57,7 +57,7 @@ int16_t SinglePet::getDirFromDegree(int degrees) {
     return Player::getDirFromDegree(degrees);
 }
 
-void SinglePet::autoMoveTo(engine::Point tile, int32_t speed) {
+void SinglePet::autoMoveTo(const engine::Point& tile, int32_t speed) {
     if (tile == getPosition() / float(kTileSize))
         return;
     pendingTile_ = tile;
@@ -89,7 +89,7 @@ void SinglePet::doAutoMove(engine::Point tile) {
     actList_.back().speed = 0;
 }
 
-void SinglePet::createRoots(engine::Point tile) {
+void SinglePet::createRoots(const engine::Point& tile) {
     const auto speed = int16_t(pendingSpeed_);
     if (actList_.empty())
         addAct({.kind = ActPack::kMove, .position = tileAt(getPosition()), .speed = speed});

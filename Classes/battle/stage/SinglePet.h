@@ -13,9 +13,15 @@ public:
     static SinglePet* initSinglePet();
 
     /// The walk starts with the next update.
-    void autoMoveTo(engine::Point tile, int32_t speed);
+    void autoMoveTo(const engine::Point& tile, int32_t speed);
 
     void actProcess() override;
+    /// Works off the queue of orders, whose points are tiles.
+    void petActProcess();
+    /// Queues the walk along the grid path to `tile`, a move to each tile of it.
+    void doAutoMove(engine::Point tile);
+    /// Appends a move to `tile` at the pending speed.
+    void createRoots(const engine::Point& tile);
 
     // The headings, as a player's: degrees counterclockwise from the east, on the screen's y going up.
     /// The point far ahead of `point`.
@@ -32,11 +38,6 @@ protected:
     bool processOrder() override;
 
 private:
-    void doAutoMove(engine::Point tile);
-    /// At the pending speed.
-    void createRoots(engine::Point tile);
-
-    void petActProcess();
     // Each takes on the first order, and says whether the next is due at once.
     bool takeOrder(const ActPack& order);
     bool halt(const ActPack& order);

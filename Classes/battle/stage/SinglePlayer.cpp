@@ -41,7 +41,7 @@ bool SinglePlayer::inArea(engine::Point a, engine::Point b, int range) {
     return int(std::fabs(a.x - b.x)) <= range && int(std::fabs(a.y - b.y)) <= range;
 }
 
-void SinglePlayer::autoMoveTo(engine::Point target, int32_t speed) {
+void SinglePlayer::autoMoveTo(const engine::Point& target, int32_t speed) {
     // The map's corner stands for no target.
     pendingTarget_ = target == engine::Point{} ? std::nullopt : std::optional(target);
     move_.speed = speed;
@@ -142,7 +142,7 @@ void SinglePlayer::doAutoMove(engine::Point target) {
         actList_.back().kind = ActPack::kStop;
 }
 
-void SinglePlayer::createRoots(engine::Point point) {
+void SinglePlayer::createRoots(const engine::Point& point) {
     if (actList_.empty())
         addAct({.kind = ActPack::kMove,
                 .position = {std::trunc(getPositionX()), std::trunc(getPositionY())},

@@ -17,10 +17,14 @@ public:
     static bool inArea(engine::Point a, engine::Point b, int range);
 
     /// In pixels; (0, 0) is none. The walk starts with the next update.
-    void autoMoveTo(engine::Point target, int32_t speed);
+    void autoMoveTo(const engine::Point& target, int32_t speed);
 
     void update(float seconds) override;
     void actProcess() override;
+    /// Queues the walk along the grid path to `target`, in straight legs.
+    void doAutoMove(engine::Point target);
+    /// Appends a leg to `point`, which ends in a stop.
+    void createRoots(const engine::Point& point);
 
 private:
     bool isIdle() const;
@@ -28,9 +32,6 @@ private:
     Unit* chooseOpponent(GameWorld& world) const;
     void attack(GameWorld& world, Unit& opponent);
     void releaseOpponent();
-
-    void doAutoMove(engine::Point target);
-    void createRoots(engine::Point point);
 
     std::optional<engine::Point> pendingTarget_;
     float idleTime_ = 0;

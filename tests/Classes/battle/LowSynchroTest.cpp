@@ -530,6 +530,43 @@ TEST_F(LowSynchro, AnIdlePlayerWithNoMonsterBesideItWalksToOneInReachAfterTenSec
     EXPECT_EQ(other->getAim(), nullptr);
 }
 
+// Its own aim, four tiles off, goes before a monster beside it, as long as that aim is in no fight.
+TEST_F(LowSynchro, AnIdlePlayerStrikesItsOwnAimBeforeANeighbour) {
+    SinglePlayer* other = SinglePlayer::initSinglePlayer();
+    other->reset();
+    other->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 57)));
+    other->setPosition(tileCentre({6, 26}));
+    world().addSp(other, true, true, GameWorld::kUnitLayer);
+    SingleMonster* neighbour = dummy({7, 26});
+    SingleMonster* aim = dummy({10, 26});
+    runFrames(1);
+    ASSERT_FALSE(aim->getIsInFight());
+    other->setAim(aim);
+    ASSERT_TRUE(runUntil([&] { return aim->getState() == SingleMonster::State::Counterattacking; }, 5));
+    EXPECT_EQ(other->getAim(), aim);
+    EXPECT_NE(neighbour->getState(), SingleMonster::State::Counterattacking);
+    EXPECT_EQ(other->getDirection(), dir::kRight) << "it turns to the aim, not down to the neighbour";
+}
+
+// A pet more than ten moves behind jumps through its oldest ones until ten are left, a monster only six.
+TEST_F(LowSynchro, APetMoreThanTenMovesBehindCatchesUpToTen) {
+    SinglePet* pet = SinglePet::initSinglePet();
+    pet->setUId(toUnitId(sample::makeId(sample::kPetUnit, 58)));
+    pet->setPosition(tileCentre({5, 24}));
+    pet->setShow(0, kGhoulActor, true, false, Monster::kReleaseLevel);
+    world().addSp(pet, true, true, GameWorld::kUnitLayer);
+    runFrames(1);
+    for (int step = 0; step < 12; ++step)
+        pet->addAct({.kind = ActPack::kMove,
+                     .position = {float(5 + step), 24},
+                     .direction = dir::kRight,
+                     .speed = 32});
+    ASSERT_TRUE(runUntil([&] { return pet->getActList().size() < 12; }, 1));
+    EXPECT_EQ(pet->getActList().size(), 10u);
+    EXPECT_EQ(tileAt(pet->getPosition()), engine::Point(6, 24));
+    EXPECT_TRUE(pet->getMoveData().moving);
+}
+
 TEST_F(LowSynchro, APetsOrdersNeverStallAndAnIdlePlayerLeavesAHiddenAimAlone) {
     SinglePet* pet = SinglePet::initSinglePet();
     pet->setUId(toUnitId(sample::makeId(sample::kPetUnit, 53)));

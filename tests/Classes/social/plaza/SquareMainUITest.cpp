@@ -299,6 +299,23 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     EXPECT_FALSE(netWaitShown());
 }
 
+// A refused window or flower is told in red; the cards already shown stay as they were.
+TEST_F(Plaza, ARefusedWindowOrFlowerKeepsTheCardsTheListHolds) {
+    tap("num2");
+    waitForReplies();
+    const std::vector<std::string> before = names();
+    ASSERT_FALSE(before.empty());
+    const uint32_t flowers = list()->cards()[0].flowers;
+    push(Packet(0x7504, 1).string("The list is resting."));
+    EXPECT_EQ(warningLine(), "The list is resting.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
+    EXPECT_EQ(names(), before);
+    EXPECT_THAT(itemsShown(0), testing::Contains(true));
+    push(Packet(0x7512, 1).string("No flowers today."));
+    EXPECT_EQ(warningLine(), "No flowers today.");
+    EXPECT_EQ(list()->cards()[0].flowers, flowers);
+}
+
 TEST_F(Plaza, ACardShowsAnotherPlayersSignatureAsWritten) {
     tap("num2");
     waitForReplies();

@@ -294,6 +294,12 @@ TEST_F(HudTalkButton, TheBarsShowTheNearestShareOfTheLevel) {
         runFrames(2);
         EXPECT_EQ(button().recordingUI()->shownBars(), bars) << percent;
     }
+    // While the cancel hint shows, the level leaves the bars as they were.
+    touch(TouchPhase::Moved, centre() - engine::Point{0, 60});
+    ASSERT_TRUE(cancelHintShown());
+    level = 0;
+    runFrames(2);
+    EXPECT_EQ(button().recordingUI()->shownBars(), 5);
     touch(TouchPhase::Ended, centre());
 }
 
