@@ -141,8 +141,9 @@ TEST_F(CardSkills, LevelTextsAreColouredByHowFarTheSkillHasRisen) {
         const char* text;
         Rgb colour;
     };
-    for (const Case& each : {Case{7, 0, 5, "0/5", rgb::kWhite}, Case{7, 3, 5, "3/5", rgb::kGreen},
-                             Case{7, 5, 5, "5/5", rgb::kYellow}, Case{0, 3, 5, "", rgb::kYellow}}) {
+    // White comes after the others, so that it is set and not left from the layout.
+    for (const Case& each : {Case{7, 3, 5, "3/5", rgb::kGreen}, Case{7, 5, 5, "5/5", rgb::kYellow},
+                             Case{7, 0, 5, "0/5", rgb::kWhite}, Case{0, 3, 5, "", rgb::kWhite}}) {
         PetCardSkillInfo slot;
         slot.skillId = each.skillId;
         slot.level = each.level;
