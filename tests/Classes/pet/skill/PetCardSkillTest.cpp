@@ -416,6 +416,15 @@ TEST_F(CardSkills, APageWithoutACardShowsTheSkillsThatReachIt) {
     EXPECT_EQ(page_->mainCard(), nullptr);
 }
 
+TEST_F(CardSkills, WithoutItsLayoutThePageDoesNotOpenNorAskForTheSkills) {
+    // A modal page without its layout would have no close button to let the player out.
+    loseFile(PetCardSkill::kLayout);
+    main_ = mainCardOf(storeCard(kMossTurtle));
+    EXPECT_EQ(PetCardSkill::create(&main_), nullptr);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x661A));
+}
+
 TEST_F(CardSkills, RefusalsAreShownAndChangeNothing) {
     PetCardSkill& page = openWith(kMossTurtle);
     open(&page);
