@@ -141,8 +141,9 @@ TEST_F(CardSkills, LevelTextsAreColouredByHowFarTheSkillHasRisen) {
         const char* text;
         Rgb colour;
     };
-    for (const Case& each : {Case{7, 0, 5, "0/5", rgb::kWhite}, Case{7, 3, 5, "3/5", rgb::kGreen},
-                             Case{7, 5, 5, "5/5", rgb::kYellow}, Case{0, 3, 5, "", rgb::kYellow}}) {
+    // White comes after the others, so that it is set and not left from the layout.
+    for (const Case& each : {Case{7, 3, 5, "3/5", rgb::kGreen}, Case{7, 5, 5, "5/5", rgb::kYellow},
+                             Case{7, 0, 5, "0/5", rgb::kWhite}, Case{0, 3, 5, "", rgb::kWhite}}) {
         PetCardSkillInfo slot;
         slot.skillId = each.skillId;
         slot.level = each.level;
@@ -413,6 +414,15 @@ TEST_F(CardSkills, APageWithoutACardShowsTheSkillsThatReachIt) {
     ASSERT_NE(page_->skills(), nullptr);
     EXPECT_EQ(page_->layout().textOf("tx1"), "2/5");
     EXPECT_EQ(page_->mainCard(), nullptr);
+}
+
+TEST_F(CardSkills, WithoutItsLayoutThePageDoesNotOpenNorAskForTheSkills) {
+    // A modal page without its layout would have no close button to let the player out.
+    loseFile(PetCardSkill::kLayout);
+    main_ = mainCardOf(storeCard(kMossTurtle));
+    EXPECT_EQ(PetCardSkill::create(&main_), nullptr);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x661A));
 }
 
 TEST_F(CardSkills, RefusalsAreShownAndChangeNothing) {

@@ -136,6 +136,38 @@ TEST_F(Boards, ATabButtonGoesToTheTabOfItsUserTagAndAListWaitsForItsTab) {
     EXPECT_FALSE(server.received(0x7515));
 }
 
+TEST_F(Boards, AnAuthorsMenuOffersWhatItsBoardAndTabAllow) {
+    using Items = std::vector<std::pair<int32_t, int32_t>>;
+    struct Case {
+        bool own;
+        const char* tab;
+        Items items; ///< Item type and value.
+    };
+    for (const Case& c :
+         {Case{true, "z1", Items{{30, 5}, {31, 5}, {32, 9}}},
+          Case{true, "z2", Items{{30, 5}, {31, 5}, {33, 9}}}, Case{false, "z1", Items{{30, 5}, {31, 5}}}}) {
+        SCOPED_TRACE(testing::Message() << "own " << c.own << ", tab " << c.tab);
+        SquareMessageBoard* board = c.own ? static_cast<SquareMessageBoard*>(SquareMessageBoardUser::create())
+                                          : SquareMessageBoardPlayer::create(3);
+        openScreen(board);
+        waitForReplies();
+        tap(c.tab);
+        waitForReplies();
+        board->textLink("tag=9|id=5|name=Orrin|", {300, 200});
+        runFrames(2);
+        auto* menu = findNode<FunctionMenu>();
+        ASSERT_NE(menu, nullptr);
+        Items items;
+        for (const FunctionMenuItem& item : menu->items())
+            items.emplace_back(item.id, item.value);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(menu->getName(), "Orrin");
+        menu->setClosedEvent();
+        board->setClosedEvent();
+        runFrames(3);
+    }
+}
+
 TEST_F(Boards, AFollowIsToldOnEitherBoardAndARefusalOnlyOnTheOwn) {
     struct Case {
         bool own;
@@ -191,6 +223,7 @@ TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
     waitForReplies();
     EXPECT_EQ(server.next(0x7513).body, fromHex("03000000"));
     EXPECT_FALSE(isShown("b4"));
+    EXPECT_FALSE(isShown("b5"));
     EXPECT_THAT(contents(board->playerMessages()), testing::ElementsAre("See you at the fountain /01"));
 
     // The player's own messages offer nothing here.
@@ -208,8 +241,13 @@ TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
     EXPECT_EQ(warningLine(), "Write something first.");
     EXPECT_FALSE(server.received(0x7517));
 
+    // The input takes at most 30 characters.
     tap("chatbox");
-    type("Hi");
+    type(std::string(40, 'a'));
+    tap("chatbox");
+    EXPECT_EQ(board->getDraft(), std::string(30, 'a'));
+    tap("chatbox");
+    type(std::string(30, '\b') + "Hi");
     tap("chatbox");
     EXPECT_EQ(board->getDraft(), "Hi");
     board->onExpressionSelected(1);
