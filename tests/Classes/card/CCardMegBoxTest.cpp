@@ -108,6 +108,18 @@ TEST_F(CardInfoBox, ACardAtItsLastLevelShowsItsNoteAndNoCost) {
     EXPECT_EQ(figure("xianshi5").second, 0u) << "the cost is hidden";
 }
 
+// The captions and the soul mark hidden in the layout: the box shows them itself for a card with a cost.
+TEST_F(CardInfoBox, ACardWithACostShowsItsCaptionsWhateverTheLayout) {
+    for (const char* name : {"xiayidengji", "shengjixiaohao", "hunneng2", "suipian"})
+        setVisibleInFile(CCardMegBox::kLayout, name, false);
+    CCardAtt costly = card(10, 125, 140, 30);
+    costly.detail.fragments = 4;
+    open(costly, 50);
+    for (const char* name : {"xiayidengji", "shengjixiaohao", "hunneng2", "suipian"})
+        EXPECT_TRUE(visible(name)) << name;
+    EXPECT_EQ(figure("xianshi5").second, 1u);
+}
+
 TEST_F(CardInfoBox, ACardThatCannotBeEquippedShowsItsNameAloneAndCanOnlyBeDissolved) {
     CCardAtt plain = card(10, 125, 140, 30);
     plain.detail.hasAttributes = false;

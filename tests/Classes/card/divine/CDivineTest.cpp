@@ -141,10 +141,14 @@ TEST_F(Divination, ADrawFliesIntoThePackAndTheButtonsWaitForIt) {
     EXPECT_FALSE(isShown("firstfree"));
     EXPECT_TRUE(isShown("firstfree2"));
 
+    // Both free draws marked again: the draw of the second kind takes off its own mark alone.
+    push(state(6, false, 0, 20, 50));
+    ASSERT_TRUE(isShown("firstfree"));
     tap("but7");
     EXPECT_EQ(server.next(kDraw).u8(), 2);
     waitForReplies();
     EXPECT_FALSE(isShown("firstfree2"));
+    EXPECT_TRUE(isShown("firstfree"));
     saveScreenshot("divination-drawn");
 }
 

@@ -95,6 +95,18 @@ TEST_F(SwallowInTheDivination, TheSwallowListOpensThePanelAndFeedingAllGrowsTheC
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
 }
 
+// With nothing above the screen the panel opens over it: the screen that answers the panel's replies stays.
+TEST_F(SwallowInTheDivination, AListWithNothingOverTheScreenOpensThePanelAboveIt) {
+    CDivine& divine = openDivination();
+    ASSERT_EQ(divine.getMessageBox(), nullptr);
+    offerFood(divine);
+    runFrames(3);
+    ASSERT_NE(divine.getSwllow(), nullptr);
+    EXPECT_EQ(CDivine::getDivine(), &divine);
+    EXPECT_FALSE(divine.getClosed());
+    EXPECT_EQ(divine.getCurstate(), CDivine::Swallowing);
+}
+
 TEST_F(SwallowInTheDivination, AListForAnotherCardThanTheTappedOneOpensNoPanel) {
     CDivine& divine = openDivination();
     CCardAtt tapped = divine.getPackCardInfo().front();
