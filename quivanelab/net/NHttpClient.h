@@ -52,6 +52,7 @@ public:
 
     /// A transfer that moves no byte for this long fails. Like the next, it holds for all later transfers.
     void setNoFlowTimeout(int seconds) { noFlowTimeout_ = seconds; }
+    int getNoFlowTimeout() const { return noFlowTimeout_; }
     void setConnectTimeout(int seconds) { connectTimeout_ = seconds; }
     int getConnectTimeout() const { return connectTimeout_; }
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kNotFound = 404;
 constexpr int kBadRequest = 400;
+constexpr int kServerError = 500;
 
 std::string field(const httplib::Request& request, const char* name) {
     return request.has_file(name) ? request.get_file_value(name).content : std::string();
@@ -33,6 +34,11 @@ void VoiceServer::refuse(std::optional<std::string> message) {
 void VoiceServer::answer(std::optional<std::string> body) {
     const std::lock_guard lock(mutex_);
     answer_ = std::move(body);
+}
+
+void VoiceServer::failUploads(bool failing) {
+    const std::lock_guard lock(mutex_);
+    failing_ = failing;
 }
 
 void VoiceServer::store(const std::string& path, std::string clip) {
@@ -69,7 +75,9 @@ void VoiceServer::addRoutes(httplib::Server& server) {
                       file.content,
                       {}};
         const std::lock_guard lock(mutex_);
-        if (refusal_) {
+        if (failing_) {
+            response.status = kServerError;
+        } else if (refusal_) {
             response.set_content(reply("0", *refusal_, ""), "application/json");
         } else {
             upload.storedAs = "/clips/" + std::to_string(++stored_) + ".spx";

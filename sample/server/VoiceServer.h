@@ -35,6 +35,8 @@ public:
     void refuse(std::optional<std::string> message);
     /// Later uploads are stored and answered with this body as it stands; `nullopt` answers as usual again.
     void answer(std::optional<std::string> body);
+    /// Later uploads fail with a server error, until this is called with false.
+    void failUploads(bool failing);
     /// Serves a clip under a path below "/upload", such as "/2014/1/abc.spx".
     void store(const std::string& path, std::string clip);
     /// Later GETs of that path answer 404.
@@ -51,6 +53,7 @@ private:
     std::map<std::string, std::string> clips_;
     std::optional<std::string> refusal_;
     std::optional<std::string> answer_;
+    bool failing_ = false;
     std::vector<Upload> uploads_;
     std::vector<std::string> fetches_;
     int stored_ = 0;

@@ -32,6 +32,16 @@ std::string bodyText(const std::string& body) {
     return std::string(body.c_str());
 }
 
+/// An upload holds the clip bytes that its form points into, so they go with it.
+class ClipUpload final : public NHttpRequest {
+public:
+    ClipUpload(const uint8_t* data, uint32_t length) : clip_(reinterpret_cast<const char*>(data), length) {}
+    const std::string& clip() const { return clip_; }
+
+private:
+    const std::string clip_;
+};
+
 } // namespace
 
 VoiceRequest* VoiceRequest::getInstance() {
@@ -80,8 +90,8 @@ void VoiceRequest::uploadVoice(int32_t appId, const std::string& account, const 
                                uint64_t length) {
     if (!data)
         return;
-    auto clip = std::make_unique<std::string>(reinterpret_cast<const char*>(data), size_t(uint32_t(length)));
-    auto request = std::make_unique<NHttpRequest>();
+    auto request = std::make_unique<ClipUpload>(data, uint32_t(length));
+    const std::string& clip = request->clip();
     request->setUrl(getVoiceAddress());
     request->setRequestPort(getVoicePort());
     request->setRequestType(NHttpRequest::HttpRequestType::Post);
@@ -91,12 +101,8 @@ void VoiceRequest::uploadVoice(int32_t appId, const std::string& account, const 
     request->addFormData(textPart("type", "1"));
     request->addFormData({{Option::CopyName, "userfile"},
                           {Option::Buffer, "1.spx"},
-                          {Option::BufferPtr, clip->data()},
-                          {Option::BufferLength, long(clip->size())}});
-    {
-        const std::lock_guard lock(mutex_);
-        uploadBodies_[request.get()] = std::move(clip);
-    }
+                          {Option::BufferPtr, clip.data()},
+                          {Option::BufferLength, long(clip.size())}});
     qv::NHttpClient::getInstance()->setNoFlowTimeout(kUploadNoFlowSeconds);
     send(std::move(request));
     showNetWait(kUploadWaitSeconds);
@@ -177,14 +183,6 @@ void VoiceRequest::trimDownloads(const std::string& name) {
 void VoiceRequest::httpComplete(qv::NHttpResponse& response) {
     const NHttpRequest& request = *response.getHttpRequest();
     const auto kind = uint8_t(request.getUserData());
-    std::unique_ptr<std::string> uploaded;
-    {
-        const std::lock_guard lock(mutex_);
-        if (const auto body = uploadBodies_.find(&request); body != uploadBodies_.end()) {
-            uploaded = std::move(body->second);
-            uploadBodies_.erase(body);
-        }
-    }
     if (!response.isSucceed())
         return;
     std::string result;

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -112,8 +111,6 @@ private:
     mutable std::mutex mutex_; ///< Guards what follows.
     std::deque<VoiceRequestPack> results_;
     std::deque<std::string> downloads_;
-    /// The clip bytes of each upload under way, which its form refers to.
-    std::map<const qv::NHttpRequest*, std::unique_ptr<std::string>> uploadBodies_;
 };
 
 } // namespace quivane

@@ -1,6 +1,7 @@
 #include "Classes/social/voice/VoiceRequest.h"
 
 #include "Classes/app/PublicConst.h"
+#include "quivanelab/net/NHttpClient.h"
 #include "tests/support/game/GameTest.h"
 
 #include <fstream>
@@ -66,6 +67,22 @@ TEST_F(VoiceClient, AnUploadPostsTheClipAndHandsOnTheReply) {
     client().uploadVoice(7, "mira", reinterpret_cast<const uint8_t*>("a"), 1);
     awaitResults(2);
     EXPECT_EQ(VoiceRequest::getJsonValueFromKey(results[1].getResult(), "message"), "Voice is closed");
+}
+
+TEST_F(VoiceClient, AFailedUploadHandsOnNothingAndItsWaitRunsOutAfterFortySeconds) {
+    qv::NHttpClient::getInstance()->setNoFlowTimeout(5);
+    voice.failUploads(true);
+    client().uploadVoice(7, "mira", reinterpret_cast<const uint8_t*>("a"), 1);
+    EXPECT_EQ(qv::NHttpClient::getInstance()->getNoFlowTimeout(), 40);
+    ASSERT_TRUE(runUntil([] { return qv::NHttpClient::isIdle(); }, 10));
+    ASSERT_EQ(voice.takeUploads().size(), 1u);
+
+    runFor(25);
+    client().processResponseData(0);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(netWaitShown());
+    runFor(16);
+    EXPECT_FALSE(netWaitShown());
 }
 
 TEST_F(VoiceClient, EmptyBodiesAreHandedOnAsResultsAndAReplyEndsAtItsFirstZeroByte) {

@@ -228,10 +228,12 @@ TEST_F(VoiceRoad, RecordingSilencesPlaybackAndRecordsIntoTheCache) {
 
 TEST_F(VoiceRoad, ABubbleFetchesItsClipPlaysItAndATapStopsIt) {
     voiceServer.store("/clips/7.spx", "seven");
+    writeFile(writableRoot() / "res/cache/v/other.spx", "other");
     auto* bubble = show(VoiceRoomShow::node("/clips/7.spx", "4\""));
     bubble->setPosition({100, 100});
     runFrames(1);
     voice().addAutoPlayFile("other.spx");
+    // The bubble is listed while its clip is fetched, so the cached clip queued to play waits.
     tap(*bubble);
     settle();
     EXPECT_THAT(takeDevice(), ElementsAre(played("7.spx")));
