@@ -336,7 +336,7 @@ void NpcMenu::onFunction(int function) {
     case kSupply:
         return innerStack_->setMenuController(NpcSupply::node(&npcId_));
     case kCoinExchange:
-        return innerStack_->setMenuController(CoinExchange::node(npcId_));
+        return innerStack_->setMenuController(CoinExchange::node(&npcId_));
     case kRepairWorn:
         return RepairController::getInstance()->repairByNPC(kRepairWornMode, npcId_);
     case kRepairAll:

@@ -237,8 +237,10 @@ void QVVipPrivilege::run(uint16_t functionType) {
     case kRepair:
         RepairController::getInstance()->repairByVIP(kRepairEverything);
         return showNetWait();
-    case kExchange:
-        return openScreen(CoinExchange::node(UnitId(0u)));
+    case kExchange: {
+        const UnitId nobody(0u);
+        return openScreen(CoinExchange::node(&nobody));
+    }
     case kArenaShop:
         return shop(this, kArenaShopKeeper, mainScreenStack(), eNpcTradeType::Arena);
     case kHonourShop:

@@ -114,12 +114,12 @@ std::string timeLeft(uint32_t seconds) {
 
 } // namespace
 
-CoinExchange* CoinExchange::node(const UnitId& npcId) {
+CoinExchange* CoinExchange::node(const UnitId* npcId) {
     return engine::create<CoinExchange>(npcId);
 }
 
-bool CoinExchange::init(const UnitId& npcId) {
-    npcId_ = npcId;
+bool CoinExchange::init(const UnitId* npcId) {
+    npcId_ = npcId ? *npcId : UnitId();
     if (!openLayout(kFrame, Presentation::FullScreen))
         return false;
     // That channel has no own offers.

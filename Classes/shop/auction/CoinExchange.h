@@ -29,11 +29,12 @@ public:
     /// The keypads' kinds.
     enum Keypad : uint8_t { kGoldKeypad = 0, kPriceKeypad = 1, kLowerBoundKeypad = 2, kUpperBoundKeypad = 3 };
 
-    static CoinExchange* node(const UnitId& npcId);
+    /// A null `npcId` opens it from afar, as the all-zero id does.
+    static CoinExchange* node(const UnitId* npcId);
 
     using Screen::init;
     /// False without its layouts.
-    bool init(const UnitId& npcId);
+    bool init(const UnitId* npcId);
     /// It closes only through "close".
     void setClosedEvent() override {}
 

@@ -64,7 +64,8 @@ protected:
     void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {39, 21}); }
 
     void openExchange(const sample::Id& npc = kAuctioneer) {
-        exchange = CoinExchange::node(toUnitId(npc));
+        const UnitId id = toUnitId(npc);
+        exchange = CoinExchange::node(&id);
         ASSERT_TRUE(exchange);
         openScreen(exchange);
         waitForReplies();
@@ -711,7 +712,8 @@ TEST_F(CoinExchangeScreen, TheAuctioneerOpensIt) {
 
 TEST_F(CoinExchangeScreen, WithoutItsPublishingLayoutTheAuctioneerOpensNothing) {
     loseFile("paimai/jinbi4.gui.xml");
-    EXPECT_EQ(CoinExchange::node(toUnitId(kAuctioneer)), nullptr);
+    const UnitId auctioneer = toUnitId(kAuctioneer);
+    EXPECT_EQ(CoinExchange::node(&auctioneer), nullptr);
     tapUnit(kAuctioneer);
     tapUnit(kAuctioneer);
     ASSERT_TRUE(waitForText("Coin exchange"));
