@@ -61,37 +61,52 @@ PhotoRequest::PhotoRequest() {
 }
 
 PhotoRequest::~PhotoRequest() {
-    // Nothing may complete into a deleted client, nor read the bytes of an upload freed below.
+    // Nothing may complete into a deleted client.
     qv::NHttpClient::cancelRequests(this);
+}
+
+namespace {
+
+/// An upload holds the picture bytes that its form points into, so they go with it.
+class PictureUpload final : public qv::NHttpRequest {
+public:
+    PictureUpload(const char* data, uint32_t length) : picture_(data ? data : "", data ? length : 0) {}
+    const std::string& picture() const { return picture_; }
+
+private:
+    const std::string picture_;
+};
+
+} // namespace
+
+void PhotoRequest::prepare(qv::NHttpRequest& request, Kind kind, const std::string& url) const {
+    request.setUrl(url);
+    request.setRequestPort(port_);
+    request.setUserData(kind);
+    request.setListener(const_cast<PhotoRequest*>(this));
 }
 
 std::unique_ptr<qv::NHttpRequest> PhotoRequest::newRequest(Kind kind, const std::string& url) const {
     auto request = std::make_unique<qv::NHttpRequest>();
-    request->setUrl(url);
-    request->setRequestPort(port_);
-    request->setUserData(kind);
-    request->setListener(const_cast<PhotoRequest*>(this));
+    prepare(*request, kind, url);
     return request;
 }
 
 void PhotoRequest::uploadPhoto(uint32_t uid, int32_t appid, int16_t channel, const std::string& account,
                                const std::string& fileName, const char* data, uint64_t length) {
-    auto request = newRequest(kUpload, url_);
+    auto request = std::make_unique<PictureUpload>(data, uint32_t(length));
+    prepare(*request, kUpload, url_);
     request->setRequestType(qv::NHttpRequest::HttpRequestType::Post);
     addField(*request, "uid", qv::stringFormat("{0%d}", int32_t(uid)));
     addField(*request, "appid", std::to_string(appid));
     addField(*request, "channel", std::to_string(channel));
     addField(*request, "account", account);
     addField(*request, "type", "1");
-    std::vector<char> bytes(data, data + (data ? uint32_t(length) : 0));
+    const std::string& picture = request->picture();
     request->addFormData({{Option::CopyName, "userfile"},
                           {Option::Buffer, fileName.c_str()},
-                          {Option::BufferPtr, bytes.data()},
-                          {Option::BufferLength, long(bytes.size())}});
-    {
-        const std::lock_guard lock(mutex_);
-        uploads_.emplace_back(request.get(), std::move(bytes));
-    }
+                          {Option::BufferPtr, picture.data()},
+                          {Option::BufferLength, long(picture.size())}});
     auto* client = qv::NHttpClient::getInstance();
     client->setNoFlowTimeout(kUploadSeconds);
     client->send(std::move(request));
@@ -187,7 +202,6 @@ void PhotoRequest::httpComplete(qv::NHttpResponse& response) {
     const qv::NHttpRequest* request = response.getHttpRequest();
     const auto kind = Kind(request->getUserData());
     const std::lock_guard lock(mutex_);
-    uploads_.remove_if([&](const auto& upload) { return upload.first == request; });
     if (!response.isSucceed())
         return;
     const std::string& body = response.getResponseData();

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -110,6 +109,8 @@ private:
 
     void sendForm(Kind kind, uint32_t uid, int32_t appid, int16_t channel, const std::string& account,
                   const std::string& path);
+    /// Aims the request at the service and at this client.
+    void prepare(qv::NHttpRequest& request, Kind kind, const std::string& url) const;
     std::unique_ptr<qv::NHttpRequest> newRequest(Kind kind, const std::string& url) const;
     void removeInvalidDownloadItemLocked(const std::string& name);
 
@@ -120,8 +121,6 @@ private:
     std::mutex mutex_; // Guards what the HTTP worker touches: the three below.
     std::deque<PhotoRequestPack> results_;
     std::deque<std::string> pendingDownloads_;
-    /// The bytes of the uploads under way, which their requests point into.
-    std::list<std::pair<const qv::NHttpRequest*, std::vector<char>>> uploads_;
 };
 
 } // namespace quivane
