@@ -523,6 +523,15 @@ TEST_F(RuntimeControlsTest, ACanvasReusesItsTextsUnlessToldToRebuild) {
     EXPECT_EQ(box()->getColor(), kRedText);
     EXPECT_EQ(box()->getDimensions(), engine::Size(101, 31));
     EXPECT_EQ(box()->getPosition(), engine::Point(3, 15));
+    canvas->setCanvasAsTextBox("again");
+    EXPECT_EQ(box()->getString(), "again");
+    EXPECT_EQ(box()->getColor(), kRedText) << "a later short call changes only the text";
+    canvas->setCanvasAsTextBox(true, "plain", kRedText, false, engine::TextAlignment::Center, 20, "hei");
+    EXPECT_EQ(box()->getFontName(), "song");
+    EXPECT_EQ(box()->getFontSize(), 20);
+    EXPECT_EQ(box()->getHorizontalAlignment(), engine::TextAlignment::Center);
+    EXPECT_EQ(box()->getDimensions(), engine::Size(101, 31));
+    EXPECT_EQ(canvas->getChildrenCount(), 2) << "the rebuilt box replaced the old one";
     canvas->setCanvasAsLabel(false, "two", kRedText, false, 20);
     EXPECT_EQ(label()->getString(), "two");
     EXPECT_EQ(label()->getFontSize(), 16);
