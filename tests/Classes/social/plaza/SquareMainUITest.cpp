@@ -425,6 +425,16 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
 
 TEST_F(Plaza, ATabIsAToggleNamedAfterItsOwnUserTag) {
     const LayoutView tabs(plaza->getSurface());
+    // The current tab, touched or switched to again, keeps its panel.
+    engine::Node* panel = plaza->getChildByTag(SquareMainUI::kPanelTag);
+    ASSERT_NE(panel, nullptr);
+    const auto watched = panel->watch();
+    tap("num1");
+    plaza->switchLabel(SquareMainUI::kAllPlayers);
+    runFrames(2);
+    EXPECT_FALSE(watched.expired());
+    EXPECT_EQ(plaza->getChildByTag(SquareMainUI::kPanelTag), panel);
+
     auto* friends = tabs.find("num2");
     ASSERT_NE(friends, nullptr);
     friends->setUEUserTag(3);
@@ -667,7 +677,9 @@ TEST_F(Plaza, APricedFlowerIsPaidInDiamondsAndRefusedWhenThePurseIsShort) {
     EXPECT_EQ(recordedView(server).figures.diamonds, 9u);
 
     // An offer beyond the rows has no label, and its waiting time runs all the same.
-    const auto offer = [this](size_t index) { return findNode<SquareFlowers>()->offers()[index]; };
+    const auto offer = [this](size_t index) -> const SquareFlowersData& {
+        return *findNode<SquareFlowers>()->offers()[index];
+    };
     push(Packet(0x7512).u32(99).u32(1).u8(3).u8(0).u32(1));
     runFor(1.6);
     EXPECT_EQ(offer(3).type, SquareFlowersData::kFree);
