@@ -18,7 +18,9 @@
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/controls/UEPTextInput.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Plaza.h"
@@ -203,8 +205,14 @@ TEST_F(Plaza, TheSearchesKeepOnlyWhatASuccessfulSearchUsed) {
     EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 00 00 00 00"));
     EXPECT_EQ(findNode<SquarePlayerSearchFuzzy>(), nullptr);
 
-    // The minimum length of a name counts bytes: one letter of three bytes is enough.
+    // The minimum length of a name counts bytes: one letter of three bytes is enough. The field takes at most
+    // the longest name.
+    cache.nameLenMax = 7;
     tap("b2");
+    auto* exact = findNode<SquarePlayerSearchExact>();
+    ASSERT_NE(exact, nullptr);
+    ASSERT_NE(exact->getInputNode(), nullptr);
+    EXPECT_EQ(exact->getInputNode()->getTextField()->getMaxCharCount(), 7);
     tap("sr");
     type("\xe5\x90\x8d");
     tap("button1");
