@@ -5,6 +5,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextInputAreaUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquareFlowers.h"
@@ -387,6 +388,18 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     // Touches beside the card go on to the plaza's tabs; the card's own components still fire.
     EXPECT_TRUE(own->getSurface()->isTouchEnable());
     EXPECT_FALSE(own->getSurface()->getMainRoot()->isEnable());
+    // The signature is edited in place, inside its label and within the label's own count of letters.
+    auto* holder = LayoutView(own->getSurface()).find("15");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->isEnable());
+    EXPECT_TRUE(holder->isEnableChildren());
+    auto* editor = dynamic_cast<TextInputAreaUI*>(holder->getChildByTag(1));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->getMaxCount(), holder->getEditUserTag());
+    EXPECT_EQ(editor->getMaxCount(), 24);
+    EXPECT_EQ(editor->getPosition(), (engine::Point{5, 5}));
+    EXPECT_EQ(editor->getContentSize(),
+              (engine::Size{holder->getContentSize().width - 10, holder->getContentSize().height - 10}));
     EXPECT_EQ(own->info().name, "Quill");
     EXPECT_TRUE(showsText("Quill"));
     EXPECT_TRUE(showsText("West"));
@@ -731,6 +744,11 @@ TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
     };
     for (int mark = 1; mark <= 5; ++mark)
         EXPECT_EQ(isShown("but" + std::to_string(mark)), mark <= 3) << mark;
+    // The marks only show the page.
+    auto* frame = LayoutView(detail->getSurface()).find("xk1");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isEnable());
+    EXPECT_FALSE(frame->isEnableChildren());
     EXPECT_FALSE(isShown("button"));
     EXPECT_TRUE(isShown("button2"));
     EXPECT_TRUE(checked(1));
