@@ -34,7 +34,8 @@ ChallengeGoalofUI* ChallengeGoalofUI::create() {
 bool ChallengeGoalofUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
-    layout_.onTap(kRowToggle, {this, &ChallengeGoalofUI::onRowTapped});
+    // "close" has its own handler; any toggle button selects the mission of its tag.
+    layout_.onOtherTap({this, &ChallengeGoalofUI::onRowTapped});
     initDetail(0);
     return true;
 }

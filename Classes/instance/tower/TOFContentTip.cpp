@@ -27,16 +27,16 @@ TOFContentTip::TOFContentTip() : targetPage_(kTOFConstellations) {
 }
 
 TOFContentTip::~TOFContentTip() {
-    // Lines that came while the tip was open wait for the next one.
-    auto& news = userData().tofContents;
-    news.erase(news.begin(), news.begin() + ptrdiff_t(std::min(shown_, news.size())));
+    // Showing the news uses it up, so that a tip shows no line twice; a tip that could not show it leaves it.
+    if (shown_)
+        userData().tofContents.clear();
 }
 
 bool TOFContentTip::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
+    shown_ = true;
     const auto& news = userData().tofContents;
-    shown_ = news.size();
     MarkupLines lines(layout_.get("2"));
     const auto style = [](TextShow& line) { line.setFont(kFontSize, kFont); };
     for (const _TOFContentItem& item : news) {

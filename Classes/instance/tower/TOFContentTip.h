@@ -6,8 +6,6 @@
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
-#include <cstddef>
-
 namespace quivane {
 
 class TOFContentTip final : public Screen, public OpenInstance<TOFContentTip> {
@@ -31,7 +29,7 @@ private:
     void jump();
 
     int targetPage_;
-    size_t shown_ = 0;
+    bool shown_ = false;
 };
 
 } // namespace quivane

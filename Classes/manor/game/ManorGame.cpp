@@ -4,7 +4,6 @@
 #include "Classes/app/Text.h"
 #include "Classes/manor/view/ManorNote.h"
 #include "Classes/res/MyResourceManager.h"
-#include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/Random.h"
 #include "quivanelab/core/Strings.h"
@@ -175,11 +174,8 @@ void ManorGame::readyToGame() {
     // The game begins at the start animation's end: without the animation it never begins.
     if (!readyAnimat_)
         return;
-    readyAnimat_->setEndFrameCallback(
-        [this](ui::SimpleAnimat*) { runAction(engine::act::call([this] { readyAnimeEndCallBack(); })); });
+    readyAnimat_->setEndFrameCallback([this](ui::SimpleAnimat*) { readyAnimeEndCallBack(); });
 }
-
-// The animations end on their last frame; they are taken away once the frame has been drawn.
 
 void ManorGame::readyAnimeEndCallBack() {
     removeAnimation(readyAnimat_);
@@ -337,8 +333,7 @@ void ManorGame::spriteTouch(ManorGameSprite sprite) {
     bedbugAnimat_ = playOnStage(kBedbugFile, "000257", kBedbugScale);
     if (!bedbugAnimat_)
         return;
-    bedbugAnimat_->setEndFrameCallback(
-        [this](ui::SimpleAnimat*) { runAction(engine::act::call([this] { bedbugAnimeEndCallBack(); })); });
+    bedbugAnimat_->setEndFrameCallback([this](ui::SimpleAnimat*) { bedbugAnimeEndCallBack(); });
 }
 
 void ManorGame::gameOver() {
@@ -349,8 +344,7 @@ void ManorGame::gameOver() {
     // The result comes at the end animation's end: without the animation no score is reported.
     if (!overAnimat_)
         return;
-    overAnimat_->setEndFrameCallback(
-        [this](ui::SimpleAnimat*) { runAction(engine::act::call([this] { overAnimeEndCallBack(); })); });
+    overAnimat_->setEndFrameCallback([this](ui::SimpleAnimat*) { overAnimeEndCallBack(); });
 }
 
 void ManorGame::showResult() {

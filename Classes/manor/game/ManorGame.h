@@ -47,11 +47,11 @@ public:
     virtual void setScoreRate(float rate) { scoreRate_ = rate; }
     virtual float getHarvestLimit() const { return harvestLimit_; }
     virtual void setHarvestLimit(float limit) { harvestLimit_ = limit; }
-    virtual const std::vector<ManorGameRule>& getRule() const { return rule_; }
+    virtual std::vector<ManorGameRule> getRule() const { return rule_; }
     virtual void setRule(std::vector<ManorGameRule> rules) { rule_ = std::move(rules); }
-    virtual const std::vector<ManorGameSprite>& getSpriteData() const { return spriteData_; }
+    virtual std::vector<ManorGameSprite> getSpriteData() const { return spriteData_; }
     virtual void setSpriteData(std::vector<ManorGameSprite> sprites) { spriteData_ = std::move(sprites); }
-    virtual const std::vector<ManorGameFormation>& getFormation() const { return formation_; }
+    virtual std::vector<ManorGameFormation> getFormation() const { return formation_; }
     virtual void setFormation(std::vector<ManorGameFormation> formations) {
         formation_ = std::move(formations);
     }

@@ -4,6 +4,8 @@
 // formations and the figures that turn its score into a reward. Times arrive in tenths of a second, the
 // probability in percent and the score rate in thousandths; they are kept here in seconds and fractions.
 
+#include "engine/base/Object.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +14,16 @@ namespace quivane {
 
 class NetPackage;
 
+/// A counted record that is also copied as a value: a copy takes every field and starts with its own single
+/// reference.
+struct ManorGameValue : engine::Object {
+    ManorGameValue() = default;
+    ManorGameValue(const ManorGameValue&) : engine::Object() {}
+    ManorGameValue& operator=(const ManorGameValue&) { return *this; }
+};
+
 /// One stage of the spawn schedule.
-struct ManorGameRule {
+struct ManorGameRule : ManorGameValue {
     float frequency = 0;    ///< Seconds between two spawns.
     uint32_t showCount = 0; ///< Spawns in the stage.
     float remainTime = 0;   ///< Seconds an insect stays; after the last stage, the wait before the end.
@@ -27,7 +37,7 @@ struct ManorGameRule {
 };
 
 /// One kind of insect.
-struct ManorGameSprite {
+struct ManorGameSprite : ManorGameValue {
     enum Type : uint8_t { kFormationInsect = 1, kBedbug = 2 };
 
     uint8_t type = 0;
@@ -46,7 +56,7 @@ struct ManorGameSprite {
 };
 
 /// A set of fields that fill at once when the score reaches `killNum`.
-struct ManorGameFormation {
+struct ManorGameFormation : ManorGameValue {
     uint16_t killNum = 0;
     uint16_t value = 0; ///< Bit i is the game's i-th field.
     float remainTime = 0;

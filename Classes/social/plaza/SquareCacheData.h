@@ -17,7 +17,7 @@ namespace quivane {
 
 class NetPackage;
 
-class SquareCacheData {
+class SquareCacheData : public SquareRecord {
 public:
     static SquareCacheData* getInstance();
 

@@ -52,7 +52,7 @@ bool SquareFlowers::init(uint32_t targetId) {
 void SquareFlowers::onOffers(NetPackage& package) {
     auto offers = readList<uint8_t>(package, [](NetPackage& body) {
         const uint8_t type = body.popU8();
-        return SquareFlowersData(type, float(body.popU32()));
+        return engine::Ref<SquareFlowersData>::adopt(new SquareFlowersData(type, float(body.popU32())));
     });
     if (package.truncated())
         return;
@@ -80,7 +80,7 @@ void SquareFlowers::initFlowerData() {
 void SquareFlowers::updateLabel(uint8_t index) {
     if (index >= offers_.size())
         return;
-    const SquareFlowersData& offer = offers_[index];
+    const SquareFlowersData& offer = *offers_[index];
     // An offer beyond the layout's rows has no label, but its waiting time runs all the same.
     const bool shown = layout_.has(labelOf(index));
     if (offer.type == SquareFlowersData::kPriced) {
@@ -101,7 +101,7 @@ void SquareFlowers::updateLabel(uint8_t index) {
 void SquareFlowers::updateTime(float dt) {
     for (auto at = waiting_.begin(); at != waiting_.end();) {
         const uint8_t index = *at;
-        SquareFlowersData& offer = offers_[index];
+        SquareFlowersData& offer = *offers_[index];
         offer.value -= dt;
         if (offer.value <= 0) {
             offer.value = 0;
@@ -122,7 +122,7 @@ void SquareFlowers::onButton(Layout::Component& button) {
 void SquareFlowers::sendFlower(uint8_t index) {
     if (index >= offers_.size())
         return;
-    const SquareFlowersData& offer = offers_[index];
+    const SquareFlowersData& offer = *offers_[index];
     if (offer.type == SquareFlowersData::kFree && offer.value > 0)
         return showError(kStillWaiting);
     SendHandler::squareFlowersSendRq(targetId_, index);
@@ -137,7 +137,8 @@ void SquareFlowers::onSent(NetPackage& package) {
     const uint32_t value = package.popU32();
     if (package.truncated() || index >= offers_.size())
         return;
-    offers_[index] = SquareFlowersData(type, float(value));
+    offers_[index]->setType(type);
+    offers_[index]->setValue(float(value));
     waiting_.erase(index);
     updateLabel(index);
 }

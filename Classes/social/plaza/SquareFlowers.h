@@ -4,19 +4,20 @@
 // sendings and flowers with a price.
 
 #include "Classes/app/screen/Screen.h"
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 
 #include <set>
 #include <vector>
 
 namespace quivane {
 
-struct SquareFlowersData {
+/// One flower offer of the server.
+class SquareFlowersData : public engine::Object {
+public:
     enum Type : uint8_t { kFree = 0, kPriced = 1 };
 
     SquareFlowersData(uint8_t type = kFree, float value = 0) : type(type), value(value) {}
-    SquareFlowersData(const SquareFlowersData&) = default;
-    SquareFlowersData& operator=(const SquareFlowersData&) = default;
-    virtual ~SquareFlowersData() = default;
 
     virtual uint8_t getType() const { return type; }
     virtual void setType(uint8_t kind) { type = kind; }
@@ -40,7 +41,7 @@ public:
     void updateTime(float dt);
     void sendFlower(uint8_t index);
 
-    const std::vector<SquareFlowersData>& offers() const { return offers_; }
+    const std::vector<engine::Ref<SquareFlowersData>>& offers() const { return offers_; }
 
 private:
     void onOffers(NetPackage& package);
@@ -50,7 +51,7 @@ private:
     /// The rows of the pane, one for each offer that it shows.
     int rows() const;
 
-    std::vector<SquareFlowersData> offers_;
+    std::vector<engine::Ref<SquareFlowersData>> offers_;
     std::set<uint8_t> waiting_;
     uint32_t targetId_ = 0;
 };

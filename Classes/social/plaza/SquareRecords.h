@@ -3,6 +3,8 @@
 // The plaza's records: a player's card, an album photo, a message of a board and a whole profile. They are
 // values, copied between the plaza screens, and read from the replies of the plaza module.
 
+#include "engine/base/Object.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,8 +14,17 @@ namespace quivane {
 
 class NetPackage;
 
+/// The engine object under the plaza's records, which are also copied as values: a copy is a new object with
+/// its own single reference, and an assignment leaves the count of references as it is.
+class SquareRecord : public engine::Object {
+public:
+    SquareRecord() = default;
+    SquareRecord(const SquareRecord&) : engine::Object() {}
+    SquareRecord& operator=(const SquareRecord&) { return *this; }
+};
+
 /// One player's plaza card. A card's sex, age and region index the option lists of `SquareCacheData`.
-struct SquareCardData {
+struct SquareCardData : SquareRecord {
     SquareCardData() = default;
     SquareCardData(const SquareCardData&) = default;
     SquareCardData(SquareCardData&&) = default;
@@ -76,7 +87,7 @@ struct SquarePhotoData {
 };
 
 /// One message of a plaza board. Its content may hold expression codes: "/" and two characters.
-struct SquareChatData {
+struct SquareChatData : SquareRecord {
     SquareChatData() = default;
     SquareChatData(const SquareChatData&) = default;
     SquareChatData(SquareChatData&&) = default;

@@ -12,6 +12,7 @@
 #include "tests/Classes/manor/ManorScreen.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace quivane {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(ManorScreen, AnInsectShowsOnItsBoxsBackgroundAndABedbugsEffectMakesWayFor
     ManorGame* game = startTheHunt(5);
     ASSERT_NE(game, nullptr);
     const LayoutView layout(manor().getSurface());
-    const ManorGameSprite& first = game->getSpriteData().front();
+    const ManorGameSprite first = game->getSpriteData().front();
     ASSERT_NE(ManorGame::getSpriteImage(first.resId), nullptr);
     LayoutView::Component* box = nullptr;
     ASSERT_TRUE(runUntil(
@@ -201,6 +202,47 @@ TEST_F(ManorScreen, AnInsectShowsOnItsBoxsBackgroundAndABedbugsEffectMakesWayFor
     for (engine::Node* child : stage->getChildren())
         effects += dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
     EXPECT_EQ(effects, 0);
+}
+
+TEST_F(ManorScreen, TheStartAndEndEffectsGoOnTheirLastFrameAndTheHuntMovesOnInThatFrame) {
+    tap("zcz");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    auto* game = dynamic_cast<ManorGame*>(manor().getManor());
+    ASSERT_NE(game, nullptr);
+    engine::Ref<qv_uiedit::UEComponent> stage(LayoutView(manor().getSurface()).find("dh11"));
+    ASSERT_NE(stage.get(), nullptr);
+    confirm();
+    // Frame by frame: in the frame that an effect reaches its last frame it leaves the stage, and what its
+    // end brings is there.
+    std::vector<engine::Ref<ui::SimpleAnimat>> heard;
+    bool endedThisFrame = false;
+    std::vector<std::string> afterEffects;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            int effects = 0;
+            for (engine::Node* child : stage->getChildren()) {
+                auto* effect = dynamic_cast<ui::SimpleAnimat*>(child);
+                if (!effect)
+                    continue;
+                ++effects;
+                if (std::ranges::none_of(heard,
+                                         [effect](const auto& each) { return each.get() == effect; })) {
+                    effect->endFrameEvent += [&](ui::SimpleAnimat*) { endedThisFrame = true; };
+                    heard.emplace_back(effect);
+                }
+            }
+            if (std::exchange(endedThisFrame, false))
+                afterEffects.push_back(effects != 0             ? "still shown"
+                                       : game->isRunning()      ? "running"
+                                       : !confirmText().empty() ? "result"
+                                                                : "nothing");
+            return !confirmText().empty();
+        },
+        60));
+    EXPECT_EQ(afterEffects, (std::vector<std::string>{"running", "result"}));
 }
 
 TEST_F(ManorScreen, TheGameLaysOutItsOwnPanelsOverTheManorsWhateverTheyShowed) {
@@ -565,6 +607,39 @@ TEST_F(InsectGame, ACatchBringsOneFormationHoweverManyScoresItPasses) {
     for (int tick = 0; tick < 6; ++tick)
         game->updateGame(0.1f);
     EXPECT_EQ(game->formationIndex(), 2) << "the next catch brings the second";
+}
+
+// The records are counted objects that the game copies as values: a copy takes every field, not the count.
+TEST_F(InsectGame, ItsRecordsCopyEveryFieldAndKeepACountOfTheirOwn) {
+    ManorGameSprite bedbug = sprite(ManorGameSprite::kBedbug, 0.4f);
+    bedbug.setResId(7);
+    bedbug.setScore(9);
+    bedbug.retain();
+    ManorGameSprite copied;
+    copied = bedbug;
+    EXPECT_EQ(copied.getType(), ManorGameSprite::kBedbug);
+    EXPECT_EQ(copied.getResId(), 7u);
+    EXPECT_FLOAT_EQ(copied.getProbability(), 0.4f);
+    EXPECT_EQ(copied.getScore(), 9);
+    const ManorGameSprite constructed(bedbug);
+    EXPECT_EQ(constructed.getResId(), 7u);
+    EXPECT_EQ(copied.retainCount(), 1u);
+    EXPECT_EQ(constructed.retainCount(), 1u);
+    EXPECT_EQ(bedbug.retainCount(), 2u);
+    bedbug.release();
+
+    const ManorGameRule stage = rule(0.5f, 3, 2);
+    ManorGameRule stageCopy;
+    stageCopy = stage;
+    EXPECT_EQ(std::tuple(stageCopy.getFrequency(), stageCopy.getShowCount(), stageCopy.getRemainTime()),
+              std::tuple(0.5f, 3u, 2.0f));
+    ManorGameFormation swarm;
+    swarm.setKillNum(40);
+    swarm.setValue(0x3e0);
+    swarm.setRemainTime(3);
+    const ManorGameFormation swarmCopy(swarm);
+    EXPECT_EQ(std::tuple(swarmCopy.getKillNum(), swarmCopy.getValue(), swarmCopy.getRemainTime()),
+              std::tuple(uint16_t{40}, uint16_t{0x3e0}, 3.0f));
 }
 
 TEST_F(InsectGame, TurnsTheScoreIntoItsReward) {

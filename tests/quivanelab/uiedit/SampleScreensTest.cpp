@@ -1,4 +1,5 @@
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Image.h"
 #include "quivanelab/tex/QVTexture2DManager.h"
 #include "tests/quivanelab/uiedit/ScreenFixture.h"
 #include "tests/support/SampleContent.h"
@@ -118,11 +119,28 @@ TEST_F(SampleScreensTest, OnlyOkAndCancelTogetherGiveTwoButtons) {
     EXPECT_EQ(box->getUEButton("msgbox_rightbtn")->getText(), "No");
     EXPECT_EQ(box->getUEButton("msgbox_leftbtn")->getImgTextUp(), nullptr);
     EXPECT_THAT(missing, IsEmpty());
+    close(box);
+
+    // A picture that is there stands on the button, up and down; one that is not leaves the button as it is.
+    engine::Image picture;
+    picture.initWithSize(8, 8);
+    pack("res/ok.png", picture.encodePng());
+    SimpleMessageBox::setOkCancelPath("ui_edit/res/ok.png", "ui_edit/res/lost_cancel.png");
+    box = showBox(SimpleMessageBox::showMessageBox("Sure?", SimpleMessageBox::kOkCancel, nullptr));
+    EXPECT_NE(box->getUEButton("msgbox_leftbtn")->getImgTextUp(), nullptr);
+    EXPECT_NE(box->getUEButton("msgbox_leftbtn")->getImgTextDown(), nullptr);
+    EXPECT_EQ(box->getUEButton("msgbox_rightbtn")->getImgTextUp(), nullptr);
+    EXPECT_TRUE(box->getUEButton("msgbox_rightbtn")->isVisible());
+    EXPECT_THAT(missing, ElementsAre(HasSubstr("lost_cancel.png")));
 }
 
 TEST_F(SampleScreensTest, ClosingABoxNeverClosesAnotherScreen) {
     UESurfaceNode* first = showBox(SimpleMessageBox::showMessageBox("First"));
     UESurfaceNode* second = showBox(SimpleMessageBox::showMessageBox("Second"));
+    showBox(SimpleMessageBox::showMessageBox("Third"));
+    SimpleMessageBox::cleanMessageBox();
+    runFrame();
+    EXPECT_THAT(decoder().getAllSurface(), ElementsAre(first, second)) << "only the last box shown";
     press(second->getUEButton("msgbox_centerbtn"));
     EXPECT_THAT(decoder().getAllSurface(), ElementsAre(first));
 

@@ -135,10 +135,15 @@ TEST_F(UEEditDecodeTest, ANestedLayoutTakesTouchesOnlyThroughItsOwnComponents) {
     // The element says the opposite of what the node does: it takes touches and keeps them from its children.
     std::string node = component("FileNode", "holder", 0, "fileName='press.xml'");
     node.replace(node.find("enable_childs='true'"), 20, "enable_childs='false'");
-    open(node);
+    UESurfaceNode* surface = open(node);
     tap({25, 25});
     tap({100, 25});
     EXPECT_THAT(heard.names, ElementsAre("inside"));
+
+    // Once code lets it take touches, the holder reports the end of one on itself.
+    surface->getUEFileNode("holder")->setEnable(true, -128, true);
+    tap({100, 25});
+    EXPECT_THAT(heard.names, ElementsAre("inside", "holder"));
 }
 
 TEST_F(UEEditDecodeTest, CopiesCarryTheirTagAndReportToTheirScreen) {

@@ -268,6 +268,31 @@ TEST_F(UESurfaceNodeTest, BlockedNamesOnlyReachTheirCallBack) {
     EXPECT_THAT(blocked, ElementsAre(surface->getUENode("ok"), surface->getUENode("area"), button));
 }
 
+TEST_F(UESurfaceNodeTest, TheOpenScreensCheckBlockedNamesUntilTheLastIsRemovedButNotOnClearing) {
+    UESurfaceNode* first = open(component("Button", "ok"));
+    UESurfaceNode* second = open(component("Button", "ok"));
+    const auto checking = [&] {
+        return std::vector{first->isEnableDisableTouch(), second->isEnableDisableTouch()};
+    };
+    EXPECT_THAT(checking(), ElementsAre(false, false));
+    decoder().addDisableTouchName("ok");
+    decoder().addDisableTouchName("area");
+    decoder().addDisableTouchName("ok");
+    EXPECT_THAT(decoder().getDisableTouchNames(), ElementsAre("ok", "area"));
+    EXPECT_THAT(checking(), ElementsAre(true, true));
+    decoder().removeDisableTouchName("ok");
+    EXPECT_THAT(checking(), ElementsAre(true, true));
+    decoder().removeDisableTouchName("area");
+    EXPECT_THAT(checking(), ElementsAre(false, false));
+
+    decoder().addDisableTouchName("ok");
+    decoder().clearDisableTouchNames();
+    EXPECT_THAT(decoder().getDisableTouchNames(), IsEmpty());
+    EXPECT_THAT(checking(), ElementsAre(true, true));
+    tap({25, 25});
+    EXPECT_THAT(heard.names, ElementsAre("ok")) << "an empty list blocks nothing";
+}
+
 TEST_F(UESurfaceNodeTest, CoversAWideDisplayAndAnchorsItsRootToIt) {
     director().setDesignSize({300, 240}); // Shown at twice the size, between bars of 100 pixels.
     holder->setPositionY(240);
@@ -523,6 +548,15 @@ TEST_F(RuntimeControlsTest, ACanvasReusesItsTextsUnlessToldToRebuild) {
     EXPECT_EQ(box()->getColor(), kRedText);
     EXPECT_EQ(box()->getDimensions(), engine::Size(101, 31));
     EXPECT_EQ(box()->getPosition(), engine::Point(3, 15));
+    canvas->setCanvasAsTextBox("again");
+    EXPECT_EQ(box()->getString(), "again");
+    EXPECT_EQ(box()->getColor(), kRedText) << "a later short call changes only the text";
+    canvas->setCanvasAsTextBox(true, "plain", kRedText, false, engine::TextAlignment::Center, 20, "hei");
+    EXPECT_EQ(box()->getFontName(), "song");
+    EXPECT_EQ(box()->getFontSize(), 20);
+    EXPECT_EQ(box()->getHorizontalAlignment(), engine::TextAlignment::Center);
+    EXPECT_EQ(box()->getDimensions(), engine::Size(101, 31));
+    EXPECT_EQ(canvas->getChildrenCount(), 2) << "the rebuilt box replaced the old one";
     canvas->setCanvasAsLabel(false, "two", kRedText, false, 20);
     EXPECT_EQ(label()->getString(), "two");
     EXPECT_EQ(label()->getFontSize(), 16);

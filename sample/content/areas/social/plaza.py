@@ -84,7 +84,7 @@ def profile_members(own):
         row(button("button", "<", w=40), canvas("xk1", row(*(tick(f"but{n}", w=20, h=20) for n in range(1, MARKS + 1)),
                                                         gap=4), w=120, h=24),
             button("button2", ">", w=40), gap=0), gap=6)
-    signature = stack(label("15", w=260, h=56, userTag=20, skin=PANEL if own else None),
+    signature = stack(label("15", w=260, h=56, userTag=24, skin=PANEL if own else None),
                       label("97", "No signature yet", colour=art.MIST, w=200), w=260, h=56)
     card = column(
         row(image("2", w=20, h=20), label("3", w=150), image("18", "guangchang/followed.png", w=24, h=24)),

@@ -284,6 +284,28 @@ TEST_F(WishingWell, WithoutTheCardsPictureTheOneWishsPrizeStillShows) {
     EXPECT_FALSE(showsText("Iron Ore"));
 }
 
+TEST_F(WishingWell, ALightThatEndsShortOfTheCardsFrameStillPopsTheCard) {
+    // A light of ten frames never reaches the card's frame: its end brings the card and the touches back.
+    changeFile("effect_004071/effect.xml", [](std::string document) {
+        const std::string counts = "counts=\"26,\"";
+        const size_t at = document.find(counts);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            document.replace(at, counts.size(), "counts=\"10,\"");
+        return document;
+    });
+    tap("b1");
+    waitForReplies();
+    TreviFountain& screen = *well();
+    ASSERT_TRUE(screen.revealing());
+    ASSERT_TRUE(runUntil([&] { return screen.cardFront() != nullptr; }, 3));
+    EXPECT_TRUE(screen.cardFront()->isVisible());
+    ASSERT_TRUE(runUntil([&] { return !screen.revealing(); }, 4));
+    server.forgetRequests();
+    tap("b1");
+    EXPECT_TRUE(server.received(0x7803));
+}
+
 TEST_F(WishingWell, TenWishesAreRevealedInTurnThenOpenTheirDetails) {
     tap("b2");
     EXPECT_EQ(server.next(0x7803).u8(), 1);

@@ -281,6 +281,50 @@ TEST_F(ChallengeGoals, TheFirstMissionShowsFirstAndEachRowSelectsItsOwn) {
     EXPECT_EQ(server.next(0x2B50).u32(), 7702u);
 }
 
+std::string withFirst(std::string layout, const std::string& from, const std::string& to) {
+    const size_t at = layout.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? layout : layout.replace(at, from.size(), to);
+}
+
+TEST_F(ChallengeGoals, AnyToggleSelectsTheMissionOfItsTag) {
+    // Each row holds a second toggle beside its own "1".
+    changeFile("fuben/ui_tiaozhan_row.gui.xml", [](std::string layout) {
+        const size_t start = layout.rfind('<', layout.find(" name=\"1\""));
+        const std::string kind = layout.substr(start + 1, layout.find(' ', start) - start - 1);
+        const size_t opened = layout.find('>', start);
+        const size_t end =
+            layout[opened - 1] == '/' ? opened + 1 : layout.find("</" + kind + ">", start) + kind.size() + 3;
+        EXPECT_NE(kind.find("Toggle"), std::string::npos) << kind;
+        const std::string other =
+            withFirst(layout.substr(start, end - start), " name=\"1\"", " name=\"xuan\"");
+        return layout.insert(end, other);
+    });
+    openGoals({{"Swift blade", 1, 1}, {"Untouched", 0, 0}});
+    ASSERT_EQ(goals->rows().size(), 2u);
+    auto* second = row(1).get<ui::UEPToggleButton>("xuan");
+    ASSERT_NE(second, nullptr);
+    tap(*second);
+    EXPECT_EQ(goals->selected(), 1);
+    EXPECT_EQ(view().textOf("miaoshu"), "Untouched in the crypt.");
+    EXPECT_TRUE(second->getSelected());
+}
+
+TEST_F(ChallengeGoals, TheFirstRowShowsWhereTheLayoutHidesIt) {
+    changeFile("fuben/ui_tiaozhan.gui.xml", [](std::string layout) {
+        const size_t named = layout.find(" name=\"1\"");
+        EXPECT_NE(named, std::string::npos);
+        const size_t start = layout.rfind('<', named);
+        const size_t end = layout.find('>', named);
+        const std::string row =
+            withFirst(layout.substr(start, end - start), " visible=\"true\"", " visible=\"false\"");
+        return layout.replace(start, end - start, row);
+    });
+    openGoals({{"Swift blade", 1, 1}});
+    ASSERT_EQ(goals->rows().size(), 1u);
+    EXPECT_TRUE(row(0).root()->isVisible());
+}
+
 TEST_F(ChallengeGoals, AnEmptyListLeavesTheLayoutAsItIs) {
     openGoals({});
     EXPECT_TRUE(goals->rows().empty());

@@ -31,6 +31,8 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
 
+#include <tuple>
+
 namespace test {
 namespace {
 
@@ -938,6 +940,25 @@ TEST_F(EliteDungeons, TheStoredListOpensAndAStarValueLightsOneStarLess) {
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0xD030).body, fromHex("20000000 00000000 00"));
+}
+
+// A wait that the list brings back says that the team is nearly ready in the second and third lists, and
+// nothing in the first, where the waited row shows its waiting line just the same.
+TEST_F(EliteDungeons, AWaitThatTheListBringsBackIsNearlyReadyOnlyInTheSecondAndThirdLists) {
+    for (const auto& [mode, waited, says] : {std::tuple{quivane::UndercityUI::kFirstList, 11u, false},
+                                             std::tuple{quivane::UndercityUI::kThirdList, 31u, true}}) {
+        SCOPED_TRACE(int(mode));
+        server.with([waited](sample::Realm& realm) { realm.state<sample::Dungeons>().waitingId = waited; });
+        userData().undercityListMode = mode;
+        userData().teamWaitEndTime = 0;
+        openFromHud();
+        EXPECT_TRUE(visible("pptsfb1"));
+        EXPECT_LT(screen_->estimatedWait(), 0) << "no end time was stored";
+        runFrames(2);
+        EXPECT_EQ(showsText("Your team is nearly ready."), says);
+        tap("close");
+        runFrames(2);
+    }
 }
 
 // The stored mode is asked for as it stands; the server answers a mode that names no list with its first.

@@ -669,7 +669,7 @@ TEST_F(TowerOfFate, TheNewsTipLeadsToThePageItsLinesConcern) {
         }
         saveScreenshot("tower-news-tip");
 
-        // A line that comes while the tip is open waits for the next one.
+        // The tip's going uses up the news, a line that came while it was open too.
         push(Packet(0x7A09).string("Late news."));
         tap(*LayoutView(tip->getSurface()).get("b1"));
         waitForReplies();
@@ -678,8 +678,7 @@ TEST_F(TowerOfFate, TheNewsTipLeadsToThePageItsLinesConcern) {
         TOFMenuUI::getInstance()->setClosedEvent();
         runFrames(3);
         EXPECT_EQ(TOFContentTip::getInstance(), nullptr);
-        ASSERT_EQ(userData().tofContents.size(), 1u);
-        EXPECT_EQ(userData().tofContents[0].text, "Late news.");
+        EXPECT_TRUE(userData().tofContents.empty());
     }
 }
 

@@ -125,6 +125,21 @@ TEST_F(CardRechargeScreen, ListsTheCardsAndTakesAGoodOneOnce) {
     EXPECT_EQ(VipState::getCurVIPDiamonds(), 400u);
 }
 
+TEST_F(CardRechargeScreen, TheEntriesStandUnderTheTemplateEachItsHeightAnd15Apart) {
+    openRecharge();
+    const engine::Node* entry = view().get("bt4");
+    ASSERT_TRUE(entry);
+    const engine::Point origin = entry->getPosition();
+    const float step = entry->getContentSize().height + 15;
+    for (int index = 0; index < 3; ++index) {
+        const auto shown = find("listBt" + std::to_string(index));
+        ASSERT_TRUE(shown) << index;
+        EXPECT_EQ(shown->node->getPosition().x, origin.x) << index;
+        EXPECT_EQ(shown->node->getPosition().y, origin.y + float(index) * step) << index;
+        EXPECT_EQ(shown->node->getContentSize(), entry->getContentSize()) << index;
+    }
+}
+
 TEST_F(CardRechargeScreen, ARememberedTabThatIsNoneOfTheSixSelectsNone) {
     engine::KeyValueStore::shared().setBool("isRecharged", true);
     engine::KeyValueStore::shared().setInt("rechargeType", 9);
@@ -437,6 +452,22 @@ TEST_F(CardRechargeScreen, TheVipFiguresFollowTheServer) {
     EXPECT_TRUE(showsText("You have reached the highest VIP level."));
     // A recharge redraws a VIP screen that is open, and never opens one.
     EXPECT_FALSE(QVVipMainScene::getInstance(false));
+}
+
+TEST_F(CardRechargeScreen, WithoutANextLevelOnlyTheDiamondsAreWritten) {
+    openRecharge();
+    const auto bar = view().get("qian1");
+    ASSERT_TRUE(bar);
+    const int drawn = int(bar->getWidth());
+    ASSERT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
+
+    VipState::setCurVIPDiamonds(900);
+    VipState::setNextVIPDiamods(0);
+    push(Packet(0x5608).u8(10).u8(2).u32(900).u32(0));
+    EXPECT_TRUE(showsText("900/0"));
+    EXPECT_FALSE(showsText("more diamonds for VIP"));
+    EXPECT_FALSE(showsText("You have reached the highest VIP level."));
+    EXPECT_EQ(int(bar->getWidth()), drawn) << "the bar is not sized again";
 }
 
 TEST_F(CardRechargeScreen, APushedStandingRedrawsTheVipScreenBeneath) {

@@ -5,6 +5,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextInputAreaUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquareFlowers.h"
@@ -18,7 +19,9 @@
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/controls/UEPTextInput.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Plaza.h"
@@ -203,8 +206,14 @@ TEST_F(Plaza, TheSearchesKeepOnlyWhatASuccessfulSearchUsed) {
     EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 00 00 00 00"));
     EXPECT_EQ(findNode<SquarePlayerSearchFuzzy>(), nullptr);
 
-    // The minimum length of a name counts bytes: one letter of three bytes is enough.
+    // The minimum length of a name counts bytes: one letter of three bytes is enough. The field takes at most
+    // the longest name.
+    cache.nameLenMax = 7;
     tap("b2");
+    auto* exact = findNode<SquarePlayerSearchExact>();
+    ASSERT_NE(exact, nullptr);
+    ASSERT_NE(exact->getInputNode(), nullptr);
+    EXPECT_EQ(exact->getInputNode()->getTextField()->getMaxCharCount(), 7);
     tap("sr");
     type("\xe5\x90\x8d");
     tap("button1");
@@ -396,6 +405,18 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     // Touches beside the card go on to the plaza's tabs; the card's own components still fire.
     EXPECT_TRUE(own->getSurface()->isTouchEnable());
     EXPECT_FALSE(own->getSurface()->getMainRoot()->isEnable());
+    // The signature is edited in place, inside its label and within the label's own count of letters.
+    auto* holder = LayoutView(own->getSurface()).find("15");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(holder->isEnable());
+    EXPECT_TRUE(holder->isEnableChildren());
+    auto* editor = dynamic_cast<TextInputAreaUI*>(holder->getChildByTag(1));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->getMaxCount(), holder->getEditUserTag());
+    EXPECT_EQ(editor->getMaxCount(), 24);
+    EXPECT_EQ(editor->getPosition(), (engine::Point{5, 5}));
+    EXPECT_EQ(editor->getContentSize(),
+              (engine::Size{holder->getContentSize().width - 10, holder->getContentSize().height - 10}));
     EXPECT_EQ(own->info().name, "Quill");
     EXPECT_TRUE(showsText("Quill"));
     EXPECT_TRUE(showsText("West"));
@@ -442,6 +463,16 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
 
 TEST_F(Plaza, ATabIsAToggleNamedAfterItsOwnUserTag) {
     const LayoutView tabs(plaza->getSurface());
+    // The current tab, touched or switched to again, keeps its panel.
+    engine::Node* panel = plaza->getChildByTag(SquareMainUI::kPanelTag);
+    ASSERT_NE(panel, nullptr);
+    const auto watched = panel->watch();
+    tap("num1");
+    plaza->switchLabel(SquareMainUI::kAllPlayers);
+    runFrames(2);
+    EXPECT_FALSE(watched.expired());
+    EXPECT_EQ(plaza->getChildByTag(SquareMainUI::kPanelTag), panel);
+
     auto* friends = tabs.find("num2");
     ASSERT_NE(friends, nullptr);
     friends->setUEUserTag(3);
@@ -684,7 +715,9 @@ TEST_F(Plaza, APricedFlowerIsPaidInDiamondsAndRefusedWhenThePurseIsShort) {
     EXPECT_EQ(recordedView(server).figures.diamonds, 9u);
 
     // An offer beyond the rows has no label, and its waiting time runs all the same.
-    const auto offer = [this](size_t index) { return findNode<SquareFlowers>()->offers()[index]; };
+    const auto offer = [this](size_t index) -> const SquareFlowersData& {
+        return *findNode<SquareFlowers>()->offers()[index];
+    };
     push(Packet(0x7512).u32(99).u32(1).u8(3).u8(0).u32(1));
     runFor(1.6);
     EXPECT_EQ(offer(3).type, SquareFlowersData::kFree);
@@ -728,6 +761,11 @@ TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
     };
     for (int mark = 1; mark <= 5; ++mark)
         EXPECT_EQ(isShown("but" + std::to_string(mark)), mark <= 3) << mark;
+    // The marks only show the page.
+    auto* frame = LayoutView(detail->getSurface()).find("xk1");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isEnable());
+    EXPECT_FALSE(frame->isEnableChildren());
     EXPECT_FALSE(isShown("button"));
     EXPECT_TRUE(isShown("button2"));
     EXPECT_TRUE(checked(1));

@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/social/plaza/SquareCacheData.h"
+#include "engine/base/Ref.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/GameTest.h"
 
@@ -23,6 +24,34 @@ protected:
         PublicConst::getInstance()->init();
     }
 };
+
+// The card, the message and the cache are engine objects; the album photo is a plain record.
+static_assert(std::is_base_of_v<engine::Object, SquareCardData>);
+static_assert(std::is_base_of_v<engine::Object, SquareChatData>);
+static_assert(std::is_base_of_v<engine::Object, SquareCacheData>);
+static_assert(!std::is_base_of_v<engine::Object, SquarePhotoData>);
+
+TEST_F(SquareUtilities, ARecordHeldByReferenceCopiesItsFieldsButNotItsReferences) {
+    auto card = engine::Ref<SquarePlayerInfo>::adopt(new SquarePlayerInfo);
+    card->setName("Mira");
+    card->setConcern(true);
+    card->msg.emplace_back();
+    card->msg.back().setContent("Hello");
+    const engine::Ref<SquareCardData> held = card;
+    EXPECT_EQ(card->retainCount(), 2u);
+
+    SquarePlayerInfo copy = *card;
+    EXPECT_EQ(copy.retainCount(), 1u);
+    EXPECT_EQ(copy.getName(), "Mira");
+    EXPECT_TRUE(copy.getConcern());
+    ASSERT_EQ(copy.getMsg().size(), 1u);
+    EXPECT_EQ(copy.getMsg()[0].getContent(), "Hello");
+    EXPECT_EQ(copy.getMsg()[0].retainCount(), 1u);
+
+    *card = SquarePlayerInfo{};
+    EXPECT_EQ(card->getName(), "");
+    EXPECT_EQ(card->retainCount(), 2u);
+}
 
 TEST_F(SquareUtilities, TheConfigurationIsTakenWholeAndIsCachedOnlyWithAllThreeLists) {
     SquareCacheData& cache = *SquareCacheData::getInstance();

@@ -1,3 +1,4 @@
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "quivanelab/uiedit/widget/UIScrollCacheList.h"
@@ -411,6 +412,35 @@ TEST_F(Lists, PageButtonsMakeRoomAndActWhenTheFingerComesDown) {
     touchUp({100, 25});
 }
 
+TEST_F(Lists, APageButtonIsAnUprightGreenUnderlinedCaptionAndGoesOnReset) {
+    auto* view = addView({0, 0, 200, 200}, qv::ScrollAxis::Vertical);
+    view->setPageButtonCallBack([](engine::Node*) {}, [](engine::Node*) {});
+    view->setBeginButton("Earlier");
+    ASSERT_EQ(view->getComponentCount(), 1);
+    const engine::Node* button = view->getComponents()[0];
+    EXPECT_EQ(button->getContentSize(), engine::Size(200, 50));
+    ASSERT_EQ(button->getChildrenCount(), 1);
+    const auto* label = dynamic_cast<const engine::LabelTTF*>(button->getChildren()[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Earlier");
+    EXPECT_EQ(label->getFontName(), "song");
+    EXPECT_EQ(label->getFontSize(), 30);
+    EXPECT_EQ(label->getScaleY(), -1);
+    EXPECT_EQ(label->getColor(), engine::Color3(0, 255, 0));
+    ASSERT_TRUE(label->getUnderLine());
+    EXPECT_EQ(label->getUnderLine()->second, engine::Color3(0, 255, 0));
+    EXPECT_EQ(label->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(label->getPosition(), engine::Point(100, 25));
+    view->setEndButton("Later");
+    ASSERT_EQ(view->getComponentCount(), 2);
+
+    view->resetPageButton();
+    EXPECT_EQ(view->getComponentCount(), 0);
+    engine::Node* content = line(0);
+    view->addComponent(content);
+    EXPECT_EQ(content->getPositionY(), 0) << "the begin button is forgotten";
+}
+
 TEST_F(Lists, TheEndButtonFollowsTheContentAndADragFromAPageButtonStillScrolls) {
     auto* view = addView({0, 0, 200, 200}, qv::ScrollAxis::Vertical);
     int earlier = 0;
@@ -467,6 +497,23 @@ TEST_F(Lists, APageWithoutAWidthOfItsOwnIsDrawnWhereItStands) {
     runFrame();
     EXPECT_THAT(colorAt({300, 50}), test::IsColor(0xFF0000));
     EXPECT_EQ(holder->getScale(), 1);
+}
+
+TEST_F(Lists, AnEnlargedPageShortensTheRangeAndAVerticalViewDrawsNoPages) {
+    auto* view = addView({0, 0, 600, 300}, qv::ScrollAxis::Horizontal);
+    view->setViewPortAlignPage(true);
+    view->setPageViewRect({150, 0, 300, 300}, 1.5f);
+    addPages(view, 5, {200, 200});
+    EXPECT_EQ(view->getPanContainer()->getLocalBounds().width, 1000 - 1.5f * 200);
+    EXPECT_EQ(view->getPanContainer()->getUsedLocalBounds().width, 1000 - 1.5f * 200);
+
+    view->setEnableScrollY(true);
+    runFrame();
+    for (const engine::Point at :
+         {engine::Point(100, 100), engine::Point(300, 100), engine::Point(500, 100)}) {
+        EXPECT_THAT(colorAt(at), testing::Not(test::IsColor(0xFF0000)));
+        EXPECT_THAT(colorAt(at), testing::Not(test::IsColor(0x0000FF)));
+    }
 }
 
 TEST_F(Lists, ThePageInFocusIsDrawnEnlarged) {

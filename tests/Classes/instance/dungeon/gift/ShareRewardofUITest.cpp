@@ -9,6 +9,7 @@
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -120,6 +121,25 @@ TEST_F(SharedGifts, AnEmptyListStillSharesAndARefusedOneClosesUnseen) {
     openGifts();
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(screen->packages().empty());
+}
+
+TEST_F(SharedGifts, RowsStackFromTheTopWhileTheTemplateThatTheLayoutShowsIsHidden) {
+    openGifts();
+    ASSERT_EQ(screen->rowCount(), 2u);
+    const engine::Node* first = screen->row(0).root();
+    EXPECT_EQ(first->getPositionX(), 0);
+    EXPECT_EQ(first->getPositionY(), 0);
+    // The layout shows its template; the screen hides it, and its copies stay as the file has them.
+    size_t templates = 0;
+    for (const auto* component : findAll<qv_uiedit::UEComponent>()) {
+        if (component->getName() != "1" || component->getParent() != first->getParent() ||
+            component == first || component == screen->row(1).root())
+            continue;
+        ++templates;
+        EXPECT_FALSE(component->isVisible());
+    }
+    EXPECT_EQ(templates, 1u);
+    EXPECT_TRUE(first->isVisible());
 }
 
 } // namespace
