@@ -7,7 +7,9 @@ PANE = (230, 140)
 
 
 def ranking(name, visible):
-    return scroll(name, w=PANE[0], h=PANE[1], skin=SHADE, visible=visible)
+    # Left sideways: the panel turns the pane it uses to scroll up and down.
+    return scroll(name, w=PANE[0], h=PANE[1], skin=SHADE, visible=visible, EnableScrollH=True,
+                  EnableScrollV=False)
 
 
 def info_layout():

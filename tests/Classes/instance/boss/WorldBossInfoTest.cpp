@@ -7,6 +7,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/event.h"
 #include "Classes/unit/UnitId.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "sample/server/modules/EventHours.h"
 #include "tests/support/game/InGame.h"
@@ -45,6 +46,24 @@ protected:
         std::ranges::sort(views, {}, &TextShow::getTag);
         return views;
     }
+    /// Whether the pane on show scrolls up and down only (the layout leaves both sideways).
+    bool shownPaneScrollsVertically() const {
+        int shown = 0;
+        bool vertical = true;
+        for (qv::UIScrollView* pane : findAll<qv::UIScrollView>()) {
+            bool onPanel = false;
+            bool visible = true;
+            for (const engine::Node* up = pane; up && !onPanel; up = up->getParent()) {
+                onPanel = dynamic_cast<const WorldBossInfoUI*>(up) != nullptr;
+                visible = visible && up->isVisible();
+            }
+            if (!onPanel || !visible)
+                continue;
+            ++shown;
+            vertical = vertical && !pane->isEnableScrollX() && pane->isEnableScrollY();
+        }
+        return shown == 1 && vertical;
+    }
 };
 
 TEST_F(WorldBoss, ItsMapShowsTheRankingAndTheNotice) {
@@ -60,6 +79,7 @@ TEST_F(WorldBoss, ItsMapShowsTheRankingAndTheNotice) {
     ASSERT_TRUE(userData().getShowAvatarButton());
     EXPECT_FALSE(isShown("test1"));
     EXPECT_TRUE(isShown("test2"));
+    EXPECT_TRUE(shownPaneScrollsVertically());
     saveScreenshot("world_boss_panel");
 
     // A shorter ranking: the rows past its end go.
@@ -99,6 +119,7 @@ TEST_F(WorldBoss, WithoutTheTransformationsButtonTheFirstPaneIsUsed) {
     addPanel();
     EXPECT_TRUE(isShown("test1"));
     EXPECT_FALSE(isShown("test2"));
+    EXPECT_TRUE(shownPaneScrollsVertically());
     push(rankingOf(1));
     EXPECT_TRUE(showsText("1. Fighter 1  1000"));
 }

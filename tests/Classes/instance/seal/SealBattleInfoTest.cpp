@@ -60,6 +60,10 @@ TEST_F(SealBattle, ItsMapShowsThePlayersFiguresAndTheyOutliveThePanel) {
     push(Packet(msg::SealBattleScore).u32(310).u32(1).u32(7));
     EXPECT_EQ(textOf("text4"), "Your camp leads by 7");
     EXPECT_EQ(colourOf("text4"), 0x00FF00);
+    push(Packet(msg::SealBattleScore).u32(310).u32(1).u32(uint32_t(-3)));
+    EXPECT_EQ(textOf("text4"), "Your camp trails by 3");
+    EXPECT_EQ(colourOf("text4"), 0xFF0000);
+    push(Packet(msg::SealBattleScore).u32(310).u32(1).u32(7));
     push(Packet(msg::SealBattleScore).u32(999).u32(9));
     EXPECT_EQ(textOf("text1"), "310");
 

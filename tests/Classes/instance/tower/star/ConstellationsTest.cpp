@@ -2,6 +2,7 @@
 // upgrade to its highest level, against the stand-in server's twelve signs.
 
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/tower/TOFMainGui.h"
 #include "Classes/instance/tower/TOFMenuUI.h"
@@ -106,6 +107,56 @@ TEST_F(Constellations, TheServersWordsOnAStarAndTheSetGoIntoTheMarkupAsTheyStand
     tap(*LayoutView(shown->getSurface()).inside("xz1xx1").get("1"));
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Climb two floors and come back");
+}
+
+// Stars the server sends no words for, or of a kind the panel does not know, and one more star than the
+// sign's layout holds.
+TEST_F(Constellations, StarsWithoutWordsOrOfAnUnknownKindAreLeftAsTheyStand) {
+    openPage();
+    StarInfoResponse info;
+    info.sign = 1;
+    info.maxLevel = 3;
+    info.setBonusText = "Guard +5%";
+    info.setBonusActive = 2;
+    const auto starOf = [](uint32_t id, uint8_t kind, uint32_t level) {
+        StarItem star;
+        star.id = id;
+        star.kind = kind;
+        star.level = level;
+        return star;
+    };
+    info.stars = {starOf(1001, StarItem::kNotOpen, 0), starOf(1002, StarItem::kBlocked, 0),
+                  starOf(1003, StarItem::kOpen, 2),    starOf(1004, StarItem::kOpen, 4),
+                  starOf(1005, StarItem::kOpen, 0),    starOf(1006, StarItem::kOpen, 1)};
+    StarDescInfo* shown = StarDescInfo::node(1, &info);
+    ASSERT_NE(shown, nullptr);
+    openScreen(shown);
+    runFrames(2);
+    const LayoutView view(shown->getSurface());
+    const auto& hint = view.get("dljc1")->getChildren();
+    ASSERT_EQ(hint.size(), 1u);
+    ASSERT_NE(dynamic_cast<TextShow*>(*hint.begin()), nullptr);
+    EXPECT_EQ(dynamic_cast<TextShow*>(*hint.begin())->displayedText(), "Guard +5% (asleep)")
+        << "only a flag of 1 wakes the set";
+    const LayoutView fourth = view.inside("xz1xx4");
+    EXPECT_EQ(fourth.textOf("lv"), "4/3");
+    EXPECT_EQ(fourth.get<qv_uiedit::UELabel>("lv")->getLabel()->getColor(),
+              engine::Color3::fromRgb(0xFFFF00));
+
+    for (int index : {1, 2}) {
+        tap(*view.inside(numbered("xz1xx", index)).get("1"));
+        runFrames(2);
+        EXPECT_EQ(findNode<PopUpUI>(), nullptr) << index;
+        EXPECT_EQ(warningLine(), "") << index;
+    }
+
+    info.stars[2].kind = 3;
+    info.stars[2].level = 0;
+    shown->createUI();
+    const LayoutView third = view.inside("xz1xx3");
+    EXPECT_TRUE(third.isVisible("3")) << "a star of another kind keeps its buttons";
+    EXPECT_FALSE(third.isVisible("1") || third.isVisible("2"));
+    EXPECT_EQ(third.textOf("lv"), "2/3");
 }
 
 /// A role that the player made, of the level that opens the constellations.
