@@ -10,6 +10,7 @@
 #include "Classes/net/messages/pvp.h"
 #include "Classes/net/messages/world.h"
 #include "Classes/unit/player/User.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -175,6 +176,37 @@ TEST_F(BattlefieldPanels, TheRowsStandAcrossAsTheTemplateAndThePanesScrollOnlyDo
         EXPECT_EQ(row->getPositionX(), 9) << name;
     }
     EXPECT_TRUE(LayoutView(const_cast<engine::Node*>(rowShowing(me()))).isVisible("9"));
+}
+
+// The outcome plays over the window's centre and goes when it ends; the rows stand one template high below
+// each other, and the best player's mark stands at its row's left middle.
+TEST_F(BattlefieldPanels, TheOutcomePlaysAtTheCentreAndTheRowsStandATemplateApart) {
+    BattlefieldResult* layer = GameMenu::current()->getBattlefieldResult();
+    ASSERT_NE(layer, nullptr);
+    const LayoutView layout(layer->getChildByTag(12));
+    layout.show("6");
+    push(resultOf(2, {{"Halvard", 1}}, {{"Isolde", 2}, {"Jory", 3}}));
+    const engine::Node* outcome = layer->getChildByTag(100);
+    ASSERT_NE(dynamic_cast<const ui::SimpleAnimat*>(outcome), nullptr);
+    const engine::Size window = engine::Director::instance().getWinSize();
+    EXPECT_EQ(outcome->getPosition(), engine::Point(window.width / 2, window.height / 2));
+    EXPECT_FALSE(layout.root()->isVisible());
+    runFor(1);
+    EXPECT_TRUE(layout.root()->isVisible());
+    EXPECT_EQ(layer->getChildByTag(100), nullptr);
+    EXPECT_FALSE(layout.isVisible("6"));
+    EXPECT_FALSE(layout.isVisible("3"));
+
+    const float height = layout.get("3")->getContentSize().height;
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(rowShowing("Halvard")->getPositionY(), rowShowing("Isolde")->getPositionY());
+    EXPECT_EQ(rowShowing("Jory")->getPositionY() - rowShowing("Isolde")->getPositionY(), height);
+    const engine::Node* best = rowShowing("Isolde");
+    const ui::SimpleAnimat* mark = nullptr;
+    for (engine::Node* child : best->getChildren())
+        mark = mark ? mark : dynamic_cast<const ui::SimpleAnimat*>(child);
+    ASSERT_NE(mark, nullptr) << "the second side won";
+    EXPECT_EQ(mark->getPosition(), engine::Point(30, best->getContentSize().height / 2));
 }
 
 TEST_F(BattlefieldPanels, AnUnknownOutcomeLeavesTheResultHidden) {

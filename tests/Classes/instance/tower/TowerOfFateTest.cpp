@@ -388,6 +388,68 @@ TEST_F(TowerOfFate, ASealedFloorOffersNoEntryAndRefusalsShowTheirText) {
     EXPECT_EQ(detail.detail()->floorId, 0u) << "a refusal leaves an empty record";
 }
 
+// The layout sizes the numbers 16 and gives the texts' canvases nothing: what the detail sets shows only
+// once the detail has come, and entering waits for it.
+TEST_F(TowerOfFate, TheFloorsTextsTakeTheirLookAndEntryWaitsForTheDetail) {
+    server.replyTo(kFloorAsked, std::vector<Packet>{});
+    openTower();
+    TOFFBDetail& detail = openFloor(2, "kuang1");
+    const LayoutView shown = detail.getSurface();
+    tap("lq");
+    runFrames(3);
+    EXPECT_EQ(confirmText(), "") << "no floor to name yet";
+    EXPECT_FALSE(server.received(kEnterAsked));
+
+    push(Packet(kFloor)
+             .u32(202)
+             .string("Stair of Rain")
+             .u16(3)
+             .u32(4)
+             .string("Above")
+             .string("Below")
+             .u32(0)
+             .u8(0));
+    for (const char* number : {"tx1", "tx2"})
+        EXPECT_EQ(shown.get<qv_uiedit::UELabel>(number)->getLabel()->getFontSize(), 18) << number;
+    const engine::LabelTTF* above = nullptr;
+    for (engine::Node* child : shown.get("ew")->getChildren())
+        above = above ? above : dynamic_cast<const engine::LabelTTF*>(child);
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(above->getString(), "Above");
+    EXPECT_EQ(above->getFontSize(), 18);
+    EXPECT_LT(above->getScaleY(), 0);
+    EXPECT_EQ(above->getAnchorPoint(), engine::Point(0, 1));
+    EXPECT_EQ(above->getPosition(), engine::Point(3, 0));
+    const engine::LabelTTF* below = nullptr;
+    for (engine::Node* child : shown.get("jsts")->getChildren())
+        below = below ? below : dynamic_cast<const engine::LabelTTF*>(child);
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(below->getString(), "Below");
+    EXPECT_EQ(below->getFontSize(), 16);
+    EXPECT_EQ(below->getColor(), engine::Color3::fromRgb(0xFF0000));
+
+    // A later detail replaces the first text rather than writing over it.
+    push(Packet(kFloor)
+             .u32(202)
+             .string("Stair of Rain")
+             .u16(3)
+             .u32(4)
+             .string("Again")
+             .string("Below")
+             .u32(0)
+             .u8(0));
+    std::vector<std::string> texts;
+    for (engine::Node* child : shown.get("ew")->getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::LabelTTF*>(child))
+            texts.push_back(label->getString());
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"Again"});
+
+    tap("lq");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter Stair of Rain?");
+}
+
 TEST_F(TowerOfFate, TheDropSlotsOpenTheirItemsAndAFloorNameGoesInAsItStands) {
     Packet floor(kFloor);
     floor.u32(202)
