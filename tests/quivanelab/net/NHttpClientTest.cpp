@@ -159,11 +159,29 @@ TEST_F(NHttpClientTest, ABodyInMemoryIsWholeOrTheRequestFails) {
         EXPECT_EQ(response->getResponseCode(), status);
         EXPECT_EQ(response->isSucceed(), body.has_value());
         EXPECT_TRUE(!body || response->getResponseData() == *body);
+        if (status == 404) {
+            EXPECT_EQ(response->getResponseData(), "") << "an error's body is not taken";
+        }
         // The figure of the last transfer stays until the next.
         if (body && !body->empty()) {
             EXPECT_GT(NHttpClient::getInstance()->getDownloadSpeed(), 0.0);
         }
     }
+}
+
+TEST_F(NHttpClientTest, AGetFollowsARedirectAndAPlainGetDoesNot) {
+    const std::string moved = "302 Found\r\nLocation: http://127.0.0.1:" + std::to_string(server.port()) +
+                              "/moved\r\nContent-Length: 0\r\n\r\n";
+    send(request(Type::Get));
+    answer(moved);
+    answer("200 OK\r\nContent-Length: 4\r\n\r\nhere");
+    EXPECT_TRUE(asked.starts_with("GET /moved ")) << asked;
+    const auto followed = inbox.next();
+    EXPECT_EQ(followed->getResponseCode(), 200);
+    EXPECT_EQ(followed->getResponseData(), "here");
+
+    const auto plain = exchange(request(Type::Plain), moved);
+    EXPECT_EQ(plain->getResponseCode(), 302);
 }
 
 TEST(NHttpClient, TakesTheAddressBetweenTheFirstBracketsOfAnAnswer) {
