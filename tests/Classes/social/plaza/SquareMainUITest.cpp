@@ -177,6 +177,27 @@ TEST_F(Plaza, ASearchByCriteriaOpenedBeforeTheConfigurationStartsFromNone) {
     EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 01 00 00 01"));
 }
 
+TEST_F(Plaza, ACriterionsToggleComesUpAfterAPickAndARefusedSearchKeepsTheDialogAndTheSavedCriteria) {
+    SquareCacheData& cache = *SquareCacheData::getInstance();
+    cache.sex = 0;
+    tap("b1");
+    auto* fuzzy = findNode<SquarePlayerSearchFuzzy>();
+    ASSERT_NE(fuzzy, nullptr);
+    const LayoutView dialog(fuzzy->getSurface());
+    tap("sx1");
+    EXPECT_TRUE(dialog.isChecked("sx1")) << "down while its menu is open";
+    ASSERT_TRUE(tapText("Male"));
+    runFrames(2);
+    EXPECT_FALSE(dialog.isChecked("sx1")) << "a pick brings it up";
+
+    server.replyTo(0x7505, test::Packet::refusal(0x7504, "Nobody in the plaza fits that."));
+    tap("b4");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Nobody in the plaza fits that.");
+    EXPECT_EQ(findNode<SquarePlayerSearchFuzzy>(), fuzzy) << "the dialog stays for another try";
+    EXPECT_EQ(cache.sex, 0) << "a refused search keeps nothing";
+}
+
 TEST_F(Plaza, TheSearchesKeepOnlyWhatASuccessfulSearchUsed) {
     SquareCacheData& cache = *SquareCacheData::getInstance();
     // A stored criterion past its list is dropped, and its button keeps the layout's text.
