@@ -296,6 +296,22 @@ TEST_F(NpcShop, WhatIsSoldComesOnTheBuyBackPageAndIsBoughtBackByItsOwnId) {
     EXPECT_FALSE(cell(2, 0)->getData());
 }
 
+TEST_F(NpcShop, AnItemOnTheBuyBackPageIsDescribedByItsOwnId) {
+    openShop(kGrocer);
+    const PropItemDisplay* sold = nullptr;
+    for (int slot = 0; slot < 40 && !sold; ++slot)
+        sold = shop()->getPacksack()->getPropItemDisplay(slot);
+    ASSERT_TRUE(sold);
+    const UnitId soldId = sold->unitId;
+    SendHandler::sendMessage(NpcSaleRequest(toUnitId(kGrocer), soldId, sold->count));
+    waitForReplies();
+    ASSERT_TRUE(cell(2, 0)->getData());
+    tap("page3");
+    tap(*cell(2, 0));
+    ASSERT_TRUE(runUntil([&] { return findNode<ItemDetail>() != nullptr; }));
+    EXPECT_EQ(server.next(0x260B).body, Packet(0).id(kGrocer).u8(1).bytes({soldId.getData(), 8}).u8(0).body);
+}
+
 TEST_F(NpcShop, ABuyBackPageIsTakenWhateverItsResultAndAShortOneChangesNothing) {
     openShop(kGrocer);
     const sample::Item lamp{.templateId = 201, .count = 3, .name = "Lamp Oil", .quality = 1, .icon = 20};
