@@ -100,11 +100,7 @@ TEST_F(ShortcutSetting, DraggingMovesAndEmptiesThePadsSlots) {
 }
 
 TEST_F(ShortcutSetting, WhileAGuideRunsTheSlotsShowNoTracks) {
-    test::PackageBuilder package;
-    package.add("/new_player/waiting.ini", "[Condition]\nno_jump=1\n[1]\nNormalAction=sleep:1000000\n",
-                1'000'000);
-    host.writeAsset("guide_waiting.mpq", package.build());
-    ASSERT_TRUE(qv::loadFileSystem("guide_waiting.mpq"));
+    ASSERT_TRUE(mountWaitingGuide());
     const engine::Ref<NewPlayerHelper> guide(NewPlayerHelper::initInstance("waiting.ini", 1));
     ASSERT_TRUE(guide);
     // As a forced step holds it.

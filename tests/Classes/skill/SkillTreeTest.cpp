@@ -720,11 +720,7 @@ TEST_F(SkillTrees, EachIconShowsTheSkillsOwnGreyOrLockedPicture) {
 // Opening either tree hides the column's level-up hint; the character's tree ends a guide that points at it
 // once no point is left to spend.
 TEST_F(SkillTrees, OpeningHidesTheLevelUpHintAndTheSpentPointsEndTheGuideOfTheTree) {
-    PackageBuilder package;
-    package.add("/new_player/skills.ini", "[Condition]\nno_jump=1\n[1]\nNormalAction=sleep:1000000\n",
-                1'000'000);
-    host.writeAsset("guide_skills.mpq", package.build());
-    ASSERT_TRUE(qv::loadFileSystem("guide_skills.mpq"));
+    ASSERT_TRUE(mountWaitingGuide("skills.ini"));
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
         MailRepair::getInstance()->setLvUpShow(true);

@@ -4,7 +4,9 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/file/LoadData.h"
 #include "sample/server/modules/Skills.h"
+#include "tests/support/PackageBuilder.h"
 
 namespace test {
 
@@ -41,6 +43,16 @@ UserData& InGame::userData() const {
 
 void InGame::letOthersWalk() {
     server.with([](sample::Realm& realm) { realm.state<sample::World>().still = false; });
+}
+
+bool InGame::mountWaitingGuide(const std::string& name) {
+    // Above the version of anything that the sample's own packages hold.
+    constexpr int64_t kVersion = 1'000'000;
+    PackageBuilder package;
+    package.add("/new_player/" + name, "[Condition]\nno_jump=1\n[1]\nNormalAction=sleep:1000000\n", kVersion);
+    const std::string file = "guide_" + name.substr(0, name.find('.')) + ".mpq";
+    host.writeAsset(file, package.build());
+    return qv::loadFileSystem(file);
 }
 
 } // namespace test

@@ -26,6 +26,8 @@ protected:
     void enterAsTheRole();
     /// Until this is called, all the other units stand still.
     void letOthersWalk();
+    /// Mounts a package whose guide script `name` has one step that waits for as long as a test lasts.
+    [[nodiscard]] bool mountWaitingGuide(const std::string& name = "waiting.ini");
 };
 
 } // namespace test
