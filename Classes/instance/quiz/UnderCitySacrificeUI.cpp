@@ -35,6 +35,7 @@ constexpr std::array<const char*, 4> kLetters{"A", "B", "C", "D"};
 constexpr char kGiveUp[] = "ERROR";
 
 constexpr float kTick = 1.0f;
+constexpr uint32_t kMostCells = 100;
 
 engine::Color3 white() {
     return engine::Color3::fromRgb(rgb::kWhite);
@@ -89,7 +90,6 @@ void UnderCitySacrificeUI::setClosedEvent() {
 void UnderCitySacrificeUI::updateUiData(std::shared_ptr<const LegoinUnderCitySacrificeRespose> question) {
     choice_ = -1;
     state_ = kUnanswered;
-    sent_ = false;
     question_ = std::move(question);
     if (!getSurface() || !question_)
         return;
@@ -115,10 +115,9 @@ void UnderCitySacrificeUI::showProgress() {
         return;
     cell->setVisible(false);
     row->setVisible(true);
-    // Only as many cells as the row has room for: the length comes from the server, and each cell is a node.
+    // Each cell is a node: a corrupt length of up to four billion would make as many.
     const float width = cell->getContentSize().width;
-    const uint32_t fit = width > 0 ? uint32_t(row->getContentSize().width / width) : 0;
-    const uint32_t length = std::min(question_->getMaxNum(), fit);
+    const uint32_t length = std::min(question_->getMaxNum(), kMostCells);
     for (uint32_t position = 0; position < length; ++position) {
         engine::Node* shown = row->getChildByTag(int(position));
         if (!shown) {
@@ -141,10 +140,8 @@ void UnderCitySacrificeUI::showSeconds() {
                                           kTextFont);
 }
 
-// One answer goes for each question: a second touch while the first waits for its judgement would give the
-// server two answers to one question, and the judgement of the first would then stand for the second.
 void UnderCitySacrificeUI::answer(int choice) {
-    if (choice < 0 || !question_ || state_ != kUnanswered || sent_)
+    if (choice < 0 || !question_ || state_ != kUnanswered)
         return;
     choice_ = choice;
     showChoiceImage(choice);
@@ -159,7 +156,6 @@ void UnderCitySacrificeUI::giveUp() {
 }
 
 void UnderCitySacrificeUI::sendAnswer(std::string_view letter) {
-    sent_ = true;
     showNetWait();
     SendHandler::reqLegionUndercityAnswer(question_->getEntityId(), question_->getQuestionId(),
                                           question_->getId(), letter);
@@ -178,10 +174,8 @@ void UnderCitySacrificeUI::onJudged(NetPackage& package) {
     const uint8_t wrong = package.popU8();
     const uint32_t goOn = package.popU32();
     // A judgement cut short judged nothing: the question may be answered again.
-    if (package.truncated()) {
-        sent_ = false;
+    if (package.truncated())
         return;
-    }
     if (wrong != 0) {
         state_ = kFailed;
         return setRightUI(false, true);
@@ -229,8 +223,7 @@ void UnderCitySacrificeUI::updateTime(float seconds) {
     if (!countdownCanvas)
         return;
     if (timeLeft_ <= 0) {
-        // A question that has had its answer sends nothing more when its time runs out.
-        if (state_ == kUnanswered && !sent_ && question_)
+        if (state_ == kUnanswered && question_)
             sendAnswer(kGiveUp);
         timeLeft_ = 0;
     }

@@ -51,8 +51,6 @@ private:
 
     int choice_ = -1;
     State state_ = kUnanswered;
-    /// Whether the current question has had its answer, time-out or surrender sent.
-    bool sent_ = false;
     float timeLeft_ = 0;
     /// The countdown canvas of the layout, null until the first question.
     ui::UEPCanvas* countdownCanvas = nullptr;

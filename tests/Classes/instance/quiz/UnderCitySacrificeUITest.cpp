@@ -83,10 +83,12 @@ TEST_F(SacrificeQuiz, OneAnswerAQuestionATimeOutGivesUpOnceAndAWrongAnswerCloses
     EXPECT_TRUE(view().isVisible("e"));
     answer('b');
     EXPECT_EQ(sent(), std::make_pair(std::string("A"), 1u));
-    EXPECT_FALSE(server.received(0x790D)) << "one answer a question";
+    EXPECT_FALSE(server.received(0x790D)) << "the spinner keeps a second touch from the answers";
     EXPECT_FALSE(view().isVisible("f"));
+    // Until its judgement comes the question is unanswered, so its time still runs out and gives it up.
     runFor(21);
-    EXPECT_FALSE(server.received(0x790D)) << "the time runs out while the answer waits: nothing more goes";
+    EXPECT_EQ(sent(), std::make_pair(std::string("ERROR"), 1u));
+    EXPECT_EQ(quiz()->state(), UnderCitySacrificeUI::kUnanswered);
     push(Packet(0x790E).u8(0).u32(1));
     waitForReplies();
     EXPECT_TRUE(view().isVisible("zhengque0"));
@@ -202,7 +204,7 @@ TEST_F(SacrificeQuiz, WithoutItsCountdownTheTimeRunsOutUnsaid) {
     EXPECT_FALSE(server.received(0x790D));
 }
 
-TEST_F(SacrificeQuiz, TheProgressRowGrowsWithEachQuestionsLengthAndStopsAtItsWidth) {
+TEST_F(SacrificeQuiz, TheProgressRowGrowsWithEachQuestionsLengthUpToAHundredCells) {
     const auto cells = [this] {
         int made = 0;
         for (engine::Node* child : view().get("xjjdk")->getChildren())
@@ -225,10 +227,18 @@ TEST_F(SacrificeQuiz, TheProgressRowGrowsWithEachQuestionsLengthAndStopsAtItsWid
     waitForReplies();
     EXPECT_EQ(cells(), before + 2);
     EXPECT_EQ(litCells(), 2);
-    push(question(9, 0, 1000));
-    waitForReplies();
+    // The row takes as many cells as the quiz has questions, past its own width if it must.
     const float room = view().sizeOf("xjjdk").width / view().sizeOf("jdt1").width;
-    EXPECT_LE(cells(), int(room) + 1);
+    push(question(9, 0, 20));
+    waitForReplies();
+    ASSERT_LT(room, 20);
+    EXPECT_EQ(cells(), before + 18);
+    EXPECT_EQ(view().get("xjjdk")->getChildByTag(19)->getPositionX(),
+              view().get("jdt1")->getPositionX() + 19 * view().sizeOf("jdt1").width);
+    // A corrupt length makes no more than a hundred cells.
+    push(question(9, 0, 4'000'000'000u));
+    waitForReplies();
+    EXPECT_EQ(cells(), before + 98);
 }
 
 } // namespace
