@@ -374,7 +374,9 @@ void ActivityAnswer::onResultShown() {
 }
 
 void ActivityAnswer::askToQuit() {
-    quitBox_.ask(kQuitBox, text(kReallyQuit), {.label = kOk, .action = {this, &ActivityAnswer::resultCommit}},
+    // Quitting only sends the totals: the box stays until their reply closes the quiz.
+    quitBox_.ask(kQuitBox, text(kReallyQuit),
+                 {.label = kOk, .action = {this, &ActivityAnswer::resultCommit}, .closes = false},
                  {.label = kNotNow, .action = {}});
 }
 

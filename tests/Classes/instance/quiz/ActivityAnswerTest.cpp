@@ -109,6 +109,7 @@ TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
     EXPECT_EQ(totals.u8(), 1);
     EXPECT_EQ(totals.u8(), 2) << "the time-out and the question not answered";
     EXPECT_EQ(totals.u32(), 70u);
+    EXPECT_TRUE(isShown(ui::SimpleMessageBox::getLeftBtnName())) << "the box stays until the totals' reply";
     waitForReplies();
     runFrames(2);
     EXPECT_EQ(quiz(), nullptr);
