@@ -132,11 +132,6 @@ void AnswerUI::onQuestion(NetPackage& package) {
         heartChange(lives);
     showText(question);
     addAwardNum(addAward);
-    // Without time to answer in, there is nothing to count up.
-    if (answerTime <= 0) {
-        showAward = totalAward;
-        showNumber(kRewardLabel, kRewardDigitsTag, kRewardFont, showAward);
-    }
     restartTick();
 }
 
@@ -199,6 +194,7 @@ void AnswerUI::openBox(const char* action, const std::string& message, uint8_t s
 }
 
 void AnswerUI::addAwardNum(int32_t gain) {
+    // Without time to answer in, the phases have no ticks to divide the gain by.
     if (answerTime <= 0) {
         award_arry = {};
         return;

@@ -197,10 +197,11 @@ TEST_F(QuizMap, TheRewardClimbsInThreePhasesAndEndsOnTheTotal) {
     panel->remainTimeUpdate(AnswerUI::kTick);
     EXPECT_EQ(panel->shownReward(), 1000);
 
-    // No time to answer in: no steps, and the total at once.
+    // No time to answer in: no steps, where the phases would divide by nought, and no count-up either.
     push(question(3, 0, 1500));
     EXPECT_EQ(award_arry, (std::array<int32_t, 3>{0, 0, 0}));
-    EXPECT_EQ(panel->shownReward(), 1500);
+    runFor(1);
+    EXPECT_EQ(panel->shownReward(), 1000);
 }
 
 TEST_F(QuizMap, TheStepsDivideInDoublePrecision) {
