@@ -124,12 +124,11 @@ void BattlefieldInfoUI::onState(NetPackage& package) {
     timeLeft_ = float(int64_t(seconds) - kLeadSeconds);
     camp_ = campNumber - 1;
     engine::Node* canvas = layout_.get(kCountdownCanvas);
-    if (!canvas)
-        return;
     if (state_ == kFight) {
-        canvas->removeChildByTag(kCountdownTag);
+        if (canvas)
+            canvas->removeChildByTag(kCountdownTag);
         showFightInfo();
-    } else if (state_ == kReady) {
+    } else if (state_ == kReady && canvas) {
         canvas->removeChildByTag(kCountdownTag);
         CDCartoon* countdown = CDCartoon::node(int(timeLeft_));
         countdown->setAnchorPoint({0.5f, 0.5f});

@@ -317,6 +317,20 @@ TEST_F(BattlefieldPanels, ScoresGoToTheCampsLabels) {
     EXPECT_TRUE(waitForText("The battle ends in 25s."));
 }
 
+// The countdown's canvas holds the large digits only: without it the fight's time still shows.
+TEST_F(BattlefieldPanels, WithoutTheCountdownsCanvasTheFightsTimeStillShows) {
+    changeFile("zhanchang/ui_zhanchang_xinxi.gui.xml", [](std::string layout) {
+        const size_t name = layout.find("name=\"daojishi\"");
+        EXPECT_NE(name, std::string::npos);
+        return name == std::string::npos ? layout : layout.replace(name, 16, "name=\"nocount\"");
+    });
+    allowMissing("daojishi");
+    state(BattlefieldInfoUI::kReady, 64, 2);
+    EXPECT_TRUE(findAll<CDCartoon>().empty());
+    state(BattlefieldInfoUI::kFight, 300, 2);
+    EXPECT_TRUE(isShown("text2"));
+}
+
 TEST_F(BattlefieldPanels, InATransformationsFormTheSecondBoardIsUsed) {
     userData().setAvator(3);
     state(BattlefieldInfoUI::kFight, 300, 1);
