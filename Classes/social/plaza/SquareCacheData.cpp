@@ -30,7 +30,13 @@ bool SquareCacheData::readConfiguration(NetPackage& package) {
 }
 
 void SquareCacheData::forgetRole() {
-    *this = SquareCacheData{};
+    SquareCacheData fresh;
+    fresh.sex = sex;
+    fresh.age = age;
+    fresh.region = region;
+    fresh.photo = photo;
+    fresh.name = std::move(name);
+    *this = std::move(fresh);
 }
 
 } // namespace quivane

@@ -2,8 +2,9 @@
 
 // What the plaza keeps for the whole process: the configuration that the server sends (the own plaza id,
 // the bounds of a plaza name and the option texts of the card's attributes), the criteria of the last
-// successful search and the own profile. All of it belongs to the role in play and is dropped when the
-// player leaves for the login screens, so the next role asks for its own. Nothing of it is written to disk.
+// successful search and the own profile. The configuration and the profile belong to the role in play and
+// are dropped when the player leaves for the login screens, so the next role asks for its own; the criteria
+// stay for the process. Nothing of it is written to disk.
 
 #include "Classes/social/plaza/SquareRecords.h"
 
@@ -30,8 +31,9 @@ public:
     /// nothing. True when read.
     bool readConfiguration(NetPackage& package);
 
-    /// Drops everything the last role left: the configuration (so the plaza asks the server again and learns
-    /// the new role's own id), the search criteria and the own profile.
+    /// Drops what belongs to the last role: the configuration (so the plaza asks the server again and learns
+    /// the new role's own id) and the own profile. The criteria of the last successful search stay; the
+    /// criteria dialog checks them against the options that come.
     void forgetRole();
 
     bool isRegistered() const { return id != 0; }

@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/file/IniSimpleTool.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/InGame.h"
@@ -74,7 +75,12 @@ TEST_F(LeavingForTheRoles, TheConnectionIsMadeAgainOnlyWhereItIsDown) {
     MainController& controller = *MainController::getInstance();
     const size_t connections = server.hellos().size();
     controller.resetNetWork();
+    // The address is read again even where there is a connection to keep.
+    qv::IniSimpleToolA ini;
+    ASSERT_EQ(ini.LoadFile("res://system.ini"), qv::IniDocument::kOk);
+    MainController::loginData->serverPort = 1;
     controller.netConnect();
+    EXPECT_EQ(MainController::loginData->serverPort, ini.GetLongValue("IP", "port"));
     // Over the connection there is, the device introduces itself: a zero byte, its identity and four zeros.
     server.forgetRequests();
     controller.shortConnect();
@@ -114,6 +120,21 @@ TEST_F(LeavingForTheRoles, TheSlicedDownloadTellsTheServerThatThePlayerHasGoneOf
     EXPECT_EQ(MainController::getInstance()->getSceneIndex(), int32_t(GAMESTATE::SlicedDownload));
     EXPECT_FALSE(SocketController::canGetPackege);
     EXPECT_TRUE(runUntil([&] { return server.received(0x200A); }, 1));
+}
+
+TEST_F(LeavingForTheRoles, TheWayOutOfTheGameTellsTheServerAndOpensTheLoginEntry) {
+    server.forgetRequests();
+    LoginData& login = *MainController::loginData;
+    login.zoneId = 9;
+    LoginScene::FrameTag = LoginScene::Frame::RoleList;
+    MainController::getInstance()->goToLoginScreen();
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_TRUE(MainController::clearFlag);
+    EXPECT_EQ(LoginScene::FrameTag, LoginScene::Frame::Login);
+    EXPECT_EQ(login.zoneId, 0);
+    EXPECT_EQ(login.roleId, 0u);
+    EXPECT_TRUE(runUntil([&] { return server.received(0x2008); }, 1));
+    EXPECT_FALSE(server.received(0x200A));
 }
 
 TEST_F(LeavingForTheRoles, TheWayBackToTheServersGoesOffLineAndOpensNoLoginFrame) {

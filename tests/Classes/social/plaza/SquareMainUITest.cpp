@@ -6,6 +6,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextInputAreaUI.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquareFlowers.h"
@@ -135,6 +136,7 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     waitForReplies();
     EXPECT_EQ(textOf("tx0"), "Nobody of that name is in the plaza.");
     EXPECT_EQ(warningLine(), "Nobody of that name is in the plaza.");
+    EXPECT_EQ(SquareCacheData::getInstance()->name, "Mir") << "a refused search keeps nothing";
     EXPECT_THAT(names(), testing::ElementsAre("Mira")) << "the list keeps its window";
     tap("close");
 
@@ -164,12 +166,16 @@ TEST_F(Plaza, ASearchByCriteriaOpenedBeforeTheConfigurationStartsFromNone) {
     cache.sex = 1;
     cache.sexData.clear();
     server.forgetRequests();
+    server.stall(true);
     tap("b1");
     ASSERT_NE(findNode<SquarePlayerSearchFuzzy>(), nullptr);
     EXPECT_TRUE(server.received(0x7501));
+    EXPECT_TRUE(netWaitShown());
+    server.stall(false);
     waitForReplies();
     runFrames(2);
     ASSERT_TRUE(cache.dataCached()) << "the plaza reads the configuration";
+    EXPECT_FALSE(netWaitShown());
     EXPECT_FALSE(showsText("Male")) << "the criteria stay as they start";
     tap("sx1");
     ASSERT_TRUE(tapText("Male")) << "the menus offer the options once they have come";
@@ -189,11 +195,24 @@ TEST_F(Plaza, ACriterionsToggleComesUpAfterAPickAndARefusedSearchKeepsTheDialogA
     ASSERT_TRUE(tapText("Male"));
     runFrames(2);
     EXPECT_FALSE(dialog.isChecked("sx1")) << "a pick brings it up";
+    // So does a menu closed without a pick, when the dialog has the focus again.
+    tap("sx2");
+    ASSERT_TRUE(dialog.isChecked("sx2"));
+    ASSERT_NE(findNode<FunctionMenu>(), nullptr);
+    tap(engine::Point{4, 4});
+    runFrames(2);
+    EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
+    EXPECT_FALSE(dialog.isChecked("sx2"));
 
     server.replyTo(0x7505, test::Packet::refusal(0x7504, "Nobody in the plaza fits that."));
+    server.stall(true);
     tap("b4");
+    EXPECT_TRUE(netWaitShown());
+    server.stall(false);
     waitForReplies();
+    EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(warningLine(), "Nobody in the plaza fits that.");
+    EXPECT_EQ(warningColour(), 0xff0000u);
     EXPECT_EQ(findNode<SquarePlayerSearchFuzzy>(), fuzzy) << "the dialog stays for another try";
     EXPECT_EQ(cache.sex, 0) << "a refused search keeps nothing";
 }
@@ -240,6 +259,51 @@ TEST_F(Plaza, TheSearchesKeepOnlyWhatASuccessfulSearchUsed) {
     tap("button1");
     EXPECT_EQ(server.next(0x7506).body, fromHex("00000000 03 04 0300 e5908d 45"));
     waitForReplies();
+}
+
+TEST_F(Plaza, TheNameSearchAsksForANameAndHoldsItsMinimumOnlyWithTheConfiguration) {
+    tap("b2");
+    auto* exact = findNode<SquarePlayerSearchExact>();
+    ASSERT_NE(exact, nullptr);
+    EXPECT_EQ(textOf("bt"), "Find a player");
+    EXPECT_EQ(textOf("button1"), "Search");
+    EXPECT_EQ(textOf("tx"), "");
+    ASSERT_NE(exact->getInputNode(), nullptr);
+    EXPECT_EQ(exact->getInputNode()->getTextField()->getTextField()->getPlaceHolder(), "Type a plaza name");
+
+    tap("button1");
+    EXPECT_EQ(textOf("tx0"), "Type a plaza name");
+    EXPECT_FALSE(server.received(0x7506));
+    tap("close");
+    runFrames(2);
+
+    // Before the configuration has come, one letter is enough.
+    SquareCacheData::getInstance()->sexData.clear();
+    tap("b2");
+    tap("sr");
+    type("M");
+    server.stall(true);
+    tap("button1");
+    EXPECT_EQ(server.next(0x7506).body, fromHex("00000000 03 04 0100 4d 45"));
+    EXPECT_TRUE(netWaitShown());
+    server.stall(false);
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(Plaza, ACriteriaSearchWhoseConfigurationNeverComesOffersNoOptionsAndStaysOpen) {
+    SquareCacheData::getInstance()->sexData.clear();
+    server.replyTo(0x7501, std::vector<Packet>{});
+    tap("b1");
+    auto* fuzzy = findNode<SquarePlayerSearchFuzzy>();
+    ASSERT_NE(fuzzy, nullptr);
+    ASSERT_TRUE(netWaitShown());
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(findNode<SquarePlayerSearchFuzzy>(), fuzzy);
+    tap("sx1");
+    runFrames(2);
+    EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
 }
 
 TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
@@ -552,9 +616,9 @@ TEST_F(Plaza, TheNextRoleAsksForItsOwnConfigurationAndSeesItsOwnCard) {
     MainController::getInstance()->closeConnect();
     EXPECT_FALSE(cache.dataCached());
     EXPECT_FALSE(cache.isRegistered());
-    EXPECT_EQ(cache.name, "");
-    EXPECT_EQ(cache.sex, 0);
     EXPECT_EQ(cache.getUserInfo().name, "");
+    EXPECT_EQ(cache.name, "Mir") << "the last search's criteria stay for the process";
+    EXPECT_EQ(cache.sex, 1);
 
     // The role that enters next has a card of its own.
     server.with(
