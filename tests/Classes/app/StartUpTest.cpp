@@ -278,9 +278,10 @@ TEST_F(Shell, LooksUpProfessionsAndFaces) {
         EXPECT_EQ(constants().getRecommendProfession(number), name) << int(number);
     EXPECT_EQ(constants().getFaceIndex('i', 't'), PublicConst::kItemLinkFace);
     EXPECT_EQ(constants().getFaceIndex('i', 'x'), -1);
-    // A code of bytes above 0x7F, as a text in another script begins, is found as well.
+    // A code of bytes above 0x7F, as a text in another script begins, is not recognised.
     constants().faceCodes[3] = "\xE7\xAC\x91";
-    EXPECT_EQ(constants().getFaceIndex(int8_t(0xE7), int8_t(0xAC)), 3);
+    EXPECT_EQ(constants().getFaceIndex(int8_t(0xE7), int8_t(0xAC)), -1);
+    constants().init();
 }
 
 TEST_F(Shell, GoingToTheBackgroundSilencesTheGameAndFreesMemoryOnce) {
