@@ -2,6 +2,8 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
+#include "engine/platform/ShellClasses.h"
+#include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/file/FileControl.h"
 #include "quivanelab/fx/ParticleSystem.h"
 #include "tests/support/game/GameTest.h"
@@ -47,6 +49,17 @@ TEST_F(Settings, TheFileIsReadBackExceptForVolumesAndOptions) {
         restartWith(fromHex(file));
         EXPECT_EQ(savedFile(), fromHex(saved + noOptions)) << file;
     }
+    // What is read goes on to the sound and the particles: music off, effects of byte 2 off, quality 2.
+    sound().setIsBGMusic(true, false);
+    sound().setIsEFFECTMusic(true, false);
+    sound().setBGVolume(90);
+    qv::ParticleSystem::setEnableParticleSystem(true);
+    restartWith(fromHex(cases[1].first));
+    settings();
+    EXPECT_FALSE(sound().getIsBg());
+    EXPECT_FALSE(sound().getIsEff());
+    EXPECT_EQ(sound().getBGVolume(), 50);
+    EXPECT_FALSE(qv::ParticleSystem::isEnableParticleSystem());
 
     // Without the file, after one that turned everything off, the defaults come back: this device has no
     // compressed textures of the kind that allows the high quality.
@@ -85,6 +98,24 @@ TEST_F(Settings, AnImposedQualityMovesTheParticlesAndIsSavedButNotStored) {
     EXPECT_EQ(savedFile(), fromHex("01 3200 01 3200 01 01 01 02000000 00 00 00 01 0000000000000000"));
     user.ecFrameQualityOn = false;
     EXPECT_EQ(savedFile(), fromHex("01 3200 01 3200 01 01 01 00000000 00 00 00 01 0000000000000000"));
+}
+
+// The brightness is a share of what the device had when the settings were made, cut to a whole number.
+TEST_F(Settings, PowerSavingDimsFromTheBrightnessAtTheStart) {
+    const auto brightness = std::make_shared<int>(180);
+    host.shell().define(engine::shell::kQVHelper, "getScreenBrightness",
+                        [brightness] { return *brightness; });
+    host.shell().define(engine::shell::kQVHelper, "setScreenBrightness",
+                        [brightness](int level) { *brightness = level; });
+    GameSetData::deleteObject();
+    settings();
+    *brightness = 90;
+    settings().setEnergyByValue(0.5f);
+    EXPECT_EQ(*brightness, 90);
+    settings().setEnergyByValue(0.333f);
+    EXPECT_EQ(*brightness, 59);
+    settings().setEnergyByValue(1);
+    EXPECT_EQ(*brightness, 180);
 }
 
 TEST_F(Settings, SoundsFollowTheSwitchesAndPreferTheDownloadedCopy) {
