@@ -65,7 +65,9 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     // And it hides the debug line and the statistics whatever showed them.
     Director::instance().setDisplayDebugLine(true);
     Director::instance().setDisplayStats(true);
+    Director::instance().setAppType(0);
     launch();
+    EXPECT_EQ(Director::instance().getAppType(), 1);
     EXPECT_FALSE(Director::instance().isDisplayDebugLine());
     EXPECT_FALSE(Director::instance().isDisplayStats());
     EXPECT_EQ(constants().getSVN(), 4711);
