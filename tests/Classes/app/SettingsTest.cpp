@@ -85,6 +85,29 @@ TEST_F(Settings, ChangesAreSavedAndOnlyThePlayersOptionsAreSent) {
     EXPECT_FALSE(server.received(0x3419));
 }
 
+// Each of the server's switches goes out under its own kind, and its getter reads that one back.
+TEST_F(Settings, EachServerSwitchHasItsKind) {
+    using Setter = void (GameSetData::*)(bool, bool);
+    using Getter = bool (GameSetData::*)() const;
+    const std::tuple<Setter, Getter, uint8_t> options[] = {
+        {&GameSetData::setAutoDeleteEmail, &GameSetData::getAutoDeleteEmail, 1},
+        {&GameSetData::setDeleteEmai, &GameSetData::getDeleteEmail, 2},
+        {&GameSetData::setMysteryShop, &GameSetData::getMysteryShop, 3},
+        {&GameSetData::setDeleteGem, &GameSetData::getDeleteGem, 4},
+        {&GameSetData::setRefining, &GameSetData::getRefining, 5},
+        {&GameSetData::setSealSoul, &GameSetData::getSealSoul, 6},
+        {&GameSetData::setHeraldry, &GameSetData::getHeraldry, 7},
+        {&GameSetData::setLegion, &GameSetData::getLegion, 8},
+    };
+    for (const auto& [set, get, kind] : options) {
+        settings().setAllValue(1, 1, 1, 1, 1, 1, 1, 1);
+        (settings().*set)(false, true);
+        EXPECT_EQ(server.next(0x3419).body, (Bytes{kind, 0})) << int(kind);
+        for (const auto& [otherSet, otherGet, otherKind] : options)
+            EXPECT_EQ((settings().*otherGet)(), otherKind != kind) << int(kind) << " " << int(otherKind);
+    }
+}
+
 TEST_F(Settings, AnImposedQualityMovesTheParticlesAndIsSavedButNotStored) {
     auto& user = *MainController::userData;
     settings().setFrameQuality(GameSetData::kHighQuality, false);
