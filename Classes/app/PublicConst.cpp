@@ -125,7 +125,9 @@ std::string PublicConst::getRecommendProfession(uint8_t profession) const {
 int8_t PublicConst::getFaceIndex(int8_t first, int8_t second) const {
     for (size_t i = 0; i < faceCodes.size(); ++i) {
         const std::string& code = faceCodes[i];
-        if (!code.empty() && int8_t(code[0]) == first && int8_t(code[1]) == second)
+        // The typed bytes come signed and the code's unsigned, so a code that begins with a byte above 0x7F
+        // is never recognised.
+        if (!code.empty() && first == uint8_t(code[0]) && second == uint8_t(code[1]))
             return int8_t(i);
     }
     return -1;

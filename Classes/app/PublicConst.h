@@ -88,7 +88,8 @@ public:
 
     /// Empty for a number that is no profession.
     std::string getRecommendProfession(uint8_t profession) const;
-    /// The first entry of `faceCodes` that begins with these two bytes, or -1.
+    /// The first entry of `faceCodes` that begins with these two bytes, or -1. A code is found only by bytes
+    /// below 0x80.
     int8_t getFaceIndex(int8_t first, int8_t second) const;
     std::string getCountry(uint8_t nation) const;
 

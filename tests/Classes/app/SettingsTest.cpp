@@ -2,6 +2,8 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
+#include "engine/platform/ShellClasses.h"
+#include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/file/FileControl.h"
 #include "quivanelab/fx/ParticleSystem.h"
 #include "tests/support/game/GameTest.h"
@@ -47,6 +49,17 @@ TEST_F(Settings, TheFileIsReadBackExceptForVolumesAndOptions) {
         restartWith(fromHex(file));
         EXPECT_EQ(savedFile(), fromHex(saved + noOptions)) << file;
     }
+    // What is read goes on to the sound and the particles: music off, effects of byte 2 off, quality 2.
+    sound().setIsBGMusic(true, false);
+    sound().setIsEFFECTMusic(true, false);
+    sound().setBGVolume(90);
+    qv::ParticleSystem::setEnableParticleSystem(true);
+    restartWith(fromHex(cases[1].first));
+    settings();
+    EXPECT_FALSE(sound().getIsBg());
+    EXPECT_FALSE(sound().getIsEff());
+    EXPECT_EQ(sound().getBGVolume(), 50);
+    EXPECT_FALSE(qv::ParticleSystem::isEnableParticleSystem());
 
     // Without the file, after one that turned everything off, the defaults come back: this device has no
     // compressed textures of the kind that allows the high quality.
@@ -72,6 +85,29 @@ TEST_F(Settings, ChangesAreSavedAndOnlyThePlayersOptionsAreSent) {
     EXPECT_FALSE(server.received(0x3419));
 }
 
+// Each of the server's switches goes out under its own kind, and its getter reads that one back.
+TEST_F(Settings, EachServerSwitchHasItsKind) {
+    using Setter = void (GameSetData::*)(bool, bool);
+    using Getter = bool (GameSetData::*)() const;
+    const std::tuple<Setter, Getter, uint8_t> options[] = {
+        {&GameSetData::setAutoDeleteEmail, &GameSetData::getAutoDeleteEmail, 1},
+        {&GameSetData::setDeleteEmai, &GameSetData::getDeleteEmail, 2},
+        {&GameSetData::setMysteryShop, &GameSetData::getMysteryShop, 3},
+        {&GameSetData::setDeleteGem, &GameSetData::getDeleteGem, 4},
+        {&GameSetData::setRefining, &GameSetData::getRefining, 5},
+        {&GameSetData::setSealSoul, &GameSetData::getSealSoul, 6},
+        {&GameSetData::setHeraldry, &GameSetData::getHeraldry, 7},
+        {&GameSetData::setLegion, &GameSetData::getLegion, 8},
+    };
+    for (const auto& [set, get, kind] : options) {
+        settings().setAllValue(1, 1, 1, 1, 1, 1, 1, 1);
+        (settings().*set)(false, true);
+        EXPECT_EQ(server.next(0x3419).body, (Bytes{kind, 0})) << int(kind);
+        for (const auto& [otherSet, otherGet, otherKind] : options)
+            EXPECT_EQ((settings().*otherGet)(), otherKind != kind) << int(kind) << " " << int(otherKind);
+    }
+}
+
 TEST_F(Settings, AnImposedQualityMovesTheParticlesAndIsSavedButNotStored) {
     auto& user = *MainController::userData;
     settings().setFrameQuality(GameSetData::kHighQuality, false);
@@ -85,6 +121,24 @@ TEST_F(Settings, AnImposedQualityMovesTheParticlesAndIsSavedButNotStored) {
     EXPECT_EQ(savedFile(), fromHex("01 3200 01 3200 01 01 01 02000000 00 00 00 01 0000000000000000"));
     user.ecFrameQualityOn = false;
     EXPECT_EQ(savedFile(), fromHex("01 3200 01 3200 01 01 01 00000000 00 00 00 01 0000000000000000"));
+}
+
+// The brightness is a share of what the device had when the settings were made, cut to a whole number.
+TEST_F(Settings, PowerSavingDimsFromTheBrightnessAtTheStart) {
+    const auto brightness = std::make_shared<int>(180);
+    host.shell().define(engine::shell::kQVHelper, "getScreenBrightness",
+                        [brightness] { return *brightness; });
+    host.shell().define(engine::shell::kQVHelper, "setScreenBrightness",
+                        [brightness](int level) { *brightness = level; });
+    GameSetData::deleteObject();
+    settings();
+    *brightness = 90;
+    settings().setEnergyByValue(0.5f);
+    EXPECT_EQ(*brightness, 90);
+    settings().setEnergyByValue(0.333f);
+    EXPECT_EQ(*brightness, 59);
+    settings().setEnergyByValue(1);
+    EXPECT_EQ(*brightness, 180);
 }
 
 TEST_F(Settings, SoundsFollowTheSwitchesAndPreferTheDownloadedCopy) {

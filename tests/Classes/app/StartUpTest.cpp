@@ -65,7 +65,9 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     // And it hides the debug line and the statistics whatever showed them.
     Director::instance().setDisplayDebugLine(true);
     Director::instance().setDisplayStats(true);
+    Director::instance().setAppType(0);
     launch();
+    EXPECT_EQ(Director::instance().getAppType(), 1);
     EXPECT_FALSE(Director::instance().isDisplayDebugLine());
     EXPECT_FALSE(Director::instance().isDisplayStats());
     EXPECT_EQ(constants().getSVN(), 4711);
@@ -278,9 +280,10 @@ TEST_F(Shell, LooksUpProfessionsAndFaces) {
         EXPECT_EQ(constants().getRecommendProfession(number), name) << int(number);
     EXPECT_EQ(constants().getFaceIndex('i', 't'), PublicConst::kItemLinkFace);
     EXPECT_EQ(constants().getFaceIndex('i', 'x'), -1);
-    // A code of bytes above 0x7F, as a text in another script begins, is found as well.
+    // A code of bytes above 0x7F, as a text in another script begins, is not recognised.
     constants().faceCodes[3] = "\xE7\xAC\x91";
-    EXPECT_EQ(constants().getFaceIndex(int8_t(0xE7), int8_t(0xAC)), 3);
+    EXPECT_EQ(constants().getFaceIndex(int8_t(0xE7), int8_t(0xAC)), -1);
+    constants().init();
 }
 
 TEST_F(Shell, GoingToTheBackgroundSilencesTheGameAndFreesMemoryOnce) {
