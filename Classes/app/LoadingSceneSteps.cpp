@@ -162,9 +162,8 @@ void LoadingScene::loadSingleUserEquip() {
     player.addClothes(player.getEquipArray()[equip_slot::kClothes], false, false);
     player.addPants(player.getEquipArray()[equip_slot::kPants], false, false);
     player.addWeapon(uint16_t(prologueSetting({"procfg", qv::stringFormat("p{0%d}", user().pro)}, "anim")));
-    if (const auto horse =
-            uint16_t(prologueSetting({"user", "horse", user().nation == 1 ? "n1" : "n2"}, "horse")))
-        player.addHorse(horse, false, false);
+    if (const int32_t horse = prologueSetting({"user", "horse", user().nation == 1 ? "n1" : "n2"}, "horse"))
+        player.addHorse(uint16_t(horse), false, false);
 }
 
 void LoadingScene::loadOwnEquipment() {

@@ -2,6 +2,7 @@
 
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/TextParse.h"
+#include "quivanelab/file/LoadData.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -16,7 +17,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 } // namespace
 
 void LoadingScene::loadString() {
-    tips_ = readTips(TextParse::loadText(kTipsFile));
+    // The file as it stands: `readTips` skips its byte-order mark.
+    const qv::FileData file = qv::loadData(kTipsFile);
+    tips_ = readTips(TextParse::convertBytesToString(file.bytes().data(), file.bytes().size()));
 }
 
 LoadingScene::Tips LoadingScene::readTips(std::string_view text) {

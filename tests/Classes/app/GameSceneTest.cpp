@@ -14,6 +14,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/instance/hero/PKRobotManage.h"
+#include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -124,6 +125,7 @@ TEST_F(InGameScene, ARefusedMoveCheckIsToldBeforeTheNoticeOfALogOut) {
 }
 
 TEST_F(InGameScene, ALostConnectionTakesAwayTheScreensTheWaitAndTheBoxesBeforeItsOwn) {
+    MainController::userData->onHookActionStart(false);
     scene().showChatRoom(ChatRoomUI::kLocalArea);
     runFrames(1);
     ASSERT_FALSE(scene().getMenuManage()->menuEmpty());
@@ -135,6 +137,9 @@ TEST_F(InGameScene, ALostConnectionTakesAwayTheScreensTheWaitAndTheBoxesBeforeIt
     EXPECT_EQ(question->getParent(), nullptr);
     EXPECT_EQ(SocketController::getCloseResult(), SocketController::kNothingToReport);
     EXPECT_TRUE(showsText("has closed"));
+    // Auto-fight ends without a word to a server that is gone.
+    EXPECT_FALSE(MainController::userData->isOnHook());
+    EXPECT_FALSE(server.received(0x5910));
 }
 
 TEST_F(InGameScene, TheMainMenuReplacesWhatIsOpenAndThePrologueHasOnlyTheSettings) {
@@ -147,8 +152,11 @@ TEST_F(InGameScene, TheMainMenuReplacesWhatIsOpenAndThePrologueHasOnlyTheSetting
     EXPECT_TRUE(question->getIsClosed());
     ASSERT_NE(MainMenuUI::getInstance(), nullptr);
     EXPECT_EQ(scene().getMenuManage()->getController(), MainMenuUI::getInstance());
-    scene().getMenuManage()->closeMenu();
+    // The portrait again closes it.
+    scene().showGameMenu();
     runFor(1);
+    EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
+    EXPECT_TRUE(scene().getMenuManage()->menuEmpty());
 
     MainController::userData->setSingleMode(true);
     scene().showGameMenu();
@@ -158,10 +166,15 @@ TEST_F(InGameScene, TheMainMenuReplacesWhatIsOpenAndThePrologueHasOnlyTheSetting
     MainController::userData->setSingleMode(false);
 }
 
-TEST_F(InGameScene, ThePrologueIgnoresALostConnection) {
+TEST_F(InGameScene, ThePrologueIgnoresALostConnectionButTheArenasFightAgainEnds) {
     MainController::userData->setSingleMode(true);
+    PvpArenaManage::setBattleAgain(true);
     loseConnection(SocketController::kReadFailed);
     EXPECT_EQ(findNode<PopUpUI>(), nullptr);
+    EXPECT_EQ(SocketController::getCloseResult(), SocketController::kReadFailed) << "left as it came";
+    EXPECT_FALSE(PvpArenaManage::battleAgainState());
+    SocketController::setCloseResult(SocketController::kConnected);
+    MainController::userData->setSingleMode(false);
 }
 
 TEST_F(InGameScene, AFastReconnectGoesThroughSwitchAndValidation) {

@@ -241,11 +241,17 @@ TEST_F(Preloading, TheRolesOwnLooksComeFirstAndTheDefaultsFillTheRest) {
     user().equipLook[equip_slot::kFashionHair] = 77;
     user().equipLook[equip_slot::kFashionClothes] = 78;
     user().equipLook[equip_slot::kWeapon] = 80;
+    user().equipLook[equip_slot::kFace] = 81;
+    user().equipLook[equip_slot::kBack] = 82;
+    user().horse = 83;
     auto preloader = loader();
     preloader->runStage(70);
     EXPECT_EQ(asked(3077), 1u);
     EXPECT_EQ(asked(1078), 1u);
     EXPECT_EQ(asked(4080), 1u);
+    EXPECT_EQ(asked(6081), 1u) << "the face";
+    EXPECT_EQ(asked(7082), 1u) << "the back";
+    EXPECT_GT(asked(8083), 0u) << "the mount";
     // The trousers that the role does not wear are its profession's own.
     EXPECT_EQ(asked(2000 + ownTrousers), 1u);
     EXPECT_EQ(asked(2000), 0u);

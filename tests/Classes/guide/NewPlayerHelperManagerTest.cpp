@@ -360,6 +360,30 @@ TEST_F(GuideManager, LevelUpGuidesStartWaitOrReplaceAfterTheRunningGuide) {
     EXPECT_FALSE(level->isClosing()) << "its own script again";
 }
 
+TEST_F(GuideManager, TheBackKeyLeavesAnEnabledGuideAloneAndOtherwiseEndsItWithTheScreens) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    ASSERT_TRUE(H::initInstance("skippable.ini", 1));
+    engine::Ref<H> guide = running();
+    MenuManage& screens = *GameScene::getInstance()->getMenuManage();
+    GameScene::getInstance()->showGameMenu();
+    runFrames(2);
+    ASSERT_FALSE(screens.menuEmpty());
+
+    guide->setEnable(true);
+    pressBack();
+    runFrames(2);
+    EXPECT_FALSE(screens.menuEmpty());
+    EXPECT_FALSE(guide->isClosing());
+
+    guide->setEnable(false);
+    pressBack();
+    runFrames(2);
+    EXPECT_TRUE(screens.menuEmpty());
+    finish(guide);
+}
+
 TEST_F(GuideManager, TheSkipButtonAsksBeforeItEndsTheGuideAndTheQueuedOneFollows) {
     engine::Ref<H> mission = running();
     mission->setClose(false);
