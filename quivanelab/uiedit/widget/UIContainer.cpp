@@ -120,7 +120,13 @@ void UIContainer::setMoveType(MoveType type, int priority) {
     moveType_ = type;
     if (type == MoveType::None)
         return;
-    setEnable(true, priority);
+    if (type == MoveType::Click) {
+        // A click target takes the touch from what lies beneath it; the touch system ignores both figures.
+        constexpr int kBelowScrollers = -130;
+        constexpr int kClickPriority = -128;
+        return setEnable(true, priority == kBelowScrollers ? kClickPriority : priority, true);
+    }
+    setEnable(true, priority, false);
     if (isDragType()) {
         scissor_ = true;
         moveState();
