@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
@@ -1203,6 +1204,78 @@ TEST_F(Login, ARedrawFindsTheEntrysPartsAsThePanelNamesThem) {
     const auto* picture = dynamic_cast<const engine::Sprite*>(box->getChildren()[0]);
     ASSERT_TRUE(picture);
     EXPECT_THAT(picture->getTexture()->getPath(), testing::EndsWith("area_1/sv2.png"));
+}
+
+// Each redraw starts from marks all shown, so that a mark the entry does not have must be hidden by it.
+TEST_F(Login, AnEntryShowsItsOwnMarksAndItsLastRoleByGenderAndRace) {
+    constexpr int kListServersOperation = 101;
+    const struct {
+        int work, show, level, profession, race, gender;
+        const char* mark;     // the one work-state mark shown
+        const char* showMark; // the one show-state mark shown, if any
+        const char* portrait;
+    } cases[] = {
+        {1, 1, 12, 1, 1, 1, "liuchang", "new", "zjm59.png"},
+        {2, 2, 30, 11, 2, 1, "yongji", "jian", "zjm56.png"},
+        {3, 0, 5, 21, 1, 0, "baoman", nullptr, "zjm58.png"},
+        {3, 0, 7, 31, 2, 0, "baoman", nullptr, "zjm57.png"},
+    };
+    start(kOverHttp);
+    accounts.replyTo(kLogInOperation, {{"status", "1"}});
+    logIn();
+    ASSERT_TRUE(shows(LoginScene::kRecommendedServers));
+    int round = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.portrait);
+        const std::string record = "1,0,2,2," + std::to_string(each.work) + "," + std::to_string(each.show) +
+                                   ",2,0,127.0.0.1,1,0," + std::to_string(each.level) + "," +
+                                   std::to_string(each.profession) + "," + std::to_string(each.race) + "," +
+                                   std::to_string(each.gender) + ",1,Server" + std::to_string(round++);
+        if (round > 1) {
+            const LayoutView before(find("nk5")->node->getChildren()[1]);
+            for (const char* mark : {"liuchang", "yongji", "baoman", "new", "jian"})
+                before.setVisible(mark, true);
+        }
+        accounts.replyTo(kListServersOperation, {{"status", "1"}, {"recom", record}});
+        runFor(11);
+        ASSERT_TRUE(isShown("nk5"));
+        const LayoutView open(find("nk5")->node->getChildren()[1]);
+        ASSERT_TRUE(open.root()->isVisible());
+        for (const char* mark : {"liuchang", "yongji", "baoman"})
+            EXPECT_EQ(open.isVisible(mark), std::string_view(mark) == each.mark) << mark;
+        for (const char* mark : {"new", "jian"})
+            EXPECT_EQ(open.isVisible(mark), each.showMark && std::string_view(mark) == each.showMark) << mark;
+
+        engine::Node* frame = open.get("jiaose");
+        ASSERT_TRUE(frame);
+        EXPECT_FALSE(frame->isVisible());
+        engine::Node& parent = *frame->getParent();
+        const auto* portrait = dynamic_cast<const engine::Sprite*>(parent.getChildByTag(4096));
+        ASSERT_TRUE(portrait);
+        EXPECT_THAT(portrait->getTexture()->getPath(), testing::EndsWith(each.portrait));
+        const engine::Size size = frame->getContentSize();
+        EXPECT_FLOAT_EQ(portrait->getScaleX(), size.width / portrait->getContentSize().width);
+        EXPECT_FLOAT_EQ(portrait->getScaleY(), -size.height / portrait->getContentSize().height);
+        EXPECT_EQ(portrait->getAnchorPoint(), engine::Point(0, 1));
+        EXPECT_EQ(portrait->getPosition(), frame->getPosition() + engine::Point(-5, -15));
+
+        const auto* level = dynamic_cast<const engine::LabelTTF*>(parent.getChildByTag(4097));
+        const auto* profession = dynamic_cast<const engine::LabelTTF*>(parent.getChildByTag(4098));
+        ASSERT_TRUE(level && profession);
+        EXPECT_EQ(level->getString(), "Lv. " + std::to_string(each.level));
+        EXPECT_EQ(level->getColor().rgb(), 0x00FF00u);
+        EXPECT_EQ(level->getPosition(),
+                  portrait->getPosition() + engine::Point(size.width / 2, size.height + 4));
+        EXPECT_EQ(profession->getString(), text(TextId{TextFile::Attribute, each.profession}));
+        EXPECT_EQ(profession->getColor().rgb(), 0x00FFFFu);
+        EXPECT_EQ(profession->getPosition(),
+                  level->getPosition() + engine::Point(1, level->getContentSize().height));
+        for (const auto* label : {level, profession}) {
+            EXPECT_EQ(label->getFontName(), "song");
+            EXPECT_FLOAT_EQ(label->getFontSize(), 12);
+            EXPECT_LT(label->getScaleY(), 0) << "upright in the flipped panel";
+        }
+    }
 }
 
 TEST_F(Login, OnlyTheFirstTwoRecommendedRecordsAreOfferedEachInItsPlace) {
