@@ -26,6 +26,7 @@
 #include "engine/texture/Texture2D.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/file/FileSystemStream.h"
+#include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
@@ -518,7 +519,7 @@ TEST_F(Login, AFailedValidationStillAsksForTheRoles) {
     EXPECT_EQ(server.next(0x2002).type, 0x2002);
 }
 
-TEST_F(Login, AMapEntryWithoutItsPackagesOffersTheirDownloadInsteadOfLoading) {
+TEST_F(Login, AMapEntryWithoutItsPackagesOffersTheirDownloadAndTheLayerThatGoesForItDropsItsClouds) {
     start(kOverSocket);
     logIn();
     waitForReplies();
@@ -533,8 +534,21 @@ TEST_F(Login, AMapEntryWithoutItsPackagesOffersTheirDownloadInsteadOfLoading) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), MainController::userData->getSlicedDownTip());
     EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    // Held here as well, so that no sweep of unused textures takes them: only the layer's own end does.
+    engine::TextureCache& cache = *qv::UITextureCache::sharedTextureCache();
+    std::vector<engine::Ref<engine::Texture2D>> clouds;
+    for (const char* cloud : {"maininterface/cloud0.png", "maininterface/cloud1.png",
+                              "maininterface/cloud2.png", "maininterface/cloud3.png"}) {
+        engine::Texture2D* texture = cache.textureForKey(cloud);
+        ASSERT_TRUE(texture) << cloud;
+        clouds.emplace_back(texture);
+    }
     confirm();
     EXPECT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::SlicedDownload; }));
+    runFrames(2);
+    ASSERT_EQ(LoginScene::getInstance(), nullptr);
+    for (const engine::Ref<engine::Texture2D>& cloud : clouds)
+        EXPECT_EQ(cache.textureForKey(cloud->getPath()), nullptr) << cloud->getPath() << " stays cached";
 }
 
 TEST_F(Login, TheTaiwanPublisherHearsOfTheServerByItsChannelsNumber) {
@@ -1574,6 +1588,38 @@ TEST_F(Login, EachEditionChecksTheAccountByItsOwnRuleAndShowsItsLogo) {
         fill("input2", "secret1");
         EXPECT_EQ(!textOf("tt3").empty(), edition.marked);
         EXPECT_EQ(isShown("button4"), edition.secondButton);
+    }
+}
+
+// Without a saved account the own edition opens at the login menu; these editions open at the account entry,
+// and the Vietnamese one hides its SDK's floating icon.
+TEST_F(Login, SomeEditionsOpenAtTheAccountEntryWithoutTheMenu) {
+    std::vector<int> vietnamIcon;
+    host.shell().define(Sdk_vn::kClass, "showIcon", [&](int shown) { vietnamIcon.push_back(shown); });
+    constexpr int kTaiwanAppid = 29;
+    constexpr int kIndonesiaAppid = 70;
+    const struct {
+        const char* name;
+        int appid;
+        int16_t channel;
+        bool atEntry;
+    } editions[] = {
+        {"own", 0, 0, false},
+        {"Japan", kTaiwanAppid, 1180, true},
+        {"Korea", kTaiwanAppid, 1170, true},
+        {"Thailand", kTaiwanAppid, 1286, true},
+        {"Vietnam", 0, 1288, true},
+        {"Indonesia", kIndonesiaAppid, 1450, true},
+    };
+    for (const auto& edition : editions) {
+        SCOPED_TRACE(edition.name);
+        PublicConst::getInstance()->setAppid(edition.appid);
+        vietnamIcon.clear();
+        start(kOverHttp, edition.channel);
+        runFrames(1);
+        EXPECT_EQ(LoginScene::isShown(LoginScene::kLoginMenu), !edition.atEntry);
+        EXPECT_EQ(LoginScene::isShown(LoginScene::kAccountEntry), edition.atEntry);
+        EXPECT_EQ(vietnamIcon, edition.channel == 1288 ? std::vector<int>{0} : std::vector<int>{});
     }
 }
 
