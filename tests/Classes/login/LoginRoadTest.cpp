@@ -7,6 +7,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
@@ -755,6 +756,14 @@ TEST_F(Login, TheBackKeyAsksInABoxAboveTheScreensWhoseCancelEndsTheNetWait) {
     EXPECT_EQ(holder->getZOrder(), 21);
     EXPECT_EQ(holder->getScaleY(), -1);
     EXPECT_EQ(holder->getPosition(), engine::Point(0, engine::Director::instance().getWinSize().height));
+    // The message line below it, whose warnings stand at their own height.
+    const TopMessage* overlay = LoginScene::getInstance()->getTopMessage();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getParent(), LoginScene::getInstance());
+    EXPECT_EQ(overlay->getZOrder(), 20);
+    EXPECT_EQ(overlay->getScaleY(), -1);
+    EXPECT_EQ(overlay->getPosition(), holder->getPosition());
+    EXPECT_EQ(overlay->getDrawWarningY(), 123);
     cancel();
     runFrames(2);
     EXPECT_FALSE(netWaitShown());
