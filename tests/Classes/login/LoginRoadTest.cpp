@@ -2,10 +2,12 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
@@ -25,6 +27,7 @@
 #include "engine/texture/Texture2D.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/file/FileSystemStream.h"
+#include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
@@ -517,7 +520,7 @@ TEST_F(Login, AFailedValidationStillAsksForTheRoles) {
     EXPECT_EQ(server.next(0x2002).type, 0x2002);
 }
 
-TEST_F(Login, AMapEntryWithoutItsPackagesOffersTheirDownloadInsteadOfLoading) {
+TEST_F(Login, AMapEntryWithoutItsPackagesOffersTheirDownloadAndTheLayerThatGoesForItDropsItsClouds) {
     start(kOverSocket);
     logIn();
     waitForReplies();
@@ -532,8 +535,21 @@ TEST_F(Login, AMapEntryWithoutItsPackagesOffersTheirDownloadInsteadOfLoading) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), MainController::userData->getSlicedDownTip());
     EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    // Held here as well, so that no sweep of unused textures takes them: only the layer's own end does.
+    engine::TextureCache& cache = *qv::UITextureCache::sharedTextureCache();
+    std::vector<engine::Ref<engine::Texture2D>> clouds;
+    for (const char* cloud : {"maininterface/cloud0.png", "maininterface/cloud1.png",
+                              "maininterface/cloud2.png", "maininterface/cloud3.png"}) {
+        engine::Texture2D* texture = cache.textureForKey(cloud);
+        ASSERT_TRUE(texture) << cloud;
+        clouds.emplace_back(texture);
+    }
     confirm();
     EXPECT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::SlicedDownload; }));
+    runFrames(2);
+    ASSERT_EQ(LoginScene::getInstance(), nullptr);
+    for (const engine::Ref<engine::Texture2D>& cloud : clouds)
+        EXPECT_EQ(cache.textureForKey(cloud->getPath()), nullptr) << cloud->getPath() << " stays cached";
 }
 
 TEST_F(Login, TheTaiwanPublisherHearsOfTheServerByItsChannelsNumber) {
@@ -740,6 +756,14 @@ TEST_F(Login, TheBackKeyAsksInABoxAboveTheScreensWhoseCancelEndsTheNetWait) {
     EXPECT_EQ(holder->getZOrder(), 21);
     EXPECT_EQ(holder->getScaleY(), -1);
     EXPECT_EQ(holder->getPosition(), engine::Point(0, engine::Director::instance().getWinSize().height));
+    // The message line below it, whose warnings stand at their own height.
+    const TopMessage* overlay = LoginScene::getInstance()->getTopMessage();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getParent(), LoginScene::getInstance());
+    EXPECT_EQ(overlay->getZOrder(), 20);
+    EXPECT_EQ(overlay->getScaleY(), -1);
+    EXPECT_EQ(overlay->getPosition(), holder->getPosition());
+    EXPECT_EQ(overlay->getDrawWarningY(), 123);
     cancel();
     runFrames(2);
     EXPECT_FALSE(netWaitShown());
@@ -1205,6 +1229,78 @@ TEST_F(Login, ARedrawFindsTheEntrysPartsAsThePanelNamesThem) {
     EXPECT_THAT(picture->getTexture()->getPath(), testing::EndsWith("area_1/sv2.png"));
 }
 
+// Each redraw starts from marks all shown, so that a mark the entry does not have must be hidden by it.
+TEST_F(Login, AnEntryShowsItsOwnMarksAndItsLastRoleByGenderAndRace) {
+    constexpr int kListServersOperation = 101;
+    const struct {
+        int work, show, level, profession, race, gender;
+        const char* mark;     // the one work-state mark shown
+        const char* showMark; // the one show-state mark shown, if any
+        const char* portrait;
+    } cases[] = {
+        {1, 1, 12, 1, 1, 1, "liuchang", "new", "zjm59.png"},
+        {2, 2, 30, 11, 2, 1, "yongji", "jian", "zjm56.png"},
+        {3, 0, 5, 21, 1, 0, "baoman", nullptr, "zjm58.png"},
+        {3, 0, 7, 31, 2, 0, "baoman", nullptr, "zjm57.png"},
+    };
+    start(kOverHttp);
+    accounts.replyTo(kLogInOperation, {{"status", "1"}});
+    logIn();
+    ASSERT_TRUE(shows(LoginScene::kRecommendedServers));
+    int round = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.portrait);
+        const std::string record = "1,0,2,2," + std::to_string(each.work) + "," + std::to_string(each.show) +
+                                   ",2,0,127.0.0.1,1,0," + std::to_string(each.level) + "," +
+                                   std::to_string(each.profession) + "," + std::to_string(each.race) + "," +
+                                   std::to_string(each.gender) + ",1,Server" + std::to_string(round++);
+        if (round > 1) {
+            const LayoutView before(find("nk5")->node->getChildren()[1]);
+            for (const char* mark : {"liuchang", "yongji", "baoman", "new", "jian"})
+                before.setVisible(mark, true);
+        }
+        accounts.replyTo(kListServersOperation, {{"status", "1"}, {"recom", record}});
+        runFor(11);
+        ASSERT_TRUE(isShown("nk5"));
+        const LayoutView open(find("nk5")->node->getChildren()[1]);
+        ASSERT_TRUE(open.root()->isVisible());
+        for (const char* mark : {"liuchang", "yongji", "baoman"})
+            EXPECT_EQ(open.isVisible(mark), std::string_view(mark) == each.mark) << mark;
+        for (const char* mark : {"new", "jian"})
+            EXPECT_EQ(open.isVisible(mark), each.showMark && std::string_view(mark) == each.showMark) << mark;
+
+        engine::Node* frame = open.get("jiaose");
+        ASSERT_TRUE(frame);
+        EXPECT_FALSE(frame->isVisible());
+        engine::Node& parent = *frame->getParent();
+        const auto* portrait = dynamic_cast<const engine::Sprite*>(parent.getChildByTag(4096));
+        ASSERT_TRUE(portrait);
+        EXPECT_THAT(portrait->getTexture()->getPath(), testing::EndsWith(each.portrait));
+        const engine::Size size = frame->getContentSize();
+        EXPECT_FLOAT_EQ(portrait->getScaleX(), size.width / portrait->getContentSize().width);
+        EXPECT_FLOAT_EQ(portrait->getScaleY(), -size.height / portrait->getContentSize().height);
+        EXPECT_EQ(portrait->getAnchorPoint(), engine::Point(0, 1));
+        EXPECT_EQ(portrait->getPosition(), frame->getPosition() + engine::Point(-5, -15));
+
+        const auto* level = dynamic_cast<const engine::LabelTTF*>(parent.getChildByTag(4097));
+        const auto* profession = dynamic_cast<const engine::LabelTTF*>(parent.getChildByTag(4098));
+        ASSERT_TRUE(level && profession);
+        EXPECT_EQ(level->getString(), "Lv. " + std::to_string(each.level));
+        EXPECT_EQ(level->getColor().rgb(), 0x00FF00u);
+        EXPECT_EQ(level->getPosition(),
+                  portrait->getPosition() + engine::Point(size.width / 2, size.height + 4));
+        EXPECT_EQ(profession->getString(), text(TextId{TextFile::Attribute, each.profession}));
+        EXPECT_EQ(profession->getColor().rgb(), 0x00FFFFu);
+        EXPECT_EQ(profession->getPosition(),
+                  level->getPosition() + engine::Point(1, level->getContentSize().height));
+        for (const auto* label : {level, profession}) {
+            EXPECT_EQ(label->getFontName(), "song");
+            EXPECT_FLOAT_EQ(label->getFontSize(), 12);
+            EXPECT_LT(label->getScaleY(), 0) << "upright in the flipped panel";
+        }
+    }
+}
+
 TEST_F(Login, OnlyTheFirstTwoRecommendedRecordsAreOfferedEachInItsPlace) {
     const auto record = [this](int server, int recommended, const std::string& name) {
         const std::string id = std::to_string(server);
@@ -1501,6 +1597,38 @@ TEST_F(Login, EachEditionChecksTheAccountByItsOwnRuleAndShowsItsLogo) {
         fill("input2", "secret1");
         EXPECT_EQ(!textOf("tt3").empty(), edition.marked);
         EXPECT_EQ(isShown("button4"), edition.secondButton);
+    }
+}
+
+// Without a saved account the own edition opens at the login menu; these editions open at the account entry,
+// and the Vietnamese one hides its SDK's floating icon.
+TEST_F(Login, SomeEditionsOpenAtTheAccountEntryWithoutTheMenu) {
+    std::vector<int> vietnamIcon;
+    host.shell().define(Sdk_vn::kClass, "showIcon", [&](int shown) { vietnamIcon.push_back(shown); });
+    constexpr int kTaiwanAppid = 29;
+    constexpr int kIndonesiaAppid = 70;
+    const struct {
+        const char* name;
+        int appid;
+        int16_t channel;
+        bool atEntry;
+    } editions[] = {
+        {"own", 0, 0, false},
+        {"Japan", kTaiwanAppid, 1180, true},
+        {"Korea", kTaiwanAppid, 1170, true},
+        {"Thailand", kTaiwanAppid, 1286, true},
+        {"Vietnam", 0, 1288, true},
+        {"Indonesia", kIndonesiaAppid, 1450, true},
+    };
+    for (const auto& edition : editions) {
+        SCOPED_TRACE(edition.name);
+        PublicConst::getInstance()->setAppid(edition.appid);
+        vietnamIcon.clear();
+        start(kOverHttp, edition.channel);
+        runFrames(1);
+        EXPECT_EQ(LoginScene::isShown(LoginScene::kLoginMenu), !edition.atEntry);
+        EXPECT_EQ(LoginScene::isShown(LoginScene::kAccountEntry), edition.atEntry);
+        EXPECT_EQ(vietnamIcon, edition.channel == 1288 ? std::vector<int>{0} : std::vector<int>{});
     }
 }
 
