@@ -426,7 +426,7 @@ void NHttpClient::tryToProgress(const char* url, double total, double now) {
     const std::lock_guard calls(callMutex_);
     const NHttpRequest* request = running_;
     if (request && request->getListener() && !cancelled_)
-        request->getListener()->httpProgress(url, total, now);
+        request->getListener()->httpProgress(const_cast<char*>(url), total, now);
 }
 
 void NHttpClient::tryToComplete(NHttpResponse& response) {
@@ -450,7 +450,7 @@ void NHttpClient::tryToComplete(NHttpResponse& response) {
     if (std::exchange(cancelled_, false) || quit_)
         return;
     if (NHttpListener* listener = request.getListener())
-        listener->httpComplete(response);
+        listener->httpComplete(&response);
     else
         pushReponse(response);
 }
@@ -467,8 +467,10 @@ void NHttpClient::send_requestMyIp(const char* url) {
     send(std::move(request));
 }
 
-std::string NHttpClient::convertResponseToIpFromVerifyIp(const NHttpResponse& response) {
-    const std::string& body = response.getResponseData();
+std::string NHttpClient::convertResponseToIpFromVerifyIp(const NHttpResponse* response) {
+    if (!response)
+        return {};
+    const std::string& body = response->getResponseData();
     const size_t open = body.find('[');
     if (open == std::string::npos)
         return {};

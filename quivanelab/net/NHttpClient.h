@@ -67,7 +67,7 @@ public:
     void send_requestMyIp(const char* url);
 
     /// The "[1.2.3.4]" of that answer without its brackets; an empty text when it has none.
-    static std::string convertResponseToIpFromVerifyIp(const NHttpResponse& response);
+    static std::string convertResponseToIpFromVerifyIp(const NHttpResponse* response);
 
 private:
     NHttpClient() = default;

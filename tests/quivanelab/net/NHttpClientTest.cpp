@@ -22,14 +22,14 @@ class Inbox : public NHttpListener {
 public:
     virtual ~Inbox() { NHttpClient::cancelRequests(this); }
 
-    void httpComplete(NHttpResponse& response) override {
+    void httpComplete(NHttpResponse* response) override {
         const std::lock_guard lock(mutex_);
-        responses_.emplace_back(&response);
+        responses_.emplace_back(response);
     }
 
-    void httpProgress(const char* url, double total, double now) override {
+    void httpProgress(void* data, double total, double now) override {
         const std::lock_guard lock(mutex_);
-        lastProgress = {url, total, now};
+        lastProgress = {static_cast<const char*>(data), total, now};
     }
 
     struct Progress {
@@ -201,8 +201,9 @@ TEST(NHttpClient, TakesTheAddressBetweenTheFirstBracketsOfAnAnswer) {
     for (const auto& [body, address] : cases) {
         NHttpResponse response(std::make_unique<NHttpRequest>());
         response.getResponseData() = body;
-        EXPECT_EQ(NHttpClient::convertResponseToIpFromVerifyIp(response), address) << body;
+        EXPECT_EQ(NHttpClient::convertResponseToIpFromVerifyIp(&response), address) << body;
     }
+    EXPECT_EQ(NHttpClient::convertResponseToIpFromVerifyIp(nullptr), "");
 }
 
 TEST_F(NHttpClientTest, AHeaderProbeSucceedsWithoutTheBodyItAnnounces) {
