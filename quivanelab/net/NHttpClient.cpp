@@ -181,10 +181,9 @@ bool NHttpClient::lazyInit() {
     return true;
 }
 
-/// Requests that a worker left behind keep their posts.
 bool NHttpClient::initSemphore() {
     auto* signal = new (std::nothrow) sem_t;
-    if (signal && sem_init(signal, 0, static_cast<unsigned>(requests_.size())) == 0) {
+    if (signal && sem_init(signal, 0, 0) == 0) {
         requestSignal_.reset(signal);
         return true;
     }
