@@ -34,6 +34,7 @@ public:
     void write(NetPackage& package) const override;
 
     UnitId npcId;
+    uint8_t remoteShop = 0; ///< 1 for the shop that the bag opens; it is not sent.
 };
 
 /// An NPC's goods, a container for each page. The kind of trade follows in the body.

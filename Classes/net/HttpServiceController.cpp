@@ -250,14 +250,14 @@ AccountSend HttpServiceController::sendRequest(AccountRequest id, std::string_vi
     return AccountSend::Sent;
 }
 
-void HttpServiceController::httpComplete(qv::NHttpResponse& response) {
-    const auto id = static_cast<AccountRequest>(response.getHttpRequest()->getUserData());
+void HttpServiceController::httpComplete(qv::NHttpResponse* response) {
+    const auto id = static_cast<AccountRequest>(response->getHttpRequest()->getUserData());
     engine::log("HttpServiceController Complete: %d", static_cast<int>(id));
-    if (!response.isSucceed())
+    if (!response->isSucceed())
         return;
     auto reply = std::make_unique<HttpResponsetPacket>();
     reply->type = id;
-    reply->data = "<root>" + response.getResponseData() + "</root>";
+    reply->data = "<root>" + response->getResponseData() + "</root>";
     const std::lock_guard lock(replyMutex_);
     replies_.push_back(std::move(reply));
 }

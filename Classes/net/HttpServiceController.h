@@ -92,9 +92,9 @@ public:
     /// Gives `packet` to the listeners of its request id.
     void checkPackages(const HttpResponsetPacket& packet);
 
-    void httpComplete(qv::NHttpResponse& response) override;
+    void httpComplete(qv::NHttpResponse* response) override;
     /// The service's replies are small, so their progress is of no interest.
-    void httpProgress(const char* /*url*/, double /*total*/, double /*now*/) override {}
+    void httpProgress(void* /*url*/, double /*total*/, double /*now*/) override {}
 
 private:
     class Form;

@@ -99,8 +99,8 @@ void RechargeVnHttp::post(const std::function<void(qv::NHttpRequest&)>& writeBod
     qv::NHttpClient::getInstance()->send(std::move(request));
 }
 
-void RechargeVnHttp::httpComplete(qv::NHttpResponse& response) {
-    failed_ = !answered(response);
+void RechargeVnHttp::httpComplete(qv::NHttpResponse* response) {
+    failed_ = !answered(*response);
     completed_ = true;
 }
 

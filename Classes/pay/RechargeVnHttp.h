@@ -64,9 +64,9 @@ public:
                                        std::string_view signature) const;
     void requestWriteIosInAppPurchase(qv::NHttpRequest& request, std::string_view transaction) const;
 
-    void httpComplete(qv::NHttpResponse& response) override;
+    void httpComplete(qv::NHttpResponse* response) override;
     /// A post to the gateway is a few fields, so its progress is of no interest.
-    void httpProgress(const char* /*url*/, double /*total*/, double /*now*/) override {}
+    void httpProgress(void* /*url*/, double /*total*/, double /*now*/) override {}
 
     virtual ~RechargeVnHttp() = default;
 

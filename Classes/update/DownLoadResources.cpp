@@ -150,10 +150,10 @@ void DownLoadResources::sendListRequest() {
     client->send(std::move(request));
 }
 
-void DownLoadResources::httpComplete(qv::NHttpResponse& response) {
+void DownLoadResources::httpComplete(qv::NHttpResponse* response) {
     if (getDownLoadEvent() != kDownloadResListRequested)
         return PackageDownloader::httpComplete(response);
-    if (response.isSucceed())
+    if (response->isSucceed())
         listState_ = ListState::Arrived;
     else
         sendListRequest();

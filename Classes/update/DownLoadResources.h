@@ -52,7 +52,7 @@ public:
     /// There is nothing to ask: the copy moves the event on by itself.
     bool isCopyAssFinish() const { return false; }
 
-    void httpComplete(qv::NHttpResponse& response) override;
+    void httpComplete(qv::NHttpResponse* response) override;
     void run(const std::string& name) override;
 
     /// The bundled packages do not fit, and the copy has not been started.

@@ -60,10 +60,18 @@ static_assert(int(FormOption::CopyName) == CURLFORM_COPYNAME &&
               int(FormOption::ContentHeader) == CURLFORM_CONTENTHEADER &&
               int(FormOption::FileName) == CURLFORM_FILENAME && int(FormOption::Stream) == CURLFORM_STREAM);
 
-/// Every group goes to libcurl as one array of options, whatever its size: a group of one, two or four
-/// values, which could be given to `curl_formadd` one by one, means the same as an array. Each value goes in
-/// by what its option takes, lengths included: a pointer to contents without their length would be read up
-/// to a terminator that binary contents need not have.
+/// Whether a group is one of the shapes that go to `curl_formadd` value by value: an array of its own, a
+/// name and its contents, or a file from memory (name, file name, data, length). In any other group an
+/// array is left out.
+bool takesArrays(const NHttpRequest::FormGroup& group) {
+    return (group.size() == 1 && group[0].option == FormOption::Array) || group.size() == 2 ||
+           (group.size() == 4 && group[1].option == FormOption::Buffer);
+}
+
+/// Every group goes to libcurl as one array of options, whatever its shape: a group that could be given to
+/// `curl_formadd` value by value means the same as an array. Each value goes in by what its option takes,
+/// lengths included: a pointer to contents without their length would be read up to a terminator that
+/// binary contents need not have.
 void appendOption(std::vector<curl_forms>& options, const NHttpRequest::FormOptValue& value) {
     using Kind = NHttpRequest::FormOptValue::Kind;
     const auto option = static_cast<CURLformoption>(value.option);
@@ -115,7 +123,7 @@ void NHttpClient::send(std::unique_ptr<NHttpRequest> request) {
     if (!request->getListener())
         request->setListener(defaultListener_);
     requests_.push_back(std::move(request));
-    requestSignal_->release();
+    sem_post(requestSignal_.get());
 }
 
 void NHttpClient::setReponseLisener(NHttpListener* listener) {
@@ -161,7 +169,12 @@ std::string NHttpClient::stopCurrentRequest() {
 bool NHttpClient::lazyInit() {
     if (started_)
         return true;
-    if (quit_ || !initSemphore())
+    if (quit_)
+        return false;
+    // A worker whose wait failed has left the loop and let go of the signal; the next request starts another.
+    if (worker_.joinable())
+        worker_.join();
+    if (!initSemphore())
         return false;
     worker_ = std::thread(&NHttpClient::runWorker, this);
     started_ = true;
@@ -169,11 +182,19 @@ bool NHttpClient::lazyInit() {
 }
 
 bool NHttpClient::initSemphore() {
-    requestSignal_.reset(new (std::nothrow) std::counting_semaphore<>(0));
-    if (requestSignal_)
+    auto* signal = new (std::nothrow) sem_t;
+    if (signal && sem_init(signal, 0, 0) == 0) {
+        requestSignal_.reset(signal);
         return true;
+    }
+    delete signal;
     engine::log("Init HttpRequest Semaphore failed");
     return false;
+}
+
+void NHttpClient::SignalCloser::operator()(sem_t* signal) const {
+    sem_destroy(signal);
+    delete signal;
 }
 
 void NHttpClient::stopWorker() {
@@ -181,7 +202,7 @@ void NHttpClient::stopWorker() {
         const std::lock_guard lock(mutex_);
         quit_ = true;
         if (requestSignal_)
-            requestSignal_->release();
+            sem_post(requestSignal_.get());
     }
     if (worker_.joinable())
         worker_.join();
@@ -202,7 +223,13 @@ void NHttpClient::runWorker() {
 /// Waits for a request and makes it the running one. Null means that the worker is to end.
 engine::Ref<NHttpResponse> NHttpClient::getTopRequest() {
     for (;;) {
-        requestSignal_->acquire();
+        if (sem_wait(requestSignal_.get()) != 0) {
+            // A signal handled on this thread cuts the wait short without ending it.
+            if (errno == EINTR)
+                continue;
+            engine::log("HttpRequest async thread semaphore error: %s\n", std::strerror(errno));
+            return nullptr;
+        }
         const std::lock_guard lock(mutex_);
         if (quit_)
             return nullptr;
@@ -292,8 +319,11 @@ bool NHttpClient::configureForm(const NHttpRequest& request) {
         if (group.size() > kMaxFormOptions)
             continue;
         std::vector<curl_forms> options;
-        for (const auto& value : group)
-            appendOption(options, value);
+        const bool arrays = takesArrays(group);
+        for (const auto& value : group) {
+            if (arrays || value.option != FormOption::Array)
+                appendOption(options, value);
+        }
         options.push_back({CURLFORM_END, nullptr});
         if (curl_formadd(&form_, &last, CURLFORM_ARRAY, options.data(), CURLFORM_END) != CURL_FORMADD_OK)
             return false;
@@ -395,7 +425,7 @@ void NHttpClient::tryToProgress(const char* url, double total, double now) {
     const std::lock_guard calls(callMutex_);
     const NHttpRequest* request = running_;
     if (request && request->getListener() && !cancelled_)
-        request->getListener()->httpProgress(url, total, now);
+        request->getListener()->httpProgress(const_cast<char*>(url), total, now);
 }
 
 void NHttpClient::tryToComplete(NHttpResponse& response) {
@@ -419,7 +449,7 @@ void NHttpClient::tryToComplete(NHttpResponse& response) {
     if (std::exchange(cancelled_, false) || quit_)
         return;
     if (NHttpListener* listener = request.getListener())
-        listener->httpComplete(response);
+        listener->httpComplete(&response);
     else
         pushReponse(response);
 }
@@ -436,8 +466,10 @@ void NHttpClient::send_requestMyIp(const char* url) {
     send(std::move(request));
 }
 
-std::string NHttpClient::convertResponseToIpFromVerifyIp(const NHttpResponse& response) {
-    const std::string& body = response.getResponseData();
+std::string NHttpClient::convertResponseToIpFromVerifyIp(const NHttpResponse* response) {
+    if (!response)
+        return {};
+    const std::string& body = response->getResponseData();
     const size_t open = body.find('[');
     if (open == std::string::npos)
         return {};

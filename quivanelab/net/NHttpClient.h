@@ -5,6 +5,8 @@
 
 #include "engine/base/Ref.h"
 
+#include <semaphore.h>
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -13,7 +15,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,7 +67,7 @@ public:
     void send_requestMyIp(const char* url);
 
     /// The "[1.2.3.4]" of that answer without its brackets; an empty text when it has none.
-    static std::string convertResponseToIpFromVerifyIp(const NHttpResponse& response);
+    static std::string convertResponseToIpFromVerifyIp(const NHttpResponse* response);
 
 private:
     NHttpClient() = default;
@@ -121,8 +122,11 @@ private:
     bool cancelled_ = false; ///< The running request's listener is gone. Guarded by `callMutex_`.
 
     std::mutex mutex_; ///< Guards what follows.
+    struct SignalCloser {
+        void operator()(sem_t* signal) const;
+    };
     /// Posted once for each queued request and once to end the worker.
-    std::unique_ptr<std::counting_semaphore<>> requestSignal_;
+    std::unique_ptr<sem_t, SignalCloser> requestSignal_;
     std::atomic<bool> started_{false};
     std::deque<std::unique_ptr<NHttpRequest>> requests_;
     std::vector<engine::Ref<NHttpResponse>> keptResponses_; ///< Those that had no listener.

@@ -99,7 +99,9 @@ bool NpcTradeUI::init(const UnitId* npc, NpcPackResponse* goods, MenuManage* cha
     } else {
         // The screens that opened this one ask for goods of their own.
         replies_.inTurn(msg::NpcPackReply, {this, &NpcTradeUI::onGoods});
-        SendHandler::sendMessage(NpcPackRequest(npcId_));
+        NpcPackRequest request(npcId_);
+        request.remoteShop = type == eNpcTradeType::FromBag ? 1 : 0;
+        SendHandler::sendMessage(request);
         showNetWait();
     }
     setUpCurrencyRow();

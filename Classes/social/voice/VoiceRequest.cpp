@@ -180,20 +180,20 @@ void VoiceRequest::trimDownloads(const std::string& name) {
     }
 }
 
-void VoiceRequest::httpComplete(qv::NHttpResponse& response) {
-    const NHttpRequest& request = *response.getHttpRequest();
+void VoiceRequest::httpComplete(qv::NHttpResponse* response) {
+    const NHttpRequest& request = *response->getHttpRequest();
     const auto kind = uint8_t(request.getUserData());
-    if (!response.isSucceed())
+    if (!response->isSucceed())
         return;
     std::string result;
-    const bool cached = kind == kDownloadTag && !response.getResponseData().empty();
+    const bool cached = kind == kDownloadTag && !response->getResponseData().empty();
     if (cached) {
         result = getFileNameFromPath(request.getFileName());
         if (result.empty())
             return;
-        cacheClip(response);
+        cacheClip(*response);
     } else if (kind != kDownloadTag) {
-        result = bodyText(response.getResponseData());
+        result = bodyText(response->getResponseData());
     }
     // The download ends and its result is queued at once, so that whoever sees the one sees the other.
     const std::lock_guard lock(mutex_);

@@ -86,9 +86,9 @@ public:
     /// Drops the names queued up to and with `name`: requests run in order, so those before it failed.
     void removeInvalidDownloadItem(const std::string& name);
 
-    void httpComplete(qv::NHttpResponse& response) override;
+    void httpComplete(qv::NHttpResponse* response) override;
     /// Progress is not shown.
-    void httpProgress(const char* /*url*/, double /*total*/, double /*now*/) override {}
+    void httpProgress(void* /*url*/, double /*total*/, double /*now*/) override {}
 
 private:
     struct Endpoint {

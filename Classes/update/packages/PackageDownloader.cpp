@@ -174,18 +174,18 @@ void PackageDownloader::downLoadFile() {
     qv::NHttpClient::getInstance()->send(std::move(request));
 }
 
-void PackageDownloader::httpProgress(const char*, double total, double now) {
+void PackageDownloader::httpProgress(void*, double total, double now) {
     if (event_ == kDownloadResDownloading && total > 0)
         downloadedBytes_ = doneBytes_ + int64_t(now);
 }
 
-void PackageDownloader::httpComplete(qv::NHttpResponse& response) {
+void PackageDownloader::httpComplete(qv::NHttpResponse* response) {
     if (event_ != kDownloadResDownloading)
         return;
     const qv::DLoadData& package = packages_[cursor_];
-    const bool whole = response.isSucceed() && folder::sizeOf(package.zipPath) == package.zipSize;
+    const bool whole = response->isSucceed() && folder::sizeOf(package.zipPath) == package.zipSize;
     // Where the server has no more to give, resuming would never mend the file.
-    if (!whole && (response.isSucceed() || response.getResponseCode() == kRangeNotSatisfiable)) {
+    if (!whole && (response->isSucceed() || response->getResponseCode() == kRangeNotSatisfiable)) {
         engine::log("The archive %s does not have its listed size", package.zipPath.c_str());
         folder::remove(package.zipPath);
     }

@@ -71,8 +71,8 @@ public:
     int getUnzipPercent() const { return unzipPercent_; }
     DirMemNeed getNeedDirMem() const;
 
-    void httpProgress(const char* url, double total, double now) override;
-    void httpComplete(qv::NHttpResponse& response) override;
+    void httpProgress(void* url, double total, double now) override;
+    void httpComplete(qv::NHttpResponse* response) override;
     void run(const std::string& name) override;
     void unZipData(qv::tCurUnzipInfo info) override;
     void unZipErro(int code) override;

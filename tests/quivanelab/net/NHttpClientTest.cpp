@@ -6,10 +6,15 @@
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/RawPeer.h"
 
+// A form group may hold an array in the terms of curl_formadd, which newer releases call deprecated.
+#define CURL_DISABLE_DEPRECATION
+#include <curl/curl.h>
+
 namespace qv {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using Type = NHttpRequest::HttpRequestType;
 using Option = NHttpRequest::FormOption;
 
@@ -17,14 +22,14 @@ class Inbox : public NHttpListener {
 public:
     virtual ~Inbox() { NHttpClient::cancelRequests(this); }
 
-    void httpComplete(NHttpResponse& response) override {
+    void httpComplete(NHttpResponse* response) override {
         const std::lock_guard lock(mutex_);
-        responses_.emplace_back(&response);
+        responses_.emplace_back(response);
     }
 
-    void httpProgress(const char* url, double total, double now) override {
+    void httpProgress(void* data, double total, double now) override {
         const std::lock_guard lock(mutex_);
-        lastProgress = {url, total, now};
+        lastProgress = {static_cast<const char*>(data), total, now};
     }
 
     struct Progress {
@@ -196,8 +201,9 @@ TEST(NHttpClient, TakesTheAddressBetweenTheFirstBracketsOfAnAnswer) {
     for (const auto& [body, address] : cases) {
         NHttpResponse response(std::make_unique<NHttpRequest>());
         response.getResponseData() = body;
-        EXPECT_EQ(NHttpClient::convertResponseToIpFromVerifyIp(response), address) << body;
+        EXPECT_EQ(NHttpClient::convertResponseToIpFromVerifyIp(&response), address) << body;
     }
+    EXPECT_EQ(NHttpClient::convertResponseToIpFromVerifyIp(nullptr), "");
 }
 
 TEST_F(NHttpClientTest, AHeaderProbeSucceedsWithoutTheBodyItAnnounces) {
@@ -286,6 +292,33 @@ TEST_F(NHttpClientTest, PostsDataOrAMultipartForm) {
     EXPECT_THAT(asked, HasSubstr("name=\"role\"\r\n\r\n42\r\n"));
     EXPECT_THAT(asked, HasSubstr("name=\"clip\"; filename=\"voice.amr\""));
     EXPECT_THAT(asked, HasSubstr("\r\n\r\n" + data + "\r\n--"));
+}
+
+TEST_F(NHttpClientTest, EachFormGroupGoesInByItsShape) {
+    const std::string data("a\0b", 3);
+    static const curl_forms listed[] = {
+        {CURLFORM_COPYNAME, "listed"}, {CURLFORM_COPYCONTENTS, "7"}, {CURLFORM_END, nullptr}};
+    static const curl_forms nested[] = {
+        {CURLFORM_COPYNAME, "nested"}, {CURLFORM_COPYCONTENTS, "8"}, {CURLFORM_END, nullptr}};
+    auto form = request(Type::Post);
+    form->addFormData({{Option::Array, reinterpret_cast<const char*>(listed)}});
+    // A shape of its own keeps its length, so the data goes whole, and leaves an array out.
+    form->addFormData({{Option::CopyName, "clip"},
+                       {Option::Buffer, "voice.amr"},
+                       {Option::BufferPtr, data.data()},
+                       {Option::BufferLength, 3L},
+                       {Option::ContentType, "audio/amr"},
+                       {Option::Array, reinterpret_cast<const char*>(nested)}});
+    // More than fifteen values: left out.
+    NHttpRequest::FormGroup tooLong(14, {static_cast<Option>(0), "unused"});
+    tooLong.insert(tooLong.begin(), {{Option::CopyName, "long"}, {Option::CopyContents, "9"}});
+    form->addFormData(std::move(tooLong));
+
+    EXPECT_TRUE(exchange(std::move(form), "200 OK\r\n\r\n")->isSucceed());
+    EXPECT_THAT(asked, HasSubstr("name=\"listed\"\r\n\r\n7\r\n"));
+    EXPECT_THAT(asked, HasSubstr("Content-Type: audio/amr\r\n\r\n" + data + "\r\n--"));
+    EXPECT_THAT(asked, Not(HasSubstr("nested")));
+    EXPECT_THAT(asked, Not(HasSubstr("long")));
 }
 
 TEST_F(NHttpClientTest, EachReplyGoesToTheListenerOfTheMomentOfSending) {

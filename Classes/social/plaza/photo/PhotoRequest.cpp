@@ -198,13 +198,13 @@ void PhotoRequest::processResponseData(float) {
     listeners_.forEach([&pack](PhotoRequestListener& listener) { listener.onRequestResult(pack); });
 }
 
-void PhotoRequest::httpComplete(qv::NHttpResponse& response) {
-    const qv::NHttpRequest* request = response.getHttpRequest();
+void PhotoRequest::httpComplete(qv::NHttpResponse* response) {
+    const qv::NHttpRequest* request = response->getHttpRequest();
     const auto kind = Kind(request->getUserData());
     const std::lock_guard lock(mutex_);
-    if (!response.isSucceed())
+    if (!response->isSucceed())
         return;
-    const std::string& body = response.getResponseData();
+    const std::string& body = response->getResponseData();
     if (kind != kDownload) {
         results_.emplace_back(kind, body.substr(0, body.find('\0')));
         return;

@@ -97,9 +97,9 @@ public:
     /// Hands the oldest result to every listener; at most one a call.
     void processResponseData(float dt);
 
-    void httpComplete(qv::NHttpResponse& response) override;
+    void httpComplete(qv::NHttpResponse* response) override;
     /// Progress is not shown.
-    void httpProgress(const char* /*url*/, double /*total*/, double /*now*/) override {}
+    void httpProgress(void* /*url*/, double /*total*/, double /*now*/) override {}
 
     /// Where the service is: a URL ending in "/image/upload", and its port.
     const std::string& serviceUrl() const { return url_; }

@@ -647,10 +647,29 @@ TEST_F(NpcShop, TheBagOpensItsOwnShopInsideItself) {
     EXPECT_EQ(shop()->getTradeType(), eNpcTradeType::FromBag);
     EXPECT_EQ(shop()->getNpcId(), UnitId(2u));
     EXPECT_EQ(server.next(0x2600).body, Packet(0).id(shopNumber(2)).body);
+
+    // Its goods are described as the remote shop's.
+    tap(*cell(0, 0));
+    ItemDetail* popUp = nullptr;
+    ASSERT_TRUE(runUntil([&] { return (popUp = findNode<ItemDetail>()) != nullptr; }));
+    const auto described = server.next(0x260B).body;
+    ASSERT_FALSE(described.empty());
+    EXPECT_EQ(described.back(), 1);
+    popUp->setClosedEvent();
+    runFrames(2);
+
+    // The bag is drawn afresh when the shop closes.
+    Packsack* bag = RoleBag::getInstance()->getPacksack();
+    int slot = 0;
+    while (slot < 40 && !(bag->getItemShow(slot) && bag->getItemShow(slot)->getData()))
+        ++slot;
+    ASSERT_LT(slot, 40);
+    bag->getItemShow(slot)->setEmpty();
     tap("close");
     runFrames(2);
     EXPECT_FALSE(shop());
-    EXPECT_TRUE(RoleBag::getInstance()) << "the bag stays open";
+    ASSERT_TRUE(RoleBag::getInstance()) << "the bag stays open";
+    EXPECT_TRUE(bag->getItemShow(slot)->getData());
 }
 
 TEST_F(NpcShop, AShopRefusedItsGoodsShowsTheTextAndCloses) {
