@@ -405,6 +405,9 @@ void Packsack::runOnDropped(PropItemDisplay& item, ItemContext context, ItemFunc
         return;
     if (function == ItemFunction::Equip)
         holder->setIsFormFashionPack(shown_ == kFashionBag);
+    // The sale goes to the shop's NPC, which only the bag knows: a holder told of no NPC sells nothing.
+    if (function == ItemFunction::SellToNpc)
+        holder->setNpcId(unitId_);
     if (holder->checkMenu(function) != MenuState::Shown) {
         // Only the mail says why; the other hosts just take nothing.
         if (function == ItemFunction::AttachToMail)

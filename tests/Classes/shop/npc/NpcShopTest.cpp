@@ -270,6 +270,26 @@ TEST_F(NpcShop, ABagItemDroppedInTheBagOrOnTheGoodsBuysNothing) {
     }
 }
 
+// A sellable bag item dropped on the goods is sold to the shop's NPC; a stack asks how many first.
+TEST_F(NpcShop, ASellableBagItemDroppedOnTheGoodsIsSoldToTheShopsNpc) {
+    openShop(kGrocer);
+    PropItemDisplay* item = nullptr;
+    int slot = 0;
+    for (; slot < 40 && !item; ++slot)
+        item = shop()->getPacksack()->getPropItemDisplay(slot);
+    ASSERT_TRUE(item);
+    --slot;
+    item->functionFlags |= 0x20;
+    item->count = 1;
+    const UnitId itemId = item->unitId;
+    ItemShow* widget = shop()->getPacksack()->getItemShow(slot);
+    ASSERT_TRUE(widget);
+    drag(viewRect(*widget).centre(), centreOfCell(0, 5), 1.6);
+    runFrames(5);
+    const auto sale = server.next(0x2604);
+    EXPECT_EQ(sale.body, Packet(0).id(kGrocer).bytes({itemId.getData(), 8}).u16(1).body);
+}
+
 TEST_F(NpcShop, WhatIsSoldComesOnTheBuyBackPageAndIsBoughtBackByItsOwnId) {
     openShop(kGrocer);
     const PropItemDisplay* sold = nullptr;
