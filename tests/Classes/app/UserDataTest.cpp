@@ -1,6 +1,7 @@
 #include "Classes/app/UserData.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/widget/ParticleManage.h"
 #include "Classes/avatar/look/EquipChangeNotify.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
@@ -553,6 +554,13 @@ TEST_F(HeroAcrossMaps, TheUnitOfTheNextMapTakesTheFiguresOfTheLast) {
     left.autoRunMission = mission;
     left.setPro(31);
     left.setHorseData(14, 2);
+    writeFile(writableRoot() / "effects.mpq",
+              PackageBuilder()
+                  .add("/g2d/project.g2d.save/objects/tavatar.obj/9001.xml",
+                       "<object-stream><com.cell.rpg.template.TAvatar/></object-stream>")
+                  .build());
+    ASSERT_TRUE(qv::loadFileSystem("effects.mpq"));
+    left.createParticleEffect(9001, int(ParticleManage::Kind::OnLayer));
     std::array<uint32_t, RoleFigures::kEquipParts> looks{};
     looks[2] = 501;
     left.setEquipArray(looks);
@@ -565,6 +573,8 @@ TEST_F(HeroAcrossMaps, TheUnitOfTheNextMapTakesTheFiguresOfTheLast) {
         std::tuple(state.weaponType, state.equipLook[2], state.autoRunMap, state.autoRunX, state.autoRunY),
         std::tuple(3, 501u, 12, 40, 41));
     EXPECT_EQ(std::tuple(state.pro, state.horse, state.horseOffset), std::tuple(31, 14, 2));
+    EXPECT_THAT(state.effectIds, ElementsAre(9001u));
+    EXPECT_THAT(state.effectValues, ElementsAre(uint32_t(ParticleManage::Kind::OnLayer)));
     // What the role data gives the next unit, each unlike a new unit's own.
     state.name = "Brann";
     state.gender = 1;
