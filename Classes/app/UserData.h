@@ -142,7 +142,7 @@ public:
     int32_t getDiamond() const { return diamond_; }
     void setDiamond(int32_t diamond);
     void registeredListener(UserUpdateListener* listener) { listeners_.add(listener); }
-    void cancellationListener(UserUpdateListener* listener) { listeners_.remove(listener); }
+    void cancellationListener(UserUpdateListener* listener) { listeners_.removeFirst(listener); }
 
     // Automatic play.
 

@@ -150,7 +150,6 @@ MapNeighbour readNeighbour(NetPackage& package) {
     MapNeighbour neighbour{
         .mapId = package.popU16(), .kind = package.popU8(), .name = package.popString(), .points = {}};
     const int16_t points = package.pop<int16_t>();
-    engine::log("pNum========%d", points);
     neighbour.points = readElements(package, points, readTile);
     return neighbour;
 }
@@ -167,11 +166,9 @@ MapEntry readMapEntry(NetPackage& package) {
     map.mapSceneId = package.popU16();
     map.mapMusicId = package.popU16();
     map.mapName = package.popString();
-    engine::log("current map:%s", map.mapName.c_str());
     readPairs(package, map.monsterIds, map.monsterLooks);
     readPairs(package, map.mapPairsA, map.mapPairsB);
     const int16_t neighbours = package.pop<int16_t>();
-    engine::log("neighborNum========%d", neighbours);
     map.neighbours = readElements(package, neighbours, readNeighbour);
     map.tipsType = package.popU8();
     map.showHorse = package.popU32() != 0;

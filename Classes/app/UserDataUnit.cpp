@@ -69,7 +69,7 @@ void UserData::setUserData(User* user) {
     user->weaponSpeed = speedRate;
 
     user->autoRunMission = std::exchange(autoRunMission, nullptr);
-    user->setAutoRunTargetLiser(autoRunListener.get(), autoRunListenerData);
+    user->setAutoRunTargetLiser(autoRunListener.get(), std::exchange(autoRunListenerData, 0));
     autoRunListener.set(nullptr);
     if (autoRunMap != 0)
         user->setAutoRunTarget(autoRunMap, autoRunX, autoRunY);

@@ -1,12 +1,15 @@
 #include "Classes/app/UserData.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/widget/ParticleManage.h"
 #include "Classes/avatar/look/EquipChangeNotify.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/PropItemDisplay.h"
+#include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/social/team/BotTeam.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/unit/CombatRecords.h"
 #include "Classes/unit/player/User.h"
@@ -141,12 +144,17 @@ TEST_F(PlayerState, ListedShortcutsWithoutARecordTakeOnlyTheirOwnBytes) {
 TEST_F(PlayerState, MapEntryReplacesTheMapAndEndsWhatBelongedToTheLast) {
     role.map = {.id = 7,
                 .sceneId = 8,
+                .musicId = 12,
                 .name = "Front",
                 .kind = 2,
                 .peaceful = false,
+                .lowSynchro = true,
+                .showMounts = false,
+                .tipsType = 3,
                 .monsters = {{1, 2}, {3, 4}},
                 .npcs = {{5, 6}},
                 .neighbours = {{9, 1, "Camp", {{10, 11}}}}};
+    role.direction = 5;
     user().setBattlefieldFlag(true);
     user().setCurUndercityTickCount(30, false);
     ASSERT_TRUE(enterMap());
@@ -154,6 +162,9 @@ TEST_F(PlayerState, MapEntryReplacesTheMapAndEndsWhatBelongedToTheLast) {
     EXPECT_TRUE(user().unitId->isPlayer());
     EXPECT_EQ(user().position, (engine::Point{float(role.tile.x), float(role.tile.y)}));
     EXPECT_TRUE(user().pkMap);
+    EXPECT_EQ(std::tuple(user().direction, user().getIsLowSynchro(), user().mapMusicId, user().getTipsType(),
+                         user().isShowHorse()),
+              std::tuple(5, true, 12, 3, false));
     EXPECT_EQ(user().mapSceneId, 8);
     EXPECT_THAT(user().monsterLooks, ElementsAre(2, 4));
     EXPECT_THAT(user().neighbours.at(0).points, ElementsAre(engine::Point{10, 11}));
@@ -214,6 +225,10 @@ TEST_F(PlayerState, TheDownloadTipBlamesTheMapBeforeTheLevel) {
     user().getSlicedDownloadScene(20);
     EXPECT_THAT(user().getSlicedDownTip(), HasSubstr("level 60"));
     user().getSlicedDownloadScene(49);
+    EXPECT_THAT(user().getSlicedDownTip(), HasSubstr("This map"));
+    // Neither the map nor the role needing more, the tip stays as it was.
+    user().level = 30;
+    user().getSlicedDownloadScene(20);
     EXPECT_THAT(user().getSlicedDownTip(), HasSubstr("This map"));
 }
 
@@ -335,6 +350,17 @@ TEST_F(PlayerState, ClearingTheGameKeepsTheBetterEquipmentNoticeAndStopsAutoFigh
     user().setFast(engine::makeRef<SkillFast>(SkillShortcutRecord{.id = 9}, FastKind::Skill), 3);
     user().setTeam(engine::makeRef<Team>());
     user().setEquipPack(engine::makeRef<Pack>(int16_t(10), Pack::Kind::Equipment));
+    user().setBotTeam(engine::makeRef<BotTeam>());
+    user().monsterIds = {4};
+    user().monsterLooks = {5};
+    user().mapPairsA = {6};
+    user().mapPairsB = {7};
+    user().neighbours.push_back({.mapId = 9});
+    user().legionId.emplace();
+    user().effectIds = {8};
+    user().effectValues = {1};
+    user().setSingleRoleData(1, 2, 11);
+    user().setCurUndercityTickCount(30, false);
     struct Purse : UserUpdateListener {
         void updateMoney(int32_t money) override { heard = money; }
         int32_t heard = 0;
@@ -351,6 +377,13 @@ TEST_F(PlayerState, ClearingTheGameKeepsTheBetterEquipmentNoticeAndStopsAutoFigh
     EXPECT_TRUE(std::ranges::all_of(user().getFastSlots(), [](const auto& fast) { return fast->isNull(); }));
     EXPECT_EQ(user().getTeam(), nullptr);
     EXPECT_EQ(user().getEquipPack(), nullptr);
+    EXPECT_EQ(user().getBotTeam(), nullptr);
+    EXPECT_TRUE(user().monsterIds.empty() && user().monsterLooks.empty() && user().mapPairsA.empty() &&
+                user().mapPairsB.empty() && user().neighbours.empty());
+    EXPECT_FALSE(user().legionId);
+    EXPECT_TRUE(user().effectIds.empty() && user().effectValues.empty());
+    EXPECT_FALSE(user().haveSingleData());
+    EXPECT_EQ(user().getCurUndercityTickCount(), -1);
     ASSERT_NE(user().getProtectionAI(), nullptr);
     EXPECT_NE(user().getProtectionAI(), protection);
     user().setMoney(8);
@@ -407,8 +440,8 @@ TEST_F(PlayerState, ANewBagShowsItsNewItemsWithoutTheirMarks) {
 TEST_F(PlayerState, MoneyListenersHearInOrderUntilTheyAreGone) {
     struct Purse : UserUpdateListener {
         explicit Purse(std::function<void(int32_t)> onMoney) : hear(std::move(onMoney)) {}
-        // Diamonds it leaves to the listener's own empty body.
         void updateMoney(int32_t money) override { hear(money); }
+        void updateDiamond(int32_t diamond) override { hear(diamond * 100); }
         std::function<void(int32_t)> hear;
     };
     std::vector<int32_t> heard;
@@ -426,7 +459,7 @@ TEST_F(PlayerState, MoneyListenersHearInOrderUntilTheyAreGone) {
     user().setMoney(2);
     user().cancellationListener(&first);
     user().setMoney(3);
-    EXPECT_THAT(heard, ElementsAre(1, -1, 2));
+    EXPECT_THAT(heard, ElementsAre(1, -1, 700, -700, 2));
 }
 
 TEST_F(PlayerState, BadgeCountersTakeOnlySoundMessages) {
@@ -517,6 +550,17 @@ TEST_F(HeroAcrossMaps, TheUnitOfTheNextMapTakesTheFiguresOfTheLast) {
     left.setCoupleId(77);
     left.setCouplesName("Orla");
     left.setAutoRunTarget(12, 40, 41);
+    const auto mission = engine::makeRef<TaskListNotifyMission>();
+    left.autoRunMission = mission;
+    left.setPro(31);
+    left.setHorseData(14, 2);
+    writeFile(writableRoot() / "effects.mpq",
+              PackageBuilder()
+                  .add("/g2d/project.g2d.save/objects/tavatar.obj/9001.xml",
+                       "<object-stream><com.cell.rpg.template.TAvatar/></object-stream>")
+                  .build());
+    ASSERT_TRUE(qv::loadFileSystem("effects.mpq"));
+    left.createParticleEffect(9001, int(ParticleManage::Kind::OnLayer));
     std::array<uint32_t, RoleFigures::kEquipParts> looks{};
     looks[2] = 501;
     left.setEquipArray(looks);
@@ -528,6 +572,15 @@ TEST_F(HeroAcrossMaps, TheUnitOfTheNextMapTakesTheFiguresOfTheLast) {
     EXPECT_EQ(
         std::tuple(state.weaponType, state.equipLook[2], state.autoRunMap, state.autoRunX, state.autoRunY),
         std::tuple(3, 501u, 12, 40, 41));
+    EXPECT_EQ(std::tuple(state.pro, state.horse, state.horseOffset), std::tuple(31, 14, 2));
+    EXPECT_THAT(state.effectIds, ElementsAre(9001u));
+    EXPECT_THAT(state.effectValues, ElementsAre(uint32_t(ParticleManage::Kind::OnLayer)));
+    // What the role data gives the next unit, each unlike a new unit's own.
+    state.name = "Brann";
+    state.gender = 1;
+    state.nation = 2;
+    state.setAvator(2);
+    state.setFast(engine::makeRef<SkillFast>(SkillShortcutRecord{.id = 9}, FastKind::Skill), 5);
 
     const engine::Ref<User> next(User::initUser());
     ASSERT_NE(next, nullptr);
@@ -540,8 +593,15 @@ TEST_F(HeroAcrossMaps, TheUnitOfTheNextMapTakesTheFiguresOfTheLast) {
         std::tuple(1.5f, 170, 77u, "Orla"));
     EXPECT_EQ(std::tuple(next->autoRunTargetMap, next->autoRunTargetX, next->autoRunTargetY),
               std::tuple(12, 40, 41));
-    EXPECT_EQ(std::tuple(next->getPlayerName(), next->getGender(), next->getPro(), next->getNation()),
-              std::tuple(state.name, state.gender, state.pro, state.nation));
+    EXPECT_EQ(std::tuple(next->getPlayerName(), next->getGender(), next->getPro(), next->getNation(),
+                         next->getAvatar(), next->getFast(5)->getId()),
+              std::tuple("Brann", 1, 31, 2, 2, 9u));
+    // The walk's mission goes to the next unit once.
+    EXPECT_EQ(next->autoRunMission, mission);
+    EXPECT_FALSE(state.autoRunMission);
+    const engine::Ref<User> after(User::initUser());
+    state.setUserData(after.get());
+    EXPECT_FALSE(after->autoRunMission);
     ASSERT_TRUE(next->getUnitId() && state.unitId);
     EXPECT_EQ(*next->getUnitId(), *state.unitId);
     EXPECT_EQ(next->mapId, state.mapId);

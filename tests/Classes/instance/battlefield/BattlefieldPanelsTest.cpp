@@ -342,6 +342,13 @@ TEST_F(BattlefieldPanels, InATransformationsFormTheSecondBoardIsUsed) {
 }
 
 TEST_F(BattlefieldPanels, LeavingTheBattlefieldsMapLetsGoOfBothPanels) {
+    // The panel on its own first, then the result that takes its place.
+    state(BattlefieldInfoUI::kFight, 300, 1);
+    ASSERT_NE(BattlefieldInfoUI::getInstance(), nullptr);
+    travelTo(sample::kField, {6, 22});
+    EXPECT_EQ(BattlefieldInfoUI::getInstance(), nullptr);
+    EXPECT_TRUE(findAll<BattlefieldInfoUI>().empty());
+
     state(BattlefieldInfoUI::kFight, 300, 1);
     push(resultOf(1, {{me(), 3}}, {}));
     ASSERT_NE(BattlefieldResult::getInstance(), nullptr);
