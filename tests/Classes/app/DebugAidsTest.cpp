@@ -85,6 +85,11 @@ TEST_F(DebugAids, ThePictureTestNamesOneASecondAndStopsAfterFiftyEvenWhenTheyAre
     EXPECT_TRUE(showsText("test/png8/49.png"));
 }
 
+TEST_F(DebugAids, ThePictureTestNeedsItsFirstPicture) {
+    loseFile("1.png");
+    EXPECT_EQ(LogoScene::create(), nullptr);
+}
+
 TEST_F(DebugAids, TheBenchmarkCasesReportAndStop) {
     TestMemCase* memory = show(TestMemCase::node(nullptr));
     memory->setBoundMiB(20);

@@ -66,6 +66,10 @@ TEST_F(GameInputs, AnAreaReportsOnlyWhatThePlayerDoes) {
     heard.clear();
     area->resetText("abcdefg");
     EXPECT_THAT(heard, testing::ElementsAre("abcde"));
+
+    area->setTextSize(qv::SimpleTextInputArea::kNoLimit);
+    area->setString("ééééééé");
+    EXPECT_EQ(area->getTextSize(), 7);
 }
 
 TEST_F(GameInputs, AScrollingAreaGrowsFollowsItsEndAndIsFocusedByTapsAlone) {
