@@ -316,7 +316,7 @@ void NewPlayerHelper::rebuildDarkTexture() {
         resetDrawPixel();
     }
     darkTexture_.reset();
-    darkTexture_ = std::make_unique<qv::QVTexture2D>(engine::PixelFormat::A8, false,
+    darkTexture_ = std::make_unique<qv::QVTexture2D>(engine::defaultAlphaPixelFormat(), false,
                                                      engine::TextureParameters::kClampToEdge);
     darkTexture_->initWithLoader(this);
 }

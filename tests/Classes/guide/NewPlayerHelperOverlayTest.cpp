@@ -14,6 +14,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/texture/Image.h"
+#include "engine/texture/PixelFormat.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -215,6 +216,8 @@ TEST_F(GuideOverlay, AClosedHoleIsDarkerAndTheLowestQualityDrawsNoMask) {
     guide->actionWithDark(true);
     EXPECT_TRUE(guide->isDark());
     ASSERT_NE(guide->getDarkTexture(), nullptr);
+    EXPECT_EQ(guide->getDarkTexture()->getPixelFormat(), engine::defaultAlphaPixelFormat());
+    EXPECT_NE(engine::defaultAlphaPixelFormat(), engine::PixelFormat::A8);
     // A lost GL context has the guide fill the texture again from its mask.
     auto* texture = const_cast<qv::QVTexture2D*>(guide->getDarkTexture());
     texture->reloadContext();
