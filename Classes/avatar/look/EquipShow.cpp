@@ -245,9 +245,7 @@ void EquipShow::refreshOpenDetail(int16_t slot) const {
         auto* detail = dynamic_cast<ItemDetail*>(screen);
         if (!detail || detail->getIsBag())
             continue;
-        // A detail that follows the container may have taken the new record already.
-        if (detail->getIsFormFashionPack() == (slot > kLastEquipSlot) && detail->isOldDisplay(held) &&
-            detail->getDisplay() != held)
+        if (detail->getIsFormFashionPack() == (slot > kLastEquipSlot) && detail->isOldDisplay(held))
             detail->reset(held);
         return;
     }

@@ -163,7 +163,6 @@ void NpcDepot::openDetail(int slot) {
         item && stack ? ItemDetail::depotAndSaleNode(npcId_, item, ItemContext::Warehouse, false) : nullptr;
     if (!popUp)
         return;
-    popUp->followContainer(depot_->getPack());
     stack->setMenuController(popUp);
 }
 

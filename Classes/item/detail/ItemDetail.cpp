@@ -63,13 +63,11 @@ ItemDetail::ItemDetail() {
 }
 
 ItemDetail::~ItemDetail() {
-    follow(nullptr);
     if (!priorityTouchNodes_.empty()) {
         engine::Director::instance().removeAllPriorityTouchNode();
         priorityTouchNodes_.clear();
     }
-    if (waiting_)
-        closeNetWait();
+    closeNetWait();
 }
 
 bool ItemDetail::init(ItemContext context) {
@@ -266,52 +264,6 @@ qv::UICompoment* ItemDetail::getButtonWithIndex(int index) const {
 void ItemDetail::setDisplay(PropItemDisplay* item) {
     display_ = item;
     displayUid_ = item ? std::optional(item->unitId) : std::nullopt;
-    UserData* user = player();
-    if (!item || !user)
-        return follow(nullptr);
-    for (Pack* pack : {user->getPacksack(), user->getFashionPacksack(), user->getEquipPack()}) {
-        if (pack && pack->getItem(item->slot) == item)
-            return follow(pack);
-    }
-    if (followed_ && followed_->getItem(item->slot) != item)
-        follow(nullptr);
-}
-
-void ItemDetail::followContainer(Pack* pack) {
-    follow(pack);
-}
-
-void ItemDetail::follow(Pack* pack) {
-    if (followed_ == pack)
-        return;
-    if (followed_)
-        followed_->removeListener(this);
-    followed_ = pack;
-    if (pack)
-        pack->setListener(this);
-}
-
-void ItemDetail::updateItem(Pack::Change, PropItemDisplay*, Pack::Kind) {
-    if (display_ && followed_ && followed_->getItem(display_->slot) != display_)
-        recheckShownItem(*followed_);
-}
-
-void ItemDetail::packReplaced(Pack& replacement) {
-    followed_ = &replacement;
-    if (display_ && replacement.getItem(display_->slot) != display_)
-        recheckShownItem(replacement);
-}
-
-void ItemDetail::recheckShownItem(Pack& pack) {
-    // The shown record has gone from its slot: the item was removed, moved, or has changed.
-    PropItemDisplay* same =
-        displayUid_ && !displayUid_->isNull() ? pack.getItemByUnitId(*displayUid_) : nullptr;
-    if (!same || nextUiUseItem()) {
-        follow(nullptr);
-        display_ = nullptr;
-        return setClosedEvent();
-    }
-    reset(same);
 }
 
 void ItemDetail::reset(PropItemDisplay* item) {
@@ -320,17 +272,19 @@ void ItemDetail::reset(PropItemDisplay* item) {
     setDisplay(item);
     if (requestDetail_)
         return requestDetail_();
-    // Opened by a factory of another source on one of the player's own items: it is asked for where it lies.
+    // Opened by a factory of another source on one of the player's own items: it is asked for where it lies,
+    // since a bag item asked for by the number of a worn slot would be described as what is worn there.
     // A holder shows no description.
     UserData* user = player();
-    if (!isPopUp_ || !user || !followed_)
+    if (!isPopUp_ || !user)
         return;
-    if (followed_ == user->getEquipPack())
-        askOwnDetail(true, false);
-    else if (followed_ == user->getFashionPacksack())
+    const auto holds = [item](const Pack* pack) { return pack && pack->getItem(item->slot) == item; };
+    if (holds(user->getFashionPacksack()))
         askOwnDetail(false, true);
-    else if (followed_ == user->getPacksack())
+    else if (holds(user->getPacksack()))
         askOwnDetail(false, false);
+    else
+        askOwnDetail(true, false);
 }
 
 bool ItemDetail::isOldDisplay(const PropItemDisplay* item) const {

@@ -47,8 +47,7 @@ struct OrderFormItem;
 class ItemDetail : public Screen,
                    public ui::ActionListener,
                    public UINumInputListener,
-                   public CloseChildListner,
-                   private PackListener {
+                   public CloseChildListner {
 public:
     static constexpr int kBackType = 7;
     /// The back flag with which a screen above leaves the pop-up hidden.
@@ -167,11 +166,8 @@ public:
     float marginX() const { return marginX_; }
     float marginY() const { return marginY_; }
 
-    // The shown item. The pop-up follows it in the player's bags and equipment by itself: it closes when the
-    // item goes, and shows it anew when it changes.
+    // The shown item. The bag and the equipment view tell the pop-up above them when it changes or goes.
 
-    /// Does the same in another container, such as the warehouse.
-    void followContainer(Pack* pack);
     /// Asks for the description of another record of the same item.
     void reset(PropItemDisplay* item);
     bool isOldDisplay(const PropItemDisplay* item) const;
@@ -335,10 +331,6 @@ private:
     void buildSuitPager(float height);
     void onButton(qv_uiedit::UEComponent& button);
     void onPageButton(qv_uiedit::UEComponent& button);
-    void follow(Pack* pack);
-    void updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kind kind) override;
-    void packReplaced(Pack& replacement) override;
-    void recheckShownItem(Pack& pack);
     void closeIfHolder();
     const EQUIP_DETAIL* equipment() const;
     COMPOSE_MATERIAL* recipe() const;
@@ -486,7 +478,6 @@ private:
     engine::Ref<PropItemDisplay> display_;
     engine::Ref<PropItemDetailInfoReponse> detail_;
     std::optional<UnitId> displayUid_;
-    engine::Ref<Pack> followed_;
     UnitId npcId_;
     /// Whether an NPC was named: the remote shop and warehouse of the VIP privileges are named by all zeros.
     bool npcTold_ = false;
@@ -530,6 +521,8 @@ private:
     bool parseDetail_ = true;
     bool isPopUp_ = true;
     bool isBag_ = true;
+    /// Its own item is asked for as a worn one. The forge's pop-ups of a worn piece still count as the bag's.
+    bool worn_ = false;
     bool isFormFashionPack_ = false;
     bool isOtherPlayer_ = false;
     bool tradeByInstance_ = false;

@@ -57,6 +57,7 @@ ItemDetail* ItemDetail::ownItem(PropItemDisplay* item, ItemContext context, bool
         return nullptr;
     popUp->setDisplay(item);
     popUp->isBag_ = isBag;
+    popUp->worn_ = !isBag;
     popUp->isFormFashionPack_ = fashion;
     popUp->requestDetail_ = [popUp] { popUp->requestOwnDetail(); };
     popUp->hearMaterialGemRemovals();
@@ -68,7 +69,7 @@ ItemDetail* ItemDetail::ownItem(PropItemDisplay* item, ItemContext context, bool
 // warehouse or as a compose material (contexts 4, 9, 19 and 24) by the number of a worn slot, and the
 // pop-up would be rebuilt with another item's detail or none.
 void ItemDetail::requestOwnDetail() {
-    askOwnDetail(!isBag_, isFormFashionPack_);
+    askOwnDetail(worn_, isFormFashionPack_);
 }
 
 void ItemDetail::askOwnDetail(bool worn, bool fashion) {
@@ -103,6 +104,7 @@ ItemDetail* ItemDetail::roleBagAndEquipNodeWithCache(PropItemDisplay* item, Item
     popUp->initWithOutFlower(context);
     popUp->setDisplay(item);
     popUp->isBag_ = isBag;
+    popUp->worn_ = !isBag;
     popUp->isFormFashionPack_ = fashion;
     popUp->requestDetail_ = [popUp] { popUp->requestOwnDetail(); };
     popUp->hearMaterialGemRemovals();
@@ -163,19 +165,10 @@ ItemDetail* ItemDetail::depotAndSaleNode(UnitIdRef npcId, PropItemDisplay* item,
                     [&](ItemDetail& popUp) {
                         popUp.setDisplay(item);
                         popUp.takeNpcId(npcId);
-                        if (inWarehouse) {
-                            // A stack that changes in the warehouse is described anew by the warehouse.
-                            popUp.requestDetail_ = [self = &popUp] {
-                                if (!self->display_)
-                                    return;
-                                self->expectDetail(msg::DepotDetailItemReply);
-                                SendHandler::depotDetailItem(self->npcId_, self->display_->slot,
-                                                             self->display_->unitId);
-                            };
+                        if (inWarehouse)
                             SendHandler::depotDetailItem(npcId, item->slot, item->unitId);
-                        } else {
+                        else
                             SendHandler::itemDetail_player(item->slot, item->unitId);
-                        }
                     });
 }
 
@@ -197,18 +190,22 @@ ItemDetail* ItemDetail::detailNode(PropItemDisplay* item, ItemContext context) {
 ItemDetail* ItemDetail::composeNode(PropItemDisplay* item, bool fromBag) {
     if (!item)
         return nullptr;
-    ItemDetail* popUp = ownItem(item, ItemContext::ComposeMaterial, fromBag, false);
-    if (popUp)
+    ItemDetail* popUp = ownItem(item, ItemContext::ComposeMaterial, true, false);
+    if (popUp) {
+        popUp->worn_ = !fromBag;
         popUp->requestOwnDetail();
+    }
     return popUp;
 }
 
 ItemDetail* ItemDetail::ReiningNode(PropItemDisplay* item, bool fromBag) {
     if (!item)
         return nullptr;
-    ItemDetail* popUp = ownItem(item, ItemContext::ViewOnly, fromBag, false);
-    if (popUp)
+    ItemDetail* popUp = ownItem(item, ItemContext::ViewOnly, true, false);
+    if (popUp) {
+        popUp->worn_ = !fromBag;
         popUp->requestOwnDetail();
+    }
     return popUp;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
@@ -22,6 +23,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/quest/MissionMessages.h"
+#include "Classes/shop/ActivityShopRecords.h"
 #include "Classes/shop/AuctionRecords.h"
 #include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/unit/player/User.h"
@@ -84,6 +86,43 @@ protected:
         openScreen(popUp);
         settle(popUp);
         return popUp;
+    }
+
+    /// Opens the role bag on the page of that slot: its grid tells the pop-up above it of its item's changes.
+    BagController& openRoleBagAt(int16_t slot) {
+        server.replyTo(0x3517, Packet(0x3518).u32(1234));
+        server.replyTo(0x3523, Packet(0x3524).u32(56));
+        const UnitId item = bagItem(slot) ? bagItem(slot)->unitId : UnitId();
+        GameMenu::current()->openRoleBag(&item);
+        waitForReplies();
+        EXPECT_TRUE(RoleBag::getInstance());
+        return *RoleBag::getInstance()->getPacksack()->getBagController();
+    }
+
+    /// Opens the pop-up of a bag item as the player does, by a tap on its slot in the role bag.
+    engine::Ref<ItemDetail> tapBagItem(int16_t slot) {
+        BagController& grid = openRoleBagAt(slot);
+        tap(*grid.getItemShow(slot));
+        EXPECT_TRUE(runUntil([&] { return findNode<ItemDetail>() && findNode<ItemDetail>()->getDetail(); }));
+        engine::Ref<ItemDetail> popUp(findNode<ItemDetail>());
+        if (popUp)
+            settle(popUp);
+        return popUp;
+    }
+
+    /// Opens the pop-up of a bag item in that context on top of the role bag's screens.
+    engine::Ref<ItemDetail> openAboveBag(int16_t slot, ItemContext context) {
+        openRoleBagAt(slot);
+        engine::Ref<ItemDetail> popUp(ItemDetail::roleBagAndEquipNode(bagItem(slot), context, true, false));
+        RoleBag::getInstance()->getPacksack()->getMenuMange()->setMenuController(popUp);
+        settle(popUp);
+        return popUp;
+    }
+
+    /// A touch on the pop-up's own close.
+    void tapClose(ItemDetail& popUp) {
+        tap(*LayoutView(popUp.getSurface()).get("close"));
+        runFrames(2);
     }
 
     ItemDetail* settle(ItemDetail* popUp) {
@@ -320,18 +359,19 @@ TEST_F(ItemDetailPopUp, ADescriptionOrASuitPageLongerThanItsViewScrollsUnderTheF
 
 TEST_F(ItemDetailPopUp, AHurtHeroDrinksADraughtThatHealsItAndTheChangedStackClosesThePopUp) {
     // At full HP the draught would do nothing: the server keeps it and says why.
-    engine::Ref<ItemDetail> full = openBagItem(kRedPotion);
+    engine::Ref<ItemDetail> full = tapBagItem(kRedPotion);
     press(*full, ItemFunction::Use);
     waitForReplies();
     EXPECT_EQ(warningLine(), "Your HP are full already.");
     EXPECT_EQ(bagItem(kRedPotion)->count, 12);
     runFrames(2);
     EXPECT_FALSE(full->getClosed());
+    tapClose(*full);
 
     server.with([](sample::Realm& realm) { realm.state<sample::Role>().hp = 100; });
     user().setHP(100);
     const UnitId potion = bagItem(kRedPotion)->unitId;
-    engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
+    engine::Ref<ItemDetail> popUp = tapBagItem(kRedPotion);
     saveScreenshot("item-detail-potion");
     press(*popUp, ItemFunction::Use);
     const sample::Request use = server.next(0x2A00);
@@ -409,6 +449,10 @@ TEST_F(ItemDetailPopUp, AHurtHeroTapsThePadsDraughtAndTheBagAndThePadCountWhatIs
     server.with([&](sample::Realm& realm) {
         EXPECT_EQ(realm.state<sample::Role>().itemShortcuts.at(kPadSlot).count, 10u);
     });
+    // Opened over no bag, the pop-up stays until it is closed.
+    runFrames(2);
+    EXPECT_FALSE(again->getClosed());
+    tapClose(*again);
 
     // Draughts that come by any other road (a purchase, a reward, a letter) are counted on the pad at once,
     // and so is a stack that leaves the bag.
@@ -506,33 +550,33 @@ TEST_F(ItemDetailPopUp, ASingleItemIsDiscardedAfterOneQuestionWithoutACount) {
     EXPECT_EQ(bagItem(kRubyRing), nullptr);
 }
 
-TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesOrReplacesClosesItsPopUp) {
-    engine::Ref<ItemDetail> ring = openBagItem(kRubyRing);
-    saveScreenshot("item-detail-before-removal");
+TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesClosesThePopUpAboveTheBag) {
+    // The bag tells the pop-up above it; over no bag the pop-up shows what it was given until it is closed.
+    engine::Ref<ItemDetail> alone = openBagItem(kRubyRing);
+    const engine::Ref<PropItemDisplay> shown(alone->getDisplay());
     server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kRubyRing); });
     ASSERT_TRUE(runUntil([&] { return bagItem(kRubyRing) == nullptr; }));
     runFrames(2);
-    EXPECT_TRUE(ring->getClosed());
+    EXPECT_FALSE(alone->getClosed());
+    EXPECT_EQ(alone->getDisplay(), shown);
+    tapClose(*alone);
 
-    engine::Ref<ItemDetail> sword = openBagItem(kIronSword);
-    server.with([](sample::Realm& realm) {
-        sample::Containers& own = realm.state<sample::Containers>();
-        sample::setItem(realm, sample::Place::Bag, kIronSword,
-                        own.mint(*own.find(sample::Place::Bag, kRedPotion)));
-    });
-    ASSERT_TRUE(runUntil([&] { return bagItem(kIronSword)->name == "Healing Draught"; }));
+    engine::Ref<ItemDetail> sword = tapBagItem(kIronSword);
+    saveScreenshot("item-detail-before-removal");
+    server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kIronSword); });
+    ASSERT_TRUE(runUntil([&] { return bagItem(kIronSword) == nullptr; }));
     runFrames(2);
     EXPECT_TRUE(sword->getClosed());
-    EXPECT_EQ(sword->getDisplay(), nullptr) << "the replaced record is not kept";
 
     // A stack that only changes is described anew, and asked for where it lies, in the bag, whichever of the
     // bag's modes opened it: asked for as a worn slot, it would be described as what is worn there.
+    runFrames(2);
     uint16_t left = 40;
     engine::Ref<ItemDetail> ore;
     for (const ItemContext context :
          {ItemContext::BagBesideMail, ItemContext::ItemPicker, ItemContext::Bag}) {
         SCOPED_TRACE(contextName(context));
-        ore = openBagItem(kIronOre, context);
+        ore = openAboveBag(kIronOre, context);
         server.forgetRequests();
         server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kIronOre, 2); });
         left -= 2;
@@ -557,7 +601,7 @@ TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesOrReplacesClosesItsPopUp) {
     const sample::Id merchant = sample::makeId(sample::kNpcUnit, 103);
     engine::Ref<ItemDetail> beside(ItemDetail::depotAndSaleNode(toUnitId(merchant), bagItem(kIronOre),
                                                                 ItemContext::BagBesideNpcShop, false));
-    openScreen(beside);
+    RoleBag::getInstance()->getPacksack()->getMenuMange()->setMenuController(beside);
     settle(beside);
     server.forgetRequests();
     server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kIronOre, 2); });
@@ -1437,7 +1481,7 @@ TEST_F(ItemDetailMenu, TheGemBoxesOfAComposeRemoveTheGemOrComposeWithTheGemOnWha
 TEST_F(ItemDetailMenu, TheFeeBoxOfAComposeGoesWithItsPopUp) {
     // Left open, its OK would answer for a pop-up that is gone.
     {
-        engine::Ref<ItemDetail> recipe = openBagItem(kRecipe);
+        engine::Ref<ItemDetail> recipe = openAboveBag(kRecipe, ItemContext::Bag);
         recipe->getDetail()->recipe->owned = {{.unitId = UnitId(77u), .goldFee = 500}};
         recipe->doFunction(ItemFunction::ComposeEquipment);
     }
@@ -1677,8 +1721,8 @@ TEST_F(ItemDetailPopUp, ASuitsPanelStandsLeftOfTheDescriptionAndTheTwoAreCentred
 }
 
 TEST_F(ItemDetailPopUp, AStackThatChangesUnderItsCountInputClosesThePopUpInsteadOfDescribingItAnew) {
-    engine::Ref<ItemDetail> ore = openBagItem(kIronOre);
-    tap("but2");
+    engine::Ref<ItemDetail> ore = tapBagItem(kIronOre);
+    tap(*LayoutView(ore->getSurface()).get("but2"));
     ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
     EXPECT_TRUE(ore->nextUiUseItem());
     server.forgetRequests();
@@ -1687,6 +1731,229 @@ TEST_F(ItemDetailPopUp, AStackThatChangesUnderItsCountInputClosesThePopUpInstead
     runFrames(2);
     EXPECT_TRUE(ore->getClosed());
     EXPECT_FALSE(server.received(0x2509));
+}
+
+TEST_F(ItemDetailPopUp, EachFunctionIsShownGreyedOrHiddenByItsItemsKindAndFlags) {
+    using F = ItemFunction;
+    using S = MenuState;
+    constexpr auto kNoItem = ItemKind{0};
+    struct Case {
+        F function;
+        ItemKind kind;
+        uint8_t subtype;
+        uint32_t flags;
+        S state;
+    };
+    // kNoItem asks a pop-up without an item record.
+    const Case cases[] = {
+        {F::Forge, ItemKind::Equipment, 10, 0, S::Shown},
+        {F::Forge, ItemKind::Equipment, 11, 0, S::Hidden},
+        {F::Forge, ItemKind::Consumable, 1, 0, S::Hidden},
+        {F::Forge, kNoItem, 0, 0, S::Hidden},
+        {F::Compose, ItemKind::Gem, 0, 0x40, S::Shown},
+        {F::Compose, ItemKind::Gem, 0, 0, S::Hidden},
+        {F::Compose, kNoItem, 0, 0, S::Shown},
+        {F::PutIn, ItemKind::Unstorable, 0, 0, S::Inert},
+        {F::PutIn, ItemKind::Consumable, 0, 0, S::Shown},
+        {F::QuickSlot, ItemKind::SecondConsumable, 0, 0, S::Shown},
+        {F::QuickSlot, ItemKind::Gem, 0, 0, S::Hidden},
+        {F::SellToNpc, ItemKind::Gem, 0, 0x20, S::Shown},
+        {F::SellToNpc, ItemKind::Gem, 0, 0, S::Hidden},
+        {F::ComposeEquipment, ItemKind::Recipe, 0, 0x8, S::Shown},
+        {F::ComposeEquipment, ItemKind::Recipe, 0, 0, S::Hidden},
+        {F::Decompose, ItemKind::Equipment, 0, 0x200, S::Shown},
+        {F::Decompose, ItemKind::Equipment, 0, 0, S::Hidden},
+        {F::Engrave, ItemKind::Equipment, 0, 0x10000, S::Shown},
+        {F::Engrave, ItemKind::Gem, 0, 0x10000, S::Hidden},
+        {F::Engrave, ItemKind::Equipment, 0, 0, S::Hidden},
+        {F::Engrave, kNoItem, 0, 0, S::Hidden},
+        {F::TransformGem, ItemKind::Gem, 0, 0x20000, S::Shown},
+        {F::TransformGem, ItemKind::Gem, 0, 0, S::Hidden},
+        {F::TransformGem, kNoItem, 0, 0, S::Shown},
+        {F::Resolve, ItemKind::Equipment, 0, 0x80000, S::Shown},
+        {F::Resolve, ItemKind::Equipment, 0, 0, S::Hidden},
+        {F::Resolve, kNoItem, 0, 0, S::Shown},
+        {F::BestEquipment, ItemKind::Equipment, 0, 0, S::Shown},
+        {F::BestEquipment, ItemKind::Equipment, 0, 0x100000, S::Hidden},
+        {F::BestEquipment, kNoItem, 0, 0, S::Shown},
+        {F::Exchange, ItemKind::Equipment, 0, 0x200000, S::Shown},
+        {F::Exchange, ItemKind::Equipment, 0, 0, S::Hidden},
+        {F::Exchange, kNoItem, 0, 0, S::Shown},
+        {F::Intimacy, ItemKind::Consumable, 0, 0x400000, S::Shown},
+        {F::Intimacy, ItemKind::Consumable, 0, 0, S::Hidden},
+        {F::Intimacy, kNoItem, 0, 0, S::Shown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << functionName(c.function) << " kind " << int(c.kind) << " subtype "
+                                        << int(c.subtype) << " flags " << std::hex << c.flags);
+        engine::Ref<ItemDetail> popUp;
+        if (c.kind == kNoItem) {
+            popUp = engine::create<ItemDetail>();
+        } else {
+            const auto item = engine::makeRef<PropItemDisplay>(true);
+            item->kind = c.kind;
+            item->subtype = c.subtype;
+            item->functionFlags = c.flags;
+            popUp = ItemDetail::detailNode(item, ItemContext::Bag);
+        }
+        EXPECT_EQ(popUp->checkMenu(c.function), c.state);
+    }
+}
+
+TEST_F(ItemDetailPopUp, TheFunctionsOfADescriptionAreShownByItsFlagsAndItsPrices) {
+    using F = ItemFunction;
+    using S = MenuState;
+    const auto withDetail = [&](const std::function<void(PropItemDetailInfoReponse&)>& fill) {
+        auto detail = engine::makeRef<PropItemDetailInfoReponse>();
+        fill(*detail);
+        const auto item = engine::makeRef<PropItemDisplay>(true);
+        item->slot = kIronOre;
+        item->kind = ItemKind::Equipment;
+        item->setDetailInfo(detail);
+        return engine::Ref<ItemDetail>(
+            ItemDetail::roleBagAndEquipNodeWithCache(item, ItemContext::NpcGoods, true, false));
+    };
+    const auto goods = [](bool limited, bool available) {
+        auto offer = engine::makeRef<tActivityShopIemDetail>();
+        offer->limitType = limited ? tActivityShopIemDetail::kDaily : tActivityShopIemDetail::kUnlimited;
+        offer->canBuy = available;
+        return offer;
+    };
+    EXPECT_EQ(withDetail([](auto& d) { d.detailFlags = 0x1000; })->checkMenu(F::ComposeFashion), S::Shown);
+    EXPECT_EQ(withDetail([](auto&) {})->checkMenu(F::ComposeFashion), S::Hidden);
+    EXPECT_EQ(withDetail([](auto& d) { d.detailFlags = 0x800; })->checkMenu(F::RenewFashion), S::Shown);
+    EXPECT_EQ(withDetail([](auto&) {})->checkMenu(F::RenewFashion), S::Hidden);
+
+    // Goods that the player may not buy yet are offered without their button.
+    struct Case {
+        const char* what;
+        std::function<void(PropItemDetailInfoReponse&)> fill;
+        S state;
+    };
+    const Case cases[] = {
+        {"no condition", [](auto&) {}, S::Shown},
+        {"condition B unmet", [](auto& d) { d.priceB = PRICE_GROUP_B{.flag = false}; }, S::Hidden},
+        {"condition B met", [](auto& d) { d.priceB = PRICE_GROUP_B{.flag = true}; }, S::Shown},
+        {"condition C unmet", [](auto& d) { d.priceC = PRICE_GROUP_C{.flag = false}; }, S::Hidden},
+        {"condition C met", [](auto& d) { d.priceC = PRICE_GROUP_C{.flag = true}; }, S::Shown},
+        {"limited goods sold out",
+         [&](auto& d) {
+             d.priceKind = PriceKind::ActivityShop;
+             d.activityShopDetail = goods(true, false);
+         },
+         S::Hidden},
+        {"limited goods left",
+         [&](auto& d) {
+             d.priceKind = PriceKind::ActivityShop;
+             d.activityShopDetail = goods(true, true);
+         },
+         S::Shown},
+        {"unlimited goods",
+         [&](auto& d) {
+             d.priceKind = PriceKind::ActivityShop;
+             d.activityShopDetail = goods(false, false);
+         },
+         S::Shown},
+        {"limited goods of another price",
+         [&](auto& d) {
+             d.priceKind = PriceKind::GroupC;
+             d.activityShopDetail = goods(true, false);
+         },
+         S::Shown},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(withDetail(c.fill)->checkMenu(F::BuyFromNpc), c.state) << c.what;
+}
+
+TEST_F(ItemDetailPopUp, TheBestEquipmentOffersWhatItsAnswerSaysOfWhereTheItemIsHad) {
+    using F = ItemFunction;
+    using S = MenuState;
+    const sample::Item best{.templateId = 101,
+                            .id = sample::makeId(0, 0x1f000),
+                            .name = "Best Blade",
+                            .kind = sample::Item::kEquipment,
+                            .flags = sample::Item::kComposesEquipment};
+    struct Case {
+        const char* what;
+        bool fromCompose;
+        std::function<void(Packet&)> tail;
+        S equip, compose, dungeon;
+    };
+    const Case cases[] = {
+        {"owned, with a slot", false, [&](Packet& p) { p.u8(1).id(best.id).u16(3).u32(0).u8(255).u8(0); },
+         S::Shown, S::Shown, S::Hidden},
+        {"owned, no slot", false, [&](Packet& p) { p.u8(2).id(best.id).u32(7).u8(2).u8(30); }, S::Hidden,
+         S::Shown, S::Hidden},
+        {"dropped in a dungeon", true, [](Packet& p) { p.u32(7).u8(2).u8(30).u8(0); }, S::Hidden, S::Hidden,
+         S::Shown},
+        {"nowhere", true, [](Packet& p) { p.u32(0).u8(255).u8(0).u8(0); }, S::Hidden, S::Hidden, S::Hidden},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Packet answer(c.fromCompose ? 0x5f2b : 0x5f29);
+        sample::writeDetail(answer, best);
+        c.tail(answer);
+        server.replyTo(c.fromCompose ? 0x5f2a : 0x5f28, answer);
+        engine::Ref<ItemDetail> popUp(c.fromCompose ? ItemDetail::besetEquipFromComp(4)
+                                                    : ItemDetail::bestEquip(3, nullptr));
+        openScreen(popUp);
+        ASSERT_TRUE(runUntil([&] { return popUp->getDetail() != nullptr; }));
+        EXPECT_EQ(popUp->checkMenu(F::EquipBest), c.equip);
+        EXPECT_EQ(popUp->checkMenu(F::ComposeBest), c.compose);
+        EXPECT_EQ(popUp->checkMenu(F::GetInDungeon), c.dungeon);
+        popUp->setClosedEvent();
+        runFrames(2);
+    }
+}
+
+TEST_F(ItemDetailPopUp, TheForgesPopUpsAskForAPieceWhereItLiesAndCountAsTheBags) {
+    PropItemDisplay* worn = nullptr;
+    for (int16_t slot = 1; slot <= 12 && !worn; ++slot)
+        worn = userData().getEquipPack()->getItem(slot);
+    ASSERT_NE(worn, nullptr);
+    struct Case {
+        const char* what;
+        std::function<ItemDetail*()> open;
+        uint16_t request;
+        int16_t slot;
+        ItemContext context;
+    };
+    const Case cases[] = {
+        {"compose, worn", [&] { return ItemDetail::composeNode(worn, false); }, 0x2808, worn->slot,
+         ItemContext::ComposeMaterial},
+        {"compose, bag", [&] { return ItemDetail::composeNode(bagItem(kIronOre), true); }, 0x2509, kIronOre,
+         ItemContext::ComposeMaterial},
+        {"refining, worn", [&] { return ItemDetail::ReiningNode(worn, false); }, 0x2808, worn->slot,
+         ItemContext::ViewOnly},
+        {"refining, bag", [&] { return ItemDetail::ReiningNode(bagItem(kIronSword), true); }, 0x2509,
+         kIronSword, ItemContext::ViewOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.forgetRequests();
+        engine::Ref<ItemDetail> popUp(c.open());
+        openScreen(popUp);
+        const sample::Request asked = server.next(c.request);
+        EXPECT_EQ(Bytes(asked.body.begin(), asked.body.begin() + 2), Packet(0).u16(uint16_t(c.slot)).body);
+        EXPECT_EQ(popUp->getContext(), c.context);
+        // The equipment view refreshes only pop-ups that are not the bag's.
+        EXPECT_TRUE(popUp->getIsBag());
+        ASSERT_TRUE(runUntil([&] { return popUp->getDetail() != nullptr; }));
+        popUp->setClosedEvent();
+        runFrames(2);
+    }
+}
+
+TEST_F(ItemDetailPopUp, APopUpThatGoesEndsTheNetWaitThoughItWasNotItsOwn) {
+    {
+        engine::Ref<ItemDetail> ore = openBagItem(kIronOre);
+        showNetWait();
+        ASSERT_TRUE(netWaitShown());
+        ore->setClosedEvent();
+        runFrames(2);
+    }
+    runFrames(2);
+    EXPECT_FALSE(netWaitShown());
 }
 
 } // namespace

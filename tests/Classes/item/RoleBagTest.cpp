@@ -327,10 +327,7 @@ TEST_F(RoleBagScreen, TheOpenDetailFollowsARemovedOrChangedItemOfTheBag) {
         tap(*grid().getItemShow(slot));
         if (!runUntil([this] { return findNode<ItemDetail>() != nullptr; }))
             return nullptr;
-        ItemDetail* popUp = findNode<ItemDetail>();
-        // A pop-up that does not follow the bag by itself: the bag tells it.
-        popUp->followContainer(nullptr);
-        return popUp;
+        return findNode<ItemDetail>();
     };
     constexpr int16_t kSword = 1;
     ItemDetail* popUp = openDetailOf(kSword);

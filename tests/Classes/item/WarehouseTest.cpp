@@ -194,7 +194,7 @@ TEST_F(Warehouse, ANoticeOfChangedSlotsIsApplied) {
     EXPECT_FALSE(grid().getItemShow(4)->getData());
 }
 
-TEST_F(Warehouse, AStackThatChangesUnderItsPopUpIsDescribedAnewByTheWarehouse) {
+TEST_F(Warehouse, AStackThatChangesUnderItsPopUpLeavesThePopUpAsItWas) {
     openWarehouse();
     const sample::Item herbs = item(1, 5, 2);
     Packet described(0x2908);
@@ -203,19 +203,21 @@ TEST_F(Warehouse, AStackThatChangesUnderItsPopUpIsDescribedAnewByTheWarehouse) {
     ASSERT_NE(shown, nullptr);
     engine::Ref<ItemDetail> popUp(
         ItemDetail::depotAndSaleNode(keeperId, shown, ItemContext::Warehouse, false));
-    popUp->followContainer(grid().getPack());
     openScreen(popUp);
     ASSERT_TRUE(runUntil([&] { return popUp->getDetail() && popUp->isVisible(); }));
     EXPECT_EQ(server.next(0x2907).type, 0x2907);
+    const PropItemDetailInfoReponse* firstDetail = popUp->getDetail();
 
+    // Only the bag and the equipment view tell a pop-up of a change; the warehouse does not.
     Packet fewer = Packet(0x2904).u8(uint8_t(Pack::Change::Update));
     push(sample::writeItems(fewer, {{0, item(1, 3, 2)}}));
-    const sample::Request again = server.next(0x2907);
-    EXPECT_EQ(again.body, Packet(0).id(kKeeper).u16(0).id(herbs.id).body);
     waitForReplies();
+    runFrames(2);
+    EXPECT_NE(grid().getPack()->getItem(0), shown.get());
+    EXPECT_FALSE(server.received(0x2907));
     EXPECT_FALSE(popUp->getClosed());
-    EXPECT_EQ(popUp->getDisplay(), grid().getPack()->getItem(0));
-    EXPECT_NE(popUp->getDisplay(), shown);
+    EXPECT_EQ(popUp->getDisplay(), shown);
+    EXPECT_EQ(popUp->getDetail(), firstDetail);
 }
 
 } // namespace
