@@ -1473,7 +1473,8 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingOpensNothing) {
     const Case kCases[] = {
         {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu, false,
          LoginScene::kRegistration},
-        {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry, true},
+        {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry, false,
+         LoginScene::kServerList},
         {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry, false,
          LoginScene::kAccountSecurity},
         {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry, false,
