@@ -34,7 +34,9 @@ bool LoginMenuLayer::init() {
     if (!Layer::init())
         return false;
     setScaleY(-1);
-    CreateLogo();
+    // The logo goes first, so that the layout is drawn over it.
+    if (editionShowsLogo())
+        CreateLogo();
     // Without its layout, which the loader reports, the menu stands with nothing to touch.
     if (menu_.open(*this, "denglu_ui/ui_denglu.gui.xml")) {
         if (menu_.has(kAccepted))
@@ -58,7 +60,7 @@ bool LoginMenuLayer::init() {
 }
 
 void LoginMenuLayer::loginInput(engine::Object*) {
-    setVisible(false);
+    LoginScene::hide(LoginScene::kLoginMenu);
     LoginScene::hide(LoginScene::kAccountSecurity);
     LoginScene::show(LoginScene::kAccountEntry);
 }
@@ -97,9 +99,12 @@ bool LoginMenuLayer::isAgreementAccepted() const {
     return accepted;
 }
 
+// Loaded on the first tap, and only shown again after that.
 void LoginMenuLayer::showAgreement() {
-    if (agreement_ || agreement_.open(*this, AccountAgreement::kLayout))
+    if (agreement_)
         agreement_.surface()->setVisible(true);
+    else
+        (void)agreement_.open(*this, AccountAgreement::kLayout);
 }
 
 } // namespace quivane

@@ -56,12 +56,6 @@ void addCloud(engine::Node& scene, const Cloud& cloud, float scale, bool behind)
     scene.addChild(sprite, cloud.zOrder);
 }
 
-bool editionShowsLogo() {
-    return !(ThirdSdkMgr::isJapanVersion() || ThirdSdkMgr::isDovevivCocode() ||
-             ThirdSdkMgr::isKoreaVersion() || ThirdSdkMgr::isSdkThai() || ThirdSdkMgr::isVnVersion() ||
-             ThirdSdkMgr::isSingapore() || ThirdSdkMgr::isInaCocode());
-}
-
 ui::SimpleAnimat* addLogoAnimation(engine::Node& layer, const char* name, int zOrder) {
     ui::SimpleAnimat* logo = loopingAnimation(kLogoFile, name);
     if (!logo)
@@ -77,6 +71,12 @@ ui::SimpleAnimat* addLogoAnimation(engine::Node& layer, const char* name, int zO
 }
 
 } // namespace
+
+bool editionShowsLogo() {
+    return !(ThirdSdkMgr::isJapanVersion() || ThirdSdkMgr::isDovevivCocode() ||
+             ThirdSdkMgr::isKoreaVersion() || ThirdSdkMgr::isSdkThai() || ThirdSdkMgr::isVnVersion() ||
+             ThirdSdkMgr::isSingapore() || ThirdSdkMgr::isInaCocode());
+}
 
 engine::Sprite* addLoginBackdrop(engine::Node& scene) {
     auto* background = engine::Sprite::create("res://fonts/loadbg.jpg");
@@ -102,8 +102,6 @@ void dropCloudTextures() {
 }
 
 void LoginLogo::build(engine::Node& layer, int zOrder, LogoListener& listener) {
-    if (!editionShowsLogo())
-        return;
     loop_ = addLogoAnimation(layer, "xunhuan", zOrder);
     flourish_ = addLogoAnimation(layer, "suiji", zOrder);
     if (!flourish_)

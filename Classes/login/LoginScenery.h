@@ -17,6 +17,9 @@ namespace quivane {
 engine::Sprite* addLoginBackdrop(engine::Node& scene);
 void dropCloudTextures();
 
+/// Whether the edition shows the animated logo on its login screens.
+bool editionShowsLogo();
+
 /// The screens that show the animated logo hear when its flourish begins and ends.
 class LogoListener {
 public:
@@ -31,7 +34,7 @@ protected:
 /// children of the layer that holds them, and go with it.
 class LoginLogo {
 public:
-    /// In a flipped layer of the login scene, in the editions that show one. Either part may be missing.
+    /// In a flipped layer of the login scene. Either part may be missing.
     void build(engine::Node& layer, int zOrder, LogoListener& listener);
 
     ui::SimpleAnimat* loop() const { return loop_; }

@@ -17,6 +17,7 @@
 #include "Classes/update/DownLoadResources.h"
 #include "engine/input/TouchDispatcher.h"
 #include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/ui/text/TextLayer.h"
 
 #include <algorithm>
 
@@ -91,6 +92,7 @@ void showCheck(LayoutView layout, const AccountField& field, const Marks& marks,
 
     showCheckMark(layout, marks.mark, false);
     auto* explanation = TextShow::node(int(layout.sizeOf(marks.explanation).width), kExplanationOutline);
+    explanation->getLayer()->setAntialias(true);
     explanation->setText(text(marks.rule), rgb::kRed, qv::TextAnchor::Center);
     explanation->setPosition(kExplanationPosition);
     layout.fill(marks.explanation, explanation);
@@ -99,11 +101,22 @@ void showCheck(LayoutView layout, const AccountField& field, const Marks& marks,
 /// The one first-login layout of the traditional-Chinese editions.
 constexpr char kTaiwanFirstLogin[] = "denglu_ui/ui_denglu3.gui.xml";
 
+struct LayoutFamily {
+    const char* cardChannel;
+    const char* appStore;
+    const char* others;
+};
+
+constexpr LayoutFamily kReturningLayouts{"denglu_ui/ui_denglu2_baidu.gui.xml",
+                                         "ui_app/ui_app_denglu2.gui.xml", "denglu_ui/ui_denglu2.gui.xml"};
+constexpr LayoutFamily kFirstLoginLayouts{"denglu_ui/ui_denglu3_baidu.gui.xml",
+                                          "ui_app/ui_app_denglu3.gui.xml", kTaiwanFirstLogin};
+
 std::string layoutFile(bool returning) {
-    const std::string name = returning ? "denglu2" : "denglu3";
+    const LayoutFamily& family = returning ? kReturningLayouts : kFirstLoginLayouts;
     if (ThirdSdkMgr::isBDDKCocode())
-        return "denglu_ui/ui_" + name + "_baidu.gui.xml";
-    return (ThirdSdkMgr::isAppStoreVersion() ? "ui_app/ui_app_" : "denglu_ui/ui_") + name + ".gui.xml";
+        return family.cardChannel;
+    return ThirdSdkMgr::isAppStoreVersion() ? family.appStore : family.others;
 }
 
 std::optional<TextId> webPage() {
@@ -153,15 +166,17 @@ bool TextInputScene::init() {
     const LoginData& login = *MainController::loginData;
     returning_ = login.enteredGame || LoginScene::editionStartsAtAccountEntry();
     layoutFile_ = layoutFile(returning_);
-    if (!layout_.open(*this, layoutFile_))
-        return false;
+    // Without its layout, which the loader reports, the screen stands with nothing to touch.
+    if (layout_.open(*this, layoutFile_)) {
+        if (returning_ || !login.account.empty())
+            layout_.hide("text1", "text2");
+        if (!returning_ && !login.account.empty())
+            layout_.hide(kSecondButton);
+    }
+    if (editionShowsLogo())
+        createLogo();
     buildFields();
     prefill();
-    if (returning_ || !login.account.empty())
-        hideHints();
-    if (!returning_ && !login.account.empty())
-        layout_.hide(kSecondButton);
-    createLogo();
 
     layout_.onTap("button1", {this, &TextInputScene::openRegistration});
     layout_.onTap("button2", {this, &TextInputScene::openAccountSecurity});
@@ -171,7 +186,7 @@ bool TextInputScene::init() {
     layout_.onTap("button6", [] { showError(kNotAvailable); });
 
     if (ThirdSdkMgr::isKoreaVersion() && !AccountAgreement::getIntance() && !hasSavedLogin())
-        showAgreement(false);
+        addAgreement();
     return true;
 }
 
@@ -200,7 +215,10 @@ void TextInputScene::prefill() {
 // Checking the input.
 
 bool TextInputScene::attachWithIME(qv::UICompoment* component) {
-    (accountInput_.is(component) ? accountInput_ : passwordInput_).hideHint();
+    for (const AccountField* field : {&accountInput_, &passwordInput_}) {
+        if (field->is(component))
+            field->hideHint();
+    }
     return true;
 }
 
@@ -260,16 +278,23 @@ void TextInputScene::resetTxt() {
 
 // The ways to other screens.
 
-void TextInputScene::showAgreement(bool forReading) {
-    auto* agreement = dynamic_cast<AccountAgreement*>(getChildByTag(kAgreementTag));
-    if (!agreement) {
-        agreement = AccountAgreement::node();
-        if (!agreement)
-            return;
-        addChild(agreement, kAgreementZ, kAgreementTag);
-    }
+AccountAgreement* TextInputScene::addAgreement() {
+    AccountAgreement* agreement = AccountAgreement::node();
+    if (!agreement)
+        return nullptr;
+    addChild(agreement, kAgreementZ, kAgreementTag);
     agreement->setVisible(true);
-    if (forReading)
+    return agreement;
+}
+
+// The agreement that was made last is shown again while it is this screen's; any other gets one of its own.
+void TextInputScene::showAgreementForReading() {
+    AccountAgreement* agreement = AccountAgreement::getIntance();
+    if (agreement && agreement->getParent() == this && agreement->getTag() == kAgreementTag)
+        agreement->setVisible(true);
+    else
+        agreement = addAgreement();
+    if (agreement)
         agreement->setButtonVisible(false);
 }
 
@@ -304,7 +329,6 @@ void TextInputScene::openAccountSecurity() {
     if (LoginScene::screen(LoginScene::kAccountSecurity))
         return LoginScene::show(LoginScene::kAccountSecurity);
     LoginScene::getInstance()->setScreen(LoginScene::kAccountSecurity, AccountSafe::create());
-    LoginScene::show(LoginScene::kAccountSecurity);
 }
 
 void TextInputScene::openWebPage() {
@@ -382,7 +406,7 @@ void TextInputScene::loginServer() {
 
 void TextInputScene::onSecondButton() {
     if (ThirdSdkMgr::isKoreaVersion())
-        showAgreement(true);
+        showAgreementForReading();
     else if (ThirdSdkMgr::isInaCocode())
         loginServer();
     else

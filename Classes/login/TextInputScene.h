@@ -13,6 +13,8 @@
 
 namespace quivane {
 
+class AccountAgreement;
+
 /// The screen takes part in targeted touch but claims none: its components answer through the layout.
 class TextInputScene : public engine::Layer, public qv::IMEListener, public LogoListener {
 public:
@@ -39,8 +41,21 @@ public:
     void InputOk(engine::Object* sender);
     /// Fills the fields with an account that has just been registered, and logs in.
     void logInAs(const std::string& account, const std::string& password);
+    /// What the login button does.
+    void loginServer();
     /// What the fast login button does.
     void doFastLoginServer();
+
+    // The logins of the account types: the game's own, the card channel's and the traditional-Chinese
+    // editions'.
+    void loginOwnAccount();
+    void loginBDDKAccount();
+    void loginTWAccount();
+    // What the login button and the fast login button do in each edition.
+    void LoginGame_bt3();
+    void LoginGame_tw_bt3();
+    void LoginGame_bt4();
+    void LoginGame_tw_bt4();
 
     // The marks of wrong input, by the standard rule and by that of the traditional-Chinese editions.
     void showCheckAccount();
@@ -73,20 +88,14 @@ private:
     void buildFields();
     void hideHints();
     void prefill();
-    void showAgreement(bool forReading);
+    /// Shown over the screen; null when it cannot be made.
+    AccountAgreement* addAgreement();
+    void showAgreementForReading();
 
     void openRegistration();
     void openAccountSecurity();
     void openWebPage();
     void onSecondButton();
-    void loginServer();
-    void loginOwnAccount();
-    void loginBDDKAccount();
-    void loginTWAccount();
-    void LoginGame_bt3();
-    void LoginGame_tw_bt3();
-    void LoginGame_bt4();
-    void LoginGame_tw_bt4();
     void loginToLastServer();
     bool isInputAcceptable(bool (*rule)(std::string_view)) const;
 

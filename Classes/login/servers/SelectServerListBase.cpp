@@ -33,6 +33,10 @@ constexpr std::string_view kClosedEntries[] = {"button6", "button7", "button8", 
 
 } // namespace
 
+SelectServerListBase::SelectServerListBase(ServerList& list) : list_(list) {
+    replies_.on(msg::ServerStateChanged, {this, &SelectServerListBase::onStateChanged});
+}
+
 void SelectServerListBase::showStateIcon(uint8_t workState, engine::Node& button) {
     if (workState >= std::size(kStateIcons))
         return;
@@ -44,12 +48,14 @@ void SelectServerListBase::showStateIcon(uint8_t workState, engine::Node& button
 
 bool SelectServerListBase::openList(const std::string& layout, const char* openEntry,
                                     const char* closedEntry) {
-    if (!Layer::init() || !layout_.open(*this, layout))
+    if (!Layer::init())
         return false;
     setScaleY(-1);
     openEntry_ = openEntry;
     closedEntry_ = closedEntry;
-    layout_.hide(openEntry, closedEntry);
+    // Without its layout, which the loader reports, the list stands with nothing to touch.
+    if (layout_.open(*this, layout))
+        layout_.hide(openEntry, closedEntry);
 
     layout_.onTap("fuwuqi", {this, &SelectServerListBase::onEntryTapped});
     layout_.onTap("close", [this] {
@@ -60,7 +66,6 @@ bool SelectServerListBase::openList(const std::string& layout, const char* openE
         showNetWait();
         SendHandler::cancelQueue();
     });
-    replies_.on(msg::ServerStateChanged, {this, &SelectServerListBase::onStateChanged});
     return true;
 }
 

@@ -24,10 +24,11 @@ protected:
     /// Both lists take the touches that their layout leaves, before most of the game, and decline each.
     static constexpr int kTouchPriority = -128;
 
-    explicit SelectServerListBase(ServerList& list) : list_(list) {}
+    /// Hears of the changes of state from now on.
+    explicit SelectServerListBase(ServerList& list);
 
     /// `openEntry` and `closedEntry` name the templates of a server that can be entered and of one that
-    /// cannot.
+    /// cannot. False only when the layer cannot be made: a missing layout leaves the list without one.
     [[nodiscard]] bool openList(const std::string& layout, const char* openEntry, const char* closedEntry);
 
     /// A copy of the template that fits the server, in `view`, with its badges.

@@ -49,7 +49,7 @@ void SelectServerNewListScene::registerWithTouchDispatcher() {
 
 bool SelectServerNewListScene::init() {
     resetLastServer();
-    if (!openList("denglu_ui/ui_fuwuqiliebiao.gui.xml", kOpenEntry, kClosedEntry))
+    if (!openList("denglu_ui/ui_fuwuqiliebiao.gui.xml", kOpenEntry, kClosedEntry) || !layout_)
         return false;
     layout_.hide(kTab);
     layout_.onTap(kTab, [this](Layout::Component& tab) { selectZone(size_t(tab.getTag())); });

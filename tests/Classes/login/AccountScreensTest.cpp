@@ -622,6 +622,17 @@ TEST_F(AccountScreens, TheKoreanAgreementTakesBothTicks) {
         EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
     }
     EXPECT_FALSE(accounts.requests(2).size() || server.received(0x1002)) << "it logs in nowhere";
+
+    // Once a newer dialog stands elsewhere, the button gives the screen one of its own.
+    const engine::Ref<AccountAgreement> elsewhere = AccountAgreement::node();
+    tap("button4");
+    const AccountAgreement* reading = AccountAgreement::getIntance();
+    ASSERT_NE(reading, elsewhere.get());
+    EXPECT_NE(reading, agreement);
+    EXPECT_EQ(reading->getParent(), LoginScene::screen(LoginScene::kAccountEntry));
+    EXPECT_EQ(reading->getTag(), 77);
+    EXPECT_TRUE(reading->isVisible());
+    EXPECT_FALSE(showsText("Accept"));
 }
 
 TEST_F(AccountScreens, AnAgreementWithoutItsCloseButtonKeepsItsBoxesWhenOpenedForReading) {

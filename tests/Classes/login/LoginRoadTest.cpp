@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextInputUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/login/LoginData.h"
@@ -785,6 +786,11 @@ TEST_F(Login, TheEntryLeavesItsFieldsAndHintsAsItsLayoutHasThem) {
     EXPECT_TRUE(engine::TouchDispatcher::instance().hasDelegate(entry)) << "it takes and declines touches";
     fill("input1", "wanderer");
     EXPECT_EQ(entry->getQVuserName()->getString(), "wanderer") << "its fields still take the touches";
+
+    // Only the editing of its own fields hides their hints.
+    const engine::Ref<TextInputUI> stray = TextInputUI::node("", {100, 30});
+    entry->attachWithIME(stray.get());
+    EXPECT_TRUE(isShown("text2"));
 }
 
 TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
@@ -919,11 +925,22 @@ TEST_F(Login, TheLogoStandsAboveTheMiddleOfTheBackgroundAtItsScale) {
         EXPECT_FLOAT_EQ(logo->getScaleX(), scale);
         EXPECT_FLOAT_EQ(logo->getScaleY(), scale);
     }
+}
 
-    // The 91 channel has no agreement to accept.
+// Its menu hides the agreement, which stays accepted: registering and logging in both go to the channel.
+TEST_F(Login, TheNinetyOneChannelsOwnLoginTakesRegistrationAndLoginWithoutTheAgreement) {
     constexpr int16_t k91Channel = 499;
+    int channelLogins = 0;
+    host.shell().define(Sdk_91::kClass, "login91SDK", [&channelLogins](bool) { ++channelLogins; });
     start(kOverHttp, k91Channel);
     EXPECT_FALSE(isShown("kuang3") || isShown("kuang8") || isShown("checkbox"));
+    const int before = channelLogins;
+    tap("button2");
+    tap("button3");
+    EXPECT_EQ(channelLogins, before + 2);
+    EXPECT_EQ(LoginScene::screen(LoginScene::kRegistration), nullptr);
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kAccountEntry));
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
 }
 
 TEST_F(Login, TheServersOnOfferFollowTheAccountService) {
@@ -1456,7 +1473,8 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingOpensNothing) {
     const Case kCases[] = {
         {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu, false,
          LoginScene::kRegistration},
-        {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry, true},
+        {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry, false,
+         LoginScene::kServerList},
         {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry, false,
          LoginScene::kAccountSecurity},
         {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry, false,
@@ -1505,6 +1523,21 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingOpensNothing) {
     waitForReplies();
     EXPECT_EQ(LoginScene::screen(LoginScene::kRecommendedServers), nullptr);
     EXPECT_EQ(LoginScene::screen(LoginScene::kServerList), nullptr);
+}
+
+// Layouts are read once: these go before the first login scene has read them.
+TEST_F(Login, TheMenuAndTheAccountEntryStandWithoutTheirLayouts) {
+    loseFile("denglu_ui/ui_denglu.gui.xml");
+    loseFile("denglu_ui/ui_denglu3.gui.xml");
+    start(kOverHttp);
+    auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(isShown("button3"));
+    // Nothing can be tapped: the way that the menu's button takes.
+    menu->loginInput(nullptr);
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
+    EXPECT_FALSE(isShown("input1"));
 }
 
 TEST_F(Login, TheTaiwanPublishersServersKnowTheAccountByTheirOwnNameOverTheSocket) {
