@@ -151,7 +151,7 @@ bool TextInputScene::init() {
         Sdk_AppStore::showGAD();
 
     const LoginData& login = *MainController::loginData;
-    returning_ = login.enteredGame || LoginScene::editionStartsAtAccountEntry();
+    returning_ = login.enteredGame == 1 || LoginScene::editionStartsAtAccountEntry();
     layoutFile_ = layoutFile(returning_);
     if (!layout_.open(*this, layoutFile_))
         return false;

@@ -1452,6 +1452,21 @@ TEST_F(Login, ALayerOpenedForTheLoginShowsTheEntryWithoutASavedAccount) {
     }
 }
 
+TEST_F(Login, OnlyAnAccountThatEnteredTheGameGetsTheReturningEntry) {
+    for (const char entered : {'\x01', '\x02', '\x00'}) {
+        SCOPED_TRACE(int(entered));
+        std::string record = std::string(kAccount) + std::string(180 - sizeof(kAccount) + 1, '\0');
+        record += entered;
+        record.resize(184, '\0');
+        std::ofstream(writableRoot() / "userLogin.dat", std::ios::binary) << record;
+        start(kOverHttp);
+        if (!isShown("input1"))
+            tap("button3");
+        ASSERT_TRUE(isShown("input1"));
+        EXPECT_EQ(isShown("button4"), entered == 1) << "the returning layout's fast login";
+    }
+}
+
 TEST_F(Login, TheCardEditionSavesTheRememberedAccountAndTheOthersTheRecordsOwn) {
     constexpr int16_t kCardChannel = 9999;
     for (const int16_t channel : {kCardChannel, int16_t(0)}) {
