@@ -1467,6 +1467,27 @@ TEST_F(Login, OnlyAnAccountThatEnteredTheGameGetsTheReturningEntry) {
     }
 }
 
+TEST_F(Login, TheAccountServicesLoginTakesItsNamesItsTimeAndOnlyAWholePosition) {
+    const std::pair<const char*, std::pair<int32_t, int32_t>> cases[] = {
+        {"4,9", {4, 9}}, {"5", {1, 2}}, {"6,x", {1, 2}}, {"4,9,1", {1, 2}}};
+    for (const auto& [position, expected] : cases) {
+        SCOPED_TRACE(position);
+        start(kOverHttp);
+        std::tie(login().positionFirst, login().positionSecond) = std::tuple(1, 2);
+        login().recomList = "earlier";
+        accounts.replyTo(kLogInOperation, {{"status", "1"},
+                                           {"position", position},
+                                           {"sign", "signed"},
+                                           {"time", "18446744073709551615"},
+                                           {"username", "wanderer"}});
+        logIn();
+        EXPECT_EQ(std::pair(login().positionFirst, login().positionSecond), expected);
+        EXPECT_EQ(std::tie(login().account, login().sign), std::tuple("wanderer", "signed"));
+        EXPECT_EQ(login().signTime, UINT64_MAX);
+        EXPECT_EQ(login().recomList, "") << "a reply without recommendations forgets the earlier ones";
+    }
+}
+
 TEST_F(Login, TheCardEditionSavesTheRememberedAccountAndTheOthersTheRecordsOwn) {
     constexpr int16_t kCardChannel = 9999;
     for (const int16_t channel : {kCardChannel, int16_t(0)}) {
