@@ -37,7 +37,7 @@ struct LoginData {
     // The saved login.
     int32_t lastPicId = kNoPicture;
     uint8_t lastServerOpen = 1; ///< The work state of its server in the last list; 0 is maintenance.
-    bool enteredGame = false;   ///< The saved account has entered the game on its saved server.
+    uint8_t enteredGame = 0;    ///< 1: the saved account has entered the game on its saved server.
     bool fastEnter = false;     ///< Pass through the server and role lists without showing them.
 
     // From the account service's login reply.

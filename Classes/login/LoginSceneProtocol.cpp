@@ -278,6 +278,10 @@ void LoginScene::serverListProcess(NetPackage& package) {
     if (package.truncated())
         return;
     SelectServerListScene::serverSelectData = std::move(list);
+    // Without areas the entry stays where it is. An SDK channel's login menu is hidden by the reply all the
+    // same, and the empty list takes its place so that the player is not left before an empty screen.
+    if (SelectServerListScene::serverSelectData.empty() && !ThirdSdkMgr::isSdkLogin())
+        return;
     showServerList(SelectServerListScene::create());
 }
 

@@ -96,7 +96,7 @@ bool loadSavedLogin(LoginData& login) {
     login.areaId = numberAt(record, kAreaId);
     login.roleIndex = record[kRoleIndex];
     login.lastPicId = numberAt(record, kPicId);
-    login.enteredGame = record[kEnteredGame] != 0;
+    login.enteredGame = record[kEnteredGame];
     return true;
 }
 

@@ -164,7 +164,7 @@ bool TextInputScene::init() {
         Sdk_AppStore::showGAD();
 
     const LoginData& login = *MainController::loginData;
-    returning_ = login.enteredGame || LoginScene::editionStartsAtAccountEntry();
+    returning_ = login.enteredGame == 1 || LoginScene::editionStartsAtAccountEntry();
     layoutFile_ = layoutFile(returning_);
     // Without its layout, which the loader reports, the screen stands with nothing to touch.
     if (layout_.open(*this, layoutFile_)) {

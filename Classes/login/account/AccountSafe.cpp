@@ -194,14 +194,19 @@ void AccountSafe::showMenu(bool visible) {
         root->setVisible(visible);
 }
 
+bool AccountSafe::isMenuShown() const {
+    const engine::Node* root = menu_.mainRoot();
+    return root && root->isVisible();
+}
+
 void AccountSafe::onClose() {
-    if (!shown_) {
+    if (isMenuShown()) {
         setVisible(false);
         return LoginScene::show(LoginScene::kAccountEntry);
     }
-    const FormId closed = *std::exchange(shown_, std::nullopt);
+    const std::optional<FormId> closed = std::exchange(shown_, std::nullopt);
     if (closed == kBindCode || closed == kUnbindCode) {
-        leave(closed);
+        leave(*closed);
         return open(closed == kBindCode ? kBind : kUnbind);
     }
     // A code's reply may have opened its form over another one, which is left behind as well.
@@ -294,41 +299,43 @@ void AccountSafe::dofunc() {
     case kBind:
         return accBindButton();
     case kUnbind:
-        rememberAccount();
-        return getDisBindingCode(bindUserName_, bindPassword_, typed(kPhone));
+        rememberAccount(kUnbind);
+        return getDisBindingCode(bindUserName_, bindPassword_, typed(kUnbind, kPhone));
     case kFindPassword:
-        return getPasswordBack(typed(kOnly));
+        return getPasswordBack(typed(kFindPassword, kOnly));
     case kBindCode:
-        return bindingMobile(bindUserName_, bindPassword_, typed(kOnly));
+        return bindingMobile(bindUserName_, bindPassword_, typed(kBindCode, kOnly));
     default:
-        return disBindingMobile(bindUserName_, bindPassword_, typed(kOnly));
+        return disBindingMobile(bindUserName_, bindPassword_, typed(kUnbindCode, kOnly));
     }
 }
 
-void AccountSafe::rememberAccount() {
-    bindUserName_ = typed(kAccount);
-    bindPassword_ = typed(kPassword);
+void AccountSafe::rememberAccount(FormId id) {
+    bindUserName_ = typed(id, kAccount);
+    bindPassword_ = typed(id, kPassword);
 }
 
 void AccountSafe::modiPass() {
-    changePassword(typed(kAccount), typed(kPassword), typed(kNewPassword), typed(kNewPassword));
+    const std::string newPassword = typed(kChangePassword, kNewPassword);
+    changePassword(typed(kChangePassword, kAccount), typed(kChangePassword, kPassword), newPassword,
+                   newPassword);
 }
 
 void AccountSafe::modiPass_tw() {
-    Sdk_tw::modificationPass(typed(kAccount), typed(kPassword), typed(kNewPassword),
-                             ModificationPassCallBack);
+    Sdk_tw::modificationPass(typed(kChangePassword, kAccount), typed(kChangePassword, kPassword),
+                             typed(kChangePassword, kNewPassword), ModificationPassCallBack);
 }
 
 void AccountSafe::accBindButton() {
-    rememberAccount();
-    getBindingCode(bindUserName_, bindPassword_, typed(kPhone));
+    rememberAccount(kBind);
+    getBindingCode(bindUserName_, bindPassword_, typed(kBind, kPhone));
 }
 
 void AccountSafe::accBindButton_tw() {
     // In these editions the form registers an account, and its third field repeats the password.
-    if (typed(kPassword) != typed(kPhone))
+    if (typed(kBind, kPassword) != typed(kBind, kPhone))
         return;
-    rememberAccount();
+    rememberAccount(kBind);
     showNetWait();
     const PublicConst& constants = *PublicConst::getInstance();
     if (constants.getCocode() == kLabelledChannel)

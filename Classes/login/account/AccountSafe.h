@@ -65,11 +65,40 @@ public:
     void setQVcheckCodeBind(TextInputUI* input) { setInput(kBindCode, kOnly, input); }
     void setQVcheckCodeDisBInd(TextInputUI* input) { setInput(kUnbindCode, kOnly, input); }
 
+    /// Shows or hides the warning marker of the form shown.
+    void inputCheck();
+    /// Tells the player of the first rule that the form shown breaks.
+    void showWarning();
+
+    /// Submits the form that is shown.
+    void dofunc();
+    void modiPass();
+    void modiPass_tw();
+    void accBindButton();
+    void accBindButton_tw();
+
+    // The requests, each to the account service or over the socket, as the login type says.
+    static void changePassword(const std::string& account, const std::string& password,
+                               const std::string& newPassword, const std::string& newAgain);
+    static void getBindingCode(const std::string& account, const std::string& password,
+                               const std::string& phone);
+    static void bindingMobile(const std::string& account, const std::string& password,
+                              const std::string& code);
+    static void getDisBindingCode(const std::string& account, const std::string& password,
+                                  const std::string& phone);
+    static void disBindingMobile(const std::string& account, const std::string& password,
+                                 const std::string& code);
+    static void getPasswordBack(const std::string& phone);
+
     void onHttpReceived(const HttpResponsetPacket& packet) override;
     bool attachWithIME(qv::UICompoment* component) override;
     bool detachWithIME(qv::UICompoment* component) override;
     /// Nothing changes with time.
     void update(float) override {}
+
+    /// Listens for the replies of the login type. The constructor calls it, the destructor the other.
+    void addPackageListener();
+    void removePackageListener();
 
 private:
     enum FormId { kChangePassword, kBind, kUnbind, kFindPassword, kBindCode, kUnbindCode, kFormCount };
@@ -95,8 +124,6 @@ private:
     };
 
     static Description describe(FormId id, bool taiwan);
-    void addPackageListener();
-    void removePackageListener();
     TextInputUI* inputOf(FormId id, Field field) const { return forms_[id].fields[field].input(); }
     void setInput(FormId id, Field field, TextInputUI* input) { forms_[id].fields[field].setInput(input); }
 
@@ -108,39 +135,19 @@ private:
     void leave(FormId id);
     /// Shows or hides the menu's main root.
     void showMenu(bool visible);
+    bool isMenuShown() const;
     void onClose();
     /// `codeForm` is where the code that has been sent is typed.
     void onCodeSent(NetPackage& package, FormId codeForm);
 
     /// The complaint about the first field that breaks its rule.
     std::optional<TextId> brokenRule(FormId id) const;
-    /// Shows or hides the warning marker.
-    void inputCheck();
-    void showWarning();
 
-    /// Submits the form that is shown.
-    void dofunc();
     /// Tells the player of the first empty field.
     bool isFilledIn() const;
-    void modiPass();
-    void modiPass_tw();
-    void accBindButton();
-    void accBindButton_tw();
-    std::string typed(Field field) const { return forms_[*shown_].fields[field].text(); }
-    void rememberAccount();
-
-    // The requests, each to the account service or over the socket.
-    static void changePassword(const std::string& account, const std::string& password,
-                               const std::string& newPassword, const std::string& newAgain);
-    static void getBindingCode(const std::string& account, const std::string& password,
-                               const std::string& phone);
-    static void bindingMobile(const std::string& account, const std::string& password,
-                              const std::string& code);
-    static void getDisBindingCode(const std::string& account, const std::string& password,
-                                  const std::string& phone);
-    static void disBindingMobile(const std::string& account, const std::string& password,
-                                 const std::string& code);
-    static void getPasswordBack(const std::string& phone);
+    std::string typed(FormId id, Field field) const { return forms_[id].fields[field].text(); }
+    /// Of the form that asks for a code.
+    void rememberAccount(FormId id);
 
     Layout menu_;
     std::array<Form, kFormCount> forms_;

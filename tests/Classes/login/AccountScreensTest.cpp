@@ -714,6 +714,151 @@ TEST_F(AccountScreens, ClosingTheSecurityFormsForgetsWhatEachOfThemHeld) {
     ASSERT_TRUE(isShown("button3"));
     tap("button3");
     EXPECT_EQ(screen->getQVpassWord()->getString(), "");
+
+    // One that comes while the menu is up takes its place, and closes back to the bind form.
+    tap("close");
+    server.push(sample::Packet(0x1032).u32(0).string("Your code is on its way."));
+    waitForReplies();
+    EXPECT_FALSE(isShown("button3"));
+    ASSERT_TRUE(isShown("input1"));
+    EXPECT_FALSE(isShown("input2"));
+    tap("close");
+    EXPECT_TRUE(isShown("input3"));
+    EXPECT_FALSE(isShown("button3"));
+    tap("close");
+    EXPECT_TRUE(isShown("button3"));
+}
+
+TEST_F(AccountScreens, TheSecurityFormsAboutAnAccountBeginWithTheLoggedInOne) {
+    start(kOverSocket);
+    login().account = "wanderer5";
+    openSecurity();
+    const struct {
+        const char* button;
+        TextInputUI* (AccountSafe::*first)() const;
+        const char* expected;
+    } forms[] = {
+        {"button3", &AccountSafe::getQVuserName, "wanderer5"},
+        {"button0", &AccountSafe::getQVuserNameBind, "wanderer5"},
+        {"button1", &AccountSafe::getQVuserNameDisBind, "wanderer5"},
+        {"button4", &AccountSafe::getQVPhoneNum, ""},
+    };
+    for (const auto& [button, first, expected] : forms) {
+        SCOPED_TRACE(button);
+        tap(button);
+        const auto* screen = LoginScene::screen<AccountSafe>(LoginScene::kAccountSecurity);
+        ASSERT_NE((screen->*first)(), nullptr);
+        EXPECT_EQ((screen->*first)()->getString(), expected);
+        EXPECT_EQ(isShown("text1"), *expected == '\0');
+        tap("close");
+    }
+}
+
+TEST_F(AccountScreens, EachSecurityFormSizesAndTypesItsFields) {
+    struct Field {
+        TextInputUI* (AccountSafe::*input)() const;
+        size_t length;
+        int keyboard;
+        bool secret = false;
+    };
+    struct Form {
+        void (AccountSafe::*open)();
+        std::vector<Field> fields;
+    };
+    using S = AccountSafe;
+    const std::vector<Form> plain = {
+        {&S::changePass,
+         {{&S::getQVuserName, 13, 1}, {&S::getQVpassWord, 13, 1, true}, {&S::getQVpassWordNew, 13, 1, true}}},
+        {&S::accountBind,
+         {{&S::getQVuserNameBind, 13, 1},
+          {&S::getQVpassWordBInd, 13, 1, true},
+          {&S::getQVpassWordNewBind, 11, 4}}},
+        {&S::accountDisBInd,
+         {{&S::getQVuserNameDisBind, 13, 1},
+          {&S::getQVpassWordDisBInd, 13, 1, true},
+          {&S::getQVpassWordNewDIsBind, 11, 4}}},
+        {&S::findAccountPass, {{&S::getQVPhoneNum, 13, 4}}},
+        {&S::accountBindConfirm, {{&S::getQVcheckCodeBind, 6, 0}}},
+        {&S::accountDisBIndConfrim, {{&S::getQVcheckCodeDisBInd, 6, 1}}},
+    };
+    const std::vector<Form> traditional = {
+        {&S::chargePass_tw,
+         {{&S::getQVuserName, 40, 1},
+          {&S::getQVpassWord, 13, 1, true},
+          {&S::getQVpassWordNew, 13, 1, true},
+          {&S::getQVpassWordNewConfirm, 13, 1, true}}},
+        {&S::accountBind,
+         {{&S::getQVuserNameBind, 40, 1},
+          {&S::getQVpassWordBInd, 13, 1, true},
+          {&S::getQVpassWordNewBind, 11, 4}}},
+        {&S::accountDisBInd, {{&S::getQVuserNameDisBind, 13, 1}}},
+    };
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    useTraditionalLayouts();
+    for (const auto& [channel, forms] :
+         {std::pair{int16_t(0), plain}, std::pair{kTraditional, traditional}}) {
+        SCOPED_TRACE(channel);
+        start(kOverSocket, channel);
+        openSecurity();
+        auto* screen = LoginScene::screen<AccountSafe>(LoginScene::kAccountSecurity);
+        ASSERT_NE(screen, nullptr);
+        for (const auto& [open, fields] : forms) {
+            (screen->*open)();
+            for (size_t place = 0; place < fields.size(); ++place) {
+                SCOPED_TRACE(place);
+                const Field& field = fields[place];
+                const TextInputUI* input = (screen->*field.input)();
+                ASSERT_NE(input, nullptr);
+                EXPECT_EQ(input->getTag(), int(place + 1));
+                fill("input" + std::to_string(place + 1), std::string(50, '7'));
+                EXPECT_EQ(input->getString().size(), field.length);
+                EXPECT_EQ(input->getTextField()->keyboardType(), field.keyboard);
+                EXPECT_EQ(input->getTextField()->isPassword(), field.secret);
+            }
+        }
+    }
+}
+
+TEST_F(AccountScreens, TheTaiwanBindFormRegistersOnceItsPasswordsAgreeAndShowsNoMarker) {
+    std::vector<std::string> sent;
+    host.shell().define(Sdk_tw::kClass, "registerAccountTWForHW",
+                        [&](std::string account, std::string password, std::string label) {
+                            sent = {account, password, label};
+                        });
+    host.shell().define(Sdk_tw::kClass, "registerAccountTW", [&](std::string account, std::string password) {
+        sent = {account, password};
+    });
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    PublicConst::getInstance()->setRechargeFun("store");
+    // Only that channel hands the SDK the recharge label too.
+    const std::pair<int16_t, std::vector<std::string>> channels[] = {
+        {1170, {"me@example.org", "secret1", "store"}},
+        {kTraditional, {"me@example.org", "secret1"}},
+    };
+    for (const auto& [channel, expected] : channels) {
+        SCOPED_TRACE(channel);
+        sent.clear();
+        start(kOverHttp, channel);
+        if (AccountAgreement* agreement = AccountAgreement::getIntance())
+            agreement->setVisible(false); // the Korean channel's, read at the first start
+        openSecurity();
+        tap("button0");
+        ASSERT_TRUE(isShown("input1"));
+        EXPECT_FALSE(isShown("button7")) << "the edition shows no marker for the broken rules";
+        fill("input1", "me@example.org");
+        fill("input2", "secret1");
+        EXPECT_THAT(submit("button6"), HasSubstr("phone number"));
+        fill("input3", "secret2");
+        EXPECT_FALSE(isShown("button7"));
+        tap("button6");
+        EXPECT_FALSE(netWaitShown());
+        EXPECT_TRUE(sent.empty());
+        fill("input3", "secret1");
+        tap("button6");
+        EXPECT_TRUE(netWaitShown());
+        EXPECT_EQ(sent, expected);
+        closeNetWait();
+    }
 }
 
 TEST(AccountRules, CountBytesAndTakeOnlyAscii) {

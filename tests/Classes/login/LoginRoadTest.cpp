@@ -1581,6 +1581,42 @@ TEST_F(Login, ALayerOpenedForTheLoginShowsTheEntryWithoutASavedAccount) {
     }
 }
 
+TEST_F(Login, OnlyAnAccountThatEnteredTheGameGetsTheReturningEntry) {
+    for (const char entered : {'\x01', '\x02', '\x00'}) {
+        SCOPED_TRACE(int(entered));
+        std::string record = std::string(kAccount) + std::string(180 - sizeof(kAccount) + 1, '\0');
+        record += entered;
+        record.resize(184, '\0');
+        std::ofstream(writableRoot() / "userLogin.dat", std::ios::binary) << record;
+        start(kOverHttp);
+        if (!isShown("input1"))
+            tap("button3");
+        ASSERT_TRUE(isShown("input1"));
+        EXPECT_EQ(isShown("button4"), entered == 1) << "the returning layout's fast login";
+    }
+}
+
+TEST_F(Login, TheAccountServicesLoginTakesItsNamesItsTimeAndOnlyAWholePosition) {
+    const std::pair<const char*, std::pair<int32_t, int32_t>> cases[] = {
+        {"4,9", {4, 9}}, {"5", {1, 2}}, {"6,x", {1, 2}}, {"4,9,1", {1, 2}}};
+    for (const auto& [position, expected] : cases) {
+        SCOPED_TRACE(position);
+        start(kOverHttp);
+        std::tie(login().positionFirst, login().positionSecond) = std::tuple(1, 2);
+        login().recomList = "earlier";
+        accounts.replyTo(kLogInOperation, {{"status", "1"},
+                                           {"position", position},
+                                           {"sign", "signed"},
+                                           {"time", "18446744073709551615"},
+                                           {"username", "wanderer"}});
+        logIn();
+        EXPECT_EQ(std::pair(login().positionFirst, login().positionSecond), expected);
+        EXPECT_EQ(std::tie(login().account, login().sign), std::tuple("wanderer", "signed"));
+        EXPECT_EQ(login().signTime, UINT64_MAX);
+        EXPECT_EQ(login().recomList, "") << "a reply without recommendations forgets the earlier ones";
+    }
+}
+
 TEST_F(Login, TheCardEditionSavesTheRememberedAccountAndTheOthersTheRecordsOwn) {
     constexpr int16_t kCardChannel = 9999;
     for (const int16_t channel : {kCardChannel, int16_t(0)}) {

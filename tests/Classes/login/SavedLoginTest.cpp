@@ -62,5 +62,14 @@ TEST_F(SavedLoginTest, TakesAPlainPasswordFromAShortOldFileAndProtectsItAtTheNex
     EXPECT_EQ(again.password, "secret");
 }
 
+TEST_F(SavedLoginTest, KeepsTheEnteredGameByteAsItStands) {
+    std::string record = padded("wanderer", 180) + '\x02';
+    test::writeFile(path(), padded(record, 184));
+    ASSERT_TRUE(loadSavedLogin(login));
+    EXPECT_EQ(login.enteredGame, 2);
+    ASSERT_TRUE(saveLogin(login, login.account));
+    EXPECT_EQ(test::readFile(path())[180], '\x02');
+}
+
 } // namespace
 } // namespace quivane

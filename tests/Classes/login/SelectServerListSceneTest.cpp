@@ -67,6 +67,15 @@ protected:
     }
 };
 
+TEST_F(SelectServerList, ALoginWithoutZonesLeavesTheEntryWhereItIs) {
+    SelectServerListScene::serverSelectData.push_back({.id = 9});
+    server.replyTo(0x1002, Packet(0x1003).u8(0).string(kAccount).string("token").u8(0).u32(0).u8(0));
+    logIn();
+    EXPECT_TRUE(SelectServerListScene::serverSelectData.empty());
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
+    EXPECT_EQ(LoginScene::screen(LoginScene::kServerList), nullptr);
+}
+
 TEST_F(SelectServerList, ARowStandsForTheFirstServerOfEachZoneAndTheRowsStand75Apart) {
     offer(kThreeZones);
     const std::vector<test::Widget> entries = all("fuwuqi");
