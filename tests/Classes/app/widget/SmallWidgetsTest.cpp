@@ -48,6 +48,7 @@ protected:
 TEST_F(SmallWidgets, AGroupAveragesOverAllChildrenAndFadesThoseThatCan) {
     NodeRGB* group = show(NodeRGB::node());
     EXPECT_EQ(group->getColor(), engine::Color3());
+    EXPECT_EQ(group->getOpacity(), 255);
     auto* layer = LayerColorEx::layerWithColorWidthHeight({200, 100, 50, 255}, 10, 10);
     auto* inner = LayerColorScreen::create({0, 0, 0, 255});
     layer->addChild(inner);
@@ -131,7 +132,9 @@ TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     EXPECT_EQ(characters[2]->getColor().rgb(), 0x00FF00u);
     EXPECT_EQ(characters[2]->getOutlineColor().rgb(), 0x0000FFu);
 
+    EXPECT_FALSE(label->isStarted());
     label->startAction();
+    EXPECT_TRUE(label->isStarted());
     runFrames(5);
     const float first = characters[0]->getPositionY();
     EXPECT_NEAR(characters[4]->getPositionY(), first, 0.01);
@@ -144,6 +147,7 @@ TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     EXPECT_NE(characters[0]->getPositionY(), first);
     const float last = characters[0]->getPositionY();
     label->finishAction();
+    EXPECT_FALSE(label->isStarted());
     runFrames(5);
     EXPECT_EQ(characters[0]->getPositionY(), last);
 
