@@ -6,12 +6,14 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UIMenuList.h"
 #include "Classes/app/widget/UITextButton.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/engine/LabelNativeFont.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/fx/AvatarEffectNode.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/ui/UILayerRectManager.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
@@ -295,9 +297,15 @@ TEST_F(SmallWidgets, AFrameStandsOnItsRectangleAndDrawsOnlyWithABackground) {
               std::tuple(qv::UILayerStyle::All9, "ui_edit/mu88.png", uint16_t(8)));
     EXPECT_NE(look->getImage(), nullptr);
 
+    // Without a background of its own, a frame keeps the one that every component starts with.
+    qv::UILayerRectManager& backgrounds = *qv::UILayerRectManager::getInstance();
+    backgrounds.addRect("default",
+                        UtilExt::getUILayerRect(qv::UILayerStyle::All9, "ui_edit/mu88.png", 4, true));
     MainFrame* bare = show(MainFrame::node({60, 40}, nullptr));
+    backgrounds.destoryRect("default");
     EXPECT_EQ(bare->getContentSize(), engine::Size(60, 40));
-    EXPECT_EQ(bare->getLayerRect(), nullptr);
+    ASSERT_NE(bare->getLayerRect(), nullptr);
+    EXPECT_EQ(bare->getLayerRect()->getClipSize(), 4);
     EXPECT_FALSE(bare->getDrawGraphics2D());
 }
 
