@@ -382,7 +382,7 @@ TEST_F(SmallWidgets, ParticleEffectsShareOneLimit) {
         crowd->createParticleEffect(id, OnOwner);
     ParticleManage effects(unit, layer);
     for (const auto& [id, kind] :
-         {std::pair{9007, OnLayer}, {9007, OnOwner}, {9999, OnOwner}, {9003, OnOwner}})
+         {std::pair{9007, OnLayer}, {9007, OnOwner}, {9999, OnOwner}, {9003, ParticleManage::Kind(0x102)}})
         EXPECT_TRUE(effects.createParticleEffect(id, kind)) << id;
     EXPECT_EQ(effects.saveEffectId(),
               (std::vector<ParticleManage::SavedEffect>{{9003, OnOwner}, {9007, OnLayer}}));
@@ -402,6 +402,47 @@ TEST_F(SmallWidgets, ParticleEffectsShareOneLimit) {
     EXPECT_FALSE(effects.createParticleEffect(9011, OnOwner));
     crowd.reset();
     EXPECT_TRUE(effects.createParticleEffect(9011, OnOwner));
+}
+
+// The effects turn with their unit; hiding them hides all that hangs on the unit and on its layer.
+TEST_F(SmallWidgets, ParticleEffectsTurnWithTheirUnitAndComeOffTogether) {
+    using enum ParticleManage::Kind;
+    test::PackageBuilder avatars;
+    for (int id = 9001; id <= 9013; ++id) {
+        avatars.add("/g2d/project.g2d.save/objects/tavatar.obj/" + std::to_string(id) + ".xml",
+                    "<object-stream><com.cell.rpg.template.TAvatar/></object-stream>");
+    }
+    mount(avatars);
+    engine::Node* unit = show(engine::Node::create());
+    engine::Node* layer = show(engine::Node::create());
+    engine::Node* shadow = engine::Node::create();
+    unit->addChild(shadow);
+
+    ParticleManage effects(unit, layer);
+    ASSERT_TRUE(effects.createParticleEffect(9001, OnOwner));
+    ASSERT_TRUE(effects.createParticleEffect(9002, OnLayer));
+    ParticleManage crowd(unit, layer);
+    for (int id = 9003; id <= 9011; ++id)
+        crowd.createParticleEffect(id, OnOwner);
+    ASSERT_FALSE(crowd.createParticleEffect(9012, OnOwner)) << "eleven in the game";
+
+    effects.updateFrame(1, 2, -1);
+    effects.setVisable(false);
+    for (const int id : {9001, 9002}) {
+        EXPECT_EQ(effects.getAvatarEffectNode(id)->getScaleX(), -1) << id;
+        EXPECT_FALSE(effects.getAvatarEffectNode(id)->isVisible()) << id;
+    }
+    EXPECT_FALSE(shadow->isVisible());
+    effects.setVisable(true);
+    EXPECT_TRUE(shadow->isVisible());
+
+    // Taking them all off gives back the share of each.
+    effects.removeAllEffect();
+    EXPECT_TRUE(effects.isEmpty());
+    runFrames(2);
+    EXPECT_EQ(layer->getChildrenCount(), 0);
+    EXPECT_TRUE(crowd.createParticleEffect(9012, OnOwner));
+    EXPECT_TRUE(crowd.createParticleEffect(9013, OnOwner));
 }
 
 } // namespace
