@@ -13,8 +13,10 @@ constexpr uint16_t kFrameThickness = 8;
 MainFrame* MainFrame::node(engine::Size size, std::unique_ptr<qv::UILayerRect> background) {
     auto* frame = engine::create<MainFrame>();
     frame->setContentSize(size);
-    frame->setDrawGraphics2D(background != nullptr);
-    frame->setLayerRect(std::move(background));
+    if (background) {
+        frame->setLayerRect(std::move(background));
+        frame->setDrawGraphics2D(true);
+    }
     return frame;
 }
 

@@ -8,7 +8,7 @@ namespace quivane {
 
 class MainFrame : public ui::UIComponent {
 public:
-    /// The background may be null.
+    /// Without a background it keeps every component's first one, and draws none.
     static MainFrame* node(engine::Size size, std::unique_ptr<qv::UILayerRect> background);
     /// With the standard background.
     static MainFrame* node(const engine::Rect& rect);

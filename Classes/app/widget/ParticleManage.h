@@ -23,7 +23,7 @@ namespace quivane {
 class ParticleManage {
 public:
     /// Which node an effect hangs on. Any value but `OnLayer` counts as `OnOwner`.
-    enum class Kind : uint8_t { OnOwner = 1, OnLayer = 2 };
+    enum class Kind : int32_t { OnOwner = 1, OnLayer = 2 };
 
     struct SavedEffect {
         int32_t id;

@@ -4,6 +4,7 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/QVDrawPic.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
@@ -24,15 +25,20 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UEFileNode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/game/InGame.h"
 
+#include <fstream>
 #include <tuple>
 
 namespace test {
@@ -440,6 +446,25 @@ TEST_F(VipScreen, BagRowsShowIconNameAndCellAndAnIconOpensItsBagsContents) {
     EXPECT_EQ(server.next(0x2B50).u32(), 7752u) << "the second bag's goods";
     EXPECT_EQ(mainScreenStack()->getController(), findNode<ItemDetail>());
     ASSERT_NE(findNode<ItemDetail>(), nullptr);
+}
+
+// A gift bag's icons drawn anywhere report their touches to the VIP screen's layout.
+TEST_F(VipScreen, GiftIconsDrawnWhileItIsOpenReportToItsLayout) {
+    const auto frames = PackageBuilder().add("/frames.txt", "mu5.png 0 0 32 32\n").build();
+    std::ofstream(writableRoot() / "gifts.mpq", std::ios::binary)
+        .write(reinterpret_cast<const char*>(frames.data()), std::streamsize(frames.size()));
+    ASSERT_TRUE(qv::loadFileSystem("gifts.mpq"));
+    ui::UIResourcesManage::addSpriteFramesWithFile("frames.txt", "ui_edit/mu88.png");
+
+    // A canvas that no layout has bound keeps id 0.
+    ASSERT_NE(screen().getEdit()->getId(), 0);
+    const QVVIPLevelResponse::VipGiftBagDetailed gifts[] = {{5, 12}};
+    engine::Node* canvas = engine::Node::create();
+    screen().getEdit()->addChild(canvas);
+    engine::create<QVDrawPic>(1, gifts)->drawPic(canvas, false);
+    const auto* cell = canvas->getChildByTag<ui::UEPCanvas>(2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getId(), screen().getEdit()->getId());
 }
 
 TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {

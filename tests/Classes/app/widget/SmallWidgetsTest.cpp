@@ -6,12 +6,14 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UIMenuList.h"
 #include "Classes/app/widget/UITextButton.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/engine/LabelNativeFont.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/fx/AvatarEffectNode.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/ui/UILayerRectManager.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
@@ -48,6 +50,7 @@ protected:
 TEST_F(SmallWidgets, AGroupAveragesOverAllChildrenAndFadesThoseThatCan) {
     NodeRGB* group = show(NodeRGB::node());
     EXPECT_EQ(group->getColor(), engine::Color3());
+    EXPECT_EQ(group->getOpacity(), 255);
     auto* layer = LayerColorEx::layerWithColorWidthHeight({200, 100, 50, 255}, 10, 10);
     auto* inner = LayerColorScreen::create({0, 0, 0, 255});
     layer->addChild(inner);
@@ -131,7 +134,9 @@ TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     EXPECT_EQ(characters[2]->getColor().rgb(), 0x00FF00u);
     EXPECT_EQ(characters[2]->getOutlineColor().rgb(), 0x0000FFu);
 
+    EXPECT_FALSE(label->isStarted());
     label->startAction();
+    EXPECT_TRUE(label->isStarted());
     runFrames(5);
     const float first = characters[0]->getPositionY();
     EXPECT_NEAR(characters[4]->getPositionY(), first, 0.01);
@@ -144,6 +149,7 @@ TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     EXPECT_NE(characters[0]->getPositionY(), first);
     const float last = characters[0]->getPositionY();
     label->finishAction();
+    EXPECT_FALSE(label->isStarted());
     runFrames(5);
     EXPECT_EQ(characters[0]->getPositionY(), last);
 
@@ -291,9 +297,15 @@ TEST_F(SmallWidgets, AFrameStandsOnItsRectangleAndDrawsOnlyWithABackground) {
               std::tuple(qv::UILayerStyle::All9, "ui_edit/mu88.png", uint16_t(8)));
     EXPECT_NE(look->getImage(), nullptr);
 
+    // Without a background of its own, a frame keeps the one that every component starts with.
+    qv::UILayerRectManager& backgrounds = *qv::UILayerRectManager::getInstance();
+    backgrounds.addRect("default",
+                        UtilExt::getUILayerRect(qv::UILayerStyle::All9, "ui_edit/mu88.png", 4, true));
     MainFrame* bare = show(MainFrame::node({60, 40}, nullptr));
+    backgrounds.destoryRect("default");
     EXPECT_EQ(bare->getContentSize(), engine::Size(60, 40));
-    EXPECT_EQ(bare->getLayerRect(), nullptr);
+    ASSERT_NE(bare->getLayerRect(), nullptr);
+    EXPECT_EQ(bare->getLayerRect()->getClipSize(), 4);
     EXPECT_FALSE(bare->getDrawGraphics2D());
 }
 
@@ -370,7 +382,7 @@ TEST_F(SmallWidgets, ParticleEffectsShareOneLimit) {
         crowd->createParticleEffect(id, OnOwner);
     ParticleManage effects(unit, layer);
     for (const auto& [id, kind] :
-         {std::pair{9007, OnLayer}, {9007, OnOwner}, {9999, OnOwner}, {9003, OnOwner}})
+         {std::pair{9007, OnLayer}, {9007, OnOwner}, {9999, OnOwner}, {9003, ParticleManage::Kind(0x102)}})
         EXPECT_TRUE(effects.createParticleEffect(id, kind)) << id;
     EXPECT_EQ(effects.saveEffectId(),
               (std::vector<ParticleManage::SavedEffect>{{9003, OnOwner}, {9007, OnLayer}}));
@@ -390,6 +402,47 @@ TEST_F(SmallWidgets, ParticleEffectsShareOneLimit) {
     EXPECT_FALSE(effects.createParticleEffect(9011, OnOwner));
     crowd.reset();
     EXPECT_TRUE(effects.createParticleEffect(9011, OnOwner));
+}
+
+// The effects turn with their unit; hiding them hides all that hangs on the unit and on its layer.
+TEST_F(SmallWidgets, ParticleEffectsTurnWithTheirUnitAndComeOffTogether) {
+    using enum ParticleManage::Kind;
+    test::PackageBuilder avatars;
+    for (int id = 9001; id <= 9013; ++id) {
+        avatars.add("/g2d/project.g2d.save/objects/tavatar.obj/" + std::to_string(id) + ".xml",
+                    "<object-stream><com.cell.rpg.template.TAvatar/></object-stream>");
+    }
+    mount(avatars);
+    engine::Node* unit = show(engine::Node::create());
+    engine::Node* layer = show(engine::Node::create());
+    engine::Node* shadow = engine::Node::create();
+    unit->addChild(shadow);
+
+    ParticleManage effects(unit, layer);
+    ASSERT_TRUE(effects.createParticleEffect(9001, OnOwner));
+    ASSERT_TRUE(effects.createParticleEffect(9002, OnLayer));
+    ParticleManage crowd(unit, layer);
+    for (int id = 9003; id <= 9011; ++id)
+        crowd.createParticleEffect(id, OnOwner);
+    ASSERT_FALSE(crowd.createParticleEffect(9012, OnOwner)) << "eleven in the game";
+
+    effects.updateFrame(1, 2, -1);
+    effects.setVisable(false);
+    for (const int id : {9001, 9002}) {
+        EXPECT_EQ(effects.getAvatarEffectNode(id)->getScaleX(), -1) << id;
+        EXPECT_FALSE(effects.getAvatarEffectNode(id)->isVisible()) << id;
+    }
+    EXPECT_FALSE(shadow->isVisible());
+    effects.setVisable(true);
+    EXPECT_TRUE(shadow->isVisible());
+
+    // Taking them all off gives back the share of each.
+    effects.removeAllEffect();
+    EXPECT_TRUE(effects.isEmpty());
+    runFrames(2);
+    EXPECT_EQ(layer->getChildrenCount(), 0);
+    EXPECT_TRUE(crowd.createParticleEffect(9012, OnOwner));
+    EXPECT_TRUE(crowd.createParticleEffect(9013, OnOwner));
 }
 
 } // namespace
