@@ -17,6 +17,7 @@
 #include "Classes/update/DownLoadResources.h"
 #include "engine/input/TouchDispatcher.h"
 #include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/ui/text/TextLayer.h"
 
 #include <algorithm>
 
@@ -91,6 +92,7 @@ void showCheck(LayoutView layout, const AccountField& field, const Marks& marks,
 
     showCheckMark(layout, marks.mark, false);
     auto* explanation = TextShow::node(int(layout.sizeOf(marks.explanation).width), kExplanationOutline);
+    explanation->getLayer()->setAntialias(true);
     explanation->setText(text(marks.rule), rgb::kRed, qv::TextAnchor::Center);
     explanation->setPosition(kExplanationPosition);
     layout.fill(marks.explanation, explanation);
