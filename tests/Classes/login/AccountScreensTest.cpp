@@ -245,6 +245,13 @@ TEST_F(AccountScreens, EachRegistrationStyleSizesAndTypesItsFields) {
             EXPECT_EQ(inputs[index]->getTextField()->keyboardType(), fields[index].keyboard);
             EXPECT_EQ(inputs[index]->getTextField()->isPassword(), fields[index].secret);
         }
+        // Leaving for the servers empties every field the style has and shows its hint again.
+        registration->reset();
+        for (size_t index = 0; index < fields.size(); ++index) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(inputs[index]->getString(), "");
+            EXPECT_TRUE(isShown("text" + std::to_string(index + 1)));
+        }
     }
 }
 
