@@ -38,7 +38,9 @@ AccountAgreement* AccountAgreement::getIntance() {
 }
 
 bool AccountAgreement::init() {
-    if (openLayout(PublicConst::getInstance()->getCocode() == kChannelWithOwnText ? kOwnTextLayout : kLayout))
+    const char* file =
+        PublicConst::getInstance()->getCocode() == kChannelWithOwnText ? kOwnTextLayout : kLayout;
+    if (openLayout(file, Presentation::Modal))
         layout_.show(kClose);
     layout_.onTap(kFirstBox, {this, &AccountAgreement::onTick});
     layout_.onTap(kSecondBox, {this, &AccountAgreement::onTick});

@@ -1,7 +1,8 @@
 #pragma once
 
 // The user agreement of the Korea edition. At the first start the player ticks both boxes and accepts, or
-// leaves the game; later it can be opened for reading. It is added to a layer, not to a screen stack.
+// leaves the game; later it can be opened for reading. It is added to a layer, not to a screen stack, and
+// takes every touch while it shows: nothing of the account entry beneath is in reach.
 
 #include "Classes/app/screen/Screen.h"
 

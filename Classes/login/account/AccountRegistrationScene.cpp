@@ -17,6 +17,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
@@ -74,7 +75,8 @@ void showVerdict(LayoutView layout, const Verdict& verdict, bool ok, const std::
     if (ok)
         return;
     auto* view = TextShow::node(int(layout.sizeOf(verdict.message).width), kMessageOutline);
-    view->setText(message, rgb::kRed);
+    view->getLayer()->setAntialias(true);
+    view->setText(message, rgb::kRed, qv::TextAnchor::Left);
     view->setPosition(kMessagePosition);
     layout.fill(verdict.message, view);
 }
@@ -188,8 +190,10 @@ void AccountRegistrationScene::onClose() {
 }
 
 void AccountRegistrationScene::showAgreement() {
-    if (agreement_ || agreement_.open(*this, AccountAgreement::kLayout))
+    if (agreement_)
         agreement_.surface()->setVisible(true);
+    else
+        (void)agreement_.open(*this, AccountAgreement::kLayout);
 }
 
 // The server's checks

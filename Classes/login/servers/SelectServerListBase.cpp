@@ -14,6 +14,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/widget/UIButtonControl.h"
 
 #include <algorithm>
 
@@ -37,7 +38,7 @@ SelectServerListBase::SelectServerListBase(ServerList& list) : list_(list) {
     replies_.on(msg::ServerStateChanged, {this, &SelectServerListBase::onStateChanged});
 }
 
-void SelectServerListBase::showStateIcon(uint8_t workState, engine::Node& button) {
+void SelectServerListBase::showStateIcon(uint8_t workState, ui::UIButtonControl& button) {
     if (workState >= std::size(kStateIcons))
         return;
     if (engine::Sprite* icon = upright(ui::UIResourcesManage::spriteWithFrameName(kStateIcons[workState]))) {

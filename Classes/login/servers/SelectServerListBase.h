@@ -8,6 +8,10 @@
 #include "Classes/login/servers/ServerList.h"
 #include "engine/scene/Layer.h"
 
+namespace ui {
+class UIButtonControl;
+}
+
 namespace quivane {
 
 class SelectServerListBase : public engine::Layer {
@@ -18,7 +22,7 @@ public:
     virtual void initServerContent() = 0;
 
     /// Puts the badge of a work state on a button.
-    static void showStateIcon(uint8_t workState, engine::Node& button);
+    static void showStateIcon(uint8_t workState, ui::UIButtonControl& button);
 
 protected:
     /// Both lists take the touches that their layout leaves, before most of the game, and decline each.

@@ -51,10 +51,11 @@ bool SelectServerNewListScene::init() {
     resetLastServer();
     if (!openList("denglu_ui/ui_fuwuqiliebiao.gui.xml", kOpenEntry, kClosedEntry) || !layout_)
         return false;
-    layout_.hide(kTab);
     layout_.onTap(kTab, [this](Layout::Component& tab) { selectZone(size_t(tab.getTag())); });
     layout_.onTap("button1", [this] {
-        if (!recommended_ || recommended_->server.address.empty())
+        const engine::Node* button = layout_.get("button1");
+        if (!button || !button->getChildByTag(kRecommendedPictureTag) || !recommended_ ||
+            recommended_->server.address.empty())
             return;
         connectToServer(recommended_->areaId, recommended_->server);
         LoginScene::hide(LoginScene::kAccountEntry);
@@ -69,6 +70,8 @@ bool SelectServerNewListScene::init() {
     });
     schedule(&SelectServerNewListScene::update, kRefreshSeconds);
 
+    serverIndex_ = 0;
+    zoneCount_ = list_.size();
     const LoginData& login = *MainController::loginData;
     const bool atLastArea =
         login.lastPicId != LoginData::kNoPicture && login.positionFirst == login.positionSecond;
@@ -107,15 +110,17 @@ void SelectServerNewListScene::showLastServer() {
 }
 
 void SelectServerNewListScene::initServerContent() {
+    layout_.hide(kTab);
     qv::UIScrollView* view = layout_.scrollView(kTabs);
     if (!view)
         return;
     view->removeAllComponent();
     view->setEnableScrollX(false);
-    if (list_.size() <= kTabsInSight)
+    if (zoneCount_ <= kTabsInSight)
         setScrolling(*view, false);
 
-    for (size_t zone = 0; zone < list_.size(); ++zone) {
+    // The list keeps the areas that it was built with.
+    for (size_t zone = 0; zone < zoneCount_ && zone < list_.size(); ++zone) {
         auto* tab = dynamic_cast<ui::UEPToggleButton*>(layout_.copy(kTab, int(zone)));
         if (!tab)
             return;
@@ -127,7 +132,7 @@ void SelectServerNewListScene::initServerContent() {
     }
     view->resetBounds();
 
-    selectZone(zoneIndex_ < list_.size() ? zoneIndex_ : 0);
+    selectZone(zoneIndex_ < zoneCount_ ? zoneIndex_ : 0);
     if (engine::Node* selected = view->getComponentByTag(int(zoneIndex_)))
         view->lookAt(selected, qv::ScrollAxis::Vertical);
 }
@@ -145,6 +150,7 @@ void SelectServerNewListScene::initServerList(size_t zone) {
     recommended_.reset();
     if (zone >= list_.size())
         return showNoOpenServer();
+    layout_.hide(kClosedEntry, kOpenEntry);
     qv::UIScrollView* view = layout_.scrollView(kServers);
     const engine::Node* firstPlace = layout_.get(kClosedEntry);
     if (!view || !firstPlace)
@@ -193,7 +199,7 @@ void SelectServerNewListScene::showRecommended(const ServerListZoneInfo& area) {
 
 void SelectServerNewListScene::inServer(size_t zone, size_t server) {
     const ServerListInfo* chosen = serverAt(zone, server);
-    if (!checkOpen(chosen))
+    if (!chosen)
         return;
     zoneIndex_ = zone;
     serverIndex_ = server;
@@ -211,7 +217,7 @@ void SelectServerNewListScene::inServer(size_t zone, size_t server) {
 }
 
 void SelectServerNewListScene::loginInput(engine::Object*) {
-    connectToChosen();
+    connectToChosen(false);
 }
 
 void SelectServerNewListScene::enterRoleList() {
@@ -219,18 +225,18 @@ void SelectServerNewListScene::enterRoleList() {
 }
 
 void SelectServerNewListScene::enterRoleList_tw() {
-    if (connectToChosen())
-        LoginScene::InitVeltraServer(MainController::loginData->picId);
+    connectToChosen(true);
 }
 
-bool SelectServerNewListScene::connectToChosen() {
+void SelectServerNewListScene::connectToChosen(bool tellPublisher) {
     const ServerListInfo* server = serverAt(zoneIndex_, serverIndex_);
     if (!checkOpen(server))
-        return false;
+        return;
     MainController::loginData->zoneName = list_[zoneIndex_].name;
     connectToServer(list_[zoneIndex_].id, *server);
+    if (tellPublisher)
+        LoginScene::InitVeltraServer(MainController::loginData->picId);
     LoginScene::hide(LoginScene::kAccountEntry);
-    return true;
 }
 
 void SelectServerNewListScene::update(float) {

@@ -44,11 +44,14 @@ private:
     void showRecommended(const ServerListZoneInfo& area);
 
     void onEntryChosen(int tag) override { inServer(zoneIndex_, size_t(tag)); }
-    /// False, and the player is told, when the server cannot be entered.
-    bool connectToChosen();
+    /// The player is told when the server cannot be entered. `tellPublisher` tells the SDK of the
+    /// traditional-Chinese editions between the connection and the hiding of the account entry.
+    void connectToChosen(bool tellPublisher);
 
     size_t zoneIndex_ = 0;
     size_t serverIndex_ = 0;
+    /// Of the list as it was when the screen was built.
+    size_t zoneCount_ = 0;
     std::optional<ServerEntryInfo> recommended_;
 };
 

@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
@@ -18,8 +19,11 @@
 #include "engine/texture/Texture2D.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/AtLogin.h"
+#include "tests/support/game/CheckMarks.h"
+#include "tests/support/game/LayoutOwn.h"
 
 #include <fstream>
 #include <sstream>
@@ -87,10 +91,7 @@ protected:
         const engine::Node* holder = nullptr;
         for (const test::Widget& widget : test::visibleWidgets(*registration))
             holder = widget.name == canvas ? widget.node : holder;
-        if (!holder || holder->getChildrenCount() != 1)
-            return "";
-        const auto* picture = dynamic_cast<const engine::Sprite*>(*holder->getChildren().begin());
-        return picture && picture->getScaleY() < 0 ? picture->getTexture()->getPath() : "flat or no picture";
+        return holder ? test::checkMarkIn(*holder) : "";
     }
     /// Gives the warning line that follows.
     std::string submit(const std::string& button) {
@@ -164,6 +165,52 @@ TEST_P(AccountScreensOfEitherLogin, EachCheckReplacesTheVerdictBeforeIt) {
     EXPECT_FALSE(server.received(0x1004)) << "the account is no longer accepted";
 }
 
+TEST_F(AccountScreens, ARefusedCheckPutsTheServersWordsUnderTheField) {
+    start(kOverSocket);
+    openRegistration();
+    enter("input1", kAccount);
+    auto* registration = LoginScene::screen<AccountRegistrationScene>(LoginScene::kRegistration);
+    ASSERT_NE(registration, nullptr);
+    engine::Node* place = test::layoutsOwn(*registration, "tt3");
+    ASSERT_TRUE(place);
+    const TextShow* words = nullptr;
+    for (const engine::Node* child : place->getChildren())
+        words = words ? words : dynamic_cast<const TextShow*>(child);
+    ASSERT_TRUE(words);
+    EXPECT_TRUE(showsText("That account name is taken."));
+    EXPECT_EQ(words->getContentSize().width, place->getContentSize().width);
+    EXPECT_EQ(words->getPosition(), engine::Point(0, 5));
+    EXPECT_EQ(words->getLayer()->getBorderWidth(), 8);
+    EXPECT_EQ(words->getLayer()->getBorderColor(), qv::COLOR_BLACK);
+    EXPECT_EQ(words->getLayer()->getAnchor(), qv::TextAnchor::Left);
+}
+
+TEST_F(AccountScreens, EveryStyleRegistersOnlyWithTheAgreementAccepted) {
+    bool sdkAsked = false;
+    host.shell().define(Sdk_tw::kClass, "registerAccountTWForHW",
+                        [&](std::string, std::string, std::string) { sdkAsked = true; });
+    host.shell().define(Sdk_tw::kClass, "registerAccountTW",
+                        [&](std::string, std::string) { sdkAsked = true; });
+    useTraditionalLayouts();
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    const std::pair<const char*, int16_t> styles[] = {
+        {"own", 0}, {"card channel", 9999}, {"traditional", 1234}};
+    for (const auto& [style, channel] : styles) {
+        SCOPED_TRACE(style);
+        start(kOverSocket, channel);
+        openRegistration();
+        enter("input1", "newcomer");
+        enter("input2", "opensesame");
+        if (isShown("input3"))
+            enter("input3", "opensesame");
+        tap("checkbox");
+        server.forgetRequests();
+        EXPECT_THAT(submit("button"), HasSubstr("agreement"));
+        EXPECT_FALSE(server.received(0x1004));
+        EXPECT_FALSE(sdkAsked);
+    }
+}
+
 TEST_F(AccountScreens, EachRegistrationStyleSizesAndTypesItsFields) {
     struct Field {
         size_t length;
@@ -197,6 +244,13 @@ TEST_F(AccountScreens, EachRegistrationStyleSizesAndTypesItsFields) {
             EXPECT_EQ(inputs[index]->getString().size(), fields[index].length);
             EXPECT_EQ(inputs[index]->getTextField()->keyboardType(), fields[index].keyboard);
             EXPECT_EQ(inputs[index]->getTextField()->isPassword(), fields[index].secret);
+        }
+        // Leaving for the servers empties every field the style has and shows its hint again.
+        registration->reset();
+        for (size_t index = 0; index < fields.size(); ++index) {
+            SCOPED_TRACE(index);
+            EXPECT_EQ(inputs[index]->getString(), "");
+            EXPECT_TRUE(isShown("text" + std::to_string(index + 1)));
         }
     }
 }
@@ -667,6 +721,23 @@ TEST_F(AccountScreens, AnAgreementThatGoesForgetsOnlyItselfAsTheNewest) {
     newer.reset();
     runFrames(1);
     EXPECT_EQ(AccountAgreement::getIntance(), nullptr);
+}
+
+// Until it is accepted, nothing of the account entry beneath it can be touched, whatever its layout lets
+// through.
+TEST_F(AccountScreens, TheAgreementAtTheFirstStartKeepsTheAccountEntryOutOfReach) {
+    changeFile("denglu_ui/ui_yonghuxieyi1.gui.xml", [](std::string layout) {
+        const size_t root = layout.find(" enable=\"true\"");
+        EXPECT_NE(root, std::string::npos);
+        return layout.replace(root, 14, " enable=\"false\"");
+    });
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    start(kOverHttp, 1290);
+    ASSERT_NE(AccountAgreement::getIntance(), nullptr);
+    tap(centreOf("button2"));
+    runFrames(1);
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kAccountSecurity));
+    EXPECT_TRUE(AccountAgreement::getIntance()->isVisible());
 }
 
 TEST_F(AccountScreens, ClosingTheKoreanAgreementAtTheFirstStartEndsTheGame) {

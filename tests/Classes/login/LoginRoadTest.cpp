@@ -33,6 +33,7 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/NamedComponents.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -1164,10 +1165,123 @@ TEST_F(Login, AServerChosenAgainWithItsValidationAsksForTheRolesAtOnce) {
     EXPECT_TRUE(shows(LoginScene::kRoleList));
     EXPECT_EQ(server.hellos().size(), hellos) << "no new connection";
 
+    // The validated server asks for its roles, whatever state its record has taken since the list was drawn.
+    tap("close");
+    ASSERT_TRUE(shows(LoginScene::kServerList));
+    for (ServerListZoneInfo& area : SelectServerNewListScene::serverSelectData) {
+        for (ServerListInfo& each : area.servers) {
+            if (area.id == login().areaId && each.serverId == login().serverId)
+                each.workState = ServerListInfo::kMaintenance;
+        }
+    }
+    tapServer(kSmoothServer);
+    EXPECT_EQ(server.next(0x2002).type, 0x2002);
+    EXPECT_TRUE(shows(LoginScene::kRoleList));
+    EXPECT_EQ(server.hellos().size(), hellos);
+
     tap("close");
     ASSERT_TRUE(shows(LoginScene::kServerList));
     tapServer(0);
     EXPECT_GT(server.hellos().size(), hellos) << "another server connects anew";
+}
+
+// The list opens at the area of the last login when the login reply points there, and otherwise at the
+// reply's position; the last server's button shows only with a last login.
+TEST_F(Login, TheZonedListOpensAtTheAreaThatTheLoginNames) {
+    const struct {
+        const char* what;
+        int32_t lastPicId, areaId, positionFirst, positionSecond;
+        size_t tab;
+    } cases[] = {
+        {"no last login", LoginData::kNoPicture, 2, 2, 2, 1},
+        {"no last login, the reply's position", LoginData::kNoPicture, 1, 1, 2, 1},
+        {"the last login's area", 6, 2, 5, 5, 1},
+        {"the reply's position", 6, 2, 5, 1, 0},
+        {"an area that the list lacks", 6, 2, 5, 7, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        start(kOverHttp);
+        SelectServerNewListScene::serverSelectData.clear();
+        for (const int32_t id : {1, 2})
+            SelectServerNewListScene::serverSelectData.push_back(
+                {.id = id,
+                 .servers = {{.workState = ServerListInfo::kSmooth,
+                              .zoneId = id,
+                              .serverId = id,
+                              .picId = id == 1 ? 1 : 6,
+                              .address = "127.0.0.1",
+                              .port = 1}}});
+        LoginScene::s_preAreaId = 2;
+        login().lastPicId = each.lastPicId;
+        login().areaId = each.areaId;
+        login().positionFirst = each.positionFirst;
+        login().positionSecond = each.positionSecond;
+        ASSERT_TRUE(LoginScene::getInstance()->changeToServerList());
+        runFrames(1);
+        auto* list = LoginScene::screen<SelectServerNewListScene>(LoginScene::kServerList);
+        ASSERT_NE(list, nullptr);
+        auto* tabs = dynamic_cast<qv_uiedit::UEScrollPan*>(test::layoutsOwn(*list, "framebody"));
+        ASSERT_TRUE(tabs && tabs->getUIScrollView());
+        for (engine::Node* node : tabs->getUIScrollView()->getComponents()) {
+            const auto* tab = dynamic_cast<const ui::UEPToggleButton*>(node);
+            ASSERT_TRUE(tab);
+            EXPECT_EQ(tab->getIsChecked(), size_t(tab->getTag()) == each.tab) << tab->getTag();
+        }
+        const bool last = each.lastPicId >= 0;
+        EXPECT_EQ(test::layoutsOwn(*list, "button2")->isVisible(), last);
+        EXPECT_EQ(test::layoutsOwn(*list, "shangcidengl")->isVisible(), last);
+        const auto named = [](const engine::Node* child) {
+            const auto* picture = dynamic_cast<const engine::Sprite*>(child);
+            return picture && picture->getTexture()->getPath().ends_with("area_2/ss6.png");
+        };
+        EXPECT_EQ(std::ranges::any_of(test::layoutsOwn(*list, "button2")->getChildren(), named), last)
+            << "the last server's picture";
+    }
+}
+
+TEST_F(Login, TheRecommendedButtonConnectsOnlyWhileItShowsItsServer) {
+    start(kOverHttp);
+    openServerList();
+    auto* list = LoginScene::screen<SelectServerNewListScene>(LoginScene::kServerList);
+    ASSERT_NE(list, nullptr);
+    engine::Node* button = test::layoutsOwn(*list, "button1");
+    ASSERT_TRUE(button && button->isVisible());
+    ASSERT_TRUE(button->getChildByTag(7));
+    button->removeChildByTag(7);
+    const size_t hellos = server.hellos().size();
+    tap("button1");
+    runFrames(kPumpFrames);
+    EXPECT_EQ(server.hellos().size(), hellos) << "without its picture the button offers nothing";
+
+    list->initServerContent();
+    ASSERT_TRUE(button->getChildByTag(7));
+    tap("button1");
+    EXPECT_TRUE(shows(LoginScene::kRoleList));
+    EXPECT_GT(server.hellos().size(), hellos);
+}
+
+// A rebuild, as a refresh that changed a state makes, draws the areas that the list had when it was built,
+// and hides the templates again.
+TEST_F(Login, ARebuiltZonedListKeepsItsAreasAndHidesItsTemplates) {
+    start(kOverHttp);
+    openServerList();
+    auto* list = LoginScene::screen<SelectServerNewListScene>(LoginScene::kServerList);
+    ASSERT_NE(list, nullptr);
+    auto* tabs = dynamic_cast<qv_uiedit::UEScrollPan*>(test::layoutsOwn(*list, "framebody"));
+    ASSERT_TRUE(tabs && tabs->getUIScrollView());
+    const size_t drawn = tabs->getUIScrollView()->getComponents().size();
+    ServerList& data = SelectServerNewListScene::serverSelectData;
+    ASSERT_EQ(drawn, data.size());
+    data.push_back(data.front());
+    data.back().id = 99;
+    for (const char* name : {"dq", "1", "2"})
+        test::layoutsOwn(*list, name)->setVisible(true);
+
+    list->initServerContent();
+    EXPECT_EQ(tabs->getUIScrollView()->getComponents().size(), drawn);
+    for (const char* name : {"dq", "1", "2"})
+        EXPECT_FALSE(test::layoutsOwn(*list, name)->isVisible()) << name;
 }
 
 TEST_F(Login, ARecommendedServerUnderMaintenanceOnlySaysSo) {

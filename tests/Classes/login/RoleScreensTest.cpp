@@ -30,6 +30,7 @@
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/AtLogin.h"
+#include "tests/support/game/CheckMarks.h"
 #include "tests/support/game/LayoutOwn.h"
 
 #include <fstream>
@@ -90,10 +91,7 @@ protected:
     /// The picture beside the name, or "" without one.
     static std::string nameMark() {
         const auto* canvas = creationLayout().get("canvas1");
-        if (!canvas || canvas->getChildrenCount() != 1)
-            return "";
-        const auto* mark = dynamic_cast<const engine::Sprite*>(*canvas->getChildren().begin());
-        return mark && mark->getScaleY() < 0 ? mark->getTexture()->getPath() : "flat or no picture";
+        return canvas ? test::checkMarkIn(*canvas) : "";
     }
     /// The nation and the random name flag of the next creation request.
     std::pair<int, int> sentRaceAndRandomFlag() {
@@ -896,11 +894,9 @@ TEST_F(RoleScreens, TheNamesMarkAndMessageTakeTheirComponentsWhole) {
 
         ASSERT_EQ(mark->getChildrenCount(), each.picture ? 1 : 0);
         if (each.picture) {
-            const auto* sprite = dynamic_cast<const engine::Sprite*>(mark->getChildren()[0]);
-            ASSERT_TRUE(sprite);
-            EXPECT_THAT(sprite->getTexture()->getPath(), testing::EndsWith(each.picture));
-            EXPECT_LT(sprite->getScaleY(), 0);
-            EXPECT_EQ(sprite->getBoundingBox(), engine::Rect({}, sprite->getContentSize()))
+            EXPECT_THAT(test::checkMarkIn(*mark), testing::EndsWith(each.picture));
+            const engine::Node* picture = mark->getChildren()[0];
+            EXPECT_EQ(picture->getBoundingBox(), engine::Rect({}, picture->getContentSize()))
                 << "at the component's corner, its top edge on the component's";
         }
 
