@@ -131,6 +131,11 @@ TEST_F(Layouts, OddValuesReadAsTheEditorMeansThem) {
     EXPECT_EQ(label->getLabel()->getFontSize(), 10);
     EXPECT_EQ(label->getLabel()->getAnchorPoint(), Point(1, 0));
     EXPECT_EQ(label->getLabel()->getPosition(), Point(100, 40));
+
+    auto* gauge = read<UEGauge>(element("Gauge", "gaugeMax='10' gaugeMin='50' gaugeValue='70'"));
+    EXPECT_EQ(gauge->getMin(), 10);
+    EXPECT_EQ(gauge->getMax(), 50);
+    EXPECT_EQ(gauge->getValue(), 50);
 }
 
 TEST_F(Layouts, ABackgroundTakesItsPictureFromTheFirstAttributeThatIsPresent) {
@@ -154,6 +159,31 @@ TEST_F(Layouts, ABackgroundTakesItsPictureFromTheFirstAttributeThatIsPresent) {
     for (const auto& [attributes, width] : pictureWidths) {
         const auto document = qv::XMLNode::parseFromText("<layout " + attributes + "/>");
         EXPECT_EQ(reader.getLayout(document.get(), nullptr)->getPreferSize().width, width) << attributes;
+    }
+
+    // What names no picture leaves the rest of the background as written.
+    const struct {
+        const char* attributes;
+        qv::UILayerStyle style;
+        uint32_t fill, border;
+        bool repeat;
+        const char* imageName;
+    } looks[] = {
+        {"style='IMAGE_STYLE_ALL_9' sprite='@atlas.xml|green|dot' bgc='80ff0000' bdc='0x10203040' repeat='T'",
+         qv::UILayerStyle::All9, 0x80FF0000, 0x10203040, true, ""},
+        {"style='IMAGE_STYLE_H_012' img='none.png' bgc='ff0000ff' repeat='yes'", qv::UILayerStyle::H012,
+         0xFF0000FF, 0, false, "none.png"},
+        {"style='COLOR' bgc='zz'", qv::UILayerStyle::Color, 0, 0, false, ""},
+    };
+    for (const auto& look : looks) {
+        const auto document = qv::XMLNode::parseFromText(std::string("<layout ") + look.attributes + "/>");
+        const auto background = reader.getLayout(document.get(), nullptr);
+        EXPECT_EQ(background->style, look.style) << look.attributes;
+        EXPECT_EQ(background->fillColor, qv::Color::fromARGB(look.fill)) << look.attributes;
+        EXPECT_EQ(background->borderColor, qv::Color::fromARGB(look.border)) << look.attributes;
+        EXPECT_EQ(background->repeat, look.repeat) << look.attributes;
+        EXPECT_EQ(background->getImgName(), look.imageName) << look.attributes;
+        EXPECT_EQ(background->getImage(), nullptr) << look.attributes;
     }
 }
 
@@ -278,6 +308,22 @@ TEST_F(Layouts, EachKindSetsItsOwnNodesWhateverTheBaseReadForIt) {
         EXPECT_TRUE(view->isClipBounds());
         EXPECT_FALSE(pane->isEnable());
         EXPECT_EQ(view->getScrollAcc(), on ? 0.5f : engine::create<qv::UIScrollView>(1, 1)->getScrollAcc());
+    }
+
+    const struct {
+        const char* kind;
+        const char* attributes;
+        bool itself, children;
+    } switched[] = {
+        {"Label", "lock='' enable='true' enable_childs='true'", false, false},
+        {"Gauge", "lock='' enable='true' enable_childs='true'", false, false},
+        {"ImageBox", "lock='' enable='true' enable_childs='true'", false, true},
+        {"CheckBox", "lock='' enable_childs='true'", true, false},
+    };
+    for (const auto& [kind, attributes, itself, children] : switched) {
+        const auto* component = read(element(kind, attributes));
+        EXPECT_EQ(component->isEnable(), itself) << kind;
+        EXPECT_EQ(component->isEnableChildren(), children) << kind;
     }
 
     auto* box = read<UETextBox>(element("TextBox", "visible='true' width='100' height='40' enable='false'"));
