@@ -1,8 +1,11 @@
 #include "quivanelab/uiedit/UIEdit.h"
 
+#include "engine/base/Log.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/fx/ParticleSystem.h"
+#include "quivanelab/g2d/IImage.h"
 #include "quivanelab/res/G2DStudio.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextBox.h"
@@ -20,6 +23,8 @@
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "tests/quivanelab/ui/StageFixture.h"
 #include "tests/support/SampleContent.h"
+
+#include <GLES2/gl2.h>
 
 #include <cmath>
 
@@ -210,6 +215,71 @@ TEST_F(Layouts, PicturesAreLoadedOnceAndGoWithTheirLastUser) {
     EXPECT_TRUE(red.expired());
 }
 
+TEST_F(Layouts, TheReaderSharesWhatItLoadedRetriesWhatFailedAndLogsWhatItCannotMake) {
+    std::vector<std::string> logged;
+    const engine::LogSink before =
+        engine::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+
+    const std::string picture = "<layout style='IMAGE_STYLE_BACK_4' img='red.png'/>";
+    auto* root =
+        read(element("Root", kShown,
+                     childs("<com.g2d.studio.ui.edit.gui.UEPanel/>" + element("Canvas", "name='a'", picture) +
+                            element("Canvas", "name='b'", picture) +
+                            element("Canvas", "", "<layout style='IMAGE_STYLE_BACK_4' img='none.png'/>"))));
+    EXPECT_EQ(root->getComponentCount(), 3);
+    EXPECT_EQ(root->findChild("a", false)->getLayerRect()->getImage(),
+              root->findChild("b", false)->getLayerRect()->getImage());
+    std::vector<std::string> readerLines;
+    std::ranges::copy_if(logged, std::back_inserter(readerLines),
+                         [](const std::string& line) { return line.starts_with("UIEdit"); });
+    EXPECT_THAT(readerLines,
+                testing::ElementsAre("UIEdit: can not create component: com.g2d.studio.ui.edit.gui.UEPanel"));
+
+    EXPECT_EQ(reader.getCellResource("later.xml"), nullptr);
+    host.writeAsset("ui/res/later.xml", test::readFile(host.assets() / "ui/res/atlas.xml"));
+    EXPECT_NE(reader.getCellResource("later.xml"), nullptr) << "a resource that failed is not remembered";
+
+    logged.clear();
+    reader.dumpResourceInfo();
+    engine::setLogSink(before);
+
+    const int red = int(reader.getUIResImage("red.png")->getMemSize() / 1024);
+    const int later = int(reader.getCellResource("later.xml")->getMemSize() / 1024);
+    const int studioKb = int(studio.getMemSize() / 1024);
+    EXPECT_THAT(logged, testing::ElementsAre("------------------begin UI dumpResourceInfo ----------",
+                                             "---------red.png => " + std::to_string(red) + " KB",
+                                             "---------later.xml => " + std::to_string(later) + " KB",
+                                             "------------------UI total memory  " +
+                                                 std::to_string(red + later) + " KB-----------",
+                                             "------------------end UI dumpResourceInfo total memory  " +
+                                                 std::to_string(red + later + studioKb) + " KB-----------"));
+}
+
+TEST_F(Layouts, ANodeIsPlacedAtItsAnchorPointUprightOrFlipped) {
+    auto* canvas = read(element("Canvas", kShown));
+    const struct {
+        qv::ImageAnchor anchor;
+        float scaleY;
+        Point anchorPoint, position;
+    } cases[] = {
+        {qv::ImageAnchor::BottomRight, 1, {1, 1}, {100, 40}},
+        {qv::ImageAnchor::BottomRight, -1, {1, 0}, {100, 40}},
+        {qv::ImageAnchor::TopCenter, 1, {0.5, 0}, {50, 0}},
+        {qv::ImageAnchor::TopCenter, -1, {0.5, 1}, {50, 0}},
+        {qv::ImageAnchor::CenterLeft, -1, {0, 0.5}, {0, 20}},
+        {qv::ImageAnchor(9), 1, {0.25, 0.25}, {7, 7}},
+    };
+    for (const auto& [anchor, scaleY, anchorPoint, position] : cases) {
+        engine::Node* node = engine::Node::create();
+        node->setScaleY(scaleY);
+        node->setAnchorPoint({0.25, 0.25});
+        node->setPosition(7, 7);
+        UIEdit::setAnchorFormImageAnchor(anchor, node, canvas);
+        EXPECT_EQ(node->getAnchorPoint(), anchorPoint) << int(anchor) << " " << scaleY;
+        EXPECT_EQ(node->getPosition(), position) << int(anchor) << " " << scaleY;
+    }
+}
+
 TEST_F(Layouts, WhatIsNoLayoutOrIncludesItselfIsRefused) {
     const auto nesting = [](const std::string& file) {
         return element("FileNode", "name='node' width='1' fileName='" + file + "'",
@@ -367,6 +437,22 @@ TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
     plain->setEnable(false);
     EXPECT_THAT(drawnAt({5, 5}), IsColor(kGreen)) << "without a disabled look it draws as released";
     EXPECT_THAT(colorAt({95, 35}), IsColor(kRed));
+}
+
+TEST_F(Layouts, TheReaderSetsATextureToSmoothOrPixelExactSampling) {
+    const auto minFilterOf = [](const engine::Texture2D* texture) {
+        GLint filter = 0;
+        glBindTexture(GL_TEXTURE_2D, texture->getName());
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        return filter;
+    };
+    const engine::Ref<engine::LabelTTF> label = engine::LabelTTF::create("Go", "song", 16);
+    for (const auto& [smooth, filter] :
+         {std::pair{false, GL_NEAREST}, {true, GL_LINEAR}, {false, GL_NEAREST}}) {
+        reader.toTextAntialias(label->getTexture(), smooth);
+        EXPECT_EQ(minFilterOf(label->getTexture()), filter) << smooth;
+    }
+    reader.toTextAntialias(nullptr, true);
 }
 
 TEST_F(Layouts, ACheckedToggleLooksPressedAndFlipsOnlyWhenTheFingerLifts) {
