@@ -1,8 +1,11 @@
 #include "quivanelab/uiedit/UIEdit.h"
 
+#include "engine/base/Log.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/fx/ParticleSystem.h"
+#include "quivanelab/g2d/IImage.h"
 #include "quivanelab/res/G2DStudio.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextBox.h"
@@ -20,6 +23,8 @@
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "tests/quivanelab/ui/StageFixture.h"
 #include "tests/support/SampleContent.h"
+
+#include <GLES2/gl2.h>
 
 #include <cmath>
 
@@ -131,6 +136,11 @@ TEST_F(Layouts, OddValuesReadAsTheEditorMeansThem) {
     EXPECT_EQ(label->getLabel()->getFontSize(), 10);
     EXPECT_EQ(label->getLabel()->getAnchorPoint(), Point(1, 0));
     EXPECT_EQ(label->getLabel()->getPosition(), Point(100, 40));
+
+    auto* gauge = read<UEGauge>(element("Gauge", "gaugeMax='10' gaugeMin='50' gaugeValue='70'"));
+    EXPECT_EQ(gauge->getMin(), 10);
+    EXPECT_EQ(gauge->getMax(), 50);
+    EXPECT_EQ(gauge->getValue(), 50);
 }
 
 TEST_F(Layouts, ABackgroundTakesItsPictureFromTheFirstAttributeThatIsPresent) {
@@ -155,6 +165,31 @@ TEST_F(Layouts, ABackgroundTakesItsPictureFromTheFirstAttributeThatIsPresent) {
         const auto document = qv::XMLNode::parseFromText("<layout " + attributes + "/>");
         EXPECT_EQ(reader.getLayout(document.get(), nullptr)->getPreferSize().width, width) << attributes;
     }
+
+    // What names no picture leaves the rest of the background as written.
+    const struct {
+        const char* attributes;
+        qv::UILayerStyle style;
+        uint32_t fill, border;
+        bool repeat;
+        const char* imageName;
+    } looks[] = {
+        {"style='IMAGE_STYLE_ALL_9' sprite='@atlas.xml|green|dot' bgc='80ff0000' bdc='0x10203040' repeat='T'",
+         qv::UILayerStyle::All9, 0x80FF0000, 0x10203040, true, ""},
+        {"style='IMAGE_STYLE_H_012' img='none.png' bgc='ff0000ff' repeat='yes'", qv::UILayerStyle::H012,
+         0xFF0000FF, 0, false, "none.png"},
+        {"style='COLOR' bgc='zz'", qv::UILayerStyle::Color, 0, 0, false, ""},
+    };
+    for (const auto& look : looks) {
+        const auto document = qv::XMLNode::parseFromText(std::string("<layout ") + look.attributes + "/>");
+        const auto background = reader.getLayout(document.get(), nullptr);
+        EXPECT_EQ(background->style, look.style) << look.attributes;
+        EXPECT_EQ(background->fillColor, qv::Color::fromARGB(look.fill)) << look.attributes;
+        EXPECT_EQ(background->borderColor, qv::Color::fromARGB(look.border)) << look.attributes;
+        EXPECT_EQ(background->repeat, look.repeat) << look.attributes;
+        EXPECT_EQ(background->getImgName(), look.imageName) << look.attributes;
+        EXPECT_EQ(background->getImage(), nullptr) << look.attributes;
+    }
 }
 
 TEST_F(Layouts, PicturesAreLoadedOnceAndGoWithTheirLastUser) {
@@ -178,6 +213,71 @@ TEST_F(Layouts, PicturesAreLoadedOnceAndGoWithTheirLastUser) {
     EXPECT_THAT(colorAt({56, 20}), IsColor(kRed));
     stage->removeAllChildren();
     EXPECT_TRUE(red.expired());
+}
+
+TEST_F(Layouts, TheReaderSharesWhatItLoadedRetriesWhatFailedAndLogsWhatItCannotMake) {
+    std::vector<std::string> logged;
+    const engine::LogSink before =
+        engine::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+
+    const std::string picture = "<layout style='IMAGE_STYLE_BACK_4' img='red.png'/>";
+    auto* root =
+        read(element("Root", kShown,
+                     childs("<com.g2d.studio.ui.edit.gui.UEPanel/>" + element("Canvas", "name='a'", picture) +
+                            element("Canvas", "name='b'", picture) +
+                            element("Canvas", "", "<layout style='IMAGE_STYLE_BACK_4' img='none.png'/>"))));
+    EXPECT_EQ(root->getComponentCount(), 3);
+    EXPECT_EQ(root->findChild("a", false)->getLayerRect()->getImage(),
+              root->findChild("b", false)->getLayerRect()->getImage());
+    std::vector<std::string> readerLines;
+    std::ranges::copy_if(logged, std::back_inserter(readerLines),
+                         [](const std::string& line) { return line.starts_with("UIEdit"); });
+    EXPECT_THAT(readerLines,
+                testing::ElementsAre("UIEdit: can not create component: com.g2d.studio.ui.edit.gui.UEPanel"));
+
+    EXPECT_EQ(reader.getCellResource("later.xml"), nullptr);
+    host.writeAsset("ui/res/later.xml", test::readFile(host.assets() / "ui/res/atlas.xml"));
+    EXPECT_NE(reader.getCellResource("later.xml"), nullptr) << "a resource that failed is not remembered";
+
+    logged.clear();
+    reader.dumpResourceInfo();
+    engine::setLogSink(before);
+
+    const int red = int(reader.getUIResImage("red.png")->getMemSize() / 1024);
+    const int later = int(reader.getCellResource("later.xml")->getMemSize() / 1024);
+    const int studioKb = int(studio.getMemSize() / 1024);
+    EXPECT_THAT(logged, testing::ElementsAre("------------------begin UI dumpResourceInfo ----------",
+                                             "---------red.png => " + std::to_string(red) + " KB",
+                                             "---------later.xml => " + std::to_string(later) + " KB",
+                                             "------------------UI total memory  " +
+                                                 std::to_string(red + later) + " KB-----------",
+                                             "------------------end UI dumpResourceInfo total memory  " +
+                                                 std::to_string(red + later + studioKb) + " KB-----------"));
+}
+
+TEST_F(Layouts, ANodeIsPlacedAtItsAnchorPointUprightOrFlipped) {
+    auto* canvas = read(element("Canvas", kShown));
+    const struct {
+        qv::ImageAnchor anchor;
+        float scaleY;
+        Point anchorPoint, position;
+    } cases[] = {
+        {qv::ImageAnchor::BottomRight, 1, {1, 1}, {100, 40}},
+        {qv::ImageAnchor::BottomRight, -1, {1, 0}, {100, 40}},
+        {qv::ImageAnchor::TopCenter, 1, {0.5, 0}, {50, 0}},
+        {qv::ImageAnchor::TopCenter, -1, {0.5, 1}, {50, 0}},
+        {qv::ImageAnchor::CenterLeft, -1, {0, 0.5}, {0, 20}},
+        {qv::ImageAnchor(9), 1, {0.25, 0.25}, {7, 7}},
+    };
+    for (const auto& [anchor, scaleY, anchorPoint, position] : cases) {
+        engine::Node* node = engine::Node::create();
+        node->setScaleY(scaleY);
+        node->setAnchorPoint({0.25, 0.25});
+        node->setPosition(7, 7);
+        UIEdit::setAnchorFormImageAnchor(anchor, node, canvas);
+        EXPECT_EQ(node->getAnchorPoint(), anchorPoint) << int(anchor) << " " << scaleY;
+        EXPECT_EQ(node->getPosition(), position) << int(anchor) << " " << scaleY;
+    }
 }
 
 TEST_F(Layouts, WhatIsNoLayoutOrIncludesItselfIsRefused) {
@@ -280,6 +380,22 @@ TEST_F(Layouts, EachKindSetsItsOwnNodesWhateverTheBaseReadForIt) {
         EXPECT_EQ(view->getScrollAcc(), on ? 0.5f : engine::create<qv::UIScrollView>(1, 1)->getScrollAcc());
     }
 
+    const struct {
+        const char* kind;
+        const char* attributes;
+        bool itself, children;
+    } switched[] = {
+        {"Label", "lock='' enable='true' enable_childs='true'", false, false},
+        {"Gauge", "lock='' enable='true' enable_childs='true'", false, false},
+        {"ImageBox", "lock='' enable='true' enable_childs='true'", false, true},
+        {"CheckBox", "lock='' enable_childs='true'", true, false},
+    };
+    for (const auto& [kind, attributes, itself, children] : switched) {
+        const auto* component = read(element(kind, attributes));
+        EXPECT_EQ(component->isEnable(), itself) << kind;
+        EXPECT_EQ(component->isEnableChildren(), children) << kind;
+    }
+
     auto* box = read<UETextBox>(element("TextBox", "visible='true' width='100' height='40' enable='false'"));
     EXPECT_TRUE(box->getTextBox()->isEnable());
     auto* input = read<UETextInput>(element(
@@ -321,6 +437,22 @@ TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
     plain->setEnable(false);
     EXPECT_THAT(drawnAt({5, 5}), IsColor(kGreen)) << "without a disabled look it draws as released";
     EXPECT_THAT(colorAt({95, 35}), IsColor(kRed));
+}
+
+TEST_F(Layouts, TheReaderSetsATextureToSmoothOrPixelExactSampling) {
+    const auto minFilterOf = [](const engine::Texture2D* texture) {
+        GLint filter = 0;
+        glBindTexture(GL_TEXTURE_2D, texture->getName());
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        return filter;
+    };
+    const engine::Ref<engine::LabelTTF> label = engine::LabelTTF::create("Go", "song", 16);
+    for (const auto& [smooth, filter] :
+         {std::pair{false, GL_NEAREST}, {true, GL_LINEAR}, {false, GL_NEAREST}}) {
+        reader.toTextAntialias(label->getTexture(), smooth);
+        EXPECT_EQ(minFilterOf(label->getTexture()), filter) << smooth;
+    }
+    reader.toTextAntialias(nullptr, true);
 }
 
 TEST_F(Layouts, ACheckedToggleLooksPressedAndFlipsOnlyWhenTheFingerLifts) {
