@@ -38,13 +38,18 @@ bool TOFContentTip::init() {
     shown_ = true;
     const auto& news = userData().tofContents;
     MarkupLines lines(layout_.get("2"));
-    const auto style = [](TextShow& line) { line.setFont(kFontSize, kFont); };
+    // Each line's font is set once its words are in: it holds for what the line would take after them, so
+    // the words keep the view's own.
+    const auto add = [&lines](const std::string& markup) {
+        if (TextShow* line = lines.add(markup))
+            line->setFont(kFontSize, kFont);
+    };
     for (const _TOFContentItem& item : news) {
         if (item.kind == kSoulStoneNews)
             targetPage_ = kTOFSoulStones;
-        lines.add(item.text, style);
+        add(item.text);
     }
-    lines.add(qv::stringFormat(text(kClosingLine)), style);
+    add(qv::stringFormat(text(kClosingLine)));
     return true;
 }
 
