@@ -82,10 +82,8 @@ void ChallengeGoalofUI::onRowTapped(Layout::Component& component) {
     auto* toggle = dynamic_cast<ui::UEPToggleButton*>(&component);
     if (!toggle)
         return;
-    if (currentToggle && currentToggle != toggle) {
-        currentToggle->setSelectedTouchInvalid(false);
+    if (currentToggle && currentToggle != toggle)
         currentToggle->setSelected(false);
-    }
     currentToggle = toggle;
     toggle->setSelectedTouchInvalid(true);
     toggle->setSelected(true);
