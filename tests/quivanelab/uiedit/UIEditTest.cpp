@@ -323,6 +323,53 @@ TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
     EXPECT_THAT(colorAt({95, 35}), IsColor(kRed));
 }
 
+TEST_F(Layouts, ACaptionSitsAtItsAnchorMovedByItsOffsetsWhichTheQueriesReportAsRead) {
+    const std::tuple<std::string, qv::ImageAnchor, Point> cases[] = {
+        {"", qv::ImageAnchor::TopLeft, {50, 20}},
+        {"text_anchor='R_B' ", qv::ImageAnchor::BottomRight, {100, 40}},
+    };
+    for (const auto& [anchor, reported, placed] : cases) {
+        auto* button = read<UEButton>(element(
+            "Button", kShown + anchor +
+                          "text='Up' textDown='Down' text_offset_x='4' text_offset_y='-2' imageAnchor='C_B' "
+                          "imageOffsetX='3' imageOffsetY='5' imageTextUp='red.png'"));
+        EXPECT_EQ(button->getLabel()->getPosition(), placed + Point(4, -2)) << anchor;
+        button->setTextOffet(-6, 1);
+        EXPECT_EQ(button->getLabel()->getPosition(), placed + Point(-6, 1)) << anchor;
+        button->setTextAnchor(qv::ImageAnchor::TopLeft, 1, 1);
+        EXPECT_EQ(button->getLabel()->getPosition(), Point(1, 1)) << anchor;
+        button->setTextOffet(0, 0);
+        EXPECT_EQ(button->getLabel()->getPosition(), placed) << "the anchor it was read with: " << anchor;
+
+        auto shown = qv::ImageAnchor::Center;
+        int x = 0;
+        int y = 0;
+        EXPECT_EQ(button->getDownText(&shown, &x, &y), "Down");
+        EXPECT_EQ(std::tuple(shown, x, y), std::tuple(reported, 4, -2)) << "not what was set since";
+        EXPECT_EQ(button->getText(nullptr, nullptr, &y), "Up");
+        ASSERT_NE(button->getImgTextUp(&shown, &x, &y), nullptr);
+        EXPECT_EQ(std::tuple(shown, x, y), std::tuple(qv::ImageAnchor::BottomCenter, 3, 5));
+        EXPECT_EQ(button->getImgTextDown(), nullptr);
+    }
+
+    // Texts set while pressed show at once; a button that was never read only keeps them.
+    auto* button = read<UEButton>(element("Button", kShown + "text='Up'"));
+    button->setTouchPressed(true);
+    button->setDownText("Held");
+    EXPECT_EQ(button->getLabel()->getString(), "Held");
+    button->setText("Off");
+    EXPECT_EQ(button->getLabel()->getString(), "Off");
+    button->setTouchPressed(false);
+    EXPECT_EQ(button->getLabel()->getString(), "Off");
+    const auto unread = engine::makeRef<UEButton>();
+    unread->setText("a");
+    unread->setDownText("b");
+    unread->setTouchPressed(true);
+    unread->setTextAnchor(qv::ImageAnchor::Center, 1, 1);
+    EXPECT_EQ(unread->getLabel(), nullptr);
+    EXPECT_EQ(unread->getDownText(), "b");
+}
+
 TEST_F(Layouts, ACheckedToggleLooksPressedAndFlipsOnlyWhenTheFingerLifts) {
     auto* toggle = read<UEToggleButton>(element("ToggleButton", kShown + "isChecked='true'",
                                                 panel("layout", "ff0000") + panel("layout_down", "0000ff")));
@@ -386,6 +433,32 @@ TEST_F(Layouts, InTheGameALabelIsOutlinedUnlessItsBorderAlphaIsZero) {
     };
     EXPECT_GT(outlinePixels("textBorderAlpha='100'"), 0);
     EXPECT_EQ(outlinePixels(""), 0);
+}
+
+TEST_F(Layouts, TheBorderAlphaThatMeansPlainDependsOnTheApplication) {
+    const struct {
+        int appType;
+        const char* alpha;
+        bool outlined;
+    } cases[] = {
+        {1, "", false}, {1, "0", false}, {1, "100", true},  {1, "50", true},
+        {0, "", true},  {0, "0", true},  {0, "100", false}, {0, "50", true},
+    };
+    for (const auto& [appType, alpha, outlined] : cases) {
+        director().setAppType(appType);
+        const std::string attribute = *alpha ? std::string("textBorderAlpha='") + alpha + "'" : "";
+        const auto* label = read<UELabel>(element(
+            "Label", kShown + "text='H' textColor='ff00ff00' textBorderColor='ffff0000' " + attribute));
+        EXPECT_EQ(label->getLabel()->getOutlineColor().rgb(), outlined ? 0xFF0000u : 0u)
+            << appType << " " << alpha;
+        EXPECT_EQ(label->getLabel()->getColor().rgb(), 0x00FF00u) << appType << " " << alpha;
+    }
+
+    const auto unread = engine::makeRef<UELabel>();
+    unread->setText("a");
+    unread->setUnderLine(qv::COLOR_RED);
+    EXPECT_EQ(unread->getText(), "");
+    EXPECT_EQ(unread->getLabel(), nullptr);
 }
 
 TEST_F(Layouts, TextKindsSitInsideTheirEdgesInTheLayoutsLook) {
