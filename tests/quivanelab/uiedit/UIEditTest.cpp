@@ -225,6 +225,38 @@ TEST_F(Layouts, SearchingAndClearingReachIntoScrollPanes) {
     EXPECT_EQ(pane->getUIScrollView()->getBoundingBox(), engine::Rect(10, 10, 280, 0));
 }
 
+TEST_F(Layouts, AScrollPaneDrawsTheBarsOfItsLayoutAndPassesItsAlphaSupportToItsView) {
+    const auto barColour = [this](const std::string& bars) {
+        stage->removeAllChildren();
+        read<UEScrollPan>(
+            element("ScrollPan", kShown + "EnableScrollV='true' EnableScrollH='true' ShowSlider='true'",
+                    bars + childs(element("Canvas", "visible='true' width='200' height='200'"))));
+        touchDown({50, 30});
+        touchMove({40, 10});
+        touchMove({30, 5});
+        const uint32_t vertical = drawnAt({97, 5});
+        const uint32_t horizontal = colorAt({5, 37});
+        touchUp({30, 5});
+        return std::pair(vertical, horizontal);
+    };
+    const auto [vertical, horizontal] =
+        barColour(panel("layout_scroll_v", "ff0000") + panel("layout_scroll_h", "0000ff"));
+    EXPECT_THAT(vertical, IsColor(kRed));
+    EXPECT_THAT(horizontal, IsColor(kBlue));
+    const auto [ownVertical, ownHorizontal] = barColour(panel("layout_scroll_h", "00ff00"));
+    EXPECT_THAT(ownVertical, testing::Not(IsColor(kRed)))
+        << "without a bar of its own, the view keeps its own";
+    EXPECT_THAT(ownHorizontal, IsColor(kGreen));
+
+    auto* pane = read<UEScrollPan>(element("ScrollPan", kShown));
+    const qv::UICompoment* content = pane->getUIScrollView()->getPanContainer();
+    for (const bool on : {true, false}) {
+        pane->setSupportNativeAlpha(on);
+        EXPECT_EQ(content->isSupportNativeAlpha(), on);
+        EXPECT_FALSE(pane->isSupportNativeAlpha());
+    }
+}
+
 TEST_F(Layouts, TheLaterSubtreeIsSearchedWholeFirstAndAClearWithoutRecursionStaysAtItsLevel) {
     auto* root =
         read(element("Root", kShown,
@@ -287,6 +319,8 @@ TEST_F(Layouts, EachKindSetsItsOwnNodesWhateverTheBaseReadForIt) {
     EXPECT_TRUE(input->isPassword());
     EXPECT_TRUE(input->isReadOnly());
     EXPECT_EQ(input->getTextColor().toARGB(), 0xFF00FF00);
+    EXPECT_EQ(input->getTextField()->getTextField()->getPlaceHolder(), "name");
+    EXPECT_TRUE(input->getTextField()->isEnable());
 }
 
 TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
