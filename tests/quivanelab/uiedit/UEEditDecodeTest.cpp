@@ -75,6 +75,8 @@ TEST_F(UEEditDecodeTest, LogsWhatIsMissingUnlessAskedQuietly) {
     UESurfaceNode* surface = openFile("a.gui.xml");
     EXPECT_EQ(surface->getUEButton("ok")->getPositionX(), 0);
     EXPECT_THAT(surface->getTypeNodes("UEPButton"), ElementsAre(surface->getUENode("ok")));
+    EXPECT_EQ(surface->getTypeNodes("UEButton"), surface->getTypeNodes("UEPButton"));
+    EXPECT_THAT(surface->getTypeNodes("UEPToggleButton"), ElementsAre(surface->findUENode("tab")));
     EXPECT_EQ(surface->findUEButton("tab"), nullptr);
     EXPECT_EQ(surface->getUEButton("tab"), nullptr);
     EXPECT_EQ(decoder().copyWithSurface(surface, "row", 0), nullptr);

@@ -331,6 +331,33 @@ TEST_F(UESurfaceNodeTest, CoversAWideDisplayAndAnchorsItsRootToIt) {
     EXPECT_EQ(open("", "CENTER")->getMainRoot()->getPosition(), engine::Point());
 }
 
+TEST_F(UESurfaceNodeTest, ClipsToTheWholeWideDisplayUntilMovedBackToTheDesignCorner) {
+    director().setDesignSize({300, 240}); // Shown at twice the size, between bars of 100 pixels.
+    holder->setPositionY(240);
+    UESurfaceNode* surface = open(component("Canvas", "edge", 0, "clipbounds='true'",
+                                            "<layout style='COLOR' bgc='ff00ff00' bdc='0xff00ff00'/>"));
+    EXPECT_EQ(screenshot().getColor(10, 10) >> 8, kGreen) << "a clipping component in the bar is drawn";
+    surface->resetScreenAdaptPosition();
+    runFrame();
+    EXPECT_EQ(screenshot().getColor(150, 10) >> 8, kGreen);
+    EXPECT_NE(screenshot().getColor(10, 10) >> 8, kGreen);
+}
+
+TEST_F(UESurfaceNodeTest, TellsTheGlobalListenersEachTimeItEntersTheScene) {
+    struct Observer final : ui::UEDecodeListener {
+        void onCreateSurface(UESurfaceNode*) override { ++entered; }
+        void onTouchFromUEDecode(UESurfaceNode*, UEComponent*) override {}
+        void onDestorySurface(UESurfaceNode*) override {}
+        int entered = 0;
+    } observer;
+    decoder().addGlobalListener(&observer);
+    const engine::Ref<UESurfaceNode> surface = open("");
+    surface->removeFromParent(false);
+    holder->addChild(surface);
+    EXPECT_EQ(observer.entered, 2);
+    decoder().removeGlobalListener(&observer);
+}
+
 TEST_F(UESurfaceNodeTest, APictureMaskIsStretchedBehindEverythingAndMadeOnce) {
     pack("res/mask.png", quarters(8, 8).encodePng());
     UESurfaceNode::setBackBlackImgPath("ui_edit/res/mask.png");

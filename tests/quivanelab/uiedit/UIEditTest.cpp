@@ -325,6 +325,38 @@ TEST_F(Layouts, SearchingAndClearingReachIntoScrollPanes) {
     EXPECT_EQ(pane->getUIScrollView()->getBoundingBox(), engine::Rect(10, 10, 280, 0));
 }
 
+TEST_F(Layouts, AScrollPaneDrawsTheBarsOfItsLayoutAndPassesItsAlphaSupportToItsView) {
+    const auto barColour = [this](const std::string& bars) {
+        stage->removeAllChildren();
+        read<UEScrollPan>(
+            element("ScrollPan", kShown + "EnableScrollV='true' EnableScrollH='true' ShowSlider='true'",
+                    bars + childs(element("Canvas", "visible='true' width='200' height='200'"))));
+        touchDown({50, 30});
+        touchMove({40, 10});
+        touchMove({30, 5});
+        const uint32_t vertical = drawnAt({97, 5});
+        const uint32_t horizontal = colorAt({5, 37});
+        touchUp({30, 5});
+        return std::pair(vertical, horizontal);
+    };
+    const auto [vertical, horizontal] =
+        barColour(panel("layout_scroll_v", "ff0000") + panel("layout_scroll_h", "0000ff"));
+    EXPECT_THAT(vertical, IsColor(kRed));
+    EXPECT_THAT(horizontal, IsColor(kBlue));
+    const auto [ownVertical, ownHorizontal] = barColour(panel("layout_scroll_h", "00ff00"));
+    EXPECT_THAT(ownVertical, testing::Not(IsColor(kRed)))
+        << "without a bar of its own, the view keeps its own";
+    EXPECT_THAT(ownHorizontal, IsColor(kGreen));
+
+    auto* pane = read<UEScrollPan>(element("ScrollPan", kShown));
+    const qv::UICompoment* content = pane->getUIScrollView()->getPanContainer();
+    for (const bool on : {true, false}) {
+        pane->setSupportNativeAlpha(on);
+        EXPECT_EQ(content->isSupportNativeAlpha(), on);
+        EXPECT_FALSE(pane->isSupportNativeAlpha());
+    }
+}
+
 TEST_F(Layouts, TheLaterSubtreeIsSearchedWholeFirstAndAClearWithoutRecursionStaysAtItsLevel) {
     auto* root =
         read(element("Root", kShown,
@@ -403,6 +435,8 @@ TEST_F(Layouts, EachKindSetsItsOwnNodesWhateverTheBaseReadForIt) {
     EXPECT_TRUE(input->isPassword());
     EXPECT_TRUE(input->isReadOnly());
     EXPECT_EQ(input->getTextColor().toARGB(), 0xFF00FF00);
+    EXPECT_EQ(input->getTextField()->getTextField()->getPlaceHolder(), "name");
+    EXPECT_TRUE(input->getTextField()->isEnable());
 }
 
 TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
@@ -453,6 +487,53 @@ TEST_F(Layouts, TheReaderSetsATextureToSmoothOrPixelExactSampling) {
         EXPECT_EQ(minFilterOf(label->getTexture()), filter) << smooth;
     }
     reader.toTextAntialias(nullptr, true);
+}
+
+TEST_F(Layouts, ACaptionSitsAtItsAnchorMovedByItsOffsetsWhichTheQueriesReportAsRead) {
+    const std::tuple<std::string, qv::ImageAnchor, Point> cases[] = {
+        {"", qv::ImageAnchor::TopLeft, {50, 20}},
+        {"text_anchor='R_B' ", qv::ImageAnchor::BottomRight, {100, 40}},
+    };
+    for (const auto& [anchor, reported, placed] : cases) {
+        auto* button = read<UEButton>(element(
+            "Button", kShown + anchor +
+                          "text='Up' textDown='Down' text_offset_x='4' text_offset_y='-2' imageAnchor='C_B' "
+                          "imageOffsetX='3' imageOffsetY='5' imageTextUp='red.png'"));
+        EXPECT_EQ(button->getLabel()->getPosition(), placed + Point(4, -2)) << anchor;
+        button->setTextOffet(-6, 1);
+        EXPECT_EQ(button->getLabel()->getPosition(), placed + Point(-6, 1)) << anchor;
+        button->setTextAnchor(qv::ImageAnchor::TopLeft, 1, 1);
+        EXPECT_EQ(button->getLabel()->getPosition(), Point(1, 1)) << anchor;
+        button->setTextOffet(0, 0);
+        EXPECT_EQ(button->getLabel()->getPosition(), placed) << "the anchor it was read with: " << anchor;
+
+        auto shown = qv::ImageAnchor::Center;
+        int x = 0;
+        int y = 0;
+        EXPECT_EQ(button->getDownText(&shown, &x, &y), "Down");
+        EXPECT_EQ(std::tuple(shown, x, y), std::tuple(reported, 4, -2)) << "not what was set since";
+        EXPECT_EQ(button->getText(nullptr, nullptr, &y), "Up");
+        ASSERT_NE(button->getImgTextUp(&shown, &x, &y), nullptr);
+        EXPECT_EQ(std::tuple(shown, x, y), std::tuple(qv::ImageAnchor::BottomCenter, 3, 5));
+        EXPECT_EQ(button->getImgTextDown(), nullptr);
+    }
+
+    // Texts set while pressed show at once; a button that was never read only keeps them.
+    auto* button = read<UEButton>(element("Button", kShown + "text='Up'"));
+    button->setTouchPressed(true);
+    button->setDownText("Held");
+    EXPECT_EQ(button->getLabel()->getString(), "Held");
+    button->setText("Off");
+    EXPECT_EQ(button->getLabel()->getString(), "Off");
+    button->setTouchPressed(false);
+    EXPECT_EQ(button->getLabel()->getString(), "Off");
+    const auto unread = engine::makeRef<UEButton>();
+    unread->setText("a");
+    unread->setDownText("b");
+    unread->setTouchPressed(true);
+    unread->setTextAnchor(qv::ImageAnchor::Center, 1, 1);
+    EXPECT_EQ(unread->getLabel(), nullptr);
+    EXPECT_EQ(unread->getDownText(), "b");
 }
 
 TEST_F(Layouts, ACheckedToggleLooksPressedAndFlipsOnlyWhenTheFingerLifts) {
@@ -518,6 +599,32 @@ TEST_F(Layouts, InTheGameALabelIsOutlinedUnlessItsBorderAlphaIsZero) {
     };
     EXPECT_GT(outlinePixels("textBorderAlpha='100'"), 0);
     EXPECT_EQ(outlinePixels(""), 0);
+}
+
+TEST_F(Layouts, TheBorderAlphaThatMeansPlainDependsOnTheApplication) {
+    const struct {
+        int appType;
+        const char* alpha;
+        bool outlined;
+    } cases[] = {
+        {1, "", false}, {1, "0", false}, {1, "100", true},  {1, "50", true},
+        {0, "", true},  {0, "0", true},  {0, "100", false}, {0, "50", true},
+    };
+    for (const auto& [appType, alpha, outlined] : cases) {
+        director().setAppType(appType);
+        const std::string attribute = *alpha ? std::string("textBorderAlpha='") + alpha + "'" : "";
+        const auto* label = read<UELabel>(element(
+            "Label", kShown + "text='H' textColor='ff00ff00' textBorderColor='ffff0000' " + attribute));
+        EXPECT_EQ(label->getLabel()->getOutlineColor().rgb(), outlined ? 0xFF0000u : 0u)
+            << appType << " " << alpha;
+        EXPECT_EQ(label->getLabel()->getColor().rgb(), 0x00FF00u) << appType << " " << alpha;
+    }
+
+    const auto unread = engine::makeRef<UELabel>();
+    unread->setText("a");
+    unread->setUnderLine(qv::COLOR_RED);
+    EXPECT_EQ(unread->getText(), "");
+    EXPECT_EQ(unread->getLabel(), nullptr);
 }
 
 TEST_F(Layouts, TextKindsSitInsideTheirEdgesInTheLayoutsLook) {
