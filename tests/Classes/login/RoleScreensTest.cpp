@@ -10,6 +10,7 @@
 #include "Classes/login/role/RoleSelectScene.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/res/MyResourceManager.h"
+#include "Classes/unit/SpriteExt1.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
@@ -619,6 +620,48 @@ TEST_F(RoleScreens, TheWarriorStandsUnderItsAuraWhereTheOthersStrikeAtOnce) {
     step("button2");
     ASSERT_EQ(choice(), std::pair(11, 0));
     EXPECT_TRUE(firesWithin(1.2));
+}
+
+TEST_F(RoleScreens, EachActionPlaysTheProfessionsEffectAndSoundInTurn) {
+    // The tones as a download leaves them.
+    for (const char* tone : {"5", "9", "12", "13"})
+        host.writeHome(std::string("Tolvar/sound/tone/") + tone + ".mp3", std::string("mp3"));
+    arriveWith({});
+    ASSERT_TRUE(waitFor("suiji"));
+    const auto effectShown = [this](int number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "effect_%06d", number);
+        return runUntil(
+            [&] {
+                return std::ranges::any_of(findAll<SpriteExt1>(), [&](const SpriteExt1* sprite) {
+                    return sprite->getKey().find(name) != std::string::npos;
+                });
+            },
+            3);
+    };
+    const auto tones = [this] {
+        std::vector<std::string> heard;
+        for (const auto& sound : host.audio().effects) {
+            if (const size_t at = sound.path.find("tone/"); at != std::string::npos)
+                heard.push_back(sound.path.substr(at + 5, sound.path.find('.', at) - at - 5));
+        }
+        return heard;
+    };
+    struct Case {
+        int profession;
+        std::array<int, 4> effects;
+        std::vector<std::string> sounds;
+    };
+    for (const Case& each : {Case{1, {4, 6, 9, 10}, {"13", "5"}}, Case{11, {11, 19, 14, 25}, {"9", "12"}}}) {
+        SCOPED_TRACE(each.profession);
+        stepTo(each.profession, 0);
+        ASSERT_EQ(choice(), std::pair(each.profession, 0));
+        const size_t before = tones().size();
+        for (const int effect : each.effects)
+            EXPECT_TRUE(effectShown(effect)) << effect;
+        const std::vector<std::string> heard = tones();
+        EXPECT_EQ(std::vector(heard.begin() + std::ptrdiff_t(before), heard.end()), each.sounds);
+    }
 }
 
 TEST_F(RoleScreens, TheFigureOnTheRingWearsTheChosenRace) {
