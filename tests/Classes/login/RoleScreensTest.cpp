@@ -9,6 +9,7 @@
 #include "Classes/login/role/CreateRolesScene.h"
 #include "Classes/login/role/RoleSelectScene.h"
 #include "Classes/pay/ChannelAdapters.h"
+#include "Classes/pay/SdkCenterMenu.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "Classes/unit/player/User.h"
@@ -23,6 +24,7 @@
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
@@ -426,6 +428,66 @@ TEST_F(RoleScreens, ARoleEntersUnderItsIdFromTheTableAndPastItUnderItsOwn) {
         EXPECT_EQ(login().roleIndex, index);
         closeNetWait();
     }
+}
+
+TEST_F(RoleScreens, TheChosenRoleEntersUnderTheNameThatItsEditionGoesBy) {
+    for (const auto& [channel, appid, sentAs] :
+         {std::tuple<int16_t, int, const char*>{0, PublicConst::kDefaultAppid, kAccount},
+          {1389, 29, "tw-traveller"}}) {
+        SCOPED_TRACE(channel);
+        arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1)});
+        PublicConst::getInstance()->setCocode(channel);
+        PublicConst::getInstance()->setAppid(appid);
+        login().userName = "tw-traveller";
+        login().validateKey = "key-17";
+        server.replyTo(0x2006, std::vector<Packet>{});
+        tap("button2");
+        tap("jinruyouxi");
+        sample::Request entry = server.next(0x2006);
+        EXPECT_EQ(entry.roleId, 2u);
+        EXPECT_EQ(entry.string(), sentAs);
+        EXPECT_EQ(entry.string(), "key-17");
+        EXPECT_EQ(entry.u32(), uint32_t(login().serverId));
+        EXPECT_EQ(entry.u8(), 2);
+        EXPECT_EQ(entry.string(), qv::PlatformHelper::getDeviceUUID());
+        EXPECT_EQ(entry.u32(), uint32_t(PublicConst::getInstance()->getPlatform()));
+        EXPECT_EQ(entry.u32(), uint32_t(channel));
+        EXPECT_TRUE(netWaitShown());
+        PublicConst::getInstance()->setAppid(PublicConst::kDefaultAppid);
+    }
+}
+
+TEST_F(RoleScreens, OnlyAChannelWithAUserCentreOffersIt) {
+    for (const auto& [channel, offered] : {std::pair<int16_t, bool>{0, false}, {499, true}}) {
+        SCOPED_TRACE(channel);
+        server.with(
+            [&](sample::Realm& realm) { sample::setRoles(realm, kAccount, {role(1, "Aldric", 1, 1, 0)}); });
+        start(kOverHttp);
+        logIn();
+        PublicConst::getInstance()->setCocode(channel);
+        tapServer(0);
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }));
+        ASSERT_EQ(isShown("sdk"), offered);
+        if (offered) {
+            tap("sdk");
+            EXPECT_TRUE(findNode<SdkCenterMenu>());
+            EXPECT_EQ(findNode<SdkCenterMenu>()->getParent(), &list());
+        }
+    }
+}
+
+TEST_F(RoleScreens, ClosingTheListOverTheSocketLogsInAgain) {
+    server.with(
+        [&](sample::Realm& realm) { sample::setRoles(realm, kAccount, {role(1, "Aldric", 1, 1, 0)}); });
+    start(kOverSocket);
+    logIn();
+    tapServer(0);
+    ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }));
+    server.forgetRequests();
+    server.replyTo(0x1002, std::vector<Packet>{});
+    tap("close");
+    EXPECT_EQ(server.next(0x1002).type, 0x1002);
+    EXPECT_TRUE(netWaitShown());
 }
 
 TEST_F(RoleScreens, WithoutARoleNeitherEnteringNorDeletingIsSent) {
