@@ -38,8 +38,28 @@ public:
     void inintRnd();
     /// The same request.
     void InitNation();
+    /// Draw a profession and a gender.
+    void InitPro();
+    void InitGender();
     /// Sets the arrows and the model going.
     void resumeScheduler();
+    /// Hides the recruit code where the edition takes none.
+    void initRecruit();
+    /// The race's background.
+    void showBG();
+
+    /// Send the new role, if it is complete.
+    void CreateRole();
+    /// Under the login record's `userName`, which the traditional-Chinese editions' servers know.
+    void CreateRole_tw();
+    /// Enter the game with the new role.
+    void inGameMode();
+    void inGameMode_tw();
+
+    /// The mark and message of the name check's answer.
+    void showInfo(NetPackage& package);
+    /// The mark of a proposed name.
+    void showRandomInfo();
 
     uint8_t getNation() const { return nation_; }
     void setNation(uint8_t nation) { nation_ = nation; }
@@ -65,51 +85,43 @@ public:
     void scrollViewOnTouchMoved(ui::UIScrollViewExt* view, engine::Point offset) override;
     void scrollViewOnTouchEnded(ui::UIScrollViewExt*, engine::Point) override { swipeTaken_ = false; }
 
-private:
-    // CreateRolesScene.cpp
-    engine::Ref<qv::SimpleTextInput> prepareField(std::string_view name, uint16_t maxCharacters);
-    void prepareNameField();
-    void initRecruit();
-    void onClose();
-
-    void onRecommendedRace(NetPackage& package);
-    void chooseRace(uint8_t nation);
-    void showBG();
-
-    void showNameHighlight(bool visible);
-    /// Takes out the name's mark and message at the next tick.
-    void clearNameCheck();
-    void onRandomName(NetPackage& package);
-    void showRandomInfo();
-    void showInfo(NetPackage& package);
-
-    void CreateRole();
-    /// Under the login record's `userName`, which the traditional-Chinese editions' servers know.
-    void CreateRole_tw();
-    void sendCreate(const std::string& account, const std::string& recruitCode);
-    std::string recruitCode() const;
-    void onCreated(NetPackage& package);
-    void inGameMode();
-    void inGameMode_tw();
-
     // CreateRolesScenePreview.cpp
-    void prepareStage();
-    void InitPro();
-    void InitGender();
-    /// The carousel, the concept art and the model, all anew.
-    void showPreview();
-    void stopPreview();
     void showRole();
     void doAction();
     void showOriginPic();
     void createAllRoles();
     void resetPosition();
     /// To the next combination for 1, and to the one before for -1.
-    void slide(int delta);
     void changeRole(int delta);
     // Where the slides end; `node` is not used.
     void finishShow(engine::Node* node);
     void finishOrigin(engine::Node* node);
+
+private:
+    // CreateRolesScene.cpp
+    engine::Ref<qv::SimpleTextInput> prepareField(std::string_view name, uint16_t maxCharacters);
+    void prepareNameField();
+    void onClose();
+
+    void onRecommendedRace(NetPackage& package);
+    void chooseRace(uint8_t nation);
+
+    void showNameHighlight(bool visible);
+    /// Takes out the name's mark and message at the next tick.
+    void clearNameCheck();
+    void onRandomName(NetPackage& package);
+
+    void sendCreate(const std::string& account, const std::string& recruitCode);
+    std::string recruitCode() const;
+    void onCreated(NetPackage& package);
+
+    // CreateRolesScenePreview.cpp
+    void prepareStage();
+    /// The carousel, the concept art and the model, all anew.
+    void showPreview();
+    void stopPreview();
+    /// The step from a swipe or an arrow: 1 to the next combination, -1 to the one before.
+    void slide(int delta);
     static void releaseIdleResources();
 
     Layout layout_;

@@ -17,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 namespace quivane {
 namespace {
@@ -55,10 +56,13 @@ bool RoleSelectScene::init(std::vector<RoleProperty> roles) {
     removeAllChildren();
     roles_ = std::move(roles);
     current_ = 0;
+    roleIds_.fill(0);
     if (!Layer::init())
         return false;
     setScaleY(-1);
     (void)layout_.open(*this, "denglu_ui/ui_juesexuanze.gui.xml");
+    for (size_t index = 0; index < roles_.size() && index < kRoleIdEntries; ++index)
+        roleIds_[index] = roles_[index].roleId;
     showServerName();
     prepareSwipeArea();
     layout_.setVisible("sdk", ThirdSdkMgr::isSdkUserCenter());
@@ -90,7 +94,13 @@ void RoleSelectScene::showServerName() {
     const LoginData& login = *MainController::loginData;
     const std::string path =
         numbered("ui_edit/res/small_picture/area_", login.areaId) + numbered("/ss", login.picId) + ".png";
-    place(layout_.get("text"), uprightSprite(path), align::kTopLeft);
+    engine::Node* canvas = layout_.get("text");
+    if (!canvas)
+        return;
+    ui::UIContainer* picture = upright(ui::UIContainer::containerWithImage(path));
+    // Flipped, it hangs down from its position.
+    picture->setPosition(0, picture->getContentSize().height);
+    canvas->addChild(picture);
 }
 
 void RoleSelectScene::prepareSwipeArea() {
@@ -189,31 +199,39 @@ void RoleSelectScene::selectRoleEnterGame() {
     enterGame();
 }
 
+uint32_t RoleSelectScene::currentRoleId() const {
+    if (size_t(current_) < kRoleIdEntries)
+        return roleIds_[size_t(current_)];
+    // A role past the table enters under its own id.
+    const RoleProperty* role = currentRole();
+    return role ? role->roleId : 0;
+}
+
 void RoleSelectScene::enterGame() {
-    takeCurrentRole();
+    MainController::userData->setLoginDataRoleId(currentRoleId());
     inGameMode();
 }
 
 void RoleSelectScene::enterGame_tw() {
-    takeCurrentRole();
+    MainController::userData->setLoginDataRoleId(currentRoleId());
     inGameMode_tw();
 }
 
 void RoleSelectScene::takeCurrentRole() {
-    const RoleProperty* role = currentRole();
-    if (!role)
-        return;
-    MainController::userData->setLoginDataRoleId(role->roleId);
-    MainController::loginData->roleId = role->roleId;
-    MainController::loginData->roleIndex = uint8_t(current_);
+    LoginData& login = *MainController::loginData;
+    if (currentRole())
+        login.roleId = MainController::userData->getLoginDataRoleId();
+    login.roleIndex = uint8_t(current_);
 }
 
 void RoleSelectScene::inGameMode() {
+    takeCurrentRole();
     showNetWait();
     LoginScene::enterGame(MainController::loginData->account);
 }
 
 void RoleSelectScene::inGameMode_tw() {
+    takeCurrentRole();
     showNetWait();
     LoginScene::enterGame(MainController::loginData->userName);
 }
@@ -249,6 +267,7 @@ void RoleSelectScene::showWait() {
     const engine::Size window = engine::Director::instance().getWinSize();
     auto* cover = engine::create<qv::UICompoment>(uint16_t(window.width), uint16_t(window.height));
     cover->setLayerRect(nullptr);
+    cover->setAnchorPoint({0, 0});
     cover->setEnable(true);
     addChild(cover, 0, kWaitTag);
 

@@ -8,10 +8,15 @@
 #include "engine/scene/Layer.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 
+#include <array>
+
 namespace quivane {
 
 class RoleSelectScene : public engine::Layer, public ui::UIScrollViewExtListener {
 public:
+    /// Roles past these many have no entry in the table of role ids.
+    static constexpr size_t kRoleIdEntries = 100;
+
     /// Without its layout, which the loader reports, the list stands with nothing to touch.
     static RoleSelectScene* node(std::vector<RoleProperty> roles);
     /// The path of a role's card picture. `flag` changes nothing.
@@ -27,8 +32,21 @@ public:
     /// Ignores an index that no role has.
     void showRoleAt(int index);
 
+    /// Shows the role at the current index, and the arrows that lead on from it.
+    void showRoleBG();
+
+    void selectRoleEnterGame();
+    // The traditional-Chinese editions' servers know the account by the login record's `userName`.
+    void enterGame();
+    void enterGame_tw();
+    void inGameMode();
+    void inGameMode_tw();
+
     /// Hands over to role creation.
     void createRole();
+    void showWait();
+    /// `node` is not used.
+    void finishWait(engine::Node* node);
 
     void scrollViewOnTouchBegan(ui::UIScrollViewExt*) override {}
     void scrollViewOnTouchMoved(ui::UIScrollViewExt*, engine::Point) override {}
@@ -40,24 +58,19 @@ private:
 
     void showServerName();
     void prepareSwipeArea();
-    void showRoleBG();
     void showEmblem(bool human);
 
-    void selectRoleEnterGame();
-    // The traditional-Chinese editions' servers know the account by the login record's `userName`.
-    void enterGame();
-    void enterGame_tw();
-    void inGameMode();
-    void inGameMode_tw();
+    /// The id of the role at the current index, from the table while it has an entry for it.
+    uint32_t currentRoleId() const;
+    /// The login record takes the current role.
     void takeCurrentRole();
     void askToDelete();
-    void showWait();
-    /// `node` is not used.
-    void finishWait(engine::Node* node);
 
     Layout layout_;
     std::vector<RoleProperty> roles_;
     int current_ = 0;
+    /// In list order; 0 past the roles.
+    std::array<uint32_t, kRoleIdEntries> roleIds_{};
 };
 
 } // namespace quivane

@@ -119,7 +119,11 @@ protected:
         for (const test::Widget& widget : list ? test::visibleWidgets(*list) : std::vector<test::Widget>{}) {
             if (widget.name != "text" || widget.node->getChildrenCount() != 1)
                 continue;
-            const auto* picture = dynamic_cast<const engine::Sprite*>(*widget.node->getChildren().begin());
+            // The picture stands in a container.
+            const engine::Node* container = *widget.node->getChildren().begin();
+            const auto* picture = container->getChildrenCount() == 1
+                                      ? dynamic_cast<const engine::Sprite*>(*container->getChildren().begin())
+                                      : nullptr;
             return picture ? picture->getTexture()->getPath() : "no picture";
         }
         return "no canvas";

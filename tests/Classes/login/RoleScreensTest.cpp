@@ -2,28 +2,35 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/item/Pack.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/role/CreateRolesScene.h"
 #include "Classes/login/role/RoleSelectScene.h"
 #include "Classes/pay/ChannelAdapters.h"
+#include "Classes/pay/SdkCenterMenu.h"
 #include "Classes/res/MyResourceManager.h"
+#include "Classes/unit/SpriteExt1.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
 #include "engine/gl/GLState.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/TextField.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/texture/TextureCache.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/tex/UITextureCache.h"
+#include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
@@ -60,6 +67,52 @@ protected:
         start(kOverHttp);
         logIn();
         tapServer(0);
+    }
+
+    /// A role as the role list reply carries it, with the texts that the card shows.
+    struct Card {
+        uint32_t id;
+        uint8_t race, profession, gender;
+        int16_t level;
+        std::string name, status;
+        uint8_t pvpFlag;
+        std::string suffix;
+    };
+    static Packet roleList(const std::vector<Card>& cards) {
+        Packet list(0x2003);
+        list.u16(cards.size());
+        for (const Card& card : cards) {
+            list.u32(card.id).u8(card.race).u8(card.profession).u8(card.gender).u16(uint16_t(card.level));
+            list.string(card.name).string("").bytes(std::vector<uint8_t>(17)).string(card.status);
+            list.bytes(std::vector<uint8_t>(32)).u8(card.pvpFlag).string(card.suffix);
+        }
+        return list;
+    }
+    void arriveWithCards(const std::vector<Card>& cards) {
+        server.replyTo(0x2002, roleList(cards));
+        start(kOverHttp);
+        logIn();
+        tapServer(0);
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }));
+    }
+    static RoleSelectScene& list() { return *LoginScene::screen<RoleSelectScene>(LoginScene::kRoleList); }
+    /// The one picture that code put into a component of the role list.
+    template <typename T = engine::Sprite> static T* pictureIn(const char* component) {
+        const qv_uiedit::UEComponent* holder = test::layoutsOwn(list(), component);
+        if (!holder || holder->getChildrenCount() != 1)
+            return nullptr;
+        return dynamic_cast<T*>(*holder->getChildren().begin());
+    }
+    /// Where a flipped node's top left corner and centre stand, as they are seen.
+    static engine::Point seenCorner(const engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        const engine::Point anchor = node.getAnchorPoint();
+        return {node.getPositionX() - anchor.x * size.width,
+                node.getPositionY() - (1 - anchor.y) * size.height};
+    }
+    static engine::Point seenCentre(const engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        return seenCorner(node) + engine::Point{size.width / 2, size.height / 2};
     }
 
     void deleteAs(const std::string& typed) {
@@ -308,6 +361,196 @@ TEST_F(RoleScreens, ARoleShownTakesTheLayoutsComponentsOutOfItsBoxes) {
         EXPECT_EQ(own->getParent(), nullptr);
 }
 
+TEST_F(RoleScreens, TheCardShowsTheRolesTextsPicturesAndEmblem) {
+    arriveWithCards({{11, 1, 1, 0, 12, "Aldric", "Lord", 1, "S1"}, {12, 2, 32, 1, 40, "Nyx", "Free", 2, ""}});
+    const auto colourOf = [](const char* name) {
+        return dynamic_cast<qv_uiedit::UELabel*>(test::layoutsOwn(list(), name))->getTextColor().toARGB() &
+               0xFFFFFF;
+    };
+    const auto* server = pictureIn<ui::UIContainer>("text");
+    ASSERT_TRUE(server) << "the server's picture is a container";
+    EXPECT_LT(server->getScaleY(), 0);
+    EXPECT_EQ(seenCorner(*server), engine::Point());
+
+    struct Case {
+        const char *name, *level, *status;
+        uint32_t colour;
+        const char *card, *icon;
+        bool human;
+    };
+    for (const Case each :
+         {Case{"Aldric   S1", "Level 12", "Lord(pvp)", 0xFF0000, "card1a.png", "pro/1.png", true},
+          {"Nyx   ", "Level 40", "Free", 0x00FF00, "card12a.png", "pro/32.png", false}}) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(textOf("text1"), each.name);
+        EXPECT_EQ(textOf("text2"), each.level);
+        EXPECT_EQ(textOf("text5"), each.status);
+        EXPECT_EQ(colourOf("text5"), each.colour);
+        EXPECT_EQ(isShown("beijing1"), each.human);
+        EXPECT_EQ(isShown("beijing2"), !each.human);
+
+        const engine::Sprite* card = pictureIn("jiaose");
+        ASSERT_TRUE(card);
+        EXPECT_THAT(card->getTexture()->getPath(), testing::EndsWith(each.card));
+        EXPECT_LT(card->getScaleY(), 0);
+        EXPECT_EQ(seenCorner(*card), engine::Point(-50, -10));
+
+        const engine::Sprite* icon = pictureIn("text3");
+        ASSERT_TRUE(icon);
+        EXPECT_THAT(icon->getTexture()->getPath(), testing::EndsWith(each.icon));
+        EXPECT_LT(icon->getScaleY(), 0);
+        const engine::Size box = test::layoutsOwn(list(), "text3")->getContentSize();
+        EXPECT_EQ(seenCentre(*icon), engine::Point(box.width / 2, box.height / 2));
+
+        const auto* emblem = pictureIn<qv::UICompoment>("zhenying");
+        ASSERT_TRUE(emblem);
+        EXPECT_EQ(emblem->getContentSize(), engine::Size(104, 104));
+        if (each.human)
+            tap("button2");
+    }
+}
+
+TEST_F(RoleScreens, ARoleEntersUnderItsIdFromTheTableAndPastItUnderItsOwn) {
+    std::vector<Card> cards;
+    for (uint32_t id = 1; id <= 101; ++id)
+        cards.push_back({1000 + id, 1, 1, 0, 1, "Hero" + std::to_string(id), "", 0, ""});
+    arriveWithCards(cards);
+    for (const int index : {99, 100}) {
+        SCOPED_TRACE(index);
+        list().showRoleAt(index);
+        server.replyTo(0x2006, std::vector<Packet>{});
+        tap("jinruyouxi");
+        const sample::Request entry = server.next(0x2006);
+        EXPECT_EQ(entry.roleId, 1001u + uint32_t(index));
+        EXPECT_EQ(MainController::userData->getLoginDataRoleId(), 1001u + uint32_t(index));
+        EXPECT_EQ(login().roleIndex, index);
+        closeNetWait();
+    }
+}
+
+TEST_F(RoleScreens, TheChosenRoleEntersUnderTheNameThatItsEditionGoesBy) {
+    for (const auto& [channel, appid, sentAs] :
+         {std::tuple<int16_t, int, const char*>{0, PublicConst::kDefaultAppid, kAccount},
+          {1389, 29, "tw-traveller"}}) {
+        SCOPED_TRACE(channel);
+        arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1)});
+        PublicConst::getInstance()->setCocode(channel);
+        PublicConst::getInstance()->setAppid(appid);
+        login().userName = "tw-traveller";
+        login().validateKey = "key-17";
+        server.replyTo(0x2006, std::vector<Packet>{});
+        tap("button2");
+        tap("jinruyouxi");
+        sample::Request entry = server.next(0x2006);
+        EXPECT_EQ(entry.roleId, 2u);
+        EXPECT_EQ(entry.string(), sentAs);
+        EXPECT_EQ(entry.string(), "key-17");
+        EXPECT_EQ(entry.u32(), uint32_t(login().serverId));
+        EXPECT_EQ(entry.u8(), 2);
+        EXPECT_EQ(entry.string(), qv::PlatformHelper::getDeviceUUID());
+        EXPECT_EQ(entry.u32(), uint32_t(PublicConst::getInstance()->getPlatform()));
+        EXPECT_EQ(entry.u32(), uint32_t(channel));
+        EXPECT_TRUE(netWaitShown());
+        PublicConst::getInstance()->setAppid(PublicConst::kDefaultAppid);
+    }
+}
+
+TEST_F(RoleScreens, OnlyAChannelWithAUserCentreOffersIt) {
+    for (const auto& [channel, offered] : {std::pair<int16_t, bool>{0, false}, {499, true}}) {
+        SCOPED_TRACE(channel);
+        server.with(
+            [&](sample::Realm& realm) { sample::setRoles(realm, kAccount, {role(1, "Aldric", 1, 1, 0)}); });
+        start(kOverHttp);
+        logIn();
+        PublicConst::getInstance()->setCocode(channel);
+        tapServer(0);
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }));
+        ASSERT_EQ(isShown("sdk"), offered);
+        if (offered) {
+            tap("sdk");
+            EXPECT_TRUE(findNode<SdkCenterMenu>());
+            EXPECT_EQ(findNode<SdkCenterMenu>()->getParent(), &list());
+        }
+    }
+}
+
+TEST_F(RoleScreens, ClosingTheListOverTheSocketLogsInAgain) {
+    server.with(
+        [&](sample::Realm& realm) { sample::setRoles(realm, kAccount, {role(1, "Aldric", 1, 1, 0)}); });
+    start(kOverSocket);
+    logIn();
+    tapServer(0);
+    ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }));
+    server.forgetRequests();
+    server.replyTo(0x1002, std::vector<Packet>{});
+    tap("close");
+    EXPECT_EQ(server.next(0x1002).type, 0x1002);
+    EXPECT_TRUE(netWaitShown());
+}
+
+TEST_F(RoleScreens, WithoutARoleNeitherEnteringNorDeletingIsSent) {
+    arriveWith({});
+    ASSERT_TRUE(waitFor("suiji"));
+    list().setVisible(true);
+    for (const auto& [button, warning] : {std::pair{"jinruyouxi", "Create a hero first."},
+                                          {"shanchujiaose", "There is no hero to delete."}}) {
+        tap(button);
+        EXPECT_EQ(warningLine(), warning);
+        EXPECT_EQ(warningColour(), 0xFF0000u);
+    }
+    EXPECT_FALSE(server.received(0x2006));
+    EXPECT_FALSE(isShown("sr"));
+}
+
+TEST_F(RoleScreens, ASpinnerTakesTheTouchesUntilCreationOpensAndAnEmptyListOpensItAtOnce) {
+    arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1)});
+    list().createRole();
+    const auto* cover = dynamic_cast<qv::UICompoment*>(list().getChildByTag(10));
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(cover->getContentSize(), engine::Director::instance().getWinSize());
+    EXPECT_EQ(cover->getAnchorPoint(), engine::Point());
+    EXPECT_TRUE(cover->isEnable());
+    ASSERT_EQ(cover->getChildrenCount(), 1u);
+    const auto* spinner = dynamic_cast<engine::Sprite*>(*cover->getChildren().begin());
+    ASSERT_TRUE(spinner);
+    EXPECT_THAT(spinner->getTexture()->getPath(), testing::EndsWith("load.png"));
+    EXPECT_EQ(spinner->getPosition(), cover->getContentSize().centre());
+    runFrames(1);
+    EXPECT_EQ(spinner->getRotation(), -30);
+    tap("jinruyouxi");
+    EXPECT_FALSE(server.received(0x2006)) << "the spinner took the touch";
+
+    runFor(0.2);
+    EXPECT_FALSE(list().getChildByTag(10));
+    EXPECT_FALSE(list().isVisible());
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kRoleCreation));
+
+    LoginScene::getInstance()->setScreen(LoginScene::kRoleCreation, nullptr);
+    list().init({});
+    list().createRole();
+    EXPECT_FALSE(list().getChildByTag(10));
+    EXPECT_TRUE(LoginScene::screen<CreateRolesScene>(LoginScene::kRoleCreation));
+}
+
+TEST_F(RoleScreens, TheDeleteConfirmClosesBesideItAndADeletionShowsTheServersWord) {
+    arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1)});
+    tap("shanchujiaose");
+    fill("sr", "Abcdefghijklmnop");
+    EXPECT_EQ(textOf("sr"), "Abcdefghij") << "ten characters";
+    tap("button1");
+    EXPECT_EQ(textOf("tx0"), "That is not the hero's name.");
+    tap(engine::Point{5, 5});
+    EXPECT_FALSE(isShown("sr"));
+
+    tap("shanchujiaose");
+    server.replyTo(0x2004, Packet(0x2005).string("Aldric is gone."));
+    server.replyTo(0x2002, std::vector<Packet>{});
+    deleteAs("Aldric");
+    EXPECT_EQ(server.next(0x2004).u32(), 1u);
+    EXPECT_THAT(infoBox(), testing::StartsWith("Aldric is gone."));
+    EXPECT_EQ(textOf("tx0"), "");
+}
+
 TEST_F(RoleScreens, TheArrowsBobAndAStepSlidesTheCarouselAndTheArtAwayAndBack) {
     arriveWith({});
     tap("renzu");
@@ -437,6 +680,48 @@ TEST_F(RoleScreens, TheWarriorStandsUnderItsAuraWhereTheOthersStrikeAtOnce) {
     step("button2");
     ASSERT_EQ(choice(), std::pair(11, 0));
     EXPECT_TRUE(firesWithin(1.2));
+}
+
+TEST_F(RoleScreens, EachActionPlaysTheProfessionsEffectAndSoundInTurn) {
+    // The tones as a download leaves them.
+    for (const char* tone : {"5", "9", "12", "13"})
+        host.writeHome(std::string("Tolvar/sound/tone/") + tone + ".mp3", std::string("mp3"));
+    arriveWith({});
+    ASSERT_TRUE(waitFor("suiji"));
+    const auto effectShown = [this](int number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "effect_%06d", number);
+        return runUntil(
+            [&] {
+                return std::ranges::any_of(findAll<SpriteExt1>(), [&](const SpriteExt1* sprite) {
+                    return sprite->getKey().find(name) != std::string::npos;
+                });
+            },
+            3);
+    };
+    const auto tones = [this] {
+        std::vector<std::string> heard;
+        for (const auto& sound : host.audio().effects) {
+            if (const size_t at = sound.path.find("tone/"); at != std::string::npos)
+                heard.push_back(sound.path.substr(at + 5, sound.path.find('.', at) - at - 5));
+        }
+        return heard;
+    };
+    struct Case {
+        int profession;
+        std::array<int, 4> effects;
+        std::vector<std::string> sounds;
+    };
+    for (const Case& each : {Case{1, {4, 6, 9, 10}, {"13", "5"}}, Case{11, {11, 19, 14, 25}, {"9", "12"}}}) {
+        SCOPED_TRACE(each.profession);
+        stepTo(each.profession, 0);
+        ASSERT_EQ(choice(), std::pair(each.profession, 0));
+        const size_t before = tones().size();
+        for (const int effect : each.effects)
+            EXPECT_TRUE(effectShown(effect)) << effect;
+        const std::vector<std::string> heard = tones();
+        EXPECT_EQ(std::vector(heard.begin() + std::ptrdiff_t(before), heard.end()), each.sounds);
+    }
 }
 
 TEST_F(RoleScreens, TheFigureOnTheRingWearsTheChosenRace) {
