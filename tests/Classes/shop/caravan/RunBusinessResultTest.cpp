@@ -44,6 +44,7 @@ TEST_F(CaravanEnd, TheSettlementShowsItsOutcomeAndLeavesTheRunWhenDismissed) {
             saveScreenshot("caravan_settlement");
         tap(each.dismiss);
         EXPECT_TRUE(server.next(0x6A06).body.empty());
+        EXPECT_FALSE(netWaitShown()) << "the leave has no answer to wait for";
         runFrames(2);
         EXPECT_EQ(settlement(), nullptr);
     }
