@@ -35,8 +35,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <cstdlib>
 #include <utility>
 
 namespace quivane {
@@ -337,17 +335,15 @@ void NewPlayerHelper::visitActions() {
         if (createMustNewSurface_ && pendingAction_.type == kActionCreate) {
             break;
         }
+        // The action runs on a copy: an "if" among it may put another action in its place.
         const uint32_t generation = listGeneration_;
+        const uint32_t pendingGeneration = pendingGeneration_;
         bool keepOut = false;
         StepAction action = pendingAction_;
-        runningPending_ = true;
         const bool completed = tryDoAction(action, false, keepOut);
-        runningPending_ = false;
-        if (generation == listGeneration_ && waitState_ == pending) {
-            pendingAction_ = std::move(action);
-            if (completed) {
-                setWaitState(preWaitState_);
-            }
+        if (completed && generation == listGeneration_ && pendingGeneration == pendingGeneration_ &&
+            waitState_ == pending) {
+            setWaitState(preWaitState_);
         }
         break;
     }
@@ -416,15 +412,14 @@ bool NewPlayerHelper::tryDoActions(std::vector<StepAction>& list, bool fromFork)
             // While the option is on, a create runs only when a layout opens.
             return false;
         }
-        // The action may replace the lists, this one included: it runs on a copy, written back only when
-        // the lists are still those it came from.
+        // The action may replace the lists, this one included: it runs on a copy, and the list is left alone
+        // when it is no longer the one the action came from. A wait released or failed meanwhile stays so.
         const uint32_t generation = listGeneration_;
         StepAction action = list.front();
         const bool completed = tryDoAction(action, fromFork, keepOut);
         if (generation != listGeneration_) {
             return false;
         }
-        list.front() = std::move(action);
         if (completed || keepOut) {
             list.erase(list.begin());
         }
@@ -435,7 +430,7 @@ bool NewPlayerHelper::tryDoActions(std::vector<StepAction>& list, bool fromFork)
     return true;
 }
 
-bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepOut) {
+bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool fromFork, bool& keepOut) {
     if (action.done) {
         return true;
     }
@@ -520,11 +515,6 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepO
         break;
     case kActionIf:
     case kActionNif: {
-        // Without an action, or run as the action of another "if", it completes without effect. One of the
-        // Fork list is decided also while a pending action runs.
-        if (action.params.size() < 2 || runningPending_) {
-            break;
-        }
         bool decided = true;
         const bool holds = actionWithIfDo(action, decided);
         if (!decided) {
@@ -550,9 +540,8 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, bool fromFork, bool& keepO
     case kActionReleased:
         break;
     }
-    // The Fork list's actions are not the current try action, so they leave its mark alone: a "create" that
-    // waits for a new layout stays undone.
-    if (completed && !fromFork) {
+    // Also an action of the Fork list, which is not the current try action, marks it.
+    if (completed) {
         curTryAction_.done = true;
     }
     return completed;
@@ -567,14 +556,9 @@ bool NewPlayerHelper::actionWithWaitData(const StepAction& action) {
     }
     int32_t type = -1;
     if (!action.params.empty()) {
-        const std::string& text = action.params[0];
-        const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-        const std::string digits = hex ? text.substr(2) : text;
-        char* end = nullptr;
-        const long value = std::strtol(digits.c_str(), &end, hex ? 16 : 10);
-        if (!digits.empty() && end && *end == '\0' && value > 0 && value <= INT32_MAX) {
-            type = static_cast<int32_t>(value);
-        }
+        const std::string_view text = action.params[0];
+        const bool hex = text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+        type = hex ? static_cast<int32_t>(qv::stringHexToU32(text.substr(2))) : qv::stringToInt(text);
     }
     if (type <= 0) {
         return true;
@@ -938,10 +922,14 @@ bool NewPlayerHelper::actionWithIfDo(const StepAction& action, bool& decided) {
     if (action.type == kActionNif) {
         holds = !holds;
     }
-    if (holds && decided && action.params.size() > 1) {
-        explainAction(action.params[1], pendingAction_);
-        // A Fork action that holds while another pending action runs takes its place; the list that waits
-        // for the pending action stays the one to return to.
+    if (holds && decided) {
+        // Without an action text the pending action is one that does nothing.
+        explainAction(action.params.size() > 1 ? std::string_view(action.params[1]) : std::string_view(),
+                      pendingAction_);
+        ++pendingGeneration_;
+        // An "if" that holds while a pending action runs (one of the Fork list, or the pending action itself)
+        // puts its action in that one's place. The state to return to stays the list's: kept as pending, it
+        // would bring the guide back to the pending action after each run, and never to its lists again.
         if (waitState_ != pending) {
             setWaitState(pending);
         }

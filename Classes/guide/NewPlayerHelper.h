@@ -622,8 +622,8 @@ private:
     std::string curTagString_;
     uint32_t missionId_ = 0;
     bool forced_ = false;
-    /// The pending action is being run, so an "if" now is the action of another "if".
-    bool runningPending_ = false;
+    /// Grows whenever an "if" sets up a pending action, so that a run notices an action that replaced it.
+    uint32_t pendingGeneration_ = 0;
 
     // The step's flags (stepParsed, stepEnded, enteredFromFork, keepLastCreate, targetLost, touchSeen,
     // touched, touchUpCheck), with the trailing mark that every member carries here.

@@ -4,6 +4,7 @@
 
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "tests/quivanelab/uiedit/ScreenFixture.h"
 #include "tests/support/FrameworkTest.h"
 
 #include <gmock/gmock.h>
@@ -15,22 +16,25 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using H = NewPlayerHelper;
 
+void loadScript(H& guide, std::string_view text) {
+    qv::IniSimpleToolA script;
+    ASSERT_EQ(script.LoadData(text), qv::IniDocument::kOk);
+    guide.takeScript(std::move(script));
+}
+
+/// The types of one list of the current step.
+std::vector<int> typesOf(const H& guide, H::StepList list) {
+    std::vector<int> result;
+    for (const H::StepAction& action : guide.getStepActions(list)) {
+        result.push_back(action.type);
+    }
+    return result;
+}
+
 class NewPlayerHelperScript : public test::FrameworkFileTest {
 protected:
-    void load(std::string_view text) {
-        qv::IniSimpleToolA script;
-        ASSERT_EQ(script.LoadData(text), qv::IniDocument::kOk);
-        guide->takeScript(std::move(script));
-    }
-
-    /// The types of one list of the current step.
-    std::vector<int> types(H::StepList list) const {
-        std::vector<int> result;
-        for (const H::StepAction& action : guide->getStepActions(list)) {
-            result.push_back(action.type);
-        }
-        return result;
-    }
+    void load(std::string_view text) { loadScript(*guide, text); }
+    std::vector<int> types(H::StepList list) const { return typesOf(*guide, list); }
 
     engine::Ref<H> guide = engine::makeRef<H>();
 };
@@ -314,6 +318,10 @@ TEST_F(NewPlayerHelperScript, SetsTheViewPortAndTheWatchdogOnlyFromNumbers) {
     guide->explainAction("exitTime:450", action);
     H::actionWithExitTime(action);
     EXPECT_EQ(H::getExitTime(), 450);
+    // A count beyond the limit's 16 bits keeps the longest limit, not a wrapped one that ends at once.
+    guide->explainAction("exitTime:40000", action);
+    H::actionWithExitTime(action);
+    EXPECT_EQ(H::getExitTime(), INT16_MAX);
     guide->explainAction("exitTime:" + std::to_string(before), action);
     H::actionWithExitTime(action);
 }
@@ -485,6 +493,9 @@ TEST_F(NewPlayerHelperScript, ADataWaitRecordsItsTypeAndFailsAfterNinetyTries) {
         {"waitDataSuccess:0", true, {}},
         {"waitDataSuccess:-5", true, {}},
         {"waitDataSuccess:abc", true, {}},
+        {"waitDataSuccess:+12", true, {}},
+        {"waitDataSuccess:0x", true, {}},
+        {"waitDataSuccess:0xFFFFFFFF", true, {}},
         {"waitDataSuccess:0x2703", false, {0x2703}},
         {"waitDataSuccess:0X1a", false, {0x1a}},
         {"waitDataSuccess:10019", false, {10019}},
@@ -500,18 +511,20 @@ TEST_F(NewPlayerHelperScript, ADataWaitRecordsItsTypeAndFailsAfterNinetyTries) {
         EXPECT_EQ(guide->getWaitDataTypes(), c.awaited) << c.action;
     }
 
-    // The last case waits: ninety more tries keep waiting, the next one fails the wait of the guide's step.
-    std::vector<H::StepAction> list = guide->getStepActions(H::StepList::init);
+    // The last case waits: ninety more passes keep waiting, the next one fails the wait of the guide's step
+    // and ends the guide.
     for (int tries = 0; tries < H::kMaxDataWaitTries; ++tries) {
-        guide->tryDoActions(list, false);
+        guide->stepFrame();
     }
     EXPECT_THAT(guide->getWaitDataTypes(), ElementsAre(10019u));
-    guide->tryDoActions(list, false);
+    EXPECT_FALSE(guide->isClosing());
+    guide->stepFrame();
     EXPECT_THAT(guide->getWaitDataTypes(), IsEmpty());
     EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionDataFailed));
+    EXPECT_TRUE(guide->isClosing());
 
     // The failed wait never completes.
-    list = guide->getStepActions(H::StepList::init);
+    std::vector<H::StepAction> list = guide->getStepActions(H::StepList::init);
     EXPECT_FALSE(guide->tryDoActions(list, false));
 }
 
@@ -595,14 +608,46 @@ TEST_F(NewPlayerHelperScript, TheForkListDecidesItsIfWhileAPendingActionRuns) {
     EXPECT_EQ(guide->getCurStep(), 2);
 }
 
-TEST_F(NewPlayerHelperScript, AForkActionLeavesTheCurrentTryActionUndone) {
-    load("[1]\nInitAction=waitfind\nForkAction=disable:autoParent\n");
+TEST_F(NewPlayerHelperScript, AForkActionThatCompletesMarksTheCurrentTryActionDone) {
+    load("[1]\nInitAction=waitfind\nForkAction=disable:autoParent waitfinish\n");
     guide->setCurStep(1);
     guide->explainWithStep();
     guide->stepFrame();
     EXPECT_FALSE(guide->isAutoParent());
+    // The Fork list's actions never become the current try action, but one that completes marks it.
     EXPECT_EQ(guide->getCurTryAction().type, H::kActionWaitFind);
+    EXPECT_TRUE(guide->getCurTryAction().done);
+    // A pass in which the Fork list only waits leaves the copy of the waiting action as it is.
+    guide->stepFrame();
     EXPECT_FALSE(guide->getCurTryAction().done);
+}
+
+TEST_F(NewPlayerHelperScript, AnIfThatHoldsWhileAPendingActionRunsTakesItsPlaceAndTheListGoesOnAfterIt) {
+    struct Case {
+        const char* script;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"[1]\nInitAction=if:allChecked,sleep:3 disable:autoParent\nForkAction=if:allChecked,force\n",
+         "an if of the Fork list"},
+        {"[Alias]\ninner=if:allChecked,force\n[1]\nInitAction=if:allChecked,@inner@ disable:autoParent\n",
+         "an if as the pending action"},
+    };
+    for (const Case& c : cases) {
+        guide = engine::makeRef<H>();
+        load(c.script);
+        guide->setCurStep(1);
+        guide->explainWithStep();
+        for (int frame = 0; frame < 4; ++frame) {
+            guide->stepFrame();
+        }
+        // The inner action ran, and the Init list went on with what followed its "if".
+        EXPECT_TRUE(guide->isForced()) << c.what;
+        EXPECT_FALSE(guide->isAutoParent()) << c.what;
+        EXPECT_THAT(types(H::StepList::init), IsEmpty()) << c.what;
+        EXPECT_NE(guide->getWaitState(), H::pending) << c.what;
+        guide->actionWithForce(false);
+    }
 }
 
 TEST_F(NewPlayerHelperScript, AStepWaitsForItsNodesBeforeItsEndedList) {
@@ -697,9 +742,10 @@ TEST_F(NewPlayerHelperScript, DecidesTheConditionsOfIfAndNif) {
     VipState::setCurVIPLevel(0);
 }
 
-TEST_F(NewPlayerHelperScript, AnUndecidedIfHoldsItsListAndOneWithoutActionCompletes) {
+TEST_F(NewPlayerHelperScript, AnUndecidedIfHoldsItsListAndOneWithoutActionPendsNothing) {
     load("[1]\nInitAction=nif:mountsNum{2},exit disable:autoParent\n"
-         "NormalAction=if:allChecked disable:holdCreate\n");
+         "NormalAction=if:allChecked disable:holdCreate\n"
+         "FailAction=nif:allChecked disable:holdCreate\n");
     guide->setCurStep(1);
     guide->explainWithStep();
     guide->newStepInit();
@@ -710,10 +756,18 @@ TEST_F(NewPlayerHelperScript, AnUndecidedIfHoldsItsListAndOneWithoutActionComple
     EXPECT_EQ(init.size(), 2u);
     EXPECT_TRUE(guide->isAutoParent());
 
+    // Without an action text a true condition holds the list for a pending action that does nothing.
     std::vector<H::StepAction> normal = guide->getStepActions(H::StepList::normal);
-    EXPECT_TRUE(guide->tryDoActions(normal, false));
+    EXPECT_FALSE(guide->tryDoActions(normal, false));
+    ASSERT_EQ(normal.size(), 1u);
+    EXPECT_TRUE(guide->isHoldCreate());
+    EXPECT_EQ(guide->getWaitState(), H::pending);
+    EXPECT_EQ(guide->getPreWaitState(), H::init);
+    EXPECT_EQ(guide->getPendingAction().type, H::kActionNone);
+    // A false one completes the "if", and the list goes on.
+    std::vector<H::StepAction> fail = guide->getStepActions(H::StepList::fail);
+    EXPECT_TRUE(guide->tryDoActions(fail, false));
     EXPECT_FALSE(guide->isHoldCreate());
-    EXPECT_EQ(guide->getWaitState(), H::init);
 }
 
 TEST_F(NewPlayerHelperScript, ATouchOnAStepNodeRunsTheTouchListAndEndsTheStep) {
@@ -780,6 +834,120 @@ TEST_F(NewPlayerHelperScript, AFailedAcceptOfTheGuidesMissionReturnsToTheInitLis
     guide->failToAcceptMission(7);
     EXPECT_EQ(guide->getWaitState(), H::init);
     EXPECT_EQ(guide->getCurTryAction().type, H::kActionReleased);
+}
+
+/// A guide over layouts that the test writes, hearing them as the running guide does.
+class GuideOnLayouts : public test::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        pack("a.gui.xml", root(component("Button", "ok") + component("Button", "other", 100)));
+    }
+
+    void TearDown() override {
+        guide = nullptr;
+        ScreenFixture::TearDown();
+    }
+
+    void start(std::string_view script) {
+        guide = engine::makeRef<H>();
+        loadScript(*guide, script);
+        decoder().addGlobalListener(guide.get());
+        guide->setCurStep(1);
+        guide->explainWithStep();
+    }
+
+    std::vector<int> types(H::StepList list) const { return typesOf(*guide, list); }
+    engine::Node* stepNode() const {
+        return guide->getCurStepNodes().size() == 1 ? guide->getCurStepNodes()[0].get() : nullptr;
+    }
+
+    engine::Ref<H> guide;
+};
+
+TEST_F(GuideOnLayouts,
+       WhileCreatesWaitForANewLayoutEachNewSurfaceRunsTheCreateAndATouchOnItsTargetEndsTheStep) {
+    start("[1]\nInitAction=enable:createMustNewSurface create:a.gui.xml,ok,null\n"
+          "ForkAction=disable:autoParent\n"
+          "[2]\nInitAction=return\n");
+    guide->stepFrame();
+    // No pass runs the create: the Init list holds at it.
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionCreate));
+    EXPECT_EQ(guide->getWaitState(), H::init);
+
+    // The Fork list's action that completed in that pass marked the create done: a layout that opens now
+    // does not run it.
+    openFile("a.gui.xml");
+    EXPECT_THAT(guide->getCurStepNodes(), IsEmpty());
+
+    // The next pass takes the create afresh, and the next layout runs it on the newest surface.
+    guide->stepFrame();
+    ui::UESurfaceNode* second = openFile("a.gui.xml");
+    ASSERT_TRUE(stepNode());
+    EXPECT_EQ(stepNode(), second->findUENode("ok"));
+    guide->stepFrame();
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionCreate));
+    EXPECT_EQ(guide->getWaitState(), H::init);
+
+    // A touch on the target ends the step all the same.
+    press(second->findUENode("ok"));
+    EXPECT_EQ(guide->getWaitState(), H::ended);
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 2);
+}
+
+TEST_F(GuideOnLayouts, TargetsThatLeftTheSceneAfterATouchBesideThemTurnTheStepToItsFailList) {
+    struct Case {
+        const char* script;
+        int16_t step;
+        H::tStepWatiState state;
+        std::vector<int> init;
+    };
+    const Case cases[] = {
+        // The step points at its target again.
+        {"[1]\nInitAction=create:a.gui.xml,ok,null\nFailAction=disable:autoParent\n",
+         1,
+         H::init,
+         {H::kActionCreate}},
+        {"[1]\nInitAction=disable:holdCreate create:a.gui.xml,ok,null\nFailAction=disable:autoParent\n"
+         "[2]\nInitAction=return\n",
+         2,
+         H::idle,
+         {H::kActionReturn}},
+    };
+    for (const Case& c : cases) {
+        ui::UESurfaceNode* surface = openFile("a.gui.xml");
+        start(c.script);
+        guide->stepFrame();
+        guide->stepFrame();
+        ASSERT_EQ(guide->getWaitState(), H::touch) << c.script;
+        ASSERT_EQ(stepNode(), surface->findUENode("ok")) << c.script;
+
+        // A touch beside the target is seen while its screen stays.
+        press(surface->findUENode("other"));
+        guide->stepFrame();
+        EXPECT_EQ(guide->getWaitState(), H::touch) << c.script;
+        EXPECT_TRUE(stepNode()) << c.script;
+
+        // The next touch-up finds that it left with its screen.
+        close(surface);
+        tap({400, 400});
+        guide->stepFrame();
+        EXPECT_THAT(guide->getCurStepNodes(), IsEmpty()) << c.script;
+        EXPECT_EQ(guide->getWaitState(), H::touch) << c.script;
+        guide->stepFrame();
+        EXPECT_FALSE(guide->isAutoParent()) << c.script;
+        EXPECT_EQ(guide->getCurStep(), c.step) << c.script;
+        EXPECT_EQ(guide->getWaitState(), c.state) << c.script;
+        EXPECT_EQ(types(H::StepList::init), c.init) << c.script;
+        if (c.state == H::init) {
+            // The create put back finds the target of the screen that opens again.
+            ui::UESurfaceNode* again = openFile("a.gui.xml");
+            guide->stepFrame();
+            EXPECT_EQ(stepNode(), again->findUENode("ok"));
+            close(again);
+        }
+    }
 }
 
 } // namespace
