@@ -284,7 +284,9 @@ TEST_F(UESurfaceNodeTest, BlockedNamesOnlyReachTheirCallBack) {
     decoder().addDisableTouchName("ok");
     decoder().addDisableTouchName("area");
     decoder().addDisableTouchName("note");
-    tap({25, 25});
+    touchDown({25, 25});
+    EXPECT_FALSE(surface->getUEButton("ok")->isTouchPressed());
+    touchUp({25, 25});
     tap({125, 25});
     tap({225, 25});
     EXPECT_THAT(heard.calls, ElementsAre("surface note", "name note"));
@@ -527,6 +529,23 @@ TEST_F(RuntimeControlsTest, AToggleFlipsOnlyWhenLiftedOnItAndCallsBackOnlyInAGro
     EXPECT_FALSE(lone->getSelected()) << "a button of no group flips back";
     EXPECT_THAT(heard.names, ElementsAre("lone", "lone"));
     EXPECT_EQ(callBacks, 0) << "in no group";
+}
+
+TEST_F(RuntimeControlsTest, AGroupCallsItsTargetBackWithTheMemberATouchChecked) {
+    struct Screen {
+        void picked(engine::Node* node) { nodes.push_back(node); }
+        std::vector<engine::Node*> nodes;
+    } screen;
+    UESurfaceNode* surface = open(component("ToggleButton", "a") + component("ToggleButton", "b", 100));
+    ui::UEPToggleButton* a = surface->getUEToggleButton("a");
+    ui::UEPToggleButton* b = surface->getUEToggleButton("b");
+    ui::UEPToggleButton::mutexCheckedState(surface->getMainRoot()->getChildren(), &screen, &Screen::picked);
+    press(a);
+    b->setSelected(true);
+    a->setTouchSelectMutexCallBack<Screen>(nullptr, &Screen::picked);
+    press(a);
+    press(b);
+    EXPECT_THAT(screen.nodes, ElementsAre(a, b)) << "neither when checked in code nor without a target";
 }
 
 TEST_F(RuntimeControlsTest, AMemberWhoseScreenATouchTookDownCallsNoOneBack) {
