@@ -57,11 +57,24 @@ public:
     void setLife(float seconds) { life_ = seconds; }
     void setLifeEndWithPlayEnd(bool end) { lifeEndsWithPlay_ = end; }
 
+    // A target's member is called with the animation; without a target or a member the call-back is unset.
     /// On each step that leaves frame 0.
     void setPlayStartCallback(Callback callback) { onPlayStart_ = std::move(callback); }
+    template <typename Target>
+    void setPlayStartCallback(Target* target, void (Target::*member)(engine::Node*)) {
+        onPlayStart_ = callBackOf(target, member);
+    }
     /// Once for each play, on its last frame.
     void setEndFrameCallback(Callback callback) { onEndFrame_ = std::move(callback); }
+    template <typename Target>
+    void setEndFrameCallback(Target* target, void (Target::*member)(engine::Node*)) {
+        onEndFrame_ = callBackOf(target, member);
+    }
     void setEndLifeCallback(Callback callback) { onEndLife_ = std::move(callback); }
+    template <typename Target>
+    void setEndLifeCallback(Target* target, void (Target::*member)(engine::Node*)) {
+        onEndLife_ = callBackOf(target, member);
+    }
 
     Event endFrameEvent;
     Event frameStepEvent; ///< Before every step.
@@ -85,6 +98,13 @@ protected:
     virtual void lifeEnd();
 
 private:
+    template <typename Target>
+    static Callback callBackOf(Target* target, void (Target::*member)(engine::Node*)) {
+        if (!target || !member)
+            return nullptr;
+        return [target, member](SimpleAnimat* animation) { (target->*member)(animation); };
+    }
+
     bool hasPlaysLeft() const { return loop_ || playCount_ < playNumber_; }
     /// Whether the next play may begin.
     bool stayOnLastFrame(float seconds);

@@ -23,6 +23,11 @@ public:
     static void mutexCheckedState(const std::vector<UEPToggleButton*>& buttons);
     static void mutexCheckedState(const engine::ChildList& children);
     static void mutexCheckedState(const engine::ChildList& children, const SelectCallback& onSelect);
+    template <typename Target>
+    static void mutexCheckedState(const engine::ChildList& children, Target* target,
+                                  void (Target::*member)(engine::Node*)) {
+        mutexCheckedState(children, callBackOf(target, member));
+    }
     static void mutexCheckedState(const std::vector<engine::ChildList>& childLists);
 
     /// The button owns the text image; null removes it.
@@ -39,6 +44,11 @@ public:
     bool getSelectedTouchInvalid() const { return selectedTouchInvalid_; }
     /// Called when a touch checks the button inside a group, after the listeners of the screen.
     void setTouchSelectMutexCallBack(SelectCallback callback) { onSelect_ = std::move(callback); }
+    /// Without a target or a member, the call-back is unset.
+    template <typename Target>
+    void setTouchSelectMutexCallBack(Target* target, void (Target::*member)(engine::Node*)) {
+        onSelect_ = callBackOf(target, member);
+    }
 
     /// The member that was checked before this one; null unless it is still on the same screen.
     UEPToggleButton* getLastChecked();
@@ -50,6 +60,13 @@ public:
     void onTouchEnded(const qv::TouchEvent* event) override;
 
 private:
+    template <typename Target>
+    static SelectCallback callBackOf(Target* target, void (Target::*member)(engine::Node*)) {
+        if (!target || !member)
+            return nullptr;
+        return [target, member](UEPToggleButton* button) { (target->*member)(button); };
+    }
+
     qv::Lifetime<UEPToggleButton> lifetime_{this};
     std::vector<std::weak_ptr<UEPToggleButton>> otherMembers_;
     std::weak_ptr<UEPToggleButton> lastChecked_;

@@ -1,5 +1,6 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "engine/base/Log.h"
+#include "quivanelab/res/MyResInfo.h"
 #include "quivanelab/res/ResourceManager.h"
 #include "tests/quivanelab/res/EditorTest.h"
 
@@ -39,6 +40,11 @@ TEST_F(SimpleAnimatTest, StepsCountsPlaysAndEndsAsItIsSetUp) {
     EXPECT_EQ(trace([](auto& it) { it.setPlayNum(2); }), "12E012E2...");
     EXPECT_EQ(trace([](auto& it) { it.setReversePlay(true); }), "10E0......");
     EXPECT_EQ(trace([](auto& it) { it.setLifeEndWithPlayEnd(true); }), "12E2L.xxxxx");
+    EXPECT_EQ(trace([](auto& it) {
+                  it.setLifeEndWithPlayEnd(true);
+                  it.setEnableCyc(true);
+              }),
+              "12E012E012E0");
     EXPECT_THAT(trace([](auto& it) { it.setLife(0.15f); }), testing::MatchesRegex("1L2E?x+"));
     int starts = 0;
     int steps = 0;
@@ -92,6 +98,77 @@ TEST_F(SimpleAnimatTest, EachRestartWaitsTheWholeSecondsDrawnBeforeIt) {
     for (size_t index = 0; index < waits.size(); ++index)
         EXPECT_EQ(waits[index], 2 * drawn[index]) << "wait " << index;
     EXPECT_THAT(drawn, testing::Each(testing::AllOf(testing::Ge(2), testing::Lt(5))));
+}
+
+TEST_F(SimpleAnimatTest, PausesWhereItIsAndStaysStoppedOnceItHasLeftTheScene) {
+    struct Screen {
+        void hear(engine::Node* node) { heard.push_back(node); }
+        std::vector<engine::Node*> heard;
+    } starts, ends;
+    const engine::Ref<SimpleAnimat> animation = SimpleAnimat::createFromPathAndSrcId(path, "blink");
+    animation->setAnimateWithIndex(1);
+    animation->setEnableCyc(true);
+    animation->setPlayStartCallback(&starts, &Screen::hear);
+    animation->setEndFrameCallback(&ends, &Screen::hear);
+    show(animation.get());
+    animation->play(true);
+    runFrame(0.1);
+    animation->stop();
+    runFrame(0.1);
+    EXPECT_EQ(animation->getCurrentFrame(), 1);
+    animation->play(false);
+    runFrame(0.1);
+    EXPECT_EQ(animation->getCurrentFrame(), 2);
+
+    animation->removeFromParent();
+    EXPECT_FALSE(animation->isPlayed());
+    show(animation.get());
+    runFrame(0.1);
+    EXPECT_EQ(animation->getCurrentFrame(), 2) << "back in the scene, but not played again";
+    animation->play(false);
+    runFrame(0.1);
+    animation->setEndFrameCallback<Screen>(nullptr, &Screen::hear);
+    runFrame(0.1);
+    runFrame(0.1);
+    runFrame(0.1);
+    EXPECT_THAT(starts.heard, testing::ElementsAre(animation.get(), animation.get()));
+    EXPECT_THAT(ends.heard, testing::ElementsAre(animation.get())) << "not after it was unset";
+    animation->removeFromParent();
+}
+
+TEST_F(SimpleAnimatTest, IsMadeOnlyOfASpriteThatCanBeHad) {
+    EXPECT_EQ(SimpleAnimat::createFromPathAndSrcId(path, "unknown"), nullptr);
+    EXPECT_EQ(SimpleAnimat::createFromPathAndSrcId("res://nowhere/actor.xml", "blink"), nullptr);
+    qv::ResourceManager manager;
+    EXPECT_EQ(SimpleAnimat::createFromPathAndSrcId(&manager, path, "unknown"), nullptr);
+    EXPECT_NE(manager.getResource(path), nullptr) << "the manager keeps what it loaded";
+}
+
+TEST_F(SimpleAnimatTest, KeepsATrackedResourceInUseAndLoadedWhileItIsDrawn) {
+    struct Tracking final : qv::ResourceManager {
+        std::unique_ptr<qv::CellResource> createResource(const std::string& path, bool asyncHint,
+                                                         bool deferImages) override {
+            return load(std::make_unique<ui::MyResInfo>(), path, asyncHint, deferImages);
+        }
+    } manager;
+    engine::Ref<SimpleAnimat> animation = SimpleAnimat::createFromPathAndSrcId(&manager, path, "blink");
+    auto* tracked = dynamic_cast<ui::MyResInfo*>(manager.getResource(path));
+    ASSERT_NE(tracked, nullptr);
+    show(animation.get());
+    runFrame();
+    runFrame();
+    EXPECT_EQ(tracked->renderTotal, 2u);
+    EXPECT_EQ(tracked->renderThisFrame, 2u);
+    EXPECT_TRUE(tracked->resident);
+    tracked->unload();
+    runFrame();
+    EXPECT_FALSE(tracked->isUnload());
+    EXPECT_EQ(at(4, 4), kRed);
+
+    animation->removeFromParent();
+    animation.reset();
+    EXPECT_FALSE(tracked->resident) << "given up with the animation";
+    EXPECT_EQ(manager.getResource(path), tracked);
 }
 
 TEST_F(SimpleAnimatTest, OutlivesTheResourceOfItsManager) {

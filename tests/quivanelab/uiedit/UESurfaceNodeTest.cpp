@@ -87,24 +87,73 @@ TEST_F(UESurfaceNodeTest, EachKindReportsTheTouchesItsListenersHearOf) {
         std::vector<std::string> calls;
     };
     using Calls = std::vector<std::string>;
-    const std::pair<const char*, Calls> kCases[] = {{"Button", {"began", "moved", "ended"}},
-                                                    {"ToggleButton", {"began", "moved", "ended"}},
-                                                    {"Canvas", {"moved", "ended"}},
-                                                    {"ImageBox", {"moved", "ended"}},
-                                                    {"Label", {"ended"}},
-                                                    {"CheckBox", {"ended"}}};
-    for (const auto& [kind, calls] : kCases) {
+    struct Case {
+        const char* kind;
+        Calls calls;
+        bool fires;
+    };
+    const Case kCases[] = {{"Button", {"began", "moved", "ended"}, true},
+                           {"ToggleButton", {"began", "moved", "ended"}, true},
+                           {"Canvas", {"moved", "ended"}, true},
+                           {"ImageBox", {"moved", "ended"}, true},
+                           {"Label", {"ended"}, true},
+                           {"FileNode", {"ended"}, true},
+                           {"CheckBox", {"ended"}, false},
+                           {"Gauge", {}, false}};
+    for (const auto& [kind, calls, fires] : kCases) {
         SCOPED_TRACE(kind);
         UESurfaceNode* surface = open(component(kind, "it"));
-        surface->getUENode("it")->setEnable(true);
+        UEComponent* it = surface->getUENode("it");
+        it->setEnable(true);
+        int events = 0;
+        it->touchEvent += [&](UEComponent*) { ++events; };
         Phases phases;
         surface->setTouchListener(&phases);
-        touchDown({20, 25});
-        touchMove({30, 25});
-        touchUp({30, 25});
-        EXPECT_EQ(phases.calls, calls);
+        // A screen that takes no touches still hears of them, but fires no events.
+        for (const bool touchEnabled : {true, false}) {
+            surface->setTouchEnable(touchEnabled);
+            touchDown({20, 25});
+            touchMove({30, 25});
+            touchUp({30, 25});
+            EXPECT_EQ(std::exchange(phases.calls, {}), calls);
+            EXPECT_EQ(std::exchange(events, 0), fires && touchEnabled ? 1 : 0);
+        }
         close(surface);
     }
+}
+
+TEST_F(UESurfaceNodeTest, LeavingAControlInsideAScrollPaneCancelsItsTouchOnce) {
+    struct Canvas final : ui::UEPCanvas {
+        void onNodeTouchForceCancel() override {
+            ++cancels;
+            UEPCanvas::onNodeTouchForceCancel();
+        }
+        int cancels = 0;
+    };
+    struct Moves final : ScreenRecorder {
+        void onTouchMovedFromUEComp(UESurfaceNode*, UEComponent* component, const qv::TouchEvent*) override {
+            calls.push_back("moved " + component->getName());
+        }
+    } moves;
+    UESurfaceNode* surface = open(component("ScrollPan", "pane", 0, "EnableScrollV='true'"));
+    surface->setTouchListener(&moves);
+    surface->getUEScrollPan("pane")->setSize(200, 200);
+    auto* canvas = engine::create<Canvas>();
+    canvas->changeName("item");
+    canvas->setSize(50, 50);
+    canvas->setEnable(true);
+    canvas->setMySurface(surface);
+    surface->getUEScrollPan("pane")->addComponent(canvas);
+    runFrame();
+
+    // Across, which the pane does not scroll: the finger leaves the canvas before the pane takes it over.
+    touchDown({45, 25});
+    touchMove({55, 25});
+    touchMove({65, 25});
+    touchUp({65, 25});
+    EXPECT_EQ(canvas->cancels, 1);
+    EXPECT_THAT(moves.calls, ElementsAre("moved item")) << "told of the move that left it, and of no end";
+    EXPECT_THAT(moves.names, IsEmpty());
 }
 
 TEST_F(UESurfaceNodeTest, IsModalUntilItsTouchesAreTurnedOff) {
@@ -235,7 +284,9 @@ TEST_F(UESurfaceNodeTest, BlockedNamesOnlyReachTheirCallBack) {
     decoder().addDisableTouchName("ok");
     decoder().addDisableTouchName("area");
     decoder().addDisableTouchName("note");
-    tap({25, 25});
+    touchDown({25, 25});
+    EXPECT_FALSE(surface->getUEButton("ok")->isTouchPressed());
+    touchUp({25, 25});
     tap({125, 25});
     tap({225, 25});
     EXPECT_THAT(heard.calls, ElementsAre("surface note", "name note"));
@@ -505,6 +556,23 @@ TEST_F(RuntimeControlsTest, AToggleFlipsOnlyWhenLiftedOnItAndCallsBackOnlyInAGro
     EXPECT_FALSE(lone->getSelected()) << "a button of no group flips back";
     EXPECT_THAT(heard.names, ElementsAre("lone", "lone"));
     EXPECT_EQ(callBacks, 0) << "in no group";
+}
+
+TEST_F(RuntimeControlsTest, AGroupCallsItsTargetBackWithTheMemberATouchChecked) {
+    struct Screen {
+        void picked(engine::Node* node) { nodes.push_back(node); }
+        std::vector<engine::Node*> nodes;
+    } screen;
+    UESurfaceNode* surface = open(component("ToggleButton", "a") + component("ToggleButton", "b", 100));
+    ui::UEPToggleButton* a = surface->getUEToggleButton("a");
+    ui::UEPToggleButton* b = surface->getUEToggleButton("b");
+    ui::UEPToggleButton::mutexCheckedState(surface->getMainRoot()->getChildren(), &screen, &Screen::picked);
+    press(a);
+    b->setSelected(true);
+    a->setTouchSelectMutexCallBack<Screen>(nullptr, &Screen::picked);
+    press(a);
+    press(b);
+    EXPECT_THAT(screen.nodes, ElementsAre(a, b)) << "neither when checked in code nor without a target";
 }
 
 TEST_F(RuntimeControlsTest, AMemberWhoseScreenATouchTookDownCallsNoOneBack) {
