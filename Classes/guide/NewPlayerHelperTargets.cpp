@@ -611,7 +611,7 @@ engine::Node* NewPlayerHelper::createFormRightpad(const StepAction& action) {
     engine::Node* found = nullptr;
     if (entry(action, 1) == "ok") {
         found = pad->getOkButton();
-        holeAtParentPosition_ = found != nullptr;
+        holeAtParentPosition_ = true;
     } else {
         const auto holdsSkill = [](const SkillButton* button) {
             return button && button->isVisible() && button->getFast() && button->getFast()->isSkillFast();

@@ -55,6 +55,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
@@ -72,6 +73,9 @@
 #include "tests/support/game/Received.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
+#include <optional>
 
 namespace test {
 namespace {
@@ -145,6 +149,14 @@ TEST_F(GuideTargets, TheHudTargetsAreItsWidgets) {
     }
     // The soul button's hole is raised by its height, as the joystick's is by its plate's.
     EXPECT_EQ(guide->getHoleOffset(), engine::Point(0, hud().getSoulButton()->getContentSize().height));
+
+    // The pad's OK button has its hole where it lies in its parent; the other widgets at their own origin.
+    guide->actionWithDestroy(false, false);
+    guide->forgetTargetSprite();
+    ASSERT_TRUE(create("create:upmenu,1,text=go"));
+    EXPECT_FALSE(guide->isHoleAtParentPosition());
+    ASSERT_TRUE(create("create:rightpad,ok,text=go"));
+    EXPECT_TRUE(guide->isHoleAtParentPosition());
 
     guide->actionWithDestroy(false, false);
     EXPECT_FALSE(create("create:nothing,1,text=go"));
@@ -535,6 +547,71 @@ TEST_F(GuideTargets, TheLastCreateGoesBackIntoTheListOfItsWaitState) {
     EXPECT_THAT(initTypes(), ElementsAre(H::kActionCreate, H::kActionCreate, H::kActionSleep));
 }
 
+TEST_F(GuideTargets, TheLastCreateGoesBackByTheWaitStateOnlyWhenItMay) {
+    using L = H::StepList;
+    constexpr std::array kLists{L::init, L::normal, L::touch, L::ended, L::fail, L::fork};
+    const std::string create = "create:upmenu,1,text=go|noTouch";
+    struct Case {
+        std::string name;
+        /// The step's lists after the create in the Init list.
+        std::string lists;
+        H::tStepWatiState previous;
+        H::tStepWatiState state;
+        /// The list whose head becomes the create; none when it goes nowhere.
+        std::optional<L> into;
+        bool pending;
+        H::tStepWatiState after;
+        /// The step that is current when the create is put back.
+        int16_t step = 1;
+    };
+    const Case cases[] = {
+        {"normal", " sleep:1000\nNormalAction=sleep:5", H::init, H::normal, L::normal, false, H::normal},
+        {"fail", " sleep:1000\nFailAction=sleep:5", H::init, H::fail, L::fail, false, H::fail},
+        {"ended", " sleep:1000\nEndedAction=sleep:5", H::init, H::ended, L::ended, false, H::ended},
+        {"touch after an empty list", " sleep:1000", H::normal, H::touch, L::normal, false, H::normal},
+        {"touch after a list with actions", " sleep:1000\nNormalAction=sleep:5", H::normal, H::touch,
+         std::nullopt, false, H::normal},
+        {"touch after the Fail list", " sleep:1000", H::fail, H::touch, std::nullopt, false, H::fail},
+        {"pending", " sleep:1000", H::init, H::pending, std::nullopt, true, H::pending},
+        {"idle", " sleep:1000", H::init, H::idle, std::nullopt, false, H::idle},
+        {"a wait is tried", " waitCreateGui:nowhere/ui_none.gui.xml", H::init, H::init, std::nullopt, false,
+         H::init},
+        {"another step", " sleep:1000", H::init, H::init, std::nullopt, false, H::init, 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        guide = engine::makeRef<H>();
+        qv::IniSimpleToolA script;
+        ASSERT_EQ(script.LoadData("[1]\nInitAction=" + create + each.lists + "\n"), qv::IniDocument::kOk);
+        guide->takeScript(std::move(script));
+        guide->setCurStep(1);
+        guide->explainWithStep();
+        guide->stepFrame();
+        guide->stepFrame();
+        ASSERT_EQ(guide->getLastCreateAction().type, H::kActionCreate);
+        guide->setWaitState(each.previous);
+        guide->setWaitState(each.state);
+        guide->setCurStep(each.step);
+        std::array<size_t, kLists.size()> before{};
+        for (size_t i = 0; i < kLists.size(); ++i)
+            before[i] = guide->getStepActions(kLists[i]).size();
+
+        guide->restoreLastCreateAction();
+        for (size_t i = 0; i < kLists.size(); ++i) {
+            const std::vector<H::StepAction>& list = guide->getStepActions(kLists[i]);
+            if (each.into == kLists[i]) {
+                ASSERT_EQ(list.size(), before[i] + 1);
+                EXPECT_EQ(list.front().type, H::kActionCreate);
+                EXPECT_TRUE(list.front().restored);
+            } else {
+                EXPECT_EQ(list.size(), before[i]) << "list " << i;
+            }
+        }
+        EXPECT_EQ(guide->getPendingAction().type == H::kActionCreate, each.pending);
+        EXPECT_EQ(guide->getWaitState(), each.after);
+    }
+}
+
 TEST_F(GuideTargets, AfterAChangeOfMapTheGuidePointsAgainAtItsTarget) {
     test::PackageBuilder package;
     package.add("/new_player/pointing.ini",
@@ -630,6 +707,45 @@ TEST_F(GuideTargets, ALayoutTargetIsOnTheNewestSurfaceAndAHiddenDurabilityFigure
     EXPECT_EQ(stepNode(), newer->findUENode("naijiu"));
     EXPECT_FALSE(guide->isClosing());
     decode.closeSurface(newer);
+    runFrames(2);
+}
+
+TEST_F(GuideTargets, APathOfNamesGoesOnOnlyThroughShownNestedLayouts) {
+    const std::string layout = "showcase/ui_showcase.gui.xml";
+    ui::UEEditDecode& decode = *ui::UEEditDecode::getInstance();
+    ui::UESurfaceNode* surface = decode.createFromFile(layout);
+    ASSERT_TRUE(surface);
+    hud().addChild(surface);
+    auto* card = dynamic_cast<ui::UEPFileNode*>(surface->findUENode("card"));
+    ASSERT_TRUE(card);
+    qv_uiedit::UEComponent* frame = card->findUENode("frame");
+    ASSERT_TRUE(frame);
+    // The first name is taken shown or not; each further one only while it is shown.
+    card->setVisible(false);
+    struct Case {
+        std::string path;
+        bool frameShown;
+        engine::Node* expected;
+    };
+    const Case cases[] = {
+        {"card", true, card},
+        {"card|frame", true, frame},
+        {"card|frame", false, nullptr},
+        {"card|nothing", true, nullptr},
+        // A label holds no layout to go on into.
+        {"status|frame", true, nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.path + (each.frameShown ? "" : " (hidden)"));
+        guide->actionWithDestroy(false, false);
+        frame->setVisible(each.frameShown);
+        EXPECT_EQ(create("create:" + layout + "," + each.path + ",text=go"), each.expected != nullptr);
+        EXPECT_EQ(stepNode(), each.expected);
+        // A target found by its names leaves the touch-ups to the layout's own report.
+        EXPECT_FALSE(guide->isTouchUpCheck());
+        EXPECT_FALSE(guide->isClosing());
+    }
+    decode.closeSurface(surface);
     runFrames(2);
 }
 
