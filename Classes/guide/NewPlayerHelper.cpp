@@ -14,8 +14,6 @@
 #include "Classes/manor/ManorUI.h"
 #include "Classes/manor/game/ManorGame.h"
 #include "Classes/net/NetPackage.h"
-#include "Classes/net/SendHandler.h"
-#include "Classes/net/messages/equipment.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
@@ -105,7 +103,6 @@ NewPlayerHelper::NewPlayerHelper()
 
 NewPlayerHelper::~NewPlayerHelper() {
     onGuideDestroyed();
-    SendHandler::removePackageListener(msg::GuideEquipListReply, this);
 }
 
 std::string NewPlayerHelper::scriptFolder() {

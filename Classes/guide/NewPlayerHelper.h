@@ -32,8 +32,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -771,10 +769,13 @@ public:
     /// The template id that the bag target looks for.
     uint32_t getSavedTmpId() const { return savedTmpId_; }
     void setSavedTmpId(uint32_t id) { savedTmpId_ = id; }
-    /// Keeps a kill notice that arrived while the guide held the touches.
-    void saveDeadData(const GameWorld::KillNotice& notice) { deadData_ = notice; }
-    /// Shows the kept kill notice when the local player is dead and no kill pop-up is open; a notice of a
-    /// player who lives again is dropped.
+    /// Keeps a kill notice that arrived while the guide held the touches: the killer's icon, mount and ball
+    /// levels, the two texts, the wait, the revive time, the kind of the enemy's message and that message.
+    void saveDeadData(uint32_t icon, int32_t mountLevel, int32_t ballLevel, std::string content,
+                      std::string text, int32_t waitTime, int32_t reviveTime, int32_t messageKind,
+                      std::string message);
+    /// Opens the kill pop-up with the kept notice when the local player is dead and none is open, so that a
+    /// dead player always has the way to revive.
     void showDeadData();
 
     /// The skip button, hidden until a forced step shows it; null with "no_jump".
@@ -792,16 +793,13 @@ private:
     bool initGuide(uint32_t missionId, int mode, bool restart);
     bool initGuide(const std::string& name, int32_t step);
     bool initGuide(int32_t kind);
-    /// Loads the script, unless the player stands on a map where no guide runs or skipped its lesson.
+    /// Loads the script, unless the player stands on a map where no guide runs.
     bool startScript(const std::string& fileName);
-    /// The role that plays, which a skipped lesson is kept for.
-    static uint32_t playingRole();
     void initValue();
     void createSkipButton();
-    /// Adds a started guide to the game scene; null and gone when it did not start, and then `previous` is
-    /// the running guide again.
-    static NewPlayerHelper* adopt(engine::Ref<NewPlayerHelper> guide, bool started,
-                                  engine::WeakRef<NewPlayerHelper> previous);
+    /// Makes a guide of the window's size the running one and runs `init` on it; a guide that started is
+    /// added to the game scene, one that did not is gone and leaves the guide that ran before running.
+    static NewPlayerHelper* startGuide(const std::function<bool(NewPlayerHelper&)>& init);
     /// The end effects, when the object goes.
     void onGuideDestroyed();
     /// Starts the queued guide.
@@ -813,15 +811,14 @@ private:
     static bool isAcceptable(uint32_t missionId);
 
     int32_t secondKind_ = 0;
-    /// The file of the script that the guide runs.
-    std::string scriptName_;
     std::string iniName_;
     std::string nextIniName_;
     int32_t nextStartStep_ = 0;
     int32_t nextGuideType_ = 0;
     uint32_t nextGuideMission_ = 0;
     uint32_t savedTmpId_ = 0;
-    std::optional<GameWorld::KillNotice> deadData_;
+    /// Zero until a notice is kept.
+    GameWorld::KillNotice deadData_;
     bool chainOnClose_ = true;
     bool closing_ = false;
     /// The guide's reference to itself, from its start until it closes.
@@ -837,8 +834,6 @@ private:
     static std::vector<uint32_t> entryMissions_;
     static std::vector<uint32_t> acceptableMissions_;
     static std::map<int32_t, std::string> levelGuides_;
-    /// The scripts whose lesson each role skipped: every trigger would start the same lesson again.
-    static std::set<std::pair<uint32_t, std::string>> skippedLessons_;
 };
 
 } // namespace quivane

@@ -18,6 +18,7 @@
 #include "Classes/manor/ManorUI.h"
 #include "Classes/manor/game/ManorGame.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/equipment.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
@@ -70,7 +71,6 @@ constexpr int kButtonTexts = 5;
 
 /// The level from which the second guides of kinds 2 and 3 start.
 constexpr int32_t kSecondGuideLevel = 18;
-/// Auto-fight's pause code for a forced step.
 
 /// The missions whose requests wait for the held-mission bit.
 constexpr std::array<uint32_t, 2> kHeldMissions{10007, 1786};
@@ -128,7 +128,6 @@ bool NewPlayerHelper::firstEntry_ = true;
 std::vector<uint32_t> NewPlayerHelper::entryMissions_;
 std::vector<uint32_t> NewPlayerHelper::acceptableMissions_;
 std::map<int32_t, std::string> NewPlayerHelper::levelGuides_;
-std::set<std::pair<uint32_t, std::string>> NewPlayerHelper::skippedLessons_;
 
 // Which guide runs.
 
@@ -157,33 +156,26 @@ NewPlayerHelper* NewPlayerHelper::initInstance(uint32_t missionId, int mode, boo
 }
 
 NewPlayerHelper* NewPlayerHelper::create(const std::string& name, int32_t step) {
+    return startGuide([&](NewPlayerHelper& guide) { return guide.initGuide(name, step); });
+}
+
+NewPlayerHelper* NewPlayerHelper::create(int32_t kind) {
+    return startGuide([&](NewPlayerHelper& guide) { return guide.initGuide(kind); });
+}
+
+NewPlayerHelper* NewPlayerHelper::create(uint32_t missionId, int mode, bool restart) {
+    return startGuide([&](NewPlayerHelper& guide) { return guide.initGuide(missionId, mode, restart); });
+}
+
+NewPlayerHelper* NewPlayerHelper::startGuide(const std::function<bool(NewPlayerHelper&)>& init) {
     // The new object's own reference is the guide's hold on itself; the local one outlives a failed start.
     // The guide that ran before may go while this one starts.
     const engine::WeakRef<NewPlayerHelper> previous = running_;
     engine::Ref<NewPlayerHelper> guide(new NewPlayerHelper());
+    guide->setContentSize(engine::Director::instance().getWinSize());
     guide->holdsItself_ = true;
     running_ = guide.get();
-    return adopt(guide, guide->initGuide(name, step), previous);
-}
-
-NewPlayerHelper* NewPlayerHelper::create(int32_t kind) {
-    const engine::WeakRef<NewPlayerHelper> previous = running_;
-    engine::Ref<NewPlayerHelper> guide(new NewPlayerHelper());
-    guide->holdsItself_ = true;
-    running_ = guide.get();
-    return adopt(guide, guide->initGuide(kind), previous);
-}
-
-NewPlayerHelper* NewPlayerHelper::create(uint32_t missionId, int mode, bool restart) {
-    const engine::WeakRef<NewPlayerHelper> previous = running_;
-    engine::Ref<NewPlayerHelper> guide(new NewPlayerHelper());
-    guide->holdsItself_ = true;
-    running_ = guide.get();
-    return adopt(guide, guide->initGuide(missionId, mode, restart), previous);
-}
-
-NewPlayerHelper* NewPlayerHelper::adopt(engine::Ref<NewPlayerHelper> guide, bool started,
-                                        engine::WeakRef<NewPlayerHelper> previous) {
+    const bool started = init(*guide);
     if (!started) {
         // Nothing is queued yet, so nothing follows it; a guide that was running before goes on running.
         running_ = previous;
@@ -198,16 +190,7 @@ NewPlayerHelper* NewPlayerHelper::adopt(engine::Ref<NewPlayerHelper> guide, bool
 bool NewPlayerHelper::startScript(const std::string& fileName) {
     if (MainController::userData && MainController::userData->mapKind == MapKind::SnowBattle)
         return false;
-    // A lesson that the role skipped does not start again: each change of the task list would bring it
-    // back, and its touch lock would close the window that the player had opened.
-    if (skippedLessons_.contains({playingRole(), fileName}) || !loadScript(fileName))
-        return false;
-    scriptName_ = fileName;
-    return true;
-}
-
-uint32_t NewPlayerHelper::playingRole() {
-    return MainController::userData ? MainController::userData->getLoginDataRoleId() : 0;
+    return loadScript(fileName);
 }
 
 bool NewPlayerHelper::initGuide(uint32_t missionId, int mode, bool restart) {
@@ -498,19 +481,26 @@ void NewPlayerHelper::setNextGuideMission(uint32_t missionId) {
     nextGuideMission_ = missionId;
 }
 
+void NewPlayerHelper::saveDeadData(uint32_t icon, int32_t mountLevel, int32_t ballLevel, std::string content,
+                                   std::string text, int32_t waitTime, int32_t reviveTime,
+                                   int32_t messageKind, std::string message) {
+    deadData_ = {.icon = icon,
+                 .mountLevel = mountLevel,
+                 .ballLevel = ballLevel,
+                 .content = std::move(content),
+                 .text = std::move(text),
+                 .waitTime = waitTime,
+                 .messageKind = messageKind,
+                 .message = std::move(message),
+                 .reviveTime = reviveTime};
+}
+
 void NewPlayerHelper::showDeadData() {
+    // The notice stays kept: a later touch lock may close the pop-up again, and it then opens once more.
     GameWorld* world = GameWorld::current();
     const User* user = world ? world->getUser() : nullptr;
-    if (!deadData_ || !user)
-        return;
-    if (user->getHP() != 0) {
-        deadData_.reset();
-        return;
-    }
-    // Kept while the player is dead: the next step's touch lock may close the pop-up again, and the notice
-    // then shows once more when that lock ends or the guide does.
-    if (!KillPopup::getInstance())
-        world->ShowKillPopup(*deadData_);
+    if (user && user->getHP() == 0 && !KillPopup::getInstance())
+        world->ShowKillPopup(deadData_);
 }
 
 void NewPlayerHelper::onGuideDestroyed() {
@@ -527,8 +517,13 @@ void NewPlayerHelper::onGuideDestroyed() {
     for (const engine::Ref<engine::Node>& node : curStepNodes_)
         director.removePriorityTouchNode(node.get());
     curStepNodes_.clear();
+    darkTexture_.reset();
+    maskImage_ = engine::Image();
+    SendHandler::removePackageListener(msg::GuideEquipListReply, this);
     if (ui::UEEditDecode* decoder = ui::UEEditDecode::getInstance())
         decoder->removeGlobalListener(this);
+    equipList_.clear();
+    chosenEquip_.reset();
     releaseOverlay();
     showDeadData();
     PopUpNode::setCreateFutureVisiable(true);
@@ -615,10 +610,8 @@ void NewPlayerHelper::answerSkip(bool ok) {
     if (auto box = skipBox_.lock())
         ui::SimpleMessageBox::cleanMessageBox(box.get());
     skipBox_.reset();
-    if (!ok)
-        return;
-    skippedLessons_.emplace(playingRole(), scriptName_);
-    setClose(true);
+    if (ok)
+        setClose(true);
 }
 
 void NewPlayerHelper::onTouchFromUEComp(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) {

@@ -27,7 +27,9 @@ void onKilled(GameWorld& world, NetPackage& package) {
     if (package.truncated())
         return;
     if (NewPlayerHelper* guide = NewPlayerHelper::getInstance(); guide && guide->isEnable())
-        return guide->saveDeadData(notice);
+        return guide->saveDeadData(notice.icon, notice.mountLevel, notice.ballLevel, notice.content,
+                                   notice.text, notice.waitTime, notice.reviveTime, notice.messageKind,
+                                   notice.message);
     world.ShowKillPopup(notice);
 }
 

@@ -9,10 +9,14 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/KillPopup.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/notice/ItemObtain.h"
@@ -33,6 +37,7 @@
 #include "tests/support/game/InGame.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace quivane {
 namespace {
@@ -84,7 +89,7 @@ std::string scripts() {
                 kVersion);
     package.add("/new_player/datawait.ini",
                 "[Condition]\nno_jump=1\n[1]\nInitAction=waitDataSuccess:0x2703 sleep:1000000\n", kVersion);
-    for (const int kind : {4, 5, 7, 9, 11})
+    for (const int kind : {2, 4, 5, 7, 9, 11, 12})
         package.add("/new_player/second_" + std::to_string(kind) + ".ini", waitingScript(), kVersion);
     return package.build();
 }
@@ -159,6 +164,25 @@ protected:
         for (int figure = 0; figure < 6; ++figure)
             levelUp.u32(100);
         push(levelUp);
+    }
+    /// Ends the running guide, also one that is closing.
+    void endTheGuide() {
+        engine::Ref<H> guide = runningOrClosing();
+        if (!guide)
+            return;
+        guide->setClose(false);
+        finish(guide);
+    }
+    /// Rewrites the guide switch in the settings that each first entry reads again.
+    void switchGuides(bool on) {
+        const auto path = host.assets() / "system.ini";
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        std::string settings = text.str();
+        const std::string from = on ? "NewPlayerHelper=0" : "NewPlayerHelper=1";
+        for (size_t at = settings.find(from); at != std::string::npos; at = settings.find(from, at))
+            settings.replace(at, from.size(), on ? "NewPlayerHelper=1" : "NewPlayerHelper=0");
+        std::ofstream(path) << settings;
     }
     uint32_t storedMask() {
         uint32_t mask = 0;
@@ -332,6 +356,112 @@ TEST_F(GuideManager, SecondGuidesWaitBehindAMissionGuideAndGiveWayByTheCoverPair
     EXPECT_EQ(H::getInstance()->getSecondeType(), 9);
 }
 
+// Kinds 2 and 3 wait for level 18, kind 7 raises the level-up mark, and kind 12 is asked once.
+TEST_F(GuideManager, SecondGuideKindsKeepTheirOwnRulesBeforeTheyStart) {
+    endTheGuide();
+    user().setLevel(17);
+    pushSecondGuide(H::kSecondLevel18A);
+    EXPECT_FALSE(H::isRunning()) << "below level 18";
+    user().setLevel(18);
+    pushSecondGuide(H::kSecondLevel18A);
+    ASSERT_TRUE(H::getInstance());
+    EXPECT_EQ(H::getInstance()->getSecondeType(), H::kSecondLevel18A);
+    endTheGuide();
+
+    userData().levelUpNotice = false;
+    MailRepair::getInstance()->setLvUpShow(false);
+    ASSERT_FALSE(isShown("jiantou"));
+    pushSecondGuide(H::kSecondLevelUp);
+    EXPECT_TRUE(userData().levelUpNotice);
+    EXPECT_TRUE(isShown("jiantou"));
+    ASSERT_TRUE(H::getInstance());
+    EXPECT_EQ(H::getInstance()->getSecondeType(), H::kSecondLevelUp);
+    endTheGuide();
+
+    server.forgetRequests();
+    pushSecondGuide(H::kSecondOnce12);
+    EXPECT_TRUE(H::isRunning());
+    EXPECT_EQ(server.next(kStoreTags).u32(), H::kTagOnce12);
+    waitForReplies();
+    endTheGuide();
+    pushSecondGuide(H::kSecondOnce12);
+    EXPECT_FALSE(H::isRunning()) << "its bit is stored";
+}
+
+// While the switch is off no first entry, second guide or mission on offer starts a guide; level-up guides do
+// not look at it.
+TEST_F(GuideManager, WithTheSwitchOffOnlyLevelUpGuidesStart) {
+    endTheGuide();
+    switchGuides(false);
+    H::reset();
+    askForTaskList();
+    EXPECT_FALSE(H::isRunning());
+    EXPECT_TRUE(H::isfirstInit()) << "the first entry waits for the switch";
+    EXPECT_FALSE(H::checkAccessMission(1001));
+    pushSecondGuide(5);
+    EXPECT_FALSE(H::isRunning());
+    pushLevelUp(20);
+    ASSERT_TRUE(H::getInstance());
+    EXPECT_EQ(H::getInstance()->getIniName(), "lvup_20.ini");
+}
+
+// The first entry slides the folded task panel in, unless the first step of the guide that it started hides
+// the panel.
+TEST_F(GuideManager, TheFirstEntrySlidesTheTaskPanelInUnlessItsGuideHidesIt) {
+    TouchTaskTeam* panel = MainUI::getInstance()->getChildByTag<TouchTaskTeam>(MainUI::kSidePanelTag);
+    ASSERT_TRUE(panel);
+    const auto enterAgain = [&] {
+        endTheGuide();
+        panel->Fold(true);
+        H::reset();
+        askForTaskList();
+    };
+    enterAgain();
+    ASSERT_TRUE(H::getInstance());
+    EXPECT_NE(panel->getCurState(), TouchTaskTeam::kFolded);
+
+    test::PackageBuilder hiding;
+    hiding.add("/new_player/1040.ini",
+               "[Condition]\nno_jump=1\nRestartAccept=3\n[3]\nInitAction=unvisibleTasklist sleep:1000000\n",
+               2'000'000);
+    host.writeAsset("guide_hiding.mpq", hiding.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_hiding.mpq"));
+    enterAgain();
+    ASSERT_TRUE(H::getInstance());
+    EXPECT_EQ(H::getInstance()->getMissionId(), 1040u);
+    EXPECT_EQ(panel->getCurState(), TouchTaskTeam::kFolded);
+}
+
+// The end of a guide gives back what its touch lock held: the boxes to come, auto-fight, the HUD's download
+// reward, and the hero's walk that it listened to.
+TEST_F(GuideManager, AnEndingGuideGivesBackWhatItsTouchLockHeld) {
+    endTheGuide();
+    userData().onHookActionStart(false);
+    MailRepair* column = MailRepair::getInstance();
+    column->setSlicedDownRewardAvailable(true);
+    column->setShowSlicedDownBtn(true);
+    ASSERT_TRUE(isShown("gxyl"));
+    const PopUpNode* boxes = GameMenu::current()->getPopUpNode();
+    ASSERT_TRUE(boxes);
+
+    engine::Ref<H> guide = H::initInstance("stuck.ini", 1);
+    ASSERT_TRUE(guide);
+    runFrames(2);
+    ASSERT_TRUE(guide->isForced());
+    EXPECT_FALSE(userData().getOnHookAI()->isRunning());
+    EXPECT_FALSE(isShown("gxyl"));
+    EXPECT_FALSE(boxes->isVisible());
+    user().setAutoRunTargetLiser(guide.get());
+
+    // Gone without the frame that lets go of the touches.
+    guide->setClose(false);
+    finish(guide);
+    EXPECT_TRUE(userData().getOnHookAI()->isRunning());
+    EXPECT_TRUE(isShown("gxyl"));
+    EXPECT_TRUE(boxes->isVisible());
+    EXPECT_FALSE(user().getAutoRunTargetLiser());
+}
+
 TEST_F(GuideManager, LevelUpGuidesStartWaitOrReplaceAfterTheRunningGuide) {
     engine::Ref<H> mission = running();
     pushLevelUp(10);
@@ -425,7 +555,7 @@ TEST_F(GuideManager, TheSkipButtonAsksBeforeItEndsTheGuideAndTheQueuedOneFollows
     EXPECT_EQ(H::getInstance()->getSecondeType(), 9);
 }
 
-TEST_F(GuideManager, ALessonThatThePlayerSkippedDoesNotComeBackWithTheNextTaskList) {
+TEST_F(GuideManager, ALessonThatThePlayerSkippedComesBackWithTheNextTaskListWhileItsMissionIsOnOffer) {
     allowMissing("close_normal.png");
     allowMissing("close_select.png");
     engine::Ref<H> guide = running();
@@ -446,10 +576,11 @@ TEST_F(GuideManager, ALessonThatThePlayerSkippedDoesNotComeBackWithTheNextTaskLi
     runFrames(2);
     finish(guide);
 
-    // Each new task list would start it again, and its touch lock would take the window that the player
-    // opens.
+    // The task panel sees the mission still on offer in the next task list, and its lesson starts again.
     askForTaskList();
-    EXPECT_FALSE(running());
+    guide = running();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->getMissionId(), 1001u);
 }
 
 TEST_F(GuideManager, WhileTheTouchesAreHeldTheSkipButtonRidesOnEachNewBubble) {
@@ -669,23 +800,38 @@ TEST_F(GuideManager, AnUnforcedPointerFollowsThePlayerToTheNextMapAndOneTouchEnd
 }
 
 TEST_F(GuideManager, AKillNoticeKeptByTheGuideShowsWhenItEndsWithThePlayerDead) {
+    // The kept values go to the pop-up as the notice came: the seventh is the revive time, the eighth the
+    // kind of the killer (1 allows no revenge) and the ninth the killer.
+    const auto keepNotice = [](H& guide) { guide.saveDeadData(7, 0, 0, "", "", 0, 10, 1, "Gorrum"); };
     engine::Ref<H> guide = running();
-    GameWorld::KillNotice notice;
-    notice.message = "Gorrum";
-    notice.reviveTime = 10;
-    guide->saveDeadData(notice);
+    keepNotice(*guide);
     guide->setClose(false);
     finish(guide);
     EXPECT_FALSE(KillPopup::getInstance()) << "the player lives";
 
     ASSERT_TRUE(H::initInstance(1001, 0, false));
     guide = running();
-    guide->saveDeadData(notice);
+    keepNotice(*guide);
     user().setHP(0);
     guide->setClose(false);
     finish(guide);
     runFrames(2);
+    ASSERT_TRUE(KillPopup::getInstance());
+    EXPECT_EQ(KillPopup::getInstance()->getReviveTime(), 9);
+    EXPECT_TRUE(showsText("Gorrum"));
+    EXPECT_FALSE(isShown("fuchoubut"));
+
+    // A dead player whose pop-up went, with no notice kept, gets it back when a guide ends.
+    closeScreens();
+    runFrames(2);
+    ASSERT_FALSE(KillPopup::getInstance());
+    ASSERT_TRUE(H::initInstance(1001, 0, false));
+    guide = running();
+    guide->setClose(false);
+    finish(guide);
+    runFrames(2);
     EXPECT_TRUE(KillPopup::getInstance());
+    saveScreenshot("guide-end-kill-popup-without-notice");
 }
 
 // The pop-up opens when one step lets go of the touches, and the next step's touch lock closes the screens
@@ -697,10 +843,7 @@ TEST_F(GuideManager, AKillNoticeThatTheNextStepsTouchLockClosesShowsAgainWhenTha
     engine::Ref<H> guide = H::initInstance(1060, 0, false);
     ASSERT_TRUE(guide);
     ASSERT_TRUE(guide->isForced());
-    GameWorld::KillNotice notice;
-    notice.message = "Gorrum";
-    notice.reviveTime = 10;
-    guide->saveDeadData(notice);
+    guide->saveDeadData(7, 0, 0, "", "", 0, 10, 0, "Gorrum");
     user().setHP(0);
 
     ASSERT_TRUE(runUntil([&] { return guide->getCurStep() == 2 && guide->isForced(); }));

@@ -503,11 +503,8 @@ TEST_F(GuideOverlay, AForcedGuideLetsOnlyItsTargetTakeTouches) {
 
 TEST_F(GuideOverlay, AForcedStepWithoutAPointerEndsAfterItsExitTimeAndUnforcingShowsAKeptKill) {
     // A kill while the touches were held shows when they are let go.
-    GameWorld::KillNotice notice;
-    notice.message = "Gorrum";
-    notice.reviveTime = 10;
     guide->actionWithForce(true);
-    guide->saveDeadData(notice);
+    guide->saveDeadData(7, 0, 0, "", "", 0, 10, 0, "Gorrum");
     user().setHP(0);
     guide->actionWithForce(false);
     runFrames(2);
