@@ -209,6 +209,25 @@ TEST_F(RichText, RewardsLeaveTheTextAndBecomeRowsOfIcons) {
     saveScreenshot("rich_text");
 }
 
+// Each text is appended, and its paragraph ends only where its last piece is text. A link keeps the colour of
+// its code, and what is not text waits, from every text, for the icon rows.
+TEST_F(RichText, ParsedTextsAppendAndKeepTheirAmountsForTheRows) {
+    TextShowParse* view = show(TextShowParse::node(300));
+    view->parseTxt("a<money=5|m>", 0xFFFFFF);
+    EXPECT_EQ(view->displayedText(), "a");
+    view->parseTxt("<id=3|6|b><br>c<money=7|m>d", 0x00FF00);
+    EXPECT_EQ(view->displayedText(), "ab\ncd\n");
+    const qv::AttributedString text = view->getLayer()->getText();
+    EXPECT_EQ(std::pair(text.attributeAt(1).color.toARGB(), text.attributeAt(1).link),
+              std::pair(0xFFCC0000u, std::string("id=6|")));
+    EXPECT_EQ(std::pair(text.attributeAt(3).color.toARGB(), text.attributeAt(3).link),
+              std::pair(0xFF00FF00u, std::string()));
+
+    ui::UIComponent* rows = show(view->createOtherData(nullptr));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->getChildren().size(), 2u);
+}
+
 // An amount stands where the cursor is, beside the items before it, and the next row starts below it; items
 // share a row until the next would pass the container's width.
 TEST_F(RichText, AmountsAndItemsFillTheIconRowsInTheirOrder) {
