@@ -100,9 +100,13 @@ std::string TextShow::checkEnd(const std::string& text) {
     return text.size() > 1 && text.ends_with('\n') ? text : text + '\n';
 }
 
+// The run starts with the plain-text style, and what the view sets is laid over it: a size of 0 or an empty
+// face leaves that style's own.
 qv::AttributedString TextShow::getAttributedString(const std::string& utf8, uint32_t color, float size,
                                                    const std::string& face) {
-    return {qv::StringConvert::utf8ToWS(utf8), {UtilExt::getColor(color), size, face}};
+    qv::AttributedString run(qv::StringConvert::utf8ToWS(utf8));
+    run.addAttribute({UtilExt::getColor(color), size, face}, true);
+    return run;
 }
 
 std::optional<qv::AttributedString> TextShow::xmlToAtext(const std::string& markup) {

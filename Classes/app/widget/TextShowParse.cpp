@@ -79,7 +79,7 @@ qv::TextAttribute TextShowParse::getLink(const TEXT_LINK& piece) {
 
 ui::UIComponent* TextShowParse::createIconAndNum(int icon, int32_t number, const char* imageSet) {
     auto picture = UtilExt::getAtlasPicture(imageSet, icon);
-    const engine::Size size = picture ? picture->getPreferSize() : engine::Size(0, kGameFontSize);
+    const engine::Size size = picture->getPreferSize();
     auto* entry = ui::UIComponent::create(uint16_t(size.width), uint16_t(size.height));
     entry->setLayerRect(std::move(picture));
 

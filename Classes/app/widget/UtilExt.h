@@ -94,7 +94,7 @@ public:
                                     bool fromFrameCache);
     /// Black, over the used screen area, with the low byte of `alpha` for its opacity.
     static ui::UIContainer* createMaskLayer(uint16_t alpha);
-    /// A tile of the game atlas, centred at its own size; null when there is none.
+    /// A tile of the game atlas, centred at its own size; without a picture when the atlas has no such tile.
     static std::unique_ptr<qv::UILayerRect> getAtlasPicture(const std::string& imageSet, int tile);
     /// A map icon of the game atlas; null below 1.
     static qv::UICompoment* getIcon(int number);

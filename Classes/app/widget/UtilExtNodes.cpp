@@ -167,11 +167,10 @@ qv::UICompoment* UtilExt::getIcon(int number) {
         return nullptr;
     auto* icon = engine::create<qv::UICompoment>(kDefaultIconSize, kDefaultIconSize);
     icon->setPosition(0, 1);
-    if (Look picture = getAtlasPicture("ditu", number)) {
-        const engine::Size size = picture->getPreferSize();
-        icon->setLayerRect(std::move(picture));
-        icon->setSize(uint16_t(size.width), uint16_t(size.height));
-    }
+    Look picture = getAtlasPicture("ditu", number);
+    const engine::Size size = picture->getPreferSize();
+    icon->setLayerRect(std::move(picture));
+    icon->setSize(uint16_t(size.width), uint16_t(size.height));
     return icon;
 }
 

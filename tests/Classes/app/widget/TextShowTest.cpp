@@ -121,6 +121,12 @@ TEST_F(RichText, TheChosenFontHoldsForLaterPlainRunsAndMarkupKeepsItsOwn) {
     EXPECT_EQ(style(2), std::tuple(30, "fonts/other.ttf", 0xFFFF0000));
     EXPECT_EQ(style(3), std::tuple(16, "song", 0xFFFFFFFF));
     EXPECT_EQ(style(4), std::tuple(22, "fonts/other.ttf", 0xFFFFFFFF));
+
+    // A plain run keeps the plain-text style wherever the view's font sets nothing.
+    view->setFont(0, "");
+    view->addText("f", 0x00FF00);
+    const qv::TextAttribute plain = view->getLayer()->getText().attributeAt(5);
+    EXPECT_EQ(std::tuple(plain.size, plain.face, plain.color.toARGB()), std::tuple(12, "", 0xFF00FF00));
 }
 
 TEST_F(RichText, OnlyATapOnALinkIsReported) {
@@ -136,24 +142,26 @@ TEST_F(RichText, OnlyATapOnALinkIsReported) {
     drag(link, link + engine::Point(11, 0));
     EXPECT_THAT(links, ElementsAre());
     tap(link);
-    drag(link, link + engine::Point(9, 0));
-    EXPECT_THAT(links, ElementsAre("id=1005|", "id=1005|"));
+    drag(link, link + engine::Point(10, 0));
+    EXPECT_THAT(links, ElementsAre("id=1005|", "id=1005|")) << "a release 10 away is still a tap";
     ASSERT_EQ(linkPoints.size(), 2u);
     EXPECT_NEAR(linkPoints[1].x, link.x, 0.01) << "the link is placed where the finger came down";
     EXPECT_NEAR(linkPoints[1].y, link.y, 0.01);
 
-    // A finger that comes down left of where the text is drawn is not the view's, however near the link.
+    // A finger that comes down left of where the text is drawn is not the view's, however near the link; one
+    // on that edge is. The text is drawn lower than the view's top, and a release is found in it from there.
     TextShowParse* edge = show(TextShowParse::node(400));
     edge->setPosition(100, 200);
-    edge->setDrawPosition(30, 0);
+    edge->setDrawPosition(30, 40);
     edge->setTouch(this);
     edge->parseTxt("<id=7|sword> rest", 0xFFFFFF);
+    edge->setContentSize({400, 100});
     runFrames(1);
-    const engine::Point first = centreOfCharacter(*edge, 0, {130, 200});
+    const engine::Point first = centreOfCharacter(*edge, 0, {130, 240});
     ASSERT_LE(first.x - 126, 10);
     drag({126, first.y}, first);
     EXPECT_EQ(links.size(), 2u);
-    drag({131, first.y}, first);
+    drag({130, first.y}, first);
     EXPECT_EQ(links.size(), 3u);
 }
 
@@ -199,6 +207,25 @@ TEST_F(RichText, RewardsLeaveTheTextAndBecomeRowsOfIcons) {
     runFrames(1);
     EXPECT_TRUE(showsText("1200"));
     saveScreenshot("rich_text");
+}
+
+// Each text is appended, and its paragraph ends only where its last piece is text. A link keeps the colour of
+// its code, and what is not text waits, from every text, for the icon rows.
+TEST_F(RichText, ParsedTextsAppendAndKeepTheirAmountsForTheRows) {
+    TextShowParse* view = show(TextShowParse::node(300));
+    view->parseTxt("a<money=5|m>", 0xFFFFFF);
+    EXPECT_EQ(view->displayedText(), "a");
+    view->parseTxt("<id=3|6|b><br>c<money=7|m>d", 0x00FF00);
+    EXPECT_EQ(view->displayedText(), "ab\ncd\n");
+    const qv::AttributedString text = view->getLayer()->getText();
+    EXPECT_EQ(std::pair(text.attributeAt(1).color.toARGB(), text.attributeAt(1).link),
+              std::pair(0xFFCC0000u, std::string("id=6|")));
+    EXPECT_EQ(std::pair(text.attributeAt(3).color.toARGB(), text.attributeAt(3).link),
+              std::pair(0xFF00FF00u, std::string()));
+
+    ui::UIComponent* rows = show(view->createOtherData(nullptr));
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->getChildren().size(), 2u);
 }
 
 // An amount stands where the cursor is, beside the items before it, and the next row starts below it; items

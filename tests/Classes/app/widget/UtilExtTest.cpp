@@ -18,6 +18,8 @@
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/support/game/GameTest.h"
 
+#include <cstdlib>
+
 namespace quivane {
 namespace {
 
@@ -64,6 +66,21 @@ TEST(UtilExtPrologue, RollsDamage) {
     for (int roll = 0; roll < 200; ++roll)
         rolled.insert(UtilExt::createDmg(10, 13, -1, 0, 10'000, 0).value);
     EXPECT_THAT(rolled, testing::ElementsAre(10, 11, 12));
+
+    // A hit is critical when the roll comes to the chance itself: a chance of 0 is met by a roll of 0 alone.
+    const auto nextCriticalRollIs = [](int roll) {
+        for (unsigned seed = 1;; ++seed) {
+            std::srand(seed);
+            if (std::rand() % 10'000 == roll)
+                return std::srand(seed);
+        }
+    };
+    nextCriticalRollIs(0);
+    const DamagedData atTheChance = UtilExt::createDmg(100, 100, 0, 0, 10'000, 0);
+    EXPECT_EQ(std::pair(atTheChance.value, atTheChance.extra), std::pair(150u, 1u));
+    nextCriticalRollIs(1);
+    const DamagedData aboveIt = UtilExt::createDmg(100, 100, 0, 0, 10'000, 0);
+    EXPECT_EQ(std::pair(aboveIt.value, aboveIt.extra), std::pair(100u, 0u));
 }
 
 TEST(UtilExtPrologue, ASkillsCastTimeIsWrittenInTenthsItsCooldownInSecondsAndTheRestDefaults) {
@@ -228,6 +245,12 @@ TEST_F(Utilities, AButtonShowsCentredPicturesUprightAndItsTextOrElseItsFrames) {
         std::tuple(label->getString(), label->getColor().rgb(), label->getFontSize(), label->getFontName()),
         std::tuple("Gift", 0xFFFFFFu, 16.0f, "song"));
     EXPECT_EQ(worded->getSelectLabel(), nullptr) << "a text leaves the frames out";
+
+    // A centred picture comes from the frame cache where the button asks for it (the knob above is a file).
+    auto* framed =
+        UtilExt::getUIButtonControl({70, 60}, UtilExt::getUILayerRect(Back4Center, kFrame, 0, false),
+                                    UtilExt::getUILayerRect(Back4Center, kFrame, 0, false), "", "", "", true);
+    EXPECT_TRUE(framed->getNormalImage() && framed->getSelectedImage());
     ui::UIResourcesManage::removeSpriteFramesFromFile("res://labels.frames");
 }
 
