@@ -26,6 +26,7 @@ TEST_F(UEEditDecodeTest, KeepsTheOpenScreensInOrderAndReusesTheirIds) {
     EXPECT_EQ(decoder().createFromFile("a.gui.xml")->getId(), 1);
     decoder().preLoad("a.gui.xml");
     EXPECT_EQ(decoder().getCurSurfaceId(), 3);
+    EXPECT_EQ(decoder().getCurSurface()->getXmlNode(), nullptr) << "a preloaded screen keeps no document";
     runFrame();
     EXPECT_THAT(decoder().getAllSurface(), ElementsAre(first, third)) << "nobody claimed the other two";
 
@@ -33,6 +34,8 @@ TEST_F(UEEditDecodeTest, KeepsTheOpenScreensInOrderAndReusesTheirIds) {
     EXPECT_EQ(decoder().getCurSurface(), first);
     runFrames(2);
     EXPECT_THAT(decoder().getAllSurface(), ElementsAre(first));
+    close(first);
+    EXPECT_EQ(decoder().getCurSurface(), nullptr);
 }
 
 TEST_F(UEEditDecodeTest, ALayoutWithASchemeTakesItsPicturesFromThatSchemeAndTheRootComesBack) {
