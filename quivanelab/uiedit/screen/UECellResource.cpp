@@ -16,13 +16,13 @@ std::unique_ptr<UECellResource> UECellResource::createUECellResourceXML(const st
     const auto document = qv::XMLNode::parseFromFile(path);
     if (!document)
         return nullptr;
-    engine::log("### Create UECellResource : %s", path.c_str());
+    engine::log("### Create UECellResource : %s\n", path.c_str());
     auto loader = std::make_unique<qv::XMLOutputLoader>(document.get(), path);
     if (!loader->isValid())
         return nullptr;
     auto resource = std::make_unique<UECellResource>();
     resource->init(std::move(loader), false);
-    engine::log("### Create CellResource complete: ");
+    engine::log("### Create CellResource complete: \n");
     return resource;
 }
 
@@ -57,12 +57,19 @@ std::shared_ptr<qv::ITiles> UECellResource::shareImages(const std::string& name)
     return shared;
 }
 
+// The sprites and maps name their image set by its entry in the table, not by the tiles' own name, which is
+// the path of their picture.
 void UECellResource::destoryTile(const qv::ITiles* tiles) {
     const qv::OutputLoader* loader = getOutputLoader();
     if (!tiles || !loader)
         return;
-    if (!loader->spriteSets().contains(tiles->getName()) && !loader->mapSets().contains(tiles->getName()))
-        removeImages(tiles);
+    for (const auto& [name, set] : loader->imagesSets()) {
+        if (CellResource::getImages(name) != tiles)
+            continue;
+        if (!loader->spriteSets().contains(name) && !loader->mapSets().contains(name))
+            removeImages(tiles);
+        return;
+    }
 }
 
 } // namespace ui

@@ -193,6 +193,22 @@ public:
     int32_t requestVirtualSurfaceId() const;
     void removeVirtualSurface(int32_t id) { virtualIds_.erase(id); }
 
+    // The records, in the order they were made.
+
+    /// The first record whose first resource is that one.
+    UEResReference* getUEReferenceRes(const void* resource);
+    /// The first record of exactly these resources.
+    UEResReference* getUEReferenceRes(const UEResReference::Resource& resources);
+    /// A new record of kind 1, 2 or 3, with no holder yet.
+    UEResReference* pushUERes(qv::SharedImage image);
+    UEResReference* pushUERes(std::shared_ptr<qv::CellResource> cell);
+    UEResReference* pushUERes(std::shared_ptr<qv::CellResource> cell, std::shared_ptr<qv::ITiles> tiles);
+    /// What a record's end does to the caches, by its kind.
+    void removeUEResource(const qv::SharedImage& image);
+    void removeUEResource(const std::shared_ptr<qv::CellResource>& cell);
+    void removeUEResource(const std::shared_ptr<qv::CellResource>& cell,
+                          const std::shared_ptr<qv::ITiles>& tiles);
+
     /// When off, what a screen leaves behind stays cached until `removeUnusedRes`.
     void setAutoReleseRes(bool release) { autoRelease_ = release; }
     bool getIsAutoReleaseRes() const { return autoRelease_; }
@@ -245,19 +261,9 @@ private:
     std::shared_ptr<qv::CellResource> loadCellResource(const std::string& resourceFile);
     /// Gives the record the current screen or else the virtual id in use.
     void hold(UEResReference& record);
-    /// The first record whose first resource is that one.
-    UEResReference* getUEReferenceRes(const void* resource);
-    /// The first record of exactly these resources.
-    UEResReference* getUEReferenceRes(const UEResReference::Resource& resources);
-    UEResReference* pushUERes(qv::SharedImage image);
-    UEResReference* pushUERes(std::shared_ptr<qv::CellResource> cell);
-    UEResReference* pushUERes(std::shared_ptr<qv::CellResource> cell, std::shared_ptr<qv::ITiles> tiles);
     void removeRecords(const std::function<bool(UEResReference&)>& shouldGo);
+    /// By the record's kind.
     void removeUEResource(const UEResReference::Resource& resource);
-    void removeUEResource(const qv::SharedImage& image);
-    void removeUEResource(const std::shared_ptr<qv::CellResource>& cell);
-    void removeUEResource(const std::shared_ptr<qv::CellResource>& cell,
-                          const std::shared_ptr<qv::ITiles>& tiles);
     template <typename Build> auto buildElement(bool ownsPicture, Build build);
 
     qv::Lifetime<UEEditDecode> lifetime_{this};
@@ -282,8 +288,8 @@ private:
     bool autoRelease_ = true;
 };
 
-/// A background built outside any screen. It does not own its picture: what only it held stays cached after
-/// it, until a sweep.
+/// A background built outside any screen. It does not own its picture unless told to (`setAutoReleaseData`):
+/// what only it held then leaves the caches with it, and otherwise stays cached after it, until a sweep.
 class UEEditDecode::UILayerRectUEEx : public qv::UILayerRect {
 public:
     UILayerRectUEEx(std::unique_ptr<VirtualHolder> holder, qv::UILayerStyle style);
@@ -293,7 +299,8 @@ private:
     std::unique_ptr<VirtualHolder> holder_;
 };
 
-/// A picture built outside any screen. It owns its picture: what only it held leaves the caches with it.
+/// A picture built outside any screen. It owns its picture (`releaseData`): what only it held leaves the
+/// caches with it, unless it is told to let go of that ownership.
 class UEEditDecode::UILayerImageUEEx : public qv::UILayerImage {
 public:
     explicit UILayerImageUEEx(std::unique_ptr<VirtualHolder> holder);

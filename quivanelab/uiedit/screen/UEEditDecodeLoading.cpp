@@ -65,15 +65,13 @@ UESurfaceNode* UEEditDecode::createFromFile(const std::string& path) {
 }
 
 // The screen is opened before its layout is looked for, so that it is current even when the layout is
-// missing; nobody claims it, and it goes at the end of the frame.
+// missing, and it keeps no document; nobody claims it, and it goes at the end of the frame.
 void UEEditDecode::preLoad(const std::string& path) {
     const std::string fullPath = getRoot() + "/" + path;
     UESurfaceNode* surface = openSurface(path, fullPath, nullptr);
     componentTag_ = 0;
-    if (const XMLNode* document = loadDocument(fullPath)) {
-        surface->document_ = document;
+    if (const XMLNode* document = loadDocument(fullPath))
         readLayout(fullPath, *document, surface->getNodeMap());
-    }
 }
 
 UEPRoot* UEEditDecode::fileNodeCreateFromFile(NodeMap* names, const std::string& path) {

@@ -228,6 +228,7 @@ void UEEditDecode::releaseAllImages() {
 /// once.
 class UEEditDecode::VirtualHolder {
 public:
+    /// `ownsPicture` is for a build that makes nothing; an element says at its end whether it owns its own.
     VirtualHolder(UEEditDecode& decoder, bool ownsPicture)
         : decoder_(decoder.lifetime_.watch()), id_(decoder.requestVirtualSurfaceId()),
           ownsPicture_(ownsPicture) {
@@ -246,6 +247,7 @@ public:
     VirtualHolder& operator=(const VirtualHolder&) = delete;
 
     int32_t id() const { return id_; }
+    void setOwnsPicture(bool ownsPicture) { ownsPicture_ = ownsPicture; }
 
 private:
     std::weak_ptr<UEEditDecode> decoder_;
@@ -256,7 +258,9 @@ private:
 UEEditDecode::UILayerRectUEEx::UILayerRectUEEx(std::unique_ptr<VirtualHolder> holder, qv::UILayerStyle style)
     : qv::UILayerRect(style), holder_(std::move(holder)) {}
 
+// Before the base lets go of the picture.
 UEEditDecode::UILayerRectUEEx::~UILayerRectUEEx() {
+    holder_->setOwnsPicture(releaseData);
     holder_.reset();
 }
 
@@ -264,6 +268,7 @@ UEEditDecode::UILayerImageUEEx::UILayerImageUEEx(std::unique_ptr<VirtualHolder> 
     : holder_(std::move(holder)) {}
 
 UEEditDecode::UILayerImageUEEx::~UILayerImageUEEx() {
+    holder_->setOwnsPicture(releaseData);
     holder_.reset();
 }
 
@@ -320,6 +325,7 @@ std::unique_ptr<qv::UILayerImage> UEEditDecode::createUILayerImageFromAtlas(cons
                             if (!picture)
                                 return nullptr;
                             auto element = std::make_unique<UILayerImageUEEx>(std::move(holder));
+                            element->releaseData = true;
                             element->image = picture->image;
                             element->region = picture->region;
                             element->path = picture->path;

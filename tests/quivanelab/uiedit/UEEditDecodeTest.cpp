@@ -26,6 +26,7 @@ TEST_F(UEEditDecodeTest, KeepsTheOpenScreensInOrderAndReusesTheirIds) {
     EXPECT_EQ(decoder().createFromFile("a.gui.xml")->getId(), 1);
     decoder().preLoad("a.gui.xml");
     EXPECT_EQ(decoder().getCurSurfaceId(), 3);
+    EXPECT_EQ(decoder().getCurSurface()->getXmlNode(), nullptr) << "a preloaded screen keeps no document";
     runFrame();
     EXPECT_THAT(decoder().getAllSurface(), ElementsAre(first, third)) << "nobody claimed the other two";
 
@@ -33,6 +34,8 @@ TEST_F(UEEditDecodeTest, KeepsTheOpenScreensInOrderAndReusesTheirIds) {
     EXPECT_EQ(decoder().getCurSurface(), first);
     runFrames(2);
     EXPECT_THAT(decoder().getAllSurface(), ElementsAre(first));
+    close(first);
+    EXPECT_EQ(decoder().getCurSurface(), nullptr);
 }
 
 TEST_F(UEEditDecodeTest, ALayoutWithASchemeTakesItsPicturesFromThatSchemeAndTheRootComesBack) {
@@ -193,6 +196,15 @@ TEST_F(UEEditDecodeTest, APictureGoesWithTheLastScreenUnlessReleaseIsOff) {
     EXPECT_FALSE(picture.expired());
     decoder().removeUnusedRes();
     EXPECT_TRUE(picture.expired());
+
+    // The decoder's switch keeps what any screen leaves, whatever the screen's own says.
+    decoder().setAutoReleseRes(false);
+    UESurfaceNode* left = open(canvas);
+    picture = left->getUECanvas("c")->getLayerRect()->image;
+    close(left);
+    EXPECT_FALSE(picture.expired());
+    decoder().removeUnusedRes();
+    EXPECT_TRUE(picture.expired());
 }
 
 TEST_F(UEEditDecodeTest, ABackgroundMadeForCodeLeavesItsPictureToTheScreenResources) {
@@ -321,6 +333,48 @@ TEST_F(UEEditDecodeAtlasTest, AnElementGivesUpItsIdWhenDestroyedThoughACopyStill
     EXPECT_EQ(decoder().requestVirtualSurfaceId(), 2);
 }
 
+TEST_F(UEEditDecodeAtlasTest, AnElementReleasesWhatOnlyItHeldAsItsOwnPictureFlagStandsAtItsEnd) {
+    const size_t before = textures();
+    auto frame = decoder().createUILayoutRectFromAtlas("atlas.xml", "tiles", 4, qv::UILayerStyle::Back4, 0);
+    EXPECT_FALSE(frame->releaseData);
+    frame->setAutoReleaseData(true);
+    frame.reset();
+    EXPECT_EQ(textures(), before) << "a frame told to own its picture takes the atlas with it";
+
+    auto icon = decoder().createUILayerImageFromAtlas("atlas.xml", "tiles", 0);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->releaseData);
+    icon->releaseData = false;
+    icon.reset();
+    EXPECT_EQ(textures(), before + 1) << "kept for a sweep";
+    decoder().removeUnusedRes();
+    EXPECT_EQ(textures(), before);
+}
+
+// A resource goes with the last record that names it: an image set that a sprite draws from is never given up
+// alone, so it cannot wait until the resource has no set left, nor leave while a screen still shows its
+// tiles.
+TEST_F(UEEditDecodeAtlasTest, AnAtlasWhoseSetASpriteDrawsFromGoesWithTheLastScreenUsingIt) {
+    const size_t before = textures();
+    const std::string blink =
+        component("Canvas", "s", 100, "", "<layout style='SPRITE' sprite='@atlas.xml|tiles|blink|0'/>");
+    UESurfaceNode* sprite = open(blink);
+    close(open(greenTile));
+    runFrame();
+    EXPECT_THAT(colorAt({129, 29}), IsColor(kRed)) << "the sprite keeps its set";
+
+    // From now on the atlas cannot be read again.
+    qv::getFileSystem()->unloadAll();
+    UESurfaceNode* tiles = open(greenTile);
+    EXPECT_NE(tiles->getUECanvas("c")->getLayerRect()->getImage(), nullptr) << "cached for the sprite";
+    close(sprite);
+    UESurfaceNode* again = open(greenTile);
+    EXPECT_NE(again->getUECanvas("c")->getLayerRect()->getImage(), nullptr) << "cached for the tiles on show";
+    close(tiles);
+    close(again);
+    EXPECT_EQ(textures(), before);
+}
+
 TEST_F(UEEditDecodeAtlasTest, APictureIsCachedByItsNameWithoutTheSchemeAndOnlyXmlFilesAreResources) {
     host.writeAsset("ui_edit/res/loose.png", quarters(8, 8).encodePng());
     const qv::SharedImage loose = decoder().getUIResImage("res://loose.png");
@@ -330,8 +384,17 @@ TEST_F(UEEditDecodeAtlasTest, APictureIsCachedByItsNameWithoutTheSchemeAndOnlyXm
     host.writeAsset("ui_edit/res/gone.png", quarters(8, 8).encodePng());
     EXPECT_EQ(decoder().getUIResImage("res://gone.png"), nullptr) << "remembered as missing";
 
+    std::vector<std::string> lines;
+    const engine::LogSink fixtureSink = engine::setLogSink([&](std::string_view line) {
+        if (line.starts_with("###"))
+            lines.emplace_back(line);
+    });
     EXPECT_EQ(decoder().getCellResource("tiles.png"), nullptr);
     EXPECT_NE(decoder().getCellResource("atlas.xml"), nullptr);
+    engine::setLogSink(fixtureSink);
+    EXPECT_THAT(lines,
+                ElementsAre("### parse xml file", "### Create UECellResource : ui_edit/res/atlas.xml\n",
+                            "### Create CellResource complete: \n"));
 }
 
 TEST_F(UEEditDecodeAtlasTest, AnAtlasAskedOnlyForASetItLacksStaysCachedAfterItsScreen) {

@@ -378,7 +378,13 @@ TEST_F(UESurfaceNodeTest, CoversAWideDisplayAndAnchorsItsRootToIt) {
     pack("moved.gui.xml", moved);
     EXPECT_EQ(openFile("moved.gui.xml")->getMainRoot()->getPosition(), engine::Point()) << "to the top left";
     decoder().setEnableUiAnchor(false);
-    EXPECT_EQ(openFile("moved.gui.xml")->getMainRoot()->getPosition(), engine::Point(30, 20));
+    const UESurfaceNode* unanchored = openFile("moved.gui.xml");
+    EXPECT_EQ(unanchored->getMainRoot()->getPosition(), engine::Point(30, 20));
+    EXPECT_FALSE(decoder().getIsEnableUiAnchor(unanchored->getId()));
+    EXPECT_TRUE(decoder().getIsEnableUiAnchor("moved.gui.xml")) << "the older screen took the flag on";
+    decoder().setEnableUiAnchor(true);
+    EXPECT_FALSE(decoder().getIsEnableUiAnchor(unanchored->getId())) << "as it was when adapted";
+    decoder().setEnableUiAnchor(false);
     EXPECT_EQ(open("", "CENTER")->getMainRoot()->getPosition(), engine::Point());
 }
 
