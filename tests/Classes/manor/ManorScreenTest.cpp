@@ -107,7 +107,7 @@ TEST_F(ManorScreen, ASeedFromTheStripIsPlantedOnTheFieldOrOnEveryEmptyOne) {
     EXPECT_EQ(server.next(0x6318).u32(), 7101u);
     saveScreenshot("manor_seed_detail");
     tapMenuButton(0);
-    EXPECT_TRUE(netWaitShown()) << "the plant request waits for its answer";
+    EXPECT_FALSE(netWaitShown()) << "the seed's detail closes the network wait as it goes with the strip";
     waitForReplies();
     auto plant = server.next(0x6307);
     EXPECT_EQ(plant.u8(), 4);
