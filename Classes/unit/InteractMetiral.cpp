@@ -35,6 +35,7 @@ bool InteractMetiral::init() {
     body_ = SpriteExt1::spriteWithNULL();
     addChild(body_);
     setUnitTouch(true, kTouchPriority);
+    setAction(kIdle);
 
     BlinkSkill* glow = BlinkSkill::initBlinkSKill(dir::kUp);
     glow->setShowByPath("txtimg/light/output/effect.xml", "light");

@@ -80,10 +80,12 @@ TEST_F(Bystanders, AGatheredObjectHidesAndComesBack) {
     EXPECT_EQ(herb->getAction(), InteractMetiral::kGathered);
     EXPECT_FALSE(herb->isVisible());
     EXPECT_FALSE(herb->getCanTouch());
+    EXPECT_EQ(herb->getUnitTouchPriority(), 0);
     EXPECT_EQ(gatherer->getAim(), nullptr);
 
     tick(herb, 4);
     EXPECT_TRUE(herb->isInteract() && herb->isVisible() && herb->getCanTouch());
+    EXPECT_EQ(herb->getUnitTouchPriority(), -8);
     EXPECT_EQ(herb->getAction(), InteractMetiral::kReappearing);
     tick(herb, 12);
     EXPECT_EQ(herb->getAction(), InteractMetiral::kIdle);
@@ -140,6 +142,10 @@ TEST_F(Bystanders, SelectionShowsNamesAndASpecialNpcKeepsIts) {
     EXPECT_EQ(herbName->getPosition(), engine::Point(0, -130));
     EXPECT_EQ(herbName->getScaleY(), -1);
     EXPECT_EQ(herbName->getZOrder(), 100);
+    EXPECT_EQ(herbName->getAnchorPoint(), engine::Point(0.5f, 1));
+    EXPECT_EQ(herbName->getColor(), (engine::Color3{255, 0, 0}));
+    EXPECT_EQ(herbName->getFontSize(), 16);
+    EXPECT_EQ(herbName->getFontName(), "fonts/123.ttf");
     runFor(0.7);
     monsters[5]->setPhysicEffect(true);
     runFor(0.1);
