@@ -6,6 +6,7 @@
 #include "engine/texture/Image.h"
 #include "quivanelab/g2d/world/CCellSprite.h"
 #include "quivanelab/res/CellResource.h"
+#include "quivanelab/res/MyResInfo.h"
 #include "quivanelab/res/ResourceSets.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/Hex.h"
@@ -19,9 +20,12 @@ using AnimationFile = test::FrameworkTest;
 
 struct LoadLog : LoadResutlListener {
     void loadResutl(bool ok, int) override { results.push_back(ok); }
-    void loadExt(const std::string&, const std::string&) override {}
+    void loadExt(const std::string& key, const std::string& value) override {
+        extensions.push_back(key + "=" + value);
+    }
 
     std::vector<bool> results;
+    std::vector<std::string> extensions;
 };
 
 TEST_F(EditorSprite, MirrorsAndHidesByItsAction) {
@@ -54,20 +58,24 @@ TEST_F(EditorSprite, LoadsOnceAndOutlivesItsResource) {
     MyResourceManager::getInstance(true)->ClearByResType(MyResourceManager::ResType::Actor, true);
     runFrames(1);
     sprite->loadActor(2002, true, false, 80);
-    sprite->loadAnimation(sprite->getKey(), "999999", true, false, 80);
+    const std::string key = sprite->getKey();
+    sprite->loadAnimation(key, "999999", true, false, 80);
     EXPECT_THAT(log.results, testing::ElementsAre(true, true, false));
     EXPECT_FALSE(sprite->isLoadFinish());
+    EXPECT_THAT(host.messageBoxes(), testing::ElementsAre(key + " 999999"));
 }
 
-TEST_F(EditorSprite, AScaleLineScalesTheDrawingAndNotTheNode) {
-    SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL());
+TEST_F(EditorSprite, AScaleLineScalesTheDrawingAndNotTheNodeAndAShieldLineGoesToTheListener) {
+    LoadLog log;
+    SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL(&log));
     sprite->loadActor(2002, true, false, 80);
     qv::CellResource* resource = MyResourceManager::getInstance(true)->addResource(sprite->getKey(), false);
     ASSERT_TRUE(resource && resource->getSetSprite(sprite->getId()));
-    // The sample's actors carry no scale line, so this one is given two: a broken one and a good one.
+    // The sample's actors carry no such lines, so this one is given a broken one, a scale, a shield and one
+    // that nothing reads.
     auto& lines = const_cast<qv::SpriteSet*>(resource->getSetSprite(sprite->getId()))->appendData;
     const size_t before = lines.size();
-    lines.insert(lines.end(), {"scale", "scale=0.8"});
+    lines.insert(lines.end(), {"scale", "scale=0.8", "shield=3", "glow=1", "shield=4=5"});
     sprite->setAction(-1, true);
     // The same sprite again only reads its lines.
     const qv::CCellSprite* node = sprite->getCellSprite();
@@ -75,7 +83,31 @@ TEST_F(EditorSprite, AScaleLineScalesTheDrawingAndNotTheNode) {
     EXPECT_EQ(sprite->getCellSprite(), node);
     EXPECT_FLOAT_EQ(sprite->getCellSprite()->getDrawScale(), 0.8f);
     EXPECT_EQ(sprite->getNodeScaleX(), -1);
+    EXPECT_THAT(log.extensions, testing::ElementsAre("shield=3"));
     lines.resize(before);
+}
+
+TEST_F(EditorSprite, EveryVisitReportsItsResourceToTheCacheAlsoWhileItIsHidden) {
+    SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL());
+    EXPECT_EQ(sprite->getAnchorPoint(), engine::Point(0, 1));
+    EXPECT_EQ(show(SpriteExt1::spriteWithFile("res://sheet.png"))->getAnchorPoint(), engine::Point(0, 0));
+    sprite->loadActor(2002, true, false, 80.7f);
+    sprite->setNeedVisible(false);
+    auto* info = dynamic_cast<ui::MyResInfo*>(
+        MyResourceManager::getInstance(true)->addResource(sprite->getKey(), false));
+    ASSERT_NE(info, nullptr);
+    const uint32_t drawn = info->renderTotal;
+    runFrames(1);
+    EXPECT_EQ(info->renderTotal, drawn + 1);
+    EXPECT_EQ(info->releaseLevel, 80u);
+    EXPECT_EQ(info->secondLevel, 20u);
+    EXPECT_FALSE(info->resident);
+
+    // Asked for the same sprite, it keeps its node but takes the new keep flag and level at once.
+    sprite->loadActor(2002, true, true, 90);
+    runFrames(1);
+    EXPECT_TRUE(info->resident);
+    EXPECT_EQ(info->releaseLevel, 90u);
 }
 
 TEST_F(EditorSprite, AHandedOverNodeGivesWayToTheNextLoad) {
