@@ -22,6 +22,8 @@
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/shop/ActivityShopItem.h"
+#include "Classes/social/chat/ChatData.h"
+#include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -173,6 +175,8 @@ TEST_F(WorldRoutes, ARatingWithRewardsSetsItsCellsInARowAndAnEmptyCheckOpensTheR
         rating.u32(item).u32(2).u32(0);
     push(rating);
     EXPECT_EQ(confirmText(), "Rate the game?");
+    EXPECT_EQ(textOf("but1"), text(TextId{TextFile::TaskList, 82}));
+    EXPECT_EQ(textOf("but2"), text(TextId{TextFile::TaskList, 60}));
     std::vector<ItemShow*> cells;
     for (ItemShow* cell : findAll<ItemShow>()) {
         if (dynamic_cast<PopUpUI*>(cell->getParent()))
@@ -194,6 +198,30 @@ TEST_F(WorldRoutes, ARatingWithRewardsSetsItsCellsInARowAndAnEmptyCheckOpensTheR
     confirm();
     waitForReplies();
     EXPECT_FALSE(server.received(0x4C17)) << "the request was given up";
+}
+
+TEST_F(WorldRoutes, TheServicesNoticesAndQuestionsTakeTheirOwnWordsAndTheSystemsLineGoesToTheChat) {
+    push(Packet(0x4A09).u8(0).string("Enjoying the road?"));
+    EXPECT_EQ(confirmText(), "Enjoying the road?");
+    EXPECT_EQ(textOf("but1"), text(TextId{TextFile::TaskList, 60}));
+    EXPECT_EQ(textOf("but2"), text(TextId{TextFile::TaskList, 82}));
+    cancel();
+
+    push(Packet(0x4A08).u8(3).string("The bridge reopens at dawn."));
+    const auto lines = ChatData::getInstance()->getMessage();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()->content, "The bridge reopens at dawn.");
+    EXPECT_EQ(lines.back()->channel, 0u);
+    EXPECT_EQ(lines.back()->sendName, "");
+
+    // The recharge notice has its OK alone, and ends the wait that was open.
+    showNetWait();
+    push(Packet(0x4A06).string("Top up to open the vault?"));
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(confirmText(), "Top up to open the vault?");
+    const PopUpUI* box = PopUpNode::getInstance()->getShownPopUp();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->getCancelButton() && box->getCancelButton()->isVisible());
 }
 
 TEST_F(WorldRoutes, NoticeLinesAndCountdownsTakeTheirPartsOfTheText) {
