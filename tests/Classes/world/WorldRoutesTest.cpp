@@ -224,6 +224,45 @@ TEST_F(WorldRoutes, TheServicesNoticesAndQuestionsTakeTheirOwnWordsAndTheSystems
     EXPECT_FALSE(box->getCancelButton() && box->getCancelButton()->isVisible());
 }
 
+TEST_F(WorldRoutes, TheDungeonAndGuildMessagesKeepTheirStateAndAskOrTellWhatTheirRowsSay) {
+    // Another player's guild goes into his record and onto his plate; the local player's is not touched.
+    constexpr uint32_t kBrenna = 2001;
+    push(Packet(0x38F5).u32(kBrenna).string("Iron Oath"));
+    ASSERT_NE(world().getPlayerModeByRoleId(kBrenna), nullptr);
+    EXPECT_EQ(world().getPlayerModeByRoleId(kBrenna)->guildName, "Iron Oath");
+    ASSERT_NE(world().getPlayerFromRoleId(kBrenna), nullptr);
+    EXPECT_EQ(world().getPlayerFromRoleId(kBrenna)->getLegionName(), "Iron Oath");
+    const std::string ownGuild = user().getLegionName();
+    push(Packet(0x38F5).u32(user().getRoleId()).string("Iron Oath"));
+    EXPECT_EQ(user().getLegionName(), ownGuild);
+
+    push(Packet(0x3C08).u8(9).u32(12));
+    EXPECT_EQ(world().getActivityID(), 12);
+    EXPECT_TRUE(userData().getHuodongInfo());
+    EXPECT_FALSE(world().isInTOF());
+    push(Packet(0x4339));
+    EXPECT_TRUE(world().isInTOF());
+
+    // Kicked from the team: the game's own words when it worked, the server's when it did not.
+    push(Packet(0x430E).string("unused"));
+    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 100}));
+    push(Packet::refusal(0x430E, "Only the leader may kick."));
+    EXPECT_EQ(warningLine(), "Only the leader may kick.");
+
+    // The end of a kick vote tells its words and takes the vote's box away.
+    push(Packet(0x430F).u32(5).u32(6).string("Kick Cato out?").u32(30));
+    EXPECT_EQ(confirmText(), "Kick Cato out?");
+    push(Packet(0x4311).string("The vote is over."));
+    EXPECT_EQ(warningLine(), "The vote is over.");
+    EXPECT_EQ(confirmText(), "");
+
+    // A friend's call answers with the caller it named.
+    push(Packet(0x4314).u32(77).u32(30).string("Dara calls you to her side."));
+    EXPECT_EQ(confirmText(), "Dara calls you to her side.");
+    cancel();
+    EXPECT_EQ(server.next(0x4315).body, fromHex("4D000000 00000000"));
+}
+
 TEST_F(WorldRoutes, NoticeLinesAndCountdownsTakeTheirPartsOfTheText) {
     push(Packet(0x4408).u8(4).u16(0).string("Nothing"));
     EXPECT_EQ(warningLine(), "");
