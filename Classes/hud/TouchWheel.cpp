@@ -15,6 +15,7 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
+#include "quivanelab/core/Math.h"
 #include "quivanelab/g2d/IImage.h"
 #include "quivanelab/uiedit/controls/Controls.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -101,8 +102,12 @@ int TouchWheel::checkDirection4(float dx, float dy) {
 }
 
 int TouchWheel::getDegree(float dx, float dy) {
-    const double degrees = std::atan2(double(dy), double(dx)) * 180 / std::numbers::pi;
-    return int(std::lround(degrees / kHeadingStep)) * kHeadingStep;
+    // To the nearest step, halves away from 0; the quotient truncates towards 0.
+    const float angle = qv::Math::getDegree(dx, dy);
+    const double degrees = double(angle) * 180 / std::numbers::pi;
+    const double half = kHeadingStep / 2.0;
+    const int steps = int((angle > 0 ? degrees + half : degrees - half) / kHeadingStep);
+    return steps * kHeadingStep;
 }
 
 bool TouchWheel::isOpenUI() {
@@ -161,7 +166,7 @@ void TouchWheel::checkDirection(float x, float y) {
         steer_.moving = false;
         return;
     }
-    steer_.angle = float(std::atan2(double(dy), double(dx)));
+    steer_.angle = qv::Math::getDegree(dx, dy);
     steer_.stepAngle = float(getDegree(dx, dy));
     steer_.direction = uint8_t(checkDirection4(dx, dy));
     steer_.moving = true;

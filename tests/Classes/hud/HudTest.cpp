@@ -44,9 +44,10 @@ TEST(JoystickGeometry, AnOffsetGivesADirectionAndARoundedHeading) {
     const struct {
         float dx, dy;
         int direction, heading;
-    } cases[] = {{10, 10, dir::kUp, 50},     {10, -10, dir::kDown, -50}, {10, 9, dir::kRight, 40},
-                 {0, 0, dir::kDown, 0},      {100, 8, dir::kRight, 0},   {100, -9, dir::kRight, -10},
-                 {-100, 8, dir::kLeft, 180}, {-1, 50, dir::kUp, 90}};
+    } cases[] = {{10, 10, dir::kUp, 50},       {10, -10, dir::kDown, -50}, {10, 9, dir::kRight, 40},
+                 {0, 0, dir::kDown, 0},        {100, 8, dir::kRight, 0},   {100, -9, dir::kRight, -10},
+                 {-100, 8, dir::kLeft, 180},   {-1, 50, dir::kUp, 90},     {-10, 10, dir::kUp, 140},
+                 {-10, -10, dir::kDown, -140}, {0, -3, dir::kDown, -90}};
     for (const auto& [dx, dy, direction, heading] : cases) {
         EXPECT_EQ(TouchWheel::checkDirection4(dx, dy), direction) << dx << ", " << dy;
         EXPECT_EQ(TouchWheel::getDegree(dx, dy), heading) << dx << ", " << dy;
