@@ -2,7 +2,6 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
@@ -348,7 +347,7 @@ TextShow* writeInLabel(const LayoutView& view, std::string_view label, const std
         component->addChild(text, zOrder, kContentTag);
     }
     text->clearText();
-    text->addText(colored(markup, rgb::kWhite), anchor);
+    text->addText(markup, anchor);
     return text;
 }
 
@@ -415,6 +414,8 @@ void FashionComp::udpateGetItem() {
     layout_.hide("zddjtx");
     RowList& list = next ? otherItemsBesideNext_ : otherItems_;
     const char* modelName = next ? kOtherItemBesideNextModel : kOtherItemModel;
+    // A list without other items hides the template; the next list that has some shows it again, or its
+    // first item would stay unseen.
     if (info.otherItems.empty())
         layout_.hide(modelName);
     const Layout::Component* model = layout_.get(modelName);
@@ -458,8 +459,7 @@ void FashionComp::updateAttribute() {
     const float half = std::floor(canvas->getContentSize().width / 2);
     for (size_t index = 0; index < compInfo_->attributes.size(); ++index) {
         auto* line = TextShow::node(int(half));
-        line->addText(colored(attributeMarkup(compInfo_->attributes[index]), rgb::kWhite),
-                      qv::TextAnchor::Left);
+        line->addText(attributeMarkup(compInfo_->attributes[index]), qv::TextAnchor::Left);
         line->setAnchorPoint({0, 0});
         line->setPosition(std::floor(float(index % 2) * half + kAttributeOrigin.x),
                           float(index / 2) * kAttributeRowHeight + kAttributeOrigin.y);
