@@ -357,6 +357,26 @@ TEST_F(GemScreens, ATransformationIsChosenInThePickerThenRunAsOftenAsTheGemsAllo
     runFrames(2);
     ASSERT_NE(ItemGemSelect::getInstance(), nullptr);
     saveScreenshot("gem_transformation_picker");
+    // A cell for each option, side by side four points apart from the strip's start, tagged by its place;
+    // the frame stands at half the window's height.
+    std::vector<ItemShow*> cells;
+    for (ItemShow* each : findAll<ItemShow>())
+        if (inPicker(*each))
+            cells.push_back(each);
+    ASSERT_EQ(cells.size(), 2u) << "the ruby becomes a sapphire or an emerald";
+    std::ranges::sort(cells, {}, &ItemShow::getEventActionTag);
+    EXPECT_EQ(cells[0]->getPositionX(), 0);
+    EXPECT_EQ(cells[1]->getPositionX(), cells[0]->getContentSize().width + 4);
+    EXPECT_EQ(std::tuple(cells[0]->getTag(), cells[1]->getTag()), std::tuple(0, 1));
+    ASSERT_TRUE(find("fw"));
+    EXPECT_EQ(find("fw")->node->getPositionY(), engine::Director::instance().getWinSize().height / 2);
+    // A touch on the picker's backdrop closes it.
+    ASSERT_TRUE(tap("total"));
+    runFrames(2);
+    EXPECT_EQ(ItemGemSelect::getInstance(), nullptr);
+    tap("baoshi3");
+    runFrames(2);
+    ASSERT_NE(ItemGemSelect::getInstance(), nullptr);
     change->getInputNum(4, 0);
     choose(0);
     EXPECT_EQ(ItemGemSelect::getInstance(), nullptr);
