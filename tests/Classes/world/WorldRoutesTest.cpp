@@ -263,6 +263,35 @@ TEST_F(WorldRoutes, TheDungeonAndGuildMessagesKeepTheirStateAndAskOrTellWhatThei
     EXPECT_EQ(server.next(0x4315).body, fromHex("4D000000 00000000"));
 }
 
+TEST_F(WorldRoutes, AFriendRequestIsAskedUnlessTheSettingRefusesAndTheTeamRepliesTellOnlyWhatTheirRowsSay) {
+    // The requester's name is shown as written; the answer names the requester.
+    push(Packet(0xD00D).u32(31).string("<b>Dara").u8(20));
+    EXPECT_THAT(confirmText(), HasSubstr("<b>Dara"));
+    confirm();
+    const auto request = server.next(0x2200).body;
+    ASSERT_GE(request.size(), 5u);
+    EXPECT_EQ(std::vector<uint8_t>(request.begin() + 1, request.begin() + 5), fromHex("1F000000"));
+    GameSetData::getInstance()->setFriend(true);
+    push(Packet(0xD00D).u32(31).string("Dara").u8(20));
+    EXPECT_EQ(confirmText(), "");
+    GameSetData::getInstance()->setFriend(false);
+
+    waitForReplies();
+    const std::string before = warningLine();
+    push(Packet(0xD013).string("not shown"));
+    EXPECT_EQ(warningLine(), before);
+    push(Packet::refusal(0xD013, "Dara's list is full."));
+    EXPECT_EQ(warningLine(), "Dara's list is full.");
+    push(Packet(0xD015).string("Your invitation is on its way."));
+    EXPECT_EQ(warningLine(), "Your invitation is on its way.") << "whatever the result";
+    push(Packet(0xD027).u8(0).u16(0).string("The team gathers at the gate."));
+    EXPECT_EQ(warningLine(), "The team gathers at the gate.");
+    EXPECT_EQ(warningColour(), rgb::kYellow);
+
+    push(Packet(0xD069).u8(3));
+    EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 3);
+}
+
 TEST_F(WorldRoutes, NoticeLinesAndCountdownsTakeTheirPartsOfTheText) {
     push(Packet(0x4408).u8(4).u16(0).string("Nothing"));
     EXPECT_EQ(warningLine(), "");
