@@ -2,7 +2,6 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -138,10 +137,9 @@ void MountsInherit::resetDSTInheritInfo() {
         const int change = quoted->change[attribute];
         if (TextShow* text = targetTexts_[row].get()) {
             text->clearText();
-            text->addText(colored(qv::stringFormat("<a><a>{0%d}</a><a color={1%s}>({2%s}{3%d})</a></a>",
-                                                   int(mount->attr[attribute]), changeColor(change),
-                                                   change >= 1 ? "+" : "", change),
-                                  rgb::kWhite),
+            text->addText(qv::stringFormat("<a><a>{0%d}</a><a color={1%s}>({2%s}{3%d})</a></a>",
+                                           int(mount->attr[attribute]), changeColor(change),
+                                           change >= 1 ? "+" : "", change),
                           qv::TextAnchor::Left);
         }
     }

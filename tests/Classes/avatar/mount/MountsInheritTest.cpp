@@ -6,6 +6,7 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
@@ -74,6 +75,11 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
                               ? dynamic_cast<const TextShow*>(*strength->getChildren().begin())
                               : nullptr;
     ASSERT_TRUE(written);
+    const qv::AttributedString& shown = written->getLayer()->getText();
+    const size_t rise = shown.toWString().find(U"(+");
+    ASSERT_NE(rise, std::u32string::npos);
+    EXPECT_EQ(shown.attributeAt(rise).color.toARGB(), 0xFF00FF00u) << "a rise is green";
+    EXPECT_EQ(shown.attributeAt(0).color.toARGB(), 0xFFFFFFFFu) << "the value in the markup's own white";
     EXPECT_EQ(written->getAnchorPoint(), (engine::Point{0, 0.5f}));
     EXPECT_EQ(written->getPositionY(), strength->getContentSize().height / 2);
     saveScreenshot("mount-inherit");
