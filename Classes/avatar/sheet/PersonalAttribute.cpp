@@ -199,6 +199,7 @@ void PersonalAttribute::onAttributes(NetPackage& package) {
     }
 }
 
+// Each summary replaces the digits and pictures of the one before; added anew, they would pile up.
 void PersonalAttribute::showLevel(uint16_t level) {
     layout_.clear("rolelevel");
     auto* digits = engine::LabelAtlas::create(std::to_string(level), kLevelDigits, kLevelDigitWidth,

@@ -106,6 +106,9 @@ TEST_F(AttributeSheet, ShowsTheSummaryBesideThePlayersOwnFigures) {
     SendHandler::sendMessage(PersonalAttributeRequest());
     waitForReplies();
     EXPECT_EQ(childrenOf<engine::LabelAtlas>(level), 1u);
+    EXPECT_EQ(childrenOf<engine::Sprite>(sheet.layout().get("roleshow")), 1u)
+        << "the portrait is replaced too";
+    EXPECT_EQ(childrenOf<engine::Sprite>(sheet.layout().get("job")), 1u);
 }
 
 /// A new role of level 2, of the profession that the test names.
