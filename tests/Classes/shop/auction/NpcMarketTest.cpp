@@ -8,6 +8,7 @@
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/PagedRows.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/item/ItemFlags.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/bag/BagController.h"
@@ -881,6 +882,27 @@ TEST_F(Market, AChosenItemIsSoldAtOnceForItsCountAndTheTypedPrice) {
     waitForReplies();
     EXPECT_FALSE(shown("paimai/paimai4.gui.xml"));
     EXPECT_EQ(listingsPage().textOf("sl5"), "5/6");
+}
+
+TEST_F(Market, TheBagGreysWhatCannotBeAuctionedAndATouchOnItSaysSo) {
+    openMarket();
+    openBag();
+    int greyed = -1;
+    for (int16_t slot = 0; slot < BagController::kSlotsPerPage; ++slot) {
+        const PropItemDisplay* item = bag().getPropItemDisplay(slot);
+        if (!item)
+            continue;
+        const bool masked = bagCell(slot).getChildByTag(ItemShow::kMask) != nullptr;
+        EXPECT_EQ(masked, !ItemFlags::canAuction(item->functionFlags)) << slot;
+        if (masked && greyed < 0)
+            greyed = slot;
+    }
+    EXPECT_FALSE(bagCell(kGlaiveSlot).getChildByTag(ItemShow::kMask));
+    ASSERT_GE(greyed, 0) << "the sample's bag holds something that the market does not take";
+    tap(bagCell(int16_t(greyed)));
+    runFor(0.3);
+    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 179}));
+    EXPECT_EQ(findNode<ItemDetail>(), nullptr);
 }
 
 TEST_F(Market, ADraggedItemIsCountedWholeAndTheTypedCountIsTheOneSold) {
