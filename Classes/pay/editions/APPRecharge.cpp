@@ -1,7 +1,6 @@
 #include "Classes/pay/editions/APPRecharge.h"
 
 #include "Classes/app/PublicConst.h"
-#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/payment.h"
@@ -135,7 +134,6 @@ void APPRecharge::onChecked(NetPackage& package) {
     if (ownsStoreQueue())
         finishTransacQueue(transactionId);
     engine::log("%s", message.c_str());
-    showError(message);
 }
 
 void APPRecharge::initObserver() {

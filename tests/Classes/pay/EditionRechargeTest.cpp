@@ -329,11 +329,13 @@ TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     EXPECT_EQ(screen->amount(), 60);
     LimitCallBack();
 
-    // The same receipt again is refused.
+    // The same receipt again is refused: the store's transaction is finished and the refusal logged.
+    const size_t logBefore = logged().size();
     TransactionCallBackFun("receipt-2");
     server.next(0x4c1d);
     waitForReplies();
-    EXPECT_EQ(warningLine(), "This purchase has already been counted.");
+    EXPECT_THAT(logged().substr(logBefore), HasSubstr("This purchase has already been counted."));
+    EXPECT_NE(warningLine(), "This purchase has already been counted.");
 
     tap("close");
     runFrames(2);
