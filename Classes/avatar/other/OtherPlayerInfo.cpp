@@ -89,6 +89,10 @@ OtherPlayerInfo* OtherPlayerInfo::node() {
 
 OtherPlayerInfo::OtherPlayerInfo() = default;
 
+bool OtherPlayerInfo::checkController(MenuController* other) {
+    return dynamic_cast<ChatRoomUI*>(other) != nullptr;
+}
+
 void OtherPlayerInfo::onReceived(NetPackage& package) {
     switch (package.getType()) {
     case msg::PlayerInfoReply:
@@ -200,7 +204,7 @@ void OtherPlayerInfo::showModel() {
     const PlayerInfoResponse& player = *response_;
     Player* model = Player::initPlayer();
     model->setNation(player.nation);
-    model->setDirectGender(player.gender);
+    model->setGender(player.gender);
     model->setPro(player.profession);
     model->setPlayerName(player.name);
     model->reset();
@@ -251,9 +255,11 @@ void OtherPlayerInfo::chatPrivately() {
     MenuManage* stack = getControllerMenuManage();
     if (!stack || !response_)
         return;
-    if (ChatRoomUI* open = ChatRoomUI::getInstance())
-        open->CloseChildController();
-    else
+    // The screen above a chat window of this chain is asked to close; a chat window elsewhere, as in a framed
+    // window's own chain, is only switched.
+    if (auto* chat = dynamic_cast<ChatRoomUI*>(stack->getControllerByObject(this)))
+        chat->CloseChildController();
+    if (!ChatRoomUI::getInstance())
         stack->setMenuController(ChatRoomUI::node(kChatRoomFirstChannel));
     if (ChatRoomUI* window = ChatRoomUI::getInstance())
         window->toPrivateChannel(response_->name);

@@ -28,6 +28,8 @@ public:
 
     /// Only its own button closes the view.
     void setClosedEvent() override {}
+    /// The chat window that a private chat from here closes the screens above.
+    bool checkController(MenuController* other) override;
 
     /// The description of the player; then the guild name is asked for.
     void onReceived(NetPackage& package) override;

@@ -190,8 +190,8 @@ void ItemWake::setWakeMaterial() {
     changeWakeDirection(direction_);
 }
 
+// The toggles are one group, in which a tap puts its own down: a reply leaves them as they stand.
 void ItemWake::changeWakeDirection(int direction) {
-    directions_.mark(direction - 1);
     if (direction == 0 && wakeState_ != 0) {
         layout_.show("cwts1", kDirectionHint);
         for (int slot = 0; slot < kMaterialSlots; ++slot)

@@ -92,10 +92,6 @@ ui::UIScrollViewExt* ItemWakeDetail::list() const {
 }
 
 void ItemWakeDetail::setContent() {
-    const WakeBlock* chosen = response_ ? response_->block(blockIndex_) : nullptr;
-    if (!chosen)
-        return;
-    const WakeBlock& block = *chosen;
     auto* canvas = layout_.get("tz");
     if (!canvas)
         return;
@@ -103,6 +99,11 @@ void ItemWakeDetail::setContent() {
     const float canvasHeight = canvas->getContentSize().height;
     ui::UIScrollViewExt& list = listIn(*canvas);
     const float width = list.getContentSize().width;
+    // An index that names no block leaves the panel placed, with its list empty.
+    const WakeBlock* chosen = response_ ? response_->block(blockIndex_) : nullptr;
+    if (!chosen)
+        return;
+    const WakeBlock& block = *chosen;
 
     float x = kLeftX;
     float y = kMargin;

@@ -30,7 +30,8 @@ public:
 
 private:
     bool createUI();
-    /// The block of `blockIndex`; nothing for an index that the reply has no block for.
+    /// Places the panel and its list, and lists the block of `blockIndex`: none for an index that the reply
+    /// has no block for.
     void setContent();
     /// A separator at `y`; gives the y below it.
     static int createLine(engine::Node& parent, int y);

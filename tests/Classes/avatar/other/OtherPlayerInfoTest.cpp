@@ -1,11 +1,17 @@
 // Looking at another player: the description, both tabs, the model, an item's detail and the approaches.
 
 #include "Classes/avatar/other/OtherPlayerInfo.h"
+#include "Classes/app/GameScene.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/social/chat/ChatRoomUI.h"
+#include "Classes/social/mail/MailInputUI.h"
+#include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/unit/player/Equipment.h"
 #include "Classes/unit/player/Player.h"
 #include "quivanelab/uiedit/UEComponent.h"
@@ -13,6 +19,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/SamplePlayers.h"
+#include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -163,6 +170,69 @@ TEST_F(OtherPlayerView, TheApproachesAskTheServer) {
     EXPECT_EQ(block.u8(), 1);
 }
 
+TEST_F(OtherPlayerView, APrivateChatAndAMailGoToThePlayerShown) {
+    OtherPlayerInfo* info = view(kBrenna);
+    ASSERT_NE(info, nullptr);
+    tap("siliao");
+    runFrames(2);
+    ChatRoomUI* chat = ChatRoomUI::getInstance();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->sendChannel(), ChatRoomUI::kPrivate);
+    EXPECT_TRUE(showsText("[To Brenna]"));
+    EXPECT_EQ(findNode<OtherPlayerInfo>(), info) << "the window opens above the view";
+    tap("close");
+    runFrames(4);
+    ASSERT_EQ(ChatRoomUI::getInstance(), nullptr);
+
+    tap("xiexin");
+    runFrames(2);
+    MailMenuUI* mail = MailMenuUI::getInstance();
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->currentPage(), MailMenuUI::kCompose);
+    ASSERT_NE(mail->getMailInputUI(), nullptr);
+    EXPECT_EQ(mail->getMailInputUI()->receiverName(), "Brenna");
+}
+
+/// A screen that closes when it is asked to.
+struct Above : MenuController {
+    void setClosedEvent() override { setClosed(); }
+};
+
+TEST_F(OtherPlayerView, APrivateChatClosesWhatLiesAboveAChatWindowOnlyInTheViewsOwnChain) {
+    // The chat window beneath, in the view's chain: the screen above it is asked to close.
+    GameScene::getInstance()->showChatRoom(0);
+    runFrames(2);
+    ASSERT_NE(ChatRoomUI::getInstance(), nullptr);
+    const engine::Ref<Above> overChat = engine::makeRef<Above>();
+    openScreen(overChat.get());
+    ASSERT_NE(view(kBrenna), nullptr);
+    tap("siliao");
+    runFrames(4);
+    EXPECT_TRUE(overChat->getClosed());
+    ASSERT_NE(ChatRoomUI::getInstance(), nullptr);
+    EXPECT_EQ(ChatRoomUI::getInstance()->sendChannel(), ChatRoomUI::kPrivate);
+    RoadWalker(*this).closeScreens();
+    runFrames(2);
+
+    // A chat window in a framed window's own chain is only switched: what lies above it there stays.
+    auto* frame = ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kFriendsSecondMode);
+    openScreen(frame);
+    runFrames(2);
+    ASSERT_NE(frame->getMenuManage(), nullptr);
+    frame->getMenuManage()->setMenuController(ChatRoomUI::node(0));
+    const engine::Ref<Above> aboveElsewhere = engine::makeRef<Above>();
+    frame->getMenuManage()->setMenuController(aboveElsewhere.get());
+    runFrames(2);
+    OtherPlayerInfo* info = view(kBrenna);
+    ASSERT_NE(info, nullptr);
+    tap("siliao");
+    runFrames(4);
+    EXPECT_FALSE(aboveElsewhere->getClosed()) << "the screen above the other chain's window";
+    EXPECT_EQ(findNode<OtherPlayerInfo>(), info);
+    ASSERT_NE(ChatRoomUI::getInstance(), nullptr);
+    EXPECT_EQ(ChatRoomUI::getInstance()->sendChannel(), ChatRoomUI::kPrivate);
+}
+
 TEST_F(OtherPlayerView, APlayerOfAnotherNationCanOnlyBeBlockedAndAClosedOneNotEvenThat) {
     ASSERT_NE(view(kUlfar), nullptr);
     EXPECT_EQ(approachesShown(), std::vector<std::string>{"pinbi"});
@@ -239,7 +309,8 @@ TEST_F(OtherPlayerView, ADescriptionCutShortOpensNothingAndAnItemOutsideTheSlots
     EXPECT_EQ(findNode<OtherPlayerInfo>(), nullptr);
 
     Packet stray(0x2207);
-    stray.u32(kBrenna).string("Brenna").u8(1).u8(11).u8(1).u32(100).u32(0).u32(0).u16(1).u16(21);
+    // A gender beyond the two is taken as the second.
+    stray.u32(kBrenna).string("Brenna").u8(2).u8(11).u8(1).u32(100).u32(0).u32(0).u16(1).u16(21);
     sample::writeItem(stray,
                       sample::Item{.templateId = 501, .id = sample::makeId(0, 7), .name = "Rose Coat"});
     stray.u16(18).u32(0).u8(0);
@@ -248,6 +319,8 @@ TEST_F(OtherPlayerView, ADescriptionCutShortOpensNothingAndAnItemOutsideTheSlots
     OtherPlayerInfo* info = findNode<OtherPlayerInfo>();
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->response()->items.size(), 1u);
+    ASSERT_NE(model(), nullptr);
+    EXPECT_EQ(model()->getGender(), 1);
     tap("uitabview1");
     for (int canvas = 1; canvas <= 12; ++canvas)
         EXPECT_EQ(slotWidget(canvas), nullptr) << canvas;

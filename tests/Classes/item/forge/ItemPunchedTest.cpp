@@ -129,6 +129,11 @@ TEST_F(Punching, ShowsLocksGemsAndCostsAsTheReplySays) {
     runFor(0.5);
     EXPECT_EQ(confirmText(), "") << "no question, no punching";
     EXPECT_FALSE(server.received(0x5802));
+
+    // Fewer sockets again, as for another item: the material's panel comes back.
+    push(punchReply(1, money, 2, {}, "Punch?"));
+    EXPECT_TRUE(page().isVisible("materialposition "));
+    EXPECT_TRUE(locked(2));
 }
 
 TEST_F(Punching, APunchingDuringAGuideMarksTheGuidesPunchingStepOnEitherTab) {

@@ -120,6 +120,27 @@ protected:
     static int playingEffect() {
         return EffectCartoon::current() ? EffectCartoon::current()->getCurrentKind() : 0;
     }
+    /// Types on the keypad that a tap opened, and enters it.
+    void typeOnKeypad(const std::string& digits) {
+        ASSERT_TRUE(runUntil([this] { return findNode<NumInput>() != nullptr; }));
+        for (const char digit : digits)
+            tap(std::string(1, digit));
+        tap("enter");
+        runFrames(2);
+    }
+    /// The template whose description a tap on the slot asks for; 0 when it asks for none.
+    uint32_t describedOnTap(const std::string& slot) {
+        server.forgetRequests();
+        tap(slot);
+        waitForReplies();
+        if (!server.received(0x5F04))
+            return 0;
+        const uint32_t asked = server.next(0x5F04).u32();
+        runFor(0.6);
+        tap("close"); // The description, above the screen.
+        runFor(0.5);
+        return asked;
+    }
     static engine::Color3 red() { return engine::Color3::fromRgb(rgb::kRed); }
     static engine::Color3 white() { return engine::Color3::fromRgb(rgb::kWhite); }
 };
@@ -155,6 +176,17 @@ TEST_F(GemScreens, ComposingRunsAsOftenAsChosenUntilTheGemsAreUsedUp) {
     EXPECT_TRUE(isShown("yueka"));
     EXPECT_EQ(textOf("times"), "3");
 
+    EXPECT_EQ(describedOnTap("baoshi1"), 311u) << "the product";
+    EXPECT_EQ(describedOnTap("baoshi2"), kRuby);
+    EXPECT_EQ(describedOnTap("baoshi3"), 402u) << "the second material";
+    ASSERT_EQ(findNode<ItemComp>(), compose);
+
+    tap("shuru");
+    typeOnKeypad("5");
+    EXPECT_EQ(findNode<NumInput>(), nullptr) << "the keypad closes once it has told the count";
+    EXPECT_EQ(textOf("shuru"), "3") << "the keypad goes no higher than the reply's largest count";
+    EXPECT_EQ(textOf("bssy2"), "9/9");
+    // The screen takes any count that its listener is told.
     compose->getInputNum(5, 0);
     EXPECT_EQ(textOf("shuru"), "5");
     EXPECT_EQ(textOf("bssy2"), "9/15");

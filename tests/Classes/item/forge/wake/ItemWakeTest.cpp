@@ -214,6 +214,12 @@ TEST_F(Awakening, EachDirectionIsCheckedForRefusalsAndMaterialsThenConfirmed) {
     EXPECT_EQ(askedAfter("jxbut"), "Choose a direction first.");
     confirm();
     EXPECT_FALSE(page().isVisible("nk53")) << "nor is there a direction's set to show";
+    // An answer below the highest state leaves the toggles as they stand, even one down with nothing picked.
+    page().setChecked("nk25", true);
+    SendHandler::wakeMaterials(1, blade->unitId);
+    waitForReplies();
+    EXPECT_TRUE(page().isChecked("nk25"));
+    EXPECT_EQ(wake.direction(), 0);
 
     // Storm, the present direction: three materials of which the page shows two, one in a quality without a
     // colour of its own.
@@ -434,6 +440,10 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     ItemWakeDetail* again = ItemWakeDetail::node(*wake.response(), 3);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->list()->getComponents().size(), count);
+    // An index without a block still places the panel, with an empty list.
+    ItemWakeDetail* none = ItemWakeDetail::node(*wake.response(), 7);
+    ASSERT_TRUE(none && none->list());
+    EXPECT_TRUE(none->list()->getComponents().empty());
 }
 
 TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
