@@ -71,9 +71,9 @@ void NetWork::startConnect() {
     receiver_ = std::thread(&NetWork::runReceiver, this);
 }
 
-/// Ends the threads whatever they are doing. Closing only a connected connection, as a start used to, left a
-/// receive thread that was still connecting, or had given up, running for ever, and the join waiting on it;
-/// and a close that waited for a connect or a send to run out held the caller, the main thread, for up to 30
+/// Ends the threads whatever they are doing. A start that closed only a connected connection would leave a
+/// receive thread that is still connecting, or has given up, running for ever, and the join waiting on it;
+/// and a close that waits for a connect or a send to run out holds its caller, the main thread, for up to 30
 /// s. So the close cuts every wait short, in whichever event it comes.
 void NetWork::waitSocketClosed() {
     if (!receiver_.joinable())
@@ -84,8 +84,8 @@ void NetWork::waitSocketClosed() {
 
 void NetWork::setCurEvent(tENetEvent event) {
     {
-        // `Close` stays: a connect that completed, or gave up, during a close set the event back to idle, and
-        // the receive thread never ended.
+        // `Close` stays: a connect that completes, or gives up, during a close would set the event back to
+        // idle, and the receive thread would never end.
         const std::lock_guard lock(eventMutex_);
         if (event_ == tENetEvent::Close)
             return;
@@ -197,8 +197,8 @@ void NetWork::stepReceiver() {
     if (listener && notifiesEvents_)
         listener->onEventUpdate(*this, event_);
 
-    // A connect asked for while connected goes no further: connecting the connected socket again fails, which
-    // closed the live socket and reported a connect time-out a connection that worked.
+    // A connect asked for while connected goes no further: connecting the connected socket again would fail,
+    // close the live socket and report a connect time-out of a connection that works.
     const tENetEvent event = event_;
     if ((event == tENetEvent::Connect || event == tENetEvent::RetryConnect) &&
         (connected_ || connectToHost()))
