@@ -17,6 +17,8 @@ constexpr std::chrono::seconds kTurn{1};
 constexpr int kEndOfStream = 0;
 constexpr int kReadError = -1;
 
+/// The name after a scheme of any length: cutting a fixed seven characters, as for "http://", left "/host" of
+/// "https://host", which no lookup finds.
 std::string_view hostNameOf(std::string_view host) {
     constexpr std::string_view kSchemeEnd = "://";
     if (const size_t scheme = host.find(kSchemeEnd); scheme != std::string_view::npos)
@@ -65,9 +67,14 @@ void NetWork::startConnect() {
         const std::lock_guard lock(eventMutex_);
         event_ = tENetEvent::Connect;
     }
+    engine::log("set event %d", static_cast<int>(tENetEvent::Connect));
     receiver_ = std::thread(&NetWork::runReceiver, this);
 }
 
+/// Ends the threads whatever they are doing. A start that closed only a connected connection would leave a
+/// receive thread that is still connecting, or has given up, running for ever, and the join waiting on it;
+/// and a close that waits for a connect or a send to run out holds its caller, the main thread, for up to 30
+/// s. So the close cuts every wait short, in whichever event it comes.
 void NetWork::waitSocketClosed() {
     if (!receiver_.joinable())
         return;
@@ -77,6 +84,8 @@ void NetWork::waitSocketClosed() {
 
 void NetWork::setCurEvent(tENetEvent event) {
     {
+        // `Close` stays: a connect that completes, or gives up, during a close would set the event back to
+        // idle, and the receive thread would never end.
         const std::lock_guard lock(eventMutex_);
         if (event_ == tENetEvent::Close)
             return;
@@ -188,6 +197,8 @@ void NetWork::stepReceiver() {
     if (listener && notifiesEvents_)
         listener->onEventUpdate(*this, event_);
 
+    // A connect asked for while connected goes no further: connecting the connected socket again would fail,
+    // close the live socket and report a connect time-out of a connection that works.
     const tENetEvent event = event_;
     if ((event == tENetEvent::Connect || event == tENetEvent::RetryConnect) &&
         (connected_ || connectToHost()))
@@ -226,13 +237,31 @@ void NetWork::onConnectFailed() {
     // A socket whose connect has failed cannot be relied on for another.
     creatSocketAndSetSockOpt();
 
+    // By the event as it is now, which the owner may have changed while the connect ran.
     const auto now = std::chrono::steady_clock::now();
-    if (event_ == tENetEvent::Connect)
+    switch (event_.load()) {
+    case tENetEvent::Connect:
+        if (getConnectTimeOut() <= 0)
+            return giveUpConnecting(NetFailure::ConnectTimeOut);
         firstConnectFailure_ = now;
-    if (now - firstConnectFailure_ < std::chrono::seconds(getConnectTimeOut()))
         return setCurEvent(tENetEvent::RetryConnect);
+    case tENetEvent::RetryConnect:
+        if (now - firstConnectFailure_ < std::chrono::seconds(getConnectTimeOut()))
+            return;
+        return giveUpConnecting(NetFailure::ConnectTimeOut);
+    case tENetEvent::ExceptionReconnect:
+        if (++exceptionAttempts_ != exceptionLimit_)
+            return;
+        return giveUpConnecting(NetFailure::TooManyReconnects);
+    default:
+        return;
+    }
+}
+
+/// Leaves the connection open but idle and unconnected, for its owner to delete.
+void NetWork::giveUpConnecting(NetFailure failure) {
     setCurEvent(tENetEvent::Idle);
-    failNotify(NetFailure::ConnectTimeOut);
+    failNotify(failure);
 }
 
 void NetWork::recvManage() {
@@ -375,7 +404,9 @@ void NetWork::runSender() {
 }
 
 /// Gives the front of the queue and leaves it there; null when the connection has ended and there is nothing
-/// left to try. After a failure, the `stuck` nodes are tried again only when another is queued behind them.
+/// left to try. After a failure, the `stuck` nodes are tried again only when another is queued behind them,
+/// and then every node goes: with one signal for each node queued, the new node's signal went to the retry of
+/// the failed one, and the new node waited unsent until yet another came.
 engine::Ref<NetMemNode> NetWork::waitForNodeToSend(size_t stuck) {
     std::unique_lock lock(writeMutex_);
     sendSignal_.wait(lock, [&] { return writeQueue_.size() > stuck || !connected_; });
@@ -383,6 +414,8 @@ engine::Ref<NetMemNode> NetWork::waitForNodeToSend(size_t stuck) {
 }
 
 /// Sends the unread bytes of `node`, consuming each as it leaves, so that a retry goes on where this stopped.
+/// Sending the node's used size again from its start would repeat bytes that had already left, and cut its
+/// end.
 bool NetWork::sendManage(NetMemNode& node) {
     while (const uint32_t left = node.getUsedSize()) {
         const int result = socket_.send(node.getCurReadPoint(), left, stallTimeOut_);

@@ -181,6 +181,7 @@ private:
     void stepReceiver();
     bool connectToHost();
     void onConnectFailed();
+    void giveUpConnecting(NetFailure failure);
     void recvManage();
     int recvHead();
     int recvBody(NetMemNode& node);

@@ -826,6 +826,18 @@ TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
     EXPECT_EQ(registrations, 1);
 }
 
+TEST_F(Login, AMenuWithoutTheAgreementsBoxGatesNothing) {
+    changeFile("denglu_ui/ui_denglu.gui.xml", [](std::string layout) {
+        const size_t named = layout.find(" name=\"checkbox\"");
+        EXPECT_NE(named, std::string::npos);
+        return layout.replace(named, 16, " name=\"tickless\"");
+    });
+    start(kOverHttp);
+    tap("button3");
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kLoginMenu));
+}
+
 TEST_F(Login, TheOfflinePrologueNeedsNoAgreementAndIsRemembered) {
     start(kOverHttp);
     tap("checkbox");

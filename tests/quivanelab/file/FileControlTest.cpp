@@ -125,6 +125,46 @@ TEST_F(Files, TreesAreListedAndRemovedWithoutFollowingLinks) {
     EXPECT_FALSE(FileControl::removeDirRecursion("x"));
 }
 
+TEST_F(Files, NamesBesideAFileDirectoriesAndLinesOfABufferFollowTheirRules) {
+    EXPECT_EQ(FileControl::fullWritePathFromRelativeFile("d.png", "a/b/c.xml"), "a/b/d.png");
+    EXPECT_EQ(FileControl::fullWritePathFromRelativeFile("d.png", "c.xml"), "d.png");
+    host.writeAsset("ui/shipped.png", "x");
+    host.writeHome("saved.png", "y");
+    EXPECT_EQ(FileControl::fullPathFromRelativeFileIfExist("shipped.png", "ui/a.xml"),
+              host.assets() / "ui/shipped.png");
+    // Found under the root by its name alone, and given beside the file with no root in front.
+    EXPECT_EQ(FileControl::fullPathFromRelativeFileIfExist("saved.png", "ui/a.xml"), "ui/saved.png");
+    EXPECT_EQ(FileControl::fullPathFromRelativeFileIfExist("missing.png", "ui/a.xml"), "");
+
+    constexpr std::string_view kText = "one\r\n\ntwo";
+    std::string line;
+    const char* next = FileControl::getLineTextFromBuf(line, kText.data(), kText.size());
+    EXPECT_EQ(line, "one");
+    ASSERT_EQ(next, kText.data() + 6);
+    EXPECT_EQ(FileControl::getLineTextFromBuf(line, next, kText.end() - next), kText.end());
+    EXPECT_EQ(line, "two");
+    EXPECT_EQ(FileControl::getLineTextFromBuf(line, "\nx", 2), nullptr);
+    EXPECT_EQ(FileControl::getLineTextFromBuf(line, nullptr, 3), nullptr);
+
+    ASSERT_TRUE(FileControl::createDirRecursion("x/y/z"));
+    EXPECT_TRUE(fs::is_directory(host.home() / "x/y/z"));
+    EXPECT_TRUE(FileControl::createDirRecursion("x/y/z"));
+    EXPECT_FALSE(FileControl::removeDir("x/y"));
+    EXPECT_TRUE(FileControl::removeDir("x/y/z"));
+
+    ASSERT_TRUE(FileControl::setRootPath("res"));
+    EXPECT_TRUE(FileControl::setRootPath(""));
+    EXPECT_EQ(FileControl::getRootPath(), "");
+    EXPECT_EQ(FileControl::fullWritePathFromRelative("a"), host.home() / "a");
+
+    host.writeHome("ten", "0123456789");
+    const auto file = FileControl::createFileControl("ten", "rb");
+    char buffer[16];
+    EXPECT_EQ(readFileToEnd(buffer, 4, file->getFileHandle()), 4u);
+    EXPECT_EQ(readFileToEnd(buffer, sizeof buffer, file->getFileHandle()), 6u);
+    EXPECT_EQ(std::string_view(buffer, 6), "456789");
+}
+
 TEST_F(Files, WhatAnObjectWritesOrCannotReadIsNeverTakenForItsContent) {
     host.writeHome("record", "abc");
     const auto file = FileControl::createFileControl("record", "r+b");

@@ -31,9 +31,12 @@ TEST_F(Packages, EachSchemeNamesOneSource) {
     host.writeHome("ui/a", "saved");
     host.writeHome("empty", "");
     const std::string deep = std::string(300, 'd') + "/a";
-    host.writeAsset(
-        "shipped.mpq",
-        PackageBuilder().add("/ui/a", "packed").add("/lines", "a\r\n\nb\n").add("/" + deep, "deep").build());
+    host.writeAsset("shipped.mpq", PackageBuilder()
+                                       .add("/ui/a", "packed")
+                                       .add("/lines", "a\r\n\nb\n")
+                                       .add("/void", "")
+                                       .add("/" + deep, "deep")
+                                       .build());
     EXPECT_EQ(read("ui/a"), "(missing)");
     ASSERT_TRUE(loadFileSystem("shipped.mpq"));
 
@@ -51,8 +54,26 @@ TEST_F(Packages, EachSchemeNamesOneSource) {
         EXPECT_FALSE(loadData(path)) << path;
     }
     std::vector<std::string> lines{"stale"};
+    for (const char* path : {"save://empty", "void", "missing"}) {
+        EXPECT_EQ(loadAllTextLine(path, &lines), -1) << path;
+        EXPECT_THAT(lines, testing::ElementsAre("stale")) << path;
+    }
     EXPECT_EQ(loadAllTextLine("lines", &lines), 1);
     EXPECT_THAT(lines, testing::ElementsAre("a\r", "", "b"));
+
+    // Each route on its own, the scheme already gone; the package route spells the name itself.
+    uint32_t length = 7;
+    const auto text = [&length](HeapBytes bytes) {
+        return bytes ? std::string(reinterpret_cast<const char*>(bytes.get()), length) : "(missing)";
+    };
+    EXPECT_EQ(text(loadFromLocal("ui/a", &length)), "asset");
+    EXPECT_EQ(text(loadFromSave("ui/a", &length)), "saved");
+    EXPECT_EQ(text(loadFromMPQ("ui\\a", &length)), "packed");
+    EXPECT_FALSE(loadFromSave("empty", &length));
+    EXPECT_EQ(length, 0u);
+    length = 7;
+    EXPECT_FALSE(loadData("save://empty", &length));
+    EXPECT_EQ(length, 0u);
 }
 
 TEST_F(Packages, MountsTheWritableCopyOfAPackageBeforeTheShippedOne) {

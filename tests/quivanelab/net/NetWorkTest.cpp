@@ -65,8 +65,9 @@ protected:
     }
 
     int16_t connectTimeOut = 15;
-    /// Whether the listener completes a short header itself, from the socket.
+    /// Whether the listener completes a short header itself, from the socket, and what it gives when not.
     bool completesHead = false;
+    int refusedHead = -1;
     /// Whether the listener takes each packet as it is told of it, as the game's controller does.
     std::atomic<bool> takesOnReceipt{false};
     std::mutex takenMutex;
@@ -87,7 +88,7 @@ private:
     uint32_t contentLength(const uint8_t* header) override { return header[0] | header[1] << 8; }
     int completeHead(NetWork& connection, uint8_t* header, int received) override {
         if (!completesHead)
-            return -1;
+            return refusedHead;
         return static_cast<int>(recv(connection.getSocketFD(), header + received, 3 - received, MSG_WAITALL));
     }
 };
@@ -225,9 +226,15 @@ TEST_F(NetWorkTest, AFailedReadClosesUnlessAnExceptionReconnectApplies) {
 }
 
 TEST_F(NetWorkTest, AShortHeaderIsTheListenersToCompleteWhenTheConnectionDoesNotTry) {
-    for (const bool listenerCompletes : {true, false}) {
-        SCOPED_TRACE(listenerCompletes);
+    // Any refusal is a failed read, which closes: one below -1 is no "other" result that reports nothing.
+    const struct {
+        bool listenerCompletes;
+        int refusal;
+    } kCases[] = {{true, 0}, {false, -1}, {false, -3}};
+    for (const auto [listenerCompletes, refusal] : kCases) {
+        SCOPED_TRACE(refusal);
         completesHead = listenerCompletes;
+        refusedHead = refusal;
         failure = NetFailure::None;
         connect();
         network->setTryRecvedAllHead(false);
@@ -244,6 +251,7 @@ TEST_F(NetWorkTest, AShortHeaderIsTheListenersToCompleteWhenTheConnectionDoesNot
         } else {
             EXPECT_EQ(awaitFailure(), NetFailure::Read);
             EXPECT_EQ(network->getReadBufQueueSize(), 0u);
+            EXPECT_TRUE(eventually([&] { return network->getSocketFD() == -1; }));
         }
         network.reset();
     }
@@ -329,6 +337,33 @@ TEST_F(NetWorkTest, WithoutAConnectTimeOutTheFirstRefusalFailsAndLeavesItIdle) {
     EXPECT_EQ(network->getCurEvent(), tENetEvent::Idle);
     EXPECT_FALSE(network->getIsConnected());
     EXPECT_EQ(network->getConnectHistory(), 0);
+}
+
+TEST_F(NetWorkTest, AStartAfterGivingUpConnectsAgain) {
+    connectTimeOut = 0;
+    start();
+    ASSERT_EQ(awaitFailure(), NetFailure::ConnectTimeOut);
+    // Idle and unconnected, with its receive thread still turning.
+    failure = NetFailure::None;
+    peer.listen();
+    network->reConnect();
+    ASSERT_TRUE(peer.accept());
+    ASSERT_TRUE(eventually([&] { return network->getIsConnected(); }));
+    peer.write(hex("0400 01 aa"));
+    EXPECT_EQ(bytesOf(nextNode()), hex("0400 01 aa"));
+    EXPECT_EQ(failure, NetFailure::None);
+}
+
+TEST_F(NetWorkTest, AConnectAskedForWhileConnectedKeepsTheConnection) {
+    connect();
+    network->setCurEvent(tENetEvent::Connect);
+    ASSERT_TRUE(eventually([&] { return network->getCurEvent() == tENetEvent::Idle; }));
+    peer.write(hex("0400 01 aa"));
+    EXPECT_EQ(bytesOf(nextNode()), hex("0400 01 aa"));
+    network->sendDataToHost(hex("0102").data(), 2);
+    EXPECT_EQ(peer.read(2), hex("0102"));
+    EXPECT_EQ(network->getConnectHistory(), 1);
+    EXPECT_EQ(failure, NetFailure::None);
 }
 
 TEST_F(NetWorkTest, StartsAgainOnAFreshSocket) {
