@@ -333,13 +333,17 @@ void NewPlayerHelper::resetDrawPixel() {
 }
 
 void NewPlayerHelper::setGuideNodeDrawPixel(engine::Node* node, bool on) {
-    if (!node || maskImage_.isEmpty()) {
+    if (!node) {
         return;
     }
     const bool atParentPosition = isHoleAtParentPosition();
     const engine::Point holeOffset = getHoleOffset();
     const engine::Size extra = getHoleExtraSize();
+    // The offset belongs to this hole alone, whether or not there is a mask to cut it into.
     resetHoleOffset();
+    if (maskImage_.isEmpty()) {
+        return;
+    }
 
     // The hole's top left corner in the world, whose y axis runs upward: a component's origin is its top
     // left corner as it is seen.
@@ -358,8 +362,9 @@ void NewPlayerHelper::setGuideNodeDrawPixel(engine::Node* node, bool on) {
     const engine::Point first = convertToNodeSpace(bottomLeft);
     const int left = std::max(0, static_cast<int>(std::floor(first.x)));
     const int row = std::max(0, static_cast<int>(std::floor(first.y)));
-    const int right = std::min(maskImage_.getWidth(), left + static_cast<int16_t>(std::ceil(width)));
-    const int bottom = std::min(maskImage_.getHeight(), row + static_cast<int16_t>(std::ceil(height)));
+    // The size in whole units, as a 16-bit number.
+    const int right = std::min(maskImage_.getWidth(), left + static_cast<int16_t>(width));
+    const int bottom = std::min(maskImage_.getHeight(), row + static_cast<int16_t>(height));
     if (right <= left || bottom <= row) {
         return;
     }

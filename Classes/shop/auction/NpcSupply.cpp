@@ -388,6 +388,8 @@ void NpcSupply::showBoardPage(engine::Ref<PublishedOrderResponse> page) {
             row.setText("e1", order.item->name, qualityColor(order.item->quality));
         }
         row.setNumber("f1", order.orderValue);
+        // The quantity and the price are unsigned on the wire: written as signed numbers, a price past
+        // 2147483647 would show as a debt.
         row.setNumber("g1", order.quantity);
         row.setNumber("j1", order.unitPrice);
     });

@@ -2,6 +2,8 @@
 
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <array>
 
@@ -24,7 +26,12 @@ bool ChatRecordingUI::init() {
     setInterceptTouch(false, engine::Director::instance().getWinSize());
     if (!openLayout(kLayout, Presentation::Plain))
         return false;
+    // The overlay shows for as long as the recording runs and takes no touch of its own, whatever its file
+    // gives its roots: the finger that holds the talk control slides over it.
     layout_.letTouchesThrough();
+    layout_.surface()->setVisible(true);
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setVisible(true);
     for (const char* bar : kBars)
         if (layout_.has(bar))
             layout_.hide(bar);

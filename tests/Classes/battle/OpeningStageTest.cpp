@@ -516,6 +516,7 @@ TEST_F(OpeningStage, TheStepsThatOnlyActDoSoInTheirFirstFrame) {
     EXPECT_TRUE(unlock->isOver());
     EXPECT_TRUE(soul->isVisible());
     EXPECT_EQ(player().getFast(UserData::kSoulSkillSlot)->getId(), SingleUser::kSoulSkillId);
+    EXPECT_EQ(soul->getSoulFast(), player().getFast(UserData::kSoulSkillSlot)) << "the button reads its slot";
 
     for (const auto& screen : {lesson, hide, dismount, unlock})
         screen->removeFromParent();

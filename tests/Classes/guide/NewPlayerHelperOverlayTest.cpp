@@ -250,6 +250,34 @@ TEST_F(GuideOverlay, AHoleOverTheLeftEdgeKeepsItsWholeWidthFromTheEdge) {
     EXPECT_EQ(mask.getPixel(60, row), H::kMaskAlpha);
 }
 
+TEST_F(GuideOverlay, AHoleIsItsTargetsWholeUnitsAndTakesNoOffsetLeftByAnEarlierOne) {
+    // Pointed at before there is a mask, the joystick's finder moves its hole; that hole spends the offset.
+    H::StepAction create;
+    guide->explainAction("create:touchwheel,,arrow", create);
+    ASSERT_TRUE(guide->getMaskImage().isEmpty());
+    ASSERT_TRUE(guide->actionWithCreate(create));
+    EXPECT_EQ(guide->getHoleOffset(), engine::Point());
+
+    guide->resetDrawPixel();
+    const engine::Image& mask = guide->getMaskImage();
+    // A target of 60.75 x 40.5 units, its corner on whole units half way up the screen.
+    qv::UICompoment* target = box(*GameScene::getInstance(), 60, 40, false);
+    target->setContentSize({60.75f, 40.5f});
+    const engine::Point at = guide->convertToNodeSpace(target->convertToWorldSpace({0, 0}));
+    target->setPosition(target->getPosition() + engine::Point{100 - at.x, mask.getHeight() / 2.0f - at.y});
+    guide->addCurStepNode(target, false);
+
+    const int row = mask.getHeight() / 2 - 20;
+    EXPECT_EQ(mask.getPixel(99, row), H::kMaskAlpha);
+    EXPECT_EQ(mask.getPixel(100, row), 0);
+    EXPECT_EQ(mask.getPixel(159, row), 0);
+    EXPECT_EQ(mask.getPixel(160, row), H::kMaskAlpha) << "60 whole units wide";
+    // Its first row is the one in which its lower edge lies, half a unit below 41 rows down.
+    EXPECT_EQ(mask.getPixel(130, mask.getHeight() / 2 - 41), 0);
+    EXPECT_EQ(mask.getPixel(130, mask.getHeight() / 2 - 2), 0);
+    EXPECT_EQ(mask.getPixel(130, mask.getHeight() / 2 - 1), H::kMaskAlpha) << "40 whole units high";
+}
+
 TEST_F(GuideOverlay, APointerInAClippingAreaIsCarriedAboveIt) {
     auto* outer = box(*GameScene::getInstance(), 800, 480, false);
     auto* scroll = box(*outer, 200, 100, true);

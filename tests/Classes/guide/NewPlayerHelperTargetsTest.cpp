@@ -380,6 +380,11 @@ TEST_F(GuideTargets, TheProfessionTableChoosesTheItemOfTheRolesProfession) {
 }
 
 TEST_F(GuideTargets, AMapUnitIsAimedAtAndTheMapKeepsItsTouch) {
+    // A mask over the screen, so that the unit's hole shows where it is cut.
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    guide->setSize(static_cast<uint16_t>(screen.width), static_cast<uint16_t>(screen.height));
+    guide->setPosition(ui::UEEditDecode::getRealZeroPositon());
+    guide->resetDrawPixel();
     ASSERT_TRUE(create("create:sprite," + std::to_string(kElderTemplate) + ",text=go"));
     Unit* elder = unit(kElder);
     ASSERT_TRUE(elder);
@@ -388,12 +393,24 @@ TEST_F(GuideTargets, AMapUnitIsAimedAtAndTheMapKeepsItsTouch) {
     EXPECT_TRUE(user().aimChosen);
     // The map's touch unit waits for the touch; the unit itself is the step's pointer host.
     EXPECT_THAT(guide->getCurStepNodes(), Contains(engine::Ref<engine::Node>(MapTouchUnit::getInstance())));
-    EXPECT_EQ(guide->getHoleOffset(), engine::Point(elder->getRect().origin.x, -elder->getRect().origin.y));
+    // The hole covers the figure, which stands above the unit's foot as its drawing rectangle says, and
+    // spends the offset that the rectangle gave it.
+    const engine::Rect drawn = elder->getRect();
+    ASSERT_LT(drawn.origin.y, 0) << "the figure rises above its foot";
+    const engine::Point foot = guide->convertToNodeSpace(elder->convertToWorldSpace({0, 0}));
+    const engine::Point middle{foot.x + drawn.origin.x + drawn.size.width / 2,
+                               foot.y - drawn.origin.y - drawn.size.height / 2};
+    const engine::Image& mask = guide->getMaskImage();
+    ASSERT_TRUE(middle.x >= 0 && middle.y >= 0 && middle.x < mask.getWidth() && middle.y < mask.getHeight());
+    EXPECT_EQ(mask.getPixel(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0);
+    EXPECT_EQ(guide->getHoleOffset(), engine::Point());
 
-    // "lock" takes the unit that the player aims at.
+    // "lock" takes the unit that the player aims at. Without a hole for it, the offset waits for the step's
+    // end.
     guide->actionWithDestroy(false, false);
-    ASSERT_TRUE(create("create:sprite,lock,text=go"));
+    ASSERT_TRUE(create("create:sprite,lock,text=go|noTouch"));
     EXPECT_EQ(guide->getCurSprite(), elder);
+    EXPECT_EQ(guide->getHoleOffset(), engine::Point(drawn.origin.x, -drawn.origin.y));
 
     guide->newStepInit();
     EXPECT_FALSE(guide->getCurSprite());

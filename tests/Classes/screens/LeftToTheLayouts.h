@@ -401,11 +401,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The channel settings load the layout and listen to it, and no step switches their main root; the "
      "settings open as a page of their own."},
     {"ChatRecordingUI", "liaotian/ui_liaotian_yysr.gui.xml", LookKind::Touch, "11",
-     "The overlay shows or hides the cancel hint \"11\" as the finger moves; it never sets the hint's "
-     "touch."},
+     "The overlay shows the cancel hint \"11\" while the finger is slid up past the cancel distance and "
+     "hides "
+     "it otherwise; the hint's touch is no step of it."},
     {"ChatRecordingUI", "liaotian/ui_liaotian_yysr.gui.xml", LookKind::Touch, "2, yysr",
-     "The overlay intercepts no touches and lets them through; it names only \"2\", \"11\", the seconds "
-     "and the volume bars, and sets no touch on \"2\" or on its frame \"yysr\"."},
+     "The overlay shows the recording look \"2\" while not cancelling and takes no touch on its surface or "
+     "main root; neither \"2\" nor the frame \"yysr\" gets a touch step."},
     {"ChatRoomUI", "liaotian/ui_liaotian_zhan.gui.xml", LookKind::Scrolls, "lk1",
      "The chat window fills its message list \"lk1\" from the bottom up and moves its view; it gives the "
      "pane no direction."},

@@ -42,6 +42,8 @@ void SingleCartoon::actOnce() {
     case StepType::UnlockSoulSkill:
         releaseGuideWait();
         unlockSoulSkill();
+        if (SoulButton* button = SoulButton::current())
+            button->updateSoulFast(true);
         return setCartoonFinish();
     case StepType::RemoveMonster:
         if (SingleMonster* monster = stageMonster(step_ ? step_->id : 0))
@@ -60,10 +62,8 @@ void SingleCartoon::unlockSoulSkill() {
     if (!controller_)
         return;
     controller_->getSingleData().createSoulSkill();
-    if (SoulButton* button = SoulButton::current()) {
+    if (SoulButton* button = SoulButton::current())
         button->setVisible(true);
-        button->updateSoulFast(true);
-    }
 }
 
 void SingleCartoon::update(float) {

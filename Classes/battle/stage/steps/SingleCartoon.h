@@ -30,7 +30,7 @@ public:
 
     void setSingleController(SingleController* controller);
     SingleController* getSingleController() const { return controller_.get(); }
-    /// Puts the soul skill of the player's profession in its slot, and shows the soul button with it.
+    /// Puts the soul skill of the player's profession in its slot, and shows the soul button.
     void unlockSoulSkill();
 
 protected:

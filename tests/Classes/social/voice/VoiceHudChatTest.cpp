@@ -9,7 +9,9 @@
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "engine/sprite/Sprite.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
@@ -283,6 +285,24 @@ TEST_F(HudTalkButton, WithoutItsOverlayAHoldStillRecordsAndEnds) {
     hold(2.5);
     EXPECT_EQ(button().recordingUI(), nullptr);
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
+}
+
+TEST_F(HudTalkButton, TheOverlayShowsAndLetsTouchesThroughWhateverItsFileGivesItsRoots) {
+    const std::string layout = "liaotian/ui_liaotian_yysr.gui.xml";
+    nestMainRoot(layout, "frame");
+    setVisibleInFile(layout, "frame", false);
+    offerForPrivateChat();
+    touch(TouchPhase::Began, centre());
+    runFrames(1);
+    const ChatRecordingUI* overlay = button().recordingUI();
+    ASSERT_NE(overlay, nullptr);
+    const ui::UEPRoot* root = overlay->getSurface()->getMainRoot();
+    ASSERT_EQ(root->getName(), "frame");
+    EXPECT_TRUE(root->isVisible());
+    EXPECT_FALSE(root->isEnable());
+    EXPECT_FALSE(overlay->getSurface()->isTouchEnable());
+    EXPECT_TRUE(showsText("Slide up to cancel"));
+    touch(TouchPhase::Ended, centre());
 }
 
 TEST_F(HudTalkButton, TheBarsShowTheNearestShareOfTheLevel) {
