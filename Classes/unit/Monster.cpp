@@ -407,6 +407,8 @@ void Monster::delDisplay() {
 }
 
 const DiffMonsterDisplay* Monster::getDisPlay(uint32_t hp, uint32_t maxHp) const {
+    // HP come unsigned from the server. Taken as signed, a maximum above 2^31 would count as none and a
+    // boss at full health would wear the look of its first variant.
     if (maxHp > 0) {
         const int64_t percent = hpPercent(hp, maxHp, maxHp > kHugeHp);
         for (const DiffMonsterDisplay& variant : variants_) {

@@ -30,10 +30,13 @@ bool MoveSync::takeTurn() {
     return std::exchange(dirChanged_, false);
 }
 
-void MoveSync::refreshSend() {
+void MoveSync::stateSent() {
     lastSentState_ = state_;
     if (state_ == MoveState::Moving)
         sinceMoveSend_ = 0;
+}
+
+void MoveSync::refreshSend() {
     posChanged_ = dirChanged_ = stateChanged_ = speedChanged_ = false;
 }
 

@@ -21,7 +21,9 @@ public:
     bool takeTurn();
     /// Whether the state, the position or the speed is to be reported.
     bool checkSend() const { return stateChanged_ || posChanged_ || speedChanged_; }
-    /// That report has gone out.
+    /// A report of the recorded state has gone out.
+    void stateSent();
+    /// Nothing is left to report.
     void refreshSend();
 
     // As last recorded.

@@ -89,6 +89,10 @@ public:
     void actProcess() override;
     void preSendPos(engine::Point position, int16_t direction, MoveState state, int16_t speed);
     virtual void processSendPos();
+    /// Whether the state, the position or the speed is to be reported.
+    bool checkSend() const;
+    /// Drops every change that is still to be reported.
+    void refreshSend();
     /// Whether the player stands on a transfer point. It asks for the next map when it has walked in there,
     /// or with `force`.
     bool checkMapChange(bool force);

@@ -14,7 +14,6 @@ namespace {
 
 /// How far a transfer zone reaches from the corner of its tile.
 constexpr engine::Point kZoneReach{2 * kTileSize, kTileSize};
-/// Why the automatic fighting is told to stop.
 
 bool isInTransferZone(engine::Point position) {
     for (const MapNeighbour& neighbour : MainController::userData->neighbours) {
@@ -65,10 +64,19 @@ void User::processSendPos() {
         return;
     if (sync_.takeTurn())
         sendMove(MoveState::Turned);
-    if (sync_.checkSend()) {
+    if (checkSend()) {
         sendMove(sync_.state());
-        sync_.refreshSend();
+        sync_.stateSent();
+        refreshSend();
     }
+}
+
+bool User::checkSend() const {
+    return sync_.checkSend();
+}
+
+void User::refreshSend() {
+    sync_.refreshSend();
 }
 
 void User::sendMove(MoveState state) const {

@@ -142,6 +142,79 @@ TEST_F(LocalPlayer, AsksForTheNextMapOnceAndOnlyAfterWalkingIn) {
     EXPECT_EQ(sent(kChangeMap).size(), 1u);
 }
 
+TEST_F(LocalPlayer, AForcedRequestForTheNextMapLeavesAtOnceEvenWhereThePlayerArrived) {
+    const Point corner = userData().neighbours.at(0).points.at(0) * kTileSize + Point{-64, 32};
+    world().setPosition(&user(), corner);
+    sent(kMove);
+    server.forgetRequests();
+    EXPECT_TRUE(user().checkMapChange(false));
+    EXPECT_FALSE(netWaitShown()) << "the player has not walked in";
+    EXPECT_TRUE(user().checkMapChange(true));
+    EXPECT_TRUE(user().checkMapChange(true));
+    EXPECT_TRUE(netWaitShown());
+
+    runFrames(1);
+    waitForReplies();
+    std::vector<uint16_t> order;
+    for (const uint16_t type : server.requestTypes()) {
+        if (type == kMove || type == kChangeMap)
+            order.push_back(type);
+    }
+    EXPECT_THAT(order, ElementsAre(kMove, kChangeMap)) << "the server learns where the player stands first";
+    sample::Request stand = server.next(kMove);
+    EXPECT_EQ(stand.result, 2);
+    EXPECT_EQ(stand.u16(), user().mapId);
+    EXPECT_EQ(stand.u16(), uint16_t(corner.x));
+    EXPECT_EQ(stand.u16(), uint16_t(corner.y));
+    sample::Request change = server.next(kChangeMap);
+    EXPECT_EQ(change.u16(), uint16_t(corner.x / kTileSize));
+    EXPECT_EQ(change.u16(), uint16_t(corner.y / kTileSize));
+    EXPECT_EQ(change.u8(), user().getDirection());
+    EXPECT_FALSE(server.received(kChangeMap));
+}
+
+TEST_F(LocalPlayer, LostControlStopsThePlayerAndEndsHisRoutesAndHisSkill) {
+    hunt({30, 32}, kQuick);
+    ASSERT_TRUE(runUntil([&] { return user().getMoveData().moving; }, 1));
+    user().setARL(User::kNoControl);
+    EXPECT_FALSE(user().getMoveData().moving);
+    EXPECT_FALSE(user().isFollowTarget());
+    user().setARL(0);
+
+    auto route = std::make_unique<FollowTarget>();
+    route->route.push_back(
+        {.kind = ActPack::kStop, .position = user().getPosition() + Point{-200, 0}, .direction = dir::kLeft});
+    user().setAutoRun(std::move(route));
+    ASSERT_TRUE(runUntil([&] { return user().getMoveData().moving; }, 1));
+    user().setARL(User::kNoControl);
+    EXPECT_FALSE(user().getMoveData().moving);
+    EXPECT_EQ(user().getAutoRun(), nullptr);
+    user().setARL(0);
+
+    sent(kBreakSkill);
+    ASSERT_EQ(user().doSkillFast(skill(kSlow)), User::kCast);
+    ASSERT_TRUE(user().isSkilling());
+    user().setARL(User::kNoControl);
+    EXPECT_FALSE(user().isSkilling());
+    EXPECT_EQ(sent(kBreakSkill).size(), 1u);
+}
+
+TEST_F(LocalPlayer, OnlyAPlayerOutOfFightsIsProtected) {
+    const struct {
+        uint16_t flags;
+        bool pvp, seal, revive;
+    } cases[] = {
+        {0b1110, false, false, false}, {0b0011, true, false, false}, {0b0101, false, true, false},
+        {0b1001, false, false, true},  {0b1111, true, true, true},   {0b0001, false, false, false},
+    };
+    for (const auto& each : cases) {
+        user().setPVPFlag(each.flags);
+        EXPECT_EQ(user().userPVPProtect(), each.pvp) << each.flags;
+        EXPECT_EQ(user().userSealPVPProtect(), each.seal) << each.flags;
+        EXPECT_EQ(user().userReviveProtect(), each.revive) << each.flags;
+    }
+}
+
 TEST_F(LocalPlayer, SkillsShareACooldownThatItemsAndTheBasicAttackDoNotStart) {
     const auto cooldowns = [&] {
         std::vector<float> seconds;
