@@ -25,11 +25,10 @@ namespace {
 /// By pixel format.
 constexpr uint8_t kBudgetedBitsPerPixel[] = {32, 24, 16, 8, 8, 16, 16, 16, 8, 2, 24, 24, 0, 16};
 
-/// The engine decodes every picture to 8 bits a component, so an opaque one is always stored as RGB888: the
-/// RGB565 that would suit a picture of fewer bits never arises.
+/// An opaque picture takes the smallest format that holds its colours.
 PixelFormat storageFormatOf(const engine::Image& image, PixelFormat requested) {
     if (!image.hasAlpha())
-        return PixelFormat::RGB888;
+        return image.getBitsPerComponent() >= 8 ? PixelFormat::RGB888 : PixelFormat::RGB565;
     return requested == PixelFormat::A8 ? PixelFormat::RGBA8888 : requested;
 }
 
