@@ -361,7 +361,8 @@ void QVTexture2D::drawFan(std::span<const engine::Point> vertices, std::span<con
 uint32_t QVTexture2D::bitsPerPixelForFormat() const {
     const std::lock_guard lock(mutex_);
     const auto format = size_t(layout_.format);
-    return (name_ != 0 || pending_) && format < std::size(kBudgetedBitsPerPixel)
+    const bool pendingPixels = pending_ && !pending_->compressed;
+    return (name_ != 0 || pendingPixels) && format < std::size(kBudgetedBitsPerPixel)
                ? kBudgetedBitsPerPixel[format]
                : 0;
 }
