@@ -270,6 +270,8 @@ bool QVTexture2D::beginDataToGL() {
 }
 
 bool QVTexture2D::_initGLData(const Pending& pending) {
+    // Plain texels in a compressed format upload nothing, and such an init fails: a texture that holds no
+    // storage must not pass for a loaded one.
     const auto type = TexelType::of(layout_.format);
     if (!type)
         return false;

@@ -140,6 +140,8 @@ TEST_F(QVTexture2DTest, WhatCannotBeStoredFailsAndHoldsNothing) {
     EXPECT_FALSE(texture.initWithImageFile("res://corrupt.png"));
     EXPECT_FALSE(texture.initWithImage(&picture));
     EXPECT_FALSE(texture.initWithData(picture.getData(), PixelFormat::RGBA8888, 4, 5, {4, 5}));
+    // Plain texels cannot be uploaded as compressed data.
+    EXPECT_FALSE(texture.initWithData(picture.getData(), PixelFormat::ETC1, 4, 4, {4, 4}));
     const auto tooWide = uint32_t(engine::gl::maxTextureSize()) * 2;
     EXPECT_FALSE(texture.initWithData(std::vector<uint8_t>(tooWide), PixelFormat::A8, tooWide, 1, {1, 1}));
     EXPECT_TRUE(texture.initWithImageFileAsync("res://missing.png"));
