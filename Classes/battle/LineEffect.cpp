@@ -5,8 +5,8 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
 #include "engine/sprite/ParticleEmitter.h"
-#include "engine/texture/TextureCache.h"
 #include "quivanelab/core/Random.h"
+#include "quivanelab/tex/UITextureCache.h"
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ float LineEffect::flightSeconds(float distance) {
 
 LineEffect::LineEffect(const UnitId& source)
     : source_(source), emitter_(engine::ParticleEmitter::createSwirl(
-                           engine::TextureCache::sharedTextureCache()->addImage("res://fire.png"))) {
+                           qv::UITextureCache::sharedTextureCache()->addImage("res://fire.png"))) {
     auto& settings = emitter_->settings();
     settings.angle = {kAllRound, 0};
     settings.life = {kFirstLife, kFirstLifeVariance};

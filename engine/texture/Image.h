@@ -38,6 +38,10 @@ public:
     bool isEmpty() const { return pixels_.empty(); }
     bool hasAlpha() const { return alpha_ != Alpha::None; }
     bool isPremultipliedAlpha() const { return alpha_ == Alpha::Premultiplied; }
+    /// The depth of a colour component in the source, 8 unless a decoder found less or more. The pixels
+    /// hold 8 bits a component whatever it is.
+    int getBitsPerComponent() const { return bitsPerComponent_; }
+    void setBitsPerComponent(int bits) { bitsPerComponent_ = bits; }
     std::span<const uint8_t> getData() const { return pixels_; }
     std::span<uint8_t> getData() { return pixels_; }
 
@@ -68,6 +72,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     Alpha alpha_ = Alpha::Straight;
+    int bitsPerComponent_ = 8;
     std::vector<uint8_t> pixels_;
 };
 

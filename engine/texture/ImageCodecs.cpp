@@ -53,6 +53,9 @@ bool readPng(png_structp png, png_infop info, Image& image) {
     if (!allocate(image, png_get_image_width(png, info), height,
                   hasAlpha ? Image::Alpha::Straight : Image::Alpha::None))
         return false;
+    // A palette's entries have 8 bits a component, whatever the depth of the indices.
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE)
+        image.setBitsPerComponent(png_get_bit_depth(png, info));
 
     // No gamma correction: the stored values are what the artist saw.
     png_set_expand(png);

@@ -63,10 +63,9 @@ Graphics2D::Graphics2D() : blend_(int32_t(gl::blend().source), int32_t(gl::blend
 }
 
 Graphics2D* Graphics2D::getGobal() {
-    // The one global context (g_pGobal), kept as a function's static: it is made on the first call, which
-    // is then the only one that needs to test for it, and never destroyed.
-    static auto* const global = new Graphics2D;
-    return global;
+    if (!g_pGobal)
+        g_pGobal = new Graphics2D;
+    return g_pGobal;
 }
 
 // State

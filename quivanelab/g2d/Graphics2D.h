@@ -109,6 +109,9 @@ public:
                           float w, float h, ImageAnchor anchor);
 
 private:
+    /// Made by the first `getGobal()` and never destroyed. GL thread only, as everything here.
+    static inline Graphics2D* g_pGobal = nullptr;
+
     Color color_;
     Color renderColor_;
     Blend blend_;

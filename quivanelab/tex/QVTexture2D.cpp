@@ -25,11 +25,10 @@ namespace {
 /// By pixel format.
 constexpr uint8_t kBudgetedBitsPerPixel[] = {32, 24, 16, 8, 8, 16, 16, 16, 8, 2, 24, 24, 0, 16};
 
-/// The engine decodes every picture to 8 bits a component, so an opaque one is always stored as RGB888: the
-/// RGB565 that would suit a picture of fewer bits never arises.
+/// An opaque picture takes the smallest format that holds its colours.
 PixelFormat storageFormatOf(const engine::Image& image, PixelFormat requested) {
     if (!image.hasAlpha())
-        return PixelFormat::RGB888;
+        return image.getBitsPerComponent() >= 8 ? PixelFormat::RGB888 : PixelFormat::RGB565;
     return requested == PixelFormat::A8 ? PixelFormat::RGBA8888 : requested;
 }
 
@@ -271,6 +270,8 @@ bool QVTexture2D::beginDataToGL() {
 }
 
 bool QVTexture2D::_initGLData(const Pending& pending) {
+    // Plain texels in a compressed format upload nothing, and such an init fails: a texture that holds no
+    // storage must not pass for a loaded one.
     const auto type = TexelType::of(layout_.format);
     if (!type)
         return false;
@@ -362,7 +363,8 @@ void QVTexture2D::drawFan(std::span<const engine::Point> vertices, std::span<con
 uint32_t QVTexture2D::bitsPerPixelForFormat() const {
     const std::lock_guard lock(mutex_);
     const auto format = size_t(layout_.format);
-    return (name_ != 0 || pending_) && format < std::size(kBudgetedBitsPerPixel)
+    const bool pendingPixels = pending_ && !pending_->compressed;
+    return (name_ != 0 || pendingPixels) && format < std::size(kBudgetedBitsPerPixel)
                ? kBudgetedBitsPerPixel[format]
                : 0;
 }

@@ -42,7 +42,8 @@ public:
 
 class QVTexture2D : public Runnable {
 public:
-    /// `pixelFormat` is for pictures with an alpha channel; the others are stored as RGB888.
+    /// `pixelFormat` is for pictures with an alpha channel; the others are stored as RGB888, or as RGB565
+    /// when their source has fewer than 8 bits a component.
     explicit QVTexture2D(engine::PixelFormat pixelFormat = engine::defaultAlphaPixelFormat(),
                          bool antialias = true, uint32_t wrap = engine::TextureParameters::kClampToEdge);
     ~QVTexture2D() override;

@@ -13,6 +13,8 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/ParticleEmitter.h"
+#include "engine/texture/TextureCache.h"
+#include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Combat.h"
 #include "tests/support/game/InGame.h"
@@ -291,9 +293,12 @@ TEST_F(Fight, AProjectileArrivesWhereItsStepPassesOverItsTarget) {
 }
 
 TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
+    // Without a shared texture cache, the beam's picture is asked of the framework's, which installs itself.
+    engine::TextureCache::purgeSharedTextureCache();
     world().addAbsorbSoulEffect(toUnitId(kSlime));
     const LineEffect* beam = findNode<LineEffect>();
     ASSERT_TRUE(beam);
+    EXPECT_TRUE(dynamic_cast<qv::UITextureCache*>(engine::TextureCache::getSharedTextureCache()));
     auto* emitter = dynamic_cast<engine::ParticleEmitter*>(beam->getChildren()[0]);
     ASSERT_TRUE(emitter);
     const engine::Point from = beam->getFromPoint();

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <tuple>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -93,6 +94,27 @@ Bytes pngOf(uint32_t format, const void* pixel, const uint8_t* palette = nullptr
     return bytes;
 }
 
+/// A PNG of one grey pixel in the old interface, which writes depths below 8 bits.
+Bytes greyPngOf(int depth, uint8_t packedPixel) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    Bytes bytes;
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp writer, png_bytep data, size_t size) {
+            auto& out = *static_cast<Bytes*>(png_get_io_ptr(writer));
+            out.insert(out.end(), data, data + size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, 1, 1, depth, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_row(png, &packedPixel);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
 int largestDifference(uint32_t a, uint32_t b) {
     int largest = 0;
     for (int shift = 0; shift < 32; shift += 8)
@@ -141,17 +163,20 @@ TEST(Image, ExpandsEveryKindOfPngToFourBytes) {
     const uint16_t deep[] = {0x1234, 0x5678, 0x9ABC};
     const uint8_t index = 0;
     const uint8_t palette[] = {1, 2, 3, 4};
-    const std::pair<Bytes, uint32_t> cases[] = {
-        {pngOf(PNG_FORMAT_GRAY, grey), 0x404040FF},
-        {pngOf(PNG_FORMAT_GA, grey), 0x40404080},
-        {pngOf(PNG_FORMAT_LINEAR_RGB, deep), 0x12569AFF},
-        {pngOf(PNG_FORMAT_RGBA_COLORMAP, &index, palette), 0x01020304},
+    // The depth of a component is the source's; a palette's entries have 8 bits, however narrow the indices.
+    const std::tuple<Bytes, uint32_t, int> cases[] = {
+        {pngOf(PNG_FORMAT_GRAY, grey), 0x404040FF, 8},
+        {pngOf(PNG_FORMAT_GA, grey), 0x40404080, 8},
+        {pngOf(PNG_FORMAT_LINEAR_RGB, deep), 0x12569AFF, 16},
+        {pngOf(PNG_FORMAT_RGBA_COLORMAP, &index, palette), 0x01020304, 8},
+        {greyPngOf(4, 0xA0), 0xAAAAAAFF, 4},
     };
-    for (const auto& [file, color] : cases) {
+    for (const auto& [file, color, bits] : cases) {
         Image image;
         ASSERT_TRUE(image.initWithImageData(file));
         EXPECT_EQ(image.getColor(0, 0), color);
         EXPECT_EQ(image.hasAlpha(), uint8_t(color) != 0xFF);
+        EXPECT_EQ(image.getBitsPerComponent(), bits) << std::hex << color;
     }
 }
 

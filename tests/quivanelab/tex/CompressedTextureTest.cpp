@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include <random>
+#include <thread>
 
 namespace qv {
 namespace {
@@ -247,6 +248,15 @@ TEST_F(CompressedTextureTest, AtcDataIsStoredInPowersOfTwoAndEachFileUploadsOnce
     EXPECT_TRUE(pvrData->initGLData(name));
     EXPECT_FALSE(pvrData->initGLData(name)) << "the file went with the first upload";
     engine::gl::deleteTexture(name);
+}
+
+TEST_F(CompressedTextureTest, CompressedDataCountsNoMemoryUntilItIsUploaded) {
+    host.writeAsset("blank.ktx", kBlankKtx);
+    std::thread([this] { EXPECT_TRUE(texture.initWithImageFile("res://blank.ktx")); }).join();
+    EXPECT_EQ(texture.getGLName(), 0U);
+    EXPECT_EQ(texture.getMemSize(), 0U);
+    EXPECT_NE(texture.beginRender(), 0U);
+    EXPECT_EQ(texture.getMemSize(), 64U * 32 * 3);
 }
 
 TEST_F(CompressedTextureTest, AKtxPathThatHoldsNoKtxIsDecodedAsAPicture) {

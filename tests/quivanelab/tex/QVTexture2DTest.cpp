@@ -40,19 +40,24 @@ TEST(TexelsTest, APixelIsPackedAtTheTopLeftOfTransparentStorage) {
 TEST_F(QVTexture2DTest, TheStorageFormatFollowsTheRequestAndThePicturesAlpha) {
     const Image withAlpha = quarters(100, 60);
     const Image opaque(100, 60, {withAlpha.getData().begin(), withAlpha.getData().end()}, Image::Alpha::None);
+    Image shallow = opaque;
+    shallow.setBitsPerComponent(4);
     const struct {
         PixelFormat requested;
         const Image& image;
+        PixelFormat stored;
         uint64_t bytesPerTexel;
     } cases[] = {
-        {PixelFormat::RGBA8888, withAlpha, 4},
-        {PixelFormat::A8, withAlpha, 4},
-        {PixelFormat::RGBA4444, withAlpha, 2},
-        {PixelFormat::RGBA4444, opaque, 3},
+        {PixelFormat::RGBA8888, withAlpha, PixelFormat::RGBA8888, 4},
+        {PixelFormat::A8, withAlpha, PixelFormat::RGBA8888, 4},
+        {PixelFormat::RGBA4444, withAlpha, PixelFormat::RGBA4444, 2},
+        {PixelFormat::RGBA4444, opaque, PixelFormat::RGB888, 3},
+        {PixelFormat::RGBA8888, shallow, PixelFormat::RGB565, 2},
     };
     for (const auto& example : cases) {
         QVTexture2D texture(example.requested);
         ASSERT_TRUE(texture.initWithImage(&example.image));
+        EXPECT_EQ(texture.getPixelFormat(), example.stored);
         EXPECT_EQ(texture.getMemSize(), 128 * 64 * example.bytesPerTexel);
         paint([&](Graphics2D&) { texture.drawAtPoint({10, 10}); });
         EXPECT_THAT(quartersAt(10, 10, 100, 60), AreQuarters());
@@ -135,6 +140,8 @@ TEST_F(QVTexture2DTest, WhatCannotBeStoredFailsAndHoldsNothing) {
     EXPECT_FALSE(texture.initWithImageFile("res://corrupt.png"));
     EXPECT_FALSE(texture.initWithImage(&picture));
     EXPECT_FALSE(texture.initWithData(picture.getData(), PixelFormat::RGBA8888, 4, 5, {4, 5}));
+    // Plain texels cannot be uploaded as compressed data.
+    EXPECT_FALSE(texture.initWithData(picture.getData(), PixelFormat::ETC1, 4, 4, {4, 4}));
     const auto tooWide = uint32_t(engine::gl::maxTextureSize()) * 2;
     EXPECT_FALSE(texture.initWithData(std::vector<uint8_t>(tooWide), PixelFormat::A8, tooWide, 1, {1, 1}));
     EXPECT_TRUE(texture.initWithImageFileAsync("res://missing.png"));
