@@ -96,6 +96,8 @@ void CCellMapDynamic::updateOutBounds(uint32_t margin) {
 }
 
 void CCellMapDynamic::render(Graphics2D& g) {
+    if (!getMeta()->getTiles())
+        return;
     drawnCells_ = renderCells(g, {getCamera().x, getCamera().y});
 }
 

@@ -28,7 +28,7 @@ public:
 
     virtual void render(Graphics2D& g);
     void draw() override;
-    /// The cells of the last frame.
+    /// The cells of the last frame that had a tile set to draw from.
     int getAllNodesCount() override { return drawnCells_; }
 
 private:

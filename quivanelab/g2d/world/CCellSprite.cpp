@@ -65,7 +65,7 @@ void CCellSprite::draw() {
     g.pushBlend();
     g.setBlend(blend_);
     const float outerAlpha = g.setAlpha(alpha_);
-    g.scale(drawScale_, drawScale_);
+    g.scale(scale_, scale_);
     render(g);
     g.setAlpha(outerAlpha);
     g.popBlend();

@@ -22,8 +22,8 @@ public:
     void setAlpha(float alpha) { alpha_ = alpha; }
     float getAlpha() const { return alpha_; }
     /// Applied to the frame and to the children, on top of the node's own scale.
-    void setDrawScale(float scale) { drawScale_ = scale; }
-    float getDrawScale() const { return drawScale_; }
+    void setDrawScale(float scale) { scale_ = scale; }
+    float getDrawScale() const { return scale_; }
 
     int getCurrentFrame() const override { return currentFrame_; }
     int getCurrentAnimate() const override { return currentAnimate_; }
@@ -45,12 +45,13 @@ public:
     int frameCount() const { return meta_->getFrameCount(currentAnimate_); }
 
 private:
-    // The node's meta, currentAnimate and currentFrame, with the house's trailing underscore.
+    // The node's meta, currentAnimate, currentFrame, blend, scale and alpha, with the house's trailing
+    // underscore.
     engine::Ref<CSpriteMeta> meta_;
     int currentAnimate_ = 0;
     int currentFrame_ = 0;
     Blend blend_ = BLEND_ALPHA;
-    float drawScale_ = 1;
+    float scale_ = 1;
     float alpha_ = 1;
 };
 

@@ -99,6 +99,21 @@ TEST_F(WorldNodes, ASpriteDrawsItsFirstPartOnTopAndMultipliesTheAlphas) {
     Graphics2D::getGobal()->setAlpha(1);
 }
 
+TEST_F(WorldNodes, ASpritesDrawScaleEnlargesItsFrameAndItsChildren) {
+    CCellSprite* sprite = show(engine::create<CCellSprite>(blink));
+    sprite->setPosition(100, 100);
+    sprite->setDrawScale(2);
+    CCellSprite* child = engine::create<CCellSprite>(blink);
+    child->setPosition(50, 0);
+    sprite->addChild(child);
+    runFrame();
+    // Red 16 wide at 0 over green at 8, both doubled; the child lies at 2 x 50 and is doubled too.
+    EXPECT_THAT(at(128, 124), IsColor(kRed));
+    EXPECT_THAT(at(140, 124), IsColor(kGreen));
+    EXPECT_THAT(at(228, 124), IsColor(kRed));
+    EXPECT_THAT(at(244, 124), IsColor(kGreen));
+}
+
 TEST_F(WorldNodes, InComplexModeAPartTurnsAndScalesAboutItsMiddle) {
     CAnimates parts(1, tiles);
     parts.setPart(0, 100, 100, 4, kTransNone, 1, 180, 2, 2);
@@ -199,6 +214,10 @@ TEST_F(WorldNodes, TheCameraStaysInsideTheMapAndOnlyItsCellsAreDrawn) {
     EXPECT_EQ(map->getAllNodesCount(), 2 * 11 * 11);
     EXPECT_THAT(quartersAt(48, 48, 48, 24),
                 testing::ElementsAre(IsColor(kGreen), IsColor(kRed), IsColor(kWhite), IsColor(kBlue)));
+    // A map that has lost its tile set draws nothing and keeps the count of the last frame that drew.
+    meta->forgetTiles();
+    runFrame();
+    EXPECT_EQ(map->getAllNodesCount(), 2 * 11 * 11);
 
     map->setCameraSize(9000, 300);
     EXPECT_EQ(map->getCamera().width, 4800);
