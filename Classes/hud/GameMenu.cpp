@@ -87,6 +87,9 @@ GameMenu* GameMenu::current() {
 }
 
 GameMenu::GameMenu() : screens_(std::make_unique<MenuManage>(this)) {
+    scheduleUpdate();
+    effects_ = EffectCartoon::node();
+    addChild(effects_, kEffectZ);
     ui::UEEditDecode::getInstance()->addGlobalListener(this);
 }
 
@@ -94,15 +97,13 @@ GameMenu::~GameMenu() {
     ui::UEEditDecode::getInstance()->removeGlobalListener(this);
     screens_.reset();
     PopUpNode::release();
+    closeRunSchedule();
 }
 
 bool GameMenu::init() {
     if (!Layer::init())
         return false;
     setScaleY(-1);
-    scheduleUpdate();
-    effects_ = EffectCartoon::node();
-    addChild(effects_, kEffectZ);
 
     mainUI_ = MainUI::node();
     // Only a layer that cannot be a layer fails: a HUD that lacks parts goes in with those it has.

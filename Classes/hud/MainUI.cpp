@@ -54,6 +54,10 @@ MainUI::MainUI() {
     schedule(&MainUI::updateLegionUnderCityTime, 1);
 }
 
+MainUI::~MainUI() {
+    unschedule(&MainUI::updateLegionUnderCityTime);
+}
+
 bool MainUI::init() {
     GameWorld* world = GameWorld::current();
     if (!world)

@@ -43,6 +43,7 @@ public:
     static MainUI* getInstance();
 
     MainUI();
+    ~MainUI() override;
 
     /// False without a world.
     bool init() override;

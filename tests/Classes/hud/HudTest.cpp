@@ -288,6 +288,35 @@ TEST_F(Hud, AChannelsBarRunsDownAndGoesWhenItEnds) {
     EXPECT_TRUE(runUntil([&] { return bars().empty(); }, 5));
 }
 
+// A wind-up's bar is filled to the end only when the wind-up ran out; a cut one breaks where it stood. While
+// a channel runs, a wind-up gets no bar of its own.
+TEST_F(Hud, ACastsBarIsFilledOnlyWhenTheCastRanToItsEnd) {
+    const auto bars = [] { return childrenOf<ChargeUI>(*hud().getTouchHeroIcon()); };
+    SkillDisplay windUp;
+    windUp.chargeTime = 10;
+    windUp.fireMode = SkillDisplay::kCastPose;
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut);
+        user().doSkill(windUp, 1, nullptr);
+        runFor(0.5);
+        ASSERT_EQ(bars().size(), 1u);
+        ChargeUI& bar = *bars()[0];
+        EXPECT_NEAR(bar.getPercentage(), 38, 5);
+        if (cut)
+            user().cancelSkill();
+        runFor(cut ? 0.05 : 1);
+        EXPECT_TRUE(bar.isFinishing());
+        EXPECT_EQ(bar.getPercentage() == 100, !cut);
+        ASSERT_TRUE(runUntil([&] { return bars().empty(); }, 3));
+    }
+
+    user().doSkill(windUp, 1, nullptr);
+    user().resetChannelTime(2);
+    runFor(0.5);
+    EXPECT_TRUE(bars().empty());
+    user().cancelSkill();
+}
+
 // The hero stands off the whole points, so that the gauge's place is seen to be cut to them.
 TEST_F(Hud, ASoulCatchesGaugeStandsOverTheHeroAndTheBarsWhereTheyAreSent) {
     user().setPosition(user().getPosition() + Point(0.75f, 0.75f));
