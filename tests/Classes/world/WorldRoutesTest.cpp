@@ -224,7 +224,7 @@ TEST_F(WorldRoutes, TheScoresOfARunWaitBeforeTheirScreenAndTheNewestWins) {
     EXPECT_FALSE(world().notes().dungeonResult);
 }
 
-TEST_F(WorldRoutes, ADungeonAndATowerScoreCountOnOneTimerAndComeOutTogether) {
+TEST_F(WorldRoutes, ADungeonAndATowerScoreCountOnOneTimerAndComeOutOneAfterTheOther) {
     userData().mapKind = MapKind::Dungeon;
     Packet dungeon = Packet(0x4317).u8(0).u32(1).u32(2).u32(5).u32(0);
     Packet tower = Packet(0x4338).u8(0).u32(1).u32(2).u32(3).u32(4);
@@ -240,7 +240,11 @@ TEST_F(WorldRoutes, ADungeonAndATowerScoreCountOnOneTimerAndComeOutTogether) {
     EXPECT_TRUE(notes.dungeonResult && notes.towerResult);
     runFor(1);
     EXPECT_FALSE(notes.dungeonResult);
-    EXPECT_FALSE(notes.towerResult) << "opening the first leaves the timer where it stands";
+    EXPECT_TRUE(notes.towerResult) << "opening the first starts the timer again";
+    runFor(3);
+    EXPECT_TRUE(notes.towerResult);
+    runFor(1.5);
+    EXPECT_FALSE(notes.towerResult);
 }
 
 TEST_F(WorldRoutes, ABossShoutsOnTheBottomLineAndItsSoundIsMadeReady) {
