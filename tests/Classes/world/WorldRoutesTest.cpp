@@ -75,6 +75,24 @@ TEST_F(WorldRoutes, MoneyAndLevelReachTheRole) {
     EXPECT_TRUE(showsText("Experience gained: 10"));
 }
 
+TEST_F(WorldRoutes, AProfessionChangeASoulGainAndASoulRefusalReachTheirPlaces) {
+    const sample::Id brenna = sample::makeId(sample::kPlayerUnit, 2001);
+    Player* other = unit<Player>(brenna);
+    ASSERT_TRUE(other);
+    push(Packet(0x3514).u32(2001).u8(3).string(""));
+    EXPECT_EQ(other->getPro(), 3);
+    EXPECT_EQ(world().getPlayerModeByRoleId(2001)->profession, 3) << "the record, which builds her again";
+    push(sample::leaveOf(brenna));
+    push(Packet(0x3514).u32(2001).u8(4).string(""));
+    EXPECT_EQ(world().getPlayerModeByRoleId(2001)->profession, 4) << "also while she is out of view";
+
+    push(Packet(0x351D).u32(40));
+    runFrames(1);
+    EXPECT_TRUE(showsText("Soul gained: 40"));
+    push(Packet(0x3358, 1).string("The soul slips away."));
+    EXPECT_EQ(warningLine(), "The soul slips away.");
+}
+
 TEST_F(WorldRoutes, EachCurrencyTellsItsChangeUnlessItBringsItsOwnLineOrDoesNotChange) {
     push(Packet(0x350C).u8(4).u32(0).u32(500).string("").u8(0));
     EXPECT_EQ(userData().getMoney(), 500);
