@@ -142,7 +142,8 @@ void GameWorld::move(float seconds) {
 }
 
 void GameWorld::showDueResults(float seconds) {
-    // The two kinds share the timer, and each that waits counts the frame on it.
+    // The two kinds share the timer, and each that waits counts the frame on it. Opening one starts the wait
+    // of the other again.
     const auto showWhenDue = [&](engine::Ref<UnderCityScoreResponse>& result, UnderCityResult::eFBTpye kind) {
         if (!result)
             return;
@@ -151,6 +152,7 @@ void GameWorld::showDueResults(float seconds) {
             return;
         openScreen(UnderCityResult::node(result, kind));
         result.reset();
+        notes_->resultTimer = 0;
     };
     showWhenDue(notes_->dungeonResult, UnderCityResult::kDungeon);
     showWhenDue(notes_->towerResult, UnderCityResult::kTower);

@@ -318,7 +318,9 @@ void GameWorld::ShowKillPopup(uint32_t icon, int32_t mountLevel, int32_t ballLev
 bool GameWorld::isNeedDownloadRes(int packageId, bool ask) {
     if (UserData::isResourceExist(packageId))
         return false;
-    MainController::userData->addDownloadRes(packageId);
+    // The download fetches this package alone.
+    const int missing[] = {packageId};
+    MainController::userData->addDownloadResources(missing);
     if (ask)
         offerDownload(text(kDownloadMissingPackage));
     return true;

@@ -383,6 +383,22 @@ TEST_F(PlayerMenuInTown, ATouchedPlayerIsOfferedHisMenuAndJoinsTheParty) {
     EXPECT_FALSE(openMenu());
 }
 
+TEST_F(PlayerMenuInTown, APlayerOfAnotherNationIsOfferedOnlyWhatAStrangerMayBeAndADuelWhereDuelsAre) {
+    userData().tipsType = 3;
+    const sample::OtherPlayer stranger{.roleId = 2301, .name = "Sable", .nation = 2, .body{.tile{31, 22}}};
+    server.push(sample::infoOf(stranger));
+    server.push(sample::equipmentOf(stranger));
+    push(sample::spawnOf(stranger));
+    tapUnit(stranger.id());
+    ASSERT_TRUE(waitFor("tm"));
+    ASSERT_TRUE(tap("tm"));
+    ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
+    using enum FunctionMenu::Entry;
+    EXPECT_THAT(idsOf(*openMenu()),
+                ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kAddEnemy, kBlacklist, kDuel));
+    EXPECT_EQ(openMenu()->getName(), "Sable");
+}
+
 TEST_F(PlayerMenuInTown, TheDungeonButtonsMenuLeadsToTheTeamList) {
     MainUI::getInstance()->goUnderCityMenu();
     ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));

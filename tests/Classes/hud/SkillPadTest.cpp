@@ -7,6 +7,7 @@
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
+#include "Classes/net/messages/shortcut.h"
 #include "Classes/net/messages/world.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/player/User.h"
@@ -14,6 +15,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -133,6 +135,37 @@ TEST_F(SkillPad, TheActionButtonMarksTheTargetsKind) {
         EXPECT_EQ((*image->getChildren().begin())->getPosition(), image->getPosition());
     }
     EXPECT_FALSE(test::standsUpright(*markSprite())) << "the marks are drawn for the button's turn";
+}
+
+// What a press cannot use is refused with a line that says why, and nothing goes to the server.
+TEST_F(SkillPad, APressThatCannotBeUsedSaysWhy) {
+    const auto press = [&](int slot) {
+        const Point centre = test::viewRect(button(slot)).centre();
+        touch(TouchPhase::Began, centre);
+        touch(TouchPhase::Ended, centre);
+        runFrames(2);
+    };
+    user().changeFast(skillWithUses(0), kEmptySlot);
+    press(kEmptySlot);
+    EXPECT_EQ(warningLine(), "That skill has no uses left.");
+
+    sample::Packet set(msg::ShortcutSet);
+    push(sample::writeShortcut(set.u8(1).u8(kEmptySlot),
+                               sample::ItemShortcut{.templateId = 41, .icon = 42, .count = 2}));
+    ASSERT_TRUE(user().getFast(kEmptySlot)->isItemFast());
+    push(sample::Packet(msg::ShortcutCooldown).u8(kEmptySlot).u8(0).u32(100));
+    press(kEmptySlot);
+    EXPECT_EQ(warningLine(), "That item is not ready yet.");
+
+    push(sample::Packet(msg::ShortcutCooldown).u8(kEmptySlot).u8(1).u32(0));
+    user().setARL(User::kNoControl);
+    press(kEmptySlot);
+    EXPECT_EQ(warningLine(), "You are not in control of yourself.");
+    press(kSelfSkillSlot);
+    EXPECT_EQ(warningLine(), "You are not in control of yourself.");
+    waitForReplies();
+    EXPECT_FALSE(server.received(msg::UseItemFast));
+    EXPECT_FALSE(server.received(msg::UserAttack));
 }
 
 TEST_F(SkillPad, TheGamePadPressesTheButtons) {

@@ -57,6 +57,30 @@ TEST_F(WorldPopUps, EachButtonSendsItsAnswer) {
     }
 }
 
+TEST_F(WorldPopUps, ACountdownThatRunsOutRefusesOnlyForTheEventsThatAskIt) {
+    world().notes().proposalKind = 2;
+    const struct {
+        PopUpEvent event;
+        uint16_t type;
+        const char* body;
+    } refusals[] = {
+        {PopUpEvent::PvpMatch, 0x5C24, "00"},
+        {PopUpEvent::Proposal, 0x7207, "00 02"},
+        {PopUpEvent::Divorce, 0x7202, "00"},
+        {PopUpEvent::SnowBattle, 0x7003, "00"},
+    };
+    for (const auto& refusal : refusals) {
+        world().timeOver(refusal.event);
+        EXPECT_EQ(server.next(refusal.type).body, fromHex(refusal.body)) << int(refusal.event);
+    }
+    for (const PopUpEvent other :
+         {PopUpEvent::TeamInvitation, PopUpEvent::FriendCall, PopUpEvent::JoinInvitation})
+        world().timeOver(other);
+    EXPECT_FALSE(wasSent(0xD018));
+    EXPECT_FALSE(wasSent(0x4315));
+    EXPECT_FALSE(wasSent(0x5C03));
+}
+
 TEST_F(WorldPopUps, AnAnswerThatIsTooLateOrHasLostItsRequestSendsNothing) {
     world().timeOver(PopUpEvent::DungeonStart);
     press("enterui", 4);
@@ -101,12 +125,17 @@ TEST_F(WorldPopUps, AQuestionInTimeTakesItsVoteThoughAnEarlierOneRanOutBesideIt)
     EXPECT_THAT(warningLine(), Not(HasSubstr("already over")));
 }
 
-TEST_F(WorldPopUps, OnlyAMissingPackageIsOfferedForDownload) {
+TEST_F(WorldPopUps, OnlyAMissingPackageIsOfferedForDownloadAndAloneIsFetched) {
+    userData().downloadList = {"050"};
     push(Packet(0x9013).u32(30));
     EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(userData().downloadList, std::vector<std::string>{"050"})
+        << "a package that is there lists nothing";
     push(Packet(0x9013).u32(77));
     EXPECT_THAT(confirmText(), HasSubstr("Download"));
-    EXPECT_EQ(userData().downloadList.size(), 1u);
+    EXPECT_EQ(userData().downloadList, std::vector<std::string>{"077"});
+    push(Packet(0x9013).u32(77));
+    EXPECT_EQ(userData().downloadList, std::vector<std::string>{"077"}) << "asked again, it is listed once";
     confirm();
     EXPECT_NE(MainController::gameState, GAMESTATE::Game);
 }

@@ -77,6 +77,24 @@ TEST_F(WorldRoutes, MoneyAndLevelReachTheRole) {
     EXPECT_TRUE(showsText("Experience gained: 10"));
 }
 
+TEST_F(WorldRoutes, AProfessionChangeASoulGainAndASoulRefusalReachTheirPlaces) {
+    const sample::Id brenna = sample::makeId(sample::kPlayerUnit, 2001);
+    Player* other = unit<Player>(brenna);
+    ASSERT_TRUE(other);
+    push(Packet(0x3514).u32(2001).u8(3).string(""));
+    EXPECT_EQ(other->getPro(), 3);
+    EXPECT_EQ(world().getPlayerModeByRoleId(2001)->profession, 3) << "the record, which builds her again";
+    push(sample::leaveOf(brenna));
+    push(Packet(0x3514).u32(2001).u8(4).string(""));
+    EXPECT_EQ(world().getPlayerModeByRoleId(2001)->profession, 4) << "also while she is out of view";
+
+    push(Packet(0x351D).u32(40));
+    runFrames(1);
+    EXPECT_TRUE(showsText("Soul gained: 40"));
+    push(Packet(0x3358, 1).string("The soul slips away."));
+    EXPECT_EQ(warningLine(), "The soul slips away.");
+}
+
 TEST_F(WorldRoutes, EachCurrencyTellsItsChangeUnlessItBringsItsOwnLineOrDoesNotChange) {
     push(Packet(0x350C).u8(4).u32(0).u32(500).string("").u8(0));
     EXPECT_EQ(userData().getMoney(), 500);
@@ -320,7 +338,7 @@ TEST_F(WorldRoutes, TheScoresOfARunWaitBeforeTheirScreenAndTheNewestWins) {
     EXPECT_FALSE(world().notes().dungeonResult);
 }
 
-TEST_F(WorldRoutes, ADungeonAndATowerScoreCountOnOneTimerAndComeOutTogether) {
+TEST_F(WorldRoutes, ADungeonAndATowerScoreCountOnOneTimerAndComeOutOneAfterTheOther) {
     userData().mapKind = MapKind::Dungeon;
     Packet dungeon = Packet(0x4317).u8(0).u32(1).u32(2).u32(5).u32(0);
     Packet tower = Packet(0x4338).u8(0).u32(1).u32(2).u32(3).u32(4);
@@ -336,7 +354,11 @@ TEST_F(WorldRoutes, ADungeonAndATowerScoreCountOnOneTimerAndComeOutTogether) {
     EXPECT_TRUE(notes.dungeonResult && notes.towerResult);
     runFor(1);
     EXPECT_FALSE(notes.dungeonResult);
-    EXPECT_FALSE(notes.towerResult) << "opening the first leaves the timer where it stands";
+    EXPECT_TRUE(notes.towerResult) << "opening the first starts the timer again";
+    runFor(3);
+    EXPECT_TRUE(notes.towerResult);
+    runFor(1.5);
+    EXPECT_FALSE(notes.towerResult);
 }
 
 TEST_F(WorldRoutes, ABossShoutsOnTheBottomLineAndItsSoundIsMadeReady) {

@@ -10,6 +10,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/Aura.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -405,6 +406,18 @@ TEST_F(WorldUnits, ACoupleWearsItsAuraWithin200Pixels) {
     saveScreenshot("world-couple");
     push(sample::leaveOf(makeId(sample::kPlayerUnit, 2)));
     EXPECT_FALSE(wife->getStateFromUID(aura));
+}
+
+// Once in sixty frames the world looks at the budget: a small one has the pictures of closed screens let go.
+TEST_F(WorldUnits, TheBudgetDecidesOnceInSixtyFramesWhetherClosedScreensKeepTheirPictures) {
+    constexpr int64_t kMiB = int64_t{1} << 20;
+    const ui::UEEditDecode& layouts = *ui::UEEditDecode::getInstance();
+    for (const auto& [deviceMiB, released] : {std::pair{512, true}, std::pair{4096, false}}) {
+        host.setDeviceMemory(deviceMiB * kMiB);
+        PublicConst::getInstance()->caculateTotalMemory(false);
+        runFrames(60);
+        EXPECT_EQ(layouts.getIsAutoReleaseRes(), released) << deviceMiB;
+    }
 }
 
 TEST_F(WorldUnits, TheMemoryGuardLimitsStepByStepAndLiftsOnlyWithPlentyFree) {

@@ -88,8 +88,8 @@ TEST_F(DungeonEnd, OnTheDungeonMapTheTowerScoreWaitsAndKeepsTheThirdBonusAsLaidO
     saveScreenshot("tower_result");
 }
 
-// Both kinds wait on one timer, which each counts the frame on: together they come out at once, in half the
-// time, and a second tower score takes the place of the first.
+// Both kinds wait on one timer, which each counts the frame on: the first comes out in half the time, and its
+// opening starts the other's wait again. A second tower score takes the place of the first.
 TEST_F(DungeonEnd, TwoScoresWaitingShareTheTimerAndALaterTowerScoreReplacesTheEarlier) {
     userData().mapKind = MapKind::Dungeon;
     push(score(0x4317, 5, 0));
@@ -99,10 +99,14 @@ TEST_F(DungeonEnd, TwoScoresWaitingShareTheTimerAndALaterTowerScoreReplacesTheEa
     runFor(1.5);
     EXPECT_TRUE(findAll<UnderCityResult>().empty());
     runFor(1);
-    const std::vector<UnderCityResult*> shown = findAll<UnderCityResult>();
-    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(findAll<UnderCityResult>().size(), 1u);
     EXPECT_FALSE(world().notes().dungeonResult);
+    ASSERT_TRUE(world().notes().towerResult);
+    runFor(3);
+    EXPECT_TRUE(world().notes().towerResult) << "the tower's score waits its own four seconds";
+    runFor(1);
     EXPECT_FALSE(world().notes().towerResult);
+    EXPECT_EQ(findAll<UnderCityResult>().size(), 2u);
 }
 
 TEST(DungeonGrades, EachGradeHasItsPictureAndOthersNone) {
