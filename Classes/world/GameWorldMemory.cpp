@@ -5,7 +5,6 @@
 #include "Classes/unit/Pet.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/world/GameWorld.h"
-#include "engine/platform/Heap.h"
 #include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -64,10 +63,6 @@ void GameWorld::checkMemoryBudget() {
     PublicConst* build = PublicConst::getInstance();
     // With a budget above the small one, the pictures of closed screens stay cached.
     const bool mustRelease = build->getTotalMemory() <= PublicConst::kSmallBudget;
-    // What the game has freed counts against it until the allocator gives it back: a small device, or one
-    // that is running short, has it given back before it measures.
-    if (mustRelease || build->getFreeMemory() <= kShort)
-        engine::releaseFreedHeap();
     build->freshTotalMemory();
     ui::UEEditDecode* layouts = ui::UEEditDecode::getInstance();
     if (mustRelease && !layouts->getIsAutoReleaseRes())
