@@ -147,7 +147,11 @@ TEST_F(GuideTargets, TheHudTargetsAreItsWidgets) {
         EXPECT_TRUE(guide->isTouchUpCheck());
         EXPECT_EQ(guide->getLastCreateAction().params[0], guide->getCurTagString());
     }
-    // The soul button's hole is raised by its height, as the joystick's is by its plate's.
+    // The soul button's hole is raised by its height, as the joystick's is by its plate's. A hole spends its
+    // offset as it is cut; a pointer without a hole keeps it until the step ends.
+    EXPECT_EQ(guide->getHoleOffset(), engine::Point());
+    guide->actionWithDestroy(false, false);
+    ASSERT_TRUE(create("create:soulskill,,text=go|noTouch"));
     EXPECT_EQ(guide->getHoleOffset(), engine::Point(0, hud().getSoulButton()->getContentSize().height));
 
     // The pad's OK button has its hole where it lies in its parent; the other widgets at their own origin.
