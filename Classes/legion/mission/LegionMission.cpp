@@ -59,6 +59,8 @@ RowText rowText(const TaskListNotifyMission& mission) {
     const auto state = uint8_t(mission.state);
     const int level = mission.bracketValue;
     if (mission.missionType == kGuildMission) {
+        // Against the whole level: cut to a byte, a player past level 255 would be told that low missions
+        // are above him.
         const bool tooHigh = state == 0 && level > playerLevel();
         return {qv::stringFormat("{0%s}[{1%d}]{2%s}{3%s}", text(kGuildKind), level, mission.name,
                                  tooHigh ? text(kLevelTooLow) : stateText(state)),

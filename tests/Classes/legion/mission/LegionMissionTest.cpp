@@ -424,6 +424,7 @@ TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {
     page->reqMissList();
     waitForReplies();
     EXPECT_EQ(warningLine(), "The mission board is closed.");
+    EXPECT_EQ(warningColour(), rgb::kRed);
     EXPECT_EQ(page->rowCount(), 0u);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -531,6 +532,12 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
     ASSERT_TRUE(rate);
     EXPECT_NEAR(viewRect(*rate).centre().y, canvas->rect.centre().y, 1);
     EXPECT_NEAR(viewRect(*rate).size.width, canvas->rect.size.width, 1);
+    // The diamond's icon, one equals, the gold's icon and the rate.
+    const qv::AttributedString& runs = rate->getLayer()->getText();
+    const std::string shown = runs.toString();
+    ASSERT_TRUE(shown.starts_with(".1 =") && shown.ends_with(".333")) << shown;
+    EXPECT_EQ(runs.attributeAt(0).img, "txtimg/zsb.png");
+    EXPECT_EQ(runs.attributeAt(shown.size() - 4).img, "txtimg/jb.png");
     EXPECT_EQ(stale->getParent(), nullptr);
     EXPECT_EQ(canvas->node->getChildrenCount(), 1);
     saveScreenshot("coin_exchange_publish");
