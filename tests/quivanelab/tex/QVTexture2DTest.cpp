@@ -310,6 +310,13 @@ TEST_F(QVTexture2DTest, TheSharedCacheIsTheEnginesOwnOnceItHasOne) {
     EXPECT_EQ(UITextureCache::sharedTextureCache(), cache);
     EXPECT_EQ(cache->spriteByName("res://missing.png"), nullptr);
     EXPECT_EQ(cache->spriteByName("res://missing.png", {0, 0, 2, 2}), nullptr);
+
+    // A sprite of a rectangle shows that rectangle only.
+    host.writeAsset("sheet.png", quarters(8, 6).encodePng());
+    const engine::Sprite* part = cache->spriteByName("res://sheet.png", {4, 2, 3, 2});
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->getTextureRect(), engine::Rect(4, 2, 3, 2));
+    EXPECT_EQ(part->getContentSize(), engine::Size(3, 2));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Classes/avatar/other/OtherPlayerInfo.h"
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
@@ -14,6 +15,7 @@
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/unit/player/Equipment.h"
 #include "Classes/unit/player/Player.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -283,6 +285,33 @@ TEST_F(OtherPlayerView, TwoViewsWaitingAtOnceEachTakeTheGuildOfTheirOwnPlayer) {
                   shown->response()->roleId == kBrenna ? "Dawn Watch" : "Iron Wolves")
             << layout.textOf("mingzi");
     }
+}
+
+TEST_F(OtherPlayerView, AnEmptyGuildNameLeavesTheLayoutsWordsAndEmptySlotsNameTheirParts) {
+    server.replyTo(0xD066, Packet(0xD067).string(""));
+    ASSERT_NE(view(kBrenna), nullptr);
+    EXPECT_EQ(textOf("joblv1"), "None");
+
+    // The model stands at the canvas's middle, lowered by 50.
+    engine::Node* canvas = findNamed("roleshow");
+    ASSERT_NE(model(), nullptr);
+    EXPECT_EQ(model()->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(model()->getPosition(),
+              engine::Point(canvas->getContentSize().width / 2, canvas->getContentSize().height / 2 + 50));
+
+    // The first canvas holds fashion slot 13 on the fashion tab: empty, it names that part.
+    tap("uitabview1");
+    const engine::LabelTTF* caption = nullptr;
+    for (engine::Node* child : findNamed("itemshow1")->getChildren()) {
+        if (auto* empty = dynamic_cast<ItemShow*>(child)) {
+            for (engine::Node* part : empty->getChildren())
+                caption = caption ? caption : dynamic_cast<engine::LabelTTF*>(part);
+        }
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), PublicConst::getInstance()->equipSlotNames[13]);
+    EXPECT_FALSE(caption->getString().empty());
+    EXPECT_EQ(caption->getColor(), engine::Color3::fromRgb(0x2e345d));
 }
 
 TEST_F(OtherPlayerView, AnItemsPopUpOpensBesideTheSlotPanelOfTheMainRoot) {

@@ -408,19 +408,34 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     ASSERT_TRUE(list);
     std::vector<std::string> bonuses;
     std::vector<qv::Color> colours;
+    std::vector<float> lefts;
+    std::vector<const engine::Node*> separators;
+    float bottom = 0;
     for (engine::Node* child : list->getComponents()) {
         if (auto* line = dynamic_cast<TextShow*>(child)) {
             bonuses.push_back(line->displayedText());
             colours.push_back(line->getLayer()->getText().attributeAt(0).color);
+            lefts.push_back(line->getPositionX());
+            bottom = std::max(bottom, line->getBoundingBox().maxY());
+        } else {
+            separators.push_back(child);
         }
     }
     EXPECT_THAT(bonuses, ElementsAre("Storm regalia(1/4)\n", "Set effects\n", "1 pieces: Agility +20",
                                      "2 pieces: Health +200", "4 pieces: Every hit heals a little"));
-    // The bonus in force is bright, the others grey.
+    // The title is gold and the heading white; the bonus in force is bright, the others grey.
     ASSERT_EQ(colours.size(), 5u);
-    EXPECT_THAT(
-        std::vector(colours.begin() + 2, colours.end()),
-        ElementsAre(UtilExt::getColor(0x63FF02), UtilExt::getColor(0x8D8B89), UtilExt::getColor(0x8D8B89)));
+    EXPECT_THAT(colours, ElementsAre(UtilExt::getColor(0xE8B01A), UtilExt::getColor(0xFFFFFF),
+                                     UtilExt::getColor(0x63FF02), UtilExt::getColor(0x8D8B89),
+                                     UtilExt::getColor(0x8D8B89)));
+    EXPECT_THAT(lefts, ElementsAre(15, 15, 32, 32, 32)) << "the bonuses stand indented";
+    // One separator between the title and the heading, across the list's middle.
+    ASSERT_EQ(separators.size(), 1u);
+    EXPECT_EQ(separators[0]->getContentSize(), engine::Size(15, 4));
+    EXPECT_FLOAT_EQ(separators[0]->getPositionX(), list->getContentSize().width / 2);
+    // A short set: the list ends a gap below its last line, well inside the panel.
+    EXPECT_FLOAT_EQ(list->getContentSize().height, bottom + 7);
+    EXPECT_LT(list->getContentSize().height, 290 - 2 * 16);
     // The layout puts the panel a little low: the pop-up centres it on the screen's height.
     const std::optional<Widget> panel = find("tz");
     ASSERT_TRUE(panel);
