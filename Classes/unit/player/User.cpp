@@ -222,6 +222,7 @@ void User::countGathering(float seconds) {
     // Exactly 0, or ending the follow would tell the server that the gathering was broken off.
     gatherLeft_ = gatherTotal_ = 0;
     gatherDone = true;
+    cancelFollow();
     removeAim();
     setShowOnHook(isAutoFighting());
 }

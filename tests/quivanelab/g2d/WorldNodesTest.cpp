@@ -57,6 +57,21 @@ TEST_F(WorldNodes, ASpriteKnowsItsBoundsAndShapes) {
     EXPECT_EQ(blink->getFrameCDCount(0, 0, 4), -1);
 }
 
+TEST_F(WorldNodes, TheDebugViewOutlinesAFramesShapesByKindAndCrossesTheOrigin) {
+    paint([&](Graphics2D& g) {
+        g.translate(100.5f, 100.5f);
+        blink->renderDebug(g, 0, 0);
+        // A frame that does not exist draws nothing.
+        g.translate(100, 0);
+        blink->renderDebug(g, 0, 9);
+    });
+    EXPECT_THAT(at(106, 100), IsColor(kWhite));
+    EXPECT_THAT(at(100, 94), IsColor(kWhite));
+    // The frame's map, defence and extra shapes are one: the extra kind, outlined last, shows white.
+    EXPECT_THAT(at(112, 120), IsColor(kWhite));
+    EXPECT_THAT(at(206, 100), IsColor(kBlack));
+}
+
 TEST_F(WorldNodes, ASpriteStepsThroughItsFrames) {
     const struct {
         int from;
