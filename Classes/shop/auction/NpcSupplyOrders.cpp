@@ -95,6 +95,7 @@ void NpcSupply::refreshMyPublishList() {
                           row.setText("e1", order.item->name, qualityColor(order.item->quality));
                       }
                       row.setText("f1", remainingTimeText(order.remainingTime));
+                      // Unsigned, as on the board: a price past 2147483647 is no debt.
                       row.setNumber("g1", order.quantity);
                       row.setNumber("j1", order.unitPrice);
                   });

@@ -198,6 +198,12 @@ TEST_F(SupplyBoard, AnOrdersPriceShowsInFull) {
     board->detailButtonClick("refreshSupply", 0);
     waitForReplies();
     EXPECT_TRUE(showsText("3000000000"));
+
+    // So in the player's own orders.
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 1, {"Ruby"}, 4'000'000'000u));
+    openOwnOrders();
+    EXPECT_TRUE(showsText("Ruby"));
+    EXPECT_TRUE(showsText("4000000000"));
 }
 
 TEST_F(SupplyBoard, ItsListsTakeTouchesWithoutASideBarOrElasticEdgesOverALayoutWhosePanesTakeNone) {
