@@ -119,14 +119,22 @@ void MysteryShop::update(float) {
 
 void MysteryShop::drawGoods() {
     // The layout may have more places than there are goods; those are hidden, or a shorter set would still
-    // show the goods of the set before, with their buy buttons.
-    for (int number = int(content_->goods.size()) + 1; layout_.has(numbered("", number)); ++number)
-        layout_.hide(numbered("", number));
+    // show the goods of the set before, with their buy buttons. A place shows again only where this hid it:
+    // the others stay as the layout has them.
+    for (int number = int(content_->goods.size()) + 1; layout_.has(numbered("", number)); ++number) {
+        const std::string place = numbered("", number);
+        if (layout_.isVisible(place)) {
+            layout_.hide(place);
+            emptyPlaces_.insert(number);
+        }
+    }
     for (size_t index = 0; index < content_->goods.size(); ++index) {
-        const LayoutView goods = layout_.find(numbered("", int(index + 1)));
+        const std::string place = numbered("", int(index + 1));
+        const LayoutView goods = layout_.find(place);
         if (!goods)
             continue;
-        layout_.show(numbered("", int(index + 1)));
+        if (emptyPlaces_.erase(int(index + 1)))
+            layout_.show(place);
         const MYSTERYSHOP_ITEM& entry = content_->goods[index];
         const PropItemDisplay& item = *entry.item;
         ItemShow* slot = ItemShow::node(goods.sizeOf(kPicture));

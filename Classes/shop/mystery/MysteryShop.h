@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace quivane {
@@ -56,6 +57,8 @@ private:
         MYSTERYSHOP_ITEM asked;
     };
     std::optional<Purchase> purchase_;
+    /// The goods places, numbered from 1, that this hid for want of goods.
+    std::set<int> emptyPlaces_;
 };
 
 } // namespace quivane

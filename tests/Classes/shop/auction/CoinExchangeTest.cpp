@@ -318,6 +318,40 @@ TEST_F(CoinExchangeScreen, TheMarketsPagingRowsHideTheOffersColumns) {
     }
 }
 
+// The own offers' paging rows keep what their template shows, the market's columns too where it has them.
+TEST_F(CoinExchangeScreen, TheOwnOffersPagingRowsKeepTheTemplatesColumns) {
+    // An own row that holds the market's column canvases, beneath its touch area.
+    changeFile("paimai/jinbi_li2.gui.xml", [](std::string document) {
+        const size_t start = document.rfind('<', document.find(" name=\"wpwk\""));
+        const std::string kind = document.substr(start + 1, document.find(' ', start) - start - 1);
+        const size_t opened = document.find('>', start);
+        const size_t end = document[opened - 1] == '/'
+                               ? opened + 1
+                               : document.find("</" + kind + ">", start) + kind.size() + 3;
+        EXPECT_NE(kind.find("Canvas"), std::string::npos) << kind;
+        std::string columns;
+        for (const char* name : {"1", "2", "3"}) {
+            std::string column = document.substr(start, end - start);
+            column.replace(column.find(" name=\"wpwk\""), 12, " name=\"" + std::string(name) + "\"");
+            columns += column;
+        }
+        return document.insert(start, columns);
+    });
+    openExchange();
+    openOwnOffers();
+    push(offers(0xD044, 1, 3, {{5000, 50}, {6000, 60}}, 2));
+    ASSERT_TRUE(showsText("Previous page"));
+    ASSERT_TRUE(showsText("Next page"));
+    ui::UESurfaceNode* own = surfaceOf("paimai/jinbi2.gui.xml");
+    ASSERT_TRUE(own);
+    for (const char* column : {"1", "2", "3"}) {
+        const auto shown = std::ranges::count_if(widgets(), [&](const Widget& each) {
+            return each.name == column && own->findChildRecursion(each.node);
+        });
+        EXPECT_EQ(shown, 4) << "column " << column << " of the two offers and of both paging rows";
+    }
+}
+
 // The question stands for the offer that it names: a list that comes while it waits changes nothing of it.
 TEST_F(CoinExchangeScreen, TheOfferBoughtIsTheOneAskedAboutEvenAfterANewListCame) {
     openExchange();

@@ -74,6 +74,25 @@ TEST_F(MysteryShopTest, EachGoodsIsBoughtOnceForItsCurrency) {
     EXPECT_FALSE(goods(2).isVisible("7"));
 }
 
+// A place left without goods is hidden until goods come for it again; a place that the layout hides stays
+// hidden whatever it holds.
+TEST_F(MysteryShopTest, OnlyThePlacesLeftWithoutGoodsAreHiddenAndShownAgain) {
+    setVisibleInFile("shangdian/ui_shenmishangdian.gui.xml", "1", false);
+    openShop(content(2, 0));
+    EXPECT_FALSE(view().isVisible("1")) << "hidden by the layout";
+    EXPECT_TRUE(view().isVisible("2"));
+    EXPECT_FALSE(view().isVisible("3"));
+    Packet shorter(0x7B01);
+    shorter.u8(2).u32(0).u32(20).u8(1);
+    sample::writeItem(shorter.u8(0).u32(30).u8(0), kRing);
+    push(shorter);
+    EXPECT_FALSE(view().isVisible("2")) << "a shorter set offers nothing there";
+    push(content(2, 0));
+    EXPECT_TRUE(view().isVisible("2"));
+    EXPECT_EQ(goods(2).textOf("6"), "900");
+    EXPECT_FALSE(view().isVisible("1"));
+}
+
 TEST_F(MysteryShopTest, ASetRenewedWhileThePurchaseIsAskedBuysOnlyTheGoodsThatWereNamed) {
     openShop(content(2, 0));
     tap(*goods(1).get("7"));
