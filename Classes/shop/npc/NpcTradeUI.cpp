@@ -229,6 +229,8 @@ void NpcTradeUI::updateLastPack() {
 }
 
 void NpcTradeUI::changePage(int index, ui::UEPToggleButton* tab) {
+    // A page past the goods, as a guide may ask for, is refused too: taken, it would hide every page and
+    // leave a current page that no tab can turn away from, since pages turn only from a page of the goods.
     if (currentPage_ < 0 || currentPage_ >= pageCount() || index < 0 || index >= pageCount())
         return;
     if (!tab)
@@ -314,7 +316,8 @@ void NpcTradeUI::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompome
     if (!target || !dragged)
         return;
     if (dragged->getDragDropTag() == BagController::kBagDragTag) {
-        // A bag item dropped on the goods is sold; one dropped back on the bag stays.
+        // A bag item is never bought: dropped in the bag it would otherwise open the buy keypad for the
+        // player's own item. Dropped on the goods, the bag in its shop mode sells it.
         if (target->getAcceptDragDropTag() == kShopDropTag && bag_)
             bag_->onStopDragDropFromUEComp(target, dragged);
         return;

@@ -104,6 +104,7 @@ TEST_F(NpcShop, ShowsTheGoodsAsPagesAndTurnsThem) {
     // Wares, tools and the buy-back page; the fourth tab stays hidden.
     EXPECT_TRUE(view().isVisible("page3"));
     EXPECT_FALSE(view().isVisible("page4"));
+    EXPECT_TRUE(view().isChecked("page1"));
     EXPECT_EQ(shop()->getCellsPerPage(), 16);
     ASSERT_TRUE(cell(0, 0)->getData());
     EXPECT_EQ(cell(0, 0)->getData()->iconId, 20);
@@ -112,6 +113,7 @@ TEST_F(NpcShop, ShowsTheGoodsAsPagesAndTurnsThem) {
 
     tap("page2");
     EXPECT_EQ(shop()->getCurrentPage(), 1);
+    EXPECT_EQ(std::pair(view().isChecked("page1"), view().isChecked("page2")), std::pair(false, true));
     EXPECT_FALSE(view().find("sd1")->isVisible());
     EXPECT_TRUE(cell(1, 0)->getData());
     PropItemDisplay* found = nullptr;
