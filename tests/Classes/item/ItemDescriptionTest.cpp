@@ -303,6 +303,15 @@ TEST_F(DescriptionColumn, ARecipeCountsWhatThePlayerHasAgainstWhatItNeeds) {
     EXPECT_EQ(find(bare, "0/1"), nullptr);
     EXPECT_NE(find(bare, text({TextFile::UtilExt, 160})), nullptr) << "the cost stays";
     EXPECT_NE(find(bare, "480"), nullptr);
+
+    // Opened from a link, a recipe's flags keep their colours.
+    detail->propertyA = detail->propertyB = 1;
+    const std::string tradeable = text({TextFile::Menu, 78});
+    const auto linked = write(*detail, {.fromLink = true});
+    const Shown* flags = find(linked, tradeable);
+    ASSERT_NE(flags, nullptr);
+    EXPECT_EQ(flags->style(tradeable).color.toARGB(), 0xFFEFE76Eu);
+    EXPECT_EQ(flags->style(text({TextFile::Menu, 79})).color.toARGB(), 0xFFEFE76Eu);
 }
 
 TEST_F(DescriptionColumn, TheTradeFlagsAreRedWhereTheyForbidAndBothFromALink) {
