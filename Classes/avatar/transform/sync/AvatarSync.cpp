@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include "quivanelab/ui/UIScrollView.h"
 #include <cstdio>
@@ -136,7 +137,7 @@ engine::Node* AvatarSync::createSyncItem(int number, const _SyncItem* entry) {
     std::snprintf(picture, sizeof picture, kPicture, item.pictureId);
     row.clear("0");
     engine::Node* canvas = row.get("0");
-    if (engine::Sprite* shown = canvas ? uprightSprite(picture) : nullptr) {
+    if (ui::UIContainer* shown = canvas ? upright(ui::UIContainer::containerWithImage(picture)) : nullptr) {
         const engine::Size size = canvas->getContentSize();
         shown->setAnchorPoint(align::kCenter);
         shown->setPosition(float(int(size.width / 2)), float(int(size.height / 2)));

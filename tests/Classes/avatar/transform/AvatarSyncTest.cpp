@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -80,6 +81,9 @@ TEST_F(SyncItems, ShowsEachItemByItsStateAndCost) {
     const engine::Node* canvas = row(0).get("0");
     ASSERT_EQ(canvas->getChildrenCount(), 1);
     const engine::Node* picture = *canvas->getChildren().begin();
+    EXPECT_TRUE(dynamic_cast<const ui::UIContainer*>(picture)) << "a container of the picture";
+    EXPECT_EQ(picture->getScaleY(), -1);
+    EXPECT_EQ(picture->getAnchorPoint(), engine::Point(0.5f, 0.5f));
     EXPECT_EQ(picture->getZOrder(), 2);
     EXPECT_EQ(picture->getPosition(), (engine::Point{float(int(canvas->getContentSize().width / 2)),
                                                      float(int(canvas->getContentSize().height / 2))}));
