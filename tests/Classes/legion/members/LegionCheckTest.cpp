@@ -88,7 +88,14 @@ protected:
     }
 };
 
+// The layout hides the row template, whose copies the page shows as rows.
 TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
+    changeFile(LegionCheck::kLayout, [](std::string document) {
+        const std::string shown = " visible=\"true\"";
+        const size_t at = document.find(shown, document.find(" name=\"nk\""));
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, shown.size(), " visible=\"false\"");
+    });
     auto* page = openSubPage<LegionCheck>("sh");
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->applications().size(), 5u);
