@@ -95,6 +95,7 @@ void LegionCheck::HandleCheck(NetPackage& package) {
             button->setEnable(true);
             button->setVisible(true);
         }
+        row->setVisible(true);
         pane_->addComponent(row);
         rows_.emplace_back(row);
     }

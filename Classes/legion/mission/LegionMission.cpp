@@ -98,6 +98,7 @@ bool LegionMission::init() {
     rows_.attach(layout_, "libiao", kRowTemplate);
     // The template is the first row; the copies follow it down at its x.
     rows_.firstRowIsTemplate();
+    rows_.showEachRow();
     rows_.onTap(kRowToggle, [this](size_t index) {
         changeSelectFocus(rows_.row(index).get<ui::UEPToggleButton>(kRowToggle));
     });

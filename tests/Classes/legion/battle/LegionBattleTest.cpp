@@ -363,7 +363,7 @@ TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {
     EXPECT_EQ(findAll<LegionBattleInfo>().size(), 2u);
 }
 
-TEST_F(GuildBattle, TheResultLinesAreAsWideAsTheViewInsideTheBorderAndStartOnWholePixels) {
+TEST_F(GuildBattle, TheResultLinesNameAStreakFromTwoWinsAndAreAsWideAsTheViewStartingOnWholePixels) {
     userData().legionBattleResults = {{2, 8}, {1, 40}, {3, 12}};
     push(info(kBusyBattle, 1, 1, 0));
     ASSERT_NE(panel(), nullptr);
@@ -371,6 +371,10 @@ TEST_F(GuildBattle, TheResultLinesAreAsWideAsTheViewInsideTheBorderAndStartOnWho
     ASSERT_NE(pane, nullptr);
     qv::UIScrollView* view = pane->getUIScrollView();
     ASSERT_LT(view->getWidth(), pane->getWidth()) << "the sample's pane has a border";
+    // A streak is named from two wins on.
+    EXPECT_TRUE(showsText("A streak of 2 wins, 8 points"));
+    EXPECT_TRUE(showsText("40 points"));
+    EXPECT_FALSE(showsText("A streak of 1 wins, 40 points"));
     std::vector<const TextShow*> lines;
     for (const TextShow* line : findAll<TextShow>())
         if (view->findChildRecursion(line))

@@ -88,7 +88,14 @@ protected:
     }
 };
 
+// The layout hides the row template, whose copies the page shows as rows.
 TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
+    changeFile(LegionCheck::kLayout, [](std::string document) {
+        const std::string shown = " visible=\"true\"";
+        const size_t at = document.find(shown, document.find(" name=\"nk\""));
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, shown.size(), " visible=\"false\"");
+    });
     auto* page = openSubPage<LegionCheck>("sh");
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->applications().size(), 5u);
@@ -238,6 +245,38 @@ TEST_F(LeadersPages, TheRequirementsFollowTheirSwitches) {
         EXPECT_EQ(own.requiredValue, 9999999u);
         EXPECT_TRUE(own.byApplication);
     });
+}
+
+// The threshold comes as four bytes that count as signed: from 2^31 on it reads as off.
+TEST_F(LeadersPages, EachRequirementIsOnWhenItsValueIsAboveZero) {
+    ASSERT_NE(openSubPage<LegionCheck>("sh"), nullptr);
+    struct Case {
+        uint8_t level;
+        uint32_t threshold;
+        uint8_t joinMode;
+        bool levelOn, thresholdOn, joinModeOn;
+        const char* shownThreshold;
+    };
+    for (const Case& each :
+         {Case{0, 0, 0, false, false, false, "0"}, Case{3, 5000, 7, true, true, true, "5000"},
+          Case{255, 0x80000000u, 1, true, false, true, "-2147483648"}}) {
+        SCOPED_TRACE(each.shownThreshold);
+        server.replyTo(0x386E, Packet(0x386F).u8(each.level).u32(each.threshold).u8(each.joinMode));
+        tap("sqsz");
+        waitForReplies();
+        runFrames(2);
+        auto* settings = findNode<LCheckSetting>();
+        ASSERT_NE(settings, nullptr);
+        const LayoutView view(settings->getSurface());
+        EXPECT_EQ(view.isChecked("button1"), each.levelOn);
+        EXPECT_EQ(view.textOf("textbox1"), std::to_string(each.level));
+        EXPECT_EQ(view.isChecked("button2"), each.thresholdOn);
+        EXPECT_EQ(view.textOf("textbox2"), each.shownThreshold);
+        EXPECT_EQ(view.isChecked("button3"), each.joinModeOn);
+        tap("close");
+        runFrames(2);
+        ASSERT_EQ(findNode<LCheckSetting>(), nullptr);
+    }
 }
 
 TEST_F(LeadersPages, RefusedApplicationsAndSettingsLeaveTheirPagesAsLaidOut) {

@@ -368,7 +368,14 @@ TEST_F(GuildMissions, TillTheListComesThePageIsAsLaidOutAndTheListEndsTheWaitOfT
     EXPECT_FALSE(netWaitShown()) << "and comes without the wait";
 }
 
+// The layout hides the row template, whose copies the page shows as rows.
 TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {
+    changeFile(LegionMission::kLayout, [](std::string document) {
+        const std::string shown = " visible=\"true\"";
+        const size_t at = document.find(shown, document.find(" name=\"1\""));
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, shown.size(), " visible=\"false\"");
+    });
     LegionMission* page = openMissions();
     ASSERT_NE(page, nullptr);
     selectRow(*page, 4);
