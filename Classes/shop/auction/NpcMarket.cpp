@@ -122,6 +122,8 @@ uint8_t NpcMarket::maxOnsaleNum = 0;
 uint8_t NpcMarket::orderPercent = 0;
 
 uint64_t saleFee(uint32_t saleValue, uint8_t feePercent, uint32_t count) {
+    // Wide enough for the dearest item at the highest fee on a whole stack: in 32 bits the fee would wrap
+    // round and show a small or negative figure.
     return std::max(kLeastSaleFee, uint64_t(saleValue) * feePercent / 100 * count);
 }
 
@@ -669,7 +671,8 @@ void NpcMarket::onSearchResults(NetPackage& package) {
         return;
 
     if (quick) {
-        // The bag item's pop-up gives way to the market's listings of it.
+        // The bag item's pop-up gives way to the market's listings of it. Without a pop-up over it the top of
+        // the chain is the market itself, which a look-up answered late must not close.
         MenuManage* manage = manage_.lock().get();
         if (MenuController* top = manage ? manage->getController() : nullptr;
             top && top != this && layout_.isChecked(kListingsTab))

@@ -798,8 +798,16 @@ TEST_F(Market, AStackIsSoldByDragWithItsCountPriceAndFee) {
     saveScreenshot("market_bag");
     const UnitId rubies = bag().getPropItemDisplay(kRubySlot)->unitId;
     drag(viewRect(bagCell(kRubySlot)).centre(), centreOf("shoumai"), kLongTap);
-    typeOnKeypad("3");
+    // Both count keypads go no higher than the stack of four; the price's has no such bound.
+    typeOnKeypad("9");
     ASSERT_TRUE(shown("paimai/paimai4.gui.xml"));
+    ASSERT_TRUE(entry("jsslsr"));
+    EXPECT_EQ(entry("jsslsr")->getString(), "4");
+    tap("jsslsr");
+    typeOnKeypad("8");
+    EXPECT_EQ(entry("jsslsr")->getString(), "4");
+    tap("jsslsr");
+    typeOnKeypad("3");
     EXPECT_EQ(page("paimai/paimai4.gui.xml").textOf("sxfsz"), "100");
     EXPECT_EQ(page("paimai/paimai4.gui.xml").textOf("wpmz"), "Ruby");
 

@@ -94,6 +94,16 @@ protected:
         typeOnKeypad("1");
     }
 
+    /// As the player closes a screen that a jump of the coupon reminder opened over it: by its close button,
+    /// once it has come.
+    void closeOpenedScreen(const std::function<bool()>& gone) {
+        waitForReplies();
+        runFor(0.5);
+        ASSERT_TRUE(tap("close"));
+        ASSERT_TRUE(runUntil(gone));
+        runFrames(2);
+    }
+
     NpcTrade* screen = nullptr;
 };
 
@@ -501,33 +511,25 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
     tap("b2");
     EXPECT_TRUE(runUntil([] { return DailyTaskUI::getInstance(false) != nullptr; }));
 
-    // The daily board lies over the reminder now: the caravan jump is asked of the reminder itself, as its
-    // surface tells it of a tap on its button. At level 34 the map decides: in a dungeon it refuses with the
-    // rule's own text.
-    user().setLevel(34);
+    // Each jump opens its screen over the reminder, which waits beneath it until the player closes that
+    // screen. At level 34 the map decides: in a dungeon it refuses with the rule's own text.
+    closeOpenedScreen([] { return DailyTaskUI::getInstance(false) == nullptr; });
     ASSERT_TRUE(findNode<CouponWarning>());
-    const auto press = [this](std::string_view name) {
-        CouponWarning* reminder = findNode<CouponWarning>();
-        ASSERT_TRUE(reminder);
-        qv_uiedit::UEComponent* button = layoutsOwn(*reminder, name);
-        ASSERT_TRUE(button) << name;
-        reminder->onTouchFromUEComp(nullptr, button);
-    };
+    user().setLevel(34);
     userData().mapKind = MapKind::Dungeon;
-    press("b3");
+    tap("b3");
     EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 109}));
     runFrames(2);
     EXPECT_FALSE(findNode<RunBusiness>());
     userData().mapKind = MapKind::OpenWorld;
-    press("b3");
+    tap("b3");
     EXPECT_TRUE(runUntil([this] { return findNode<RunBusiness>() != nullptr; }));
+    closeOpenedScreen([this] { return findNode<RunBusiness>() == nullptr; });
 
-    // The reward hub opens once; asked again while it is open, the reminder says so.
-    press("b1");
+    // The reward hub opens on its activity points; a second one while it is open is the hub's tests' to hold.
+    tap("b1");
     EXPECT_TRUE(runUntil([] { return GetRewardMainUI::getInstance() != nullptr; }));
     EXPECT_TRUE(dynamic_cast<CActiveUI*>(GetRewardMainUI::getInstance()->page())) << "on the activity points";
-    press("b1");
-    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 560}));
 }
 
 TEST_F(NpcShop, EachEventsJumpOfTheCouponReminderOpensTheActivityHallAndTheReminderStays) {
@@ -549,16 +551,12 @@ TEST_F(NpcShop, EachEventsJumpOfTheCouponReminderOpensTheActivityHallAndTheRemin
     tap("huoquliquan");
     for (const auto& [jump, activity] : {std::pair{"b4", named[0]}, {"b5", named[1]}, {"b6", named[2]}}) {
         SCOPED_TRACE(jump);
-        CouponWarning* reminder = findNode<CouponWarning>();
-        ASSERT_TRUE(reminder);
-        // The hall opened by the jump before lies over the reminder: its button is pressed on the reminder.
-        reminder->onTouchFromUEComp(nullptr, layoutsOwn(*reminder, jump));
+        ASSERT_TRUE(tap(jump));
         ASSERT_TRUE(runUntil([] { return CHuoDong::getInstance() != nullptr; }));
         EXPECT_EQ(CHuoDong::getInstance()->getControllerMenuManage(), mainScreenStack());
         waitForReplies();
         EXPECT_EQ(CHuoDong::getInstance()->getList().name, activity);
-        CHuoDong::getInstance()->setClosed();
-        EXPECT_TRUE(runUntil([] { return CHuoDong::getInstance() == nullptr; }));
+        closeOpenedScreen([] { return CHuoDong::getInstance() == nullptr; });
     }
     EXPECT_TRUE(findNode<CouponWarning>());
 }
