@@ -228,10 +228,19 @@ void ActivityShop::fillSlot(size_t index) {
         page.show("meiri" + n);
     if (limit == ActivityShopItem::Limit::Permanent)
         page.show("yongjiu" + n);
-    page.setVisible("xianzhinumber" + n, limit != ActivityShopItem::Limit::None);
-    page.setNumber("xianzhinumber" + n, offer.left);
     if (auto* buy = page.get("buy" + n))
         buy->setUEUserTag(kBuyTagBase + int(index));
+    showLeft(page, n, offer);
+}
+
+void ActivityShop::showLeft(const LayoutView& page, const std::string& n, const ActivityShopItem& offer) {
+    // An offer without a limit has no count to show: its label keeps the layout's text, hidden.
+    if (offer.limit == uint8_t(ActivityShopItem::Limit::None)) {
+        page.hide("xianzhinumber" + n);
+    } else {
+        page.setNumber("xianzhinumber" + n, offer.left);
+        page.show("xianzhinumber" + n);
+    }
     page.setVisible("buy" + n, showsBuy(offer));
     page.setVisible("shouwan" + n, !showsBuy(offer));
 }
@@ -396,7 +405,9 @@ void ActivityShop::lowerOffer(uint32_t offerId, int32_t count) {
         if (offer.left == 0)
             offer.buyable = false;
     }
-    fillSlot(index);
+    std::string n;
+    if (const LayoutView page = slotOf(index, n))
+        showLeft(page, n, offer);
 }
 
 void ActivityShop::onOffers(NetPackage& package) {

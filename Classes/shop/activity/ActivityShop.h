@@ -65,6 +65,8 @@ private:
     void buildIndicators();
     void resetButtonPos();
     void fillSlot(size_t index);
+    /// The offer's purchases left, and its buy button or sold-out mark.
+    void showLeft(const LayoutView& page, const std::string& n, const ActivityShopItem& offer);
     /// Hides a slot of the layout's own page that shows an offer of an earlier list, past the new one's end.
     void hideSlot(size_t index);
     /// The components of the offer's slot, or an empty view.
