@@ -266,8 +266,10 @@ void ActivityShop::buildIndicators() {
     if (layoutIndicators_.empty()) {
         for (const std::string& name : kIndicatorNames) {
             auto* indicator = layout_.get(name);
-            if (!indicator)
+            if (!indicator) {
+                layoutIndicators_.clear();
                 return;
+            }
             layoutIndicators_.emplace_back(indicator);
         }
     }
