@@ -19,14 +19,20 @@ void turnByPages(qv::UIScrollView& pane, std::function<void(engine::Node* view)>
 
 void addShelfPages(const Layout& layout, qv::UIScrollView& pane, Layout::Component& first,
                    const char* pageTemplate, size_t count, std::vector<engine::Ref<engine::Node>>& pages) {
+    if (count == 0)
+        return;
     pages.emplace_back(&first);
     const float width = first.getContentSize().width;
+    // The pages lie side by side from the pane's origin, whatever the file says of the template's place.
+    first.setPosition(0, 0);
+    first.setVisible(true);
     for (size_t page = 1; page < count; ++page) {
         Layout::Component* copy = layout.copy(pageTemplate, int(page));
         if (!copy)
             break;
         copy->setTag(int(page));
-        copy->setPosition(first.getPositionX() + width * float(page), first.getPositionY());
+        copy->setPosition(width * float(page), 0);
+        copy->setVisible(true);
         pane.addComponent(copy);
         pages.emplace_back(copy);
     }

@@ -21,8 +21,8 @@ namespace quivane {
 void turnByPages(qv::UIScrollView& pane, std::function<void(engine::Node* view)> onTurned);
 
 /// Appends to `pages` the layout's page `first`, then copies of its template `pageTemplate` side by side
-/// after it in `pane`, tagged with their index, until there are `count`. The copies are as visible as the
-/// template is in the file.
+/// after it in `pane`, tagged with their index, until there are `count`; none for a `count` of 0. Page p
+/// stands at (p times the page's width, 0), and every page is shown.
 void addShelfPages(const Layout& layout, qv::UIScrollView& pane, Layout::Component& first,
                    const char* pageTemplate, size_t count, std::vector<engine::Ref<engine::Node>>& pages);
 

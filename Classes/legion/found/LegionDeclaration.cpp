@@ -53,6 +53,8 @@ LegionDeclaration::LegionDeclaration(bool editable, std::string text, const Unit
 LegionDeclaration::~LegionDeclaration() {
     if (area_)
         area_->listener = nullptr;
+    if (centre_)
+        centre_->LNCremoveListener(this);
 }
 
 bool LegionDeclaration::init() {

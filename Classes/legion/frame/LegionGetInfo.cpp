@@ -85,6 +85,8 @@ LegionGetInfo::~LegionGetInfo() {
         announcement_->listener = nullptr;
     if (GetRewardMainUI* hub = GetRewardMainUI::getInstance())
         hub->setClosedEvent();
+    if (centre_)
+        centre_->LNCremoveListener(this);
 }
 
 bool LegionGetInfo::init() {

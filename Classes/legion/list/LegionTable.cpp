@@ -81,6 +81,8 @@ LegionTable::~LegionTable() {
     if (GetRewardMainUI* hub = GetRewardMainUI::getInstance())
         hub->setClosedEvent();
     pages_.clear();
+    if (centre_)
+        centre_->LNCremoveListener(this);
 }
 
 bool LegionTable::init() {

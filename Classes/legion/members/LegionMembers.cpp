@@ -99,6 +99,8 @@ LegionMembers::LegionMembers(LegionGetInfo* frame, LegionNotifyCenter* centre)
 
 LegionMembers::~LegionMembers() {
     pages_.clear();
+    if (centre_)
+        centre_->LNCremoveListener(this);
 }
 
 bool LegionMembers::init() {

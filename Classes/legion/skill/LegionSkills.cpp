@@ -32,6 +32,11 @@ LegionSkills* LegionSkills::node(LegionGetInfo* frame, LegionNotifyCenter* centr
 LegionSkills::LegionSkills(LegionGetInfo* frame, LegionNotifyCenter* centre)
     : frame_(frame), centre_(centre) {}
 
+LegionSkills::~LegionSkills() {
+    if (centre_)
+        centre_->LNCremoveListener(this);
+}
+
 bool LegionSkills::init() {
     if (!ui::UIComponent::init() || !layout_.open(*this, kLayout))
         return false;

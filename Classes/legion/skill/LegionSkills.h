@@ -29,6 +29,7 @@ public:
     static LegionSkills* node(LegionGetInfo* frame, LegionNotifyCenter* centre);
 
     LegionSkills(LegionGetInfo* frame, LegionNotifyCenter* centre);
+    ~LegionSkills() override;
 
     bool init() override;
     /// The page hears the guild's notifications and needs none of them.

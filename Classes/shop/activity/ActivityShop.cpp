@@ -159,7 +159,7 @@ void ActivityShop::buildPages() {
     for (size_t page = 1; page < pages_.size(); ++page)
         pane->removeComponent(pages_[page].get());
     pages_.clear();
-    const size_t count = std::max<size_t>(1, (offers_.size() + kOffersPerPage - 1) / kOffersPerPage);
+    pageCount_ = (offers_.size() + kOffersPerPage - 1) / kOffersPerPage;
     first->setTag(0);
     if (drawnOffers_ == 0) {
         const LayoutView own(first);
@@ -168,10 +168,10 @@ void ActivityShop::buildPages() {
             marksAsLaid_[slot] = {own.isVisible("meiri" + n), own.isVisible("yongjiu" + n)};
         }
     }
-    addShelfPages(layout_, *pane, *first, kPageTemplate, count, pages_);
-    // Every page is shown, whatever the file says of the template.
-    for (const auto& page : pages_)
-        page->setVisible(true);
+    addShelfPages(layout_, *pane, *first, kPageTemplate, pageCount_, pages_);
+    // Without offers the layout's page stays as the file gives it, but keeps its slots at hand to be cleared.
+    if (pages_.empty())
+        pages_.emplace_back(first);
     pane->resetBounds();
     pane->setPageIndex(qv::ScrollAxis::Horizontal, 0, false);
     // A slot past the last offer keeps what the page's template shows; on the layout's own page, one that an
@@ -228,10 +228,19 @@ void ActivityShop::fillSlot(size_t index) {
         page.show("meiri" + n);
     if (limit == ActivityShopItem::Limit::Permanent)
         page.show("yongjiu" + n);
-    page.setVisible("xianzhinumber" + n, limit != ActivityShopItem::Limit::None);
-    page.setNumber("xianzhinumber" + n, offer.left);
     if (auto* buy = page.get("buy" + n))
         buy->setUEUserTag(kBuyTagBase + int(index));
+    showLeft(page, n, offer);
+}
+
+void ActivityShop::showLeft(const LayoutView& page, const std::string& n, const ActivityShopItem& offer) {
+    // An offer without a limit has no count to show: its label keeps the layout's text, hidden.
+    if (offer.limit == uint8_t(ActivityShopItem::Limit::None)) {
+        page.hide("xianzhinumber" + n);
+    } else {
+        page.setNumber("xianzhinumber" + n, offer.left);
+        page.show("xianzhinumber" + n);
+    }
     page.setVisible("buy" + n, showsBuy(offer));
     page.setVisible("shouwan" + n, !showsBuy(offer));
 }
@@ -252,19 +261,33 @@ void ActivityShop::buildIndicators() {
         added->removeFromParent();
     addedIndicators_.clear();
     indicators_.clear();
-    const size_t pages = pages_.size();
-    for (size_t page = 0; page < kIndicatorNames.size(); ++page) {
-        auto* indicator = layout_.get(kIndicatorNames[page]);
-        if (!indicator)
-            return;
+    // The layout's own indicators are found once: those that a list does not need leave the strip, and come
+    // back, in their order, for a longer one.
+    if (layoutIndicators_.empty()) {
+        for (const std::string& name : kIndicatorNames) {
+            auto* indicator = layout_.get(name);
+            if (!indicator) {
+                layoutIndicators_.clear();
+                return;
+            }
+            layoutIndicators_.emplace_back(indicator);
+        }
+    }
+    const size_t pages = pageCount_;
+    for (size_t page = 0; page < layoutIndicators_.size(); ++page) {
+        LayoutView::Component* indicator = layoutIndicators_[page].get();
         indicator->setUEUserTag(int(page + 1));
         // One page needs no indicator.
-        const bool shown = pages > 1 && page < pages;
-        indicator->setVisible(shown);
-        if (shown)
-            indicators_.emplace_back(indicator);
+        const bool kept = pages > 1 && page < pages;
+        if (!kept) {
+            indicator->removeFromParent();
+            continue;
+        }
+        if (!indicator->getParent())
+            strip->addChild(indicator);
+        indicators_.emplace_back(indicator);
     }
-    for (size_t page = kIndicatorNames.size(); page < pages; ++page) {
+    for (size_t page = layoutIndicators_.size(); page < pages; ++page) {
         auto* copy = layout_.copy(kIndicatorNames.front());
         if (!copy)
             break;
@@ -318,7 +341,7 @@ void ActivityShop::askQuantity(size_t index) {
     if (!keypad)
         return;
     keypad->initNum(kFirstQuantity);
-    openScreenAbove(*this, keypad);
+    openScreen(keypad);
 }
 
 void ActivityShop::getInputNum(int32_t quantity, uint8_t) {
@@ -328,19 +351,23 @@ void ActivityShop::getInputNum(int32_t quantity, uint8_t) {
     if (selected_ >= offers_.size())
         return;
     quantity_ = uint16_t(quantity);
-    const ActivityShopItem& offer = *offers_[selected_];
+    ActivityShopItem& offer = *offers_[selected_];
     const std::string name =
         qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>",
                          markupColor(qualityColor(offer.item->quality)).c_str(), offer.item->name.c_str());
     const int64_t total = int64_t(offer.price) * quantity_;
+    // The box buys what it asks about, whatever is selected by the time it is answered.
     boxes_.open({.text = text(kReallyBuy, currencyPicture(offer.currency), total, name),
-                 .onOk = {this, &ActivityShop::buy},
+                 .onOk = [this, offerId = offer.goodsId, count = quantity_] { buy(offerId, count); },
                  .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
                  .okCommand = "actShopBuy",
-                 .cancelCommand = "back"});
+                 .cancelCommand = "back",
+                 .subject = reinterpret_cast<intptr_t>(&offer)});
 }
 
-void ActivityShop::buy() {
+void ActivityShop::buy(uint32_t offerId, uint16_t quantity) {
+    selectedOfferId_ = offerId;
+    quantity_ = quantity;
     showNetWait();
     replies_.onAnswer(msg::ActivityShopBuyReply, {this, &ActivityShop::onBought});
     SendHandler::activityShopBuy(selectedOfferId_, quantity_);
@@ -380,7 +407,9 @@ void ActivityShop::lowerOffer(uint32_t offerId, int32_t count) {
         if (offer.left == 0)
             offer.buyable = false;
     }
-    fillSlot(index);
+    std::string n;
+    if (const LayoutView page = slotOf(index, n))
+        showLeft(page, n, offer);
 }
 
 void ActivityShop::onOffers(NetPackage& package) {

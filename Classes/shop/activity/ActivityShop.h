@@ -48,7 +48,8 @@ public:
     void getInputNum(int32_t quantity, uint8_t kind) override;
     void updataCoinAndDiamond(int32_t count, int32_t index) override;
 
-    int pageCount() const { return int(pages_.size()); }
+    /// One page for each six offers, none without offers.
+    int pageCount() const { return int(pageCount_); }
     /// The shown page indicators, in their order.
     size_t indicatorCount() const;
 
@@ -64,6 +65,8 @@ private:
     void buildIndicators();
     void resetButtonPos();
     void fillSlot(size_t index);
+    /// The offer's purchases left, and its buy button or sold-out mark.
+    void showLeft(const LayoutView& page, const std::string& n, const ActivityShopItem& offer);
     /// Hides a slot of the layout's own page that shows an offer of an earlier list, past the new one's end.
     void hideSlot(size_t index);
     /// The components of the offer's slot, or an empty view.
@@ -74,7 +77,8 @@ private:
     void askQuantity(size_t index);
     /// Where the offer of that id stands in the list now; the list's size when it is gone.
     size_t offerIndex(uint32_t offerId) const;
-    void buy();
+    /// Sends the purchase, and keeps what it buys for the reply.
+    void buy(uint32_t offerId, uint16_t quantity);
     /// After a purchase: the offer's purchases left, and its buy button or sold-out mark.
     void lowerOffer(uint32_t offerId, int32_t count);
     void openDetail(size_t index);
@@ -83,6 +87,7 @@ private:
     Offers offers_;
     uint32_t secondsLeft_ = 0;
     uint32_t value_ = 0;
+    size_t pageCount_ = 0;
     std::vector<engine::Ref<engine::Node>> pages_; ///< Page 0 is the layout's own.
     /// The offers that the grid was last drawn with.
     size_t drawnOffers_ = 0;
@@ -91,6 +96,8 @@ private:
     /// Of the slots of page 0, whether the layout shows the daily and the lifetime mark, read before the
     /// first offer is drawn: the marks keep that where the offer's limit is another.
     std::array<std::array<bool, 2>, kOffersPerPage> marksAsLaid_{};
+    /// "but6" to "but9", whether in the strip or out of it.
+    std::vector<engine::Ref<LayoutView::Component>> layoutIndicators_;
     std::vector<engine::Ref<LayoutView::Component>> indicators_;
     std::vector<engine::Ref<LayoutView::Component>> addedIndicators_;
     size_t selected_ = 0;

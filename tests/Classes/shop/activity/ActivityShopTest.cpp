@@ -297,23 +297,49 @@ TEST_F(ActivityShopTest, TheIndicatorsStandThirtyApartAboutTheStripsCentreAndPag
     EXPECT_FLOAT_EQ(leftOf("but6"), centre - 30);
     EXPECT_FLOAT_EQ(leftOf("but7"), centre);
     EXPECT_FLOAT_EQ(leftOf("but8"), centre + 30);
-    EXPECT_FALSE(view.get("but9")->isVisible());
+    const auto tagsInTheStrip = [&] {
+        std::vector<int> tags;
+        for (engine::Node* child : view.get("nk1")->getChildren())
+            if (auto* indicator = dynamic_cast<qv_uiedit::UEComponent*>(child))
+                tags.push_back(indicator->getEditUserTag());
+        return tags;
+    };
+    EXPECT_EQ(tagsInTheStrip(), (std::vector<int>{1, 2, 3}))
+        << "the fourth page's indicator leaves the strip";
 
     push(offers(25));
     ASSERT_EQ(shop()->indicatorCount(), 5u);
-    std::vector<int> tags;
+    EXPECT_EQ(tagsInTheStrip(), (std::vector<int>{1, 2, 3, 4, 5}));
     const engine::Node* added = nullptr;
     for (engine::Node* child : view.get("nk1")->getChildren())
-        if (auto* indicator = dynamic_cast<qv_uiedit::UEComponent*>(child);
-            indicator && indicator->isVisible()) {
-            tags.push_back(indicator->getEditUserTag());
-            added = indicator;
-        }
-    EXPECT_EQ(tags, (std::vector<int>{1, 2, 3, 4, 5}));
+        added = child;
     ASSERT_TRUE(added);
     tap(*added);
     runFor(1);
     EXPECT_EQ(shownPage(), 4) << "the added indicator turns to the fifth page";
+}
+
+TEST_F(ActivityShopTest, ThePagesLieSideBySideFromThePanesOriginWhereverTheFilePutsThem) {
+    push(offers(7));
+    ASSERT_TRUE(shop());
+    const LayoutView view(shop()->getSurface());
+    auto* own = view.get("1");
+    const float width = own->getContentSize().width;
+    own->setPosition(37, 11);
+    own->setVisible(false);
+    push(offers(13));
+    EXPECT_EQ(own->getPosition(), engine::Point(0, 0));
+    EXPECT_TRUE(own->isVisible());
+    for (int number = 1; number <= 2; ++number) {
+        EXPECT_EQ(page(number).root()->getPosition(), engine::Point(width * float(number), 0)) << number;
+        EXPECT_TRUE(page(number).root()->isVisible()) << number;
+    }
+
+    // Without offers there are no pages to lay out, and no indicators.
+    push(offers(0));
+    EXPECT_EQ(shop()->pageCount(), 0);
+    EXPECT_EQ(shop()->indicatorCount(), 0u);
+    EXPECT_FALSE(page(0).isVisible("buy1"));
 }
 
 TEST_F(ActivityShopTest, TheTimeLeftGoesDownToTheHourOnlyPastADay) {
