@@ -692,6 +692,44 @@ TEST_F(Mall, EachPurchaseStepWaitsForItsAnswer) {
     waitsFor(0x4E06, [&] { confirm(); });
 }
 
+// A price that comes after its wait ran out, when the player has tried on more, opens a box that buys what
+// it priced: the set as it was asked about, or the first suit rather than the one tried on since.
+TEST_F(Mall, ALatePriceBuysWhatItWasAskedFor) {
+    openMall();
+    const auto askUnanswered = [&](uint16_t request) {
+        server.replyTo(request, std::vector<Packet>{});
+        tap("buybutton");
+        const auto asked = server.next(request);
+        runFor(21);
+        EXPECT_FALSE(netWaitShown()) << "the wait ran out";
+        return asked.body;
+    };
+    tryOnAndClose(view().inside("goods1"), "but5"); // The mount.
+    EXPECT_EQ(askUnanswered(0x4E10), Packet(0).u16(1).u16(101).body);
+    tap("titlebutton2");
+    waitForReplies();
+    tryOnAndClose(row(0));
+    ASSERT_EQ(mall()->getItemTemIdNum(), 2);
+    push(Packet(0x4E11).string("Buy the steed for 500 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x4E0A).body, Packet(0).u16(1).u16(101).body);
+    waitForReplies();
+
+    tryOnAndClose(view().inside("goods2")); // The suit.
+    EXPECT_EQ(askUnanswered(0x4E12), Packet(0).u16(102).u16(1).body);
+    Packet area(0x4E03);
+    area.u16(20).string("").u16(1);
+    writeSuit(area, 303, {{15, 22}});
+    push(area);
+    tryOnAndClose(row(0));
+    ASSERT_EQ(mall()->suitId(), 303);
+    push(Packet(0x4E13).string("Buy the rose suit for 300 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(102).u16(1).body);
+}
+
 // The mall's two questions stand before a box that was open first.
 TEST_F(Mall, ThePurchaseQuestionsGoBeforeABoxOpenedFirst) {
     openMall();
