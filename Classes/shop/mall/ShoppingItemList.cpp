@@ -113,7 +113,9 @@ void ShoppingItemList::onGoods(NetPackage& package) {
     goods->read(package);
     if (package.truncated())
         return;
-    // The first goods that come are the hot area's, when there is one.
+    // The first goods that come are the hot area's, when there is one. Without a hot area they are the first
+    // tab's, and go to its grid: taken for hot goods, they would stand in the hot slots, two at most, and
+    // leave the checked tab empty.
     if (!hot_ && !areas_.hot.empty()) {
         hot_ = std::move(goods);
         return showHot();

@@ -885,19 +885,25 @@ TEST_F(Mall, TheGridScrollsOnlyWhenItsGoodsOverflowIt) {
         uint16_t goods;
         bool scrolls;
     };
-    for (const Case& each : {Case{20, 6, false}, Case{20, 7, true}, Case{14, 4, false}, Case{14, 5, true}}) {
+    for (const Case& each : {Case{14, 4, false}, Case{20, 6, false}, Case{14, 5, true}, Case{20, 7, true}}) {
         SCOPED_TRACE(testing::Message() << each.area << " " << each.goods);
+        const bool fashion = each.area == 14;
+        qv::UIScrollView& shown = grid(fashion ? "goodsshowarea1" : "goodsshowarea");
+        // The grid drops a side bar and sideways dragging that its layout gives it.
+        shown.setShowSlider(true);
+        shown.setEnableScrollX(true);
         Packet area(0x4E03);
         area.u16(each.area).string("").u16(each.goods);
         for (uint16_t goods = 0; goods < each.goods; ++goods)
             writeSuit(area, uint16_t(500 + goods), {}, 0);
         push(area);
-        qv::UIScrollView& shown = grid(each.area == 14 ? "goodsshowarea1" : "goodsshowarea");
         EXPECT_TRUE(shown.isVisible());
+        EXPECT_FALSE(grid(fashion ? "goodsshowarea" : "goodsshowarea1").isVisible()) << "the other grid";
         EXPECT_EQ(shown.isEnableScrollY(), each.scrolls);
         EXPECT_EQ(shown.isEnableElasticity(), each.scrolls);
         EXPECT_FALSE(shown.isEnableScrollX());
-        EXPECT_EQ(view().isVisible("szwk"), each.area == 14);
+        EXPECT_FALSE(shown.isShowSlider());
+        EXPECT_EQ(view().isVisible("szwk"), fashion);
     }
 }
 
