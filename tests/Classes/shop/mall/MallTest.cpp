@@ -992,6 +992,25 @@ TEST_F(Mall, ARefusedAreaListLeavesTheMallWithoutGoods) {
     EXPECT_EQ(mall()->goodsList()->hotGoods(), nullptr);
 }
 
+// When the server refuses the hot area's goods, the first tab's that follow stand in its grid, not in the hot
+// slots.
+TEST_F(Mall, ARefusedHotAreaLeavesTheHotSlotsAndTheTabsGoodsTheirGrid) {
+    server.handle(0x4E02, [](sample::Realm& realm, sample::Request& request) {
+        if (request.u16() == 1)
+            return realm.send(Packet::refusal(0x4E03, "No hot goods today."));
+        Packet area(0x4E03);
+        area.u16(20).string("").u16(1);
+        writeSuit(area, 301, {});
+        realm.send(area);
+    });
+    openMall();
+    EXPECT_EQ(warningLine(), "No hot goods today.");
+    EXPECT_EQ(mall()->goodsList()->hotGoods(), nullptr);
+    EXPECT_NE(view().inside("goods1").textOf("2"), "Test suit");
+    EXPECT_EQ(row(0).textOf("3"), "Test suit");
+    EXPECT_TRUE(view().isVisible("goods3"));
+}
+
 TEST_F(Mall, ATabPastTheServersAreasRequestsNothing) {
     server.replyTo(0x4E00, Packet(0x4E01)
                                .u16(0)
