@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -46,7 +47,8 @@ Shopping* Shopping::create() {
 bool Shopping::init() {
     if (!openLayout(kLayoutFile, Presentation::FullScreen))
         return false;
-    replies_.onSuccess(msg::ShopDressBuyInfoReply, {this, &Shopping::onSetPrice});
+    replies_.onSuccess(msg::ShopDressBuyInfoReply, {this, &Shopping::onSetPrice},
+                       {this, &Shopping::onSetPriceRefused});
     replies_.onSuccess(msg::ShopDressBuyReply, {this, &Shopping::onSetBought});
     replies_.on(msg::ShopItemBuyConfirmReply, {this, &Shopping::onSuitPrice});
     replies_.on(msg::ShopItemBuyReply, {this, &Shopping::onSuitBought});
@@ -196,20 +198,29 @@ void Shopping::resetButton(int index) {
 
 void Shopping::askSetPrice() {
     showNetWait();
-    if (suitId_ != 0)
+    if (suitId_ != 0) {
+        askedSuit_ = suitId_;
         return SendHandler::shopItemBuyConfirm(suitId_, kOneSuit);
+    }
+    askedSet_ = triedOn_;
     SendHandler::shopDressBuyInfo(uint16_t(getItemTemIdNum()), triedOn_);
 }
 
 void Shopping::onSetPrice(NetPackage& package) {
-    const std::string question = package.popString();
-    boxes_.open({.text = question,
-                 .onOk =
-                     [this] {
-                         showNetWait();
-                         SendHandler::shopDressBuy(uint16_t(getItemTemIdNum()), triedOn_);
-                     },
-                 .priority = 1});
+    // When the wait for the price ran out, the player may have tried on more before it came.
+    const TriedOn set = std::exchange(askedSet_, std::nullopt).value_or(triedOn_);
+    boxes_.open({.text = package.popString(), .onOk = [this, set] { buySet(set); }, .priority = 1});
+}
+
+void Shopping::onSetPriceRefused(NetPackage& package) {
+    askedSet_.reset();
+    showRefusal(package);
+}
+
+void Shopping::buySet(const TriedOn& set) {
+    showNetWait();
+    const auto count = std::ranges::count_if(set, [](uint16_t goods) { return goods != 0; });
+    SendHandler::shopDressBuy(uint16_t(count), set);
 }
 
 void Shopping::onSetBought(NetPackage& package) {
@@ -221,19 +232,20 @@ void Shopping::onSuitPrice(NetPackage& package) {
     if (detailIsOpen())
         return;
     closeNetWait();
+    const uint16_t suit = std::exchange(askedSuit_, std::nullopt).value_or(suitId_);
     if (!package.succeeded())
         return showRefusal(package);
     boxes_.open({.text = package.popString(),
-                 .onOk = {this, &Shopping::buySuit},
+                 .onOk = [this, suit] { buySuit(suit); },
                  .okCommand = "buyconfirm",
                  .priority = 1});
 }
 
-void Shopping::buySuit() {
-    if (suitId_ == 0)
+void Shopping::buySuit(uint16_t suit) {
+    if (suit == 0)
         return;
     showNetWait();
-    SendHandler::shopItemBuy(suitId_, kOneSuit);
+    SendHandler::shopItemBuy(suit, kOneSuit);
 }
 
 void Shopping::onSuitBought(NetPackage& package) {

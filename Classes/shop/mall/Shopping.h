@@ -13,6 +13,7 @@
 #include "engine/scene/Timers.h"
 
 #include <array>
+#include <optional>
 
 namespace quivane {
 
@@ -76,11 +77,13 @@ private:
     void takeEverythingOff();
     void askSetPrice();
     void onSetPrice(NetPackage& package);
+    void onSetPriceRefused(NetPackage& package);
+    void buySet(const TriedOn& set);
     void onSetBought(NetPackage& package);
     void onSuitPrice(NetPackage& package);
     void onSuitBought(NetPackage& package);
     bool detailIsOpen();
-    void buySuit();
+    void buySuit(uint16_t suit);
 
     void onFilterButton(int group);
     void onFilterChosen(size_t index);
@@ -88,6 +91,10 @@ private:
 
     TriedOn triedOn_{};
     uint16_t suitId_ = 0;
+    /// What the last price question went out for: the box that its answer opens buys that, whatever has been
+    /// tried on since.
+    std::optional<TriedOn> askedSet_;
+    std::optional<uint16_t> askedSuit_;
     engine::Ref<ShoppingItemList> list_;
     engine::Ref<Player> preview_;
     DropDown filter_;

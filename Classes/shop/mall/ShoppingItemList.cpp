@@ -1,6 +1,7 @@
 #include "Classes/shop/mall/ShoppingItemList.h"
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/item/ItemShow.h"
@@ -18,6 +19,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <cmath>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -79,7 +81,8 @@ ShoppingItemList* ShoppingItemList::node() {
 
 ShoppingItemList::ShoppingItemList() {
     replies_.onAnswer(msg::RequestShoppingKindListReply, {this, &ShoppingItemList::onAreas});
-    replies_.onSuccess(msg::RequestShoppingDetailReply, {this, &ShoppingItemList::onGoods});
+    replies_.onSuccess(msg::RequestShoppingDetailReply, {this, &ShoppingItemList::onGoods},
+                       {this, &ShoppingItemList::onGoodsRefused});
     replies_.onSuccess(msg::GetDressOptionReply, {this, &ShoppingItemList::onDressOptions});
     showNetWait();
     SendHandler::requestShoppingKindList();
@@ -99,6 +102,7 @@ void ShoppingItemList::onAreas(NetPackage& package) {
     areas_ = std::move(areas);
     if (!areas_.hot.empty()) {
         showNetWait();
+        hotAsked_ = true;
         SendHandler::requestShoppingDetail(areas_.hot.front()->getHotAreaId());
     }
     // The activity hall may ask for a tab of its own.
@@ -111,10 +115,13 @@ void ShoppingItemList::onAreas(NetPackage& package) {
 void ShoppingItemList::onGoods(NetPackage& package) {
     auto goods = std::make_unique<ShoppingDetailResponse>();
     goods->read(package);
+    // The first goods that come are the hot area's, asked for first. Without a hot area, or when the server
+    // refused its goods, they are the first tab's, and go to its grid: taken for hot goods, they would stand
+    // in the hot slots, two at most, and leave the checked tab empty.
+    const bool hot = std::exchange(hotAsked_, false) && !hot_;
     if (package.truncated())
         return;
-    // The first goods that come are the hot area's, when there is one.
-    if (!hot_ && !areas_.hot.empty()) {
+    if (hot) {
         hot_ = std::move(goods);
         return showHot();
     }
@@ -122,6 +129,11 @@ void ShoppingItemList::onGoods(NetPackage& package) {
         shop->resetItem();
     area_ = std::move(goods);
     showNormal();
+}
+
+void ShoppingItemList::onGoodsRefused(NetPackage& package) {
+    hotAsked_ = false;
+    showRefusal(package);
 }
 
 void ShoppingItemList::fillGoods(const LayoutView& node, const SHOPDETAIL& goods, const char* nameLabel,

@@ -67,6 +67,7 @@ public:
 private:
     void onAreas(NetPackage& package);
     void onGoods(NetPackage& package);
+    void onGoodsRefused(NetPackage& package);
     void onDressOptions(NetPackage& package);
     void fillGoods(const LayoutView& node, const SHOPDETAIL& goods, const char* nameLabel,
                    const char* plainPrice, const char* reducedPrice, const char* shownNumber,
@@ -77,6 +78,8 @@ private:
     Replies replies_;
     std::unique_ptr<ShoppingDetailResponse> hot_;
     std::unique_ptr<ShoppingDetailResponse> area_;
+    /// The hot area's goods are asked for, and the next goods list answers that.
+    bool hotAsked_ = false;
     ShoppingAreas areas_;
     std::vector<DressOptionGroup> groups_;
     /// Positions in the two groups: the first option until a default or the player chooses another.

@@ -692,6 +692,44 @@ TEST_F(Mall, EachPurchaseStepWaitsForItsAnswer) {
     waitsFor(0x4E06, [&] { confirm(); });
 }
 
+// A price that comes after its wait ran out, when the player has tried on more, opens a box that buys what
+// it priced: the set as it was asked about, or the first suit rather than the one tried on since.
+TEST_F(Mall, ALatePriceBuysWhatItWasAskedFor) {
+    openMall();
+    const auto askUnanswered = [&](uint16_t request) {
+        server.replyTo(request, std::vector<Packet>{});
+        tap("buybutton");
+        const auto asked = server.next(request);
+        runFor(21);
+        EXPECT_FALSE(netWaitShown()) << "the wait ran out";
+        return asked.body;
+    };
+    tryOnAndClose(view().inside("goods1"), "but5"); // The mount.
+    EXPECT_EQ(askUnanswered(0x4E10), Packet(0).u16(1).u16(101).body);
+    tap("titlebutton2");
+    waitForReplies();
+    tryOnAndClose(row(0));
+    ASSERT_EQ(mall()->getItemTemIdNum(), 2);
+    push(Packet(0x4E11).string("Buy the steed for 500 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x4E0A).body, Packet(0).u16(1).u16(101).body);
+    waitForReplies();
+
+    tryOnAndClose(view().inside("goods2")); // The suit.
+    EXPECT_EQ(askUnanswered(0x4E12), Packet(0).u16(102).u16(1).body);
+    Packet area(0x4E03);
+    area.u16(20).string("").u16(1);
+    writeSuit(area, 303, {{15, 22}});
+    push(area);
+    tryOnAndClose(row(0));
+    ASSERT_EQ(mall()->suitId(), 303);
+    push(Packet(0x4E13).string("Buy the rose suit for 300 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(102).u16(1).body);
+}
+
 // The mall's two questions stand before a box that was open first.
 TEST_F(Mall, ThePurchaseQuestionsGoBeforeABoxOpenedFirst) {
     openMall();
@@ -847,19 +885,25 @@ TEST_F(Mall, TheGridScrollsOnlyWhenItsGoodsOverflowIt) {
         uint16_t goods;
         bool scrolls;
     };
-    for (const Case& each : {Case{20, 6, false}, Case{20, 7, true}, Case{14, 4, false}, Case{14, 5, true}}) {
+    for (const Case& each : {Case{14, 4, false}, Case{20, 6, false}, Case{14, 5, true}, Case{20, 7, true}}) {
         SCOPED_TRACE(testing::Message() << each.area << " " << each.goods);
+        const bool fashion = each.area == 14;
+        qv::UIScrollView& shown = grid(fashion ? "goodsshowarea1" : "goodsshowarea");
+        // The grid drops a side bar and sideways dragging that its layout gives it.
+        shown.setShowSlider(true);
+        shown.setEnableScrollX(true);
         Packet area(0x4E03);
         area.u16(each.area).string("").u16(each.goods);
         for (uint16_t goods = 0; goods < each.goods; ++goods)
             writeSuit(area, uint16_t(500 + goods), {}, 0);
         push(area);
-        qv::UIScrollView& shown = grid(each.area == 14 ? "goodsshowarea1" : "goodsshowarea");
         EXPECT_TRUE(shown.isVisible());
+        EXPECT_FALSE(grid(fashion ? "goodsshowarea" : "goodsshowarea1").isVisible()) << "the other grid";
         EXPECT_EQ(shown.isEnableScrollY(), each.scrolls);
         EXPECT_EQ(shown.isEnableElasticity(), each.scrolls);
         EXPECT_FALSE(shown.isEnableScrollX());
-        EXPECT_EQ(view().isVisible("szwk"), each.area == 14);
+        EXPECT_FALSE(shown.isShowSlider());
+        EXPECT_EQ(view().isVisible("szwk"), fashion);
     }
 }
 
@@ -946,6 +990,25 @@ TEST_F(Mall, ARefusedAreaListLeavesTheMallWithoutGoods) {
     EXPECT_FALSE(server.received(0x4E02));
     EXPECT_FALSE(view().isVisible("goods3"));
     EXPECT_EQ(mall()->goodsList()->hotGoods(), nullptr);
+}
+
+// When the server refuses the hot area's goods, the first tab's that follow stand in its grid, not in the hot
+// slots.
+TEST_F(Mall, ARefusedHotAreaLeavesTheHotSlotsAndTheTabsGoodsTheirGrid) {
+    server.handle(0x4E02, [](sample::Realm& realm, sample::Request& request) {
+        if (request.u16() == 1)
+            return realm.send(Packet::refusal(0x4E03, "No hot goods today."));
+        Packet area(0x4E03);
+        area.u16(20).string("").u16(1);
+        writeSuit(area, 301, {});
+        realm.send(area);
+    });
+    openMall();
+    EXPECT_EQ(warningLine(), "No hot goods today.");
+    EXPECT_EQ(mall()->goodsList()->hotGoods(), nullptr);
+    EXPECT_NE(view().inside("goods1").textOf("2"), "Test suit");
+    EXPECT_EQ(row(0).textOf("3"), "Test suit");
+    EXPECT_TRUE(view().isVisible("goods3"));
 }
 
 TEST_F(Mall, ATabPastTheServersAreasRequestsNothing) {
