@@ -4,6 +4,7 @@
 #include "Classes/shop/caravan/RunBusiness.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/instance/tower/TOFContentTip.h"
 #include "Classes/shop/caravan/RunBusinessInfo.h"
@@ -278,6 +279,9 @@ TEST_F(CaravanTrack, TheOwnCartIsLookedAtAndTheReturnOverTheNewsAnswersAndStopsI
     EXPECT_EQ(findNode<RunBusinessResult>(), nullptr);
     EXPECT_TRUE(showsText("A star woke."));
     EXPECT_TRUE(showsText("0m0s")) << "the run is over: its clock stands at nought";
+    // Nothing answers the leave: its wait runs out before the news can be closed.
+    ASSERT_TRUE(isNetWaiting());
+    ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
     tap("close");
     runFrames(3);
     EXPECT_EQ(TOFContentTip::getInstance(), nullptr);
