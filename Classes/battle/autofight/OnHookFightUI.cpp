@@ -284,7 +284,7 @@ void OnHookFightUI::initSelectUI() {
         show->setPosition(cell->getContentSize().width / 2, side / 2);
         cell->addChild(show, 0, kItemCellTag);
     });
-    rows_.retag(0, 0);
+    rows_.retagRow(0, 0);
 }
 
 void OnHookFightUI::goBack(int backType, int backFlag) {

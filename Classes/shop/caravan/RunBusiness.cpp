@@ -163,7 +163,6 @@ void RunBusiness::onStarted(NetPackage& package) {
 bool RunBusiness::buildLayout() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
-    layout_.hide(kCart, kFinish);
     layout_.onTap(kStart, {this, &RunBusiness::openStart});
     layout_.onTap(kOwner, {this, &RunBusiness::lookAt});
     layout_.onTap(kCartPicture, {this, &RunBusiness::lookAt});
@@ -199,6 +198,7 @@ void RunBusiness::showAllPlayer() {
     Layout::Component* track = layout_.get(kTrack);
     if (!track || players_.empty())
         return;
+    layout_.hide(kCart);
     const engine::Size cartSize = layout_.sizeOf(kCart);
     const float length = std::max(track->getWidth() - cartSize.width, 0.0f);
     const int laneHeight = int(track->getHeigh()) / kLaneParts;
@@ -207,7 +207,9 @@ void RunBusiness::showAllPlayer() {
         const int tag = kCartTag + int(index);
         const int lane = int(index % kLanes) + 1;
         const float y = float(laneHeight * lane + kJitterRise - randomNumber() % kJitter);
-        Layout::Component* cart = layout_.copy(kCart, tag);
+        // The copy's components carry the caravan's place; the cart, its wheels and its owner's name the tag
+        // that a tap and the arrival find it by.
+        Layout::Component* cart = layout_.copy(kCart, int(index));
         if (!cart)
             return;
         cart->setVisible(true);
@@ -216,6 +218,7 @@ void RunBusiness::showAllPlayer() {
         drawnCarts_ = index + 1;
         LayoutView view(cart);
         if (Layout::Component* picture = view.get(kCartPicture)) {
+            picture->setTag(tag);
             if (ui::SimpleAnimat* wheels = loopingAnimation(kCartAnimation, kCartSprite)) {
                 place(picture, wheels);
                 // Carts start at a frame of their own, so that they do not roll in step.
@@ -225,6 +228,7 @@ void RunBusiness::showAllPlayer() {
         }
         if (Layout::Component* owner = view.get(kOwner)) {
             owner->setEnable(true, kOwnerTouchPriority, true);
+            owner->setTag(tag);
             view.setText(kOwner, caravan.name, ownerColor(caravan));
         }
         // A cart keeps to the track, and one whose run has no length stands at its end.

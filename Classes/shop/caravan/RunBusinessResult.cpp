@@ -1,6 +1,7 @@
 #include "Classes/shop/caravan/RunBusinessResult.h"
 
 #include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/shop/caravan/CaravanMessages.h"
@@ -17,10 +18,10 @@ constexpr char kDismiss[] = "b4";
 
 } // namespace
 
-// No reply to the leave is expected, so a net wait shown for it could only run out: it would hold the
-// player's touches for its whole time and then tell them that the server did not answer, after every run
-// that ended well. The leave is sent without one.
+// The leave has no reply of its own: the wait covers the player's way out of the run, and ends with whatever
+// the server sends next that closes it, or with its time-out.
 void RunBusinessResult::reqRunBusinessLeave() {
+    showNetWait();
     SendHandler::sendMessage(RunBusinessLeaveRequset());
 }
 

@@ -99,9 +99,10 @@ void RunBusinessUI::showRunBusinessUIItem() {
     if (const Layout::Component* shape = layout_.get(kCard))
         cards_.setSpacing({0, shape->getPositionY()}, {kCardGap, 0});
     for (size_t index = 0; index < routes_.size(); ++index) {
-        LayoutView card = cards_.add();
-        // Each card's tag is its place in the line, the template's too.
-        cards_.retag(index, int(index));
+        // A copy's components carry the number of the card, from 1; the card's own tag is its place in the
+        // line, the template's too.
+        LayoutView card = cards_.addTagged(int(index) + 1);
+        cards_.retagRow(index, int(index));
         place(card.root(), uprightSprite(cardPicture(index)));
         place(card.root(), uprightSprite(mapPicture(routes_[index].id)));
     }

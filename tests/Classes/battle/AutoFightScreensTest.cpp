@@ -2,6 +2,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/battle/autofight/OnHookFightUI.h"
 #include "Classes/battle/autofight/OnHookMessages.h"
 #include "Classes/battle/autofight/PickupUI.h"
@@ -633,6 +634,63 @@ TEST_F(AutoFightScreens, TheChoiceStartsAtItsTemplateCellAndLeavesItEmptyWhenItC
     EXPECT_EQ(cell->getParent() != nullptr, true);
     EXPECT_FALSE(cell->getChildByTag(9));
     EXPECT_TRUE(cell->isVisible());
+}
+
+// The first row is the template cell itself, which alone takes the row's tag; a copy's components carry its
+// row's index.
+TEST_F(AutoFightScreens, TheTemplateCellsComponentsKeepTheirTagsAndACopysCarryItsRow) {
+    // Each cell holds a frame of its own, read once the screen that SetUp opened has gone.
+    closeScreens();
+    runFrames(2);
+    changeFile("guaji/ui_fuzhubaohu.gui.xml", [](std::string layout) {
+        const size_t cell = layout.find(" name=\"xia1\"");
+
+        const std::string empty = "<childs />";
+        const size_t at = layout.find(empty, cell);
+        EXPECT_NE(at, std::string::npos);
+        const std::string frame = "<childs><com.g2d.studio.ui.edit.gui.UECanvas name=\"biankuang\" x=\"0\" "
+                                  "y=\"0\" width=\"8\" height=\"8\" visible=\"true\" enable=\"false\">"
+                                  "<childs /></com.g2d.studio.ui.edit.gui.UECanvas></childs>";
+        return at == std::string::npos ? layout : layout.replace(at, empty.size(), frame);
+    });
+    reopen();
+    qv_uiedit::UEComponent* cell = nullptr;
+    for (auto* component : findAll<qv_uiedit::UEComponent>())
+        cell = component->getName() == "xia1" ? component : cell;
+    ASSERT_NE(cell, nullptr);
+    cell->setTag(5);
+    ASSERT_NE(LayoutView(cell).get("biankuang"), nullptr);
+    LayoutView(cell).get("biankuang")->setTag(5);
+
+    server.replyTo(0x5912, Packet(0x5913)
+                               .u32(2)
+                               .u32(5001)
+                               .u32(1)
+                               .string("Red Draught")
+                               .u8(1)
+                               .u32(20)
+                               .u32(5003)
+                               .u32(0)
+                               .string("Crimson Elixir")
+                               .u8(2)
+                               .u32(20));
+    OnHookFightUI& screen = settingsScreen();
+    screen.openSelect(OnHookSettings::kHpItem);
+    ASSERT_TRUE(runUntil([&] { return screen.isSelecting(); }));
+    waitForReplies();
+    std::vector<engine::Node*> rows;
+    for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+        if (component->getName() == "xia1")
+            rows.push_back(component);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    for (engine::Node* row : rows) {
+        const int index = row == cell ? 0 : 1;
+        EXPECT_EQ(row->getTag(), index);
+        const auto* frame = LayoutView(row).get("biankuang");
+        ASSERT_NE(frame, nullptr) << index;
+        EXPECT_EQ(frame->getTag(), index == 0 ? 5 : 1) << index;
+    }
 }
 
 TEST_F(AutoFightScreens, PickingUpAndDecomposingOneQualityExcludeEachOther) {

@@ -12,6 +12,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
@@ -224,6 +225,8 @@ protected:
         waitForReplies();
         runFor(2);
         EXPECT_EQ(findNode<RunBusinessResult>(), nullptr);
+        // Nothing answers the leave: the player waits its wait out.
+        ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
         expectAgreement("the caravan's return");
     }
 

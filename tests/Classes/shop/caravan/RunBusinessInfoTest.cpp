@@ -59,13 +59,14 @@ TEST_F(CaravanLook, TheRobButtonNeedsShareTimeAndNoGuard) {
         const char* share;
         int64_t shareColour;
         const char* time;
+        int64_t timeColour;
     };
     const Case cases[] = {
-        {0, 71, 300, true, "71%", 0x00FF00, "5m"},
-        {0, 70, 300, false, "< 70%, too little to rob", 0xFF0000, "5m"},
-        {1, 90, 3600, false, "90%, guarded just now", 0xFF0000, "1h0m"},
-        {0, 90, 299, false, "90%", 0x00FF00, "< 5m, too little to rob"},
-        {0, 90, 59, false, "90%", 0x00FF00, "< 1m, too little to rob"},
+        {0, 71, 300, true, "71%", 0x00FF00, "5m", 0x00FF00},
+        {0, 70, 300, false, "< 70%, too little to rob", 0xFF0000, "5m", 0x00FF00},
+        {1, 90, 3600, false, "90%, guarded just now", 0xFF0000, "1h0m", 0x00FF00},
+        {0, 90, 299, false, "90%", 0x00FF00, "< 5m, too little to rob", 0xFF0000},
+        {0, 90, 59, false, "90%", 0x00FF00, "< 1m, too little to rob", 0xFF0000},
     };
     for (const Case& each : cases) {
         RunBusinessInfo* screen = open(look(each.state, each.percent, each.seconds));
@@ -74,6 +75,7 @@ TEST_F(CaravanLook, TheRobButtonNeedsShareTimeAndNoGuard) {
         EXPECT_EQ(textOf("4"), each.share);
         EXPECT_EQ(textOf("3"), each.time);
         EXPECT_EQ(colourOf("4"), each.shareColour);
+        EXPECT_EQ(colourOf("3"), each.timeColour) << each.seconds;
         if (each.offered)
             saveScreenshot("caravan_look");
         screen->setClosedEvent();

@@ -4,7 +4,9 @@
 #include "Classes/shop/caravan/RunBusinessResult.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/UEComponent.h"
 
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -44,7 +46,7 @@ TEST_F(CaravanEnd, TheSettlementShowsItsOutcomeAndLeavesTheRunWhenDismissed) {
             saveScreenshot("caravan_settlement");
         tap(each.dismiss);
         EXPECT_TRUE(server.next(0x6A06).body.empty());
-        EXPECT_FALSE(netWaitShown()) << "the leave has no answer to wait for";
+        EXPECT_TRUE(netWaitShown()) << "the player waits on the way out of the run";
         runFrames(2);
         EXPECT_EQ(settlement(), nullptr);
     }
@@ -61,6 +63,14 @@ TEST_F(CaravanEnd, TheTipIsBlackWhereTheServerGivesNoColour) {
     const qv::AttributedString& text = tip->getLayer()->getText();
     EXPECT_EQ(text.attributeAt(0).color.toARGB(), 0xFF000000u);
     EXPECT_EQ(text.attributeAt(5).color.toARGB(), 0xFFFF0000u);
+    // One block as wide as its canvas, centred on it.
+    const engine::Node* canvas = tip->getParent();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(dynamic_cast<const qv_uiedit::UEComponent*>(canvas)->getName(), "jss");
+    EXPECT_EQ(tip->getContentSize().width, canvas->getContentSize().width);
+    EXPECT_EQ(tip->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(tip->getPosition(), canvas->getContentSize().centre());
+    EXPECT_EQ(tip->getLayer()->getAnchor(), qv::TextAnchor::Center);
 }
 
 // The end of a run, refused or not, and a time of nought all stop the HUD's caravan clock; the end of a run
@@ -92,14 +102,17 @@ TEST_F(CaravanEnd, EveryEndOfARunStopsTheHudsClock) {
     }
 }
 
-TEST_F(CaravanEnd, DismissingTheSettlementWaitsForNoReply) {
+// The leave has no reply of its own: what the server says after it, the time left and the track, answers
+// nothing that the world waits on, and the wait runs out.
+TEST_F(CaravanEnd, DismissingTheSettlementWaitsUntilItsTimeOut) {
     push(settled(0, "The salt reached Ironpeak."));
     tap("b4");
     EXPECT_TRUE(server.next(0x6A06).body.empty());
-    EXPECT_FALSE(isNetWaiting()) << "the player's touches are not held for a leave that nothing answers";
+    EXPECT_TRUE(isNetWaiting());
     waitForReplies();
+    EXPECT_TRUE(isNetWaiting());
     runFor(21);
-    EXPECT_EQ(warningLine(), "") << "no time-out for a leave that nothing answers";
+    EXPECT_FALSE(isNetWaiting());
 }
 
 TEST_F(CaravanEnd, ARefusedEndShowsOnlyItsText) {

@@ -4,6 +4,7 @@
 #include "Classes/shop/caravan/RunBusiness.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/instance/tower/TOFContentTip.h"
 #include "Classes/shop/caravan/RunBusinessInfo.h"
@@ -88,6 +89,52 @@ TEST_F(CaravanTrack, CartsTakeTheirLanesAndPlacesAndOthersLeaveOnArrival) {
 
     runFor(151);
     EXPECT_EQ(cart(0), nullptr);
+}
+
+// The template cart hides once there are caravans to draw; a copy's components carry the caravan's place,
+// and the cart, its wheels and its owner's name the cart's tag.
+TEST_F(CaravanTrack, TheTemplateCartHidesForCaravansAndEachCopyIsTaggedByItsPlace) {
+    setVisibleInFile("paoshang/paoshang.gui.xml", "123", true);
+    ASSERT_NE(open(track(0, 0, {})), nullptr);
+    const engine::Node* cartTemplate = layout().get("123");
+    ASSERT_NE(cartTemplate, nullptr);
+    EXPECT_TRUE(cartTemplate->isVisible()) << "an empty track leaves the template as the file has it";
+
+    server.push(track(0, 0, {{1, 4001, 300, 600, "Rook"}, {2, 4002, 300, 600, "Mira"}}));
+    waitForReplies();
+    EXPECT_FALSE(cartTemplate->isVisible());
+    for (const int index : {0, 1}) {
+        engine::Node* each = cart(index);
+        ASSERT_NE(each, nullptr) << index;
+        std::vector<engine::Node*> nodes(each->getChildren().begin(), each->getChildren().end());
+        size_t others = 0;
+        while (!nodes.empty()) {
+            engine::Node* node = nodes.back();
+            nodes.pop_back();
+            nodes.insert(nodes.end(), node->getChildren().begin(), node->getChildren().end());
+            const auto* component = dynamic_cast<qv_uiedit::UEComponent*>(node);
+            if (!component)
+                continue;
+            const bool found = component->getName() == "p" || component->getName() == "mss1";
+            EXPECT_EQ(component->getTag(), found ? RunBusiness::kCartTag + index : index)
+                << component->getName();
+            others += found ? 0 : 1;
+        }
+        EXPECT_GT(others, 0u) << "the cart holds components besides its wheels and name";
+    }
+}
+
+// A run of no length, as a bad record has it, stands its cart at the track's end, not at a point beyond any
+// number; one with more time left than its run starts at the track's start.
+TEST_F(CaravanTrack, ACaravanWithoutARunTimeStandsAtTheEnd) {
+    const uint32_t self = user().getRoleId();
+    ASSERT_NE(open(track(0, 0, {{1, self, 5, 0, user().getPlayerName()}, {1, 4002, 900, 600, "Mira"}})),
+              nullptr);
+    ASSERT_NE(cart(0), nullptr) << "the own cart stays where it arrives";
+    EXPECT_FLOAT_EQ(cart(0)->getPositionX(), trackLength());
+    ASSERT_NE(cart(1), nullptr);
+    EXPECT_LT(cart(1)->getPositionX(), 1);
+    EXPECT_GE(cart(1)->getPositionX(), 0);
 }
 
 TEST_F(CaravanTrack, TheNewsIsOneBlackBlockOfItsLinesInOrderBelowWhatThePaneHolds) {
@@ -232,6 +279,9 @@ TEST_F(CaravanTrack, TheOwnCartIsLookedAtAndTheReturnOverTheNewsAnswersAndStopsI
     EXPECT_EQ(findNode<RunBusinessResult>(), nullptr);
     EXPECT_TRUE(showsText("A star woke."));
     EXPECT_TRUE(showsText("0m0s")) << "the run is over: its clock stands at nought";
+    // Nothing answers the leave: its wait runs out before the news can be closed.
+    ASSERT_TRUE(isNetWaiting());
+    ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
     tap("close");
     runFrames(3);
     EXPECT_EQ(TOFContentTip::getInstance(), nullptr);

@@ -170,6 +170,40 @@ TEST_F(CaravanStart, TheCardsStandAtTheTemplatesHeight) {
     EXPECT_EQ(laid[0]->getPositionX(), 0);
 }
 
+TEST_F(CaravanStart, ACopysComponentsCarryTheCardsNumberAndEachCardItsPlace) {
+    // Each card holds a frame of its own.
+    changeFile("paoshang/paoshang2.gui.xml", [](std::string layout) {
+        const size_t card = layout.find(" name=\"1\"");
+        const std::string empty = "<childs />";
+        const size_t at = layout.find(empty, card);
+        EXPECT_NE(at, std::string::npos);
+        const std::string frame =
+            "<childs><com.g2d.studio.ui.edit.gui.UECanvas name=\"kuang\" x=\"0\" y=\"0\" "
+            "width=\"20\" height=\"20\" visible=\"true\" enable=\"false\"><childs />"
+            "</com.g2d.studio.ui.edit.gui.UECanvas></childs>";
+        return at == std::string::npos ? layout : layout.replace(at, empty.size(), frame);
+    });
+    RunBusinessUI* screen = open();
+    ASSERT_NE(screen, nullptr);
+    // The template's components keep their tags, whatever the card's own was.
+    auto* templateCard = LayoutView(screen->getSurface()).get("1");
+    ASSERT_NE(templateCard, nullptr);
+    templateCard->setTag(5);
+    LayoutView(templateCard).get("kuang")->setTag(5);
+    screen->showRunBusinessUIItem();
+    const auto laid = cards();
+    ASSERT_EQ(laid.size(), 3u);
+    for (const auto& [card, frameTag] : {std::pair{0, 5}, {1, 2}, {2, 3}}) {
+        EXPECT_EQ(laid[size_t(card)]->getTag(), card);
+        const auto* frame = LayoutView(laid[size_t(card)]).get("kuang");
+        ASSERT_NE(frame, nullptr) << card;
+        EXPECT_EQ(frame->getTag(), frameTag) << card;
+    }
+    runFrames(1);
+    tap(*laid[1]);
+    EXPECT_EQ(screen->selected(), 1);
+}
+
 // A later list replaces the cards of the one before: a road no longer offered leaves no card to choose.
 TEST_F(CaravanStart, ALaterListOfFewerRoadsLeavesOnlyItsOwnCards) {
     RunBusinessUI* screen = open();
