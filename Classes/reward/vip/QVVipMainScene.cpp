@@ -1,6 +1,5 @@
 #include "Classes/reward/vip/QVVipMainScene.h"
 
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/item/ItemShow.h"
@@ -322,7 +321,7 @@ void QVVipMainScene::drawScrollPanText(const char* pane, const std::vector<std::
 void QVVipMainScene::showMaximumInBrowsedPane(bool orMake) {
     qv::UIScrollView* pane = layout_.scrollView(kBrowsedPrivileges);
     if (orMake || textBlockOf(pane))
-        rewriteTextPane(pane, {colored(text(kHighestReached), rgb::kWhite)}, qv::TextAnchor::Center);
+        rewriteTextPane(pane, text(kHighestReached), rgb::kWhite, qv::TextAnchor::Center);
 }
 
 void QVVipMainScene::drawGifts(size_t firstSlot,

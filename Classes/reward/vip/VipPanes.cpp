@@ -21,13 +21,17 @@ constexpr const char* kTabs[] = {"vip", "tq", "yueka"};
 
 namespace {
 
-void writeLines(qv::UIScrollView& pane, TextShow& block, const std::vector<std::string>& markups,
-                qv::TextAnchor anchor) {
+void prepareBlock(TextShow& block) {
     block.clearText();
     block.setTag(kTextBlockTag);
     if (qv::TextLayer* lines = block.getLayer())
         lines->setLineSpace(kLineSpacing);
     block.setFont(kFontSize, kFontFace);
+}
+
+void writeLines(qv::UIScrollView& pane, TextShow& block, const std::vector<std::string>& markups,
+                qv::TextAnchor anchor) {
+    prepareBlock(block);
     for (const std::string& markup : markups)
         block.addText(markup, anchor);
     pane.resetBounds();
@@ -65,6 +69,20 @@ TextShow* rewriteTextPane(qv::UIScrollView* pane, const std::vector<std::string>
     if (!block)
         block = newTextBlock(*pane);
     writeLines(*pane, *block, markups, anchor);
+    return block;
+}
+
+TextShow* rewriteTextPane(qv::UIScrollView* pane, const std::string& text, uint32_t color,
+                          qv::TextAnchor anchor) {
+    if (!pane)
+        return nullptr;
+    pane->setEnableElasticity(false);
+    TextShow* block = textBlockOf(pane);
+    if (!block)
+        block = newTextBlock(*pane);
+    prepareBlock(*block);
+    block->addText(text, color, anchor);
+    pane->resetBounds();
     return block;
 }
 

@@ -4,6 +4,7 @@
 
 #include "quivanelab/ui/text/TextAttribute.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ TextShow* writeTextPane(qv::UIScrollView* pane, const std::vector<std::string>& 
 /// The same into the view's own text block, which it makes once; what else the view holds stays.
 TextShow* rewriteTextPane(qv::UIScrollView* pane, const std::vector<std::string>& markups,
                           qv::TextAnchor anchor = qv::TextAnchor::Left);
+/// The same with one plain run of `text` in `color`, in the block's own font, for a page's one-line notice.
+TextShow* rewriteTextPane(qv::UIScrollView* pane, const std::string& text, uint32_t color,
+                          qv::TextAnchor anchor);
 /// The view's own text block, or null while it has none.
 TextShow* textBlockOf(qv::UIScrollView* pane);
 

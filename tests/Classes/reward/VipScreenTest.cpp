@@ -1028,6 +1028,11 @@ TEST_F(VipScreen, TheLowestAndTheHighestLevelsHaveTextsOfTheirOwn) {
     EXPECT_EQ(VipState::m_bVipIndex, 2);
     EXPECT_EQ(textOf("cztx"), "You have reached the highest VIP level.");
     EXPECT_TRUE(showsTextIn("You have reached the highest VIP level.", "nr2"));
+    // The notice is one plain white run, in the block's own Arial of 14.
+    const auto* notice = dynamic_cast<const TextShow*>(page.scrollView("nr2")->getComponentByTag(15));
+    ASSERT_NE(notice, nullptr);
+    const qv::TextAttribute& style = notice->getLayer()->getText().attributeAt(0);
+    EXPECT_EQ(std::tuple(style.color, style.size, style.face), std::tuple(qv::COLOR_WHITE, 14.0f, "Arial"));
     EXPECT_FALSE(isShown("right"));
     EXPECT_FALSE(isShown("lvnr5"));
     EXPECT_NEAR(widthOf("vipexp1"), 352, 1);
