@@ -314,7 +314,7 @@ TEST_F(Awakening, AtTheHighestStateThePresentDirectionIsClosedAndThePickCleared)
     EXPECT_TRUE(page().isVisible("cwts1"));
 }
 
-TEST_F(Awakening, AConfirmationWhosePickAnAnswerClearedAwakensNothing) {
+TEST_F(Awakening, AConfirmationWhosePickAnAnswerClearedAwakensInTheDirectionItNamed) {
     PropItemDisplay* staff = bagItem(kStormStaff);
     ItemWake& wake = openWake(staff, false);
     tapOnPage("nk22");
@@ -325,14 +325,9 @@ TEST_F(Awakening, AConfirmationWhosePickAnAnswerClearedAwakensNothing) {
     ASSERT_EQ(wake.direction(), 0);
     server.forgetRequests();
     confirm();
-    waitForReplies();
-    EXPECT_FALSE(server.received(0x7703)) << "no step in a direction that nobody picked";
-
-    // Picked again, the same question awakens in the direction that it names.
-    tapOnPage("nk22");
-    EXPECT_THAT(askedAfter("jxbut"), testing::HasSubstr("Flame"));
-    confirm();
-    EXPECT_EQ(server.next(0x7703).body.back(), 1);
+    EXPECT_EQ(server.next(0x7703).body,
+              Packet(0).u8(1).bytes(std::span(staff->unitId.getData(), 8)).u8(1).body)
+        << "Flame, as the question said, and not the first awakening";
 }
 
 /// A reply whose present block is `block`, at `state` in direction `direction`.
