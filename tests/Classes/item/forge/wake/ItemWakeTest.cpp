@@ -342,6 +342,18 @@ Packet replyWith(uint8_t state, uint8_t direction, const std::function<void(Pack
     return reply;
 }
 
+TEST_F(Awakening, AtTheHighestStateTheMarkerAndTheClosedToggleFollowThePresentDirection) {
+    openWake(bagItem(kStormStaff), false);
+    ASSERT_TRUE(page().isVisible("nk221"));
+    ASSERT_FALSE(page().get("nk23")->isEnable());
+    const auto empty = [](Packet& block) { block.u8(0).u8(0).u8(0).u8(0).u8(0); };
+    push(replyWith(4, 1, empty));
+    EXPECT_TRUE(page().isVisible("nk211"));
+    EXPECT_FALSE(page().isVisible("nk221")) << "the old marker goes";
+    EXPECT_FALSE(page().get("nk22")->isEnable());
+    EXPECT_TRUE(page().get("nk23")->isEnable()) << "the old direction may be taken again";
+}
+
 TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces) {
     openWake(wornItem(kWornWeapon), true);
     // No title below state 2; equal ranges at odd places share the line above, fixed ones go two to a line.
