@@ -694,8 +694,9 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
     // The join dialog of a guild over the list.
     {"LegionTable", "[Iron Wolves]", "", 0x3803, "sqjr", 0x3806, AfterTheList::SendsTheSame},
     {"ItemPunched", "jl", "Punch socket", 0x5801, kConfirm, 0x5802, AfterTheList::SendsTheSame},
-    // At the highest state each answer of the awakening clears the direction that its box asked about.
-    {"ItemWake", "nk22 jxbut", "Flame", 0x7702, kConfirm, 0x7703, AfterTheList::SendsNothing},
+    // At the highest state each answer of the awakening clears the pick; the box still awakens in the
+    // direction that it asked about.
+    {"ItemWake", "nk22 jxbut", "Flame", 0x7702, kConfirm, 0x7703, AfterTheList::SendsTheSame},
     // The offer's detail, its keypad and then its question.
     {"ActivityShop", "kuang1 but1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
     // The goods' keypad buys the goods that the pop-up shows, though the shop's list has come again.

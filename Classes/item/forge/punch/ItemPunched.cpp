@@ -49,7 +49,7 @@ std::string socketName(int index) {
     return qv::stringFormat("eq{0%d}", index);
 }
 
-uint32_t playerMoney() {
+int32_t playerMoney() {
     return MainController::userData ? userData().getMoney() : 0;
 }
 
@@ -191,8 +191,10 @@ void ItemPunched::showPunchUI() {
     }
     layout_.setText("shuliang", qv::stringFormat("{0%d}/{1%d}", punchReply_->have, material.count),
                     punchReply_->have < material.count ? rgb::kRed : rgb::kWhite);
-    const uint32_t money = playerMoney();
-    layout_.setNumber("qian", punchReply_->cost, punchReply_->cost > money ? rgb::kRed : rgb::kWhite);
+    // The cost is unsigned and the purse signed: each is compared and shown as what it is.
+    const int32_t money = playerMoney();
+    layout_.setNumber("qian", punchReply_->cost,
+                      int64_t(punchReply_->cost) > int64_t(money) ? rgb::kRed : rgb::kWhite);
     layout_.setNumber("jinbi3", money);
     showIcon();
 }

@@ -326,7 +326,8 @@ void ItemWake::pickDirection(int position) {
 }
 
 void ItemWake::awaken() {
-    if (!response_)
+    const PropItemDisplay* item = forgeItem();
+    if (!response_ || !item)
         return;
     if (direction_ == 0 && wakeState_ != 0) {
         boxes_.open({.text = text(kNoDirection), .withCancel = false, .okCommand = "wakeupnodirec"});
@@ -339,29 +340,23 @@ void ItemWake::awaken() {
         return;
     }
     if (wakeState_ == 0)
-        return sendStep();
+        return sendStep(item->unitId, direction_);
     const std::string question =
         direction_ == curDirection_ || curDirection_ == kAnyDirection
             ? text(kAwakenFurther, directionName(direction_), stateName(wakeState_),
                    stateName(wakeState_ + 1))
             : text(kAwakenOtherWay, directionName(direction_), stateName(wakeState_));
-    // An answer at the highest state clears the pick while the box is open: then its OK awakens nothing.
+    // An answer at the highest state clears the pick while the box is open: the OK still awakens the item
+    // that the question named in its direction, never whatever is picked by then.
     boxes_.open({.text = question,
-                 .onOk =
-                     [this, asked = direction_] {
-                         if (direction_ == asked)
-                             sendStep();
-                     },
+                 .onOk = [this, unit = item->unitId, asked = direction_] { sendStep(unit, asked); },
                  .okCommand = "wake_ok",
                  .cancelCommand = "back"});
 }
 
-void ItemWake::sendStep() {
-    PropItemDisplay* item = forgeItem();
-    if (!item)
-        return;
+void ItemWake::sendStep(const UnitId& unit, int direction) {
     showNetWait();
-    SendHandler::wakeUp(packOrEqu_, item->unitId, uint8_t(direction_));
+    SendHandler::wakeUp(packOrEqu_, unit, uint8_t(direction));
 }
 
 void ItemWake::onWoken(NetPackage&) {

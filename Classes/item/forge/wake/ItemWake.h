@@ -13,6 +13,7 @@
 namespace quivane {
 
 class ItemMenuUI;
+class UnitId;
 class WakeMaterialsResponse;
 struct WakingNeed;
 
@@ -53,7 +54,7 @@ private:
 
     void pickDirection(int position);
     void awaken();
-    void sendStep();
+    void sendStep(const UnitId& unit, int direction);
     void openSet(int index);
     void openPickedSet();
     void showMaterialDetail(int slot);

@@ -134,6 +134,15 @@ TEST_F(Punching, ShowsLocksGemsAndCostsAsTheReplySays) {
     push(punchReply(1, money, 2, {}, "Punch?"));
     EXPECT_TRUE(page().isVisible("materialposition "));
     EXPECT_TRUE(locked(2));
+    EXPECT_EQ(page().textOf("qian"), std::to_string(money));
+    EXPECT_EQ(page().textOf("jinbi3"), std::to_string(money));
+
+    // A purse in debt is shown as it stands, and no cost is within it.
+    userData().setMoney(-5);
+    push(punchReply(1, 3'000'000'000u, 2, {}, "Punch?"));
+    EXPECT_EQ(page().textOf("jinbi3"), "-5");
+    EXPECT_EQ(page().textOf("qian"), "3000000000");
+    EXPECT_EQ(colourOf("qian"), engine::Color3::fromRgb(0xFF0000));
 }
 
 TEST_F(Punching, APunchingDuringAGuideMarksTheGuidesPunchingStepOnEitherTab) {

@@ -213,6 +213,9 @@ TEST_F(GemScreens, ComposingRunsAsOftenAsChosenUntilTheGemsAreUsedUp) {
     waitForReplies();
     EXPECT_EQ(textOf("bssy2"), "0/3") << "the last reply stays, with no gems";
     EXPECT_EQ(colorOf("bssy2"), red());
+    compose->getInputNum(2, 0);
+    tap("zuidazhi");
+    EXPECT_EQ(compose->getCount(), 2) << "fewer than three gems leave the count alone";
     EXPECT_EQ(textOf("bsxy1"), "Flawless Ruby");
     EXPECT_EQ(bagItem(kRubySlot), nullptr);
     tap("close");

@@ -314,7 +314,7 @@ TEST_F(Awakening, AtTheHighestStateThePresentDirectionIsClosedAndThePickCleared)
     EXPECT_TRUE(page().isVisible("cwts1"));
 }
 
-TEST_F(Awakening, AConfirmationWhosePickAnAnswerClearedAwakensNothing) {
+TEST_F(Awakening, AConfirmationWhosePickAnAnswerClearedAwakensInTheDirectionItNamed) {
     PropItemDisplay* staff = bagItem(kStormStaff);
     ItemWake& wake = openWake(staff, false);
     tapOnPage("nk22");
@@ -325,14 +325,9 @@ TEST_F(Awakening, AConfirmationWhosePickAnAnswerClearedAwakensNothing) {
     ASSERT_EQ(wake.direction(), 0);
     server.forgetRequests();
     confirm();
-    waitForReplies();
-    EXPECT_FALSE(server.received(0x7703)) << "no step in a direction that nobody picked";
-
-    // Picked again, the same question awakens in the direction that it names.
-    tapOnPage("nk22");
-    EXPECT_THAT(askedAfter("jxbut"), testing::HasSubstr("Flame"));
-    confirm();
-    EXPECT_EQ(server.next(0x7703).body.back(), 1);
+    EXPECT_EQ(server.next(0x7703).body,
+              Packet(0).u8(1).bytes(std::span(staff->unitId.getData(), 8)).u8(1).body)
+        << "Flame, as the question said, and not the first awakening";
 }
 
 /// A reply whose present block is `block`, at `state` in direction `direction`.
@@ -345,6 +340,18 @@ Packet replyWith(uint8_t state, uint8_t direction, const std::function<void(Pack
     for (int direction = 1; direction <= 4; ++direction)
         reply.u8(0).u8(0).u8(0).u8(0).u8(0);
     return reply;
+}
+
+TEST_F(Awakening, AtTheHighestStateTheMarkerAndTheClosedToggleFollowThePresentDirection) {
+    openWake(bagItem(kStormStaff), false);
+    ASSERT_TRUE(page().isVisible("nk221"));
+    ASSERT_FALSE(page().get("nk23")->isEnable());
+    const auto empty = [](Packet& block) { block.u8(0).u8(0).u8(0).u8(0).u8(0); };
+    push(replyWith(4, 1, empty));
+    EXPECT_TRUE(page().isVisible("nk211"));
+    EXPECT_FALSE(page().isVisible("nk221")) << "the old marker goes";
+    EXPECT_FALSE(page().get("nk22")->isEnable());
+    EXPECT_TRUE(page().get("nk23")->isEnable()) << "the old direction may be taken again";
 }
 
 TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces) {
