@@ -403,14 +403,14 @@ void NetWork::runSender() {
     engine::log("***************************End of send pthread!");
 }
 
-/// Gives the front of the queue and leaves it there; null when the connection has ended and there is nothing
-/// left to try. After a failure, the `stuck` nodes are tried again only when another is queued behind them,
-/// and then every node goes: with one signal for each node queued, the new node's signal went to the retry of
-/// the failed one, and the new node waited unsent until yet another came.
+/// Gives the front of the queue and leaves it there; null once the connection is no longer connected, when
+/// what is still queued stays unsent. After a failure, the `stuck` nodes are tried again only when another is
+/// queued behind them, and then every node goes: with one signal for each node queued, the new node's signal
+/// went to the retry of the failed one, and the new node waited unsent until yet another came.
 engine::Ref<NetMemNode> NetWork::waitForNodeToSend(size_t stuck) {
     std::unique_lock lock(writeMutex_);
     sendSignal_.wait(lock, [&] { return writeQueue_.size() > stuck || !connected_; });
-    return writeQueue_.size() > stuck ? writeQueue_.front() : nullptr;
+    return connected_ && writeQueue_.size() > stuck ? writeQueue_.front() : nullptr;
 }
 
 /// Sends the unread bytes of `node`, consuming each as it leaves, so that a retry goes on where this stopped.

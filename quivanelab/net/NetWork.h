@@ -81,7 +81,7 @@ public:
     virtual void startConnect();
     void reConnect() { startConnect(); }
 
-    /// Ends the threads. Queued buffers still leave, as far as the socket takes them without waiting.
+    /// Ends the threads. Buffers still queued are not sent.
     void closeNetWork() { setCurEvent(tENetEvent::Close); }
 
     /// Does nothing once the event is `Close`.

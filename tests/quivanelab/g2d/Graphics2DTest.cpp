@@ -81,6 +81,55 @@ TEST_F(Graphics2DTest, AlphaReachesImagesAndPolygonsButNotFilledRectangles) {
     EXPECT_THAT(at(55, 15), IsColor(0x808080));
 }
 
+TEST_F(Graphics2DTest, OutlinesArePrimitiveLinesAndOnlyARectangleIsClosed) {
+    paint([](Graphics2D& g) {
+        g.setColor(COLOR_GREEN);
+        g.drawLine(0, 20, 40, 20);
+        g.drawRect(50, 10, 20, 20);
+        const engine::Point corner[] = {{100, 10}, {140, 10}, {100, 50}};
+        g.drawPolygon(corner);
+        // Its last point, at 348.75 degrees, is not joined to its first, at 0.
+        g.drawOval(300, 100, 200, 200);
+    });
+    EXPECT_EQ(at(20, 20), kGreen);
+    EXPECT_EQ(at(50, 20), kGreen);
+    EXPECT_EQ(at(70, 20), kGreen);
+    EXPECT_EQ(at(60, 20), kBlack);
+    EXPECT_EQ(at(120, 10), kGreen);
+    EXPECT_EQ(at(100, 40), kBlack);
+    EXPECT_EQ(at(499, 210), kGreen);
+    EXPECT_EQ(at(499, 190), kBlack);
+}
+
+TEST_F(Graphics2DTest, ImagesTakeTheRenderColourAndEverythingTheTransformStack) {
+    engine::Image white;
+    white.initWithSize(10, 10);
+    white.setPixels(0xFFFFFFFF, 0, 0, 10, 10);
+    const auto texture = load(white);
+    paint([&](Graphics2D& g) {
+        g.setColor(0, 0, 1, 0.5f);
+        g.setRenderColor4F(1, 1, 0, 1);
+        g.drawImage(texture.get(), 0, 0);
+        // The render colour leaves the colour of lines as it was, at half alpha.
+        g.fillOval(20, 0, 10, 10);
+        g.setColor(COLOR_WHITE);
+        g.pushTransform();
+        g.translate(300, 100);
+        g.rotate(90);
+        g.scale(2, 1);
+        g.fillRect(0, 0, 10, 5);
+        g.popTransform();
+        g.fillRect(0, 100, 5, 5);
+    });
+    EXPECT_EQ(at(5, 5), 0xFFFF00u);
+    EXPECT_THAT(at(25, 5), IsColor(0x000080));
+    // Scaled to 20 x 5, then turned a quarter: from (295, 100) to (300, 120).
+    EXPECT_EQ(at(297, 118), kWhite);
+    EXPECT_EQ(at(301, 110), kBlack);
+    EXPECT_EQ(at(297, 121), kBlack);
+    EXPECT_EQ(at(2, 102), kWhite);
+}
+
 TEST_F(Graphics2DTest, BlendsAndColoursApplyInOrderAndAreRestored) {
     paint([](Graphics2D& g) {
         g.popBlend();

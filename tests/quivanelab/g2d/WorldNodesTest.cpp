@@ -345,6 +345,60 @@ TEST_F(WorldNodes, AGroundTextureThatAnUpperLayerShowsNearTheCameraComesBackAndS
     EXPECT_EQ(loadedGround(*map), "#.......##");
 }
 
+/// A node that paints with a renderer of its own, drawn in the order it was shown.
+struct Painted : engine::Node {
+    void draw() override {
+        Graphics2D g;
+        painter(g);
+    }
+
+    std::function<void(Graphics2D&)> painter;
+};
+
+TEST_F(WorldNodes, CellsReplaceThePixelsUnderThemAndLeaveBlendingAsTheyFoundIt) {
+    engine::Image glass;
+    glass.initWithSize(32, 32);
+    glass.setPixels(0xFF000080, 0, 0, 32, 32);
+    host.writeAsset("map/glass/0.png", glass.encodePng());
+    ImagesSet set(0, "glass");
+    set.ext = "png";
+    set.resizeClips(1);
+    set.w = set.h = {32};
+    DirTilesClips clips(set, "res://map", "glass", false);
+    clips.init();
+    const auto meta = engine::makeRef<CMapMeta>(&clips, 32, 32, 1, 2, 1);
+    for (int x = 0; x < 2; ++x)
+        meta->fillMapCell(0, x, 0, 0, 0, 0);
+
+    const std::function<CCellMap*()> forms[] = {
+        [&] { return engine::create<CCellMapDirect>(meta.get(), 64.f, 32.f); },
+        [&] { return engine::create<CCellMapDynamic>(meta.get(), 64.f, 32.f); },
+    };
+    for (const auto& make : forms) {
+        auto* under = show(engine::create<Painted>());
+        under->painter = [](Graphics2D& g) {
+            g.setColor(COLOR_WHITE);
+            g.fillRect(0, 0, 64, 32);
+        };
+        CCellMap* map = show(make());
+        // Drawn after the map, half black over white.
+        auto* over = show(engine::create<Painted>());
+        over->painter = [](Graphics2D& g) {
+            g.setColor(COLOR_WHITE);
+            g.fillRect(0, 40, 64, 16);
+            g.setColor(Color(0, 0, 0, 0.5f));
+            g.fillRect(0, 40, 64, 16);
+        };
+        runFrame();
+        // Blended, the half transparent red would let the white show through.
+        EXPECT_LT(at(16, 16) >> 8 & 0xFF, 8u);
+        EXPECT_THAT(at(16, 48), IsColor(0x808080, 4));
+        for (engine::Node* node : {static_cast<engine::Node*>(under), static_cast<engine::Node*>(map),
+                                   static_cast<engine::Node*>(over)})
+            node->removeFromParent();
+    }
+}
+
 TEST_F(WorldNodes, OnlyTheWorldMapScrollsByFractionsOfAPixel) {
     const auto meta = engine::makeRef<CMapMeta>(tiles, 16, 16, 1, 3, 1);
     for (int x = 0; x < 3; ++x)
