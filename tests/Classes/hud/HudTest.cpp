@@ -7,6 +7,7 @@
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/ChargeUI.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
@@ -14,10 +15,13 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotes.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
@@ -454,6 +458,55 @@ TEST_F(Hud, TheDungeonButtonIsRingedWhileTheGuildDungeonIsOpen) {
     hud().updateLegionUnderCityTime(1.02f);
     EXPECT_EQ(userData().getOpenLegionUndercity(), 8);
     EXPECT_NE(button.getChildByTag(MainUI::kRingTag), nullptr);
+}
+
+TEST_F(Hud, WhatItsPadAndDungeonButtonAreIsChosenByTheKindOfMapThatItIsBuiltOn) {
+    using enum FunctionMenu::Entry;
+    const struct {
+        MapKind kind;
+        bool towerOfFate;
+        bool snowPad;
+        std::vector<int32_t> dungeonMenu; ///< Empty where the button opens the dungeon screen.
+    } cases[] = {
+        {MapKind::OpenWorld, false, false, {}},
+        {MapKind::SnowBattle, false, true, {}},
+        {MapKind::Dungeon, false, false, {kFriendList, kTeamList, kLeaveDungeon}},
+        {MapKind::Dungeon, true, false, {kLeaveDungeon}},
+        {MapKind::LegionDungeon, false, false, {kLeaveDungeon}},
+    };
+    for (const auto& [kind, towerOfFate, snowPad, dungeonMenu] : cases) {
+        SCOPED_TRACE(int(kind));
+        server.with([kind](sample::Realm& realm) {
+            realm.state<sample::World>().regions.at(sample::kTown).info.kind = uint8_t(kind);
+        });
+        userData().soulTip = true;
+        userData().setChallengeButton(true);
+        userData().setOpenLegionUndercity(0);
+        travelTo(sample::kTown, {30, 22});
+        ASSERT_EQ(userData().mapKind, kind);
+        GameWorld::current()->notes().inTowerOfFate = towerOfFate;
+
+        EXPECT_EQ(dynamic_cast<SBRightPad*>(hud().getRightPad()) != nullptr, snowPad);
+        // The soul feature is open everywhere here, but the snow battle has no use for its button.
+        EXPECT_EQ(hud().getSoulButton()->isVisible(), !snowPad);
+        // Only a dungeon keeps its challenge state.
+        EXPECT_EQ(userData().getChallengeButton(), kind == MapKind::Dungeon);
+
+        tap(*hud().getMenuButton(MainUI::kDungeonButton));
+        runFrames(2);
+        const FunctionMenu* menu = findNode<FunctionMenu>();
+        if (dungeonMenu.empty()) {
+            EXPECT_EQ(menu, nullptr);
+        } else {
+            ASSERT_NE(menu, nullptr);
+            std::vector<int32_t> ids;
+            for (const FunctionMenuItem& item : menu->items())
+                ids.push_back(item.id);
+            EXPECT_EQ(ids, dungeonMenu);
+        }
+        closeScreens();
+        runFrames(2);
+    }
 }
 
 TEST_F(Hud, TheLockedDungeonsNoticeOnlyCloses) {
