@@ -192,7 +192,8 @@ NewPlayerHelper::parsePointerDescription(const std::vector<std::string>& subKeys
                 readNumber(values[i], pointer.values[i]);
             }
         } else if (subKey == "null") {
-            return PointerDescription{.none = true};
+            // Nothing is drawn, but a "noTouch" read before still keeps the target from the step's nodes.
+            return PointerDescription{.none = true, .noTouch = pointer.noTouch};
         } else if (subKey == "noTouch") {
             pointer.noTouch = true;
         }
@@ -482,10 +483,10 @@ engine::Node* NewPlayerHelper::createArrowAndTextBox(engine::Node* target,
                                                      const std::vector<std::string>& subKeys, bool& noTouch) {
     noTouch = false;
     const PointerDescription pointer = parsePointerDescription(subKeys);
+    noTouch = pointer.noTouch;
     if (pointer.none || !target) {
         return nullptr;
     }
-    noTouch = pointer.noTouch;
     const std::array<float, 8>& values = pointer.values;
 
     float scale = 1;

@@ -19,6 +19,7 @@
 #include "Classes/net/SocketController.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/SpriteExt1.h"
+#include "Classes/unit/player/FollowTarget.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
@@ -463,18 +464,27 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     const std::pair<engine::Point, bool> places[] = {
         {{8, 22}, false}, {{12, 22}, false}, {{10, 25}, false}, {{9, 20}, true}, {{11, 24}, true}};
     for (const auto& [tile, inside] : places) {
-        player().setPosition(tileCentre(tile));
-        player().setAim(first);
-        player().setAutoRun(
-            GameWorld::current()->caculateAutoRun(player().getPosition(), tileCentre({4, 22})));
-        ASSERT_TRUE(player().getAutoRun());
-        const auto walk = run(MoveToScreen::node(), area);
-        runFrames(1);
-        EXPECT_EQ(walk->isOver(), inside) << tile.x << "," << tile.y;
-        // Arrived, the player stands: no aim, no walk.
-        EXPECT_EQ(player().getAim() == nullptr, inside);
-        EXPECT_EQ(player().getAutoRun() == nullptr, inside);
-        walk->removeFromParent();
+        // A walk by route and a walk behind a unit are each stopped.
+        for (const bool following : {false, true}) {
+            SCOPED_TRACE(testing::Message() << tile.x << "," << tile.y << (following ? " following" : ""));
+            player().setPosition(tileCentre(tile));
+            player().setAim(first);
+            if (following)
+                player().setFollow(std::make_unique<FollowTarget>(first, 64));
+            else
+                player().setAutoRun(
+                    GameWorld::current()->caculateAutoRun(player().getPosition(), tileCentre({4, 22})));
+            ASSERT_TRUE(following ? player().isFollowTarget() : player().getAutoRun() != nullptr);
+            const auto walk = run(MoveToScreen::node(), area);
+            runFrames(1);
+            EXPECT_EQ(walk->isOver(), inside);
+            // Arrived, the player stands: no aim, no walk.
+            EXPECT_EQ(player().getAim() == nullptr, inside);
+            EXPECT_EQ(!player().getAutoRun() && !player().isFollowTarget(), inside);
+            walk->removeFromParent();
+            player().cancelAutoRun();
+            player().cancelFollow();
+        }
     }
 }
 

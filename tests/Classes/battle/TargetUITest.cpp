@@ -10,6 +10,7 @@
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/scene/Director.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -30,8 +31,9 @@ class TargetPanel : public InGame {
 protected:
     void prepare(sample::Realm& realm) override { placeRole(realm, sample::kField, {8, 22}); }
 
-    void aimAt(const sample::Id& id) {
-        user().setAim(unit(id));
+    void aimAt(const sample::Id& id) { aimAt(unit(id)); }
+    void aimAt(Unit* target) {
+        user().setAim(target);
         runFrames(2);
     }
 
@@ -259,6 +261,26 @@ TEST_F(TargetPanel, AMonstersHpIsWrittenOnceItDiffersFromWhatWasShown) {
     slime.setHP(90);
     runFrames(1);
     EXPECT_EQ(textOf("xue3"), "90/120");
+}
+
+TEST_F(TargetPanel, ANewAimReplacesTheHudsPanelAndNoAimTakesItAway) {
+    MainUI& hud = *MainUI::getInstance();
+    aimAt(kSlime);
+    ASSERT_EQ(findAll<TargetUI>().size(), 1u);
+    const TargetUI* first = hud.getTargetUI();
+    EXPECT_EQ(findAll<TargetUI>().front(), first);
+    EXPECT_EQ(first->getParent(), &hud);
+    EXPECT_EQ(first->getScaleY(), -1);
+    EXPECT_EQ(first->getPosition(), Point(0, engine::Director::instance().getWinSize().height));
+
+    aimAt(kRaider);
+    ASSERT_EQ(findAll<TargetUI>().size(), 1u);
+    EXPECT_NE(dynamic_cast<PlayerTargetUI*>(hud.getTargetUI()), nullptr);
+    EXPECT_EQ(findAll<TargetUI>().front(), hud.getTargetUI());
+
+    aimAt(nullptr);
+    EXPECT_TRUE(findAll<TargetUI>().empty());
+    EXPECT_EQ(hud.getTargetUI(), nullptr);
 }
 
 TEST_F(TargetPanel, ASoulMonsterMarksTheSoulButtonForAsLongAsItsPanel) {

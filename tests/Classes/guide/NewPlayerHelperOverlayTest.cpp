@@ -78,6 +78,13 @@ TEST(GuidePointerDescription, ReadsItsSubKeysInOrder) {
     EXPECT_TRUE(flipped.flip);
     EXPECT_TRUE(flipped.noTouch);
     EXPECT_TRUE(flipped.noteArrow);
+
+    // "null" stops the reading at once: a "noTouch" before it still counts, one after it does not.
+    const H::PointerDescription untouched = H::parsePointerDescription({"arrow", "noTouch", "null"});
+    EXPECT_TRUE(untouched.none);
+    EXPECT_TRUE(untouched.noTouch);
+    EXPECT_FALSE(untouched.arrow);
+    EXPECT_FALSE(H::parsePointerDescription({"null", "noTouch"}).noTouch);
 }
 
 // In the game.
@@ -305,6 +312,10 @@ TEST_F(GuideOverlay, APointerInAClippingAreaIsCarriedAboveIt) {
     EXPECT_EQ(guide->getBoundHolder(target), forced);
     guide->actionWithForce(false);
     EXPECT_EQ(guide->createArrowAndTextBox(target, {"arrow", "null"}, noTouch), nullptr);
+    EXPECT_FALSE(noTouch);
+    // Without a pointer the target may still be kept from the step's nodes.
+    EXPECT_EQ(guide->createArrowAndTextBox(target, {"noTouch", "null"}, noTouch), nullptr);
+    EXPECT_TRUE(noTouch);
     EXPECT_EQ(guide->getPointerHolders().size(), 3U);
 
     // A pointer whose host goes is forgotten with its target's entry.

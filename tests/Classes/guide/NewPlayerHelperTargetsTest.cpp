@@ -282,6 +282,30 @@ TEST_F(GuideTargets, TheTaskListTargetWaitsForTheOpenPanelAndTheNamedState) {
     ShowMissionNode* row = TaskListDispatcher::getInstance()->getMissionDisplay(7);
     EXPECT_EQ(stepNode(), row);
 
+    // Its pointer hides while the panel is folded, stays as it is while the panel slides, and shows once the
+    // panel is open. (This guide is not in the scene: its frame's look at the pointers is called here.)
+    engine::Node* holder = guide->getBoundHolder(row);
+    ASSERT_NE(holder, nullptr);
+    TouchTaskTeam& panel = *TouchTaskTeam::getInstance();
+    const auto looked = [&](TouchTaskTeam::State state) {
+        EXPECT_EQ(panel.getCurState(), state);
+        guide->guideNodeVisiableWithAddedNode();
+        return holder->isVisible();
+    };
+    panel.Fold(true);
+    EXPECT_FALSE(looked(TouchTaskTeam::kFolded));
+    panel.showNormal();
+    runFrames(1);
+    EXPECT_FALSE(looked(TouchTaskTeam::kSliding));
+    runFor(1.5);
+    EXPECT_TRUE(looked(TouchTaskTeam::kUnfolded));
+    panel.showCollapse();
+    runFrames(1);
+    EXPECT_TRUE(looked(TouchTaskTeam::kSliding));
+    runFor(1.5);
+    EXPECT_FALSE(looked(TouchTaskTeam::kFolded));
+    panel.Fold(false);
+
     // The list builds the row anew: the step waits for the new one, and only for a row in the named state.
     engine::Ref<engine::Node> rebuilt = engine::makeRef<engine::Node>();
     TaskListNotifyMission* mission = row->getNotifyMission();

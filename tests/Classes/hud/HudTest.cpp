@@ -7,6 +7,7 @@
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/ChargeUI.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
@@ -14,10 +15,14 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/social/chat/ChatRoomUI.h"
+#include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/WorldNotes.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
@@ -25,6 +30,7 @@
 #include "engine/text/LabelTTF.h"
 #include "hosts/desktop/ConnectGamePad.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/widget/UIButtonControl.h"
 #include "tests/support/game/InGame.h"
@@ -276,6 +282,90 @@ TEST_F(Hud, BuffIconsShowTheirTimeAndCloseTheirGaps) {
     EXPECT_EQ(icons[2]->getPositionX(), 20);
 }
 
+// The time left is shown from a minute on in green whole minutes, under a minute in white seconds, and not
+// at all once it has run out.
+TEST_F(Hud, ABuffsTimeIsGivenInWhiteSecondsOrGreenMinutes) {
+    const struct {
+        float seconds;
+        const char* shown; ///< Null where the time is hidden.
+        engine::Color3 colour;
+    } cases[] = {{59.5f, "1", {0, 255, 0}}, {58.2f, "59", {255, 255, 255}}, {-0.5f, nullptr, {}}};
+    for (const auto& [seconds, shown, colour] : cases) {
+        SCOPED_TRACE(seconds);
+        const engine::Ref<State> buff(State::initState());
+        buff->iconId = 1;
+        buff->timeLeft = seconds;
+        buff->stackCount = 1;
+        const engine::Ref<BufferIcon> icon(BufferIcon::getBufferIcon(buff.get()));
+        ASSERT_EQ(icon->getChildrenCount(), 1);
+        const auto labels = childrenOf<engine::LabelTTF>(*icon->getChildren()[0]);
+        ASSERT_EQ(labels.size(), 2u);
+        const engine::LabelTTF& time = *labels[1];
+        EXPECT_EQ(time.isVisible(), shown != nullptr);
+        if (shown) {
+            EXPECT_EQ(time.getString(), shown);
+            EXPECT_EQ(time.getColor(), colour);
+        }
+    }
+}
+
+// The mark of a transformed hero stands in front of the buffs, which then begin after it.
+TEST_F(Hud, TheBuffsMakeRoomForTheMarkOfATransformation) {
+    TouchHeroIcon& hero = *hud().getTouchHeroIcon();
+    // Other widgets have components of these names too.
+    const auto inHero = [&](const std::string& name) -> engine::Node& {
+        for (qv_uiedit::UEComponent* node : findAll<qv_uiedit::UEComponent>()) {
+            if (node->getName() == name && hero.findChildRecursion(node))
+                return *node;
+        }
+        ADD_FAILURE() << name;
+        return hero;
+    };
+    State* buff = State::initState();
+    buff->setUId(UnitId(1));
+    buff->iconId = 1;
+    user().addBuff(buff);
+    ASSERT_EQ(findAll<BufferIcon>().size(), 1u);
+    const engine::Node& row = *findAll<BufferIcon>()[0]->getParent();
+    const engine::Node& mpBar = inHero("lan");
+    engine::Node& mark = inHero("hs");
+    const float below = mpBar.getPositionY() + mpBar.getContentSize().height + 23;
+    for (const bool transformed : {true, false}) {
+        SCOPED_TRACE(transformed);
+        mark.setVisible(!transformed);
+        user().setAvatar(transformed ? Player::kTransformed : 0);
+        hero.updateName();
+        EXPECT_EQ(mark.isVisible(), transformed);
+        const float indent = transformed ? mark.getContentSize().width + 5 : 20;
+        EXPECT_EQ(row.getPosition(), Point(mpBar.getPositionX() + indent, below));
+    }
+    user().removeBuff(UnitId(1));
+}
+
+// A gathering's bar fills as it runs; it is filled to the end only when the gathering ran out, and breaks
+// where it stood when the player walks off.
+TEST_F(Hud, AGatheringsBarIsFilledOnlyWhenTheGatheringRanOut) {
+    const auto bars = [] { return childrenOf<ChargeUI>(*hud().getTouchHeroIcon()); };
+    const engine::Ref<InteractMetiral> herb(InteractMetiral::initInteractMetiral());
+    herb->setInteractTime(2);
+    for (const bool walkedOff : {true, false}) {
+        SCOPED_TRACE(walkedOff);
+        user().setGathering(herb.get());
+        runFor(1);
+        ASSERT_EQ(bars().size(), 1u);
+        ChargeUI& bar = *bars()[0];
+        EXPECT_EQ(bar.getType(), ChargeUI::kGathering);
+        EXPECT_NEAR(bar.getPercentage(), 50, 8);
+        if (walkedOff)
+            user().setMoveData(dir::kLeft, true, 180);
+        runFor(walkedOff ? 0.05 : 1.2);
+        user().setMoveData(dir::kLeft, false, 180);
+        EXPECT_TRUE(bar.isFinishing());
+        EXPECT_EQ(bar.getPercentage() == 100, !walkedOff);
+        ASSERT_TRUE(runUntil([&] { return bars().empty(); }, 3));
+    }
+}
+
 TEST_F(Hud, AChannelsBarRunsDownAndGoesWhenItEnds) {
     const auto bars = [] { return childrenOf<ChargeUI>(*hud().getTouchHeroIcon()); };
     user().resetChannelTime(2);
@@ -454,6 +544,55 @@ TEST_F(Hud, TheDungeonButtonIsRingedWhileTheGuildDungeonIsOpen) {
     hud().updateLegionUnderCityTime(1.02f);
     EXPECT_EQ(userData().getOpenLegionUndercity(), 8);
     EXPECT_NE(button.getChildByTag(MainUI::kRingTag), nullptr);
+}
+
+TEST_F(Hud, WhatItsPadAndDungeonButtonAreIsChosenByTheKindOfMapThatItIsBuiltOn) {
+    using enum FunctionMenu::Entry;
+    const struct {
+        MapKind kind;
+        bool towerOfFate;
+        bool snowPad;
+        std::vector<int32_t> dungeonMenu; ///< Empty where the button opens the dungeon screen.
+    } cases[] = {
+        {MapKind::OpenWorld, false, false, {}},
+        {MapKind::SnowBattle, false, true, {}},
+        {MapKind::Dungeon, false, false, {kFriendList, kTeamList, kLeaveDungeon}},
+        {MapKind::Dungeon, true, false, {kLeaveDungeon}},
+        {MapKind::LegionDungeon, false, false, {kLeaveDungeon}},
+    };
+    for (const auto& [kind, towerOfFate, snowPad, dungeonMenu] : cases) {
+        SCOPED_TRACE(int(kind));
+        server.with([kind](sample::Realm& realm) {
+            realm.state<sample::World>().regions.at(sample::kTown).info.kind = uint8_t(kind);
+        });
+        userData().soulTip = true;
+        userData().setChallengeButton(true);
+        userData().setOpenLegionUndercity(0);
+        travelTo(sample::kTown, {30, 22});
+        ASSERT_EQ(userData().mapKind, kind);
+        GameWorld::current()->notes().inTowerOfFate = towerOfFate;
+
+        EXPECT_EQ(dynamic_cast<SBRightPad*>(hud().getRightPad()) != nullptr, snowPad);
+        // The soul feature is open everywhere here, but the snow battle has no use for its button.
+        EXPECT_EQ(hud().getSoulButton()->isVisible(), !snowPad);
+        // Only a dungeon keeps its challenge state.
+        EXPECT_EQ(userData().getChallengeButton(), kind == MapKind::Dungeon);
+
+        tap(*hud().getMenuButton(MainUI::kDungeonButton));
+        runFrames(2);
+        const FunctionMenu* menu = findNode<FunctionMenu>();
+        if (dungeonMenu.empty()) {
+            EXPECT_EQ(menu, nullptr);
+        } else {
+            ASSERT_NE(menu, nullptr);
+            std::vector<int32_t> ids;
+            for (const FunctionMenuItem& item : menu->items())
+                ids.push_back(item.id);
+            EXPECT_EQ(ids, dungeonMenu);
+        }
+        closeScreens();
+        runFrames(2);
+    }
 }
 
 TEST_F(Hud, TheLockedDungeonsNoticeOnlyCloses) {
