@@ -151,6 +151,9 @@ void AccountSafe::open(FormId id) {
     open(id, ThirdSdkMgr::isTCVersion());
 }
 
+// One form stands at a time. A code's reply that comes after the player went on to another form or back to
+// the menu would otherwise leave two layouts up, whose shared "button6" submits the first form in order
+// rather than the code that was typed.
 void AccountSafe::open(FormId id, bool taiwan) {
     if (shown_)
         forms_[*std::exchange(shown_, std::nullopt)].layout.surface()->setVisible(false);

@@ -48,6 +48,8 @@ private:
     /// traditional-Chinese editions between the connection and the hiding of the account entry.
     void connectToChosen(bool tellPublisher);
 
+    // Wider than a byte: an area of more servers than a byte counts would otherwise choose another server
+    // than the one tapped, and a list of more areas would draw only some of them.
     size_t zoneIndex_ = 0;
     size_t serverIndex_ = 0;
     /// Of the list as it was when the screen was built.
