@@ -23,6 +23,7 @@ const UICompoment* asComponent(const engine::Node* node) {
     return dynamic_cast<const UICompoment*>(node);
 }
 
+/// A length beyond 16 bits reads as the largest: a wrapped one would clip a tall list to its first rows.
 uint16_t wholePoints(float length) {
     return uint16_t(std::clamp(length, 0.0f, float(UINT16_MAX)));
 }
@@ -278,6 +279,8 @@ void UICompoment::visitClipped() {
         QVNode::visit();
         stage->popClip();
     } else {
+        // Narrowed to the clip already in force, and put back after: switching the test off here would leave
+        // the rest of a clipping component around this one unclipped.
         const ScissorScope scissor;
         clipLocalBounds();
         scissor.keepInsideOuter();
@@ -305,6 +308,7 @@ void UICompoment::drawAfter() {
 void UICompoment::setNativeChildrenAlpha(float alpha) {
     if (!nativeAlpha_ || Graphics2D::getGobal()->getAlpha() == 1)
         return;
+    // An alpha above whole does not fit in a byte, and reads as whole.
     const auto opacity = uint8_t(std::clamp(alpha, 0.0f, 1.0f) * 255);
     for (Node* child : getChildren()) {
         if (auto* tintable = asComponent(child) ? nullptr : dynamic_cast<engine::Tintable*>(child))

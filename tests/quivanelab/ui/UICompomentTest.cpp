@@ -80,6 +80,7 @@ TEST_F(Component, TakesATouchOnlyWhereItIsEnabledAndNotClippedAway) {
     EXPECT_TRUE(takes({160, 170}));
     window->setEnableChildren(false);
     EXPECT_FALSE(takes({160, 170}));
+    EXPECT_FALSE(probe->isEnableInSceneGraph()) << "for those that ask it directly, as a drop does";
 
     auto* fresh = engine::create<Probe>(uint16_t(50), uint16_t(50));
     stage->addChild(fresh);
@@ -166,9 +167,13 @@ TEST_F(Component, DraggingKeepsTheGrabbedPointUnderTheFinger) {
 TEST_F(Component, ADragStartsAtSixteenPointsAndDropsOnTheTopmostTarget) {
     auto* below = add<Probe>({200, 0, 100, 100});
     auto* above = add<Probe>({200, 0, 100, 100});
+    auto* sealed = add({200, 0, 100, 100});
+    auto* sealedIn = add<Probe>({0, 0, 100, 100}, sealed);
+    sealed->setEnableChildren(false);
     auto* source = add<Probe>({0, 0, 40, 40});
     below->setEnableAcceptDragDrop(true);
     above->setEnableAcceptDragDrop(true);
+    sealedIn->setEnableAcceptDragDrop(true);
     source->setEnableDragDrop(true);
     paint(source, COLOR_RED);
     stage->addDragDropListener(&listener);
@@ -185,6 +190,7 @@ TEST_F(Component, ADragStartsAtSixteenPointsAndDropsOnTheTopmostTarget) {
     EXPECT_EQ(source->heard(), "lifted dropped");
     EXPECT_EQ(above->heard(), "accepted");
     EXPECT_EQ(below->heard(), "");
+    EXPECT_EQ(sealedIn->heard(), "") << "on top, but inside a component whose children take nothing";
     EXPECT_THAT(listener.drops, testing::ElementsAre(testing::Pair(above, source)));
 }
 
