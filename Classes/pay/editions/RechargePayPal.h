@@ -20,9 +20,8 @@ public:
 
     /// Draws the VIP display anew from the VIP figures, stopping at the first component that is missing.
     void curVipShow();
-    /// The new VIP figures redrawn whole: the bar too, which would otherwise still show the share of the
-    /// figures before, beside the new ones of "exp".
-    void updateVipInfo() { curVipShow(); }
+    /// Puts the new VIP figures into what `curVipShow` has added, and sizes the bar to them.
+    void updateVipInfo();
     /// Sizes "vipexp1" to the share of the next level's diamonds that have been recharged.
     void showProcessSchedule();
     /// The hint to the next level.

@@ -426,8 +426,35 @@ TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
     ASSERT_TRUE(digits);
     EXPECT_EQ(digits->getString(), "2");
     EXPECT_TRUE(dynamic_cast<const TextShow*>(view.get("exp")->getChildByTag(0)));
-    EXPECT_TRUE(dynamic_cast<const TextShow*>(view.get("c1")->getChildByTag(0)));
+    const auto* hint = dynamic_cast<const TextShow*>(view.get("c1")->getChildByTag(0));
+    EXPECT_TRUE(hint);
     EXPECT_EQ(view.get("exp")->getAnchorPoint(), align::kCenter);
+
+    // The VIP state puts its figures into what the display added.
+    VipState::setCurVIPLevel(3);
+    VipState::setCurVIPDiamonds(500);
+    VipState::setNextVIPDiamods(1000);
+    push(Packet(0x5608).u8(3).u32(500).u32(1000).u32(0));
+    EXPECT_EQ(view.get("lv")->getChildByTag(0), digits);
+    EXPECT_EQ(digits->getString(), "3");
+    EXPECT_EQ(view.get("c1")->getChildByTag(0), hint);
+    EXPECT_TRUE(showsText("Recharge 500 more diamonds for VIP 4"));
+    EXPECT_EQ(view.get("lv")->getChildren().size(), 1u);
+}
+
+// Without diamonds to the next level no hint is added, and the bar is full, or empty without diamonds too.
+TEST_F(WindowsStore, AtTheHighestLevelTheDisplayAddsNoHint) {
+    build(1292, 44);
+    for (const auto& [diamonds, width] : {std::pair{500u, 240.0f}, {0u, 0.0f}}) {
+        VipState::setCurVIPDiamonds(diamonds);
+        VipState::setNextVIPDiamods(0);
+        const LayoutView view(open(WP8SDKRecharge::create())->getSurface());
+        EXPECT_EQ(view.get("c1")->getChildByTag(0), nullptr) << diamonds;
+        EXPECT_NEAR(barWidth(), width, 1) << diamonds;
+        EXPECT_TRUE(showsText(std::to_string(diamonds) + "/0")) << diamonds;
+        tap("close");
+        runFrames(2);
+    }
 }
 
 TEST_F(WindowsStore, TheVipStateRedrawsTheVipScreenMadeWhenMissing) {
@@ -491,11 +518,17 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     tap("b4");
     EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 0c05"));
 
+    waitForReplies();
+    EXPECT_FALSE(isNetWaiting()) << "the order's reply ends the wait";
+
+    // A refused order is left to the wait's time-out.
     server.replyTo(0x4c86, Packet::refusal(0x4c87, "Texts cannot be sent now."));
     tap("b4");
     waitForReplies();
-    EXPECT_EQ(warningLine(), "Texts cannot be sent now.");
-    EXPECT_FALSE(isNetWaiting()) << "the refusal ends the wait, which would else warn of a lost network";
+    EXPECT_TRUE(isNetWaiting());
+    EXPECT_NE(warningLine(), "Texts cannot be sent now.");
+    runFor(21);
+    EXPECT_FALSE(isNetWaiting());
 }
 
 TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuildsChannel) {
