@@ -158,6 +158,21 @@ TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
     EXPECT_EQ(findNode<RechargeTaiWan>(), nullptr);
 }
 
+TEST_F(EditionRecharge, TheTaiwanAdapterCallsItsJavaClassAndLogsWhatItLacks) {
+    Sdk_tw::InitPartytrackEvent(12213);
+    Sdk_tw::RechargeForAndroid("{partersid7partersid}");
+    EXPECT_THAT(logged(), HasSubstr("error to get methodInfo : TWSDK.initPartyEvent()"));
+    EXPECT_THAT(logged(), HasSubstr("error to get methodInfo : TWSDK.RechargeTW()"));
+    EXPECT_THAT(logged(), testing::Not(HasSubstr("android initParty")));
+
+    note<int32_t>(Sdk_tw::kClass, "initPartyEvent");
+    note<std::string>(Sdk_tw::kClass, "RechargeTW");
+    Sdk_tw::InitPartytrackEvent(12213);
+    Sdk_tw::RechargeForAndroid("{partersid7partersid}");
+    EXPECT_THAT(takeCalls(), ElementsAre("initPartyEvent(12213)", "RechargeTW({partersid7partersid})"));
+    EXPECT_THAT(logged(), HasSubstr("android initParty"));
+}
+
 TEST_F(EditionRecharge, AVietnamProductWaitsForTheStoreAndOnlyOneScreenOpens) {
     build(1288);
     auto* screen = open(RechargeVn::node());
