@@ -158,19 +158,27 @@ TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
     EXPECT_EQ(findNode<RechargeTaiWan>(), nullptr);
 }
 
-TEST_F(EditionRecharge, TheTaiwanAdapterCallsItsJavaClassAndLogsWhatItLacks) {
+TEST_F(EditionRecharge, TheRegionalAdaptersCallTheirJavaClassesAndLogWhatTheyLack) {
     Sdk_tw::InitPartytrackEvent(12213);
     Sdk_tw::RechargeForAndroid("{partersid7partersid}");
-    EXPECT_THAT(logged(), HasSubstr("error to get methodInfo : TWSDK.initPartyEvent()"));
-    EXPECT_THAT(logged(), HasSubstr("error to get methodInfo : TWSDK.RechargeTW()"));
+    Sdk_vn::showIcon(1);
+    Sdk_vn::showJxsdkLoginView();
+    for (const char* line : {"TWSDK.initPartyEvent()", "TWSDK.RechargeTW()", "JxSdkMgr.showIcon()",
+                             "JxSdkMgr.showJxsdkLoginView()"})
+        EXPECT_THAT(logged(), HasSubstr(std::string("error to get methodInfo : ") + line));
     EXPECT_THAT(logged(), testing::Not(HasSubstr("android initParty")));
+    EXPECT_THAT(logged(), testing::Not(HasSubstr("show icon vn")));
 
     note<int32_t>(Sdk_tw::kClass, "initPartyEvent");
     note<std::string>(Sdk_tw::kClass, "RechargeTW");
+    note<int32_t>(Sdk_vn::kClass, "showIcon");
     Sdk_tw::InitPartytrackEvent(12213);
     Sdk_tw::RechargeForAndroid("{partersid7partersid}");
-    EXPECT_THAT(takeCalls(), ElementsAre("initPartyEvent(12213)", "RechargeTW({partersid7partersid})"));
+    Sdk_vn::showIcon(0);
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("initPartyEvent(12213)", "RechargeTW({partersid7partersid})", "showIcon(0)"));
     EXPECT_THAT(logged(), HasSubstr("android initParty"));
+    EXPECT_THAT(logged(), HasSubstr("show icon vn"));
 }
 
 TEST_F(EditionRecharge, AVietnamProductWaitsForTheStoreAndOnlyOneScreenOpens) {
