@@ -104,8 +104,7 @@ bool RechargeSingapore::init() {
     // lost network while the player pays in the MOL window.
     replies_.onSuccess(msg::GetSingaporeOderReply, {this, &RechargeSingapore::onOrder},
                        {this, &RechargeSingapore::onOrderRefused});
-    replies_.onSuccess(msg::RechargeSingaporeRequestReply, {this, &RechargeSingapore::onChecked},
-                       {this, &RechargeSingapore::onCheckRefused});
+    replies_.on(msg::RechargeSingaporeRequestReply, {this, &RechargeSingapore::onChecked});
     return true;
 }
 
@@ -156,12 +155,10 @@ void RechargeSingapore::onOrderRefused(NetPackage& package) {
 void RechargeSingapore::onChecked(NetPackage& package) {
     const std::string text = package.popString();
     engine::log("DT_RQ_SINGAPORE_GOOGLEPLAY = %s", text.c_str());
-}
-
-void RechargeSingapore::onCheckRefused(NetPackage& package) {
-    const std::string text = package.popString();
-    engine::log("DT_RQ_SINGAPORE_GOOGLEPLAY = %s", text.c_str());
-    showError(text);
+    // A checked purchase ends the wait, which would otherwise run out and warn of a lost network. A refused
+    // one is left to the wait's time-out.
+    if (package.succeeded())
+        closeNetWait();
 }
 
 void RechargeSingapore::purchaseListener(const std::string& receipt, const std::string&) {

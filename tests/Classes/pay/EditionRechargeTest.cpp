@@ -169,6 +169,14 @@ TEST_F(EditionRecharge, TheRegionalAdaptersCallTheirJavaClassesAndLogWhatTheyLac
     EXPECT_THAT(logged(), testing::Not(HasSubstr("android initParty")));
     EXPECT_THAT(logged(), testing::Not(HasSubstr("show icon vn")));
 
+    // The two MOL codes of Singapore report no events at all.
+    note<std::string>("com/tolvar/singaporeSDK/SingaporeSDK", "AppsflyerEvent");
+    for (const int code : {1359, 1445, 1358}) {
+        build(code);
+        Sdk_Singapore::purchaseEvent("purchase", "0.99", "USD");
+    }
+    EXPECT_THAT(takeCalls(), ElementsAre("AppsflyerEvent(purchase)"));
+
     note<int32_t>(Sdk_tw::kClass, "initPartyEvent");
     note<std::string>(Sdk_tw::kClass, "RechargeTW");
     note<int32_t>(Sdk_vn::kClass, "showIcon");
@@ -243,11 +251,13 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     EXPECT_THAT(logged(), HasSubstr("DT_RQ_SINGAPORE_GOOGLEPLAY = Paid."));
     tap("googplay_sgd");
     EXPECT_THAT(takeCalls(), ElementsAre("purchase(tolvar.googleplay.sgd300)"));
-    // The server's verdict on the purchase is logged, and a refusal shown.
+    // The server's verdict on the purchase is logged; a refusal is left to the wait's time-out.
     push(Packet::refusal(0x4c83, "The purchase is not signed."));
-    EXPECT_FALSE(isNetWaiting());
-    EXPECT_EQ(warningLine(), "The purchase is not signed.");
+    EXPECT_TRUE(isNetWaiting());
+    EXPECT_NE(warningLine(), "The purchase is not signed.");
     EXPECT_THAT(logged(), HasSubstr("DT_RQ_SINGAPORE_GOOGLEPLAY = The purchase is not signed."));
+    runFor(21);
+    EXPECT_FALSE(isNetWaiting());
 
     // An order that comes after the screen has closed pays for nothing.
     server.replyTo(0x4c80, std::vector<Packet>{});
@@ -302,7 +312,8 @@ TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
     note<std::string>("com/tolvar/singaporeSDK/SingaporeSDK", "AppsflyerEvent");
     build(1679);
     auto* screen = open(RechargeSingapore::node());
-    tap("ios");
+    saveScreenshot("recharge_store");
+    ASSERT_TRUE(tapText("300 diamonds"));
     EXPECT_TRUE(isNetWaiting());
     screen->purchaseListener("", "");
     EXPECT_FALSE(isNetWaiting());
@@ -313,6 +324,20 @@ TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
     EXPECT_THAT(takeCalls(), ElementsAre("AppsflyerEvent(purchase)"));
     EXPECT_EQ(screen->getMoney(), "9.99");
     EXPECT_THAT(logged(), testing::Not(HasSubstr("receipt-1")));
+
+    // A product without a price sends its receipt and reports nothing.
+    closeNetWait();
+    ASSERT_TRUE(tapText("45 diamonds"));
+    screen->purchaseListener("receipt-2", "");
+    EXPECT_EQ(server.next(0x4c1d).body, fromHex("00000000 8f06 0900 726563656970742d32 45"));
+    EXPECT_THAT(takeCalls(), IsEmpty());
+
+    // Only the name "ios" buys in the store.
+    closeNetWait();
+    LayoutView(screen->getSurface()).find("ios")->changeName("ios_30");
+    ASSERT_TRUE(tap("ios_30"));
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(screen->getMoney(), "") << "the product stays the one chosen last";
 }
 
 /// The names of the components under `node` that take touches, in the order of the tree.
