@@ -82,11 +82,11 @@ void PayPalRechargeBase::setClosedEvent() {
     setClosed();
 }
 
-void PayPalRechargeBase::orderPayPal(LayoutView::Component& component) {
+void PayPalRechargeBase::orderPayPal(LayoutView::Component& component, int16_t channelCode) {
     if (!isButton(component))
         return;
     showNetWait();
-    SendHandler::rechargePayPal(component.getEditUserData(), PublicConst::getInstance()->getCocode());
+    SendHandler::rechargePayPal(component.getEditUserData(), channelCode);
 }
 
 void PayPalRechargeBase::orderSms(LayoutView::Component& component, int16_t channelCode) {
@@ -187,7 +187,9 @@ RechargePayPal* RechargePayPal::create() {
 bool RechargePayPal::init() {
     if (!PayPalRechargeBase::init())
         return false;
-    layout_.onTap("paypal", {this, &RechargePayPal::orderPayPal});
+    layout_.onTap("paypal", [this](LayoutView::Component& button) {
+        orderPayPal(button, PublicConst::getInstance()->getCocode());
+    });
     layout_.onTap("b4", [this](LayoutView::Component& button) { orderSms(button, kSmsService); });
     return true;
 }

@@ -29,9 +29,9 @@ public:
 
 protected:
     virtual void openFirstTab() = 0;
-    /// Both orders carry the build's channel code, but a text message from `RechargePayPal` that of its SMS
-    /// service.
-    void orderPayPal(LayoutView::Component& component);
+    /// Each order carries the channel code that the screen gives it: a text message from `RechargePayPal`
+    /// that of its SMS service.
+    void orderPayPal(LayoutView::Component& component, int16_t channelCode);
     void orderSms(LayoutView::Component& component, int16_t channelCode);
 
     Tabs tabs_;

@@ -538,6 +538,8 @@ TEST_F(WindowsStore, TheStoresAnswerShowsAsItStands) {
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     build(1292, 44);
     auto* screen = open(WP8SDKRecharge::create());
+    // The orders carry the channel code taken when the screen was built.
+    PublicConst::getInstance()->setCocode(1300);
     EXPECT_FALSE(showsText("300 diamonds, 4.99 USD"));
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
     const LayoutView view(screen->getSurface());
