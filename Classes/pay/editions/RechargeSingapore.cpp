@@ -100,7 +100,7 @@ bool RechargeSingapore::init() {
     layout_.onTap("ios", {this, &RechargeSingapore::buyInStore});
     for (const char* name : {kMolPin, kMolWallet, "googplay_sgd", "googplay_mry"})
         layout_.onTap(name, {this, &RechargeSingapore::pay});
-    // The order reply ends the wait, as every reply does: left to its time-out, the wait would warn of a
+    // The order reply ends the wait, a refused one too: left to its time-out, the wait would warn of a
     // lost network while the player pays in the MOL window.
     replies_.onSuccess(msg::GetSingaporeOderReply, {this, &RechargeSingapore::onOrder},
                        {this, &RechargeSingapore::onOrderRefused});
