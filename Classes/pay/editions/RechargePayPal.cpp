@@ -2,6 +2,7 @@
 
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/Text.h"
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Rgb.h"
@@ -49,6 +50,19 @@ bool isButton(const qv_uiedit::UEComponent& component) {
     return dynamic_cast<const ui::UEPButton*>(&component) != nullptr;
 }
 
+/// The rich text that the VIP display added to that component, or null.
+TextShow* addedText(const LayoutView& layout, const char* name) {
+    const auto* component = layout.find(name);
+    return component ? component->getChildByTag<TextShow>(kVipChildTag) : nullptr;
+}
+
+void replaceText(TextShow* view, const std::string& markup, Rgb color) {
+    if (!view)
+        return;
+    view->clearText();
+    view->addText(colored(markup, color), qv::TextAnchor::Center);
+}
+
 } // namespace
 
 bool PayPalRechargeBase::init() {
@@ -56,10 +70,8 @@ bool PayPalRechargeBase::init() {
         return false;
     if (auto* bar = layout_.find(kBar))
         barWidth_ = bar->getContentSize().width;
-    // A refused order ends the wait and shows the server's reason: left to the wait's time-out, it would
-    // keep the player waiting and then blame the network.
-    replies_.onSuccess(msg::RechargePayPalReply, {this, &PayPalRechargeBase::onOrder});
-    replies_.onSuccess(msg::RechargeSMSPayReply, {this, &PayPalRechargeBase::onOrder});
+    replies_.on(msg::RechargePayPalReply, {this, &PayPalRechargeBase::onOrder});
+    replies_.on(msg::RechargeSMSPayReply, {this, &PayPalRechargeBase::onOrder});
     replies_.on(msg::VipChanged, {this, &PayPalRechargeBase::onVipChanged});
     curVipShow();
     openFirstTab();
@@ -70,11 +82,11 @@ void PayPalRechargeBase::setClosedEvent() {
     setClosed();
 }
 
-void PayPalRechargeBase::orderPayPal(LayoutView::Component& component) {
+void PayPalRechargeBase::orderPayPal(LayoutView::Component& component, int16_t channelCode) {
     if (!isButton(component))
         return;
     showNetWait();
-    SendHandler::rechargePayPal(component.getEditUserData(), PublicConst::getInstance()->getCocode());
+    SendHandler::rechargePayPal(component.getEditUserData(), channelCode);
 }
 
 void PayPalRechargeBase::orderSms(LayoutView::Component& component, int16_t channelCode) {
@@ -85,9 +97,13 @@ void PayPalRechargeBase::orderSms(LayoutView::Component& component, int16_t chan
 }
 
 void PayPalRechargeBase::onOrder(NetPackage& package) {
+    // A refused order is left to the wait's time-out.
+    if (!package.succeeded())
+        return;
     // The payment itself is made outside the game; the server only acknowledges the order.
     package.popString();
     package.popString();
+    closeNetWait();
 }
 
 void PayPalRechargeBase::onVipChanged(NetPackage&) {
@@ -120,15 +136,30 @@ void PayPalRechargeBase::curVipShow() {
     if (auto* view = layout_.setMarkup(kDiamonds, qv::stringFormat("{0%d}/{1%d}", diamonds, next),
                                        rgb::kWhite, qv::TextAnchor::Center))
         view->setTag(kVipChildTag);
-    // A hint that no longer applies goes, even where none replaces it.
-    if (!layout_.has(kHint))
-        return;
-    layout_.clear(kHint);
-    if (next < 1)
+    if (next < 1 || !layout_.has(kHint))
         return;
     if (auto* view = layout_.setMarkup(kHint, updateVipExpBar(int(diamonds), int(next), level), kHintColor,
                                        qv::TextAnchor::Center))
         view->setTag(kVipChildTag);
+}
+
+void PayPalRechargeBase::updateVipInfo() {
+    const int level = VipState::getCurVIPLevel();
+    const uint32_t diamonds = VipState::getCurVIPDiamonds();
+    const uint32_t next = VipState::getNextVIPDiamods();
+    if (const auto* lv = layout_.find(kLevel)) {
+        if (auto* digits = lv->getChildByTag<engine::LabelAtlas>(kVipChildTag))
+            digits->setString(qv::stringFormat("{0%d}", level));
+    }
+    replaceText(addedText(layout_, kDiamonds), qv::stringFormat("{0%d}/{1%d}", diamonds, next), rgb::kWhite);
+    if (next >= 1) {
+        replaceText(addedText(layout_, kHint), updateVipExpBar(int(diamonds), int(next), level), kHintColor);
+    } else if (auto* hint = addedText(layout_, kHint)) {
+        // At the highest level no hint applies, and the one from before would still call for diamonds.
+        hint->clearText();
+    }
+    // The bar follows too, which would otherwise still show the share of the figures before.
+    showProcessSchedule();
 }
 
 void PayPalRechargeBase::showProcessSchedule() {
@@ -156,7 +187,9 @@ RechargePayPal* RechargePayPal::create() {
 bool RechargePayPal::init() {
     if (!PayPalRechargeBase::init())
         return false;
-    layout_.onTap("paypal", {this, &RechargePayPal::orderPayPal});
+    layout_.onTap("paypal", [this](LayoutView::Component& button) {
+        orderPayPal(button, PublicConst::getInstance()->getCocode());
+    });
     layout_.onTap("b4", [this](LayoutView::Component& button) { orderSms(button, kSmsService); });
     return true;
 }

@@ -20,9 +20,8 @@ public:
 
     /// Draws the VIP display anew from the VIP figures, stopping at the first component that is missing.
     void curVipShow();
-    /// The new VIP figures redrawn whole: the bar too, which would otherwise still show the share of the
-    /// figures before, beside the new ones of "exp".
-    void updateVipInfo() { curVipShow(); }
+    /// Puts the new VIP figures into what `curVipShow` has added, and sizes the bar to them.
+    void updateVipInfo();
     /// Sizes "vipexp1" to the share of the next level's diamonds that have been recharged.
     void showProcessSchedule();
     /// The hint to the next level.
@@ -30,9 +29,9 @@ public:
 
 protected:
     virtual void openFirstTab() = 0;
-    /// Both orders carry the build's channel code, but a text message from `RechargePayPal` that of its SMS
-    /// service.
-    void orderPayPal(LayoutView::Component& component);
+    /// Each order carries the channel code that the screen gives it: a text message from `RechargePayPal`
+    /// that of its SMS service.
+    void orderPayPal(LayoutView::Component& component, int16_t channelCode);
     void orderSms(LayoutView::Component& component, int16_t channelCode);
 
     Tabs tabs_;

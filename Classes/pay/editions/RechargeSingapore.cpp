@@ -100,12 +100,11 @@ bool RechargeSingapore::init() {
     layout_.onTap("ios", {this, &RechargeSingapore::buyInStore});
     for (const char* name : {kMolPin, kMolWallet, "googplay_sgd", "googplay_mry"})
         layout_.onTap(name, {this, &RechargeSingapore::pay});
-    // The order reply ends the wait, as every reply does: left to its time-out, the wait would warn of a
+    // The order reply ends the wait, a refused one too: left to its time-out, the wait would warn of a
     // lost network while the player pays in the MOL window.
     replies_.onSuccess(msg::GetSingaporeOderReply, {this, &RechargeSingapore::onOrder},
                        {this, &RechargeSingapore::onOrderRefused});
-    replies_.onSuccess(msg::RechargeSingaporeRequestReply, {this, &RechargeSingapore::onChecked},
-                       {this, &RechargeSingapore::onCheckRefused});
+    replies_.on(msg::RechargeSingaporeRequestReply, {this, &RechargeSingapore::onChecked});
     return true;
 }
 
@@ -156,12 +155,10 @@ void RechargeSingapore::onOrderRefused(NetPackage& package) {
 void RechargeSingapore::onChecked(NetPackage& package) {
     const std::string text = package.popString();
     engine::log("DT_RQ_SINGAPORE_GOOGLEPLAY = %s", text.c_str());
-}
-
-void RechargeSingapore::onCheckRefused(NetPackage& package) {
-    const std::string text = package.popString();
-    engine::log("DT_RQ_SINGAPORE_GOOGLEPLAY = %s", text.c_str());
-    showError(text);
+    // A checked purchase ends the wait, which would otherwise run out and warn of a lost network. A refused
+    // one is left to the wait's time-out.
+    if (package.succeeded())
+        closeNetWait();
 }
 
 void RechargeSingapore::purchaseListener(const std::string& receipt, const std::string&) {

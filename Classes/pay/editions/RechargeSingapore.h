@@ -38,9 +38,8 @@ private:
     void pay(LayoutView::Component& button);
     void onOrder(NetPackage& package);
     void onOrderRefused(NetPackage& package);
-    /// The game server's verdict on a Google Play purchase is logged either way; a refusal also shows.
+    /// The game server's verdict on a Google Play purchase is logged either way.
     void onChecked(NetPackage& package);
-    void onCheckRefused(NetPackage& package);
 
     std::string orderId_;
     std::string amount_;

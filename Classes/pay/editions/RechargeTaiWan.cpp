@@ -44,9 +44,7 @@ RechargeTaiWan* RechargeTaiWan::pRechargeTW = nullptr;
 RechargeTaiWan::RechargeTaiWan() : sdk_(Sdk_tw::getInstance()) {}
 
 RechargeTaiWan::~RechargeTaiWan() {
-    // A screen built later stays the one built last.
-    if (pRechargeTW == this)
-        pRechargeTW = nullptr;
+    pRechargeTW = nullptr;
     // Another screen may have let the adapter go already; only the one in use goes.
     if (sdk_ == Sdk_tw::instance)
         delete sdk_;

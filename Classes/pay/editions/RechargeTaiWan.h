@@ -14,7 +14,7 @@ struct Sdk_tw;
 
 class RechargeTaiWan : public Screen, public ui::ActionListener {
 public:
-    /// The screen built last, while it lives, or null.
+    /// The screen built last, or null once a screen has gone.
     static RechargeTaiWan* pRechargeTW;
 
     /// Null for a build whose edition has no such screen.

@@ -29,7 +29,7 @@ bool WP8SDKRecharge::init() {
         image->setEnable(true, kImageTouchPriority, true);
     layout_.onTap("paypal", [this](LayoutView::Component& button) {
         if (type_ == RechargeType::PayPal)
-            orderPayPal(button);
+            orderPayPal(button, channelCode_);
     });
     layout_.onTap("windows", [](LayoutView::Component& button) {
         // The button names its product, but the store sells nothing on this platform.

@@ -158,6 +158,37 @@ TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
     EXPECT_EQ(findNode<RechargeTaiWan>(), nullptr);
 }
 
+TEST_F(EditionRecharge, TheRegionalAdaptersCallTheirJavaClassesAndLogWhatTheyLack) {
+    Sdk_tw::InitPartytrackEvent(12213);
+    Sdk_tw::RechargeForAndroid("{partersid7partersid}");
+    Sdk_vn::showIcon(1);
+    Sdk_vn::showJxsdkLoginView();
+    for (const char* line : {"TWSDK.initPartyEvent()", "TWSDK.RechargeTW()", "JxSdkMgr.showIcon()",
+                             "JxSdkMgr.showJxsdkLoginView()"})
+        EXPECT_THAT(logged(), HasSubstr(std::string("error to get methodInfo : ") + line));
+    EXPECT_THAT(logged(), testing::Not(HasSubstr("android initParty")));
+    EXPECT_THAT(logged(), testing::Not(HasSubstr("show icon vn")));
+
+    // The two MOL codes of Singapore report no events at all.
+    note<std::string>("com/tolvar/singaporeSDK/SingaporeSDK", "AppsflyerEvent");
+    for (const int code : {1359, 1445, 1358}) {
+        build(code);
+        Sdk_Singapore::purchaseEvent("purchase", "0.99", "USD");
+    }
+    EXPECT_THAT(takeCalls(), ElementsAre("AppsflyerEvent(purchase)"));
+
+    note<int32_t>(Sdk_tw::kClass, "initPartyEvent");
+    note<std::string>(Sdk_tw::kClass, "RechargeTW");
+    note<int32_t>(Sdk_vn::kClass, "showIcon");
+    Sdk_tw::InitPartytrackEvent(12213);
+    Sdk_tw::RechargeForAndroid("{partersid7partersid}");
+    Sdk_vn::showIcon(0);
+    EXPECT_THAT(takeCalls(),
+                ElementsAre("initPartyEvent(12213)", "RechargeTW({partersid7partersid})", "showIcon(0)"));
+    EXPECT_THAT(logged(), HasSubstr("android initParty"));
+    EXPECT_THAT(logged(), HasSubstr("show icon vn"));
+}
+
 TEST_F(EditionRecharge, AVietnamProductWaitsForTheStoreAndOnlyOneScreenOpens) {
     build(1288);
     auto* screen = open(RechargeVn::node());
@@ -220,11 +251,13 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     EXPECT_THAT(logged(), HasSubstr("DT_RQ_SINGAPORE_GOOGLEPLAY = Paid."));
     tap("googplay_sgd");
     EXPECT_THAT(takeCalls(), ElementsAre("purchase(tolvar.googleplay.sgd300)"));
-    // The server's verdict on the purchase is logged, and a refusal shown.
+    // The server's verdict on the purchase is logged; a refusal is left to the wait's time-out.
     push(Packet::refusal(0x4c83, "The purchase is not signed."));
-    EXPECT_FALSE(isNetWaiting());
-    EXPECT_EQ(warningLine(), "The purchase is not signed.");
+    EXPECT_TRUE(isNetWaiting());
+    EXPECT_NE(warningLine(), "The purchase is not signed.");
     EXPECT_THAT(logged(), HasSubstr("DT_RQ_SINGAPORE_GOOGLEPLAY = The purchase is not signed."));
+    runFor(21);
+    EXPECT_FALSE(isNetWaiting());
 
     // An order that comes after the screen has closed pays for nothing.
     server.replyTo(0x4c80, std::vector<Packet>{});
@@ -279,7 +312,8 @@ TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
     note<std::string>("com/tolvar/singaporeSDK/SingaporeSDK", "AppsflyerEvent");
     build(1679);
     auto* screen = open(RechargeSingapore::node());
-    tap("ios");
+    saveScreenshot("recharge_store");
+    ASSERT_TRUE(tapText("300 diamonds"));
     EXPECT_TRUE(isNetWaiting());
     screen->purchaseListener("", "");
     EXPECT_FALSE(isNetWaiting());
@@ -290,6 +324,20 @@ TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
     EXPECT_THAT(takeCalls(), ElementsAre("AppsflyerEvent(purchase)"));
     EXPECT_EQ(screen->getMoney(), "9.99");
     EXPECT_THAT(logged(), testing::Not(HasSubstr("receipt-1")));
+
+    // A product without a price sends its receipt and reports nothing.
+    closeNetWait();
+    ASSERT_TRUE(tapText("45 diamonds"));
+    screen->purchaseListener("receipt-2", "");
+    EXPECT_EQ(server.next(0x4c1d).body, fromHex("00000000 8f06 0900 726563656970742d32 45"));
+    EXPECT_THAT(takeCalls(), IsEmpty());
+
+    // Only the name "ios" buys in the store.
+    closeNetWait();
+    LayoutView(screen->getSurface()).find("ios")->changeName("ios_30");
+    ASSERT_TRUE(tap("ios_30"));
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(screen->getMoney(), "") << "the product stays the one chosen last";
 }
 
 /// The names of the components under `node` that take touches, in the order of the tree.
@@ -426,8 +474,35 @@ TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
     ASSERT_TRUE(digits);
     EXPECT_EQ(digits->getString(), "2");
     EXPECT_TRUE(dynamic_cast<const TextShow*>(view.get("exp")->getChildByTag(0)));
-    EXPECT_TRUE(dynamic_cast<const TextShow*>(view.get("c1")->getChildByTag(0)));
+    const auto* hint = dynamic_cast<const TextShow*>(view.get("c1")->getChildByTag(0));
+    EXPECT_TRUE(hint);
     EXPECT_EQ(view.get("exp")->getAnchorPoint(), align::kCenter);
+
+    // The VIP state puts its figures into what the display added.
+    VipState::setCurVIPLevel(3);
+    VipState::setCurVIPDiamonds(500);
+    VipState::setNextVIPDiamods(1000);
+    push(Packet(0x5608).u8(3).u32(500).u32(1000).u32(0));
+    EXPECT_EQ(view.get("lv")->getChildByTag(0), digits);
+    EXPECT_EQ(digits->getString(), "3");
+    EXPECT_EQ(view.get("c1")->getChildByTag(0), hint);
+    EXPECT_TRUE(showsText("Recharge 500 more diamonds for VIP 4"));
+    EXPECT_EQ(view.get("lv")->getChildren().size(), 1u);
+}
+
+// Without diamonds to the next level no hint is added, and the bar is full, or empty without diamonds too.
+TEST_F(WindowsStore, AtTheHighestLevelTheDisplayAddsNoHint) {
+    build(1292, 44);
+    for (const auto& [diamonds, width] : {std::pair{500u, 240.0f}, {0u, 0.0f}}) {
+        VipState::setCurVIPDiamonds(diamonds);
+        VipState::setNextVIPDiamods(0);
+        const LayoutView view(open(WP8SDKRecharge::create())->getSurface());
+        EXPECT_EQ(view.get("c1")->getChildByTag(0), nullptr) << diamonds;
+        EXPECT_NEAR(barWidth(), width, 1) << diamonds;
+        EXPECT_TRUE(showsText(std::to_string(diamonds) + "/0")) << diamonds;
+        tap("close");
+        runFrames(2);
+    }
 }
 
 TEST_F(WindowsStore, TheVipStateRedrawsTheVipScreenMadeWhenMissing) {
@@ -463,6 +538,8 @@ TEST_F(WindowsStore, TheStoresAnswerShowsAsItStands) {
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     build(1292, 44);
     auto* screen = open(WP8SDKRecharge::create());
+    // The orders carry the channel code taken when the screen was built.
+    PublicConst::getInstance()->setCocode(1300);
     EXPECT_FALSE(showsText("300 diamonds, 4.99 USD"));
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
     const LayoutView view(screen->getSurface());
@@ -491,11 +568,17 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     tap("b4");
     EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 0c05"));
 
+    waitForReplies();
+    EXPECT_FALSE(isNetWaiting()) << "the order's reply ends the wait";
+
+    // A refused order is left to the wait's time-out.
     server.replyTo(0x4c86, Packet::refusal(0x4c87, "Texts cannot be sent now."));
     tap("b4");
     waitForReplies();
-    EXPECT_EQ(warningLine(), "Texts cannot be sent now.");
-    EXPECT_FALSE(isNetWaiting()) << "the refusal ends the wait, which would else warn of a lost network";
+    EXPECT_TRUE(isNetWaiting());
+    EXPECT_NE(warningLine(), "Texts cannot be sent now.");
+    runFor(21);
+    EXPECT_FALSE(isNetWaiting());
 }
 
 TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuildsChannel) {

@@ -113,11 +113,12 @@ TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
 
     // The wait ends with the post, and the player hears that nothing answered it.
     showNetWait(60);
-    ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(1, "card", 20, 3, "", 17, "tok", "id");
+    ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(1, "card", 20, 3, "", 17, "pay-token-9", "id");
     EXPECT_TRUE(isNetWaiting());
     EXPECT_TRUE(runUntil([] { return !isNetWaiting(); }));
     EXPECT_THAT(warningLine(), HasSubstr("could not be reported"));
     EXPECT_THAT(logged(), Not(HasSubstr("shared-key")));
+    EXPECT_THAT(logged(), Not(HasSubstr("pay-token-9")));
 }
 
 /// The picture on the community menu's button of that name, or "" without one.

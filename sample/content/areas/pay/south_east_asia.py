@@ -24,7 +24,9 @@ def mol(currency):
 
 
 def store():
-    return products([("ios", "300 diamonds", "com.KestryNetwork.TOLVAR_300")], columns=1)
+    # The second product has no price of its own, so its purchase reports no event.
+    return products([("ios", "300 diamonds", "com.KestryNetwork.TOLVAR_300"),
+                     ("ios", "45 diamonds", "com.KestryNetwork.TOLVAR_45")], columns=2)
 
 
 def build(content):

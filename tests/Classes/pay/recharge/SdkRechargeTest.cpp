@@ -263,6 +263,34 @@ TEST_F(ChannelRecharge, TheKeypadAmountGoesIntoTheOrderRequest) {
     EXPECT_FALSE(findNode<SdkRecharge>());
 }
 
+TEST_F(ChannelRecharge, AnOrderBuildAsksForItsOrderAtOnceAndWaitsForIt) {
+    const struct {
+        int code;
+        int request;
+        const char* body;
+    } cases[] = {
+        {503, 0x4C54, "f701 0000 45"},   {880, 0x4C2A, "7003 0000 45"},   {1021, 0x4C50, "fd03"},
+        {1163, 0x4C3E, "00000000 8b04"}, {1174, 0x4C40, "00000000 9604"}, {499, 0x4C52, "00000000 f301"},
+    };
+    for (const auto& [code, request, body] : cases) {
+        SCOPED_TRACE(code);
+        build(code);
+        server.replyTo(request, std::vector<Packet>{});
+        openRecharge();
+        EXPECT_EQ(server.next(request).body, fromHex(body));
+        EXPECT_TRUE(netWaitShown());
+        if (code == 499) {
+            runFor(SdkRecharge::kWaitSeconds - 1);
+            EXPECT_TRUE(findNode<SdkRecharge>()) << "the wait lasts thirty seconds";
+            runFor(2);
+        } else {
+            push(Packet::refusal(request + 1, "No orders today."));
+        }
+        runFrames(2);
+        EXPECT_FALSE(findNode<SdkRecharge>());
+    }
+}
+
 TEST_F(ChannelRecharge, TheSinaOrderCarriesTheLoginsParametersInItsOrder) {
     Sdk_Sina::pay_params = {"p1", "p2", "p3"};
     build(1135);
@@ -288,14 +316,15 @@ TEST_F(ChannelRecharge, YdmmTakesAtMostTenAndConfirmsThePaymentItReports) {
     EXPECT_FALSE(findNode<SdkRecharge>());
     EXPECT_EQ(takeCalls(), "");
 
+    // The keypad goes no higher than ten.
     openRecharge();
-    for (const char* key : {"8", "enter"})
+    for (const char* key : {"1", "2", "enter"})
         tap(key);
-    EXPECT_EQ(takeCalls(), "onCharge(8, qvtolvar,1023,abc,3);");
+    EXPECT_EQ(takeCalls(), "onCharge(10, qvtolvar,1023,abc,3);");
     ASSERT_TRUE(findNode<SdkRecharge>());
     ThirdSdkMgr::s2gb_recharge->rechargeFinishYDMMSdk("mm-order");
     Request sure = server.next(0x4C30);
-    EXPECT_EQ(sure.u32(), 8u);
+    EXPECT_EQ(sure.u32(), 10u);
     EXPECT_EQ(sure.u32(), 1023u);
     EXPECT_EQ(sure.string(), "mm-order");
     EXPECT_EQ(sure.string(), "abc");
