@@ -176,6 +176,8 @@ void UIScrollView::setScrollLayout(std::unique_ptr<UILayerRect> vertical,
         horizontalBar_ = std::move(horizontal);
 }
 
+// Each call-back keeps the target it was given: one target shared by both forms would call the first one's
+// method on the second one's object.
 void UIScrollView::setMoveComplete(std::function<void(engine::Node*)> callback) {
     moveComplete_ = std::move(callback);
 }
