@@ -53,6 +53,7 @@ public:
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
     void onTouchCancelled(const qv::TouchEvent* event) override;
+    /// A scroll view that takes the touch over gives the press up, so the pressed sprite does not stay.
     void onNodeTouchForceCancel() override;
 
 protected:

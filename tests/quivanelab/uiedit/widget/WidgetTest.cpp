@@ -151,10 +151,14 @@ TEST_F(Widgets, APushButtonFiresOnlyWhenReleasedWithoutLeavingIt) {
     touchUp(kOnButton);
     EXPECT_THAT(events, IsEmpty());
 
+    bool heardWhileSelected = true;
+    button->actionDelegate +=
+        [&](ui::UIComponent*, ui::ActionEvent*) { heardWhileSelected = button->isSelected(); };
     button->setIsEnabled(false);
     EXPECT_THAT(look(), IsColor(kBlue));
     tap(kOnButton);
     EXPECT_THAT(takeEvents(), ElementsAre("buy 7"));
+    EXPECT_FALSE(heardWhileSelected) << "the action comes after the normal look is back";
     EXPECT_THAT(look(), IsColor(kRed));
 
     button->setTouchEnable(false);
@@ -170,6 +174,19 @@ TEST_F(Widgets, APushButtonFiresOnlyWhenReleasedWithoutLeavingIt) {
     EXPECT_THAT(look(), Not(AnyOf(IsColor(kRed), IsColor(kBlue))));
     touchUp(kOnButton);
     EXPECT_THAT(look(), IsColor(kRed));
+}
+
+TEST_F(Widgets, ANormalImageIsCentredAndSizesOnlyAButtonWithoutAWidth) {
+    auto* sized = ui::UIButtonControl::create();
+    sized->setContentSize({200, 100});
+    sized->setNormalImage(engine::Sprite::create("res://red.png"));
+    EXPECT_EQ(sized->getContentSize(), engine::Size(200, 100));
+    EXPECT_EQ(sized->getNormalImage()->getPosition(), engine::Point(100, 50));
+
+    auto* bare = ui::UIButtonControl::create();
+    bare->setNormalImage(engine::Sprite::create("res://green.png"));
+    EXPECT_EQ(bare->getContentSize(), engine::Size(80, 40));
+    EXPECT_EQ(bare->getNormalImage()->getPosition(), engine::Point(40, 20));
 }
 
 TEST_F(Widgets, AToggleFiresWhenItTurnsOrStaysOn) {
