@@ -13,6 +13,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -663,6 +664,31 @@ TEST_F(LeaderBoards, EachPageIsAComponentThatLeavesItsTouchesToItsLayout) {
         EXPECT_TRUE(component->isEnableChildren());
         EXPECT_EQ(component->getContentSize(), engine::Size());
     }
+}
+
+// Over layouts whose every root and canvas takes touches and whose panes scroll both ways, the score pages
+// switch off the touch of their top node and their body, and the sideways scrolling of both boards.
+TEST_F(LeaderBoards, TheScorePagesSwitchOffTheirBackdropAndSidewaysScrolling) {
+    useContraryLayouts();
+    openBoards();
+    visit("zhanchang");
+    visit("jingji");
+    for (LBScorePage* page : {static_cast<LBScorePage*>(boards->battlePage()),
+                              static_cast<LBScorePage*>(boards->pvpMatchPage())}) {
+        ASSERT_TRUE(page);
+        const LayoutView view(page->getSurface());
+        ASSERT_TRUE(page->getSurface()->getMainRoot());
+        EXPECT_FALSE(page->getSurface()->getMainRoot()->isEnable());
+        ASSERT_TRUE(view.get("totalcontainers"));
+        EXPECT_FALSE(view.get("totalcontainers")->isEnable());
+        for (const auto board : {LBScorePage::kMain, LBScorePage::kSecond}) {
+            ASSERT_TRUE(page->board(board).scrollView()) << board;
+            EXPECT_FALSE(page->board(board).scrollView()->isEnableScrollX()) << board;
+        }
+    }
+    // The frame's tabs beside the page still answer.
+    visit("shili");
+    EXPECT_TRUE(frame().isChecked("shili"));
 }
 
 TEST_F(LeaderBoards, TheUnrankedBattleLineIsUnderlinedAndTakesNoTap) {
