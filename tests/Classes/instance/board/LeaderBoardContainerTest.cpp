@@ -666,27 +666,34 @@ TEST_F(LeaderBoards, EachPageIsAComponentThatLeavesItsTouchesToItsLayout) {
     }
 }
 
-// Over layouts whose every root and canvas takes touches and whose panes scroll both ways, the score pages
-// switch off the touch of their top node and their body, and the sideways scrolling of both boards.
-TEST_F(LeaderBoards, TheScorePagesSwitchOffTheirBackdropAndSidewaysScrolling) {
+// Over layouts whose every root and canvas takes touches and whose panes scroll both ways, each page switches
+// off the touch of its top node and its body, and the score pages the sideways scrolling of both boards.
+TEST_F(LeaderBoards, EachPageSwitchesOffItsBackdropOverLayoutsThatTakeTouches) {
     useContraryLayouts();
     openBoards();
-    visit("zhanchang");
-    visit("jingji");
-    for (LBScorePage* page : {static_cast<LBScorePage*>(boards->battlePage()),
-                              static_cast<LBScorePage*>(boards->pvpMatchPage())}) {
-        ASSERT_TRUE(page);
-        const LayoutView view(page->getSurface());
-        ASSERT_TRUE(page->getSurface()->getMainRoot());
-        EXPECT_FALSE(page->getSurface()->getMainRoot()->isEnable());
+    for (const char* tab : {"juntuan", "zuoji", "zhanchang", "jingji"})
+        visit(tab);
+    const std::pair<engine::Node*, ui::UESurfaceNode*> pages[] = {
+        {boards->capablePage(), boards->capablePage()->getSurface()},
+        {boards->legionPage(), boards->legionPage()->getSurface()},
+        {boards->ridingPage(), boards->ridingPage()->getSurface()},
+        {boards->battlePage(), boards->battlePage()->getSurface()},
+        {boards->pvpMatchPage(), boards->pvpMatchPage()->getSurface()}};
+    for (const auto& [page, surface] : pages) {
+        ASSERT_TRUE(surface && surface->getMainRoot());
+        EXPECT_FALSE(surface->getMainRoot()->isEnable());
+        const LayoutView view(surface);
         ASSERT_TRUE(view.get("totalcontainers"));
         EXPECT_FALSE(view.get("totalcontainers")->isEnable());
+    }
+    for (LBScorePage* page : {static_cast<LBScorePage*>(boards->battlePage()),
+                              static_cast<LBScorePage*>(boards->pvpMatchPage())}) {
         for (const auto board : {LBScorePage::kMain, LBScorePage::kSecond}) {
             ASSERT_TRUE(page->board(board).scrollView()) << board;
             EXPECT_FALSE(page->board(board).scrollView()->isEnableScrollX()) << board;
         }
     }
-    // The frame's tabs beside the page still answer.
+    // The frame's tabs beside the pages still answer.
     visit("shili");
     EXPECT_TRUE(frame().isChecked("shili"));
 }
