@@ -4,6 +4,7 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/Strings.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 #include <algorithm>
 
@@ -48,9 +49,10 @@ template <typename Record> bool heldIn(const std::vector<int32_t>& places, const
 template <typename Base> bool LBPage<Base>::openPage(const std::string& file, const std::string& link) {
     if (!Base::init() || !layout_.open(*this, file))
         return false;
-    // The frame beneath holds the tabs and the close button: the page's surface and its main root, whatever
-    // the layout calls it, let its touches through.
-    layout_.letTouchesThrough();
+    // The frame beneath holds the tabs and the close button: the page's main root, whatever the layout calls
+    // it, and its body take no touch of their own, so that a touch beside the page's components reaches it.
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, kList, kRowTemplate);
     rows_.makeMedals(&GetIcon);

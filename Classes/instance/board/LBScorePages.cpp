@@ -9,6 +9,7 @@
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
 namespace {
@@ -48,8 +49,10 @@ constexpr LBScorePage::Kind kArena{.secondRequest = msg::QuPVPCharts,
 bool LBScorePage::init() {
     if (!UICompoment::init() || !layout_.open(*this, kLayoutFile))
         return false;
-    // The frame beneath holds the tabs and the close button.
-    layout_.letTouchesThrough();
+    // The frame beneath holds the tabs and the close button: the page's top node and its body take no
+    // touch of their own, so that a touch beside the page's components reaches the frame.
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled("totalcontainers", false);
     // Both boards' rows are copies of the main board's template; the second's own only marks where they go.
     for (const Board board : {kMain, kSecond}) {
@@ -101,6 +104,8 @@ void LBScorePage::buildBoard(Board board, const std::vector<LBB>& rows, int32_t 
     if (qv::UIScrollView* view = boards_[board].scrollView(); view && kind_.scrollsOnlyWithRows)
         view->setEnableScrollY(!rows.empty());
     RankingRows& list = boards_[board];
+    // A board that comes again starts from its template's place like the first: laid over the earlier rows,
+    // the two replies' words would show through each other, so the new rows replace them.
     list.clear();
     building_ = board;
     const engine::Node* shape = layout_.get(kRowTemplates[board]);
@@ -117,7 +122,9 @@ void LBScorePage::buildBoard(Board board, const std::vector<LBB>& rows, int32_t 
     ownRanks_[board] = ownRank;
     if (board == kMain || kind_.secondFigureShown)
         ownFigure_ = ownFigure;
-    // The line tells the rank on the board in view, which a late second board need not be.
+    // The line tells the rank on the board in view. A second board that comes after the player has
+    // switched back would otherwise put its own rank over the main board, and its tap would scroll to a row
+    // of a board that is hidden.
     refreshOwnRank(ownFigure_, ownRanks_[shown_]);
 }
 

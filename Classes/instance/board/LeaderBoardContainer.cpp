@@ -3,6 +3,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LBScorePages.h"
+#include "Classes/instance/board/first/FirstRank.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/reward/activity/CHuoDong.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr char kLayoutFile[] = "paihangbang/ui_paihangbang_kuang.gui.xml";
 /// Pages lie over the frame's own components.
 constexpr int kPageZ = 100;
+/// Beside the tabs: the race to be first, a ranking of who reached each step before anyone else.
+constexpr char kRaceToFirst[] = "lizheng";
 
 struct Tab {
     const char* name;
@@ -53,6 +56,7 @@ bool LeaderBoardContainer::init() {
         layout_.onTap(tab.name, [this, name = std::string(tab.name)](Layout::Component& touched) {
             ActivePage(name, &touched);
         });
+    layout_.onTap(kRaceToFirst, [this] { openScreenAbove(*this, FirstRank::node()); });
     replies_.onSuccess(msg::LBCapableReply, {this, &LeaderBoardContainer::HandleGetCapable});
     replies_.onSuccess(msg::LBLegionReply, {this, &LeaderBoardContainer::HandleGetLegion});
     replies_.onSuccess(msg::LBRidingReply, {this, &LeaderBoardContainer::HandleGetRiding});

@@ -4,6 +4,7 @@
 // visit of its tab, and its board asked for once; a board that was refused or came without rows is asked
 // for again at the next visit. The frame reads the replies and hands the rows to the pages, which draw them.
 // The frame can ask for the pet-card board too, though nothing leads to it and nothing makes its page.
+// Beside the tabs, "lizheng" opens the race to be first above the frame.
 //
 //     auto* boards = LeaderBoardContainer::create();
 //     openScreenAbove(*this, boards);

@@ -387,6 +387,10 @@ void ActivityAnswer::resultCommit() {
         const auto left = uint32_t(count - current_);
         missed_ = uint8_t(missed_ + left);
         m_gAllExp += int32_t(left * set_->missedExp);
+        // The questions left are counted once: the totals go again when the quit box is pressed twice or the
+        // screen goes with the hero dead, and counted again they would report twice the missed questions
+        // and their experience.
+        current_ = uint16_t(count);
     }
     SendHandler::sendMessage(ActivityAnswerResultRequest(m_gRightNum, missed_, uint32_t(m_gAllExp)));
 }

@@ -578,6 +578,18 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"FastShow", "kuang/ui_kuaijieshezhi.gui.xml", LookKind::Touch, "(main root)",
      "The shortcut setting screen holds the window's touches itself and adds the pad's layout as it stands; "
      "none of its steps reaches that layout's top node."},
+    {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Scrolls, "right",
+     "The race turns \"right\" to a page sideways by its page buttons and sets its snapping, drag distance, "
+     "page-turn options and elasticity, but gives the view no scroll direction."},
+    {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Touch, "step1, step2, step3, step4, step5",
+     "The race puts a figure into each step's canvas and gives the canvas no touch step."},
+    {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Touch, "nk1, window",
+     "The race checks the page's toggle inside \"nk1\" and switches off only its main root, \"total\" and "
+     "\"waikuang\"; the marks' canvas and the window take no touch step."},
+    {"FirstRankAward", "huodong/ui_reward_tanchu.gui.xml", LookKind::Touch,
+     "reward1, reward2, reward3, window",
+     "The rewards put an item into each reward canvas and open its detail when it is tapped, but give the "
+     "canvases and the window no touch flag: only their main root is switched off."},
     {"FirstRecharge", "chongzhi/ui_shouchong.gui.xml", LookKind::Touch, "1, totalcontainers, window",
      "The first-recharge screen's pictures and texts are fixed in its layout; it adds effects and the "
      "offer's time and sets no touch on the canvases \"1\", \"totalcontainers\" or the window."},

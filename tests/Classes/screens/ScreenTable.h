@@ -535,6 +535,8 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"LBRiding", fromScreen("LeaderBoardContainer", "zuoji"), "paihangbang/ui_paihangbang2.gui.xml"},
     {"LBPvpMatch", fromScreen("LeaderBoardContainer", "jingji"), "paihangbang/ui_paihangbang4.gui.xml"},
     {"LBBattle", fromScreen("LeaderBoardContainer", "zhanchang"), "paihangbang/ui_paihangbang4.gui.xml"},
+    {"FirstRank", fromScreen("LeaderBoardContainer", "lizheng"), "huodong/ui_lizheng.gui.xml"},
+    {"FirstRankAward", fromScreen("FirstRank", "reward1"), "huodong/ui_reward_tanchu.gui.xml"},
     {"TOFFBDetail", fromScreen("TOFMainGui", "kuang"), "mingyunzhita/ui_mtzt1.gui.xml"},
     {"SkillDetail", fromScreen("SkillMenu", "panel2"), "jineng/ui_jinengxiangqing.gui.xml"},
     {"SkillHeraldryInfo", fromScreen("SkillHeraldry", "z1"), "jineng/ui_xiangqingwz.gui.xml"},

@@ -92,7 +92,8 @@ def scores():
 
 
 def frame():
-    tabs = row(*(toggle(name, words, checked=name == "shili", w=118) for name, words in TABS), gap=6)
+    tabs = row(*(toggle(name, words, checked=name == "shili", w=118) for name, words in TABS), space().grow(),
+               button("lizheng", "Race to first", w=124), gap=6)
     return screen(window("Leader boards", "close", tabs, canvas("", w=BODY[0], h=BODY[1]), w=FRAME[0], h=FRAME[1]))
 
 

@@ -286,6 +286,11 @@ TEST_F(BattlefieldListPlay, TheActivityHallsEntryOpensTheListOfEveryField) {
     ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->rowTags(), (std::vector<int>{BattlefieldList::kHelpRow, 0, 1, 2, 3}));
     EXPECT_TRUE(isShown("pvpneirong"));
+    // Over the hall the title is the battlefields' own words, not the privilege's picture.
+    EXPECT_EQ(textOf("npcname"), "Battlefields");
+    const auto* title = dynamic_cast<qv::UICompoment*>(find("npcname")->node);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getLayerRect(), nullptr);
 }
 
 TEST_F(BattlefieldListPlay, ATeamQueuesThroughItsLeaderWithinTheSizeLimit) {

@@ -1,19 +1,24 @@
 // The race-to-first screen and its rewards pop-up, as they are played.
 
 #include "Classes/instance/board/first/FirstRank.h"
-#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/unit/player/Player.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
+#include "tests/support/game/ScreenRoads.h"
+
+#include <algorithm>
 
 namespace test {
 namespace {
 
 using namespace quivane;
+
+class RaceToFirstFromTheBoards : public OnTheRoads {};
 
 // In the world, where the rewards open on the game's own stack of screens.
 class RaceToFirst : public InGame {
@@ -36,16 +41,29 @@ protected:
     }
 };
 
-TEST_F(RaceToFirst, ItAsksForItsGroupsAndTheLeaderBoardsDoNotLeadToIt) {
-    openScreen(LeaderBoardContainer::create());
+// The boards' frame leads to the race beside its tabs, and the race closes back onto the boards.
+TEST_F(RaceToFirstFromTheBoards, TheLeaderBoardsOpenItAndItAsksForItsGroups) {
+    const auto boards =
+        std::ranges::find(kScreenTable, std::string_view("LeaderBoardContainer"), &ScreenRow::screen);
+    ASSERT_NE(boards, std::end(kScreenTable));
+    follow(kScreenTable, *boards);
+    ASSERT_TRUE(runUntil([&] { return isOpen("LeaderBoardContainer"); }));
     waitForReplies();
-    EXPECT_FALSE(isShown("diyi")) << "nothing in the game opens the race";
-    closeScreens();
-    server.forgetRequests();
-    openRace();
-    EXPECT_TRUE(server.next(0x3C26).type != 0);
+    EXPECT_FALSE(server.received(0x3C26));
+
+    tap("lizheng");
+    ASSERT_TRUE(runUntil([&] { return isOpen("FirstRank"); }));
+    EXPECT_TRUE(server.received(0x3C26));
+    waitForReplies();
     ASSERT_NE(findNode<FirstRank>(), nullptr);
+    ASSERT_NE(findNode<FirstRank>()->info(), nullptr);
     EXPECT_EQ(findNode<FirstRank>()->info()->groups.size(), 3u);
+    EXPECT_EQ(textOf("time1"), "Tamsin");
+
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(isOpen("FirstRank"));
+    EXPECT_TRUE(isOpen("LeaderBoardContainer"));
 }
 
 TEST_F(RaceToFirst, EachStepShowsWhoGotThereFirstInTheLookOfItsPlace) {

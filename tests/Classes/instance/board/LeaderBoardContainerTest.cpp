@@ -13,6 +13,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -663,6 +664,38 @@ TEST_F(LeaderBoards, EachPageIsAComponentThatLeavesItsTouchesToItsLayout) {
         EXPECT_TRUE(component->isEnableChildren());
         EXPECT_EQ(component->getContentSize(), engine::Size());
     }
+}
+
+// Over layouts whose every root and canvas takes touches and whose panes scroll both ways, each page switches
+// off the touch of its top node and its body, and the score pages the sideways scrolling of both boards.
+TEST_F(LeaderBoards, EachPageSwitchesOffItsBackdropOverLayoutsThatTakeTouches) {
+    useContraryLayouts();
+    openBoards();
+    for (const char* tab : {"juntuan", "zuoji", "zhanchang", "jingji"})
+        visit(tab);
+    const std::pair<engine::Node*, ui::UESurfaceNode*> pages[] = {
+        {boards->capablePage(), boards->capablePage()->getSurface()},
+        {boards->legionPage(), boards->legionPage()->getSurface()},
+        {boards->ridingPage(), boards->ridingPage()->getSurface()},
+        {boards->battlePage(), boards->battlePage()->getSurface()},
+        {boards->pvpMatchPage(), boards->pvpMatchPage()->getSurface()}};
+    for (const auto& [page, surface] : pages) {
+        ASSERT_TRUE(surface && surface->getMainRoot());
+        EXPECT_FALSE(surface->getMainRoot()->isEnable());
+        const LayoutView view(surface);
+        ASSERT_TRUE(view.get("totalcontainers"));
+        EXPECT_FALSE(view.get("totalcontainers")->isEnable());
+    }
+    for (LBScorePage* page : {static_cast<LBScorePage*>(boards->battlePage()),
+                              static_cast<LBScorePage*>(boards->pvpMatchPage())}) {
+        for (const auto board : {LBScorePage::kMain, LBScorePage::kSecond}) {
+            ASSERT_TRUE(page->board(board).scrollView()) << board;
+            EXPECT_FALSE(page->board(board).scrollView()->isEnableScrollX()) << board;
+        }
+    }
+    // The frame's tabs beside the pages still answer.
+    visit("shili");
+    EXPECT_TRUE(frame().isChecked("shili"));
 }
 
 TEST_F(LeaderBoards, TheUnrankedBattleLineIsUnderlinedAndTakesNoTap) {

@@ -749,6 +749,7 @@ TEST_F(HeroHall, AFrameWithoutATabAsksNothingUntilATabIsTouched) {
     runFrames(2);
     EXPECT_FALSE(server.received(0x4342));
     EXPECT_EQ(frame()->currentTab(), shown);
+    EXPECT_TRUE(LayoutView(frame()->getSurface()).isChecked("fangshou")) << "a touch does not lift it";
 
     // A code outside the three keeps the tab shown; coming back to it asks again in the same tab.
     frame()->setUIType(7);

@@ -211,11 +211,24 @@ TEST_F(ActivityQuiz, AHeroWhoDiesInTheQuizReportsItsTotalsAgainAndIsPaidOnce) {
     tap("close");
     runFrames(2);
     tap(ui::SimpleMessageBox::getLeftBtnName());
-    EXPECT_EQ(server.next(0x6202).u8(), 0);
+    sample::Request quit = server.next(0x6202);
+    EXPECT_EQ(quit.u8(), 0);
+    EXPECT_EQ(quit.u8(), 4);
+    EXPECT_EQ(quit.u32(), 40u);
+    // Pressed again, the box sends the same totals: the questions left are counted once.
+    tap(ui::SimpleMessageBox::getLeftBtnName());
+    sample::Request twice = server.next(0x6202);
+    EXPECT_EQ(twice.u8(), 0);
+    EXPECT_EQ(twice.u8(), 4);
+    EXPECT_EQ(twice.u32(), 40u);
     waitForReplies();
     runFrames(2);
     ASSERT_EQ(quiz(), nullptr);
-    EXPECT_EQ(server.next(0x6202).type, 0x6202) << "the quiz gone with the hero dead sends its totals again";
+    sample::Request again = server.next(0x6202);
+    EXPECT_EQ(again.type, 0x6202) << "the quiz gone with the hero dead sends its totals again";
+    EXPECT_EQ(again.u8(), 0);
+    EXPECT_EQ(again.u8(), 4);
+    EXPECT_EQ(again.u32(), 40u);
     runFor(1);
     EXPECT_EQ(confirmText(), "Quiz over: 0 right answers, 40 experience.");
     uint32_t experience = 0;
