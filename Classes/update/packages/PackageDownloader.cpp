@@ -247,6 +247,7 @@ float PackageDownloader::getCurDownPercent(std::string& name) const {
 
 // Unzipping
 
+/// Each pass counts afresh: one that went on from a failed pass's figures would never show its whole.
 void PackageDownloader::unZipAllFiles() {
     unzipTotalBytes_ = kUnzipTotalAtStart;
     unzipDoneBytes_ = 0;

@@ -661,6 +661,32 @@ TEST_F(Download, EachFailedArchiveWaitsAWholeSecondBeforeItIsAskedForAgain) {
     EXPECT_EQ(fetchedArchives(), std::vector<std::string>{slice + "@0"});
 }
 
+// After an unzip that failed, the next pass counts its own packages only, so its share reaches what a first
+// pass would.
+TEST_F(Download, AnUnzipAfterAFailedOneCountsItsShareAfresh) {
+    leaveSlicesForLater();
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login));
+    const std::string slice = kSet + "050/data.mpq.zip";
+    packages.replace(slice, std::string(packages.content(slice)->size(), 'x'));
+    const std::vector<std::string> groups{"050", "060"};
+    int64_t packageBytes = 0;
+    for (const std::string& group : groups) {
+        for (const qv::DLoadData* package : ResourceData::getInstnce()->getDownLoadRes(group))
+            packageBytes += package->mpqSize;
+    }
+    DLPartResources manager;
+    for (int pass = 0; pass < 2; ++pass) {
+        manager.startDownLoad(groups);
+        manager.doing();
+        ASSERT_TRUE(runUntil([&] { return manager.getDownLoadEvent() == kDownloadResReadyToUnzip; }));
+        manager.setDownLoadEvent(kDownloadResUnzip);
+        packages.restore(slice);
+        ASSERT_TRUE(runUntil([&] { return pass == 0 ? !exists(local(slice)) : manager.m_bLoaded.load(); }));
+    }
+    EXPECT_EQ(manager.getUnzipPercent(), packageBytes * 100 / (packageBytes + 1024));
+}
+
 TEST_F(Download, TheCopyShareNeverPassesTheWhole) {
     packages.stallAt(kArchive, 1000);
     launch();
