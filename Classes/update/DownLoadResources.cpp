@@ -224,8 +224,8 @@ bool DownLoadResources::isSilcedDownloadRes(const std::string& group) {
 bool DownLoadResources::checkFile(const std::string& path, int64_t size) const {
     if (folder::checkFile(path, size))
         return true;
-    // The start of a bundled file is not worth resuming.
-    if (folder::isBundled(path))
+    // The start of a bundled file is not worth resuming. A file that does not open is only not there.
+    if (folder::sizeOf(path) && folder::isBundled(path))
         folder::remove(path);
     return false;
 }

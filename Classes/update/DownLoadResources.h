@@ -56,7 +56,7 @@ public:
     void run(const std::string& name) override;
 
     /// The bundled packages do not fit, and the copy has not been started.
-    bool m_bCopyNoSpace = false;
+    std::atomic<bool> m_bCopyNoSpace = false;
     /// Their bytes.
     uint32_t m_nCopySize = 0;
 

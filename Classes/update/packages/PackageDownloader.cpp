@@ -115,7 +115,8 @@ void PackageDownloader::cleanFileIn(std::string group) const {
 void PackageDownloader::initDownLoadFile() {
     cursor_ = 0;
     lacksPackages_ = false;
-    totalBytes_ = doneBytes_ = 0;
+    totalBytes_ = 0;
+    doneBytes_ = 0;
     unzipPercent_ = 0;
     for (const qv::DLoadData& package : packages_) {
         folder::createDir(folder::groupDir(package.group));
@@ -124,7 +125,7 @@ void PackageDownloader::initDownLoadFile() {
         totalBytes_ += package.zipSize;
         doneBytes_ += bytesAtHand(package);
     }
-    downloadedBytes_ = doneBytes_;
+    downloadedBytes_ = doneBytes_.load();
     setDownLoadEvent(kDownloadResListReady);
 }
 
@@ -190,9 +191,11 @@ void PackageDownloader::httpComplete(qv::NHttpResponse* response) {
         folder::remove(package.zipPath);
     }
     doneBytes_ += folder::sizeOf(package.zipPath).value_or(0) - resumedBytes_;
-    downloadedBytes_ = doneBytes_;
-    if (!whole)
+    downloadedBytes_ = doneBytes_.load();
+    if (!whole) {
+        retrySeconds_ = 0;
         return setDownLoadEvent(kDownloadResFailed);
+    }
     ++cursor_;
     downLoadSource();
 }
@@ -215,12 +218,13 @@ float PackageDownloader::downloadPercent(float seconds) {
     const kDownloadResEvent event = event_;
     if (event != kDownloadResDownloading && event != kDownloadResFailed)
         return event == kDownloadResUnzip ? 1 : 0;
-    const float fraction = totalBytes_ == 0 ? 1 : float(getDownLoadFileSize()) / float(totalBytes_);
+    const int64_t total = totalBytes_;
+    const float fraction = total == 0 ? 1 : float(getDownLoadFileSize()) / float(total);
     if (event == kDownloadResFailed && retrySeconds_ >= kRetrySeconds) {
         retrySeconds_ = 0;
         setDownLoadEvent(kDownloadResDownloading);
     } else if (event == kDownloadResFailed) {
-        retrySeconds_ += seconds;
+        retrySeconds_ = retrySeconds_ + seconds;
     }
     return fraction;
 }
@@ -243,6 +247,7 @@ float PackageDownloader::getCurDownPercent(std::string& name) const {
 
 // Unzipping
 
+/// Each pass counts afresh: one that went on from a failed pass's figures would never show its whole.
 void PackageDownloader::unZipAllFiles() {
     unzipTotalBytes_ = kUnzipTotalAtStart;
     unzipDoneBytes_ = 0;

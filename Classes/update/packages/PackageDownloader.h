@@ -140,12 +140,13 @@ private:
     PackageList packages_;
     /// The package whose archive is being fetched.
     size_t cursor_ = 0;
-    bool lacksPackages_ = true;
-    float retrySeconds_ = 0;
+    std::atomic<bool> lacksPackages_ = true;
+    /// How long a failed request has waited. The HTTP worker starts the wait, the GL thread counts it.
+    std::atomic<float> retrySeconds_ = 0;
 
-    int64_t totalBytes_ = 0;
+    std::atomic<int64_t> totalBytes_ = 0;
     /// What was at hand when the running request began, and how much of that is the start of its archive.
-    int64_t doneBytes_ = 0;
+    std::atomic<int64_t> doneBytes_ = 0;
     int64_t resumedBytes_ = 0;
     /// With what the running request has brought.
     std::atomic<int64_t> downloadedBytes_ = 0;

@@ -198,6 +198,7 @@ TEST_F(Download, ACorruptArchiveGivesABoxSparesTheOldPackageAndIsFetchedAgain) {
     tapOk();
     const DownLoadResources& manager = *DownLoadResources::getInstance(false);
     EXPECT_EQ(manager.getTotalFileSize() - manager.getDownLoadFileSize(), archive.size());
+    EXPECT_EQ(manager.getUnzipPercent(), 0) << "the next unzip starts from nothing";
     EXPECT_FALSE(netWaitShown());
     packages.restore(kArchive);
     expectToFinishWith({kArchive + "@0", kArchive + "@0"});
@@ -620,6 +621,7 @@ TEST_F(Download, LaterGroupsThatArePresentOrUnknownNeedNoRequest) {
         DLPartResources manager;
         manager.startDownLoad(groups);
         EXPECT_EQ(manager.getDownLoadEvent(), kDownloadResListReady);
+        EXPECT_EQ(manager.getTimeLeft(), 1860) << "no speed yet";
         manager.doing();
         EXPECT_EQ(manager.getDownLoadEvent(), kDownloadResReadyToUnzip);
         manager.setDownLoadEvent(kDownloadResUnzip);
@@ -628,6 +630,61 @@ TEST_F(Download, LaterGroupsThatArePresentOrUnknownNeedNoRequest) {
     }
     EXPECT_TRUE(isFinished("050") && isFinished("060"));
     expectInstalled();
+}
+
+// The wait before a failed archive is asked for again starts afresh at each failure, so a request that failed
+// a second time still waits its whole second.
+TEST_F(Download, EachFailedArchiveWaitsAWholeSecondBeforeItIsAskedForAgain) {
+    leaveSlicesForLater();
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login));
+    const std::string slice = kSet + "050/data.mpq.zip";
+    packages.cutAt(slice, 0);
+    DLPartResources manager;
+    manager.startDownLoad({"050"});
+    const auto failure = [&] {
+        return runUntil([&] { return manager.getDownLoadEvent() == kDownloadResFailed; });
+    };
+    manager.doing();
+    ASSERT_TRUE(failure());
+    EXPECT_EQ(manager.downloadPercent(0.6f), 0);
+    manager.startDownloadRes();
+    ASSERT_TRUE(failure());
+    fetchedArchives();
+    manager.downloadPercent(0.6f);
+    manager.downloadPercent(0.6f);
+    runFor(0.5);
+    EXPECT_EQ(manager.getDownLoadEvent(), kDownloadResFailed);
+    EXPECT_THAT(fetchedArchives(), IsEmpty());
+    manager.downloadPercent(0.1f);
+    ASSERT_TRUE(failure());
+    EXPECT_EQ(fetchedArchives(), std::vector<std::string>{slice + "@0"});
+}
+
+// After an unzip that failed, the next pass counts its own packages only, so its share reaches what a first
+// pass would.
+TEST_F(Download, AnUnzipAfterAFailedOneCountsItsShareAfresh) {
+    leaveSlicesForLater();
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login));
+    const std::string slice = kSet + "050/data.mpq.zip";
+    packages.replace(slice, std::string(packages.content(slice)->size(), 'x'));
+    const std::vector<std::string> groups{"050", "060"};
+    int64_t packageBytes = 0;
+    for (const std::string& group : groups) {
+        for (const qv::DLoadData* package : ResourceData::getInstnce()->getDownLoadRes(group))
+            packageBytes += package->mpqSize;
+    }
+    DLPartResources manager;
+    for (int pass = 0; pass < 2; ++pass) {
+        manager.startDownLoad(groups);
+        manager.doing();
+        ASSERT_TRUE(runUntil([&] { return manager.getDownLoadEvent() == kDownloadResReadyToUnzip; }));
+        manager.setDownLoadEvent(kDownloadResUnzip);
+        packages.restore(slice);
+        ASSERT_TRUE(runUntil([&] { return pass == 0 ? !exists(local(slice)) : manager.m_bLoaded.load(); }));
+    }
+    EXPECT_EQ(manager.getUnzipPercent(), packageBytes * 100 / (packageBytes + 1024));
 }
 
 TEST_F(Download, TheCopyShareNeverPassesTheWhole) {

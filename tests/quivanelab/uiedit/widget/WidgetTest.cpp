@@ -356,6 +356,16 @@ TEST_F(Widgets, AContainerClickGoesToTheFirstHandlerThatIsSet) {
     EXPECT_THAT(events, ElementsAre("card 0", "click", "select"));
 }
 
+// A container with no type and nothing in it becomes a click target as soon as it is touched.
+TEST_F(Widgets, AnEmptyContainerIsClickedAsATargetOfItsOwn) {
+    auto* empty = place(ui::UIContainer::containerWithSize(100, 60), {300, 300});
+    empty->setAction("empty", this);
+    ASSERT_EQ(empty->getMoveType(), MoveType::None);
+    tap({320, 320});
+    EXPECT_EQ(empty->getMoveType(), MoveType::Click);
+    EXPECT_THAT(events, ElementsAre("empty 0"));
+}
+
 TEST_F(Widgets, OneContainerAtATimeTakesTouchesUntilItsOwnTouchIsOver) {
     struct OneAtATime {
         OneAtATime() { ui::UIContainer::setMoveStaticOneMode(true); }
