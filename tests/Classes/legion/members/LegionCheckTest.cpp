@@ -11,8 +11,10 @@
 #include "Classes/legion/members/LegionAddMember.h"
 #include "Classes/legion/members/LegionAuthority.h"
 #include "Classes/legion/members/LegionMembers.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Guilds.h"
@@ -133,6 +135,46 @@ TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
     runFrames(2);
     EXPECT_EQ(findNode<LegionCheck>(), nullptr);
     EXPECT_NE(findNode<LegionMembers>(), nullptr);
+}
+
+// Each row names its applicant, profession and level, all in white while the applicant is online and in a
+// half grey (0.5 of each channel) while not.
+TEST_F(LeadersPages, AnOfflineApplicantsRowIsGrey) {
+    ASSERT_NE(openSubPage<LegionCheck>("sh"), nullptr);
+    // The row of the label that shows that name: the nearest node above it that holds the level too.
+    const auto rowOf = [this](const std::string& name) -> LayoutView {
+        for (auto* label : findAll<qv_uiedit::UELabel>()) {
+            if (!label->isVisible() || !label->getLabel() || label->getLabel()->getString() != name)
+                continue;
+            for (engine::Node* node = label->getParent(); node; node = node->getParent()) {
+                if (LayoutView(node).get("3"))
+                    return LayoutView(node);
+            }
+        }
+        return {};
+    };
+    struct Case {
+        const char* name;
+        const char* level;
+        bool online;
+    };
+    for (const Case& each : {Case{"SeekerA", "11", true}, Case{"SeekerB", "14", false}}) {
+        SCOPED_TRACE(each.name);
+        const LayoutView row = rowOf(each.name);
+        ASSERT_TRUE(row.get("3"));
+        EXPECT_EQ(row.textOf("3"), each.level);
+        EXPECT_FALSE(row.textOf("2").empty()) << "the profession";
+        for (const char* label : {"1", "2", "3"}) {
+            const engine::Color3 colour = row.get<qv_uiedit::UELabel>(label)->getLabel()->getColor();
+            if (each.online) {
+                EXPECT_EQ(colour.rgb(), 0xFFFFFFu) << label;
+            } else {
+                EXPECT_TRUE(colour.r == colour.g && colour.g == colour.b && colour.r >= 0x7F &&
+                            colour.r <= 0x80)
+                    << label << " " << std::hex << colour.rgb();
+            }
+        }
+    }
 }
 
 TEST_F(LeadersPages, AnApprovedHeroOfTheRealmJoinsByItsOwnRecordAndItsOtherApplicationsGo) {
