@@ -473,6 +473,11 @@ TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
     const auto* digits = dynamic_cast<const engine::LabelAtlas*>(view.get("lv")->getChildByTag(0));
     ASSERT_TRUE(digits);
     EXPECT_EQ(digits->getString(), "2");
+    // The level stands upright in the flipped layout, its centre on the centre of "lv".
+    EXPECT_EQ(digits->getScaleY(), -1.0f);
+    EXPECT_EQ(digits->getAnchorPoint(), align::kCenter);
+    const engine::Size box = view.get("lv")->getContentSize();
+    EXPECT_EQ(digits->getPosition(), (engine::Point{box.width / 2, box.height / 2}));
     EXPECT_TRUE(dynamic_cast<const TextShow*>(view.get("exp")->getChildByTag(0)));
     const auto* hint = dynamic_cast<const TextShow*>(view.get("c1")->getChildByTag(0));
     EXPECT_TRUE(hint);

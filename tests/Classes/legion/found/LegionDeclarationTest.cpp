@@ -120,6 +120,24 @@ TEST_F(GuildDeclaration, TheLeaderEditsItAndTheServersCopyReplacesTheText) {
     EXPECT_TRUE(LegionNpcMenu::instance()->isVisible());
 }
 
+// Over an empty text the hint goes while the player types into the field, and comes back when the field lets
+// the keyboard go.
+TEST_F(GuildDeclaration, TheHintMakesWayForTypingIntoAnEmptyText) {
+    ASSERT_NE(openDeclaration(), nullptr);
+    tap("nrk");
+    type(std::string(37, '\b'));
+    tap("2");
+    runFrames(2);
+    EXPECT_TRUE(isShown("shuoming"));
+    EXPECT_TRUE(showsText("0/200"));
+    tap("nrk");
+    runFrames(2);
+    EXPECT_FALSE(isShown("shuoming")) << "the field has the keyboard";
+    tap("2");
+    runFrames(2);
+    EXPECT_TRUE(isShown("shuoming")) << "the field let it go with nothing typed";
+}
+
 TEST_F(GuildDeclaration, AMembershipChangeClosesItAndTheDialogStaysHidden) {
     ASSERT_NE(openDeclaration(), nullptr);
     LegionManager::Intance()->LM_GetNotify()->Notify(LUT_MEMBERSHIP_2, -1);
