@@ -847,7 +847,9 @@ TEST_F(Mall, TheGridScrollsOnlyWhenItsGoodsOverflowIt) {
         uint16_t goods;
         bool scrolls;
     };
-    for (const Case& each : {Case{20, 6, false}, Case{20, 7, true}, Case{14, 4, false}, Case{14, 5, true}}) {
+    // The last case comes after the fashion area, so that its grid and filter bar are shown when it hides
+    // them.
+    for (const Case& each : {Case{20, 6, false}, Case{14, 4, false}, Case{14, 5, true}, Case{20, 7, true}}) {
         SCOPED_TRACE(testing::Message() << each.area << " " << each.goods);
         Packet area(0x4E03);
         area.u16(each.area).string("").u16(each.goods);
@@ -856,6 +858,7 @@ TEST_F(Mall, TheGridScrollsOnlyWhenItsGoodsOverflowIt) {
         push(area);
         qv::UIScrollView& shown = grid(each.area == 14 ? "goodsshowarea1" : "goodsshowarea");
         EXPECT_TRUE(shown.isVisible());
+        EXPECT_FALSE(grid(each.area == 14 ? "goodsshowarea" : "goodsshowarea1").isVisible());
         EXPECT_EQ(shown.isEnableScrollY(), each.scrolls);
         EXPECT_EQ(shown.isEnableElasticity(), each.scrolls);
         EXPECT_FALSE(shown.isEnableScrollX());
