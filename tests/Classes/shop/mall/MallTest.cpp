@@ -869,15 +869,25 @@ TEST_F(Mall, TheGridScrollsOnlyWhenItsGoodsOverflowIt) {
 // Each new list of goods starts at the top of its grid, however far down the last one was looked at.
 TEST_F(Mall, ANewAreaStartsAtTheTopOfItsGrid) {
     openMall();
-    grid().lookAt(0, 200);
-    runFrames(1);
-    ASSERT_GT(grid().getViewPortRect().y, 0);
-    Packet area(0x4E03);
-    area.u16(20).string("").u16(7);
-    for (uint16_t goods = 0; goods < 7; ++goods)
-        writeSuit(area, uint16_t(500 + goods), {}, 0);
-    push(area);
-    EXPECT_EQ(grid().getViewPortRect().y, 0);
+    const auto pushArea = [this](uint16_t id) {
+        Packet area(0x4E03);
+        area.u16(id).string("").u16(9);
+        for (uint16_t goods = 0; goods < 9; ++goods)
+            writeSuit(area, uint16_t(500 + goods), {}, 0);
+        push(area);
+    };
+    // The fashion grid, too, is the one that a fashion area leaves at the top for the next list.
+    for (const uint16_t id : {uint16_t(20), ShoppingDetailResponse::kFashionArea}) {
+        SCOPED_TRACE(id);
+        pushArea(id);
+        qv::UIScrollView& shown =
+            grid(id == ShoppingDetailResponse::kFashionArea ? "goodsshowarea1" : "goodsshowarea");
+        shown.lookAt(0, 200);
+        runFrames(1);
+        ASSERT_GT(shown.getViewPortRect().y, 0);
+        pushArea(id);
+        EXPECT_EQ(shown.getViewPortRect().y, 0);
+    }
 }
 
 // A refused goods list or option list shows the server's words in red and leaves what was shown before.
