@@ -885,7 +885,9 @@ TEST_F(Mall, TheGridScrollsOnlyWhenItsGoodsOverflowIt) {
         uint16_t goods;
         bool scrolls;
     };
-    for (const Case& each : {Case{14, 4, false}, Case{20, 6, false}, Case{14, 5, true}, Case{20, 7, true}}) {
+    // The last case comes after the fashion area, so that its grid and filter bar are shown when it hides
+    // them.
+    for (const Case& each : {Case{20, 6, false}, Case{14, 4, false}, Case{14, 5, true}, Case{20, 7, true}}) {
         SCOPED_TRACE(testing::Message() << each.area << " " << each.goods);
         const bool fashion = each.area == 14;
         qv::UIScrollView& shown = grid(fashion ? "goodsshowarea1" : "goodsshowarea");
@@ -910,15 +912,25 @@ TEST_F(Mall, TheGridScrollsOnlyWhenItsGoodsOverflowIt) {
 // Each new list of goods starts at the top of its grid, however far down the last one was looked at.
 TEST_F(Mall, ANewAreaStartsAtTheTopOfItsGrid) {
     openMall();
-    grid().lookAt(0, 200);
-    runFrames(1);
-    ASSERT_GT(grid().getViewPortRect().y, 0);
-    Packet area(0x4E03);
-    area.u16(20).string("").u16(7);
-    for (uint16_t goods = 0; goods < 7; ++goods)
-        writeSuit(area, uint16_t(500 + goods), {}, 0);
-    push(area);
-    EXPECT_EQ(grid().getViewPortRect().y, 0);
+    const auto pushArea = [this](uint16_t id) {
+        Packet area(0x4E03);
+        area.u16(id).string("").u16(9);
+        for (uint16_t goods = 0; goods < 9; ++goods)
+            writeSuit(area, uint16_t(500 + goods), {}, 0);
+        push(area);
+    };
+    // The fashion grid, too, is the one that a fashion area leaves at the top for the next list.
+    for (const uint16_t id : {uint16_t(20), ShoppingDetailResponse::kFashionArea}) {
+        SCOPED_TRACE(id);
+        pushArea(id);
+        qv::UIScrollView& shown =
+            grid(id == ShoppingDetailResponse::kFashionArea ? "goodsshowarea1" : "goodsshowarea");
+        shown.lookAt(0, 200);
+        runFrames(1);
+        ASSERT_GT(shown.getViewPortRect().y, 0);
+        pushArea(id);
+        EXPECT_EQ(shown.getViewPortRect().y, 0);
+    }
 }
 
 // A refused goods list or option list shows the server's words in red and leaves what was shown before.

@@ -180,6 +180,28 @@ TEST_F(Table, ARemovedItemKeepsItsCellUntilARefreshAndACellSurvivesItsTable) {
     EXPECT_EQ(last->getTable(), nullptr);
 }
 
+// The margins are kept as given; the view is inset by them only where they leave it room, and then shows as
+// many cells as fit.
+TEST_F(Table, MarginsInsetTheViewWhereTheyLeaveItRoom) {
+    setItems(100, 2);
+    ASSERT_NE(table->getCellAt(9), nullptr);
+    qv::UIScrollView& view = *table->getUIScrollView();
+    const engine::Point position = view.getPosition();
+
+    table->setMarginRect(110, 0, 110, 0);
+    EXPECT_EQ(table->getMarginRect(), engine::Rect(110, 0, 0, 0));
+    EXPECT_EQ(view.getPosition(), position);
+    EXPECT_EQ(view.getContentSize(), engine::Size(210, 200));
+
+    table->setMarginRect(10, 20, 30, 80);
+    EXPECT_EQ(table->getMarginRect(), engine::Rect(10, 20, 20, 60));
+    EXPECT_EQ(view.getPosition(), engine::Point(10, 20));
+    EXPECT_EQ(view.getContentSize(), engine::Size(180, 110));
+    EXPECT_NE(table->getCellAt(5), nullptr);
+    EXPECT_EQ(table->getCellAt(6), nullptr) << "the fourth row lies below the inset view";
+    EXPECT_EQ(table->getCellAtPoint({15, 70})->getIndex(), 2u);
+}
+
 TEST_F(Table, ASelectionThatAListenerMovesOnMarksOnlyTheCellItEndsOn) {
     setItems(3, 1);
     table->onSelectIndexChanged.add(unlink, [this](auto*, int index) {
