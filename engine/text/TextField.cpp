@@ -111,6 +111,7 @@ void TextField::resetText(std::string_view text) {
     const std::string_view line = firstLine(text);
     if (delegate_ && delegate_->onTextFieldResetText(this, line))
         return;
+    // A password does not reach the log, not even its length, which tells how much of it is left to guess.
     if (!password_)
         log("resetText: %d %d", int(utf8::length(line)), maxLength_);
     setString(std::string(fitted(line, 0)));

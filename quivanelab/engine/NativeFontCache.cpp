@@ -78,15 +78,16 @@ const NativeFontCache::GlyphRecord* NativeFontCache::saveGlyph(char32_t code, co
     const int height = int(glyph.height);
     if (!texture_)
         createTexture(int(size_.width), int(size_.height));
-    if (!makeRoom(width, height)) {
+    if (!makeRoom(glyph.width, height)) {
         startOver();
         return nullptr;
     }
-    if (copyTexels(glyph.bitmap, width, height))
-        texture_->updateTexels(glyph.bitmap, penX_, rowY_, width, height);
+    const std::span<const uint8_t> pixels = pixelsOf(glyph.bitmap, width, height);
+    if (copyTexels(pixels, height))
+        texture_->updateTexels(pixels, penX_, rowY_, width, height);
     GlyphRecord& record = glyphs_[code];
     record = {code,
-              {penX_, rowY_, width, height},
+              {float(penX_), float(rowY_), glyph.width, glyph.height},
               int16_t(glyph.xOffset),
               int16_t(glyph.yOffset),
               int16_t(glyph.advance)};
@@ -94,14 +95,23 @@ const NativeFontCache::GlyphRecord* NativeFontCache::saveGlyph(char32_t code, co
     return &record;
 }
 
-/// Into the copy kept for rebuilds, at the pen. False for a bitmap that does not hold the size it gives.
-bool NativeFontCache::copyTexels(std::span<const uint8_t> bitmap, int width, int height) {
-    const size_t rowBytes = size_t(width) * Glyph::kBytesPerPixel;
-    if (width <= 0 || height <= 0 || bitmap.size() != rowBytes * size_t(height))
+/// The first width x height pixels, which a bitmap whose pixel count is no multiple of its width holds with
+/// some to spare; empty when it holds fewer or the glyph has no pixels.
+std::span<const uint8_t> NativeFontCache::pixelsOf(std::span<const uint8_t> bitmap, int width, int height) {
+    if (width <= 0 || height <= 0)
+        return {};
+    const size_t bytes = size_t(width) * size_t(height) * Glyph::kBytesPerPixel;
+    return bitmap.size() < bytes ? std::span<const uint8_t>() : bitmap.first(bytes);
+}
+
+/// Into the copy kept for rebuilds, at the pen. False when there is nothing to copy.
+bool NativeFontCache::copyTexels(std::span<const uint8_t> pixels, int height) {
+    if (pixels.empty())
         return false;
+    const size_t rowBytes = pixels.size() / size_t(height);
     const size_t stride = size_t(texture_->getPixelsWide()) * kBytesPerPixel;
     for (size_t row = 0; row < size_t(height); ++row)
-        std::copy_n(&bitmap[row * rowBytes], rowBytes,
+        std::copy_n(&pixels[row * rowBytes], rowBytes,
                     texels_->begin() +
                         ptrdiff_t((size_t(rowY_) + row) * stride + size_t(penX_) * kBytesPerPixel));
     return true;
@@ -110,10 +120,10 @@ bool NativeFontCache::copyTexels(std::span<const uint8_t> bitmap, int width, int
 // Beyond the rule that a row ends where the next glyph no longer fits and the atlas is full where a new row
 // has no line height left, a glyph wider than the atlas or one that would reach past its bottom also finds it
 // full: its pixels would otherwise be cut off or written outside the texture.
-bool NativeFontCache::makeRoom(int width, int height) {
+bool NativeFontCache::makeRoom(float width, int height) {
     const int lineHeight = int(getDefaultHeight());
-    const int pixelsWide = texture_->getPixelsWide();
-    const auto fitsRow = [&] { return penX_ + width + kGlyphGap <= pixelsWide; };
+    const auto pixelsWide = float(texture_->getPixelsWide());
+    const auto fitsRow = [&] { return float(penX_) + width + kGlyphGap <= pixelsWide; };
     if (!fitsRow()) {
         penX_ = 0;
         rowY_ += lineHeight + kRowGap;

@@ -70,8 +70,9 @@ public:
     uint32_t getDefaultHeight() const;
 
 private:
-    bool makeRoom(int width, int height);
-    bool copyTexels(std::span<const uint8_t> bitmap, int width, int height);
+    bool makeRoom(float width, int height);
+    static std::span<const uint8_t> pixelsOf(std::span<const uint8_t> bitmap, int width, int height);
+    bool copyTexels(std::span<const uint8_t> pixels, int height);
     void startOver();
 
     std::unique_ptr<NativeFont> font_;

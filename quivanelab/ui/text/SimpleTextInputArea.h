@@ -39,7 +39,8 @@ public:
     virtual void addIMEListener(IMEListener* listener) { listeners_.addIMEListener(listener); }
     virtual void removeIMEListener(IMEListener* listener) { listeners_.removeIMEListener(listener); }
 
-    /// As many whole characters of the text as fit `kMaxContentBytes`.
+    /// As many whole characters of the text as fit `kMaxContentBytes`: a character cut in two would reach the
+    /// input method as broken UTF-8.
     std::string getContentText() const override;
     std::string displayedText() const override { return textLayer_.getText().toString(); }
     /// Takes the text up to and with its first newline. Text that would pass the limit is dropped whole.

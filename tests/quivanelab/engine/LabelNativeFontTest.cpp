@@ -76,6 +76,29 @@ TEST_F(NativeFontLabel, AGlyphThatWouldReachOutsideTheAtlasFindsItFull) {
     EXPECT_EQ(save(3, 80, 5)->rect, engine::Rect(0, 0, 80, 5));
 }
 
+TEST_F(NativeFontLabel, AGlyphIsPackedByItsWholeWidthAndShowsThePixelsItsSizeCovers) {
+    auto* atlas = NativeFontCache::create("song", 30, false, {64, 128});
+    // 42.5 wide: the pen moves to 43, where 20.5 more and the gap pass the 64 pixels.
+    Glyph wide{42.5f, 2, 42.5f, 0, 0};
+    EXPECT_EQ(atlas->saveGlyph(1, wide)->rect, engine::Rect(0, 0, 42.5f, 2));
+    Glyph narrow{20.5f, 2, 20.5f, 0, 0};
+    const NativeFontCache::GlyphRecord* next = atlas->saveGlyph(2, narrow);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->rect.origin, engine::Point(0, float(atlas->getDefaultHeight() + 2)));
+
+    // Seven pixels three wide make a glyph two high, with one pixel to spare.
+    Glyph glyph{3, 2, 3, 0, 0};
+    glyph.bitmap.assign(7 * Glyph::kBytesPerPixel, 0xFF);
+    const NativeFontCache::GlyphRecord* record = atlas->saveGlyph(3, glyph);
+    ASSERT_NE(record, nullptr);
+    auto* sprite = show(Sprite::createWithTexture(atlas->getTexture(), record->rect));
+    sprite->setPosition({100, 100});
+    sprite->setScale(10);
+    runFrame();
+    const engine::Image shot = screenshot();
+    EXPECT_EQ(shot.getColor(100, shot.getHeight() - 100), 0xFFFFFFFFU);
+}
+
 TEST_F(NativeFontLabel, KeepsItsSizeAndSharesTheAtlasOfTheEvenSizeBelow) {
     const auto* odd = LabelNativeFont::create("a", "song", 15.5f);
     EXPECT_EQ(odd->getFontSize(), 15.5f);

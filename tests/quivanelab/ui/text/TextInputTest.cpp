@@ -148,6 +148,7 @@ TEST_F(TextInput, APasswordIsNeitherShownNorLogged) {
     EXPECT_EQ(line->getText(), "sécret");
     engine::setLogSink(sink);
     EXPECT_THAT(logged, testing::Not(testing::HasSubstr("cret")));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("resetText"))) << "not even its length";
 }
 
 TEST_F(TextInput, WhatIsTypedIsLoggedUnlessItIsAPassword) {
