@@ -33,7 +33,7 @@ void EnterRunBusinessFlagRequset::write(NetPackage& package) const {
 RunBusinessPlayer RunBusinessPlayer::read(NetPackage& package) {
     RunBusinessPlayer player;
     player.type = package.popU8();
-    player.roleId = package.popI32();
+    player.roleId = package.popU32();
     player.remainTime = float(package.popU32());
     player.totalTime = float(package.popU32());
     player.name = package.popString();

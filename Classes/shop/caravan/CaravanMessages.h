@@ -80,7 +80,7 @@ private:
 /// One caravan on the track.
 struct RunBusinessPlayer {
     std::string name;
-    int32_t roleId = 0;
+    uint32_t roleId = 0;
     float totalTime = 0;
     float remainTime = 0;
     uint8_t type = 0; ///< Chooses the colour of the owner's name.

@@ -26,7 +26,7 @@ TEST(CaravanMessages, TheTrackReadsItsLinesAndCaravansInWireOrder) {
     ASSERT_EQ(response.getPlayerNum(), 2);
     const RunBusinessPlayer& first = response.players[0];
     EXPECT_EQ(first.type, 1);
-    EXPECT_EQ(first.roleId, 2001);
+    EXPECT_EQ(first.roleId, 2001u);
     EXPECT_EQ(first.remainTime, 100.0f);
     EXPECT_EQ(first.totalTime, 900.0f);
     EXPECT_EQ(first.name, "Brenna");
