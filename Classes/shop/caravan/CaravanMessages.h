@@ -118,9 +118,9 @@ private:
 
 /// One trade road.
 struct RunBusinessItem {
-    int32_t id = 0; ///< Chooses the road's pictures.
+    uint32_t id = 0; ///< Chooses the road's pictures.
     std::string name;
-    float time = 0;          ///< Seconds of a run, whole on the wire.
+    uint16_t time = 0;       ///< Seconds of a run.
     std::string description; ///< Rich text.
     bool selected = false;
 };
