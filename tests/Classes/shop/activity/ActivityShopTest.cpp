@@ -4,6 +4,7 @@
 #include "Classes/shop/activity/ActivityShop.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
@@ -194,6 +195,23 @@ TEST_F(ActivityShopTest, AListThatComesWhileTheCountIsTypedLeavesThePurchaseToTh
     runFor(1);
     EXPECT_EQ(confirmText(), "");
     EXPECT_FALSE(server.received(0x7D02));
+}
+
+// A reply that comes after its wait ran out, while the player asks about another offer, lowers the offer
+// that was bought, by the count bought.
+TEST_F(ActivityShopTest, ALateReplyLowersTheOfferThatWasBoughtNotTheOneAskedAboutSince) {
+    push(dailyOffersOf({1, 2}));
+    ASSERT_TRUE(shop());
+    server.replyTo(0x7D02, std::vector<Packet>{});
+    buy("buy1", "1");
+    confirm();
+    EXPECT_EQ(server.next(0x7D02).body, Packet(0).u32(1).u16(1).body);
+    ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
+    tap(*page(0).get("buy2"));
+    ASSERT_TRUE(waitFor("enter"));
+    push(Packet(0x7D03));
+    EXPECT_EQ(page(0).textOf("xianzhinumber1"), "1") << "the offer bought";
+    EXPECT_EQ(page(0).textOf("xianzhinumber2"), "2") << "the offer asked about since";
 }
 
 TEST_F(ActivityShopTest, APurchaseFromTheDetailAfterANewListLowersTheOfferTheDetailWasOpenedFor) {
