@@ -11,6 +11,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
@@ -126,6 +127,8 @@ TEST_F(ActivityShopTest, OpensFromItsIconWithAPageForEachSixOffers) {
     tap("but7");
     runFor(1);
     EXPECT_EQ(shownPage(), 1);
+    EXPECT_TRUE(LayoutView(shop()->getSurface()).isChecked("but7")) << "the indicator of the page shown";
+    EXPECT_FALSE(LayoutView(shop()->getSurface()).isChecked("but6"));
 }
 
 TEST_F(ActivityShopTest, ThePagesScrollInTheDirectionsThatTheLayoutGivesThem) {
@@ -151,6 +154,38 @@ TEST_F(ActivityShopTest, WhatAnOfferDoesNotSetKeepsTheLayoutsLook) {
     EXPECT_FALSE(page(1).isVisible("xianzhinumber1"));
     EXPECT_TRUE(page(1).isVisible("buy2"));
     EXPECT_TRUE(page(1).isVisible("xianzhinumber2"));
+}
+
+// Whatever the file says, the shop's main root takes the touches and its surface none; an offer without a
+// limit shows its buy button though it cannot be bought; the purses are white, outlined, from the left of
+// their canvases' middle.
+TEST_F(ActivityShopTest, TheShopTakesTheTouchesAndShowsItsPursesWhiteAtTheCanvasMiddle) {
+    for (const Contrary build : {Contrary::On, Contrary::Off}) {
+        SCOPED_TRACE(build == Contrary::On ? "on" : "off");
+        useContraryLayouts(build);
+        push(offers(7));
+        ASSERT_TRUE(shop());
+        EXPECT_TRUE(shop()->getSurface()->getMainRoot()->isEnable());
+        EXPECT_FALSE(shop()->getSurface()->isTouchEnable());
+        EXPECT_TRUE(page(1).isVisible("buy1"));
+        EXPECT_FALSE(page(1).isVisible("shouwan1"));
+        for (const auto& [canvas, amount] : {std::pair{"goldshowed", userData().getMoney()},
+                                             std::pair{"diamondshowed", userData().getDiamond()}}) {
+            const engine::Node* holder = LayoutView(shop()->getSurface()).get(canvas);
+            ASSERT_NE(holder, nullptr) << canvas;
+            const TextShow* purse = nullptr;
+            for (engine::Node* child : holder->getChildren())
+                purse = purse ? purse : dynamic_cast<const TextShow*>(child);
+            ASSERT_NE(purse, nullptr) << canvas;
+            EXPECT_EQ(purse->displayedText(), std::to_string(amount)) << canvas;
+            EXPECT_EQ(purse->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFFFFFFFFu) << canvas;
+            EXPECT_EQ(purse->getAnchorPoint(), engine::Point(0, 0.5f)) << canvas;
+            EXPECT_EQ(purse->getPosition(), engine::Point(0, holder->getContentSize().height / 2)) << canvas;
+        }
+        tap("close");
+        runFrames(2);
+        ASSERT_FALSE(shop());
+    }
 }
 
 TEST_F(ActivityShopTest, ALimitedOfferIsBoughtUntilItIsSoldOut) {
