@@ -249,6 +249,31 @@ TEST_F(ActivityShopTest, ALateReplyLowersTheOfferThatWasBoughtNotTheOneAskedAbou
     EXPECT_EQ(page(0).textOf("xianzhinumber2"), "2") << "the offer asked about since";
 }
 
+// From the detail as well: a late reply lowers the offer by the count that was sent, not by one typed since.
+TEST_F(ActivityShopTest, ALateReplyToTheDetailsPurchaseLowersByTheCountSent) {
+    openFromTheIcon();
+    push(dailyOffersOf({1, 2}));
+    tap(*page(0).get("kuang1"));
+    waitForReplies();
+    ASSERT_TRUE(findNode<ItemDetail>());
+    runFor(0.5);
+    server.replyTo(0x7D02, std::vector<Packet>{});
+    ASSERT_TRUE(tap("but1"));
+    ASSERT_TRUE(waitFor("enter"));
+    tap("2");
+    tap("enter");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x7D02).body, Packet(0).u32(1).u16(2).body);
+    ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
+    ASSERT_TRUE(tap("but1"));
+    ASSERT_TRUE(waitFor("enter"));
+    tap("enter");
+    ASSERT_TRUE(waitForConfirm());
+    push(Packet(0x7D03));
+    EXPECT_EQ(page(0).textOf("xianzhinumber1"), "0") << "both of the two bought";
+}
+
 TEST_F(ActivityShopTest, APurchaseFromTheDetailAfterANewListLowersTheOfferTheDetailWasOpenedFor) {
     openFromTheIcon();
     tap(*page(0).get("kuang1")); // The server's first offer, the dragon egg of id 1.
