@@ -470,7 +470,7 @@ private:
     void onBestEquipment(NetPackage& package, bool fromCompose);
     void onIntimacy(NetPackage& package);
     void onOfferBought(NetPackage& package);
-    void onActivityBought(NetPackage& package);
+    void onActivityBought(NetPackage& package, int32_t count);
     void onOrderCancelled(NetPackage& package);
     void onSupplied(NetPackage& package);
 

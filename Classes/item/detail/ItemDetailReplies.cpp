@@ -358,19 +358,19 @@ void ItemDetail::onIntimacy(NetPackage& package) {
     openScreen(IntimacyToolsUsed::node(reply.get(), mall_.goodsId, mall_.price));
 }
 
-void ItemDetail::onActivityBought(NetPackage&) {
+void ItemDetail::onActivityBought(NetPackage&, int32_t count) {
     waiting_ = false;
     tActivityShopIemDetail* goods = activity_.goods;
     if (!activity_.listener || !goods)
         return;
-    const auto bought = uint32_t(std::max(activity_.buyCount, 0));
+    const auto bought = uint32_t(std::max(count, 0));
     goods->remaining = goods->remaining > bought ? goods->remaining - bought : 0;
     if (goods->remaining == 0) {
         goods->canBuy = false;
         if (qv::UICompoment* first = getButtonWithIndex(0))
             first->setVisible(false);
     }
-    activity_.listener->updataCoinAndDiamond(activity_.buyCount, activity_.value);
+    activity_.listener->updataCoinAndDiamond(count, activity_.value);
 }
 
 } // namespace quivane

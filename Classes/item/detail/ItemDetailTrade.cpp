@@ -176,12 +176,13 @@ void ItemDetail::askActivityPurchase(int32_t count) {
 void ItemDetail::buyFromActivityShop() {
     waiting_ = true;
     showNetWait();
-    replies_.on(msg::ActivityShopBuyReply, [this](NetPackage& package) {
+    // The count that was sent: once the wait has run out, another may be typed before the reply comes.
+    replies_.on(msg::ActivityShopBuyReply, [this, count = activity_.buyCount](NetPackage& package) {
         replies_.stop(msg::ActivityShopBuyReply);
         closeNetWait();
         if (!package.succeeded())
             return showRefusal(package);
-        onActivityBought(package);
+        onActivityBought(package, count);
     });
     SendHandler::activityShopBuy(activity_.goodsId, asCount(activity_.buyCount));
 }

@@ -366,19 +366,20 @@ void ActivityShop::getInputNum(int32_t quantity, uint8_t) {
 }
 
 void ActivityShop::buy(uint32_t offerId, uint16_t quantity) {
-    selectedOfferId_ = offerId;
-    quantity_ = quantity;
     showNetWait();
-    replies_.onAnswer(msg::ActivityShopBuyReply, {this, &ActivityShop::onBought});
-    SendHandler::activityShopBuy(selectedOfferId_, quantity_);
+    // The reply says nothing of what it answers, and the wait may run out before it comes: by then another
+    // buy button may have been tapped. It lowers the offer and count that were sent, and is heard once.
+    replies_.inTurn(msg::ActivityShopBuyReply,
+                    [this, offerId, quantity](NetPackage& package) { onBought(package, offerId, quantity); });
+    SendHandler::activityShopBuy(offerId, quantity);
 }
 
-void ActivityShop::onBought(NetPackage& package) {
-    replies_.stop(msg::ActivityShopBuyReply);
+void ActivityShop::onBought(NetPackage& package, uint32_t offerId, uint16_t quantity) {
+    closeNetWait();
     if (!package.succeeded())
         return showRefusal(package);
     showPurses();
-    lowerOffer(selectedOfferId_, quantity_);
+    lowerOffer(offerId, quantity);
 }
 
 size_t ActivityShop::offerIndex(uint32_t offerId) const {

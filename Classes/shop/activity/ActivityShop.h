@@ -55,7 +55,7 @@ public:
 
 private:
     void onOffers(NetPackage& package);
-    void onBought(NetPackage& package);
+    void onBought(NetPackage& package, uint32_t offerId, uint16_t quantity);
 
     void createUI();
     void showOutlined(const char* canvas, const std::string& markup);
@@ -77,7 +77,7 @@ private:
     void askQuantity(size_t index);
     /// Where the offer of that id stands in the list now; the list's size when it is gone.
     size_t offerIndex(uint32_t offerId) const;
-    /// Sends the purchase, and keeps what it buys for the reply.
+    /// Sends the purchase; its reply lowers what it bought.
     void buy(uint32_t offerId, uint16_t quantity);
     /// After a purchase: the offer's purchases left, and its buy button or sold-out mark.
     void lowerOffer(uint32_t offerId, int32_t count);

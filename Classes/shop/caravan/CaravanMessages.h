@@ -80,7 +80,7 @@ private:
 /// One caravan on the track.
 struct RunBusinessPlayer {
     std::string name;
-    int32_t roleId = 0;
+    uint32_t roleId = 0;
     float totalTime = 0;
     float remainTime = 0;
     uint8_t type = 0; ///< Chooses the colour of the owner's name.
@@ -118,9 +118,9 @@ private:
 
 /// One trade road.
 struct RunBusinessItem {
-    int32_t id = 0; ///< Chooses the road's pictures.
+    uint32_t id = 0; ///< Chooses the road's pictures.
     std::string name;
-    float time = 0;          ///< Seconds of a run, whole on the wire.
+    uint16_t time = 0;       ///< Seconds of a run.
     std::string description; ///< Rich text.
     bool selected = false;
 };

@@ -4,12 +4,14 @@
 #include "Classes/shop/activity/ActivityShop.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
@@ -125,6 +127,8 @@ TEST_F(ActivityShopTest, OpensFromItsIconWithAPageForEachSixOffers) {
     tap("but7");
     runFor(1);
     EXPECT_EQ(shownPage(), 1);
+    EXPECT_TRUE(LayoutView(shop()->getSurface()).isChecked("but7")) << "the indicator of the page shown";
+    EXPECT_FALSE(LayoutView(shop()->getSurface()).isChecked("but6"));
 }
 
 TEST_F(ActivityShopTest, ThePagesScrollInTheDirectionsThatTheLayoutGivesThem) {
@@ -150,6 +154,38 @@ TEST_F(ActivityShopTest, WhatAnOfferDoesNotSetKeepsTheLayoutsLook) {
     EXPECT_FALSE(page(1).isVisible("xianzhinumber1"));
     EXPECT_TRUE(page(1).isVisible("buy2"));
     EXPECT_TRUE(page(1).isVisible("xianzhinumber2"));
+}
+
+// Whatever the file says, the shop's main root takes the touches and its surface none; an offer without a
+// limit shows its buy button though it cannot be bought; the purses are white, outlined, from the left of
+// their canvases' middle.
+TEST_F(ActivityShopTest, TheShopTakesTheTouchesAndShowsItsPursesWhiteAtTheCanvasMiddle) {
+    for (const Contrary build : {Contrary::On, Contrary::Off}) {
+        SCOPED_TRACE(build == Contrary::On ? "on" : "off");
+        useContraryLayouts(build);
+        push(offers(7));
+        ASSERT_TRUE(shop());
+        EXPECT_TRUE(shop()->getSurface()->getMainRoot()->isEnable());
+        EXPECT_FALSE(shop()->getSurface()->isTouchEnable());
+        EXPECT_TRUE(page(1).isVisible("buy1"));
+        EXPECT_FALSE(page(1).isVisible("shouwan1"));
+        for (const auto& [canvas, amount] : {std::pair{"goldshowed", userData().getMoney()},
+                                             std::pair{"diamondshowed", userData().getDiamond()}}) {
+            const engine::Node* holder = LayoutView(shop()->getSurface()).get(canvas);
+            ASSERT_NE(holder, nullptr) << canvas;
+            const TextShow* purse = nullptr;
+            for (engine::Node* child : holder->getChildren())
+                purse = purse ? purse : dynamic_cast<const TextShow*>(child);
+            ASSERT_NE(purse, nullptr) << canvas;
+            EXPECT_EQ(purse->displayedText(), std::to_string(amount)) << canvas;
+            EXPECT_EQ(purse->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFFFFFFFFu) << canvas;
+            EXPECT_EQ(purse->getAnchorPoint(), engine::Point(0, 0.5f)) << canvas;
+            EXPECT_EQ(purse->getPosition(), engine::Point(0, holder->getContentSize().height / 2)) << canvas;
+        }
+        tap("close");
+        runFrames(2);
+        ASSERT_FALSE(shop());
+    }
 }
 
 TEST_F(ActivityShopTest, ALimitedOfferIsBoughtUntilItIsSoldOut) {
@@ -194,6 +230,48 @@ TEST_F(ActivityShopTest, AListThatComesWhileTheCountIsTypedLeavesThePurchaseToTh
     runFor(1);
     EXPECT_EQ(confirmText(), "");
     EXPECT_FALSE(server.received(0x7D02));
+}
+
+// A reply that comes after its wait ran out, while the player asks about another offer, lowers the offer
+// that was bought, by the count bought.
+TEST_F(ActivityShopTest, ALateReplyLowersTheOfferThatWasBoughtNotTheOneAskedAboutSince) {
+    push(dailyOffersOf({1, 2}));
+    ASSERT_TRUE(shop());
+    server.replyTo(0x7D02, std::vector<Packet>{});
+    buy("buy1", "1");
+    confirm();
+    EXPECT_EQ(server.next(0x7D02).body, Packet(0).u32(1).u16(1).body);
+    ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
+    tap(*page(0).get("buy2"));
+    ASSERT_TRUE(waitFor("enter"));
+    push(Packet(0x7D03));
+    EXPECT_EQ(page(0).textOf("xianzhinumber1"), "1") << "the offer bought";
+    EXPECT_EQ(page(0).textOf("xianzhinumber2"), "2") << "the offer asked about since";
+}
+
+// From the detail as well: a late reply lowers the offer by the count that was sent, not by one typed since.
+TEST_F(ActivityShopTest, ALateReplyToTheDetailsPurchaseLowersByTheCountSent) {
+    openFromTheIcon();
+    push(dailyOffersOf({1, 2}));
+    tap(*page(0).get("kuang1"));
+    waitForReplies();
+    ASSERT_TRUE(findNode<ItemDetail>());
+    runFor(0.5);
+    server.replyTo(0x7D02, std::vector<Packet>{});
+    ASSERT_TRUE(tap("but1"));
+    ASSERT_TRUE(waitFor("enter"));
+    tap("2");
+    tap("enter");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x7D02).body, Packet(0).u32(1).u16(2).body);
+    ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
+    ASSERT_TRUE(tap("but1"));
+    ASSERT_TRUE(waitFor("enter"));
+    tap("enter");
+    ASSERT_TRUE(waitForConfirm());
+    push(Packet(0x7D03));
+    EXPECT_EQ(page(0).textOf("xianzhinumber1"), "0") << "both of the two bought";
 }
 
 TEST_F(ActivityShopTest, APurchaseFromTheDetailAfterANewListLowersTheOfferTheDetailWasOpenedFor) {

@@ -26,7 +26,7 @@ TEST(CaravanMessages, TheTrackReadsItsLinesAndCaravansInWireOrder) {
     ASSERT_EQ(response.getPlayerNum(), 2);
     const RunBusinessPlayer& first = response.players[0];
     EXPECT_EQ(first.type, 1);
-    EXPECT_EQ(first.roleId, 2001);
+    EXPECT_EQ(first.roleId, 2001u);
     EXPECT_EQ(first.remainTime, 100.0f);
     EXPECT_EQ(first.totalTime, 900.0f);
     EXPECT_EQ(first.name, "Brenna");
@@ -57,10 +57,10 @@ TEST(CaravanMessages, OnlyTheFirstRoadIsSelected) {
     StartRunBusinessInfoResponse response;
     ASSERT_TRUE(readsWhole(response, roads));
     ASSERT_EQ(response.getRoadNum(), 2);
-    EXPECT_EQ(response.roads[0].id, 7);
-    EXPECT_EQ(response.roads[0].time, 65535.0f);
-    EXPECT_EQ(response.roads[1].id, -2147483639) << "the road number is signed";
-    EXPECT_EQ(response.roads[1].time, 60.0f);
+    EXPECT_EQ(response.roads[0].id, 7u);
+    EXPECT_EQ(response.roads[0].time, 65535);
+    EXPECT_EQ(response.roads[1].id, 0x80000009u) << "the road number is unsigned";
+    EXPECT_EQ(response.roads[1].time, 60);
     EXPECT_EQ(response.roads[0].description, "<a>Long</a>");
     EXPECT_TRUE(response.roads[0].selected);
     EXPECT_FALSE(response.roads[1].selected);

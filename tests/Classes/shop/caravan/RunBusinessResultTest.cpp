@@ -126,6 +126,11 @@ TEST_F(CaravanEnd, AnEmptyTipLeavesTheTextEmptyAndAShortEndOpensNothing) {
     EXPECT_EQ(settlement(), nullptr);
     push(settled(0, ""));
     ASSERT_NE(settlement(), nullptr);
+    for (TextShow* shown : findAll<TextShow>()) {
+        const auto* holder = dynamic_cast<const qv_uiedit::UEComponent*>(shown->getParent());
+        EXPECT_FALSE(holder && holder->getName() == "jss")
+            << "an empty tip puts no text block into its canvas";
+    }
 }
 
 } // namespace

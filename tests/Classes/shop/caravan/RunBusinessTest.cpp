@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/instance/tower/TOFContentTip.h"
 #include "Classes/shop/caravan/RunBusinessInfo.h"
 #include "Classes/shop/caravan/RunBusinessResult.h"
@@ -15,7 +16,9 @@
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/Controls.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -89,6 +92,57 @@ TEST_F(CaravanTrack, CartsTakeTheirLanesAndPlacesAndOthersLeaveOnArrival) {
 
     runFor(151);
     EXPECT_EQ(cart(0), nullptr);
+}
+
+// The owner's name is white for the player's own caravan and takes its grade's colour for any other; a tap on
+// another's name looks at that caravan. Whatever the file shows, the quick finish and a cooldown of nought
+// stay hidden, and the start button carries the caravan's badge at its corner.
+TEST_F(CaravanTrack, OwnerNamesTakeTheirColoursAndATapLooksAtThatCaravan) {
+    setVisibleInFile("paoshang/paoshang.gui.xml", "zjjs", true);
+    setVisibleInFile("paoshang/paoshang.gui.xml", "2", true);
+    userData().addSaveIconConfig(2, false);
+    const std::vector<Caravan> caravans = {{0, 4001, 300, 600, "Rook"},
+                                           {1, 4002, 300, 600, "Mira"},
+                                           {2, 0x80000003, 300, 600, "Dara"},
+                                           {3, 4004, 300, 600, "Corwin"},
+                                           {0, 4005, 300, 600, user().getPlayerName()}};
+    ASSERT_NE(open(track(0, 0, caravans)), nullptr);
+    EXPECT_FALSE(layout().isVisible("zjjs"));
+    EXPECT_FALSE(layout().isVisible("2"));
+    EXPECT_TRUE(userData().getSaveIconConfig(2));
+
+    const uint32_t colours[] = {0xFF3D84DC, 0xFFFF00FF, 0xFFF19C9F, 0xFFEB6100, 0xFFFFFFFF};
+    for (int index = 0; index < 5; ++index) {
+        ASSERT_NE(cart(index), nullptr) << index;
+        EXPECT_EQ(LayoutView(cart(index)).get<qv_uiedit::UELabel>("mss1")->getTextColor().toARGB(),
+                  colours[index])
+            << index;
+    }
+
+    const BackLog* badge = findNode<BackLog>();
+    const engine::Node* start = layout().get("ksps");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getParent(), start);
+    EXPECT_EQ(badge->getKind(), kBackLogCaravan);
+    EXPECT_EQ(badge->getPosition(),
+              engine::Point(start->getContentSize().width - badge->getContentSize().width + 8, -8));
+
+    tap(*LayoutView(cart(2)).get("mss1"));
+    EXPECT_EQ(server.next(0x6A08).body, hex("03000080")) << "the role id of the tapped caravan";
+}
+
+// A new state clears the filter: the plain carts it hid are back, and the toggle is off.
+TEST_F(CaravanTrack, ANewStateClearsTheGradeFilter) {
+    const std::vector<Caravan> two = {{0, 4001, 300, 600, "Rook"}, {1, 4002, 300, 600, "Mira"}};
+    ASSERT_NE(open(track(0, 0, two)), nullptr);
+    tap("xlqh");
+    ASSERT_TRUE(layout().isChecked("xlqh"));
+    ASSERT_FALSE(cart(0)->isVisible());
+    server.push(track(0, 0, two));
+    waitForReplies();
+    EXPECT_FALSE(layout().isChecked("xlqh"));
+    ASSERT_NE(cart(0), nullptr);
+    EXPECT_TRUE(cart(0)->isVisible());
 }
 
 // The template cart hides once there are caravans to draw; a copy's components carry the caravan's place,

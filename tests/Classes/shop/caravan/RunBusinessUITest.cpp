@@ -106,6 +106,11 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
     };
     EXPECT_THAT(picturesOf(*laid[0]), testing::ElementsAre("ps_0.png", "ps_map2.png", "ps_map1.png"));
     EXPECT_THAT(picturesOf(*laid[2]), testing::ElementsAre("ps_2.png", "ps_map6.png"));
+    for (const engine::Node* child : laid[0]->getChildren()) {
+        if (dynamic_cast<const engine::Sprite*>(child)) {
+            EXPECT_EQ(child->getScaleY(), -1) << "the pictures stand upright in the flipped layout";
+        }
+    }
 
     tap(*laid[1]);
     EXPECT_EQ(screen->selected(), 1);
@@ -156,6 +161,16 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
     EXPECT_EQ(server.next(0x6A07).body, hex("01 | 0d00 3c623e4272656e6e613c2f623e 45"));
     runFrames(2);
     EXPECT_EQ(RunBusinessUI::getInstance(), nullptr);
+}
+
+// The first card is the template itself, shown for the roads also where the file hides it; its copies are
+// read from the file as it was.
+TEST_F(CaravanStart, TheTemplateCardShowsForTheRoadsWhereTheFileHidesIt) {
+    setVisibleInFile("paoshang/paoshang2.gui.xml", "1", false);
+    RunBusinessUI* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->routes().size(), 3u);
+    EXPECT_TRUE(LayoutView(screen->getSurface()).get("1")->isVisible());
 }
 
 TEST_F(CaravanStart, TheCardsStandAtTheTemplatesHeight) {
