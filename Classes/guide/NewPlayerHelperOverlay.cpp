@@ -70,7 +70,7 @@ constexpr float kBubbleFlipShift = 100;
 /// Missions whose guide opens the task panel when its watchdog ends it.
 constexpr uint32_t kPanelMissions[] = {1500, 1700};
 
-/// Pause reason of the automatic fight while the guide holds the touches.
+/// The touch priority that the guide takes while it holds the touches.
 constexpr int kForcedTouchPriority = -128;
 
 bool startsWith(std::string_view text, std::string_view prefix) {

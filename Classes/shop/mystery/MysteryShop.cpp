@@ -193,7 +193,8 @@ void MysteryShop::writeStatus(const std::string& status) {
         label->addChild(view, 0, kStatusTextTag);
     }
     view->clearText();
-    view->addText(colored(status, rgb::kWhite), qv::TextAnchor::Left);
+    // The status texts are markup of their own, colours included.
+    view->addText(status, qv::TextAnchor::Left);
 }
 
 void MysteryShop::close() {

@@ -127,6 +127,11 @@ TEST_F(VipScreen, TheLevelPageShowsTheStandingAndPagesThroughTheOtherLevels) {
     EXPECT_TRUE(isShown("lvnr3"));
     EXPECT_FALSE(isShown("lvnr4"));
     EXPECT_TRUE(isShown("lq"));
+    // Each reply lets a gift slot's item take touches again, whatever the slot held before.
+    LayoutView(screen().getEdit()).get("lvnr1")->setEnableChildren(false);
+    screen().goBack(0, 0);
+    waitForReplies();
+    EXPECT_TRUE(LayoutView(screen().getEdit()).get("lvnr1")->isEnableChildren());
     // The next level is browsed first.
     EXPECT_EQ(textOf("atqtitle"), "VIP 3 privileges");
     EXPECT_TRUE(showsText("Purchase orders from afar"));
@@ -924,7 +929,12 @@ TEST_F(VipScreen, TheMonthlyCardsAreClaimedOverALayoutWhoseCardsFrameHoldsItsChi
     EXPECT_EQ(server.next(0x7C04).u32(), 301u);
 }
 
-TEST_F(VipScreen, TheMonthlyCardsTabStaysDownWhenTouchedAgain) {
+TEST_F(VipScreen, EachPagesOwnTabStaysDownWhenTouchedAgain) {
+    // So does the level page's own.
+    const LayoutView level(screen().getSurface());
+    tap("vip");
+    runFrames(2);
+    EXPECT_TRUE(level.isChecked("vip"));
     tap("yueka");
     waitForReplies();
     ASSERT_NE(QVVipMonth::getInstance(false), nullptr);

@@ -110,6 +110,9 @@ void AvatarSync::onUpdated(NetPackage& package) {
 
 void AvatarSync::showSyncList() {
     const bool first = rows_.size() == 0;
+    // The rows stand one under the other from the top, at the template's own distance from the left.
+    const Layout::Component* model = layout_.find("1");
+    rows_.setSpacing({model ? model->getPositionX() : 0.0f, 0.0f});
     rows_.clear();
     int number = kFirstRowTag;
     for (const auto& [key, item] : syncReply_->syncItems)
@@ -135,6 +138,7 @@ engine::Node* AvatarSync::createSyncItem(int number, const _SyncItem* entry) {
     const _SyncItem& item = *entry;
     char picture[96];
     std::snprintf(picture, sizeof picture, kPicture, item.pictureId);
+    // The template serves every list: the picture of its last item goes, or the pictures would pile up.
     row.clear("0");
     engine::Node* canvas = row.get("0");
     if (ui::UIContainer* shown = canvas ? upright(ui::UIContainer::containerWithImage(picture)) : nullptr) {

@@ -37,9 +37,9 @@ def build(content):
     # The coupon in the texts of prices (gold and diamonds are drawn with the gem screens).
     content.file("txtimg/jq.png", art.icon("✦", art.GREEN, 20, round_=True))
     content.texts(Text.WARNING, {
-        511: "Free refreshes left: {0%d}",
-        512: "Free refresh in {0%s}. Refreshing now costs {1%d} diamonds.",
-        513: "No free refresh is left. A refresh costs {0%d} diamonds.",
+        511: '<f color="ffffffff">Free refreshes left: {0%d}</f>',
+        512: '<f color="ffffffff">Free refresh in {0%s}. Refreshing now costs {1%d} diamonds.</f>',
+        513: '<f color="ffffcc66">No free refresh is left. A refresh costs {0%d} diamonds.</f>',
         514: "<f>Buy</f><p/><f>{2%s}</f><p/><f>for</f><p/><f {0%s}>.</f><f>{1%d}</f><f>?</f>",
         515: "Refresh the goods for free?",
         516: "Refresh the goods for {0%d} diamonds?",

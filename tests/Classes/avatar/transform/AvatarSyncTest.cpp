@@ -92,6 +92,9 @@ TEST_F(SyncItems, ShowsEachItemByItsStateAndCost) {
 
 TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     AvatarSync& sync = openSync();
+    // The template stands off the pane's left edge: the rows keep its distance, one under the other.
+    engine::Node* model = sync.layout().get("1");
+    model->setPosition(14, 40);
     Packet list(0x730D);
     list.u32(3);
     addItem(list, 5, "Fifth", 1, 1, 1000, 10);
@@ -102,6 +105,9 @@ TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     EXPECT_EQ(row(0).textOf("3"), "First");
     EXPECT_EQ(row(1).textOf("3"), "Third");
     EXPECT_EQ(row(2).textOf("3"), "Fifth");
+    const float step = model->getContentSize().height;
+    for (size_t index = 0; index < 3; ++index)
+        EXPECT_EQ(row(index).root()->getPosition(), (engine::Point{14, float(index) * step})) << index;
     EXPECT_EQ(sync.syncReply()->syncItems.size(), 3u);
     EXPECT_FALSE(showsInRed(0, "9"));
     EXPECT_TRUE(showsInRed(0, "10"));

@@ -9,6 +9,7 @@
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
 #include "engine/base/Ref.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
@@ -239,6 +240,10 @@ TEST_F(MysteryShopTest, TheStatusFillsItsLabelAndTheGoodsPicturesStandInTheMiddl
 TEST_F(MysteryShopTest, APaidRefreshAsksUntilThePlayerSaysNotTo) {
     openShop(content(0, 0, 25));
     EXPECT_THAT(textOf("l1"), HasSubstr("No free refresh is left. A refresh costs 25"));
+    // The status text brings its own colour.
+    const auto* status = dynamic_cast<const TextShow*>(view().get("l1")->getChildByTag(1103));
+    ASSERT_TRUE(status && status->getLayer());
+    EXPECT_EQ(status->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFFFFCC66u);
     EXPECT_TRUE(view().isVisible("b2"));
 
     // Going back forgets the tick.
