@@ -11,11 +11,17 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/platform/Host.h"
+#include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/screen/SimpleMessageBox.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 #include "sample/server/modules/Role.h"
+
+#include <cmath>
 
 namespace test {
 namespace {
@@ -158,6 +164,58 @@ TEST_F(ActivityQuiz, TheQuizOfTheDayIsAnsweredOnceAndComesAgainAtDawn) {
     tap("dt");
     waitForReplies();
     EXPECT_EQ(confirmText(), "The quiz of the day begins. Join in?");
+}
+
+TEST_F(ActivityQuiz, TheCountdownShowsItsSecondsThenTheStartThenTheFirstQuestion) {
+    // Tiles 12 to 14 stand for 1 to 3 seconds and more, tile 4 for the start.
+    const struct {
+        uint8_t seconds;
+        std::vector<int> tiles;
+    } cases[] = {{3, {14, 13, 12, 4}}, {5, {14, 14, 14, 13, 12, 4}}};
+    for (const auto& [seconds, tiles] : cases) {
+        Packet set(0x6201);
+        set.u8(0).u8(0).u8(1).string("").string("").u8(seconds).u8(20).u32(30).u32(3).u8(1);
+        set.string("Ready?").u8(2).string("Yes").u8(1).string("No").u8(0);
+        server.replyTo(0x6200, set);
+        // The quiz counts in whole seconds of the wall clock: it starts just after one begins, so that each
+        // look below falls inside a second.
+        const double now = engine::Host::current().wallTime();
+        runFor(std::ceil(now) - now + 0.05);
+        openQuiz();
+        const auto countdown = [this]() -> const qv::UICompoment* {
+            const auto* holder = view().get("zhuangtai");
+            if (!holder)
+                return nullptr;
+            for (const engine::Node* child : holder->getChildren())
+                if (const auto* shown = dynamic_cast<const qv::UICompoment*>(child);
+                    shown && shown->getLayerRect() && shown->getContentSize() == engine::Size{40, 60})
+                    return shown;
+            return nullptr;
+        };
+        for (size_t second = 0; second < tiles.size(); ++second) {
+            runFrames(1);
+            const qv::UICompoment* shown = countdown();
+            ASSERT_TRUE(shown) << int(seconds) << " at " << second;
+            const auto wanted = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
+                "atlas_game/output/game1.xml", "game_1", tiles[second], qv::UILayerStyle{10}, 8);
+            ASSERT_TRUE(wanted);
+            EXPECT_EQ(shown->getLayerRect()->region, wanted->region) << int(seconds) << " at " << second;
+            EXPECT_EQ(quiz()->state(), ActivityAnswer::kCountdown);
+            runFor(1);
+        }
+        runFrames(1);
+        EXPECT_EQ(countdown(), nullptr) << "gone once the first question shows";
+        EXPECT_EQ(quiz()->state(), ActivityAnswer::kWaiting);
+        EXPECT_TRUE(showsText("Ready?"));
+        server.replyTo(0x6202, Packet(0x6203));
+        tap("close");
+        runFrames(2);
+        tap(ui::SimpleMessageBox::getLeftBtnName());
+        waitForReplies();
+        runFrames(2);
+        ASSERT_EQ(quiz(), nullptr);
+        confirm();
+    }
 }
 
 TEST_F(ActivityQuiz, TheLastAnswerSendsTheTotalsAndTheSummaryFollows) {
