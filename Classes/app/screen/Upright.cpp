@@ -10,9 +10,12 @@ namespace {
 
 constexpr int kThinOutline = 8;
 
-ui::SimpleAnimat* playAnimation(const std::string& file, const std::string& sprite, bool loop) {
+ui::SimpleAnimat* playAnimation(const std::string& file, const std::string& sprite, bool loop,
+                                bool ownResource = false) {
     auto* animation =
-        ui::SimpleAnimat::createFromPathAndSrcId(MyResourceManager::getInstance(true), file, sprite);
+        ownResource
+            ? ui::SimpleAnimat::createFromPathAndSrcId(file, sprite)
+            : ui::SimpleAnimat::createFromPathAndSrcId(MyResourceManager::getInstance(true), file, sprite);
     if (!animation)
         return nullptr;
     animation->setEnableCyc(loop);
@@ -43,6 +46,10 @@ ui::SimpleAnimat* loopingAnimation(const std::string& file, const std::string& s
 
 ui::SimpleAnimat* oneShotAnimation(const std::string& file, const std::string& sprite) {
     return playAnimation(file, sprite, false);
+}
+
+ui::SimpleAnimat* oneShotAnimationOfItsOwn(const std::string& file, const std::string& sprite) {
+    return playAnimation(file, sprite, false, true);
 }
 
 void place(engine::Node* parent, engine::Node* node, engine::Point point, engine::Point offset, int zOrder) {

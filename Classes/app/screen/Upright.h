@@ -51,6 +51,8 @@ engine::LabelTTF* outlinedLabel(const std::string& text, float size, Rgb color =
 ui::SimpleAnimat* loopingAnimation(const std::string& file, const std::string& sprite);
 /// The same, played once; then it removes itself.
 ui::SimpleAnimat* oneShotAnimation(const std::string& file, const std::string& sprite);
+/// The same, with a resource that it loads for itself and frees as it goes, for an effect seldom seen.
+ui::SimpleAnimat* oneShotAnimationOfItsOwn(const std::string& file, const std::string& sprite);
 
 /// Adds `node` to `parent`, at `zOrder`, so that the same point of both coincides, but for `offset`. Either
 /// may be null.

@@ -30,7 +30,7 @@ void playFashionLevelUp(const Layout& layout) {
         return;
     SoundController::getInstance(true)->playOggEffect(kSuccessSound, false);
     ui::UEPRoot* root = layout.mainRoot();
-    ui::SimpleAnimat* effect = root ? oneShotAnimation(kLevelUpFile, "lvup") : nullptr;
+    ui::SimpleAnimat* effect = root ? oneShotAnimationOfItsOwn(kLevelUpFile, "lvup") : nullptr;
     if (!effect)
         return;
     effect->setFrameInterval(kLevelUpFrame);

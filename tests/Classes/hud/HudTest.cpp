@@ -160,8 +160,19 @@ TEST_F(Hud, AFingerThatLeavesTheJoystickKeepsSteeringWithTheKnobOnTheRim) {
     EXPECT_NEAR(knobs[0]->getPositionY(), centre.y, 1);
     touch(TouchPhase::Ended, stick() + Point{400, 0});
     EXPECT_FALSE(walking());
+    const float rim = knobs[0]->getPositionX() - centre.x;
+    runFor(rim / 100 / 2);
+    EXPECT_NEAR(knobs[0]->getPositionX(), centre.x + rim / 2, 2) << "it glides home at 100 points a second";
+
+    touch(TouchPhase::Began, stick() + Point{0, -10});
+    const Point held = knobs[0]->getPosition();
+    EXPECT_NE(held.y, centre.y);
+    runFor(1);
+    EXPECT_EQ(knobs[0]->getPosition(), held) << "a new touch ends the glide";
+    touch(TouchPhase::Ended, stick() + Point{0, -10});
     runFor(2);
     EXPECT_NEAR(knobs[0]->getPositionX(), centre.x, 0.5) << "the knob glides home";
+    EXPECT_NEAR(knobs[0]->getPositionY(), centre.y, 0.5);
 }
 
 TEST_F(Hud, AFingerOnTheJoystickEndsTheGamePadsSteerAndIsNotTaken) {

@@ -11,6 +11,7 @@
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/res/MyResourceManager.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -127,11 +128,19 @@ protected:
 
     /// The level-up effect stands on the main root of the screen's layout; the plus marks of empty slots,
     /// the same kind of animation, stand in their slots.
-    bool levelUpPlays(const Screen& screen) const {
+    ui::SimpleAnimat* levelUp(const Screen& screen) const {
         const engine::Node* root = screen.getSurface() ? screen.getSurface()->getMainRoot() : nullptr;
-        return root && std::ranges::any_of(findAll<ui::SimpleAnimat>(), [&](const ui::SimpleAnimat* effect) {
-                   return effect->getParent() == root;
-               });
+        for (ui::SimpleAnimat* effect : findAll<ui::SimpleAnimat>()) {
+            if (root && effect->getParent() == root)
+                return effect;
+        }
+        return nullptr;
+    }
+    bool levelUpPlays(const Screen& screen) const { return levelUp(screen) != nullptr; }
+    /// The level-up effect is seldom seen, and keeps nothing in the game's cache.
+    static bool ownsItsResource(ui::SimpleAnimat& effect) {
+        return effect.getCellResource() &&
+               MyResourceManager::getInstance(true)->checkResouceExist(effect.getCellResource()).empty();
     }
     /// Whether a detail other than the one that the compose screen was opened from shows that item.
     bool showsDetailOf(const std::string& name) const {
@@ -183,6 +192,14 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     };
     EXPECT_EQ(writtenIn(composed.get("zbname1")), 0);
     EXPECT_EQ(writtenIn(composed.get("tjy2")), 1);
+    // Four attributes stand in two columns of two rows, 28 points apart.
+    const auto* attributes = composed.get("nk3");
+    const float half = std::floor(attributes->getContentSize().width / 2);
+    std::vector<engine::Point> lines;
+    for (const engine::Node* line : attributes->getChildren())
+        lines.push_back(line->getPosition());
+    EXPECT_THAT(lines, testing::ElementsAre(engine::Point{30, 10}, engine::Point{half + 30, 10},
+                                            engine::Point{30, 38}, engine::Point{half + 30, 38}));
 
     FashionCompSelect* selection = openSelection();
     ASSERT_NE(selection, nullptr);
@@ -262,6 +279,7 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     EXPECT_FALSE(levelUpPlays(*compose));
     // 440 raises level 0 by two steps: the effect plays, and the refreshed info has no list.
     EXPECT_TRUE(runUntil([&] { return levelUpPlays(*compose); }, 2));
+    EXPECT_TRUE(ownsItsResource(*levelUp(*compose)));
     waitForReplies();
     EXPECT_EQ(findNode<FashionTip>(), nullptr);
     EXPECT_EQ(compose->compInfo()->level, 2);
