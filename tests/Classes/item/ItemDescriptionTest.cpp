@@ -314,6 +314,47 @@ TEST_F(DescriptionColumn, ARecipeCountsWhatThePlayerHasAgainstWhatItNeeds) {
     EXPECT_EQ(flags->style(text({TextFile::Menu, 79})).color.toARGB(), 0xFFEFE76Eu);
 }
 
+// The result's name takes the colour of the recipe's own quality, whatever the result's quality; the main
+// material names its least refining, and the level line goes red below the level.
+TEST_F(DescriptionColumn, ARecipeNamesItsResultInItsOwnQualityAndTheRefiningThatItsMainMaterialNeeds) {
+    const auto argbOf = [](int quality) {
+        return uint32_t(std::stoul(description::qualityColorText(quality), nullptr, 16));
+    };
+    ASSERT_NE(argbOf(4), argbOf(1));
+    auto detail = record(ItemKind::Recipe);
+    detail->quality = 4;
+    detail->requiredLevel = 30;
+    COMPOSE_MATERIAL& recipe = detail->recipe.emplace();
+    recipe.recipeText = "Moon edge";
+    recipe.recipeByte = 1;
+    recipe.main = MATERIAL_ENTRY{.quality = 2, .name = "Old blade", .refineLevel = 5};
+    recipe.materials = {{.quality = 3, .name = "Ore", .needCount = 1, .haveCount = 1}};
+
+    const auto lines = write(*detail, {.playerLevel = 29});
+    const Shown* name = find(lines, "Moon edge");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->style("Moon edge").color.toARGB(), argbOf(4));
+    // The flags stand a third of the way along the rest of the line beside the result's slot.
+    const Shown* flags = find(lines, text({TextFile::Menu, 78}));
+    ASSERT_NE(flags, nullptr);
+    EXPECT_FLOAT_EQ(flags->at.x, name->at.x + (395 - name->at.x) * 0.35f);
+    const Shown* main = find(lines, "Old blade");
+    ASSERT_NE(main, nullptr);
+    const std::string refining = "(+5" + text({TextFile::UtilExt, 159}) + ")";
+    EXPECT_NE(main->text.find(refining), std::string::npos) << main->text;
+    EXPECT_EQ(main->style("Old blade").color.toARGB(), argbOf(2));
+    EXPECT_EQ(find(lines, "Ore")->style("Ore").color.toARGB(), argbOf(3));
+    const Shown* level = find(lines, text({TextFile::UtilExt, 53}) + ":30");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->color, engine::Color3::fromRgb(rgb::kRed));
+
+    recipe.main->refineLevel = 0;
+    const auto plain = write(*detail, {.playerLevel = 30});
+    EXPECT_EQ(find(plain, "Old blade")->text.find("(+"), std::string::npos);
+    EXPECT_EQ(find(plain, text({TextFile::UtilExt, 53}) + ":30")->color,
+              engine::Color3::fromRgb(rgb::kWhite));
+}
+
 TEST_F(DescriptionColumn, TheTradeFlagsAreRedWhereTheyForbidAndBothFromALink) {
     const std::string tradeable = text({TextFile::Menu, 78});
     const std::string storable = text({TextFile::Menu, 79});

@@ -104,7 +104,12 @@ TEST_F(OtherPlayerView, APlayerTouchedOnTheMapIsShownWithBothTabsAndTheirItems) 
     EXPECT_EQ(textOf("joblv1"), "Dawn Watch");
     EXPECT_EQ(textOf("shili"), std::to_string(sample::thePlayer("Brenna").power()))
         << "as the power board has it";
+    ASSERT_NE(info->response()->achievements, 0u);
+    EXPECT_EQ(textOf("chengjiu"), std::to_string(info->response()->achievements));
     EXPECT_EQ(approachesShown(), kApproaches);
+    const LayoutView layout(info->getSurface());
+    EXPECT_TRUE(layout.isChecked("uitabview"));
+    EXPECT_FALSE(layout.isChecked("uitabview1"));
 
     // The weapon lies in slot 1, on the sixth canvas; the fashion tab has no such slot.
     ItemShow* weapon = slotWidget(6);
@@ -119,6 +124,11 @@ TEST_F(OtherPlayerView, APlayerTouchedOnTheMapIsShownWithBothTabsAndTheirItems) 
 
     tap("uitabview1");
     EXPECT_EQ(info->shownTab(), OtherPlayerInfo::kFashionTab);
+    EXPECT_FALSE(layout.isChecked("uitabview"));
+    EXPECT_TRUE(layout.isChecked("uitabview1"));
+    // A second touch on the tab shown keeps it on.
+    tap("uitabview1");
+    EXPECT_TRUE(layout.isChecked("uitabview1"));
     EXPECT_EQ(slotWidget(6), nullptr);
     for (int locked = 6; locked <= 9; ++locked) {
         bool showsLock = false;

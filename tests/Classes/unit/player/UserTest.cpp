@@ -409,6 +409,36 @@ TEST_F(LocalPlayer, GatheringEndsQuietlyUnlessThePlayerWalksOff) {
     EXPECT_EQ(user().getGatherTotal(), 0);
 }
 
+// A gathering breaks off a channel, names itself over the head while fighting automatically, and gives the
+// caption back to the fighting when it ends; without automatic fighting the caption goes.
+TEST_F(LocalPlayer, AGatheringCancelsTheChannelAndTakesTheCaptionWhileFightingAutomatically) {
+    const auto caption = [&] { return user().getChildByTag<engine::LabelTTF>(unit_tag::kName); };
+    auto* herb = place(InteractMetiral::initInteractMetiral(), {31, 22}, UnitId::kGatherable);
+    herb->setInteractTime(0.52f);
+    herb->setInteractDis("Picking");
+
+    user().resetChannelTime(3);
+    user().setShowOnHook(true, User::Activity::AutoRun);
+    user().setGathering(herb);
+    EXPECT_EQ(user().getChannelTime(), 0);
+    EXPECT_FLOAT_EQ(user().getGatherLeft(), 0.52f);
+    EXPECT_FLOAT_EQ(user().getGatherTotal(), 0.52f);
+    EXPECT_EQ(user().getGatherLabel(), "Picking");
+    ASSERT_NE(caption(), nullptr) << "nothing hides the caption before the gathering ends";
+    runFor(0.7);
+    ASSERT_TRUE(user().gatherDone);
+    EXPECT_EQ(caption(), nullptr);
+
+    userData().onHookActionStart(false);
+    user().setGathering(herb);
+    ASSERT_NE(caption(), nullptr);
+    EXPECT_EQ(caption()->getString(), text(TextId{TextFile::Warning, 524}));
+    runFor(0.7);
+    ASSERT_NE(caption(), nullptr);
+    EXPECT_EQ(caption()->getString(), text(TextId{TextFile::Warning, 61}));
+    userData().onHookActionStop(false);
+}
+
 TEST_F(LocalPlayer, TheCaptionNamesTheActivityAndTheArrowStaysUntilAWhileAfterTheFirstStep) {
     const auto caption = [&] { return user().getChildByTag<engine::LabelTTF>(unit_tag::kName); };
     const struct {

@@ -493,6 +493,9 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     EXPECT_TRUE(list->isEnableScrollY());
     EXPECT_FALSE(list->isEnableScrollX());
     EXPECT_EQ(list->getScrollAcc(), 0) << "without inertia";
+    EXPECT_FALSE(list->isShowSlider());
+    EXPECT_EQ(list->getPosition(), engine::Point(0, 16));
+    EXPECT_EQ(list->getZOrder(), -1);
 
     const std::optional<Widget> panel = find("tz");
     ASSERT_TRUE(panel);
@@ -543,6 +546,17 @@ TEST_F(Awakening, WithoutItsPageTheTabKeepsTheAnswerAndDrawsNothing) {
     push(Packet(0x7704, 0));
     wake->setWakeContent("nk42", 0);
     runFor(0.5);
+    EXPECT_TRUE(ItemMenuUI::itemMenu()) << "the forge stands";
+}
+
+TEST_F(Awakening, WithoutItsLayoutTheSetPopUpOpensNothingAndTheForgeStands) {
+    loseFile(ItemWakeDetail::kLayout);
+    ItemWake& wake = openWake(bagItem(kSunforgedBlade), false);
+    ASSERT_TRUE(page().isVisible("nk43"));
+    tapOnPage("nk43");
+    runFor(0.5);
+    EXPECT_FALSE(findNode<ItemWakeDetail>());
+    EXPECT_EQ(ItemWakeDetail::node(*wake.response(), 0), nullptr);
     EXPECT_TRUE(ItemMenuUI::itemMenu()) << "the forge stands";
 }
 
