@@ -55,7 +55,7 @@ bool LoginMenuLayer::init() {
     });
     menu_.onTap("button4", playOffline);
     menu_.onTap("kuang8", {this, &LoginMenuLayer::showAgreement});
-    agreement_.onTap("close", [this] { agreement_.surface()->setVisible(false); });
+    agreement_.onTap("close", [this] { agreementSurface()->setVisible(false); });
     return true;
 }
 
@@ -101,8 +101,8 @@ bool LoginMenuLayer::isAgreementAccepted() const {
 
 // Loaded on the first tap, and only shown again after that.
 void LoginMenuLayer::showAgreement() {
-    if (agreement_)
-        agreement_.surface()->setVisible(true);
+    if (ui::UESurfaceNode* agreement = agreementSurface())
+        agreement->setVisible(true);
     else
         (void)agreement_.open(*this, AccountAgreement::kLayout);
 }

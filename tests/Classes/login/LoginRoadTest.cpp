@@ -37,6 +37,7 @@
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/NamedComponents.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
@@ -808,6 +809,19 @@ TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
     EXPECT_TRUE(showsText("User agreement"));
     tap("close");
     EXPECT_FALSE(showsText("User agreement"));
+    // The agreement is read once, and only shown again after that.
+    const auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);
+    ASSERT_NE(menu, nullptr);
+    const ui::UESurfaceNode* agreement = menu->agreementSurface();
+    ASSERT_NE(agreement, nullptr);
+    tap("kuang8");
+    EXPECT_EQ(menu->agreementSurface(), agreement);
+    EXPECT_TRUE(agreement->isVisible());
+    int surfaces = 0;
+    for (const engine::Node* child : menu->getChildren())
+        surfaces += dynamic_cast<const ui::UESurfaceNode*>(child) != nullptr;
+    EXPECT_EQ(surfaces, 2) << "the menu and one agreement";
+    tap("close");
 
     tap("checkbox");
     tap("button2");
