@@ -42,6 +42,8 @@ private:
     /// Tells the player when it is not.
     bool isAgreementAccepted() const;
     void showAgreement();
+    /// Its "close" button exists only while it does.
+    void hideAgreement();
 
     Layout menu_;
     Layout agreement_;

@@ -840,6 +840,32 @@ TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
     EXPECT_EQ(registrations, 1);
 }
 
+// While the agreement is open, nothing of the menu beneath it can be touched, whatever its layout lets
+// through.
+TEST_F(Login, TheAgreementKeepsTheMenuOutOfReach) {
+    changeFile("denglu_ui/ui_yonghuxieyi.gui.xml", [](std::string layout) {
+        const size_t root = layout.find(" enable=\"true\"");
+        EXPECT_NE(root, std::string::npos);
+        return layout.replace(root, 14, " enable=\"false\"");
+    });
+    start(kOverHttp);
+    const engine::Point offline = centreOf("button4");
+    const engine::Point registration = centreOf("button2");
+    tap("kuang8");
+    ASSERT_TRUE(showsText("User agreement"));
+    tap(offline);
+    tap(registration);
+    runFrames(1);
+    EXPECT_EQ(MainController::userData->playedOffline, 0);
+    EXPECT_EQ(LoginScene::screen(LoginScene::kRegistration), nullptr);
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+
+    // Closed, it gives the menu back.
+    tap("close");
+    tap(registration);
+    EXPECT_NE(LoginScene::screen(LoginScene::kRegistration), nullptr);
+}
+
 TEST_F(Login, AMenuWithoutTheAgreementsBoxGatesNothing) {
     changeFile("denglu_ui/ui_denglu.gui.xml", [](std::string layout) {
         const size_t named = layout.find(" name=\"checkbox\"");
