@@ -55,7 +55,7 @@ bool LoginMenuLayer::init() {
     });
     menu_.onTap("button4", playOffline);
     menu_.onTap("kuang8", {this, &LoginMenuLayer::showAgreement});
-    agreement_.onTap("close", [this] { agreement_.surface()->setVisible(false); });
+    agreement_.onTap("close", {this, &LoginMenuLayer::hideAgreement});
     return true;
 }
 
@@ -99,12 +99,21 @@ bool LoginMenuLayer::isAgreementAccepted() const {
     return accepted;
 }
 
-// Loaded on the first tap, and only shown again after that.
+// Loaded on the first tap, and only shown again after that. It stands over the menu as a page of its own:
+// while it is open, nothing of the menu can be touched, whatever the agreement's layout lets through.
 void LoginMenuLayer::showAgreement() {
-    if (agreement_)
-        agreement_.surface()->setVisible(true);
-    else
-        (void)agreement_.open(*this, AccountAgreement::kLayout);
+    if (ui::UESurfaceNode* agreement = agreementSurface())
+        agreement->setVisible(true);
+    else if (!agreement_.open(*this, AccountAgreement::kLayout))
+        return;
+    if (ui::UESurfaceNode* menu = menuSurface())
+        menu->setforceDisableAllTouch(true);
+}
+
+void LoginMenuLayer::hideAgreement() {
+    agreementSurface()->setVisible(false);
+    if (ui::UESurfaceNode* menu = menuSurface())
+        menu->setforceDisableAllTouch(false);
 }
 
 } // namespace quivane

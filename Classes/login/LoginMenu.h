@@ -33,11 +33,17 @@ public:
     /// Null where the edition shows no logo.
     ui::SimpleAnimat* logoLoop() const { return logo_.loop(); }
     ui::SimpleAnimat* logoRandom() const { return logo_.flourish(); }
+    /// The menu's layout; null when it could not be read.
+    ui::UESurfaceNode* menuSurface() const { return menu_.surface(); }
+    /// The user agreement, null until it is first asked for.
+    ui::UESurfaceNode* agreementSurface() const { return agreement_.surface(); }
 
 private:
     /// Tells the player when it is not.
     bool isAgreementAccepted() const;
     void showAgreement();
+    /// Its "close" button exists only while it does.
+    void hideAgreement();
 
     Layout menu_;
     Layout agreement_;

@@ -182,7 +182,7 @@ void AccountRegistrationScene::reset() {
 
 void AccountRegistrationScene::onClose() {
     if (agreement_ && agreement_.surface()->isVisible())
-        return agreement_.surface()->setVisible(false);
+        return showAgreementOverForm(false);
     if (enterLog_ != LoginScene::kLoginMenu && enterLog_ != LoginScene::kAccountEntry)
         return;
     LoginScene::show(LoginScene::Tag(enterLog_));
@@ -190,10 +190,17 @@ void AccountRegistrationScene::onClose() {
 }
 
 void AccountRegistrationScene::showAgreement() {
-    if (agreement_)
-        agreement_.surface()->setVisible(true);
-    else
-        (void)agreement_.open(*this, AccountAgreement::kLayout);
+    if (!agreement_ && !agreement_.open(*this, AccountAgreement::kLayout))
+        return;
+    showAgreementOverForm(true);
+}
+
+// While the agreement is open, nothing of the form beneath it can be touched, whatever its layout lets
+// through.
+void AccountRegistrationScene::showAgreementOverForm(bool shown) {
+    agreement_.surface()->setVisible(shown);
+    if (ui::UESurfaceNode* form = layout_.surface())
+        form->setforceDisableAllTouch(shown);
 }
 
 // The server's checks

@@ -58,6 +58,7 @@ private:
 
     void onClose();
     void showAgreement();
+    void showAgreementOverForm(bool shown);
 
     /// The register button, whose handler the edition chooses.
     void onRegister(Component& component);

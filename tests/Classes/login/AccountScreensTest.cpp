@@ -348,6 +348,28 @@ TEST_P(AccountScreensOfEitherLogin, AChangedPasswordLogsIn) {
     EXPECT_TRUE(showsText("Choose a server"));
 }
 
+// While the agreement's text is open, nothing of the form beneath it can be touched, whatever its layout lets
+// through; closed, it gives the form back.
+TEST_F(AccountScreens, TheAgreementsTextKeepsTheRegistrationOutOfReach) {
+    changeFile(AccountAgreement::kLayout, [](std::string layout) {
+        const size_t root = layout.find(" enable=\"true\"");
+        EXPECT_NE(root, std::string::npos);
+        return layout.replace(root, 14, " enable=\"false\"");
+    });
+    start(kOverSocket);
+    openRegistration();
+    const engine::Point registering = centreOf("button");
+    tap("kuang8");
+    ASSERT_TRUE(showsText("User agreement"));
+    tap(registering);
+    waitForReplies();
+    EXPECT_THAT(warningLine(), testing::Not(HasSubstr("account name")));
+    tap("close");
+    ASSERT_FALSE(showsText("User agreement"));
+    tap(registering);
+    EXPECT_THAT(warningLine(), HasSubstr("account name"));
+}
+
 TEST_F(AccountScreens, TheAgreementsTextOverTheRegistrationAnswersByTheRegistrationsNames) {
     changeFile(AccountAgreement::kLayout,
                [](std::string layout) { return withShown(layout, {"button"}, true); });

@@ -37,6 +37,7 @@
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/NamedComponents.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
@@ -808,6 +809,19 @@ TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
     EXPECT_TRUE(showsText("User agreement"));
     tap("close");
     EXPECT_FALSE(showsText("User agreement"));
+    // The agreement is read once, and only shown again after that.
+    const auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);
+    ASSERT_NE(menu, nullptr);
+    const ui::UESurfaceNode* agreement = menu->agreementSurface();
+    ASSERT_NE(agreement, nullptr);
+    tap("kuang8");
+    EXPECT_EQ(menu->agreementSurface(), agreement);
+    EXPECT_TRUE(agreement->isVisible());
+    int surfaces = 0;
+    for (const engine::Node* child : menu->getChildren())
+        surfaces += dynamic_cast<const ui::UESurfaceNode*>(child) != nullptr;
+    EXPECT_EQ(surfaces, 2) << "the menu and one agreement";
+    tap("close");
 
     tap("checkbox");
     tap("button2");
@@ -824,6 +838,32 @@ TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
     for (const engine::Node* child : LoginScene::getInstance()->getChildren())
         registrations += child->getTag() == LoginScene::kRegistration;
     EXPECT_EQ(registrations, 1);
+}
+
+// While the agreement is open, nothing of the menu beneath it can be touched, whatever its layout lets
+// through.
+TEST_F(Login, TheAgreementKeepsTheMenuOutOfReach) {
+    changeFile("denglu_ui/ui_yonghuxieyi.gui.xml", [](std::string layout) {
+        const size_t root = layout.find(" enable=\"true\"");
+        EXPECT_NE(root, std::string::npos);
+        return layout.replace(root, 14, " enable=\"false\"");
+    });
+    start(kOverHttp);
+    const engine::Point offline = centreOf("button4");
+    const engine::Point registration = centreOf("button2");
+    tap("kuang8");
+    ASSERT_TRUE(showsText("User agreement"));
+    tap(offline);
+    tap(registration);
+    runFrames(1);
+    EXPECT_EQ(MainController::userData->playedOffline, 0);
+    EXPECT_EQ(LoginScene::screen(LoginScene::kRegistration), nullptr);
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+
+    // Closed, it gives the menu back.
+    tap("close");
+    tap(registration);
+    EXPECT_NE(LoginScene::screen(LoginScene::kRegistration), nullptr);
 }
 
 TEST_F(Login, AMenuWithoutTheAgreementsBoxGatesNothing) {
