@@ -129,7 +129,9 @@ void PackageDownloader::initDownLoadFile() {
     setDownLoadEvent(kDownloadResListReady);
 }
 
-/// How much of the archive need not be fetched. One that is of no use is removed.
+/// How much of the archive need not be fetched. One that is of no use is removed. A package that is missing
+/// is missing even where its archive is bundled: that archive still has to be unzipped, so the start-up may
+/// not mount at once, which would go on without the package and never unpack it.
 int64_t PackageDownloader::bytesAtHand(const qv::DLoadData& package) {
     if (hasPackage(package)) {
         folder::remove(package.zipPath);

@@ -998,7 +998,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The guild list switches its pane's horizontal scrolling off and pages its rows; the vertical is the "
      "layout's."},
     {"LegionTable", "juntuan/ui_juntuan1.gui.xml", LookKind::Touch, "window",
-     "The guild list acts on its rows, its page and search buttons; the window takes no step."},
+     "The guild list acts on its rows, its page entries, its two scroll buttons and its close button; the "
+     "window takes no step."},
     {"LegionTable", "juntuan/ui_juntuan1.gui.xml", LookKind::Touch, "(main root)",
      "The guild list intercepts the whole window and gives its main root no touch step."},
     {"LegionTaxSetting", "juntuan/ui_shuilv.gui.xml", LookKind::Touch, "window",

@@ -632,6 +632,31 @@ TEST_F(Download, LaterGroupsThatArePresentOrUnknownNeedNoRequest) {
     expectInstalled();
 }
 
+// The step's share beside the bar: whole once unzipped or mounting, whole while the list comes only when the
+// step has no name, and nothing elsewhere; only a step that has no share of its own clears the name.
+TEST_F(Download, EachEventGivesTheStepItsShareAndClearsTheNameOfNone) {
+    struct Case {
+        kDownloadResEvent event;
+        float unnamed;
+        float named;
+        bool keepsName;
+    };
+    DLPartResources manager;
+    for (const Case& each :
+         {Case{kDownloadResNone, 0, 0, false}, Case{kDownloadResCheckZip, 0, 0, true},
+          Case{kDownloadResUnzipped, 1, 1, true}, Case{kDownloadResListRequested, 1, 0, true},
+          Case{kDownloadResFailed, 0, 0, false}, Case{kDownloadResListReady, 0, 0, false},
+          Case{kDownloadResReadyToUnzip, 0, 0, false}, Case{kDownloadResAllDownloaded, 0, 0, false},
+          Case{kDownloadResCopying, 0, 0, false}}) {
+        manager.setDownLoadEvent(each.event);
+        std::string name;
+        EXPECT_EQ(manager.getCurDownPercent(name), each.unnamed) << each.event;
+        name = "world.mpq";
+        EXPECT_EQ(manager.getCurDownPercent(name), each.named) << each.event;
+        EXPECT_EQ(name.empty(), !each.keepsName) << each.event;
+    }
+}
+
 // The wait before a failed archive is asked for again starts afresh at each failure, so a request that failed
 // a second time still waits its whole second.
 TEST_F(Download, EachFailedArchiveWaitsAWholeSecondBeforeItIsAskedForAgain) {

@@ -3,13 +3,17 @@
 
 #include "Classes/legion/list/LegionTable.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/ComboxTextInputArea.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/list/LegionJoin.h"
 #include "Classes/legion/log/LegionLog.h"
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Guilds.h"
@@ -209,6 +213,48 @@ TEST_F(GuildList, AJoinReplyComesToTheDialogThatAskedAndMarksTheGuildItAskedToJo
     runFrames(2);
     EXPECT_EQ(list->pager().row(4).textOf("9"), before);
     EXPECT_NE(findNode<LegionTable>(), nullptr);
+}
+
+// The layout's input stands shown and switched on; the dialog puts it away and shows the guild's public text
+// in an area of its own, in red and for reading only.
+TEST_F(GuildList, TheJoinDialogShowsThePublicTextInRedForReadingOnly) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    touchRow(*list, 1);
+    auto* dialog = findNode<LegionJoin>();
+    ASSERT_NE(dialog, nullptr);
+    ui::UESurfaceNode* surface = nullptr;
+    for (engine::Node* child : dialog->getChildren())
+        surface = surface ? surface : dynamic_cast<ui::UESurfaceNode*>(child);
+    ASSERT_NE(surface, nullptr);
+    const LayoutView page(surface);
+    const auto* input = page.get<qv_uiedit::UETextInput>("srwz");
+    ASSERT_NE(input, nullptr);
+    EXPECT_FALSE(input->isVisible());
+    ASSERT_NE(input->getTextField(), nullptr);
+    EXPECT_FALSE(input->getTextField()->isEnable());
+
+    auto* area = findNode<ComboxTextInputArea>();
+    ASSERT_NE(area, nullptr);
+    const qv::TextAttribute style = area->getTextAttribute();
+    EXPECT_EQ(style.color, qv::Color::fromARGB(0xFFFF0000));
+    EXPECT_EQ(style.face, "fonts/123.ttf");
+    EXPECT_EQ(style.size, 18);
+    EXPECT_EQ(area->getTextLayer()->getAnchor(), qv::TextAnchor::Left);
+    const auto* pane = page.get<qv::UICompoment>("nrk");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(area->getWidth(), pane->getWidth() - 10);
+    const qv::UIScrollView* view = nullptr;
+    for (engine::Node* holder = area->getParent(); holder && !view; holder = holder->getParent())
+        view = dynamic_cast<const qv::UIScrollView*>(holder);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getParent(), pane);
+    EXPECT_EQ(view->getPosition(), (engine::Point{5, 40}));
+    EXPECT_EQ(view->getWidth(), pane->getWidth() - 10);
+    EXPECT_EQ(view->getHeigh(), pane->getHeigh() - 50);
+
+    EXPECT_THAT(area->getString(), HasSubstr("Iron Wolves welcomes you."));
+    EXPECT_FALSE(area->isEnable()) << "the public text is only read";
 }
 
 TEST_F(GuildList, ARefusedJoinIsShownAndTheListStays) {
