@@ -95,6 +95,13 @@ TEST_F(NotificationColumn, TheIconsFollowTheServersMessages) {
 
     push(test::Packet(0x5309).u8(0).u32(125).u32(600));
     EXPECT_EQ(textOf("djs"), "02:05");
+    // In a dungeon the notice ends the reward's countdown and its body is not read.
+    userData().mapKind = MapKind::Dungeon;
+    push(test::Packet(0x5309).u8(0).u32(900).u32(600));
+    EXPECT_FALSE(MailRepair::haveOnLineReward);
+    EXPECT_EQ(MailRepair::onlineRewardTimes, 125);
+    EXPECT_EQ(textOf("djs"), "");
+    userData().mapKind = MapKind::OpenWorld;
     push(test::Packet(0x5317));
     EXPECT_TRUE(isShown("gxyl"));
 }
