@@ -1,6 +1,7 @@
 #include "Classes/app/screen/DropDown.h"
 
 #include "Classes/app/screen/Upright.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
@@ -61,7 +62,8 @@ bool DropDown::openInside(Layout::Component& container, const std::vector<std::s
         layout_.release();
     if (!layout_.open(container, kLayout))
         return false;
-    layout_.letTouchesThrough();
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled(kOutside, false);
     layout_.onOtherTap([this] { onOtherTap_(); });
     layout_.surface()->setPosition(origin);

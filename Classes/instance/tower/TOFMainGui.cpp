@@ -15,6 +15,7 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -95,7 +96,9 @@ void TOFMainGui::createGui() {
     // Each answer gets a layout of its own, so that nothing of an earlier one stays.
     if (!openLayout(kLayout))
         return;
-    layout_.letTouchesThrough();
+    // The main root, whatever the layout calls it, and the backdrop take no touch of their own.
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled("total", false);
     if (qv::UIScrollView* pager = layout_.scrollView(kPager)) {
         pager->setViewPortAlignPage(true);

@@ -15,6 +15,7 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
@@ -72,7 +73,8 @@ bool LimitAchieveUI::init() {
         if (!openLayout(layoutOf(activityId_)))
             return false;
         // Touches beside the page's components go on to the hall's tabs and close, whatever the layout gives.
-        layout_.letTouchesThrough();
+        if (ui::UEPRoot* root = layout_.mainRoot())
+            root->setEnable(false);
         layout_.setEnabled("total", false);
         layout_.setEnabled("waikuang", false);
         layout_.onTap(kClaim, {this, &LimitAchieveUI::claim});

@@ -13,6 +13,7 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include "quivanelab/ui/UIScrollView.h"
@@ -125,7 +126,8 @@ bool CoinExchange::init(const UnitId* npcId) {
     // That channel has no own offers.
     if (ThirdSdkMgr::isDovevivCocode())
         layout_.hide(kOwnTab);
-    layout_.letTouchesThrough();
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled("total", false);
     layout_.onTap(kMarketTab, {this, &CoinExchange::showMarket});
     layout_.onTap(kOwnTab, {this, &CoinExchange::showOwnOffers});
@@ -163,7 +165,8 @@ bool CoinExchange::init(const UnitId* npcId) {
 bool CoinExchange::openPage(Layout& page, const std::string& path) {
     if (!page.open(*this, path))
         return false;
-    page.letTouchesThrough();
+    if (ui::UEPRoot* root = page.mainRoot())
+        root->setEnable(false);
     return true;
 }
 

@@ -203,9 +203,6 @@ bool NpcMarket::openPages(MenuManage* manage) {
     if (ui::UEPRoot* root = layout_.mainRoot())
         root->setEnable(false);
     layout_.setEnabled("total", false);
-    // Each page covers the window over the frame, whose tabs and close button must still hear their touches.
-    for (Layout* page : {&search_, &listings_, &bagPage_})
-        page->letTouchesThrough();
     for (const Layout* page : {&search_, &listings_}) {
         if (ui::UEPRoot* root = page->mainRoot())
             root->setEnable(false);

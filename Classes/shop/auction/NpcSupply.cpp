@@ -103,7 +103,8 @@ bool NpcSupply::init(const UnitId* npcId) {
     npcId_ = npcId ? *npcId : UnitId();
     if (!openLayout(kFrame, Presentation::FullScreen))
         return false;
-    layout_.letTouchesThrough();
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled("total", false);
     layout_.onTap(kBoardTab, {this, &NpcSupply::showBoardTab});
     layout_.onTap(kOwnTab, {this, &NpcSupply::showOwnTab});
@@ -126,7 +127,8 @@ bool NpcSupply::init(const UnitId* npcId) {
 bool NpcSupply::openPage(Layout& page, const std::string& path) {
     if (!page.open(*this, path))
         return false;
-    page.letTouchesThrough();
+    if (ui::UEPRoot* root = page.mainRoot())
+        root->setEnable(false);
     return true;
 }
 

@@ -26,9 +26,7 @@ bool ChatRecordingUI::init() {
     setInterceptTouch(false, engine::Director::instance().getWinSize());
     if (!openLayout(kLayout, Presentation::Plain))
         return false;
-    // The overlay shows for as long as the recording runs and takes no touch of its own, whatever its file
-    // gives its roots: the finger that holds the talk control slides over it.
-    layout_.letTouchesThrough();
+    // The overlay shows for as long as the recording runs, whatever its file gives its roots.
     layout_.surface()->setVisible(true);
     if (ui::UEPRoot* root = layout_.mainRoot())
         root->setVisible(true);

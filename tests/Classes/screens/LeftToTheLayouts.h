@@ -405,8 +405,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "hides "
      "it otherwise; the hint's touch is no step of it."},
     {"ChatRecordingUI", "liaotian/ui_liaotian_yysr.gui.xml", LookKind::Touch, "2, yysr",
-     "The overlay shows the recording look \"2\" while not cancelling and takes no touch on its surface or "
-     "main root; neither \"2\" nor the frame \"yysr\" gets a touch step."},
+     "The overlay shows the recording look \"2\" while not cancelling; neither \"2\" nor the frame "
+     "\"yysr\" gets a touch step."},
+    {"ChatRecordingUI", "liaotian/ui_liaotian_yysr.gui.xml", LookKind::Touch, "(main root), outerroot",
+     "The overlay only loads its layout and shows it whole; no step sets its main root's touch, which "
+     "stays as its file has it, and over a root that takes touches the window beneath gets none while the "
+     "recording runs."},
     {"ChatRoomUI", "liaotian/ui_liaotian_zhan.gui.xml", LookKind::Scrolls, "lk1",
      "The chat window fills its message list \"lk1\" from the bottom up and moves its view; it gives the "
      "pane no direction."},
@@ -1217,8 +1221,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"NpcMarket", "paimai/paimai3.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, nk1, packsack, "
      "uilistbaseitem0, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3",
-     "The auction lets the bag page's surface and main root pass touches and hands the page to the bag panel "
-     "in sale mode, which fills these slots and pages and sets none of their touch."},
+     "The auction hands the bag page to the bag panel in sale mode, which fills these slots and pages and "
+     "sets none of their touch."},
+    {"NpcMarket", "paimai/paimai3.gui.xml", LookKind::Touch, "(main root)",
+     "The auction's bag page is loaded, handed to the bag panel and hidden; no step sets its main root's "
+     "touch, which stays as its file has it."},
     {"NpcMarket", "paimai/paimai4.gui.xml", LookKind::Touch, "d1, sale",
      "The auction's sale form puts the item cell into \"d1\" and is shown and hidden whole; neither \"d1\" "
      "nor \"sale\" has a touch step."},

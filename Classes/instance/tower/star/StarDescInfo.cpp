@@ -10,6 +10,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 
 namespace quivane {
@@ -46,7 +47,8 @@ bool StarDescInfo::init() {
     if (!layout_.surface()) {
         if (!openLayout(qv::stringFormat(kLayoutPattern, kLayoutStem, sign_)))
             return false;
-        layout_.letTouchesThrough();
+        if (ui::UEPRoot* root = layout_.mainRoot())
+            root->setEnable(false);
         layout_.setEnabled("totalcontainers", false);
         layout_.setEnabled("dabj", false);
     }

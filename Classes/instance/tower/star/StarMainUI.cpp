@@ -12,6 +12,7 @@
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 namespace quivane {
@@ -98,7 +99,8 @@ void StarMainUI::createUI() {
     if (!layout_.surface()) {
         if (!openLayout(kLayout))
             return;
-        layout_.letTouchesThrough();
+        if (ui::UEPRoot* root = layout_.mainRoot())
+            root->setEnable(false);
         layout_.setEnabled("totalcontainers", false);
         // The replies alone choose the sign that is down.
         for (int sign = 1; sign <= kSigns; ++sign) {

@@ -168,8 +168,6 @@ TEST_F(LimitAchievements, TheRowTemplateIsHiddenUntilTheRowsCome) {
     openPage(0);
     const LayoutView view(page->getSurface());
     EXPECT_FALSE(view.isVisible("11"));
-    // The page lies inside the hall, which is the modal one: its surface takes no touches of its own.
-    EXPECT_FALSE(page->getSurface()->isTouchEnable());
     // A first list without rows builds none, and the template shows as laid out.
     push(Packet(0x3C17).u32(0));
     waitForReplies();

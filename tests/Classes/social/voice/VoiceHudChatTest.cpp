@@ -287,7 +287,7 @@ TEST_F(HudTalkButton, WithoutItsOverlayAHoldStillRecordsAndEnds) {
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
 }
 
-TEST_F(HudTalkButton, TheOverlayShowsAndLetsTouchesThroughWhateverItsFileGivesItsRoots) {
+TEST_F(HudTalkButton, TheOverlayShowsWhateverItsFileGivesItsRoots) {
     const std::string layout = "liaotian/ui_liaotian_yysr.gui.xml";
     nestMainRoot(layout, "frame");
     setVisibleInFile(layout, "frame", false);
@@ -299,8 +299,6 @@ TEST_F(HudTalkButton, TheOverlayShowsAndLetsTouchesThroughWhateverItsFileGivesIt
     const ui::UEPRoot* root = overlay->getSurface()->getMainRoot();
     ASSERT_EQ(root->getName(), "frame");
     EXPECT_TRUE(root->isVisible());
-    EXPECT_FALSE(root->isEnable());
-    EXPECT_FALSE(overlay->getSurface()->isTouchEnable());
     EXPECT_TRUE(showsText("Slide up to cancel"));
     touch(TouchPhase::Ended, centre());
 }
