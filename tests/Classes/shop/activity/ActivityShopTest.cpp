@@ -8,7 +8,9 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
@@ -182,6 +184,19 @@ TEST_F(ActivityShopTest, TheShopTakesTheTouchesAndShowsItsPursesWhiteAtTheCanvas
             EXPECT_EQ(purse->getAnchorPoint(), engine::Point(0, 0.5f)) << canvas;
             EXPECT_EQ(purse->getPosition(), engine::Point(0, holder->getContentSize().height / 2)) << canvas;
         }
+        // An offer's name starts at the left of its label, middle high, whatever anchor the label had; its
+        // item cell is dragged whole.
+        auto* name = page(0).get<qv_uiedit::UELabel>("mingcheng1");
+        ASSERT_TRUE(name && name->getLabel());
+        name->setTextAnchor(qv::ImageAnchor::BottomRight);
+        push(offers(7));
+        EXPECT_EQ(name->getLabel()->getAnchorPoint().x, 0);
+        EXPECT_EQ(name->getLabel()->getPosition(), engine::Point(0, name->getContentSize().height / 2));
+        ASSERT_EQ(page(0).get("kuang1")->getChildrenCount(), 1);
+        const auto* cell = dynamic_cast<const ItemShow*>(*page(0).get("kuang1")->getChildren().begin());
+        ASSERT_TRUE(cell);
+        EXPECT_TRUE(cell->isEnableDragging());
+        EXPECT_FALSE(cell->isEnableChildren());
         tap("close");
         runFrames(2);
         ASSERT_FALSE(shop());
