@@ -129,6 +129,8 @@ void SpriteExt1::setCellResoure(qv::CCellSprite* sprite) {
         return;
     sprite_->setPosition(0, 0);
     addChild(sprite_);
+    // The reference that its maker holds is handed over: the sprite lets it go at the end of the frame.
+    sprite_->autorelease();
 }
 
 qv::CSpriteMeta* SpriteExt1::getMeta() const {

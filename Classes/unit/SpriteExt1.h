@@ -51,7 +51,7 @@ public:
     /// The same for the figure of a monster, pet, NPC or gatherable.
     void loadActor(uint32_t actorId, bool async, bool keep, float level);
     void removeAnim();
-    /// Shows a node that the caller has made instead.
+    /// Shows a node that the caller has made instead, taking over the caller's reference to it.
     virtual void setCellResoure(qv::CCellSprite* sprite);
     /// Whatever `flag` says.
     bool isLoadFinish(bool /*flag*/ = false) const { return sprite_ != nullptr; }

@@ -7,14 +7,11 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/base/Log.h"
 #include "quivanelab/core/StringFormat.h"
-#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
-#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <charconv>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace quivane {
 
@@ -38,20 +35,6 @@ int32_t leadingNumber(std::string_view text) {
     int32_t number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return number;
-}
-
-/// Switches off every component under `parent` that takes touches, "close" too, and notes it: until the
-/// store answers, nothing may close the screen or choose another product, or the receipt would go out with
-/// another amount than that of the product bought.
-void disableComponents(engine::Node& parent, std::vector<qv_uiedit::UEComponent*>& disabled) {
-    for (engine::Node* child : parent.getChildren()) {
-        auto* component = dynamic_cast<qv_uiedit::UEComponent*>(child);
-        if (component && component->isEnable()) {
-            component->setEnable(false);
-            disabled.push_back(component);
-        }
-        disableComponents(*child, disabled);
-    }
 }
 
 } // namespace
@@ -108,15 +91,10 @@ void APPRecharge::onTapped(LayoutView::Component& component) {
 
 void APPRecharge::setCurrEnable(bool enabled) {
     purchasePending_ = !enabled;
-    // Only what the purchase switched off comes on again: what the layout gave no touch keeps none.
-    if (enabled) {
-        for (qv_uiedit::UEComponent* component : std::exchange(disabled_, {}))
-            component->setEnable(true);
-        return;
-    }
-    ui::UESurfaceNode* surface = layout_.surface();
-    if (engine::Node* root = surface ? surface->getMainRoot() : nullptr)
-        disableComponents(*root, disabled_);
+    // Until the store answers, nothing under the main root takes a touch, "close" neither: the receipt goes
+    // out with the amount of the product bought. Each component keeps its own touch as the layout gives it.
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnableChildren(enabled);
 }
 
 void APPRecharge::RechargeRequest(const std::string& receipt) {

@@ -8,11 +8,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
-
-namespace qv_uiedit {
-class UEComponent;
-}
 
 namespace quivane {
 
@@ -32,7 +27,7 @@ public:
 
     /// Has the game server check a receipt for the product last chosen.
     void RechargeRequest(const std::string& receipt);
-    /// While a purchase is under way, every button is off.
+    /// While a purchase is under way, the children of the main root take no touch.
     void setCurrEnable(bool enabled);
     int32_t amount() const { return amount_; }
     /// From a product's press on this screen until the store answers.
@@ -53,8 +48,6 @@ private:
     int32_t amount_ = 0;
     int16_t channelCode_ = 0;
     bool purchasePending_ = false;
-    /// What a pending purchase has switched off, in the screen's own tree.
-    std::vector<qv_uiedit::UEComponent*> disabled_;
 };
 
 // The store's answers to a purchase.

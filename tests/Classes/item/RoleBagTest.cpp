@@ -443,6 +443,15 @@ TEST_F(RoleBagScreen, EachTabComesBackToItsOwnPage) {
     EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 2);
 }
 
+// The bag's pages turn one at a time, and follow a finger only once it has moved further than a tap would.
+TEST_F(RoleBagScreen, TheBagsPagesTurnWholeAndFollowOnlyALongerDrag) {
+    RoleBag& bag = openBag();
+    const qv::UIScrollView* pages = LayoutView(bag.getSurface()).scrollView("wk");
+    ASSERT_TRUE(pages);
+    EXPECT_TRUE(pages->isViewPortAlignPage());
+    EXPECT_FLOAT_EQ(pages->getDragThreshold(), 50);
+}
+
 TEST_F(RoleBagScreen, OnlyACouponChangeRedrawsTheCoupons) {
     openBag();
     const std::string before = textOf("liquanshowed");

@@ -356,11 +356,11 @@ TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     build(1573, 18);
     auto* screen = open(APPRecharge::node());
     saveScreenshot("recharge_app_store");
-    const engine::Node& root = *screen->getSurface()->getMainRoot();
+    const ui::UEPRoot& root = *screen->getSurface()->getMainRoot();
     const std::vector<std::string> before = touchable(root);
     tap("tolvar300");
     EXPECT_EQ(screen->amount(), 300);
-    EXPECT_THAT(touchable(root), IsEmpty());
+    EXPECT_FALSE(root.isEnableChildren());
     tap("tolvar60");
     EXPECT_EQ(screen->amount(), 300);
     // Nor does the screen close while the store works: the receipt goes out with the product's amount.
@@ -369,7 +369,8 @@ TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     ASSERT_EQ(APPRecharge::getInstance(), screen);
 
     TransactionCallBackFun("receipt-2");
-    // What the layout gave no touch keeps none.
+    EXPECT_TRUE(root.isEnableChildren());
+    // Each component keeps its own touch as the layout gives it.
     EXPECT_EQ(touchable(root), before);
     EXPECT_EQ(server.next(0x4c1d).body, fromHex("2c010000 2506 0900 726563656970742d32 45"));
     waitForReplies();

@@ -118,8 +118,10 @@ TEST_F(EditorSprite, AHandedOverNodeGivesWayToTheNextLoad) {
     other->loadActor(1001, true, false, 80);
     ASSERT_TRUE(sprite->getCellSprite() && other->getMeta());
 
-    const engine::Ref<qv::CCellSprite> stranger = engine::makeRef<qv::CCellSprite>(other->getMeta());
-    sprite->setCellResoure(stranger);
+    // The maker hands its own reference over; the test watches the node with one more.
+    auto* made = new qv::CCellSprite(other->getMeta());
+    const engine::Ref<qv::CCellSprite> stranger(made);
+    sprite->setCellResoure(made);
     EXPECT_EQ(sprite->getCellSprite(), stranger.get());
     EXPECT_EQ(stranger->getParent(), sprite);
     runFrames(1);
@@ -127,6 +129,7 @@ TEST_F(EditorSprite, AHandedOverNodeGivesWayToTheNextLoad) {
     sprite->loadActor(2002, true, false, 80);
     EXPECT_NE(sprite->getCellSprite(), stranger.get());
     EXPECT_EQ(stranger->getParent(), nullptr);
+    EXPECT_EQ(stranger->retainCount(), 1u) << "only the test's own reference is left";
     EXPECT_THAT(log.results, testing::ElementsAre(true, true));
 }
 
