@@ -119,7 +119,7 @@ TEST_F(LeavingForTheRoles, TheSlicedDownloadTellsTheServerThatThePlayerHasGoneOf
     EXPECT_EQ(MainController::gameState, GAMESTATE::SlicedDownload);
     EXPECT_EQ(MainController::getInstance()->getSceneIndex(), int32_t(GAMESTATE::SlicedDownload));
     EXPECT_FALSE(SocketController::canGetPackege);
-    EXPECT_TRUE(runUntil([&] { return server.received(0x200A); }, 1));
+    EXPECT_TRUE(runUntil([&] { return server.received(0x200A); }));
 }
 
 TEST_F(LeavingForTheRoles, TheWayOutOfTheGameTellsTheServerAndOpensTheLoginEntry) {
@@ -144,7 +144,7 @@ TEST_F(LeavingForTheRoles, TheWayBackToTheServersGoesOffLineAndOpensNoLoginFrame
     EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
     EXPECT_TRUE(MainController::clearFlag);
     EXPECT_EQ(LoginScene::FrameTag, LoginScene::Frame::None);
-    EXPECT_TRUE(runUntil([&] { return server.received(0x200A); }, 1));
+    EXPECT_TRUE(runUntil([&] { return server.received(0x200A); }));
     EXPECT_FALSE(server.received(0x2008)) << "the player goes off line, not out of the game";
 }
 
