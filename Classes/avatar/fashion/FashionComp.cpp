@@ -282,18 +282,18 @@ void FashionComp::showCurrentDetail() {
 }
 
 void FashionComp::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
-    if (!event || !compInfo_)
+    if (!event || !drawn_)
         return;
     const std::string action = event->name();
-    if (action == "nextitem" && compInfo_->nextItem) {
+    if (action == "nextitem" && drawn_->nextItem) {
         engine::log("itemdetail nextItem");
-        return openDetailOnTop(ItemDetail::fashionCompNode(
-            fashionId_, getFashionFrom(), nullptr, compInfo_->nextItem->tempId, kDetailOfNextFashion));
+        return openDetailOnTop(ItemDetail::fashionCompNode(fashionId_, getFashionFrom(), nullptr,
+                                                           drawn_->nextItem->tempId, kDetailOfNextFashion));
     }
     const intptr_t index = event->data();
-    if (action == "otheritem" && index >= 0 && size_t(index) < compInfo_->otherItems.size())
+    if (action == "otheritem" && index >= 0 && size_t(index) < drawn_->otherItems.size())
         openDetailOnTop(ItemDetail::fashionCompNode(fashionId_, getFashionFrom(), nullptr,
-                                                    compInfo_->otherItems[size_t(index)].tempId,
+                                                    drawn_->otherItems[size_t(index)].tempId,
                                                     kDetailOfOtherItem));
 }
 
@@ -328,6 +328,7 @@ void FashionComp::createUI() {
             list->setColumns(RowList::kOneLine);
         }
     }
+    drawn_ = compInfo_;
     showFashion();
     udpateGetItem();
     updateSelectItem();

@@ -89,6 +89,9 @@ private:
     bool fromBag_ = false;
     uint16_t subtype_ = 0;
     std::shared_ptr<FashionCompResponse> compInfo_;
+    /// The info that the next fashion's and the other items' slots show. Their taps name its items: a compose
+    /// info of another fashion replaces `compInfo_` without a redraw, and must not change what they open.
+    std::shared_ptr<const FashionCompResponse> drawn_;
     /// Tells this screen as it closes; empties if another road takes it away.
     engine::WeakRef<FashionCompSelect> selectUI_;
     bool composed_ = false;

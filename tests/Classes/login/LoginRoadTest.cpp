@@ -968,11 +968,43 @@ TEST_F(Login, TheShownVersionStandsInTheLowerRightCorner) {
     EXPECT_EQ(label->getColor(), engine::Color3::fromRgb(0x33FFFF));
 }
 
-TEST_F(Login, TheLogoStandsAboveTheMiddleOfTheBackgroundAtItsScale) {
+// The editions of Japan, Doveviv, Korea, Thailand, Vietnam, South-East Asia and Indonesia leave the logo out
+// of the menu; the others show it.
+TEST_F(Login, SevenEditionsShowNoLogoOnTheMenu) {
+    const struct {
+        const char* name;
+        int appid;
+        int16_t channel;
+        bool logo;
+    } editions[] = {
+        {"own", 0, 0, true},           {"Japan", 29, 1180, false},     {"Doveviv", 41, 1278, false},
+        {"Korea", 29, 1170, false},    {"Thailand", 29, 1286, false},  {"Vietnam", 0, 1288, false},
+        {"Singapore", 0, 1358, false}, {"Indonesia", 70, 1450, false},
+    };
+    for (const auto& edition : editions) {
+        SCOPED_TRACE(edition.name);
+        PublicConst::getInstance()->setAppid(edition.appid);
+        start(kOverHttp, edition.channel);
+        const auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->logoLoop() != nullptr, edition.logo);
+        EXPECT_EQ(menu->logoRandom() != nullptr, edition.logo);
+    }
+}
+
+// On a display taller than the layouts, where the background is stretched and the used area starts below
+// the layouts' own origin.
+class TallLogin : public test::AtLogin {
+protected:
+    TallLogin() : AtLogin({800, 720}) {}
+};
+
+TEST_F(TallLogin, TheLogoStandsAboveTheMiddleOfTheBackgroundAtItsScale) {
     start(kOverHttp);
     const auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);
     ASSERT_NE(menu, nullptr);
     const float scale = LoginScene::getInstance()->getBackImgNode()->getScaleY();
+    ASSERT_GT(scale, 1.2f);
     const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
     const engine::Point place{zero.x + ui::UEEditDecode::getRealUsedScreenSize().width / 2,
                               zero.y + scale * 178};

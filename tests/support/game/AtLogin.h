@@ -13,6 +13,8 @@ namespace test {
 
 class AtLogin : public GameTest {
 protected:
+    explicit AtLogin(engine::PixelSize size = {800, 480}) : GameTest(size) {}
+
     static constexpr char kAccount[] = "traveller";
     static constexpr char kPassword[] = "lantern7";
     static constexpr int kOverHttp = quivane::PublicConst::kLoginOverHttp;

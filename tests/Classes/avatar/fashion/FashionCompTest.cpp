@@ -490,6 +490,35 @@ TEST_F(FashionCompose, TheOtherItemsBeginInTheirTemplateAndTheBarFollowsTheExper
     }
 }
 
+// A compose info of another fashion replaces the screen's info but draws nothing: the slots still show the
+// coat's next fashion and other items, and their taps open those.
+TEST_F(FashionCompose, TheSlotsOpenWhatTheyShowAfterAnInfoOfAnotherFashion) {
+    ASSERT_NE(openCompose(), nullptr);
+    Packet another(0x5F11);
+    another.id(sample::makeId(0, 0x7777)).u16(17).u8(3).string("Plain Coat").u16(1).u16(5).u32(0).u32(100);
+    another.u16(1).string("Charm").u16(35).u16(0).u16(0);
+    push(another);
+    runFrames(3);
+    ASSERT_FALSE(FashionComp::getInstance()->compInfo()->nextItem) << "the new info has no next fashion";
+    tap("zb5");
+    EXPECT_TRUE(detailShows("Royal Rose Coat"));
+    closeScreens();
+
+    ASSERT_NE(openCompose(), nullptr);
+    push(another);
+    runFrames(3);
+    ASSERT_TRUE(FashionComp::getInstance()->compInfo()->otherItems.empty());
+    tap("zb6");
+    EXPECT_TRUE(runUntil(
+        [&] {
+            return std::ranges::any_of(findAll<ItemDetail>(), [&](const ItemDetail* shown) {
+                return shown != detail_.get() && shown->getDetail();
+            });
+        },
+        2))
+        << "the first other item's detail does not come";
+}
+
 TEST_F(FashionCompose, WithoutItsLayoutTheScreenMakesWay) {
     loseFile("shizhuanghecheng/ui_shizhuanghecheng.gui.xml");
     EXPECT_EQ(openCompose(), nullptr);
