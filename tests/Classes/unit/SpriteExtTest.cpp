@@ -36,6 +36,16 @@ TEST_F(EditorSprite, MirrorsAndHidesByItsAction) {
     sprite->setActionAndFrame(-4, 2, 0);
     EXPECT_EQ(sprite->getCurrentAction(), -4);
     EXPECT_EQ(sprite->getCurentFrame(), 2);
+    // An action set afresh starts from its first frame; one kept keeps its frame.
+    sprite->setActionAndFrame(3, 1, 0);
+    ASSERT_EQ(sprite->getCurentFrame(), 1);
+    sprite->setAction(3, false);
+    EXPECT_EQ(sprite->getCurentFrame(), 1);
+    EXPECT_TRUE(sprite->setAction(-3, true));
+    EXPECT_EQ(sprite->getCurrentAction(), -3);
+    EXPECT_EQ(sprite->getNodeScaleX(), -1);
+    EXPECT_EQ(sprite->getCurentFrame(), 0);
+    sprite->setActionAndFrame(-4, 2, 0);
     sprite->setActionAndFrame(sprite->getAnimateCount(), 0, 0);
     EXPECT_FALSE(sprite->isVisible());
     EXPECT_EQ(sprite->getCurrentAction(), -4);
