@@ -23,6 +23,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -36,6 +37,7 @@
 namespace quivane {
 namespace {
 
+using test::Contrary;
 using test::Packet;
 using testing::HasSubstr;
 
@@ -127,6 +129,22 @@ TEST_F(TowerOfFate, TheTowerOpensOnTheLastOpenFloorsPageAndPagesByArrowsAndDots)
     EXPECT_FALSE(view.isVisible("but1"));
     EXPECT_TRUE(view.isVisible("but2"));
     EXPECT_TRUE(dynamic_cast<ui::UEPToggleButton*>(dots->getChildren()[0])->getIsChecked());
+}
+
+TEST_F(TowerOfFate, TheTowerSwitchesOffItsRootAndBackdropAndOnItsArrowsWhateverItsLayoutGives) {
+    for (const Contrary build : {Contrary::On, Contrary::Off}) {
+        useContraryLayouts(build);
+        openTower();
+        ui::UESurfaceNode* surface = TOFMainGui::getInstance()->getSurface();
+        ASSERT_TRUE(surface && surface->getMainRoot());
+        const LayoutView view = towerView();
+        EXPECT_FALSE(surface->getMainRoot()->isEnable()) << "the top node, whatever its name";
+        EXPECT_FALSE(view.get("total")->isEnable());
+        for (const char* arrow : {"but1", "but2"})
+            EXPECT_TRUE(view.get(arrow)->isEnable()) << arrow;
+        TOFMenuUI::getInstance()->setClosedEvent();
+        runFrames(2);
+    }
 }
 
 TEST_F(TowerOfFate, APageLaysItsFloorsOutAndTurnsOnlyByADragOfMoreThanFiftyPoints) {

@@ -12,6 +12,8 @@
 #include "Classes/instance/tower/star/StarMessages.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
@@ -22,6 +24,7 @@
 namespace quivane {
 namespace {
 
+using test::Contrary;
 using test::Packet;
 
 constexpr uint16_t kSignAsked = 0x7A03;
@@ -86,6 +89,17 @@ TEST_F(Constellations, TheRamShowsStarsOfEveryKindAndItsBonusLines) {
     waitForReplies();
     EXPECT_NE(dynamic_cast<TOFMainGui*>(TOFMenuUI::getInstance()->currentScreen()), nullptr);
     EXPECT_TRUE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num1"));
+}
+
+TEST_F(Constellations, ThePageSwitchesOffItsRootAndBackdropWhateverItsLayoutGives) {
+    useContraryLayouts(Contrary::On);
+    const StarMainUI& page = openPage();
+    ASSERT_TRUE(page.getSurface() && page.getSurface()->getMainRoot());
+    EXPECT_FALSE(page.getSurface()->getMainRoot()->isEnable()) << "the top node, whatever its name";
+    EXPECT_FALSE(pageView(page).get("totalcontainers")->isEnable());
+    for (int sign = 1; sign <= StarMainUI::kSigns; ++sign)
+        EXPECT_TRUE(pageView(page).get<ui::UEPToggleButton>(numbered("i", sign))->getSelectedTouchInvalid())
+            << sign;
 }
 
 TEST_F(Constellations, TheServersWordsOnAStarAndTheSetGoIntoTheMarkupAsTheyStand) {
