@@ -656,6 +656,9 @@ inline constexpr ScreenRow kScreenTable[] = {
      .layoutHeldBy = "the NPC menu"},
     {"MountsList", fromScreen("PetCardUI", "button1"), ""},
     {"RankDescInfo", fromScreen("CHuoDong", "[Activity ranking] but1"), "huodong/ui_hdph1.gui.xml"},
+    // The device's album hands back a picture for the album's last place, which is empty.
+    {"PhotoUpload", fromScreen("AlbumManager", "11 b2 (picture)"), "guangchang/ui_gc_zhaopiancaozuo2.gui.xml",
+     withAPlazaCard},
 };
 
 /// What the answer to a box does when the list beneath it has come again while it was open.
