@@ -1500,6 +1500,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"PhotoSelect", "guangchang/ui_gc_zhaopianlaiyuan.gui.xml", LookKind::Touch, "window",
      "The photo source pop-up answers its camera and device album buttons and closes; its window gets no "
      "touch step."},
+    {"PhotoUpload", "guangchang/ui_gc_zhaopiancaozuo2.gui.xml", LookKind::Touch, "1, window",
+     "The upload screen puts the picture on its canvas \"1\" and answers \"b2\" to \"b4\"; it gives the "
+     "canvas and the window no touch step."},
+    {"PhotoUpload", "guangchang/ui_gc_zhaopiancaozuo2.gui.xml", LookKind::Touch, "(main root)",
+     "The upload screen only loads its layout and listens to it: no step of its opening sets its main "
+     "root's touch."},
     {"PickupUI", "guaji/ui_fuzhubaohu_xuan.gui.xml", LookKind::Touch, "window",
      "The pick-up settings fill their four toggles and VIP hints and answer \"close\"; the pick-up layout's "
      "\"window\" has no step."},

@@ -646,6 +646,19 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"RechargeTaiWan", kVipRecharge, "chongzhi/ui_chongzhi_android.gui.xml", nullptr, kJapan},
     {"SdkCenterMenu", fromScreen("CSystem", "sq"), "xitongshezhi/ui_shequ.gui.xml", nullptr, kUserCentreSdk},
     {"AppExtendUI", fromScreen("CSystem", "sq"), "ui_app/ui_app_gonglueluntan.gui.xml", nullptr, kAppStore},
+
+    // Panels that a screen above makes for itself, each as the player first finds it: the battle herald's
+    // menu on the layout of the NPC menu beneath it, the mounts' list drawn on the mount screen's own
+    // layout, and the activity ranking's first page.
+    {.screen = "LegionBattleNpc",
+     .road = npcRow(kBattleHerald, "Guild battle"),
+     .layout = "shangdian/ui_npc.gui.xml",
+     .layoutHeldBy = "the NPC menu"},
+    {"MountsList", fromScreen("PetCardUI", "button1"), ""},
+    {"RankDescInfo", fromScreen("CHuoDong", "[Activity ranking] but1"), "huodong/ui_hdph1.gui.xml"},
+    // The device's album hands back a picture for the album's last place, which is empty.
+    {"PhotoUpload", fromScreen("AlbumManager", "11 b2 (picture)"), "guangchang/ui_gc_zhaopiancaozuo2.gui.xml",
+     withAPlazaCard},
 };
 
 /// What the answer to a box does when the list beneath it has come again while it was open.

@@ -15,6 +15,7 @@
 #include "Classes/net/SocketController.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
+#include "Classes/social/plaza/photo/AlbumManager.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Unit.h"
 #include "Classes/unit/player/User.h"
@@ -25,6 +26,7 @@
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/World.h"
+#include "tests/support/SampleContent.h"
 #include "tests/support/driver/GameDriver.h"
 
 #include <algorithm>
@@ -100,6 +102,8 @@ constexpr double kSettleSeconds = 0.5;
 constexpr double kStepPatience = 3;
 /// The mark of a step that holds its button down.
 constexpr std::string_view kHeld = "...";
+/// What the device's camera or album hands back for `kPicturePicked`.
+constexpr char kSamplePicture[] = "assets/uieffect/loadingScene/humanMage.jpg";
 /// Game seconds that a walk across an event's map to an NPC may take.
 constexpr double kNpcWalk = 20;
 /// Tiles from the role within which a unit is talked to where it stands.
@@ -323,6 +327,8 @@ bool RoadWalker::tapStep(std::string_view step) {
         driver_.waitForMap();
         return true;
     }
+    if (step == kPicturePicked)
+        return handPicture();
     if (step.size() > 3 && step.front() == '(' && std::isdigit(uint8_t(step[1])) && step.ends_with("s)")) {
         driver_.runFor(std::atof(std::string(step.substr(1)).c_str()));
         return true;
@@ -356,6 +362,19 @@ bool RoadWalker::tapStep(std::string_view step) {
         return false;
     driver_.confirm();
     driver_.waitForReplies();
+    return true;
+}
+
+bool RoadWalker::handPicture() {
+    // A picture of the sample's, by the way the device's camera and album hand theirs to the game.
+    std::ifstream file(sampleContent() / kSamplePicture, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+    if (bytes.empty()) {
+        driver_.fail("The sample has no picture " + std::string(kSamplePicture));
+        return false;
+    }
+    quivane::albumImageCallback(bytes.data(), int(bytes.size()));
+    driver_.runFrames(1);
     return true;
 }
 

@@ -43,13 +43,16 @@ enum class RoadKind {
                 ///< function on an item's detail, "channel*" taps the shown component whose name begins so,
                 ///< as a button that changes its name with its state, "button..." presses that button and
                 ///< holds it until the screens are closed, "(14s)" lets that many seconds pass, and the name
-                ///< of one of the HUD's function buttons taps it.
+                ///< of one of the HUD's function buttons taps it; `kPicturePicked` is the device handing back
+                ///< a picture.
 };
 
 /// A step that says yes to the confirm box that the step before has raised.
 inline constexpr std::string_view kConfirm = "(yes)";
 /// A step that waits until the role has come onto the map that the step before has sent it to.
 inline constexpr std::string_view kNewMap = "(map)";
+/// A step in which the device's camera or album, which the step before has opened, hands the game a picture.
+inline constexpr std::string_view kPicturePicked = "(picture)";
 
 struct Road {
     RoadKind kind;
@@ -187,6 +190,8 @@ private:
     bool tapNamedFrom(std::string_view prefix);
     /// Puts a finger on the visible component of that name and leaves it there; `closeScreens` lifts it.
     bool hold(std::string_view name);
+    /// The device hands the album that waits for it a sample picture.
+    bool handPicture();
     /// Drags the content of the list of that name up by two thirds of its height, as a player scrolls on.
     bool scrollOn(std::string_view name);
     /// Taps the visible component of that name, or else the shown node of that class, which is `place`th
