@@ -100,6 +100,20 @@ TEST_F(Constellations, ThePageSwitchesOffItsRootAndBackdropWhateverItsLayoutGive
     for (int sign = 1; sign <= StarMainUI::kSigns; ++sign)
         EXPECT_TRUE(pageView(page).get<ui::UEPToggleButton>(numbered("i", sign))->getSelectedTouchInvalid())
             << sign;
+
+    // The sign's panel, over the same contrary layouts: its top node and both canvases take no touches, and
+    // its stars still answer a tap.
+    ASSERT_NE(panel(), nullptr);
+    const LayoutView shown(panel()->getSurface());
+    ASSERT_NE(panel()->getSurface()->getMainRoot(), nullptr);
+    EXPECT_FALSE(panel()->getSurface()->getMainRoot()->isEnable())
+        << "the panel's top node, whatever its name";
+    for (const char* canvas : {"totalcontainers", "dabj"}) {
+        ASSERT_NE(shown.get(canvas), nullptr) << canvas;
+        EXPECT_FALSE(shown.get(canvas)->isEnable()) << canvas;
+    }
+    tap(*star(5).get("1"));
+    EXPECT_EQ(warningLine(), "This star answers only to heroes of level 40.");
 }
 
 TEST_F(Constellations, TheServersWordsOnAStarAndTheSetGoIntoTheMarkupAsTheyStand) {
