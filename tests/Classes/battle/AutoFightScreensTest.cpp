@@ -55,6 +55,21 @@ protected:
         const auto* toggle = widget ? dynamic_cast<const qv_uiedit::UEToggleButton*>(widget->node) : nullptr;
         return toggle && toggle->getIsChecked();
     }
+    /// The potion list of two draughts, one held and one not.
+    static Packet twoDraughts() {
+        return Packet(0x5913)
+            .u32(2)
+            .u32(5001)
+            .u32(1)
+            .string("Red Draught")
+            .u8(1)
+            .u32(20)
+            .u32(5003)
+            .u32(0)
+            .string("Crimson Elixir")
+            .u8(2)
+            .u32(20);
+    }
     void expectShown(std::initializer_list<std::pair<const char*, bool>> pictures) const {
         for (const auto& [name, shown] : pictures)
             EXPECT_EQ(isShown(name), shown) << name;
@@ -579,18 +594,7 @@ TEST_F(AutoFightScreens, TheChoiceStartsAtItsTemplateCellAndLeavesItEmptyWhenItC
     const float width = size.width;
 
     // One held and none held: both are counted in picture digits.
-    server.replyTo(0x5912, Packet(0x5913)
-                               .u32(2)
-                               .u32(5001)
-                               .u32(1)
-                               .string("Red Draught")
-                               .u8(1)
-                               .u32(20)
-                               .u32(5003)
-                               .u32(0)
-                               .string("Crimson Elixir")
-                               .u8(2)
-                               .u32(20));
+    server.replyTo(0x5912, twoDraughts());
     OnHookFightUI& screen = settingsScreen();
     for (int time = 0; time < 2; ++time) {
         screen.openSelect(OnHookSettings::kHpItem);
@@ -662,18 +666,7 @@ TEST_F(AutoFightScreens, TheTemplateCellsComponentsKeepTheirTagsAndACopysCarryIt
     ASSERT_NE(LayoutView(cell).get("biankuang"), nullptr);
     LayoutView(cell).get("biankuang")->setTag(5);
 
-    server.replyTo(0x5912, Packet(0x5913)
-                               .u32(2)
-                               .u32(5001)
-                               .u32(1)
-                               .string("Red Draught")
-                               .u8(1)
-                               .u32(20)
-                               .u32(5003)
-                               .u32(0)
-                               .string("Crimson Elixir")
-                               .u8(2)
-                               .u32(20));
+    server.replyTo(0x5912, twoDraughts());
     OnHookFightUI& screen = settingsScreen();
     screen.openSelect(OnHookSettings::kHpItem);
     ASSERT_TRUE(runUntil([&] { return screen.isSelecting(); }));
