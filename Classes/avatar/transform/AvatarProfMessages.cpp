@@ -10,15 +10,18 @@ namespace quivane {
 AvatarProfResponse::AvatarProfResponse() : Response(msg::ReqAvatarPropListReply) {}
 
 void AvatarProfResponse::read(NetPackage& package) {
-    professionCount = package.popI32();
-    professions = readElementsUntilEnd(package, professionCount, &NetPackage::popI32);
+    // The count is unsigned on the wire; one the body cannot hold reads what the body has and marks it short.
+    const uint32_t count = package.popU32();
+    professionCount = static_cast<int>(count);
+    professions = readElementsUntilEnd(package, count, &NetPackage::popI32);
 }
 
 AvatarProfChangeResponse::AvatarProfChangeResponse() : Response(msg::ReqAvatarChangeListReply) {}
 
 void AvatarProfChangeResponse::read(NetPackage& package) {
-    professionCount = package.popI32();
-    const auto entries = readElementsUntilEnd(package, professionCount, [](NetPackage& body) {
+    const uint32_t count = package.popU32();
+    professionCount = static_cast<int>(count);
+    const auto entries = readElementsUntilEnd(package, count, [](NetPackage& body) {
         const int32_t profession = body.popI32();
         return std::pair{profession, body.popU8()};
     });

@@ -17,7 +17,8 @@ TEST(AvatarProfMessages, TheOfferedProfessionsFollowTheirCount) {
         std::vector<int> professions;
     };
     for (const auto& [count, whole, professions] :
-         {Case{2, true, {3, 7}}, Case{0, false, {}}, Case{3, false, {3, 7}}, Case{0x80000000u, false, {}}}) {
+         {Case{2, true, {3, 7}}, Case{0, false, {}}, Case{3, false, {3, 7}},
+          Case{0x80000000u, false, {3, 7}}}) {
         AvatarProfResponse reply;
         EXPECT_EQ(readsWhole(reply, Packet(0x7303).u32(count).u32(3).u32(7)), whole) << count;
         EXPECT_EQ(reply.getSize(), static_cast<int>(count));
@@ -32,19 +33,19 @@ TEST(AvatarProfMessages, TheChangeListPairsEachProfessionWithItsMarkAndEndsWithT
     EXPECT_EQ(reply.getSelcteType(), (std::vector<unsigned char>{0, 1}));
     EXPECT_EQ(reply.getNeedDia(), 300);
 
-    // Without entries, and with a negative count, the price stands where the list would begin.
-    for (const uint32_t count : {0u, 0xFFFFFFFFu}) {
-        ASSERT_TRUE(readsWhole(reply, Packet(0x730F).u32(count).u32(120))) << count;
-        EXPECT_TRUE(reply.getProfs().empty());
-        EXPECT_TRUE(reply.getSelcteType().empty());
-        EXPECT_EQ(reply.getNeedDia(), 120);
-    }
+    // Without entries the price stands where the list would begin.
+    ASSERT_TRUE(readsWhole(reply, Packet(0x730F).u32(0).u32(120)));
+    EXPECT_TRUE(reply.getProfs().empty());
+    EXPECT_TRUE(reply.getSelcteType().empty());
+    EXPECT_EQ(reply.getNeedDia(), 120);
 
-    // A count that the body cannot hold reads as far as the body goes and no further.
-    EXPECT_FALSE(readsWhole(reply, Packet(0x730F).u32(1000).u32(4).u8(1).u32(300)));
-    EXPECT_EQ(reply.getProfs(), (std::vector<int>{4, 300}));
-    EXPECT_EQ(reply.getSelcteType(), (std::vector<unsigned char>{1, 0}));
-    EXPECT_EQ(reply.getNeedDia(), 0);
+    // A count that the body cannot hold, the highest unsigned one too, reads as far as the body goes.
+    for (const uint32_t count : {1000u, 0xFFFFFFFFu}) {
+        EXPECT_FALSE(readsWhole(reply, Packet(0x730F).u32(count).u32(4).u8(1).u32(300))) << count;
+        EXPECT_EQ(reply.getProfs(), (std::vector<int>{4, 300})) << count;
+        EXPECT_EQ(reply.getSelcteType(), (std::vector<unsigned char>{1, 0})) << count;
+        EXPECT_EQ(reply.getNeedDia(), 0) << count;
+    }
 }
 
 } // namespace
