@@ -616,14 +616,16 @@ TEST_F(RuntimeControlsTest, ShapedControlsAreHitOnlyWhereTheirPictureIsNotTransp
     // Without its picture a shaped button is hit anywhere in its rectangle.
     std::string unshaped = component("Button", "ditu2", 300, "", background("img='gone.png'"));
     unshaped.replace(unshaped.find("enable='true'"), 13, "enable='false'");
+    // A shaped image box whose picture is not there takes touches all the same, anywhere in its rectangle.
+    const std::string lost = component("ImageBox", "dalu2", 400, "", background("img='gone.png'"));
     open(shaped + component("ImageBox", "dalu1", 100, "", picture) +
-         component("Button", "Ditu_ditu", 200, "", picture) + unshaped);
-    for (int left : {0, 100, 200, 300}) {
+         component("Button", "Ditu_ditu", 200, "", picture) + unshaped + lost);
+    for (int left : {0, 100, 200, 300, 400}) {
         for (int x : {10, 30, 40})
             tap({left + x, 10});
     }
     EXPECT_THAT(heard.names, ElementsAre("ditu1", "dalu1", "Ditu_ditu", "Ditu_ditu", "Ditu_ditu", "ditu2",
-                                         "ditu2", "ditu2"));
+                                         "ditu2", "ditu2", "dalu2", "dalu2", "dalu2"));
     EXPECT_THAT(missing, Contains(HasSubstr("gone.png")));
 }
 
