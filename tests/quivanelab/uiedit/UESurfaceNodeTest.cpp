@@ -1,5 +1,6 @@
 #include "engine/sprite/ColorLayer.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/UEMapNode.h"
 #include "tests/quivanelab/uiedit/ScreenFixture.h"
 
 namespace test {
@@ -618,8 +619,8 @@ TEST_F(RuntimeControlsTest, ShapedControlsAreHitOnlyWhereTheirPictureIsNotTransp
     unshaped.replace(unshaped.find("enable='true'"), 13, "enable='false'");
     // A shaped image box whose picture is not there takes touches all the same, anywhere in its rectangle.
     const std::string lost = component("ImageBox", "dalu2", 400, "", background("img='gone.png'"));
-    open(shaped + component("ImageBox", "dalu1", 100, "", picture) +
-         component("Button", "Ditu_ditu", 200, "", picture) + unshaped + lost);
+    ui::UESurfaceNode* surface = open(shaped + component("ImageBox", "dalu1", 100, "", picture) +
+                                      component("Button", "Ditu_ditu", 200, "", picture) + unshaped + lost);
     for (int left : {0, 100, 200, 300, 400}) {
         for (int x : {10, 30, 40})
             tap({left + x, 10});
@@ -627,6 +628,18 @@ TEST_F(RuntimeControlsTest, ShapedControlsAreHitOnlyWhereTheirPictureIsNotTransp
     EXPECT_THAT(heard.names, ElementsAre("ditu1", "dalu1", "Ditu_ditu", "Ditu_ditu", "Ditu_ditu", "ditu2",
                                          "ditu2", "ditu2", "dalu2", "dalu2", "dalu2"));
     EXPECT_THAT(missing, Contains(HasSubstr("gone.png")));
+
+    // The shaped box's own rectangle is its picture's, 40 x 40 inside a box of 50: a point on the picture's
+    // right or bottom edge is already outside it.
+    const auto* map = dynamic_cast<const ui::UEMapNode*>(surface->getUEImageBox("dalu1"));
+    ASSERT_NE(map, nullptr);
+    for (const auto& [point, inside] : std::vector<std::pair<qv::Point2D, bool>>{{{0, 0}, true},
+                                                                                 {{39.5f, 39.5f}, true},
+                                                                                 {{40, 10}, false},
+                                                                                 {{10, 40}, false},
+                                                                                 {{-1, 10}, false},
+                                                                                 {{10, -1}, false}})
+        EXPECT_EQ(map->TouchInRect(point), inside) << point.x << ", " << point.y;
 }
 
 TEST_F(RuntimeControlsTest, ACanvasReusesItsTextsUnlessToldToRebuild) {
