@@ -16,7 +16,8 @@ using engine::Director;
 using engine::Ref;
 
 Rectangle2D worldRect(const engine::Node& node, float x, float y, float w, float h) {
-    // Keeps a whole size that the transform left a hair short from losing a pixel.
+    // The size is cut to whole points, but one that the transform left a hair short of a whole number keeps
+    // that number: cut plainly, it would clip away the last column or row of the component's own content.
     constexpr float kRoundingSlack = 0.01f;
     const engine::Point topLeft = node.convertToWorldSpace({x, y});
     const engine::Point extent = node.convertToWorldSpace({x + w, y + h}) - topLeft;
