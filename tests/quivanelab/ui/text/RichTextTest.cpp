@@ -86,6 +86,7 @@ TEST(AttributedString, EditsKeepAStyleForEveryCharacter) {
     AttributedString text(U"a");
     text.append(U"b", TextAttribute(COLOR_RED, 20, "", "", "", "x")).append(U'c');
     EXPECT_EQ(text.attributeAt(0).size, 12);
+    EXPECT_EQ(text.attributeAt(0).color, COLOR_WHITE) << "plain text starts white and opaque";
     EXPECT_EQ(text.attributeAt(2).color, COLOR_RED);
 
     TextAttribute link;
@@ -99,6 +100,10 @@ TEST(AttributedString, EditsKeepAStyleForEveryCharacter) {
 
     EXPECT_FALSE(text.setAttribute(4, 2, link));
     EXPECT_FALSE(text.getAttribute(5, link));
+    char32_t last = 0;
+    EXPECT_TRUE(text.getTChar(4, last));
+    EXPECT_EQ(last, U'c');
+    EXPECT_FALSE(text.getTChar(5, last));
     EXPECT_EQ(text.append(std::u32string(70000, U'x')).length(), AttributedString::kMaxLength);
 }
 
