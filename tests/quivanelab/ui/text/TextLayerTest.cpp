@@ -330,6 +330,21 @@ TEST_F(TextLayout, ABoxScrollsAndReportsTheLinkUnderTheFinger) {
     EXPECT_EQ(box->setViewPosY(99), 0);
 }
 
+TEST_F(TextLayout, ABoxShowsOnlyThePartOfItsTextThatLiesInsideIt) {
+    auto* box = add<SimpleTextBox>({0, 0, 20, 15});
+    box->appendText(blocks(U"12345"));
+    runFrame();
+    // The second line meets the box and is drawn, but only its top half shows.
+    EXPECT_THAT(colorAt({5, 12}), IsColor(0xFFFFFF));
+    EXPECT_THAT(colorAt({5, 18}), IsColor(0));
+    EXPECT_THAT(colorAt({5, 25}), IsColor(0));
+    box->setViewPosY(10);
+    runFrame();
+    EXPECT_THAT(colorAt({5, 2}), IsColor(0xFFFFFF));
+    EXPECT_THAT(colorAt({5, 12}), IsColor(0xFFFFFF));
+    EXPECT_THAT(colorAt({5, 18}), IsColor(0));
+}
+
 TEST_F(TextLayout, AResizedBoxWrapsItsTextAtTheNewWidth) {
     auto* box = add<SimpleTextBox>({0, 0, 200, 40});
     box->appendText(blocks(U"1234567"));
