@@ -142,7 +142,8 @@ void TextLayer::removeLine(uint16_t index) {
         deleteString(line->getFirst(), line->getLast() - line->getFirst() + 1);
 }
 
-// A mark that is typed after its letter joins the letter's cluster, so the letter is drawn again with it.
+// A mark typed after its letter belongs in the letter's cluster image, and a mark drawn alone takes no room:
+// rendering only the new characters would leave it unseen. The cluster it joins is rendered again.
 void TextLayer::renderNewCharacters(size_t firstNew) {
     const size_t first = clusterStart(text_.toWString(), firstNew);
     glyphs_.erase(glyphs_.begin() + ptrdiff_t(first), glyphs_.end());

@@ -192,6 +192,34 @@ TEST_F(TextLayout, FindsGlyphsWhereACentredLineDrawsThem) {
     }
 }
 
+TEST_F(TextLayout, UnderlinesOnlyItsUnderlinedCharactersAlongTheBottomOfTheirLineInTheirColour) {
+    auto* box = add<SimpleTextBox>({0, 0, 100, 40});
+    TextLayer& layer = *box->getTextLayer();
+    layer.setAnchor(TextAnchor::Center);
+    // Black squares on black: what shows below them is the line alone. The second line is taller.
+    writePicture("dark.png", 10, 10, 0x000000FF);
+    writePicture("darkTall.png", 10, 16, 0x000000FF);
+    const TextAttribute plain(COLOR_WHITE, 10, "", "res://dark.png");
+    const TextAttribute red(COLOR_RED, 10, "", "res://dark.png", "", "", true);
+    const TextAttribute green(COLOR_GREEN, 10, "", "res://darkTall.png", "", "", true);
+    box->appendText({U"ab", plain});
+    box->appendText({U"c", red});
+    box->appendText({U"\n", {COLOR_WHITE, 10}});
+    box->appendText({U"d", green});
+    box->appendText({U"e", plain});
+    runFrame();
+    // The first line, 30 wide, starts at 35; the second, 20 wide, at 40 and 10 lower.
+    const auto lineAt = [&](float x, float bottom) {
+        const uint32_t above = colorAt({x, bottom - 0.5f});
+        return above != 0 ? above : colorAt({x, bottom + 0.5f});
+    };
+    EXPECT_THAT(lineAt(60, 10), IsColor(0xFF0000));
+    EXPECT_THAT(lineAt(40, 10), IsColor(0));
+    EXPECT_THAT(lineAt(50, 10), IsColor(0));
+    EXPECT_THAT(lineAt(45, 26), IsColor(0x00FF00));
+    EXPECT_THAT(lineAt(55, 26), IsColor(0));
+}
+
 TEST_F(TextLayout, FadesWithItsComponentAndSurvivesALostContext) {
     auto* box = add<SimpleTextBox>({0, 0, 100, 100});
     box->appendText(blocks(U"x"));
@@ -300,6 +328,21 @@ TEST_F(TextLayout, ABoxScrollsAndReportsTheLinkUnderTheFinger) {
     EXPECT_FALSE(box->initWithXMLText("not markup"));
     EXPECT_EQ(box->displayedText(), "");
     EXPECT_EQ(box->setViewPosY(99), 0);
+}
+
+TEST_F(TextLayout, ABoxShowsOnlyThePartOfItsTextThatLiesInsideIt) {
+    auto* box = add<SimpleTextBox>({0, 0, 20, 15});
+    box->appendText(blocks(U"12345"));
+    runFrame();
+    // The second line meets the box and is drawn, but only its top half shows.
+    EXPECT_THAT(colorAt({5, 12}), IsColor(0xFFFFFF));
+    EXPECT_THAT(colorAt({5, 18}), IsColor(0));
+    EXPECT_THAT(colorAt({5, 25}), IsColor(0));
+    box->setViewPosY(10);
+    runFrame();
+    EXPECT_THAT(colorAt({5, 2}), IsColor(0xFFFFFF));
+    EXPECT_THAT(colorAt({5, 12}), IsColor(0xFFFFFF));
+    EXPECT_THAT(colorAt({5, 18}), IsColor(0));
 }
 
 TEST_F(TextLayout, AResizedBoxWrapsItsTextAtTheNewWidth) {
