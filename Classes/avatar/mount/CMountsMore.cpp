@@ -142,8 +142,11 @@ void CMountsMore::shwoInfo() {
 
 void CMountsMore::setMountsAtt() {
     const size_t count = bars(update_.changes.size());
-    for (size_t bar = 0; bar < count; ++bar)
-        layout_.empty(numbered("shuzi", int(bar)));
+    // The change boxes may be missing: the arrows alone then tell the rise or fall.
+    for (size_t bar = 0; bar < count; ++bar) {
+        if (const std::string box = numbered("shuzi", int(bar)); layout_.has(box))
+            layout_.empty(box);
+    }
     for (size_t bar = 0; bar < count; ++bar) {
         const int change = update_.changes[bar];
         layout_.setVisible(numbered("jia", int(bar)), change >= 1);

@@ -6,9 +6,9 @@ namespace quivane {
 namespace {
 
 // The least bytes of a list's elements, by which a count is checked against the body.
-constexpr uint32_t kFosterAttributeBytes = 2 + 2;
-constexpr uint32_t kFosterOutcomeBytes = 2 + 2 + 2;
-constexpr uint32_t kQuoteEntryBytes = 1 + 4 + 4 + 8 + 2;
+constexpr uint32_t kFosterAttributeBytes = NetPackage::kLeastStringSize + 2;
+constexpr uint32_t kFosterOutcomeBytes = NetPackage::kLeastStringSize + 2 + 2;
+constexpr uint32_t kQuoteEntryBytes = 1 + 4 + 4 + 8 + NetPackage::kLeastStringSize;
 constexpr uint32_t kMaterialBytes = 4 + 4 + 4 + 1 + 4;
 
 template <typename T, size_t N> void readFour(NetPackage& package, std::array<T, N>& values) {
@@ -73,7 +73,8 @@ INHERIT_INFO INHERIT_INFO::read(NetPackage& package) {
 }
 
 std::vector<INHERIT_INFO> readInheritQuote(NetPackage& package) {
-    return readElements(package, package.popU32(), [](NetPackage& body) { return INHERIT_INFO::read(body); });
+    const uint32_t count = package.checkCount(package.popU32(), kQuoteEntryBytes);
+    return readElements(package, count, [](NetPackage& body) { return INHERIT_INFO::read(body); });
 }
 
 CMountsFoster CMountsFoster::read(NetPackage& package) {

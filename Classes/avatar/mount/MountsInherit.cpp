@@ -65,9 +65,10 @@ bool MountsInherit::init() {
     replies_.onAnswer(msg::MountsChanged, {this, &MountsInherit::onChanged});
     resetSRCInheritInfo();
     list_ = MountsList::node(layout_.surface());
-    list_->attach(layout_, [this](size_t index, Layout::Component&) { chooseTarget(index); });
+    list_->attach(layout_, {this, &MountsInherit::chooseTarget});
     getMountsListWithoutSelf(source_, false);
     list_->createMountsList(candidates_, false);
+    layout_.surface()->addChild(list_.get());
     for (size_t row = 0; row < kTargetLabels.size(); ++row) {
         auto* label = layout_.get(kTargetLabels[row]);
         if (!label)
@@ -173,11 +174,12 @@ void MountsInherit::chooseNormal() {
     resetDSTInheritInfo();
 }
 
-void MountsInherit::chooseTarget(size_t index) {
+void MountsInherit::chooseTarget(size_t index, Layout::Component& row) {
     if (index >= candidates_.size() || index > MountsList::kLastChoosableRow)
         return;
     list_->SetClickMountsLabel(static_cast<uint8_t>(index));
-    list_->setChooseBox(list_->rowCanvas(index), int(index));
+    // The template "leixing" answers as the first row, but holds no frame: it only takes the frame away.
+    list_->setChooseBox(&row, int(index));
     // The quote names neither mount: each answers the one that was asked before it, even once its wait has
     // run out and the player has touched another.
     const uint64_t asked = candidates_[index].id;

@@ -48,7 +48,8 @@ private:
     void onInherited(NetPackage& package);
     void onChanged(NetPackage& package);
 
-    void chooseTarget(size_t index);
+    /// `row` is the component that was tapped.
+    void chooseTarget(size_t index, Layout::Component& row);
     void choosePerfect();
     void chooseNormal();
     void setMode(Mode mode);

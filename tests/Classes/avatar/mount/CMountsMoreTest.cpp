@@ -7,6 +7,8 @@
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
+#include <regex>
+
 namespace test {
 namespace {
 
@@ -122,6 +124,21 @@ TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
     EXPECT_FLOAT_EQ(width(1, "hong"), widthOf(249));
     EXPECT_FLOAT_EQ(red->getContentSize().height, bar(1).get("huang")->getContentSize().height);
     EXPECT_FLOAT_EQ(width(0, "hong"), widthOf(214)) << "the red part shrinks to the new value";
+}
+
+// The boxes of the changes' sizes may be left out of the layout; the arrows still tell each change.
+TEST_F(Fostering, WithoutItsChangeBoxesAFosterStillShowsItsArrowsAndBars) {
+    changeFile(CMountsMore::kLayout, [](std::string document) {
+        return std::regex_replace(document, std::regex(R"re(name="shuzi(\d)")re"), R"re(name="spare$1")re");
+    });
+    openFoster();
+    ASSERT_FALSE(foster().has("shuzi0"));
+    tap("b1");
+    waitForReplies();
+    EXPECT_TRUE(foster().isVisible("jia0"));
+    EXPECT_TRUE(foster().isVisible("jiang1"));
+    EXPECT_EQ(written(bar(0), "max"), "232/400");
+    EXPECT_TRUE(foster().isVisible("b4"));
 }
 
 TEST_F(Fostering, ASuperFosterHoldsAtOnceUntilTheServerAllowsNoMore) {

@@ -7,10 +7,12 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 #include "tests/support/game/InterfaceLook.h"
+#include "tests/support/game/LayoutOwn.h"
 
 namespace test {
 namespace {
@@ -55,6 +57,7 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     EXPECT_FALSE(screen.getSurface()->isTouchEnable());
     EXPECT_FALSE(screen.layout().mainRoot()->isEnable());
     EXPECT_EQ(screen.getSurface()->getTag(), MountsInherit::kLayoutTag);
+    EXPECT_EQ(screen.list().getParent(), screen.getSurface()) << "the target list lies in the layout's node";
     EXPECT_EQ(takerAt({1, 1}), &screen);
     EXPECT_EQ(screen.mode(), MountsInherit::kNormal);
     EXPECT_TRUE(screen.layout().isChecked("checkbox5"));
@@ -95,6 +98,26 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     EXPECT_EQ(screen.layout().textOf("number"), "") << "the quote is used up";
     EXPECT_EQ(boxAfterInherit(), "Choose the mount that is to receive first.");
     confirm();
+}
+
+TEST_F(Inheriting, TheRowTemplateChoosesTheFirstTargetAndFramesNoRow) {
+    MountsInherit& screen = openInherit();
+    chooseTarget(3);
+    EXPECT_EQ(server.next(0x6017).type, 0x6017);
+    ASSERT_TRUE(screen.list().row(3).isVisible("xuanzhong"));
+    qv_uiedit::UEComponent* model = layoutsOwn(screen, "leixing");
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->getTag(), MountsList::kTargetTag);
+    ASSERT_NE(model, screen.list().rowCanvas(0));
+    ui::UESurfaceNode* surface = screen.getSurface();
+    surface->getTouchListener()->onTouchFromUEComp(surface, model);
+    waitForReplies();
+    sample::Request asked = server.next(0x6017);
+    EXPECT_EQ(asked.u64(), 7002u);
+    EXPECT_EQ(asked.u64(), screen.candidates().front().id);
+    EXPECT_EQ(screen.layout().textOf("name1"), "Sunrunner");
+    EXPECT_FALSE(screen.list().row(3).isVisible("xuanzhong"));
+    EXPECT_FALSE(screen.list().row(0).isVisible("xuanzhong")) << "the template holds no frame";
 }
 
 /// A quote of the normal mode alone, at that price.
