@@ -316,6 +316,14 @@ TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     push(Packet::refusal(0x732D, "No."));
     push(Packet(0x732D).u16(0).u8(3).u8(0).u8(2).u8(1).u16(4));
     EXPECT_EQ(page.equipment(), equipment);
+
+    // A look entry: part, weapon type, a value kept beside the look id, the look id, four bytes skipped.
+    push(Packet(0x732D).u16(0).u8(3).u8(0).u8(1).u8(4).u16(0).u16(5).u16(9).u16(6).u16(7).u32(0).u32(0));
+    ASSERT_EQ(page.looks().size(), 1u);
+    EXPECT_EQ(page.looks()[0].value, 5u);
+    EXPECT_EQ(page.looks()[0].look, 9u);
+    ASSERT_NE(page.model(), nullptr);
+    EXPECT_EQ(page.model()->getEquipArray()[4], 9u);
 }
 
 TEST_F(Transformation, TheFormGoesIntoBattleCountsDownAndComesBack) {
