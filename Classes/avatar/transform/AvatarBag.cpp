@@ -169,6 +169,8 @@ void AvatarBag::showInfo() {
     if (!attributes_)
         return;
     const std::string picture = getProPricture(getProIndex(attributes_->profession));
+    // Each reply's picture takes the place of the last one: added on top, the pictures would pile up, and a
+    // profession without a picture would go on showing the one before it.
     if (picture.empty())
         layout_.clear(kProfession);
     else
@@ -224,7 +226,7 @@ void AvatarBag::onLookAndEquipment(NetPackage& package) {
         LookEntry entry;
         entry.part = body.popU8();
         entry.weaponType = body.popU16();
-        body.skip(2);
+        entry.value = body.popU16();
         entry.look = body.popU16();
         body.skip(4);
         return entry;

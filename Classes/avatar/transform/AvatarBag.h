@@ -33,6 +33,8 @@ public:
     struct LookEntry {
         uint8_t part = 0;
         uint16_t weaponType = 0;
+        /// Sent before the look id and kept with it; nothing shows it.
+        uint16_t value = 0;
         uint16_t look = 0;
     };
 

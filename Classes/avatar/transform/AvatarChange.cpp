@@ -98,8 +98,7 @@ bool AvatarChange::initChange(const AvatarProfChangeResponse& response) {
     if (!makeButtons(response.getProfs(), response.getSelcteType()))
         return false;
     updateContent();
-    layout_.setNumber(kNeed, needDiamonds_);
-    showDiamonds(userData().getDiamond());
+    showPrices(userData().getDiamond(), needDiamonds_);
     return true;
 }
 
@@ -197,16 +196,23 @@ void AvatarChange::updateProCharacter() {
                       table::getWeaponType(currentCode()));
 }
 
-void AvatarChange::updateButton(uint8_t selectType) {
-    if (!changeMode_)
-        return;
-    layout_.setVisible(kChange, selectType == kOwned);
-    for (const char* price : {kBuy, "wmts1", "wmts2", kNeed, "unname1"})
-        layout_.setVisible(price, selectType == kToBuy);
+bool AvatarChange::shows(const char* name) const {
+    return changeMode_ || layout_.has(name);
 }
 
-void AvatarChange::showDiamonds(int64_t diamonds) {
-    layout_.setNumber(kDiamonds, diamonds);
+void AvatarChange::updateButton(uint8_t selectType) {
+    if (shows(kChange))
+        layout_.setVisible(kChange, selectType == kOwned);
+    for (const char* price : {kBuy, "wmts1", "wmts2", kNeed, "unname1"})
+        if (shows(price))
+            layout_.setVisible(price, selectType == kToBuy);
+}
+
+void AvatarChange::showPrices(int64_t diamonds, int64_t need) {
+    if (shows(kDiamonds))
+        layout_.setNumber(kDiamonds, diamonds);
+    if (shows(kNeed))
+        layout_.setNumber(kNeed, need);
 }
 
 // Requests.
@@ -298,18 +304,15 @@ void AvatarChange::onBought(NetPackage& package) {
     if (package.succeeded()) {
         const uint32_t diamonds = package.popU32();
         const uint32_t need = package.popU32();
-        if (!package.truncated())
+        if (!package.truncated()) {
             setNeedDia(int(need));
-        // Only the change page shows the prices and the owned marks.
-        if (!package.truncated() && changeMode_) {
-            showDiamonds(diamonds);
-            layout_.setNumber(kNeed, need);
             if (asked && *asked < offers_.size()) {
                 offers_[*asked].selectType = kOwned;
                 dressButton(*asked);
                 if (int(*asked) == current_)
                     updateButton(kOwned);
             }
+            showPrices(diamonds, need);
         }
     }
     showWarning(words, rgb::kRed);

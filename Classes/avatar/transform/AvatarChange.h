@@ -70,8 +70,11 @@ private:
     void choose(size_t button);
     void updateContent();
     void updateProCharacter();
+    /// The creation page borrows the profession change layout, which has none of the change page's prices
+    /// and buttons: there, they are set where the layout has them.
+    bool shows(const char* name) const;
     void updateButton(uint8_t selectType);
-    void showDiamonds(int64_t diamonds);
+    void showPrices(int64_t diamonds, int64_t need);
 
     void askToCreate();
     void askToBuy();

@@ -10,18 +10,18 @@ namespace quivane {
 AvatarProfResponse::AvatarProfResponse() : Response(msg::ReqAvatarPropListReply) {}
 
 void AvatarProfResponse::read(NetPackage& package) {
-    // The count is unsigned on the wire; one the body cannot hold reads what the body has and marks it short.
-    const uint32_t count = package.popU32();
-    professionCount = static_cast<int>(count);
-    professions = readElementsUntilEnd(package, count, &NetPackage::popI32);
+    // The count is signed: a negative one reads no profession. One that the body cannot hold reads what the
+    // body has and marks it short.
+    professionCount = package.popI32();
+    professions = readElementsUntilEnd(package, professionCount, &NetPackage::popI32);
 }
 
 AvatarProfChangeResponse::AvatarProfChangeResponse() : Response(msg::ReqAvatarChangeListReply) {}
 
 void AvatarProfChangeResponse::read(NetPackage& package) {
-    const uint32_t count = package.popU32();
-    professionCount = static_cast<int>(count);
-    const auto entries = readElementsUntilEnd(package, count, [](NetPackage& body) {
+    // Signed, as above: after a negative count the price stands where the list would begin.
+    professionCount = package.popI32();
+    const auto entries = readElementsUntilEnd(package, professionCount, [](NetPackage& body) {
         const int32_t profession = body.popI32();
         return std::pair{profession, body.popU8()};
     });

@@ -17,8 +17,7 @@ TEST(AvatarProfMessages, TheOfferedProfessionsFollowTheirCount) {
         std::vector<int> professions;
     };
     for (const auto& [count, whole, professions] :
-         {Case{2, true, {3, 7}}, Case{0, false, {}}, Case{3, false, {3, 7}},
-          Case{0x80000000u, false, {3, 7}}}) {
+         {Case{2, true, {3, 7}}, Case{0, false, {}}, Case{3, false, {3, 7}}, Case{0x80000000u, false, {}}}) {
         AvatarProfResponse reply;
         EXPECT_EQ(readsWhole(reply, Packet(0x7303).u32(count).u32(3).u32(7)), whole) << count;
         EXPECT_EQ(reply.getSize(), static_cast<int>(count));
@@ -33,14 +32,17 @@ TEST(AvatarProfMessages, TheChangeListPairsEachProfessionWithItsMarkAndEndsWithT
     EXPECT_EQ(reply.getSelcteType(), (std::vector<unsigned char>{0, 1}));
     EXPECT_EQ(reply.getNeedDia(), 300);
 
-    // Without entries the price stands where the list would begin.
-    ASSERT_TRUE(readsWhole(reply, Packet(0x730F).u32(0).u32(120)));
-    EXPECT_TRUE(reply.getProfs().empty());
-    EXPECT_TRUE(reply.getSelcteType().empty());
-    EXPECT_EQ(reply.getNeedDia(), 120);
+    // Without entries, and with a negative count, the price stands where the list would begin.
+    for (const uint32_t count : {0u, 0xFFFFFFFFu, 0x80000000u}) {
+        ASSERT_TRUE(readsWhole(reply, Packet(0x730F).u32(count).u32(120))) << count;
+        EXPECT_EQ(reply.getSize(), static_cast<int>(count));
+        EXPECT_TRUE(reply.getProfs().empty()) << count;
+        EXPECT_TRUE(reply.getSelcteType().empty()) << count;
+        EXPECT_EQ(reply.getNeedDia(), 120) << count;
+    }
 
-    // A count that the body cannot hold, the highest unsigned one too, reads as far as the body goes.
-    for (const uint32_t count : {1000u, 0xFFFFFFFFu}) {
+    // A count that the body cannot hold reads as far as the body goes.
+    for (const uint32_t count : {1000u, 0x7FFFFFFFu}) {
         EXPECT_FALSE(readsWhole(reply, Packet(0x730F).u32(count).u32(4).u8(1).u32(300))) << count;
         EXPECT_EQ(reply.getProfs(), (std::vector<int>{4, 300})) << count;
         EXPECT_EQ(reply.getSelcteType(), (std::vector<unsigned char>{1, 0})) << count;

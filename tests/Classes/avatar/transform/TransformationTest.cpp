@@ -316,6 +316,14 @@ TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     push(Packet::refusal(0x732D, "No."));
     push(Packet(0x732D).u16(0).u8(3).u8(0).u8(2).u8(1).u16(4));
     EXPECT_EQ(page.equipment(), equipment);
+
+    // A look entry: part, weapon type, a value kept beside the look id, the look id, four bytes skipped.
+    push(Packet(0x732D).u16(0).u8(3).u8(0).u8(1).u8(4).u16(0).u16(5).u16(9).u16(6).u16(7).u32(0).u32(0));
+    ASSERT_EQ(page.looks().size(), 1u);
+    EXPECT_EQ(page.looks()[0].value, 5u);
+    EXPECT_EQ(page.looks()[0].look, 9u);
+    ASSERT_NE(page.model(), nullptr);
+    EXPECT_EQ(page.model()->getEquipArray()[4], 9u);
 }
 
 TEST_F(Transformation, TheFormGoesIntoBattleCountsDownAndComesBack) {
@@ -640,12 +648,39 @@ TEST_F(Transformation, AChangePageWhoseLayoutLacksTheButtonTemplateDoesNotOpen) 
     EXPECT_EQ(findNode<AvatarChange>(), nullptr);
 }
 
-TEST_F(Transformation, APurchaseReplyOnTheCreationPageChangesNothingThere) {
+// The creation page's layout has no prices of its own: a purchase's answer shows the diamonds and the price
+// where a layout gives that page the change page's labels, and is not taken for a purchase of its own.
+TEST_F(Transformation, APurchaseReplyOnTheCreationPageShowsItsPricesWhereThatLayoutHasThem) {
+    {
+        AvatarChange& creation = openCreation();
+        push(Packet(0x732F).string("Bought.").u32(90).u32(150));
+        runFrames(2);
+        EXPECT_EQ(creation.getNeedDia(), 150);
+        EXPECT_EQ(creation.offers().front().selectType, AvatarChange::kToBuy);
+        EXPECT_EQ(creation.buttons().row(0).root()->getChildByTag(99), nullptr);
+        EXPECT_EQ(warningLine(), "Bought.");
+        tap("close");
+        runFrames(2);
+    }
+    changeFile(AvatarChange::kSelectedLayout, [](std::string document) {
+        const size_t figure = document.find(" name=\"zhiye\"");
+        const size_t members = document.find("<childs />", figure);
+        EXPECT_NE(members, std::string::npos);
+        if (members == std::string::npos)
+            return document;
+        std::string labels;
+        for (const char* name : {"1", "2"})
+            labels += std::string("<com.g2d.studio.ui.edit.gui.UELabel name=\"") + name +
+                      "\" x=\"0\" y=\"0\" width=\"40\" height=\"20\" text=\"0\" visible=\"true\">"
+                      "<childs /></com.g2d.studio.ui.edit.gui.UELabel>";
+        return document.replace(members, std::strlen("<childs />"), "<childs>" + labels + "</childs>");
+    });
+    server.forgetRequests();
     AvatarChange& creation = openCreation();
-    // The creation page has no price nor diamonds to show: the change page's counters are not looked for.
     push(Packet(0x732F).string("Bought.").u32(90).u32(150));
     runFrames(2);
-    EXPECT_EQ(creation.offers().front().selectType, AvatarChange::kToBuy);
+    EXPECT_EQ(creation.layout().textOf("2"), "90");
+    EXPECT_EQ(creation.layout().textOf("1"), "150");
 }
 
 TEST_F(Transformation, ALongCreationListGetsSixteenButtonsAtMost) {
