@@ -18,6 +18,8 @@
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/InGame.h"
 
+#include <regex>
+
 namespace test {
 namespace {
 
@@ -253,6 +255,44 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     runFrames(2);
     EXPECT_FALSE(compose->compInfo()->items[13].selected);
     EXPECT_EQ(FashionComp::node(coat()->unitId, false, kCoatSlot), compose);
+}
+
+// A list whose own row stands below its top: the row stays there, and the copies count their heights from the
+// top of the list.
+TEST_F(FashionCompose, TheCopiedRowsStandTheirHeightsDownFromTheTopOfTheList) {
+    changeFile("shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", [](std::string document) {
+        const size_t named = document.find(" name=\"1\"");
+        EXPECT_NE(named, std::string::npos);
+        if (named == std::string::npos)
+            return document;
+        const size_t start = document.rfind('<', named);
+        const size_t end = document.find('>', named);
+        document.replace(
+            start, end - start,
+            std::regex_replace(document.substr(start, end - start), std::regex(R"( y="\d+")"), " y=\"20\""));
+        return document;
+    });
+    ASSERT_NE(openCompose(), nullptr);
+    FashionCompSelect* selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    // A row is the nested layout "1" that holds its tick.
+    const auto rowNode = [&](size_t row) -> const engine::Node* {
+        const engine::Node* node = inRow("an", row);
+        while (node && !(dynamic_cast<const qv_uiedit::UEComponent*>(node) &&
+                         static_cast<const qv_uiedit::UEComponent*>(node)->getName() == "1"))
+            node = node->getParent();
+        return node;
+    };
+    const engine::Node* own = rowNode(0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own, LayoutView(selection->getSurface()).get("1"));
+    const float height = own->getContentSize().height;
+    ASSERT_NE(own->getPositionY(), 0) << "the fixture's row stands below the top";
+    for (const size_t row : {size_t{1}, size_t{2}, kMaterials - 1}) {
+        const engine::Node* copy = rowNode(row);
+        ASSERT_NE(copy, nullptr) << row;
+        EXPECT_EQ(copy->getPosition(), (engine::Point{own->getPositionX(), float(row) * height})) << row;
+    }
 }
 
 TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
