@@ -139,6 +139,13 @@ protected:
         return nullptr;
     }
     bool levelUpPlays(const Screen& screen) const { return levelUp(screen) != nullptr; }
+    /// How often the success sound has played, never looping.
+    long successSounds() {
+        return std::ranges::count_if(host.audio().effects, [](const RecordingAudio::Sound& sound) {
+            EXPECT_FALSE(sound.path.ends_with("/bsxq.mp3") && sound.loop);
+            return sound.path.ends_with("/bsxq.mp3");
+        });
+    }
     /// The level-up effect is seldom seen, and keeps nothing in the game's cache.
     static bool ownsItsResource(ui::SimpleAnimat& effect) {
         return effect.getCellResource() &&
@@ -320,6 +327,8 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     // 440 raises level 0 by two steps: the effect plays, and the refreshed info has no list.
     EXPECT_TRUE(runUntil([&] { return levelUpPlays(*compose); }, 2));
     EXPECT_TRUE(ownsItsResource(*levelUp(*compose)));
+    EXPECT_EQ(successSounds(), 1);
+    EXPECT_TRUE(runUntil([&] { return !levelUpPlays(*compose); }, 3)) << "the effect plays once and goes";
     waitForReplies();
     EXPECT_EQ(findNode<FashionTip>(), nullptr);
     EXPECT_EQ(compose->compInfo()->level, 2);
@@ -347,6 +356,7 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     waitForReplies();
     FashionTip* tip = findNode<FashionTip>();
     ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(successSounds(), 2) << "the tip sounds once as it opens";
     EXPECT_EQ(compose->compInfo()->level, 5);
     EXPECT_EQ(compose->compInfo()->name, "Royal Rose Coat");
     saveScreenshot("fashion_tip");
