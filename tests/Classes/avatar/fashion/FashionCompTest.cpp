@@ -540,6 +540,19 @@ TEST_F(FashionCompose, TheOtherItemsBeginInTheirTemplateAndTheBarFollowsTheExper
     }
 }
 
+// The first compose info gives no other item, the next one gives one: the template that the first hid shows
+// it.
+TEST_F(FashionCompose, AnOtherItemAfterAFirstInfoWithoutAnyIsSeen) {
+    sample::Id coat{};
+    std::copy_n(this->coat()->unitId.getData(), coat.size(), coat.begin());
+    server.replyTo(0x5F10, coatCompInfo(coat, 0, 100, 0));
+    ASSERT_NE(openCompose(), nullptr);
+    EXPECT_FALSE(isShown("zb6"));
+    push(coatCompInfo(coat, 0, 100, 1));
+    runFrames(3);
+    EXPECT_TRUE(isShown("zb6"));
+}
+
 // A compose info of another fashion replaces the screen's info but draws nothing: the slots still show the
 // coat's next fashion and other items, and their taps open those.
 TEST_F(FashionCompose, TheSlotsOpenWhatTheyShowAfterAnInfoOfAnotherFashion) {
