@@ -447,6 +447,14 @@ TEST_F(FashionCompose, TheServerCanRefuseOrOfferNothingToTick) {
     EXPECT_EQ(openSelection(), nullptr);
     EXPECT_EQ(warningLine(), "You have no fashion to use as material.");
 
+    // A refused compose leaves the screen open as it was.
+    server.replyTo(0x5F14, Packet::refusal(0x5F15, "The needle broke."));
+    tap("jl");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The needle broke.");
+    EXPECT_EQ(FashionComp::getInstance(), compose);
+    EXPECT_FALSE(compose->composed());
+
     // With no level step left, every tick is refused.
     FashionCompResponse* info = const_cast<FashionCompResponse*>(compose->compInfo());
     info->listLoaded = false;
