@@ -468,6 +468,30 @@ TEST_F(FashionCompose, TheServerCanRefuseOrOfferNothingToTick) {
     EXPECT_FALSE(inRow("an", 0)->isVisible() && info->items[0].preSelected);
 }
 
+// Subtype 20 is another kind of garment: its own title, hint and refusals.
+TEST_F(FashionCompose, AnotherGarmentSpeaksOfGarments) {
+    openScreen(FashionComp::node(coat()->unitId, false, FashionComp::kOtherGarment));
+    waitForReplies();
+    FashionComp* compose = FashionComp::getInstance();
+    ASSERT_NE(compose, nullptr);
+    EXPECT_TRUE(isShown("biaoti2") && isShown("ywhcts"));
+    EXPECT_FALSE(isShown("biaoti") || isShown("hectsy"));
+
+    server.replyTo(0x5F12, Packet(0x5F13).u16(1).u32(100).u16(5).u16(0));
+    EXPECT_EQ(openSelection(), nullptr);
+    EXPECT_EQ(warningLine(), "You have no garment to use as material.");
+
+    FashionCompResponse* info = const_cast<FashionCompResponse*>(compose->compInfo());
+    info->listLoaded = false;
+    Packet noSteps(0x5F13);
+    noSteps.u16(0).u16(1).id(sample::makeId(0, 77)).u16(18).u16(0).u8(1).string("Wool Sash").u32(60).u8(0);
+    server.replyTo(0x5F12, noSteps);
+    FashionCompSelect* selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    tap(*inRow("an", 0));
+    EXPECT_EQ(warningLine(), "The ticked garments already reach the highest level.");
+}
+
 TEST_F(FashionCompose, ASecondMaterialListKeepsTheSavedTicksAndOpensNothing) {
     FashionComp* compose = openCompose();
     ASSERT_NE(compose, nullptr);
