@@ -267,7 +267,7 @@ public:
     static void getFashionItemList(UnitIdRef fashionItem, uint8_t source);
     static void getFashionCompDetailByUnitId(UnitIdRef fashionItem, uint8_t source, UnitIdRef material,
                                              uint8_t kind);
-    static void getFashionCompDetailByTempId(UnitIdRef fashionItem, uint8_t source, int32_t templateId,
+    static void getFashionCompDetailByTempId(UnitIdRef fashionItem, uint8_t source, uint32_t templateId,
                                              uint8_t kind);
     static void gemChangeInfo(uint32_t gemTemplateId);
     static void gemChange(uint32_t sourceTemplateId, uint32_t requiredTemplateId, uint32_t count);

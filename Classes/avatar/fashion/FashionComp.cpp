@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -417,8 +418,13 @@ void FashionComp::udpateGetItem() {
     const char* modelName = next ? kOtherItemBesideNextModel : kOtherItemModel;
     // A list without other items hides the template; the next list that has some shows it again, or its
     // first item would stay unseen.
-    if (info.otherItems.empty())
+    bool& modelHidden = next ? besideNextModelHidden_ : modelHidden_;
+    if (info.otherItems.empty()) {
         layout_.hide(modelName);
+        modelHidden = true;
+    } else if (std::exchange(modelHidden, false)) {
+        layout_.show(modelName);
+    }
     const Layout::Component* model = layout_.get(modelName);
     const engine::Point place = model ? model->getPosition() : engine::Point{};
     // The template stays where the layout has it; each copy stands at its own height, a quarter of a slot's

@@ -99,6 +99,9 @@ private:
     bool showTip_ = false;
     RowList otherItems_;
     RowList otherItemsBesideNext_;
+    /// Whether an empty list of other items hid the template of that pane.
+    bool modelHidden_ = false;
+    bool besideNextModelHidden_ = false;
 };
 
 } // namespace quivane

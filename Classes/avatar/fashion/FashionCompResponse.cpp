@@ -11,6 +11,15 @@ namespace quivane {
 namespace {
 
 constexpr TextId kLevelsUp{TextFile::UtilExt, 17};
+/// The attributes and the other items of one compose info are counted with a byte: those past it are read
+/// over and not kept.
+constexpr size_t kMostListed = 255;
+
+template <typename T> std::vector<T> keepListed(std::vector<T> list) {
+    if (list.size() > kMostListed)
+        list.resize(kMostListed);
+    return list;
+}
 
 // u32 template id, u16 icon, u8 quality.
 SimpleItem readItemRow(NetPackage& package) {
@@ -55,10 +64,10 @@ bool FashionCompResponse::readCompInfo(NetPackage& package) {
     read.maxLevel = package.popI16();
     read.exp = package.popI32();
     read.needExp = package.popI32();
-    read.attributes = readList<uint16_t>(package, readAttribute);
+    read.attributes = keepListed(readList<uint16_t>(package, readAttribute));
     if (package.popI16() > 0)
         read.nextItem = readItemRow(package);
-    read.otherItems = readList<uint16_t>(package, readItemRow);
+    read.otherItems = keepListed(readList<uint16_t>(package, readItemRow));
     if (package.truncated())
         return false;
     *this = std::move(read);

@@ -101,7 +101,7 @@ public:
     std::vector<UnitId> itemIds;
 };
 
-// Markup of the compose screens. Names are escaped on their way in.
+// Markup of the compose screens. The names are item names from the server, written in as they stand.
 
 /// The name in its quality's colour, after its compose level in green when it has one.
 std::string fashionNameMarkup(const std::string& name, int level, int quality);

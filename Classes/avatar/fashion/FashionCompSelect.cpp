@@ -11,6 +11,7 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
 
 namespace quivane {
 namespace {
@@ -40,8 +41,6 @@ bool FashionCompSelect::init(std::shared_ptr<FashionCompResponse> compInfo, uint
     rows_.attach(layout_, "hd", kRow);
     // The layout's own row is the first, and the copies follow it down.
     rows_.firstRowIsTemplate();
-    if (const Layout::Component* first = layout_.get(kRow))
-        rows_.setSpacing(first->getPosition());
     rows_.onTap(kTick, [this](size_t row) { setItemSelect(row, rows_.row(row).isChecked(kTick)); });
     rows_.onTap(kIcon, {this, &FashionCompSelect::getItemDetail});
     layout_.onTap("b1", {this, &FashionCompSelect::save});
@@ -85,7 +84,21 @@ void FashionCompSelect::createUI() {
         }
     }
     info.addLevel = info.coveredLevels();
-    rows_.show(info.items, [](LayoutView row, const FASHIONITEM& material) {
+    // The layout's own row stays where it stands; copy i stands at the row's x, i of its heights from the top
+    // of the list.
+    rows_.clear();
+    qv::UIScrollView* list = rows_.scrollView();
+    for (size_t index = 0; index < info.items.size(); ++index) {
+        Layout::Component* made = rows_.copyNext();
+        if (!made)
+            break;
+        const engine::Point at =
+            index == 0 ? made->getPosition()
+                       : engine::Point{made->getPositionX(), float(index) * made->getContentSize().height};
+        const LayoutView row = rows_.addAt(made, list, at);
+        if (!row)
+            break;
+        const FASHIONITEM& material = info.items[index];
         auto* slot = ItemShow::node(row.sizeOf(kIcon));
         slot->updateItem(int16_t(material.iconId), 0, int8_t(material.quality), 0);
         row.fill(kIcon, slot);
@@ -95,7 +108,8 @@ void FashionCompSelect::createUI() {
         row.setEnabled(kCheckMark, false);
         row.setChecked(kCheckMark, material.preSelected);
         row.setChecked(kTick, material.preSelected);
-    });
+    }
+    rows_.finish();
     if (!checkSelectMaxNum())
         setSelectMaxUI(false);
     updateTotals();

@@ -220,7 +220,7 @@ ItemDetail* ItemDetail::fashionCompNode(UnitIdRef fashionId, uint8_t source, Uni
         if (itemId)
             SendHandler::getFashionCompDetailByUnitId(fashionId, source, itemId, kind);
         else
-            SendHandler::getFashionCompDetailByTempId(fashionId, source, int32_t(templateId), kind);
+            SendHandler::getFashionCompDetailByTempId(fashionId, source, templateId, kind);
     });
 }
 

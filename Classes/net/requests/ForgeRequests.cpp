@@ -94,10 +94,10 @@ void SendHandler::getFashionCompDetailByUnitId(UnitIdRef fashionItem, uint8_t so
     send(msg::GetFashionCompDetail, fashionItem, source, material, kind);
 }
 
-void SendHandler::getFashionCompDetailByTempId(UnitIdRef fashionItem, uint8_t source, int32_t templateId,
+void SendHandler::getFashionCompDetailByTempId(UnitIdRef fashionItem, uint8_t source, uint32_t templateId,
                                                uint8_t kind) {
-    // The template stands where an item id would, widened to eight bytes with its sign.
-    send(msg::GetFashionCompDetail, fashionItem, source, int64_t{templateId}, kind);
+    // The template stands where an item id would: its four bytes, then four zeros.
+    send(msg::GetFashionCompDetail, fashionItem, source, uint64_t{templateId}, kind);
 }
 
 void SendHandler::gemChangeInfo(uint32_t gemTemplateId) {

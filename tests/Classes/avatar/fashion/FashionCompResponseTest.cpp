@@ -52,6 +52,23 @@ TEST(FashionCompRecords, TheComposeInfoIsReadWithOrWithoutANextFashion) {
     EXPECT_EQ(info.nextItem->tempId, 511u);
     EXPECT_EQ(info.nextItem->quality, 4);
     EXPECT_TRUE(info.otherItems.empty());
+
+    // A byte counts the attributes and the other items: those past 255 are read over, and what follows them
+    // is read in its place.
+    Packet crowded = compInfoHead();
+    crowded.u16(256);
+    for (int index = 0; index < 256; ++index)
+        crowded.string("Charm").u16(uint16_t(index));
+    crowded.u16(1).u32(511).u16(17).u8(4).u16(256);
+    for (int index = 0; index < 256; ++index)
+        crowded.u32(uint32_t(300 + index)).u16(26).u8(2);
+    ASSERT_TRUE(readCompInfo(info, crowded));
+    ASSERT_EQ(info.attributes.size(), 255u);
+    EXPECT_EQ(info.attributes.back().value, 254);
+    ASSERT_TRUE(info.nextItem);
+    EXPECT_EQ(info.nextItem->tempId, 511u);
+    ASSERT_EQ(info.otherItems.size(), 255u);
+    EXPECT_EQ(info.otherItems.back().tempId, 554u);
 }
 
 TEST(FashionCompRecords, ACountBeyondTheBodyOrACutBodyChangesNothing) {

@@ -18,6 +18,8 @@
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/InGame.h"
 
+#include <regex>
+
 namespace test {
 namespace {
 
@@ -137,6 +139,13 @@ protected:
         return nullptr;
     }
     bool levelUpPlays(const Screen& screen) const { return levelUp(screen) != nullptr; }
+    /// How often the success sound has played, never looping.
+    long successSounds() {
+        return std::ranges::count_if(host.audio().effects, [](const RecordingAudio::Sound& sound) {
+            EXPECT_FALSE(sound.path.ends_with("/bsxq.mp3") && sound.loop);
+            return sound.path.ends_with("/bsxq.mp3");
+        });
+    }
     /// The level-up effect is seldom seen, and keeps nothing in the game's cache.
     static bool ownsItsResource(ui::SimpleAnimat& effect) {
         return effect.getCellResource() &&
@@ -255,6 +264,44 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     EXPECT_EQ(FashionComp::node(coat()->unitId, false, kCoatSlot), compose);
 }
 
+// A list whose own row stands below its top: the row stays there, and the copies count their heights from the
+// top of the list.
+TEST_F(FashionCompose, TheCopiedRowsStandTheirHeightsDownFromTheTopOfTheList) {
+    changeFile("shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", [](std::string document) {
+        const size_t named = document.find(" name=\"1\"");
+        EXPECT_NE(named, std::string::npos);
+        if (named == std::string::npos)
+            return document;
+        const size_t start = document.rfind('<', named);
+        const size_t end = document.find('>', named);
+        document.replace(
+            start, end - start,
+            std::regex_replace(document.substr(start, end - start), std::regex(R"( y="\d+")"), " y=\"20\""));
+        return document;
+    });
+    ASSERT_NE(openCompose(), nullptr);
+    FashionCompSelect* selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    // A row is the nested layout "1" that holds its tick.
+    const auto rowNode = [&](size_t row) -> const engine::Node* {
+        const engine::Node* node = inRow("an", row);
+        while (node && !(dynamic_cast<const qv_uiedit::UEComponent*>(node) &&
+                         static_cast<const qv_uiedit::UEComponent*>(node)->getName() == "1"))
+            node = node->getParent();
+        return node;
+    };
+    const engine::Node* own = rowNode(0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own, LayoutView(selection->getSurface()).get("1"));
+    const float height = own->getContentSize().height;
+    ASSERT_NE(own->getPositionY(), 0) << "the fixture's row stands below the top";
+    for (const size_t row : {size_t{1}, size_t{2}, kMaterials - 1}) {
+        const engine::Node* copy = rowNode(row);
+        ASSERT_NE(copy, nullptr) << row;
+        EXPECT_EQ(copy->getPosition(), (engine::Point{own->getPositionX(), float(row) * height})) << row;
+    }
+}
+
 TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     const UnitId original = coat()->unitId;
     FashionComp* compose = openCompose();
@@ -280,6 +327,8 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     // 440 raises level 0 by two steps: the effect plays, and the refreshed info has no list.
     EXPECT_TRUE(runUntil([&] { return levelUpPlays(*compose); }, 2));
     EXPECT_TRUE(ownsItsResource(*levelUp(*compose)));
+    EXPECT_EQ(successSounds(), 1);
+    EXPECT_TRUE(runUntil([&] { return !levelUpPlays(*compose); }, 3)) << "the effect plays once and goes";
     waitForReplies();
     EXPECT_EQ(findNode<FashionTip>(), nullptr);
     EXPECT_EQ(compose->compInfo()->level, 2);
@@ -307,6 +356,7 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     waitForReplies();
     FashionTip* tip = findNode<FashionTip>();
     ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(successSounds(), 2) << "the tip sounds once as it opens";
     EXPECT_EQ(compose->compInfo()->level, 5);
     EXPECT_EQ(compose->compInfo()->name, "Royal Rose Coat");
     saveScreenshot("fashion_tip");
@@ -397,6 +447,14 @@ TEST_F(FashionCompose, TheServerCanRefuseOrOfferNothingToTick) {
     EXPECT_EQ(openSelection(), nullptr);
     EXPECT_EQ(warningLine(), "You have no fashion to use as material.");
 
+    // A refused compose leaves the screen open as it was.
+    server.replyTo(0x5F14, Packet::refusal(0x5F15, "The needle broke."));
+    tap("jl");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The needle broke.");
+    EXPECT_EQ(FashionComp::getInstance(), compose);
+    EXPECT_FALSE(compose->composed());
+
     // With no level step left, every tick is refused.
     FashionCompResponse* info = const_cast<FashionCompResponse*>(compose->compInfo());
     info->listLoaded = false;
@@ -408,6 +466,30 @@ TEST_F(FashionCompose, TheServerCanRefuseOrOfferNothingToTick) {
     tap(*inRow("an", 0));
     EXPECT_EQ(warningLine(), "The ticked materials already reach the highest level.");
     EXPECT_FALSE(inRow("an", 0)->isVisible() && info->items[0].preSelected);
+}
+
+// Subtype 20 is another kind of garment: its own title, hint and refusals.
+TEST_F(FashionCompose, AnotherGarmentSpeaksOfGarments) {
+    openScreen(FashionComp::node(coat()->unitId, false, FashionComp::kOtherGarment));
+    waitForReplies();
+    FashionComp* compose = FashionComp::getInstance();
+    ASSERT_NE(compose, nullptr);
+    EXPECT_TRUE(isShown("biaoti2") && isShown("ywhcts"));
+    EXPECT_FALSE(isShown("biaoti") || isShown("hectsy"));
+
+    server.replyTo(0x5F12, Packet(0x5F13).u16(1).u32(100).u16(5).u16(0));
+    EXPECT_EQ(openSelection(), nullptr);
+    EXPECT_EQ(warningLine(), "You have no garment to use as material.");
+
+    FashionCompResponse* info = const_cast<FashionCompResponse*>(compose->compInfo());
+    info->listLoaded = false;
+    Packet noSteps(0x5F13);
+    noSteps.u16(0).u16(1).id(sample::makeId(0, 77)).u16(18).u16(0).u8(1).string("Wool Sash").u32(60).u8(0);
+    server.replyTo(0x5F12, noSteps);
+    FashionCompSelect* selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    tap(*inRow("an", 0));
+    EXPECT_EQ(warningLine(), "The ticked garments already reach the highest level.");
 }
 
 TEST_F(FashionCompose, ASecondMaterialListKeepsTheSavedTicksAndOpensNothing) {
@@ -488,6 +570,19 @@ TEST_F(FashionCompose, TheOtherItemsBeginInTheirTemplateAndTheBarFollowsTheExper
         EXPECT_EQ(model->isVisible(), otherItems > 0);
         EXPECT_EQ(slotsIn(model), otherItems);
     }
+}
+
+// The first compose info gives no other item, the next one gives one: the template that the first hid shows
+// it.
+TEST_F(FashionCompose, AnOtherItemAfterAFirstInfoWithoutAnyIsSeen) {
+    sample::Id coat{};
+    std::copy_n(this->coat()->unitId.getData(), coat.size(), coat.begin());
+    server.replyTo(0x5F10, coatCompInfo(coat, 0, 100, 0));
+    ASSERT_NE(openCompose(), nullptr);
+    EXPECT_FALSE(isShown("zb6"));
+    push(coatCompInfo(coat, 0, 100, 1));
+    runFrames(3);
+    EXPECT_TRUE(isShown("zb6"));
 }
 
 // A compose info of another fashion replaces the screen's info but draws nothing: the slots still show the
