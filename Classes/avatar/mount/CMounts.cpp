@@ -169,8 +169,8 @@ void CMounts::createExpAction(int gain) {
     if (!canvas)
         return;
     const engine::Size size = canvas->getContentSize();
-    CSwallowUI::createBloodAction(canvas, {size.width, static_cast<float>(static_cast<int>(size.height / 2))},
-                                  {size.width, 0}, qv::stringFormat("+{0%d}", gain), this, false);
+    CSwallowUI::createBloodAction(canvas, {size.width, size.height / 2}, {size.width, 0},
+                                  qv::stringFormat("+{0%d}", gain), this, false);
 }
 
 void CMounts::setEvolveButton(int level, int mountCount, int quality, int maxQuality) {

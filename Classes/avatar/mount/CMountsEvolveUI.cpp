@@ -57,9 +57,8 @@ void CMountsEvolveUI::drawEvolveInfo() {
     }
     for (size_t index = 0; index < evolve_.itemIds.size(); ++index) {
         if (auto* canvas = layout_.find(materialCanvas(index))) {
-            layout_.fill(materialCanvas(index),
-                         getItemShow(int(evolve_.itemIcons[index]), evolve_.itemQualities[index],
-                                     canvas->getContentSize()));
+            canvas->addChild(getItemShow(int(evolve_.itemIcons[index]), evolve_.itemQualities[index],
+                                         canvas->getContentSize()));
             canvas->setTag(static_cast<int>(evolve_.itemIds[index]));
         }
         drawItemNumber(numbered("cll", int(index + 1)), static_cast<int>(evolve_.owned[index]),

@@ -4,6 +4,7 @@
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 #include "tests/support/game/RoleViews.h"
 
@@ -21,6 +22,10 @@ template <typename T> const T* childOf(const engine::Node* node) {
     return nullptr;
 }
 constexpr uint32_t kEmerald = 303;
+
+uint32_t countColor(const CMountsEvolveUI& dialog, const char* label) {
+    return dialog.layout().get<qv_uiedit::UELabel>(label)->getTextColor().toARGB() & 0xFFFFFF;
+}
 
 class Evolving : public MountsOpen {
 protected:
@@ -61,6 +66,8 @@ TEST_F(Evolving, ShowsTheGradesMaterialsAndPriceThenEvolves) {
               (engine::Point{material->getContentSize().width / 2, material->getContentSize().height / 2}));
     EXPECT_EQ(dialog.layout().textOf("cll1"), "15/5") << "the bag's sunleaf";
     EXPECT_EQ(dialog.layout().textOf("cll2"), "1/1");
+    for (const char* count : {"cll1", "cll2"})
+        EXPECT_NE(countColor(dialog, count), 0xFF0000u) << count << ": enough keeps the layout's colour";
     EXPECT_EQ(dialog.layout().get("1")->getTag(), int(kSunleaf)) << "the canvas names its material";
     EXPECT_EQ(dialog.layout().textOf("goldshowed"), "5000");
     EXPECT_EQ(dialog.layout().textOf("goldshowed2"), "25000");
@@ -108,6 +115,9 @@ TEST_F(Evolving, ARefusalLeavesTheDialogOpenAndMayOfferATopUp) {
     const RoleView before = recordedView(server);
     CMountsEvolveUI& dialog = openEvolve(0);
     EXPECT_EQ(dialog.layout().textOf("cll2"), "1/3");
+    EXPECT_EQ(countColor(dialog, "cll2"), 0xFF0000u) << "too few is red";
+    for (const char* diamond : {"zuanimage", "zuanimage1"})
+        EXPECT_EQ(dialog.layout().get(diamond)->getZOrder(), -1) << diamond;
     EXPECT_EQ(dialog.layout().textOf("goldshowed"), "120") << "priced in diamonds";
     EXPECT_EQ(dialog.layout().textOf("goldshowed2"), "300");
     EXPECT_TRUE(dialog.layout().isVisible("zuanimage"));
