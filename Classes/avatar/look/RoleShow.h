@@ -3,6 +3,10 @@
 // A copy of a player standing in a panel, dressed like its source and following its changes of equipment
 // and effects for as long as it is linked to it. A copy is no local player: it makes no sound, and it wears
 // everything whatever the map's low-resolution mode.
+//
+// A preview that goes leaves its source by itself, in the game as on the role screens, and only where it is
+// still the source's listener: clearing the link by hand would cut off a newer preview of the same player,
+// and a link left behind would have the source call a preview that is gone.
 
 #include "Classes/unit/player/PlayerListeners.h"
 #include "engine/base/Ref.h"

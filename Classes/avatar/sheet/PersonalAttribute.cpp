@@ -111,6 +111,8 @@ bool PersonalAttribute::init() {
     replies_.on(msg::PersonalAttributeReply, {this, &PersonalAttribute::onAttributes});
     replies_.onAnswer(msg::TitleListReply, {this, &PersonalAttribute::onTitles});
     replies_.onAnswer(msg::AttributInfoReply, {this, &PersonalAttribute::onDetails});
+    // The title button shows the chosen title from the moment it is picked: its answer has nothing to add.
+    replies_.on(msg::ChangeTitleReply, {});
     SendHandler::sendMessage(PersonalAttributeRequest());
 
     layout_.onOtherTap({this, &PersonalAttribute::onTap});

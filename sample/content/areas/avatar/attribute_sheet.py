@@ -77,8 +77,9 @@ def figures_column():
     return column(
         *(row(caption(words), value(name), gap=4) for words, name in pairs),
         row(label("poxx", "", 13, art.GREEN, w=104), label("jxz", "", 13, art.ORANGE, w=110), gap=4),
-        row(image("yscz", "big_picture/attribute/yscz.png", 96, 28, visible=False),
-            image("hscz", "big_picture/attribute/hscz.png", 96, 28, visible=False),
+        # Both marks stand in the file; the sheet keeps the one, if any, that the transformation's state asks for.
+        row(image("yscz", "big_picture/attribute/yscz.png", 96, 28),
+            image("hscz", "big_picture/attribute/hscz.png", 96, 28),
             button("b1", "Details", 14, w=96, h=32), gap=6),
         gap=1, fills=False)
 

@@ -1,6 +1,7 @@
 // Renaming the role with a name scroll from the bag: the dialog, its checks and the server's verdict.
 
 #include "Classes/avatar/rename/ModifyName.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -55,6 +56,16 @@ protected:
         type(name);
     }
 };
+
+TEST_F(Renaming, TheThaiEditionTakesNamesOfEighteenCharacters) {
+    const int16_t edition = PublicConst::getInstance()->getCocode();
+    PublicConst::getInstance()->setCocode(1286);
+    ModifyName* dialog = openDialog();
+    PublicConst::getInstance()->setCocode(edition);
+    ASSERT_NE(dialog, nullptr);
+    typeName("ABCDEFGHIJKLMNOPQRSTUV");
+    EXPECT_EQ(textOf("sr"), "ABCDEFGHIJKLMNOPQR");
+}
 
 TEST_F(Renaming, AnEmptyNameIsNotSentAndALongOneIsCutToSixLetters) {
     ModifyName* dialog = openDialog();

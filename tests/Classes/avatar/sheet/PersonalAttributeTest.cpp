@@ -91,6 +91,8 @@ TEST_F(AttributeSheet, ShowsTheSummaryBesideThePlayersOwnFigures) {
     EXPECT_EQ(childrenOf<engine::Sprite>(sheet.layout().get("job")), 1u);
     EXPECT_FALSE(sheet.layout().isVisible("yscz"));
     EXPECT_FALSE(sheet.layout().isVisible("hscz"));
+    for (const char* bar : {"expshow", "hpshow", "spshow"})
+        EXPECT_TRUE(sheet.layout().get(bar)->isClipBounds()) << bar;
     saveScreenshot("attribute-sheet");
 
     // The bars follow the player's own figures; a second summary replaces the level instead of adding one.
@@ -103,8 +105,14 @@ TEST_F(AttributeSheet, ShowsTheSummaryBesideThePlayersOwnFigures) {
     EXPECT_EQ(widthOf("spshow"), fullHp);
     sheet.setShowBarSize("spshow", -1);
     EXPECT_EQ(widthOf("spshow"), 0);
+    // The summary's maxima are the player's own.
+    user().setMaxHP(500);
+    user().setMaxMP(100);
     SendHandler::sendMessage(PersonalAttributeRequest());
     waitForReplies();
+    EXPECT_EQ(user().getMaxHP(), 860u);
+    EXPECT_EQ(textOf("rolehp"), "215/860");
+    EXPECT_EQ(user().getMaxMP(), 240u);
     EXPECT_EQ(childrenOf<engine::LabelAtlas>(level), 1u);
     EXPECT_EQ(childrenOf<engine::Sprite>(sheet.layout().get("roleshow")), 1u)
         << "the portrait is replaced too";
