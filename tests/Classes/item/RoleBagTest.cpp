@@ -342,6 +342,28 @@ TEST_F(RoleBagScreen, TheOpenDetailFollowsARemovedOrChangedItemOfTheBag) {
     EXPECT_TRUE(popUp->getClosed()) << "a removed one closes it";
 }
 
+TEST_F(RoleBagScreen, AnOpenDetailOfAWornItemFollowsOnlyItsOwnSlotOfItsOwnTab) {
+    RoleBag& bag = openBag();
+    Pack& worn = *userData().getEquipPack();
+    tap(*bag.getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon));
+    ASSERT_TRUE(runUntil([this] { return findNode<ItemDetail>() != nullptr; }));
+    ItemDetail* popUp = findNode<ItemDetail>();
+    PropItemDisplay* shown = popUp->getDisplay();
+    const auto changed = [&](int16_t slot, const PropItemDisplay& from) {
+        engine::Ref<PropItemDisplay> copy = from.clone();
+        copy->slot = slot;
+        return copy;
+    };
+    worn.updateItem(Pack::Change::Update,
+                    changed(sample::worn_slot::kBody, *worn.getItem(sample::worn_slot::kBody)));
+    // The same piece reported in a fashion slot is not the equipment that the pop-up shows.
+    worn.updateItem(Pack::Change::Add, changed(sample::worn_slot::kFashionHair, *shown));
+    EXPECT_EQ(popUp->getDisplay(), shown);
+    const engine::Ref<PropItemDisplay> sword = changed(sample::worn_slot::kWeapon, *shown);
+    worn.updateItem(Pack::Change::Update, sword);
+    EXPECT_EQ(popUp->getDisplay(), sword.get()) << "the worn sword is shown anew";
+}
+
 TEST_F(RoleBagScreen, ASecondShopAnswerOpensNoSecondShop) {
     openBag();
     push(Packet(0x2614).u32(0));
