@@ -283,7 +283,7 @@ void EquipShow::onPower(NetPackage& package) {
         return;
     power_ = power;
     if (LayoutView(surface_).find(kPower))
-        LayoutView(surface_).setText(kPower, qv::stringFormat("{0%d}", power));
+        LayoutView(surface_).setText(kPower, qv::stringFormat("{0%d}", int32_t(power)));
 }
 
 void EquipShow::onAchievements(NetPackage& package) {

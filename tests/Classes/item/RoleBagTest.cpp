@@ -66,6 +66,8 @@ TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
     EXPECT_EQ(textOf("chengjiu"), "99");
     push(Packet::refusal(0x3524, "Not now."));
     EXPECT_EQ(textOf("chengjiu"), "99");
+    push(Packet(0x3518).u32(0xFFFFFFF6));
+    EXPECT_EQ(textOf("shili"), "-10") << "the power shows signed";
     ASSERT_TRUE(bag.getEquipShow()->getRoleShow()->getPlayer());
     EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), user().getEquipArray());
     saveScreenshot("role-bag");
