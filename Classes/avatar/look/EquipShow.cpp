@@ -278,6 +278,9 @@ void EquipShow::onStopDragDropFromUEComp(qv::UICompoment*, qv::UICompoment* drag
 }
 
 void EquipShow::onPower(NetPackage& package) {
+    // As with the points, a refusal carries a text, not a power.
+    if (!package.succeeded())
+        return;
     const uint32_t power = package.popU32();
     if (package.truncated())
         return;

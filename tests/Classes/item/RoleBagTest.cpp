@@ -61,13 +61,15 @@ TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
     EXPECT_TRUE(grid().getItemShow(60)->getIsLock()) << "sixty slots are open";
     EXPECT_EQ(textOf("shili"), "1234");
     EXPECT_EQ(textOf("chengjiu"), "56");
-    // The points follow every answer, whoever asked, and a refusal is no number of points.
+    // The figures follow every answer, whoever asked, and a refusal is no figure.
     push(Packet(0x3524).u32(99));
     EXPECT_EQ(textOf("chengjiu"), "99");
     push(Packet::refusal(0x3524, "Not now."));
     EXPECT_EQ(textOf("chengjiu"), "99");
     push(Packet(0x3518).u32(0xFFFFFFF6));
     EXPECT_EQ(textOf("shili"), "-10") << "the power shows signed";
+    push(Packet::refusal(0x3518, "Not now."));
+    EXPECT_EQ(textOf("shili"), "-10");
     ASSERT_TRUE(bag.getEquipShow()->getRoleShow()->getPlayer());
     EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), user().getEquipArray());
     saveScreenshot("role-bag");
