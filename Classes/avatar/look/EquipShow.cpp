@@ -278,12 +278,15 @@ void EquipShow::onStopDragDropFromUEComp(qv::UICompoment*, qv::UICompoment* drag
 }
 
 void EquipShow::onPower(NetPackage& package) {
+    // As with the points, a refusal carries a text, not a power.
+    if (!package.succeeded())
+        return;
     const uint32_t power = package.popU32();
     if (package.truncated())
         return;
     power_ = power;
     if (LayoutView(surface_).find(kPower))
-        LayoutView(surface_).setText(kPower, qv::stringFormat("{0%d}", power));
+        LayoutView(surface_).setText(kPower, qv::stringFormat("{0%d}", int32_t(power)));
 }
 
 void EquipShow::onAchievements(NetPackage& package) {

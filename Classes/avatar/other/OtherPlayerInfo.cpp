@@ -156,7 +156,8 @@ void OtherPlayerInfo::show(uint8_t tab) {
     layout_.setText("joblv", profession + " " + text(kLevelWord) + std::to_string(player.level));
     layout_.setChecked(kEquipmentTabName, tab_ == kEquipmentTab);
     layout_.setChecked(kFashionTabName, tab_ == kFashionTab);
-    layout_.setNumber("shili", player.power);
+    // Signed, as "%d" shows it.
+    layout_.setNumber("shili", int32_t(player.power));
     layout_.setNumber("chengjiu", player.achievements);
     showSlots();
     showModel();

@@ -82,6 +82,27 @@ TEST_F(ItemsPlay, ASlotDroppedOnTheHalfItCameFromDoesNothing) {
     EXPECT_EQ(userData().getPacksack()->getItem(kIronSwordSlot)->name, "Iron Sword");
 }
 
+TEST_F(ItemsPlay, AWornItemDraggedOutOfTheViewIsTakenOffAndAnEmptySlotDroppedDoesNothing) {
+    RoleBag& bag = openBag();
+    EquipShow& view = *bag.getEquipShow();
+    ItemShow* head = view.getEquipByPart(sample::worn_slot::kHead);
+    ASSERT_FALSE(head->getData());
+    server.forgetRequests();
+    // As the bag hands on a drop of a worn slot that holds nothing.
+    view.onStopDragDropFromUEComp(bagGrid().getItemShow(0), head);
+    runFrames(2);
+    EXPECT_FALSE(findNode<ItemDetail>());
+
+    const UnitId sword = userData().getEquipPack()->getItem(sample::worn_slot::kWeapon)->unitId;
+    drag(viewRect(*view.getEquipByPart(sample::worn_slot::kWeapon)).centre(),
+         viewRect(*bagGrid().getItemShow(kIronSwordSlot)).centre(), kLongTap);
+    EXPECT_EQ(server.next(0x2804).body,
+              Packet(0).u16(sample::worn_slot::kWeapon).bytes(std::span(sword.getData(), 8)).body);
+    waitForReplies();
+    EXPECT_FALSE(view.getEquipByPart(sample::worn_slot::kWeapon)->getData());
+    EXPECT_TRUE(userData().getPacksack()->getItemByUnitId(sword)) << "the sword is back in the bag";
+}
+
 /// The demo bag with its third slot emptied.
 class ItemsPlayWithAGap : public ItemsPlay {
 protected:

@@ -61,11 +61,15 @@ TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
     EXPECT_TRUE(grid().getItemShow(60)->getIsLock()) << "sixty slots are open";
     EXPECT_EQ(textOf("shili"), "1234");
     EXPECT_EQ(textOf("chengjiu"), "56");
-    // The points follow every answer, whoever asked, and a refusal is no number of points.
+    // The figures follow every answer, whoever asked, and a refusal is no figure.
     push(Packet(0x3524).u32(99));
     EXPECT_EQ(textOf("chengjiu"), "99");
     push(Packet::refusal(0x3524, "Not now."));
     EXPECT_EQ(textOf("chengjiu"), "99");
+    push(Packet(0x3518).u32(0xFFFFFFF6));
+    EXPECT_EQ(textOf("shili"), "-10") << "the power shows signed";
+    push(Packet::refusal(0x3518, "Not now."));
+    EXPECT_EQ(textOf("shili"), "-10");
     ASSERT_TRUE(bag.getEquipShow()->getRoleShow()->getPlayer());
     EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), user().getEquipArray());
     saveScreenshot("role-bag");
@@ -340,6 +344,28 @@ TEST_F(RoleBagScreen, TheOpenDetailFollowsARemovedOrChangedItemOfTheBag) {
 
     bag.updateItem(Pack::Change::Remove, changed);
     EXPECT_TRUE(popUp->getClosed()) << "a removed one closes it";
+}
+
+TEST_F(RoleBagScreen, AnOpenDetailOfAWornItemFollowsOnlyItsOwnSlotOfItsOwnTab) {
+    RoleBag& bag = openBag();
+    Pack& worn = *userData().getEquipPack();
+    tap(*bag.getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon));
+    ASSERT_TRUE(runUntil([this] { return findNode<ItemDetail>() != nullptr; }));
+    ItemDetail* popUp = findNode<ItemDetail>();
+    PropItemDisplay* shown = popUp->getDisplay();
+    const auto changed = [&](int16_t slot, const PropItemDisplay& from) {
+        engine::Ref<PropItemDisplay> copy = from.clone();
+        copy->slot = slot;
+        return copy;
+    };
+    worn.updateItem(Pack::Change::Update,
+                    changed(sample::worn_slot::kBody, *worn.getItem(sample::worn_slot::kBody)));
+    // The same piece reported in a fashion slot is not the equipment that the pop-up shows.
+    worn.updateItem(Pack::Change::Add, changed(sample::worn_slot::kFashionHair, *shown));
+    EXPECT_EQ(popUp->getDisplay(), shown);
+    const engine::Ref<PropItemDisplay> sword = changed(sample::worn_slot::kWeapon, *shown);
+    worn.updateItem(Pack::Change::Update, sword);
+    EXPECT_EQ(popUp->getDisplay(), sword.get()) << "the worn sword is shown anew";
 }
 
 TEST_F(RoleBagScreen, ASecondShopAnswerOpensNoSecondShop) {

@@ -5,6 +5,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/ParticleManage.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/item/ItemShow.h"
@@ -15,12 +16,15 @@
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/unit/player/Equipment.h"
 #include "Classes/unit/player/Player.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/SamplePlayers.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
 
@@ -270,6 +274,23 @@ TEST_F(OtherPlayerView, APlayerOfAnotherNationCanOnlyBeBlockedAndAClosedOneNotEv
     EXPECT_EQ(model()->getHorse(), 1);
 }
 
+TEST_F(OtherPlayerView, TheModelCarriesTheEffectsOfThePlayerOnTheMap) {
+    writeFile(writableRoot() / "effects.mpq",
+              PackageBuilder()
+                  .add("/g2d/project.g2d.save/objects/tavatar.obj/9001.xml",
+                       "<object-stream><com.cell.rpg.template.TAvatar/></object-stream>")
+                  .build());
+    ASSERT_TRUE(qv::loadFileSystem("effects.mpq"));
+    Player* brenna = world().getPlayerFromRoleId(kBrenna);
+    ASSERT_NE(brenna, nullptr);
+    brenna->createParticleEffect(9001, int(ParticleManage::Kind::OnLayer));
+    ASSERT_NE(view(kBrenna), nullptr);
+    ASSERT_NE(model(), nullptr);
+    ASSERT_NE(model()->getParticleManage(), nullptr);
+    EXPECT_EQ(model()->getParticleManage()->saveEffectId(), brenna->getParticleManage()->saveEffectId());
+    EXPECT_FALSE(model()->getParticleManage()->isEmpty());
+}
+
 TEST_F(OtherPlayerView, AViewOpenedOverAnotherTakesItsOwnGuildName) {
     OtherPlayerInfo* first = view(kBrenna);
     ASSERT_NE(first, nullptr);
@@ -348,8 +369,8 @@ TEST_F(OtherPlayerView, ADescriptionCutShortOpensNothingAndAnItemOutsideTheSlots
     EXPECT_EQ(findNode<OtherPlayerInfo>(), nullptr);
 
     Packet stray(0x2207);
-    // A gender beyond the two is taken as the second.
-    stray.u32(kBrenna).string("Brenna").u8(2).u8(11).u8(1).u32(100).u32(0).u32(0).u16(1).u16(21);
+    // A gender beyond the two is taken as the second; the power shows as a signed number.
+    stray.u32(kBrenna).string("Brenna").u8(2).u8(11).u8(1).u32(0xFFFFFFF6).u32(0).u32(0).u16(1).u16(21);
     sample::writeItem(stray,
                       sample::Item{.templateId = 501, .id = sample::makeId(0, 7), .name = "Rose Coat"});
     stray.u16(18).u32(0).u8(0);
@@ -360,6 +381,7 @@ TEST_F(OtherPlayerView, ADescriptionCutShortOpensNothingAndAnItemOutsideTheSlots
     ASSERT_EQ(info->response()->items.size(), 1u);
     ASSERT_NE(model(), nullptr);
     EXPECT_EQ(model()->getGender(), 1);
+    EXPECT_EQ(textOf("shili"), "-10");
     tap("uitabview1");
     for (int canvas = 1; canvas <= 12; ++canvas)
         EXPECT_EQ(slotWidget(canvas), nullptr) << canvas;

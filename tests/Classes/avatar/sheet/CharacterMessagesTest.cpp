@@ -12,7 +12,7 @@ using namespace quivane;
 using sample::Bytes;
 using sample::Packet;
 
-TEST(CharacterMessages, TheSummaryAndAMonsterAreReadToTheirLastField) {
+TEST(CharacterMessages, TheSummaryThePlayerAndAMonsterAreReadToTheirLastField) {
     // Every field its own value, so that two reads swapped show.
     Packet packet = Packet(0x3501).string("Aldric").string("x").string("y").string("Brave").string("Keeper");
     packet.u32(1).u32(2).u32(3).u32(860).u32(240).u16(12).u32(4).u16(31).u16(32).u16(33).u16(34);
@@ -49,6 +49,15 @@ TEST(CharacterMessages, TheSummaryAndAMonsterAreReadToTheirLastField) {
                                      summary.zcjfPoints}),
               (std::vector<uint32_t>{1,  2,  3,  860, 240, 12,  4,   31, 32, 33, 34, 41,
                                      42, 43, 44, 45,  46,  475, 525, 5,  6,  70, 3,  80}));
+
+    Packet hero(0xAD01);
+    for (uint32_t value = 201; value <= 212; ++value)
+        hero.u32(value);
+    SingleAttributeResponse player;
+    player.readPlayer(*received(hero));
+    EXPECT_EQ((std::vector<uint32_t>(player.attribute.attributes.begin(), player.attribute.attributes.end())),
+              (std::vector<uint32_t>{201, 202, 203, 204, 205, 206, 207, 208, 209, 210}));
+    EXPECT_EQ(std::pair(player.attribute.p1, player.attribute.p2), std::pair(211u, 212u));
 
     Packet wolf = Packet(0xAD02).u32(5).u8(7).u32(300).u32(40).u8(8).u16(9).u8(3).string("Wolf").u16(10);
     wolf.u16(21).u16(100).string("Alpha");
