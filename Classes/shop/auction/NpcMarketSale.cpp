@@ -83,12 +83,9 @@ void NpcMarket::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompomen
     if (!item)
         return;
     chosen = item;
-    if (item->count <= 1) {
-        // A single item is sold whole. The count of an earlier sale would offer more than there is.
-        saleCount_ = 1;
-        setEntry(countEntry_, countLabel_, kCountButton, saleCount_);
+    // A single item goes straight to the form, with the count and the price that it holds from before.
+    if (item->count <= 1)
         return showSaleItem();
-    }
     openKeypad(kCountKeypad, item->count);
 }
 

@@ -913,13 +913,18 @@ TEST_F(Market, TheBagGreysWhatCannotBeAuctionedAndATouchOnItSaysSo) {
     EXPECT_EQ(findNode<ItemDetail>(), nullptr);
 }
 
-TEST_F(Market, ADraggedItemIsCountedWholeAndTheTypedCountIsTheOneSold) {
+TEST_F(Market, ADraggedItemKeepsTheFormsCountAndTheTypedCountIsTheOneSold) {
     openMarket();
     openBag();
+    // A single item shows the form at once; before anything set a count there is none to send.
     drag(viewRect(bagCell(kGlaiveSlot)).centre(), centreOf("shoumai"), kLongTap);
     ASSERT_TRUE(runUntil([&] { return shown("paimai/paimai4.gui.xml"); }));
-    ASSERT_TRUE(entry("jsslsr"));
-    EXPECT_EQ(entry("jsslsr")->getString(), "1") << "a single item, before any sale set a count";
+    EXPECT_FALSE(entry("jsslsr"));
+    tap("bt4");
+    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 168}));
+    EXPECT_FALSE(server.received(0x4000));
+    tap("jsslsr");
+    typeOnKeypad("1");
     tap("jszjsr");
     typeOnKeypad("450");
     for (const char* button : {"jsslsr", "jszjsr"}) {
@@ -941,6 +946,13 @@ TEST_F(Market, ADraggedItemIsCountedWholeAndTheTypedCountIsTheOneSold) {
             << button;
         waitForReplies();
     }
+
+    // The single item again: the form keeps the count and the price typed for the stack.
+    tap("close");
+    drag(viewRect(bagCell(kGlaiveSlot)).centre(), centreOf("shoumai"), kLongTap);
+    ASSERT_TRUE(runUntil([&] { return shown("paimai/paimai4.gui.xml"); }));
+    EXPECT_EQ(entry("jsslsr")->getString(), "0");
+    EXPECT_EQ(entry("jszjsr")->getString(), "450");
 }
 
 TEST_F(Market, CancellingAListingTakesItOffThePage) {
