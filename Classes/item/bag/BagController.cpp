@@ -97,11 +97,13 @@ void BagController::makeSlot(int slot, engine::Node& canvas) {
 }
 
 void BagController::showItem(ItemShow& widget, const PropItemDisplay* item) {
+    // The grey follows what the slot holds now: a slot that a redraw empties, or fills with something that
+    // the host takes, is no longer greyed for what it held before.
+    widget.setMaskLayer(item && isMasked(*item));
     if (!item) {
         widget.setEmpty();
         return;
     }
-    widget.setMaskLayer(isMasked(*item));
     widget.updateItem(item);
     widget.setNewIcon(item->isNew);
 }

@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Rgb.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "engine/base/Create.h"
@@ -99,7 +100,6 @@ protected:
     float height_ = 0;
     ui::UIScrollViewExt* view_ = nullptr;
 
-private:
     static void visit(engine::Node& node, const std::function<void(engine::Node&)>& each) {
         for (engine::Node* child : node.getChildren()) {
             each(*child);
@@ -312,6 +312,36 @@ TEST_F(DescriptionColumn, ARecipeCountsWhatThePlayerHasAgainstWhatItNeeds) {
     ASSERT_NE(flags, nullptr);
     EXPECT_EQ(flags->style(tradeable).color.toARGB(), 0xFFEFE76Eu);
     EXPECT_EQ(flags->style(text({TextFile::Menu, 79})).color.toARGB(), 0xFFEFE76Eu);
+}
+
+// Each slot of a recipe reports to the pop-up under its own name, and a material with its place in the list,
+// which is what the pop-up opens the detail of.
+TEST_F(DescriptionColumn, ARecipesSlotsReportTheirResultTheirMainMaterialAndEachMaterialByItsPlace) {
+    struct Reports : ui::ActionListener {
+        std::vector<std::pair<std::string, intptr_t>> got;
+        void itemAction(ui::UIComponent*, ui::ActionEvent* event) override {
+            got.emplace_back(event->name(), event->data());
+        }
+    } reports;
+    auto detail = record(ItemKind::Recipe);
+    COMPOSE_MATERIAL& recipe = detail->recipe.emplace();
+    recipe.main = MATERIAL_ENTRY{.iconId = 1, .name = "Blade"};
+    recipe.materials = {{.iconId = 1, .name = "Ore", .needCount = 1},
+                        {.iconId = 1, .name = "Gem", .needCount = 1}};
+    write(*detail, {.listener = &reports});
+    std::vector<ItemShow*> slots;
+    visit(*view_, [&](engine::Node& node) {
+        if (auto* slot = dynamic_cast<ItemShow*>(&node))
+            slots.push_back(slot);
+    });
+    ASSERT_EQ(slots.size(), 4u);
+    for (ItemShow* slot : slots)
+        tap(*slot);
+    ASSERT_EQ(reports.got.size(), 4u);
+    EXPECT_EQ(reports.got[0].first, "cmtarget");
+    EXPECT_EQ(reports.got[1].first, "cmneed");
+    for (intptr_t i = 0; i < 2; ++i)
+        EXPECT_EQ(reports.got[size_t(2 + i)], std::make_pair(std::string("cmneedm"), i));
 }
 
 // The result's name takes the colour of the recipe's own quality, whatever the result's quality; the main

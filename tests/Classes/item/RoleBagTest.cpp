@@ -16,6 +16,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -441,10 +442,12 @@ TEST_F(RoleBagScreen, InTheChatPickerNothingIsDraggedAndNoCooldownIsAskedFor) {
     EXPECT_FALSE(server.received(0x6810));
     ASSERT_TRUE(grid().getItemShow(0));
     EXPECT_FALSE(grid().getItemShow(0)->isEnableDragDrop());
+    EXPECT_FALSE(isShown("shangdianniu")) << "the remote shop is the bag screen's alone";
 }
 
 TEST_F(RoleBagScreen, TheShopClockRunsDownUntilTheVipLevelLiftsIt) {
     openBag();
+    EXPECT_TRUE(isShown("shangdianniu"));
     push(Packet(0x2514).u32(0).u32(75));
     EXPECT_EQ(textOf("djs2"), "01:15");
     // The clock is redrawn once a second.
@@ -461,6 +464,12 @@ TEST_F(RoleBagScreen, EachTabComesBackToItsOwnPage) {
     LayoutView(bag.getSurface()).scrollView("wk")->setPageIndex(qv::ScrollAxis::Horizontal, 2, false);
     bag.getPacksack()->updatePage();
     EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 2);
+    // The indicator lights the third of its buttons alone.
+    const auto marks = LayoutView(bag.getSurface()).find("nk1")->getChildren();
+    ASSERT_GE(marks.size(), 3u);
+    for (size_t index = 0; index < marks.size(); ++index)
+        EXPECT_EQ(dynamic_cast<qv_uiedit::UEToggleButton&>(*marks[index]).getIsChecked(), index == 2)
+            << index;
     tap("uitabview1");
     runFrames(2);
     EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 0);

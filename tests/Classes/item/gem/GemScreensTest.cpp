@@ -305,6 +305,17 @@ TEST_F(GemScreens, AComposeScreenWithoutAGemAsksNothingAndCloses) {
     EXPECT_EQ(findNode<ItemComp>(), nullptr);
 }
 
+// Until its first answer the screen shows no month card, whatever its layout holds, and waits under the net
+// wait.
+TEST_F(GemScreens, WhileItsQuestionIsOutTheComposeScreenShowsNoMonthCard) {
+    server.replyTo(0x5F00, std::vector<Packet>{});
+    openScreen(ItemComp::node(bagItem(kRubySlot), nullptr, ItemComp::kBagGem, 1, 0, nullptr));
+    runFrames(2);
+    EXPECT_EQ(server.next(0x5F00).body, Packet(0).u8(0).u32(kRuby).body);
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_FALSE(isShown("yueka"));
+}
+
 TEST_F(GemScreens, AGemInASocketIsNamedByItsEquipmentAndSocket) {
     Packet info(0x5F01);
     info.u16(2);

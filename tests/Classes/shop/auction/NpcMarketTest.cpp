@@ -913,6 +913,40 @@ TEST_F(Market, TheBagGreysWhatCannotBeAuctionedAndATouchOnItSaysSo) {
     EXPECT_EQ(findNode<ItemDetail>(), nullptr);
 }
 
+// A sorted bag moves its items; each slot is grey exactly while it holds something that the market does not
+// take, so a slot that is emptied or filled with an item for sale loses the grey of what it held.
+TEST_F(Market, TheGreysFollowTheItemsOfASortedBag) {
+    openMarket();
+    openBag();
+    const auto greyed = [&](int16_t slot) { return bagCell(slot).getChildByTag(ItemShow::kMask) != nullptr; };
+    const PacksackResponse& before = *userData().getPacksackResponse();
+    sample::ItemsBySlot items;
+    server.with([&](sample::Realm& realm) {
+        items = realm.state<sample::Containers>().at(sample::Place::Bag).items;
+    });
+    // Each item one slot on, the last of the page to the first.
+    sample::ItemsBySlot moved;
+    for (const auto& [slot, item] : items)
+        moved[int16_t(slot < BagController::kSlotsPerPage - 1 ? slot + 1 : 0)] = item;
+    Packet sorted = Packet(0x2503).u16(before.capacity).u16(before.openSize);
+    sample::writeItems(sorted, moved).u32(0);
+    std::vector<int16_t> wereGrey;
+    for (int16_t slot = 0; slot < BagController::kSlotsPerPage; ++slot) {
+        if (greyed(slot))
+            wereGrey.push_back(slot);
+    }
+    push(sorted);
+    runFrames(1);
+    int lost = 0;
+    for (int16_t slot = 0; slot < BagController::kSlotsPerPage; ++slot) {
+        const PropItemDisplay* item = bag().getPropItemDisplay(slot);
+        EXPECT_EQ(greyed(slot), item && !ItemFlags::canAuction(item->functionFlags)) << slot;
+        if (!greyed(slot) && std::ranges::count(wereGrey, slot))
+            ++lost;
+    }
+    EXPECT_GT(lost, 0) << "the sample's bag has a greyed item beside an empty slot or one for sale";
+}
+
 TEST_F(Market, ADraggedItemKeepsTheFormsCountAndTheTypedCountIsTheOneSold) {
     openMarket();
     openBag();

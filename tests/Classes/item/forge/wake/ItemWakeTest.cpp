@@ -416,6 +416,7 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     std::vector<std::string> bonuses;
     std::vector<qv::Color> colours;
     std::vector<float> lefts;
+    std::vector<qv::TextAnchor> anchors;
     std::vector<const engine::Node*> separators;
     float bottom = 0;
     for (engine::Node* child : list->getComponents()) {
@@ -423,6 +424,7 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
             bonuses.push_back(line->displayedText());
             colours.push_back(line->getLayer()->getText().attributeAt(0).color);
             lefts.push_back(line->getPositionX());
+            anchors.push_back(line->getLayer()->getAnchor());
             bottom = std::max(bottom, line->getBoundingBox().maxY());
         } else {
             separators.push_back(child);
@@ -436,6 +438,9 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
                                      UtilExt::getColor(0x63FF02), UtilExt::getColor(0x8D8B89),
                                      UtilExt::getColor(0x8D8B89)));
     EXPECT_THAT(lefts, ElementsAre(15, 15, 32, 32, 32)) << "the bonuses stand indented";
+    using qv::TextAnchor;
+    EXPECT_THAT(anchors, ElementsAre(TextAnchor::Center, TextAnchor::Center, TextAnchor::Left,
+                                     TextAnchor::Left, TextAnchor::Left));
     // One separator between the title and the heading, across the list's middle.
     ASSERT_EQ(separators.size(), 1u);
     EXPECT_EQ(separators[0]->getContentSize(), engine::Size(15, 4));
