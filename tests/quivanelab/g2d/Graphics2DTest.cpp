@@ -1,3 +1,4 @@
+#include "engine/gl/GLState.h"
 #include "quivanelab/g2d/IImage.h"
 #include "quivanelab/g2d/ShapeNode.h"
 #include "tests/quivanelab/g2d/CanvasTest.h"
@@ -74,9 +75,11 @@ TEST_F(Graphics2DTest, AlphaReachesImagesAndPolygonsButNotFilledRectangles) {
         g.fillRect(0, 0, 20, 20);
         g.fillOval(20, 0, 20, 20);
         g.drawImage(texture.get(), 40, 0);
+        g.drawLine(0, 30.5f, 20, 30.5f);
     });
     EXPECT_THAT(at(10, 10), IsColor(0xCC0000));
     EXPECT_THAT(at(30, 10), IsColor(0x660000));
+    EXPECT_THAT(at(10, 30), IsColor(0x660000));
     EXPECT_EQ(at(21, 1), kBlack);
     EXPECT_THAT(at(55, 15), IsColor(0x808080));
 }
@@ -108,9 +111,11 @@ TEST_F(Graphics2DTest, ImagesTakeTheRenderColourAndEverythingTheTransformStack) 
     const auto texture = load(white);
     paint([&](Graphics2D& g) {
         g.setColor(0, 0, 1, 0.5f);
-        g.setRenderColor4F(1, 1, 0, 1);
+        // Its alpha becomes the renderer's, but the colour of lines stays as it was, at half alpha.
+        g.setRenderColor4F(1, 1, 0, 0.5f);
+        EXPECT_EQ(g.getAlpha(), 0.5f);
         g.drawImage(texture.get(), 0, 0);
-        // The render colour leaves the colour of lines as it was, at half alpha.
+        g.drawImageScale(texture.get(), 40, 0, 2, 0.5f);
         g.fillOval(20, 0, 10, 10);
         g.setColor(COLOR_WHITE);
         g.pushTransform();
@@ -121,8 +126,10 @@ TEST_F(Graphics2DTest, ImagesTakeTheRenderColourAndEverythingTheTransformStack) 
         g.popTransform();
         g.fillRect(0, 100, 5, 5);
     });
-    EXPECT_EQ(at(5, 5), 0xFFFF00u);
+    EXPECT_THAT(at(5, 5), IsColor(0x808000));
     EXPECT_THAT(at(25, 5), IsColor(0x000080));
+    EXPECT_THAT(at(58, 3), IsColor(0x808000));
+    EXPECT_EQ(at(45, 6), kBlack);
     // Scaled to 20 x 5, then turned a quarter: from (295, 100) to (300, 120).
     EXPECT_EQ(at(297, 118), kWhite);
     EXPECT_EQ(at(301, 110), kBlack);
@@ -147,10 +154,38 @@ TEST_F(Graphics2DTest, BlendsAndColoursApplyInOrderAndAreRestored) {
         g.popColor();
         g.popBlend();
         g.fillRect(20, 0, 10, 10);
+        // Popped, the colour is the lines' colour again.
+        g.drawLine(30, 5.5f, 40, 5.5f);
     });
     EXPECT_THAT(at(5, 5), IsColor(0x8000FF));
     EXPECT_THAT(at(15, 5), IsColor(0x008000));
     EXPECT_THAT(at(25, 5), IsColor(0x800080));
+    EXPECT_THAT(at(35, 5), IsColor(0x800000));
+}
+
+TEST_F(Graphics2DTest, ARendererStartsFromTheBlendInForceAndWithWhiteLines) {
+    paint([](Graphics2D& g) {
+        g.setBlend(BLEND_ADDITIVE);
+        g.setColor(COLOR_RED);
+        Graphics2D fresh;
+        EXPECT_EQ(fresh.getBlend(), BLEND_ADDITIVE);
+        fresh.drawLine(0, 10.5f, 20, 10.5f);
+        fresh.setBlend(BLEND_ALPHA);
+    });
+    EXPECT_EQ(at(10, 10), kWhite);
+}
+
+TEST_F(Graphics2DTest, TheRendererSwitchesClipping) {
+    paint([](Graphics2D& g) {
+        engine::gl::setScissor({0, 0, 20, 20});
+        Graphics2D::cglEnable(GL_SCISSOR_TEST);
+        g.fillRect(0, 0, 40, 40);
+        Graphics2D::cglDisable(GL_SCISSOR_TEST);
+        g.fillRect(100, 0, 40, 40);
+    });
+    EXPECT_EQ(at(10, 10), kWhite);
+    EXPECT_EQ(at(30, 30), kBlack);
+    EXPECT_EQ(at(130, 30), kWhite);
 }
 
 TEST_F(Graphics2DTest, RepeatedRegionsAreCutAndOthersStretched) {

@@ -4,6 +4,7 @@
 #include "quivanelab/g2d/world/CCellWorldSprite.h"
 #include "quivanelab/res/CellResource.h"
 #include "quivanelab/res/DirTiles.h"
+#include "quivanelab/res/ResourceSets.h"
 #include "tests/quivanelab/res/EditorTest.h"
 
 #include <thread>
@@ -58,18 +59,35 @@ TEST_F(WorldNodes, ASpriteKnowsItsBoundsAndShapes) {
 }
 
 TEST_F(WorldNodes, TheDebugViewOutlinesAFramesShapesByKindAndCrossesTheOrigin) {
+    // One frame whose map, attack, defence and extra shapes are squares side by side, in that order.
+    CCollides shapes(CSpriteMeta::kKindCount);
+    SpriteSet set(0, "debug");
+    set.resizeAnimations(1);
+    set.resizeAnimation(0, 1);
+    for (int kind = 0; kind < CSpriteMeta::kKindCount; ++kind)
+        shapes.setCDRect(kind, 1, float(kind * 20), 20, 10, 10);
+    shapes.setFrames({{0}, {1}, {2}, {3}});
+    set.animateCdMap[0][0] = 0;
+    set.animateCdAtk[0][0] = 1;
+    set.animateCdDef[0][0] = 2;
+    set.animateCdExt[0][0] = 3;
+    const auto meta = engine::makeRef<CSpriteMeta>(CAnimates(0, tiles), std::move(shapes));
+    meta->init(set);
+
     paint([&](Graphics2D& g) {
         g.translate(100.5f, 100.5f);
-        blink->renderDebug(g, 0, 0);
+        meta->renderDebug(g, 0, 0);
         // A frame that does not exist draws nothing.
         g.translate(100, 0);
-        blink->renderDebug(g, 0, 9);
+        meta->renderDebug(g, 0, 1);
     });
     EXPECT_THAT(at(106, 100), IsColor(kWhite));
     EXPECT_THAT(at(100, 94), IsColor(kWhite));
-    // The frame's map, defence and extra shapes are one: the extra kind, outlined last, shows white.
-    EXPECT_THAT(at(112, 120), IsColor(kWhite));
+    const uint32_t colours[] = {kGreen, kRed, kBlue, kWhite};
+    for (int kind = 0; kind < CSpriteMeta::kKindCount; ++kind)
+        EXPECT_THAT(at(100 + kind * 20, 125), IsColor(colours[kind])) << "kind " << kind;
     EXPECT_THAT(at(206, 100), IsColor(kBlack));
+    EXPECT_THAT(at(200, 125), IsColor(kBlack));
 }
 
 TEST_F(WorldNodes, ASpriteStepsThroughItsFrames) {
@@ -112,6 +130,40 @@ TEST_F(WorldNodes, ASpriteDrawsItsFirstPartOnTopAndMultipliesTheAlphas) {
     EXPECT_THAT(at(108, 88), IsColor(0x404040));
     EXPECT_EQ(Graphics2D::getGobal()->getAlpha(), 0.8f);
     Graphics2D::getGobal()->setAlpha(1);
+}
+
+TEST_F(WorldNodes, ASpriteDrawsWithItsOwnBlendAndGivesTheRendererItsOwnBack) {
+    paint([](Graphics2D& g) {
+        g.setColor(Color::fromARGB(0xFF808080));
+        g.fillRect(0, 0, 200, 200);
+    });
+    CCellSprite* sprite = show(engine::create<CCellSprite>(blink));
+    sprite->setPosition(100, 100);
+    // The half transparent white, added to the grey rather than mixed with it.
+    sprite->setCurrentFrame(1, 2);
+    sprite->setBlend(BLEND_ADDITIVE);
+    Graphics2D::getGobal()->setBlend(BLEND_PREMULTIPLIED);
+    runFrame();
+    EXPECT_THAT(at(108, 88), IsColor(kWhite, 4));
+    EXPECT_EQ(Graphics2D::getGobal()->getBlend(), BLEND_PREMULTIPLIED);
+    Graphics2D::getGobal()->setBlend(BLEND_ALPHA);
+}
+
+TEST_F(WorldNodes, ADefinitionDrawsAFrameAtItsAlphaAndGivesTheRendererItsAlphaBack) {
+    float after = 0;
+    paint([&](Graphics2D& g) {
+        g.translate(100, 100);
+        g.setAlpha(0.8f);
+        blink->render(g, 1, 2);
+        // Neither exists.
+        blink->render(g, blink->getAnimateCount(), 0);
+        blink->render(g, 1, 3);
+        after = g.getAlpha();
+        g.setAlpha(1);
+    });
+    EXPECT_THAT(at(108, 88), IsColor(0x666666));
+    EXPECT_THAT(at(108, 108), IsColor(kBlack));
+    EXPECT_EQ(after, 0.8f);
 }
 
 TEST_F(WorldNodes, ASpritesDrawScaleEnlargesItsFrameAndItsChildren) {
@@ -173,12 +225,24 @@ TEST_F(WorldNodes, AShapeWithoutCategoriesIsNotOutlined) {
     EXPECT_THAT(at(120, 150), IsColor(kRed));
 }
 
-TEST_F(WorldNodes, APlacedSpritePlaysTenFramesASecond) {
+TEST_F(WorldNodes, APlacedSpritePlaysTenFramesASecondWhileItIsShown) {
     WorldObjectSprite record;
-    record.animateId = 1;
-    const CCellWorldSprite* sprite = show(engine::create<CCellWorldSprite>(blink, record));
-    runFor(0.26);
+    record.x = 30;
+    record.y = 40;
+    record.animateId = 3;
+    record.frameId = 4;
+    const engine::Ref<CCellWorldSprite> sprite = show(engine::create<CCellWorldSprite>(blink, record));
+    EXPECT_EQ(sprite->getPosition(), engine::Point(30, 40));
+    // Animation 1 of 2, frame 1 of 3.
+    EXPECT_EQ(sprite->getCurrentAnimate(), 1);
+    EXPECT_EQ(sprite->getCurrentFrame(), 1);
+    runFor(0.16);
     EXPECT_EQ(sprite->getCurrentFrame(), 2);
+    runFor(0.1);
+    EXPECT_EQ(sprite->getCurrentFrame(), 0);
+    sprite->removeFromParent();
+    runFor(0.3);
+    EXPECT_EQ(sprite->getCurrentFrame(), 0);
 }
 
 TEST_F(WorldNodes, APlacedImageHangsByItsAnchor) {
