@@ -578,6 +578,8 @@ TEST_F(Hud, WhatItsPadAndDungeonButtonAreIsChosenByTheKindOfMapThatItIsBuiltOn) 
         });
         userData().soulTip = true;
         userData().setChallengeButton(true);
+        userData().challengeMissions.resize(1);
+        userData().setShowLiftCount(true);
         userData().setOpenLegionUndercity(0);
         travelTo(sample::kTown, {30, 22});
         ASSERT_EQ(userData().mapKind, kind);
@@ -588,6 +590,8 @@ TEST_F(Hud, WhatItsPadAndDungeonButtonAreIsChosenByTheKindOfMapThatItIsBuiltOn) 
         EXPECT_EQ(hud().getSoulButton()->isVisible(), !snowPad);
         // Only a dungeon keeps its challenge state.
         EXPECT_EQ(userData().getChallengeButton(), kind == MapKind::Dungeon);
+        EXPECT_EQ(userData().challengeMissions.size(), kind == MapKind::Dungeon ? 1u : 0u);
+        EXPECT_EQ(userData().getShowLiftCount(), kind == MapKind::Dungeon);
 
         tap(*hud().getMenuButton(MainUI::kDungeonButton));
         runFrames(2);
