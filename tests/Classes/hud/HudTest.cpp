@@ -8,6 +8,7 @@
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/ChargeUI.h"
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/HudPicture.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
@@ -320,6 +321,56 @@ TEST_F(Hud, ABuffsTimeIsGivenInWhiteSecondsOrGreenMinutes) {
     }
 }
 
+// The portrait shows the hero's nation and gender; a leader's block carries the leader's mark from the start,
+// and any member's block the button that leaves the team.
+TEST_F(Hud, TheHeroBlockShowsWhoTheHeroIsAndInWhatTeam) {
+    const auto inBlock = [&](engine::Node& block, const std::string& name) -> engine::Node& {
+        for (qv_uiedit::UEComponent* node : findAll<qv_uiedit::UEComponent>()) {
+            if (node->getName() == name && block.findChildRecursion(node))
+                return *node;
+        }
+        ADD_FAILURE() << name;
+        return hud();
+    };
+    const struct {
+        uint8_t nation, gender;
+        const char* picture;
+    } portraits[] = {{1, 0, "zjm59"}, {1, 1, "zjm58"}, {2, 0, "zjm56"}, {2, 1, "zjm57"}};
+    for (const auto& [nation, gender, picture] : portraits) {
+        SCOPED_TRACE(picture);
+        user().setNation(nation);
+        user().setGender(gender);
+        const engine::Ref<TouchHeroIcon> block(TouchHeroIcon::create());
+        ASSERT_TRUE(block);
+        hud().addChild(block);
+        const engine::Node& frame = inBlock(*block, "touxiang");
+        EXPECT_EQ(frame.getTag(), TouchHeroIcon::kPortraitTag);
+        const auto pictures = childrenOf<engine::Sprite>(frame);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0]->getTexture(), hudSprite(picture)->getTexture());
+        block->removeFromParent();
+    }
+
+    engine::Node& leave = inBlock(*hud().getTouchHeroIcon(), "tuizu");
+    runFrames(1);
+    EXPECT_FALSE(leave.isVisible());
+    const uint32_t self = user().getRoleId();
+    sample::Packet party = sample::Packet(0xD028).u32(self).u16(2);
+    for (const auto& [id, name] : {std::pair<uint32_t, const char*>{self, "Aldric"}, {7, "Mira"}})
+        party.u32(id).string(name).u8(0).u8(1).u8(11).u16(30).string("Town").string("One").u8(0).u8(3);
+    push(party);
+    runFrames(1);
+    EXPECT_TRUE(leave.isVisible());
+    tap(leave);
+    EXPECT_TRUE(server.received(0xD020));
+
+    const engine::Ref<TouchHeroIcon> block(TouchHeroIcon::create());
+    ASSERT_TRUE(block);
+    hud().addChild(block);
+    EXPECT_TRUE(inBlock(*block, "dz").isVisible());
+    block->removeFromParent();
+}
+
 // The mark of a transformed hero stands in front of the buffs, which then begin after it.
 TEST_F(Hud, TheBuffsMakeRoomForTheMarkOfATransformation) {
     TouchHeroIcon& hero = *hud().getTouchHeroIcon();
@@ -629,7 +680,16 @@ TEST_F(Hud, TheLockedDungeonsNoticeOnlyCloses) {
 }
 
 TEST_F(Hud, ComingBackFromTheMainMenuShowsTheButtonOfTheAutoFightStateThen) {
+    const auto heroFigures = [this] {
+        for (qv_uiedit::UEComponent* node : findAll<qv_uiedit::UEComponent>()) {
+            if (node->getName() == "nk1" && hud().getTouchHeroIcon()->findChildRecursion(node))
+                return node;
+        }
+        return static_cast<qv_uiedit::UEComponent*>(nullptr);
+    };
+    ASSERT_TRUE(heroFigures());
     hud().hideMenuUI(false);
+    EXPECT_FALSE(heroFigures()->isVisible());
     for (const int button :
          {MainUI::kRewardButton, MainUI::kDungeonButton, MainUI::kAutoFightButton, MainUI::kStopFightButton})
         EXPECT_FALSE(hud().getMenuButton(button)->isVisible()) << button;
@@ -642,6 +702,7 @@ TEST_F(Hud, ComingBackFromTheMainMenuShowsTheButtonOfTheAutoFightStateThen) {
     EXPECT_FALSE(hud().getMenuButton(MainUI::kAutoFightButton)->isVisible());
     EXPECT_TRUE(hud().getMenuButton(MainUI::kRewardButton)->isVisible());
     EXPECT_TRUE(hud().getTouchWheel()->isVisible());
+    EXPECT_TRUE(heroFigures()->isVisible());
     userData().onHookActionStop(false);
 }
 
