@@ -1,10 +1,13 @@
 // The HUD's widgets and function buttons, as they are played.
 
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/battle/autofight/OnHookFightUI.h"
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/ChargeUI.h"
 #include "Classes/hud/FunctionMenu.h"
@@ -190,6 +193,41 @@ TEST_F(Hud, AFingerOnTheJoystickEndsTheGamePadsSteerAndIsNotTaken) {
     touch(TouchPhase::Began, stick() + Point{30, 0});
     EXPECT_EQ(user().getDirection(), dir::kRight) << "the next one steers";
     touch(TouchPhase::Ended, stick() + Point{30, 0});
+}
+
+// The stick steers by its angle, whatever is open. On the channel whose pad also works the menus, the pad
+// leaves the hero alone while a screen that takes touches is open or a request is awaited.
+TEST_F(Hud, TheGamePadSteersOnlyWhereItsChannelLeavesTheMenusToIt) {
+    TouchWheel& wheel = *hud().getTouchWheel();
+    showNetWait();
+    wheel.moveAngle(-10, 2);
+    EXPECT_TRUE(walking());
+    EXPECT_EQ(user().getDirection(), dir::kLeft);
+    EXPECT_EQ(user().getMoveData().angle, 170);
+    wheel.moveStop();
+    EXPECT_FALSE(walking());
+    closeNetWait();
+
+    PublicConst::getInstance()->setCocode(1238);
+    showNetWait();
+    wheel.moveUp();
+    EXPECT_FALSE(walking()) << "a request is awaited";
+    wheel.moveStop();
+    closeNetWait();
+
+    tap(*hud().getMenuButton(MainUI::kAutoFightButton));
+    runFor(1);
+    ASSERT_NE(findNode<OnHookFightUI>(), nullptr);
+    wheel.moveUp();
+    EXPECT_FALSE(walking()) << "the auto-fight settings are open";
+    wheel.moveStop();
+    pressBack();
+    runFor(1);
+    ASSERT_EQ(findNode<OnHookFightUI>(), nullptr);
+    wheel.moveUp();
+    EXPECT_TRUE(walking());
+    EXPECT_EQ(user().getDirection(), dir::kUp);
+    wheel.moveStop();
 }
 
 TEST_F(Hud, TheHeroBlockFollowsTheFigures) {
