@@ -422,13 +422,19 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     runFor(1);
     EXPECT_FALSE(arrow->getParent());
 
-    // A kill of a monster that is not alive is over at once, and the other monsters go.
+    // A kill of a monster that is not alive is over at once, and the other monsters go: the dead one lies on.
     first->initData(int32_t(near.x), int32_t(near.y), 0, false, false, 0, 0);
+    SingleMonster& second = *stage().getSingleData().getSingleMonster(2);
+    second.initData(int32_t(near.x) + 2, int32_t(near.y), 0, false, false, 0, 0);
+    second.setDeathTimeMax(60);
+    kill(2);
+    ASSERT_FALSE(second.isUnShow());
     const SingleCartoonData kill{.type = StepType::AttackMonster, .id = 2};
     const auto waiting = run(SingleCartoon::node(StepType::AttackMonster), kill);
     runFrames(1);
     EXPECT_TRUE(waiting->isOver());
     EXPECT_TRUE(first->isUnShow());
+    EXPECT_FALSE(second.isUnShow()) << "the named one stays";
     waiting->removeFromParent();
 
     // A dialog's first touch completes the line and the next moves on; a whole line is held 5 s. Each side
@@ -485,6 +491,26 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
             player().cancelAutoRun();
             player().cancelFollow();
         }
+    }
+
+    // Arrived, the player also stops steering, and a wind-up is cut.
+    player().setPosition(tileCentre({10, 22}));
+    for (const bool steering : {true, false}) {
+        SCOPED_TRACE(steering ? "steering" : "winding up");
+        SkillDisplay windUp;
+        windUp.chargeTime = 10;
+        windUp.fireMode = SkillDisplay::kCastPose;
+        if (steering)
+            player().setMoveData(dir::kRight, true, 0);
+        else
+            player().doSkill(windUp, 1, nullptr);
+        ASSERT_TRUE(steering ? player().getMoveData().moving : player().getChargeTotal() > 0);
+        const auto halt = run(MoveToScreen::node(), area);
+        runFrames(1);
+        EXPECT_TRUE(halt->isOver());
+        EXPECT_FALSE(player().getMoveData().moving);
+        EXPECT_EQ(player().getChargeTotal(), 0);
+        halt->removeFromParent();
     }
 }
 

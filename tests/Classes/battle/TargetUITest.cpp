@@ -277,6 +277,10 @@ TEST_F(TargetPanel, ANewAimReplacesTheHudsPanelAndNoAimTakesItAway) {
     ASSERT_EQ(findAll<TargetUI>().size(), 1u);
     EXPECT_NE(dynamic_cast<PlayerTargetUI*>(hud.getTargetUI()), nullptr);
     EXPECT_EQ(findAll<TargetUI>().front(), hud.getTargetUI());
+    // The HUD replaces its panel by itself too, for a caller that does not drop the old aim first.
+    hud.addTarget(unit(kSlime));
+    ASSERT_EQ(findAll<TargetUI>().size(), 1u);
+    EXPECT_EQ(findAll<TargetUI>().front(), hud.getTargetUI());
 
     aimAt(nullptr);
     EXPECT_TRUE(findAll<TargetUI>().empty());

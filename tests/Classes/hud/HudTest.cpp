@@ -1,13 +1,17 @@
 // The HUD's widgets and function buttons, as they are played.
 
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/autofight/OnHookAI.h"
+#include "Classes/battle/autofight/OnHookFightUI.h"
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/ChargeUI.h"
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/HudPicture.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
@@ -191,6 +195,41 @@ TEST_F(Hud, AFingerOnTheJoystickEndsTheGamePadsSteerAndIsNotTaken) {
     touch(TouchPhase::Ended, stick() + Point{30, 0});
 }
 
+// The stick steers by its angle, whatever is open. On the channel whose pad also works the menus, the pad
+// leaves the hero alone while a screen that takes touches is open or a request is awaited.
+TEST_F(Hud, TheGamePadSteersOnlyWhereItsChannelLeavesTheMenusToIt) {
+    TouchWheel& wheel = *hud().getTouchWheel();
+    showNetWait();
+    wheel.moveAngle(-10, 2);
+    EXPECT_TRUE(walking());
+    EXPECT_EQ(user().getDirection(), dir::kLeft);
+    EXPECT_EQ(user().getMoveData().angle, 170);
+    wheel.moveStop();
+    EXPECT_FALSE(walking());
+    closeNetWait();
+
+    PublicConst::getInstance()->setCocode(1238);
+    showNetWait();
+    wheel.moveUp();
+    EXPECT_FALSE(walking()) << "a request is awaited";
+    wheel.moveStop();
+    closeNetWait();
+
+    tap(*hud().getMenuButton(MainUI::kAutoFightButton));
+    runFor(1);
+    ASSERT_NE(findNode<OnHookFightUI>(), nullptr);
+    wheel.moveUp();
+    EXPECT_FALSE(walking()) << "the auto-fight settings are open";
+    wheel.moveStop();
+    pressBack();
+    runFor(1);
+    ASSERT_EQ(findNode<OnHookFightUI>(), nullptr);
+    wheel.moveUp();
+    EXPECT_TRUE(walking());
+    EXPECT_EQ(user().getDirection(), dir::kUp);
+    wheel.moveStop();
+}
+
 TEST_F(Hud, TheHeroBlockFollowsTheFigures) {
     const float full = find("xue")->rect.size.width;
     user().setHP(user().getMaxHP() / 2);
@@ -318,6 +357,56 @@ TEST_F(Hud, ABuffsTimeIsGivenInWhiteSecondsOrGreenMinutes) {
             EXPECT_EQ(time.getColor(), colour);
         }
     }
+}
+
+// The portrait shows the hero's nation and gender; a leader's block carries the leader's mark from the start,
+// and any member's block the button that leaves the team.
+TEST_F(Hud, TheHeroBlockShowsWhoTheHeroIsAndInWhatTeam) {
+    const auto inBlock = [&](engine::Node& block, const std::string& name) -> engine::Node& {
+        for (qv_uiedit::UEComponent* node : findAll<qv_uiedit::UEComponent>()) {
+            if (node->getName() == name && block.findChildRecursion(node))
+                return *node;
+        }
+        ADD_FAILURE() << name;
+        return hud();
+    };
+    const struct {
+        uint8_t nation, gender;
+        const char* picture;
+    } portraits[] = {{1, 0, "zjm59"}, {1, 1, "zjm58"}, {2, 0, "zjm56"}, {2, 1, "zjm57"}};
+    for (const auto& [nation, gender, picture] : portraits) {
+        SCOPED_TRACE(picture);
+        user().setNation(nation);
+        user().setGender(gender);
+        const engine::Ref<TouchHeroIcon> block(TouchHeroIcon::create());
+        ASSERT_TRUE(block);
+        hud().addChild(block);
+        const engine::Node& frame = inBlock(*block, "touxiang");
+        EXPECT_EQ(frame.getTag(), TouchHeroIcon::kPortraitTag);
+        const auto pictures = childrenOf<engine::Sprite>(frame);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0]->getTexture(), hudSprite(picture)->getTexture());
+        block->removeFromParent();
+    }
+
+    engine::Node& leave = inBlock(*hud().getTouchHeroIcon(), "tuizu");
+    runFrames(1);
+    EXPECT_FALSE(leave.isVisible());
+    const uint32_t self = user().getRoleId();
+    sample::Packet party = sample::Packet(0xD028).u32(self).u16(2);
+    for (const auto& [id, name] : {std::pair<uint32_t, const char*>{self, "Aldric"}, {7, "Mira"}})
+        party.u32(id).string(name).u8(0).u8(1).u8(11).u16(30).string("Town").string("One").u8(0).u8(3);
+    push(party);
+    runFrames(1);
+    EXPECT_TRUE(leave.isVisible());
+    tap(leave);
+    EXPECT_TRUE(server.received(0xD020));
+
+    const engine::Ref<TouchHeroIcon> block(TouchHeroIcon::create());
+    ASSERT_TRUE(block);
+    hud().addChild(block);
+    EXPECT_TRUE(inBlock(*block, "dz").isVisible());
+    block->removeFromParent();
 }
 
 // The mark of a transformed hero stands in front of the buffs, which then begin after it.
@@ -578,6 +667,8 @@ TEST_F(Hud, WhatItsPadAndDungeonButtonAreIsChosenByTheKindOfMapThatItIsBuiltOn) 
         });
         userData().soulTip = true;
         userData().setChallengeButton(true);
+        userData().challengeMissions.resize(1);
+        userData().setShowLiftCount(true);
         userData().setOpenLegionUndercity(0);
         travelTo(sample::kTown, {30, 22});
         ASSERT_EQ(userData().mapKind, kind);
@@ -588,6 +679,8 @@ TEST_F(Hud, WhatItsPadAndDungeonButtonAreIsChosenByTheKindOfMapThatItIsBuiltOn) 
         EXPECT_EQ(hud().getSoulButton()->isVisible(), !snowPad);
         // Only a dungeon keeps its challenge state.
         EXPECT_EQ(userData().getChallengeButton(), kind == MapKind::Dungeon);
+        EXPECT_EQ(userData().challengeMissions.size(), kind == MapKind::Dungeon ? 1u : 0u);
+        EXPECT_EQ(userData().getShowLiftCount(), kind == MapKind::Dungeon);
 
         tap(*hud().getMenuButton(MainUI::kDungeonButton));
         runFrames(2);
@@ -625,7 +718,16 @@ TEST_F(Hud, TheLockedDungeonsNoticeOnlyCloses) {
 }
 
 TEST_F(Hud, ComingBackFromTheMainMenuShowsTheButtonOfTheAutoFightStateThen) {
+    const auto heroFigures = [this] {
+        for (qv_uiedit::UEComponent* node : findAll<qv_uiedit::UEComponent>()) {
+            if (node->getName() == "nk1" && hud().getTouchHeroIcon()->findChildRecursion(node))
+                return node;
+        }
+        return static_cast<qv_uiedit::UEComponent*>(nullptr);
+    };
+    ASSERT_TRUE(heroFigures());
     hud().hideMenuUI(false);
+    EXPECT_FALSE(heroFigures()->isVisible());
     for (const int button :
          {MainUI::kRewardButton, MainUI::kDungeonButton, MainUI::kAutoFightButton, MainUI::kStopFightButton})
         EXPECT_FALSE(hud().getMenuButton(button)->isVisible()) << button;
@@ -638,6 +740,7 @@ TEST_F(Hud, ComingBackFromTheMainMenuShowsTheButtonOfTheAutoFightStateThen) {
     EXPECT_FALSE(hud().getMenuButton(MainUI::kAutoFightButton)->isVisible());
     EXPECT_TRUE(hud().getMenuButton(MainUI::kRewardButton)->isVisible());
     EXPECT_TRUE(hud().getTouchWheel()->isVisible());
+    EXPECT_TRUE(heroFigures()->isVisible());
     userData().onHookActionStop(false);
 }
 
