@@ -123,7 +123,8 @@ bool QVVipMainScene::init() {
     layout_.onTap(kRight, [this] { showNextVipInfo(kRightward); });
     layout_.onTapOneOf(numbered(kGiftSlot, 1, int(kLastSlot)),
                        [this](int index) { showGiftDetail(index + 1); });
-    replies_.onSuccess(msg::VipLevelReply, {this, &QVVipMainScene::onLevel});
+    // The screen shows no wait for its figures, and leaves alone one that another screen shows.
+    replies_.on(msg::VipLevelReply, {this, &QVVipMainScene::onLevel});
     replies_.on(msg::VipGiftBagsReply, {this, &QVVipMainScene::onGiftBags});
 
     bar_.attach(layout_, {kBar});
@@ -208,6 +209,8 @@ void QVVipMainScene::showGiftDetail(int slot) {
 // Replies
 
 void QVVipMainScene::onLevel(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
     auto reply = std::make_unique<QVVIPLevelResponse>();
     reply->read(package);
     if (package.truncated())

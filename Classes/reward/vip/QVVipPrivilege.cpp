@@ -100,12 +100,15 @@ bool QVVipPrivilege::init() {
     layout_.onTap("vip", {this, &QVVipPrivilege::backToLevelPage});
     layout_.onTap("yueka", {this, &QVVipPrivilege::openMonthCards});
     layout_.onTap(kEntryButton, {this, &QVVipPrivilege::touchEntry});
-    replies_.onSuccess(msg::VipPrivilegesReply, {this, &QVVipPrivilege::onFunctions});
+    // The list of functions comes without a wait of its own; one that an entry shows goes on through it.
+    replies_.on(msg::VipPrivilegesReply, {this, &QVVipPrivilege::onFunctions});
     replies_.on(msg::GetBattlefieldListReply, {this, &QVVipPrivilege::onBattlefieldList});
     return true;
 }
 
 void QVVipPrivilege::onFunctions(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
     auto reply = std::make_unique<QVVIPPrivilegeResponse>();
     reply->read(package);
     if (package.truncated())

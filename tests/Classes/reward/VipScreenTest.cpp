@@ -1056,6 +1056,28 @@ TEST_F(VipScreen, ARefusedLevelReplyIsShownInRedAndKeepsThePage) {
     EXPECT_EQ(textOf("vipexp2"), "300 / 500");
 }
 
+// The level page and the privilege panel show no wait for their lists: a wait that something else shows goes
+// on through their replies.
+TEST_F(VipScreen, TheLevelAndPrivilegeListsLeaveAWaitThatTheyDidNotShow) {
+    showNetWait();
+    push(Packet::refusal(0x5601, "The VIP hall is closed."));
+    EXPECT_TRUE(netWaitShown()) << "level refused";
+    push(Packet(0x5601).u8(3).u8(1).u32(400).u32(500).u8(0).u8(0).u8(0).u8(0));
+    EXPECT_EQ(textOf("vipexp2"), "400 / 500");
+    EXPECT_TRUE(netWaitShown()) << "level answered";
+
+    closeNetWait();
+    tap("tq");
+    waitForReplies();
+    ASSERT_NE(QVVipPrivilege::getInstance(false), nullptr);
+    showNetWait();
+    push(Packet::refusal(0x5605, "The privileges are being counted."));
+    EXPECT_EQ(warningLine(), "The privileges are being counted.");
+    EXPECT_TRUE(netWaitShown()) << "privileges refused";
+    push(Packet(0x5605).u8(1).u16(2).u16(2).u8(1).u16(1));
+    EXPECT_TRUE(netWaitShown()) << "privileges answered";
+}
+
 TEST_F(VipScreen, ABoxThatItListensToClosesItOnCancelAndLeavesItOnOk) {
     const auto ask = [] {
         return popUpHolder()->createPopUpUI("ok", "cancel", "Leave the VIP hall?", &screen());
