@@ -1,6 +1,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
 #include "quivanelab/uiedit/widget/UIButtonControl.h"
@@ -311,6 +312,65 @@ TEST_F(Widgets, TurningTheUpwardSpaceOffUnflipsOnlyFlippedImagesAndLaterLabels) 
     EXPECT_EQ(button->getDisabledImage()->getScaleY(), 1);
     button->setText("Buy", {255, 255, 255}, 16, "song");
     EXPECT_EQ(button->getLabel()->getScaleY(), 1);
+}
+
+TEST_F(Widgets, PicturesOfFramesAndImageButtonsStandUprightAndFilesOfAButtonControlAsTheyAre) {
+    // Red over green, in the picture's own rows.
+    engine::Image halves;
+    halves.initWithSize(80, 40);
+    halves.setPixels(0xFF0000FF, 0, 0, 80, 20);
+    halves.setPixels(0x00FF00FF, 0, 20, 80, 20);
+    host.writeAsset("halves.png", halves.encodePng());
+    host.writeAsset("halves.frames", std::string_view("halves 0 0 80 40\n"));
+    ui::UIResourcesManage::addSpriteFramesWithFile("res://halves.frames", "res://halves.png");
+    const struct {
+        const char* kind;
+        ui::UIComponent* (*make)();
+        uint32_t top;
+        uint32_t bottom;
+    } cases[] = {
+        {"frame",
+         []() -> ui::UIComponent* { return ui::UIButtonControl::buttonWithSpriteFrameName("halves"); }, kRed,
+         kGreen},
+        {"file",
+         []() -> ui::UIComponent* { return ui::UIButtonControl::buttonWithFileName("res://halves.png"); },
+         kGreen, kRed},
+        {"image", []() -> ui::UIComponent* { return ui::ImageButton::buttonWithFile("res://halves.png"); },
+         kRed, kGreen},
+        {"centred rect",
+         []() -> ui::UIComponent* {
+             return ui::ImageButton::buttonWithColorRect({0, 0, 255, 255}, 80, 40, true);
+         },
+         kBlue, kBlue},
+    };
+    for (const auto& [kind, make, top, bottom] : cases) {
+        ui::UIComponent* button = place(make(), {100, 100});
+        runFrame();
+        EXPECT_THAT(colorAt({104, 104}), IsColor(top)) << kind;
+        EXPECT_THAT(colorAt({176, 136}), IsColor(bottom)) << kind;
+        button->removeFromParent();
+    }
+}
+
+TEST_F(Widgets, AButtonControlTintsAndFadesEveryImageAndRenamesOnlyATextLabel) {
+    ui::UIButtonControl* button = addButton();
+    button->setColor({0, 0, 0});
+    EXPECT_THAT(look(), IsColor(0));
+    button->setColor({255, 255, 255});
+    button->setOpacity(0);
+    EXPECT_EQ(button->getOpacity(), 0);
+    EXPECT_THAT(look(), IsColor(0));
+    touchDown(kOnButton);
+    EXPECT_THAT(look(), IsColor(0)) << "the selected image fades too";
+    touchUp(kOnButton);
+
+    button->setText("Buy", {255, 255, 255}, 16, "song");
+    button->setText("Sell");
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(button->getLabel())->getString(), "Sell");
+    EXPECT_EQ(button->getTextString(), "Sell");
+    button->setLabel(engine::Sprite::create("res://red.png"));
+    button->setText("Keep");
+    EXPECT_EQ(button->getTextString(), "Sell");
 }
 
 TEST_F(Widgets, AnImageButtonShowsBothSpritesWhilePressedOnlyWhenAskedTo) {
