@@ -16,9 +16,23 @@ float lengthOf(uint32_t count, float cell, float gap) {
     return float(count) * cell + (count > 1 ? float(count - 1) * gap : 0);
 }
 
+/// A quotient in whole steps, truncated toward zero.
+int64_t wholeSteps(float quotient) {
+    return int64_t(std::clamp(quotient, -float(UINT32_MAX), float(UINT32_MAX)));
+}
+
 /// The row or column that an offset lies in; 0 before the first.
 int64_t lineAt(float offset, float step) {
-    return int64_t(std::clamp(offset / step, 0.0f, float(UINT32_MAX)));
+    return std::max<int64_t>(wholeSteps(offset / step), 0);
+}
+
+/// The first and last rows or columns that a view of `length` from `offset` reaches. No item lies before the
+/// first line, so the range starts there at the earliest; a view wholly before the content, as one pulled far
+/// past its start, ends before it and reaches none.
+std::pair<int64_t, int64_t> linesReached(float offset, float length, float step) {
+    const int64_t first = wholeSteps(offset / step);
+    const int64_t last = first + wholeSteps((offset + length - 1) / step - float(first));
+    return {std::max<int64_t>(first, 0), last};
 }
 
 /// Where a view that starts at `position` has to start to show the cell between `low` and `high`. A cell
@@ -180,7 +194,8 @@ void UEPTableControl::scrollToIndex(uint32_t index, bool toStart) {
     const engine::Size size = view().getContentSize();
     view().lookAt(offsetShowing(cell.minX(), cell.maxX(), position.x, size.width, toStart),
                   offsetShowing(cell.minY(), cell.maxY(), position.y, size.height, toStart), false);
-    // The view does not report a jump.
+    // The view does not report a jump: without this the cells that it brings into view would not be asked for
+    // until it next moves, and a view at rest would stay blank there.
     notifyScroll(&view());
 }
 
@@ -255,9 +270,11 @@ UEPTableControl::GridRange UEPTableControl::visibleRange() const {
     const auto lastAcross = int64_t(lines_) - 1;
     const auto pastAlong = int64_t(lengthInLines());
     const bool horizontal = direction_.isHorizontal();
-    return {{lineAt(corner.x, cell.width), lineAt(corner.y, cell.height)},
-            {std::min(lineAt(corner.x + size.width - 1, cell.width), horizontal ? pastAlong : lastAcross),
-             std::min(lineAt(corner.y + size.height - 1, cell.height), horizontal ? lastAcross : pastAlong)}};
+    const auto [firstColumn, lastColumn] = linesReached(corner.x, size.width, cell.width);
+    const auto [firstRow, lastRow] = linesReached(corner.y, size.height, cell.height);
+    return {{firstColumn, firstRow},
+            {std::min(lastColumn, horizontal ? pastAlong : lastAcross),
+             std::min(lastRow, horizontal ? lastAcross : pastAlong)}};
 }
 
 engine::Point UEPTableControl::_offsetFromIndex(uint32_t index) const {

@@ -13,9 +13,7 @@ class Table : public test::WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        table = engine::create<ui::UEPTableControl>();
-        table->onRead(reader, *qv::XMLNode::parseFromText(R"(<pane width="220" height="210" BorderSize="5"
-            lock="" enable_childs="true" visible="true" EnableScrollV="true" ShowSlider="true"/>)"));
+        table = readTable(R"(BorderSize="5" EnableScrollV="true" ShowSlider="true")");
         stage->addChild(table);
         table->onGetCell.add(unlink, [this](auto*, int index, ui::UEPTableCellPtr* cell) {
             asked.push_back(index);
@@ -25,6 +23,15 @@ protected:
         table->onCellRecycled.add(unlink, [this](auto*, ui::UEPTableCell* cell) { pool.emplace_back(cell); });
         table->initialise();
         table->setCellSize({100, 40});
+    }
+
+    /// A pane of 220 x 210 with these attributes.
+    ui::UEPTableControl* readTable(const std::string& attributes) {
+        auto* pane = engine::create<ui::UEPTableControl>();
+        pane->onRead(reader, *qv::XMLNode::parseFromText(R"(<pane width="220" height="210" lock=""
+            enable_childs="true" visible="true" )" + attributes +
+                                                         "/>"));
+        return pane;
     }
 
     ui::UEPTableCellPtr takeCell() {
@@ -123,6 +130,7 @@ TEST_F(Table, ScrollingToACellLongerThanTheViewShowsItsEndUnlessItIsToComeFirst)
     EXPECT_EQ(table->getContentPosition().y, 305);
     table->scrollToIndex(2, false);
     EXPECT_EQ(table->getContentPosition().y, 710);
+    EXPECT_NE(table->getCellAt(2), nullptr) << "asked for without waiting for the view to move";
 }
 
 TEST_F(Table, AListenerMayEmptyTheTableWhileItHearsOfACellLeaving) {
@@ -162,6 +170,48 @@ TEST_F(Table, ASidewaysTableFillsColumnsAndReportsItsPages) {
     EXPECT_EQ(table->getCellAtPoint({10, 10})->getIndex(), 6u);
 }
 
+TEST_F(Table, ASidewaysTablePulledWhollyPastItsStartLetsGoOfItsCellsUntilItSpringsBack) {
+    table->setEnableScrollY(false);
+    table->setEnableScrollX(true);
+    table->setEnableElasticity(true);
+    table->setTotalNum(18);
+    table->setRowNum(3);
+    ASSERT_NE(table->getCellAt(0), nullptr);
+    touchDown({10, 50});
+    touchMove({30, 50});
+    touchMove({300, 50});
+    runFrame();
+    EXPECT_LT(table->getContentPosition().x, -210);
+    EXPECT_EQ(table->getCellAt(0), nullptr);
+    touchMove({300, 50});
+    touchUp({300, 50});
+    for (int frame = 0; frame < 600 && table->getContentPosition().x < 0; ++frame)
+        runFrame();
+    EXPECT_EQ(table->getContentPosition().x, 0);
+    EXPECT_NE(table->getCellAt(0), nullptr);
+}
+
+TEST_F(Table, APaneThatScrollsBothWaysFlowsDownAndACellMovedToItLeavesItsFirstTable) {
+    ui::UEPTableControl* both = readTable(R"(EnableScrollH="true" EnableScrollV="true")");
+    stage->addChild(both);
+    both->initialise();
+    both->setTotalNum(10);
+    both->setRowNum(5);
+    EXPECT_EQ(both->getColumnNum(), 1u) << "a row count sets only a sideways table";
+    both->setColumnNum(2);
+    EXPECT_EQ(both->getRowNum(), 5u);
+    both->setEnableScrollX(true);
+    both->setColumnNum(5);
+    EXPECT_EQ(both->getRowNum(), 2u) << "a column count sets only a downward table";
+
+    setItems(2, 1);
+    const ui::UEPTableCellPtr cell = table->getCellAt(0);
+    cell->setTable(both);
+    EXPECT_EQ(table->getComponentCount(), 1);
+    EXPECT_EQ(both->getComponentCount(), 0);
+    EXPECT_EQ(cell->getTable(), both);
+}
+
 TEST_F(Table, ARemovedItemKeepsItsCellUntilARefreshAndACellSurvivesItsTable) {
     setItems(2, 0);
     const ui::UEPTableCellPtr last = table->getCellAt(1);
@@ -173,11 +223,26 @@ TEST_F(Table, ARemovedItemKeepsItsCellUntilARefreshAndACellSurvivesItsTable) {
     table->removeItem(0);
     EXPECT_EQ(table->getCellAt(1), last);
     EXPECT_TRUE(last->getSurfaceNode()->isVisible());
+    int redrawn = 0;
+    last->onShow += [&](auto*) { ++redrawn; };
+    table->refreshItemByIndex(1);
+    EXPECT_EQ(redrawn, 0) << "past the total";
+    table->getCellAt(0)->onShow += [&](auto*) { ++redrawn; };
+    table->refreshItemByIndex(0);
+    EXPECT_EQ(redrawn, 1);
+
+    bool heardWhileInUse = false;
+    table->onRefresh.add(unlink, [&](auto*) { heardWhileInUse = table->getCellAt(1) != nullptr; });
     table->refresh(false);
+    EXPECT_TRUE(heardWhileInUse);
     EXPECT_EQ(table->getCellAt(1), nullptr);
+    const ui::UEPTableCellPtr kept = table->getCellAt(0);
+    bool hidden = false;
+    kept->onHide += [&](auto*) { hidden = true; };
     table->removeFromParent();
     runFrame();
     EXPECT_EQ(last->getTable(), nullptr);
+    EXPECT_TRUE(hidden) << "the cells in use go with their table";
 }
 
 // The margins are kept as given; the view is inset by them only where they leave it room, and then shows as
@@ -192,6 +257,8 @@ TEST_F(Table, MarginsInsetTheViewWhereTheyLeaveItRoom) {
     EXPECT_EQ(table->getMarginRect(), engine::Rect(110, 0, 0, 0));
     EXPECT_EQ(view.getPosition(), position);
     EXPECT_EQ(view.getContentSize(), engine::Size(210, 200));
+    table->setMarginRect(0, 100, 0, 110);
+    EXPECT_EQ(view.getContentSize(), engine::Size(210, 200)) << "no room in height";
 
     table->setMarginRect(10, 20, 30, 80);
     EXPECT_EQ(table->getMarginRect(), engine::Rect(10, 20, 20, 60));
@@ -212,6 +279,8 @@ TEST_F(Table, ASelectionThatAListenerMovesOnMarksOnlyTheCellItEndsOn) {
     EXPECT_EQ(table->getSelectIndex(), 2u);
     EXPECT_FALSE(table->getCellAt(1)->getStateSelected());
     EXPECT_TRUE(table->getCellAt(2)->getStateSelected());
+    table->getCellAt(0)->setStateSelected(false);
+    EXPECT_EQ(table->getSelectIndex(), 2u) << "a cell that is not selected clears nothing";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
 #include "quivanelab/uiedit/widget/UIButtonControl.h"
@@ -313,6 +314,65 @@ TEST_F(Widgets, TurningTheUpwardSpaceOffUnflipsOnlyFlippedImagesAndLaterLabels) 
     EXPECT_EQ(button->getLabel()->getScaleY(), 1);
 }
 
+TEST_F(Widgets, PicturesOfFramesAndImageButtonsStandUprightAndFilesOfAButtonControlAsTheyAre) {
+    // Red over green, in the picture's own rows.
+    engine::Image halves;
+    halves.initWithSize(80, 40);
+    halves.setPixels(0xFF0000FF, 0, 0, 80, 20);
+    halves.setPixels(0x00FF00FF, 0, 20, 80, 20);
+    host.writeAsset("halves.png", halves.encodePng());
+    host.writeAsset("halves.frames", std::string_view("halves 0 0 80 40\n"));
+    ui::UIResourcesManage::addSpriteFramesWithFile("res://halves.frames", "res://halves.png");
+    const struct {
+        const char* kind;
+        ui::UIComponent* (*make)();
+        uint32_t top;
+        uint32_t bottom;
+    } cases[] = {
+        {"frame",
+         []() -> ui::UIComponent* { return ui::UIButtonControl::buttonWithSpriteFrameName("halves"); }, kRed,
+         kGreen},
+        {"file",
+         []() -> ui::UIComponent* { return ui::UIButtonControl::buttonWithFileName("res://halves.png"); },
+         kGreen, kRed},
+        {"image", []() -> ui::UIComponent* { return ui::ImageButton::buttonWithFile("res://halves.png"); },
+         kRed, kGreen},
+        {"centred rect",
+         []() -> ui::UIComponent* {
+             return ui::ImageButton::buttonWithColorRect({0, 0, 255, 255}, 80, 40, true);
+         },
+         kBlue, kBlue},
+    };
+    for (const auto& [kind, make, top, bottom] : cases) {
+        ui::UIComponent* button = place(make(), {100, 100});
+        runFrame();
+        EXPECT_THAT(colorAt({104, 104}), IsColor(top)) << kind;
+        EXPECT_THAT(colorAt({176, 136}), IsColor(bottom)) << kind;
+        button->removeFromParent();
+    }
+}
+
+TEST_F(Widgets, AButtonControlTintsAndFadesEveryImageAndRenamesOnlyATextLabel) {
+    ui::UIButtonControl* button = addButton();
+    button->setColor({0, 0, 0});
+    EXPECT_THAT(look(), IsColor(0));
+    button->setColor({255, 255, 255});
+    button->setOpacity(0);
+    EXPECT_EQ(button->getOpacity(), 0);
+    EXPECT_THAT(look(), IsColor(0));
+    touchDown(kOnButton);
+    EXPECT_THAT(look(), IsColor(0)) << "the selected image fades too";
+    touchUp(kOnButton);
+
+    button->setText("Buy", {255, 255, 255}, 16, "song");
+    button->setText("Sell");
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(button->getLabel())->getString(), "Sell");
+    EXPECT_EQ(button->getTextString(), "Sell");
+    button->setLabel(engine::Sprite::create("res://red.png"));
+    button->setText("Keep");
+    EXPECT_EQ(button->getTextString(), "Sell");
+}
+
 TEST_F(Widgets, AnImageButtonShowsBothSpritesWhilePressedOnlyWhenAskedTo) {
     for (bool both : {false, true}) {
         auto* button = ui::ImageButton::buttonWithEngineNode(engine::Sprite::create("res://red.png"),
@@ -363,6 +423,12 @@ TEST_F(Widgets, AnEmptyContainerIsClickedAsATargetOfItsOwn) {
     ASSERT_EQ(empty->getMoveType(), MoveType::None);
     tap({320, 320});
     EXPECT_EQ(empty->getMoveType(), MoveType::Click);
+    EXPECT_THAT(takeEvents(), ElementsAre("empty 0"));
+
+    // One that drags, with nothing in it to drag, leaves the touch to what lies beneath.
+    auto* window = place(ui::UIContainer::containerWithSize(100, 60), {300, 300});
+    window->setMoveType(MoveType::Both);
+    tap({320, 320});
     EXPECT_THAT(events, ElementsAre("empty 0"));
 }
 
@@ -417,6 +483,14 @@ TEST_F(Widgets, ADragContainerClipsItsContentAndStopsItAtTheEdges) {
     auto* background = add<ui::UIComponent>({0, 0, 400, 1}, container);
     background->setTag(ui::UIComponent::kBackgroundTag);
 
+    // The moved touch moves the content, and the drag that began on the container moves it again.
+    drag({280, 150}, {260, 170}, 2);
+    EXPECT_EQ(content->getPosition(), engine::Point(-40, 0));
+    EXPECT_TRUE(container->getInMoveState());
+    touchDown({260, 150});
+    EXPECT_FALSE(container->getInMoveState()) << "cleared as the next drag begins";
+    touchUp({260, 150});
+
     drag({280, 150}, {110, 170}, 10);
     EXPECT_EQ(content->getPosition(), engine::Point(-100, 0));
     EXPECT_EQ(background->getPosition(), engine::Point(0, 0));
@@ -427,21 +501,92 @@ TEST_F(Widgets, ADragContainerClipsItsContentAndStopsItAtTheEdges) {
     drag({110, 150}, {280, 150}, 10);
     EXPECT_EQ(content->getPosition(), engine::Point(0, 0));
     EXPECT_EQ(container->getMoveHeight(), 50);
+
+    container->setOpacity(0);
+    container->setColor({0, 0, 255});
+    runFrame();
+    EXPECT_THAT(colorAt({120, 180}), Not(IsColor(kBlue))) << "a new colour keeps the opacity";
 }
 
 TEST_F(Widgets, AVerticalContainerMovesItsContentToItsEndAndStopsAnEdgeThatAMoveBringsIn) {
-    auto* container = place(ui::UIContainer::containerWithSize(200, 100), {100, 100});
+    auto* container = ui::UIContainer::containerWithSize(200, 100);
     container->setMoveType(MoveType::Vertical);
-    auto* content = add<ui::UIComponent>({0, 0, 200, 300}, container);
-    container->moveToEndY();
-    EXPECT_EQ(content->getPositionY(), -200) << "its foot at the container's";
-    EXPECT_EQ(container->getMoveHeight(), 300);
+    auto* content = ui::UIComponent::create(200, 300);
+    container->addChild(content);
+    place(container, {100, 100});
+    EXPECT_EQ(container->getMoveHeight(), 300) << "measured as it enters";
     const struct { float dy, y; } moves[] = {{-500, -200}, {150, -50}, {100, 0}, {10, 0}};
     for (const auto& move : moves) {
         container->moveToOffetY(move.dy);
         EXPECT_EQ(content->getPositionY(), move.y) << "after " << move.dy;
     }
     EXPECT_EQ(container->getMovePositionY(), 0);
+    container->moveToEndY();
+    EXPECT_EQ(content->getPositionY(), -200) << "its foot at the container's";
+
+    // Content that shrinks gives back what it no longer fills, down to none.
+    content->setContentSize({200, 200});
+    container->childMoveNotify();
+    EXPECT_EQ(container->getMovePositionY(), -100);
+    content->setContentSize({200, 50});
+    container->childMoveNotify();
+    EXPECT_EQ(container->getMovePositionY(), 0);
+}
+
+// In a space whose y grows upward an edge is a node's origin or its origin plus its height, and a move that
+// brings an edge in stops it at the margin given for that side.
+TEST_F(Widgets, AContainerInAnUpwardSpaceStopsItsContentAtItsMargins) {
+    auto* upward = engine::create<engine::Node>();
+    upward->setScaleY(-1);
+    stage->addChild(upward);
+    const auto containerWith = [&](std::initializer_list<engine::Rect> children) {
+        auto* container = ui::UIContainer::containerWithSize(200, 100);
+        container->setUiPosition(false);
+        container->setMoveType(MoveType::Vertical);
+        container->setMoveMaxYOffet(10);
+        container->setMoveMinYOffet(5);
+        upward->addChild(container);
+        for (const engine::Rect& bounds : children) {
+            auto* child = engine::create<engine::Node>();
+            child->setPosition(bounds.origin);
+            child->setContentSize(bounds.size);
+            container->addChild(child);
+        }
+        return container;
+    };
+    // The tall one reaches highest though it starts lowest: its top comes in and stops below the upper
+    // margin.
+    auto* two = containerWith({{0, -400, 200, 300}, {0, -450, 200, 400}});
+    two->moveToOffetY(150);
+    EXPECT_EQ(two->getChildren()[1]->getPositionY(), -310);
+    EXPECT_EQ(two->getChildren()[0]->getPositionY(), -260);
+    // A foot that comes in past the upper margin stops past the lower one.
+    auto* one = containerWith({{0, 150, 200, 50}});
+    one->moveToOffetY(-55);
+    EXPECT_EQ(one->getChildren()[0]->getPositionY(), 95) << "still above the upper margin";
+    one->moveToOffetY(-60);
+    EXPECT_EQ(one->getChildren()[0]->getPositionY(), -5);
+}
+
+TEST_F(Widgets, AContainerMeasuresAsManyLevelsAsItIsToldOrElseTheNodeItIsGiven) {
+    auto* container = place(ui::UIContainer::containerWithSize(200, 100), {100, 100});
+    container->setMoveType(MoveType::Vertical);
+    auto* content = add<ui::UIComponent>({0, 0, 200, 300}, container);
+    auto* below = add<ui::UIComponent>({0, 300, 200, 100}, content);
+    auto* beside = add<ui::UIComponent>({0, 0, 200, 150}, container);
+    container->childMoveNotify();
+    EXPECT_EQ(container->getMoveHeight(), 300);
+    container->setMoveNodeDepth(2);
+    container->childMoveNotify();
+    EXPECT_EQ(container->getMoveHeight(), 400);
+    beside->setPositionY(350);
+    container->childMoveNotify();
+    EXPECT_EQ(container->getMoveHeight(), 500) << "the lowest of all";
+    // From now on the edges are those of the node given, however the rest lies.
+    container->setMoveOuterNode(below);
+    container->moveToOffetY(-500);
+    EXPECT_EQ(content->getPositionY(), -300) << "its foot at the container's";
+    EXPECT_EQ(beside->getPositionY(), 50);
 }
 
 } // namespace
