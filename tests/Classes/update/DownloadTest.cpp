@@ -204,6 +204,20 @@ TEST_F(Download, ACorruptArchiveGivesABoxSparesTheOldPackageAndIsFetchedAgain) {
     expectToFinishWith({kArchive + "@0", kArchive + "@0"});
 }
 
+// The archive's outcome is the extractor's: a package that comes out at another size than listed is used.
+TEST_F(Download, APackageUnzippedAtAnotherSizeThanListedIsMounted) {
+    installAllBut(kPackage);
+    const std::string list = *packages.content(kList);
+    const std::string listed = std::to_string(original(kPackage).size()) + ":" + kPackage + "\n";
+    ASSERT_NE(list.find(listed), std::string::npos);
+    packages.replace(kList, qv::stringReplace(list, listed, "1" + listed));
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login)) << tree();
+    EXPECT_EQ(fetchedArchives(), std::vector<std::string>{kArchive + "@0"});
+    EXPECT_EQ(readFile(local(kPackage)), original(kPackage));
+    EXPECT_TRUE(isFinished("all"));
+}
+
 TEST_F(Download, AnotherTryWithASavedListGoneBadEndsInTheFailureBox) {
     installAllBut(kPackage);
     packages.replace(kArchive, std::string(archive).replace(archive.size() / 2, 4, "oops"));
