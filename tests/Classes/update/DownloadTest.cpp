@@ -326,6 +326,8 @@ TEST_F(Download, AnUnsoundListRemovesNothingAndCanBeFetchedAgain) {
         packages.replace(kList, text);
         &text == unsound ? launch() : tapOk();
         waitForText("The list of game content is damaged");
+        EXPECT_EQ(DownLoadResources::getInstance(false)->getNextScene(), DownLoadResources::kStillWaiting)
+            << "the refusal is said once";
         EXPECT_EQ(readFile(local("update_version.txt")), text);
         writeFile(local("update_version.txt"), original("update_version.txt"));
         expectInstalled();
