@@ -198,7 +198,11 @@ DownLoadResources::NextScene DownLoadResources::getNextScene() {
         return kStillWaiting;
     if (listState_ == ListState::Arrived)
         initDownload();
-    return listState_ == ListState::Refused ? kListRefused : kStillWaiting;
+    if (listState_ != ListState::Refused)
+        return kStillWaiting;
+    // Said once: the list is awaited again from here, and comes only when it is asked for again.
+    listState_ = ListState::Awaited;
+    return kListRefused;
 }
 
 DownLoadResources::NextScene DownLoadResources::mountOrDownload() {

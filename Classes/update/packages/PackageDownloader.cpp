@@ -24,8 +24,6 @@ constexpr float kRetrySeconds = 1;
 constexpr int kSecondsLeftAtStandstill = 1860;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr int64_t kKilobyte = 1024;
-/// Keeps the total above 0.
-constexpr uint32_t kUnzipTotalAtStart = 1024;
 
 /// Runs another's work. The pool deletes it whether it ran or not, and that is what the owner waits for.
 class AwaitedTask final : public qv::Runnable {
@@ -297,8 +295,7 @@ bool PackageDownloader::unzipPackage(const qv::DLoadData& package) {
     qv::UnzipArchive archive;
     archive.setUnzipListener(&progress);
     return archive.openZipArchive(folder::locate(package.zipPath)) &&
-           archive.unzipAllFileFromZipArchive(folder::locate(folder::groupDir(package.group))) &&
-           folder::sizeOf(package.mpqPath) == package.mpqSize;
+           archive.unzipAllFileFromZipArchive(folder::locate(folder::groupDir(package.group)));
 }
 
 void PackageDownloader::onArchiveUnzipped(uint32_t done, uint32_t total) {

@@ -151,7 +151,9 @@ private:
     /// With what the running request has brought.
     std::atomic<int64_t> downloadedBytes_ = 0;
 
-    std::atomic<uint32_t> unzipTotalBytes_ = 0;
+    /// Keeps the total above 0.
+    static constexpr uint32_t kUnzipTotalAtStart = 1024;
+    std::atomic<uint32_t> unzipTotalBytes_ = kUnzipTotalAtStart;
     std::atomic<uint32_t> unzipDoneBytes_ = 0;
     std::atomic<int> unzipPercent_ = 0;
     std::atomic<qv::UnzipListener*> unzipListener_ = nullptr;

@@ -204,6 +204,20 @@ TEST_F(Download, ACorruptArchiveGivesABoxSparesTheOldPackageAndIsFetchedAgain) {
     expectToFinishWith({kArchive + "@0", kArchive + "@0"});
 }
 
+// The archive's outcome is the extractor's: a package that comes out at another size than listed is used.
+TEST_F(Download, APackageUnzippedAtAnotherSizeThanListedIsMounted) {
+    installAllBut(kPackage);
+    const std::string list = *packages.content(kList);
+    const std::string listed = std::to_string(original(kPackage).size()) + ":" + kPackage + "\n";
+    ASSERT_NE(list.find(listed), std::string::npos);
+    packages.replace(kList, qv::stringReplace(list, listed, "1" + listed));
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login)) << tree();
+    EXPECT_EQ(fetchedArchives(), std::vector<std::string>{kArchive + "@0"});
+    EXPECT_EQ(readFile(local(kPackage)), original(kPackage));
+    EXPECT_TRUE(isFinished("all"));
+}
+
 TEST_F(Download, AnotherTryWithASavedListGoneBadEndsInTheFailureBox) {
     installAllBut(kPackage);
     packages.replace(kArchive, std::string(archive).replace(archive.size() / 2, 4, "oops"));
@@ -312,6 +326,8 @@ TEST_F(Download, AnUnsoundListRemovesNothingAndCanBeFetchedAgain) {
         packages.replace(kList, text);
         &text == unsound ? launch() : tapOk();
         waitForText("The list of game content is damaged");
+        EXPECT_EQ(DownLoadResources::getInstance(false)->getNextScene(), DownLoadResources::kStillWaiting)
+            << "the refusal is said once";
         EXPECT_EQ(readFile(local("update_version.txt")), text);
         writeFile(local("update_version.txt"), original("update_version.txt"));
         expectInstalled();

@@ -280,7 +280,7 @@ TEST_F(ChannelRecharge, AnOrderBuildAsksForItsOrderAtOnceAndWaitsForIt) {
         EXPECT_EQ(server.next(request).body, fromHex(body));
         EXPECT_TRUE(netWaitShown());
         if (code == 499) {
-            runFor(SdkRecharge::kWaitSeconds - 1);
+            runFor(29);
             EXPECT_TRUE(findNode<SdkRecharge>()) << "the wait lasts thirty seconds";
             runFor(2);
         } else {
