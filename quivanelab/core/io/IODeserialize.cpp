@@ -19,12 +19,12 @@ template <std::endian Order, class T> T readValue(InputStream* in) {
 template <std::endian Order, class T>
 bool readArray(InputStream* in, std::vector<T>& out, T (*readItem)(InputStream*)) {
     constexpr int kLeastItemBytes = std::is_same_v<T, std::string> ? sizeof(uint16_t) : sizeof(T);
-    const uint32_t count = readValue<Order, uint32_t>(in);
-    if (!in->canHold(count, kLeastItemBytes))
-        return false;
-    // Only a short read within this array drops it: one that an earlier item of the record met says
-    // nothing of these bytes.
+    // Only a short read within this array, its count included, drops it: one that an earlier item of the
+    // record met says nothing of these bytes.
     const int shortReadsBefore = in->shortReads();
+    const uint32_t count = readValue<Order, uint32_t>(in);
+    if (in->shortReads() != shortReadsBefore || !in->canHold(count, kLeastItemBytes))
+        return false;
     const size_t sizeBefore = out.size();
     for (uint32_t i = 0; i < count; ++i)
         out.push_back(readItem(in));

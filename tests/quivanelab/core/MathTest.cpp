@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 namespace qv {
 namespace {
 
@@ -16,6 +18,8 @@ TEST(Math, WrapsAnglesAndIndices) {
     for (const auto& [angle, normal] : degrees)
         EXPECT_EQ(Math::normalizeDegree(angle), normal) << angle;
     EXPECT_LE(Math::normalizeDegree(1e30f), 360);
+    EXPECT_NEAR(Math::normalizeRadian(-1), 2 * std::numbers::pi - 1, 1e-6);
+    EXPECT_NEAR(Math::normalizeRadian(13), 13 - 4 * std::numbers::pi, 1e-6);
 
     EXPECT_EQ(Math::cycNum(0, -6, 5), 4);
     EXPECT_EQ(Math::cycNum(3, 4, 5), 2);

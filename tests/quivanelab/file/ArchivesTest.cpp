@@ -220,6 +220,18 @@ TEST_F(Archives, DamageFailsAndSparesTheFileItWouldReplace) {
     EXPECT_THAT(recorder.errors, ElementsAre(1, 1, 1));
 }
 
+TEST_F(Archives, A7zFolderOfAnotherMethodOpensButExtractsNothing) {
+    // Stored bytes, another coder, and LZMA followed by a branch filter that would change what LZMA decodes.
+    run("7z a -m0=copy ../copy.7z big.bin && 7z a -m0=ppmd ../ppmd.7z big.bin && "
+        "7z a -m0=lzma2 -mf=BCJ ../filtered.7z big.bin");
+    for (const char* name : {"copy.7z", "ppmd.7z", "filtered.7z"}) {
+        Un7zArchive archive;
+        ASSERT_TRUE(archive.open7zArchive(name)) << name;
+        EXPECT_FALSE(archive.uncompressAllFile("out/")) << name;
+        EXPECT_THAT(extracted(), IsEmpty()) << name;
+    }
+}
+
 TEST_F(Archives, A7zArchiveThatDeclaresMoreThanAPhoneCouldUnpackIsRefusedUnread) {
     run("7z a -m0=lzma -mhc=off ../plain.7z big.bin");
     const std::string archive = readFile(host.home() / "plain.7z");

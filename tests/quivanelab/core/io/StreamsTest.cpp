@@ -52,7 +52,8 @@ TEST(IODeserialize, ShortDataGivesNothingAndMarksTheStream) {
         EXPECT_EQ(Little::getU32(in), 0u);
         EXPECT_TRUE(in->truncated());
     });
-    for (const auto bytes : {"\xFF\xFF\xFF\xFFxyz"sv, "\2\0\0\0\1\0a\x09\0b"sv}) {
+    // A count beyond the bytes left, an item cut short, and a count cut short itself.
+    for (const auto bytes : {"\xFF\xFF\xFF\xFFxyz"sv, "\2\0\0\0\1\0a\x09\0b"sv, "\1\0"sv}) {
         withEachStream(bytes, [](InputStream* in) {
             std::vector<std::string> texts{"kept"};
             EXPECT_FALSE(Little::getStringArray(in, texts));
