@@ -819,7 +819,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The mount page switches off only the horizontal scrolling of its list of mounts in \"nrk\"; up "
      "and down it scrolls as the layout has it."},
     {"LCheckSetting", "juntuan/ui_juntuan_she.gui.xml", LookKind::Touch, "window",
-     "The application settings fill their two choices and the level input and give the window no step."},
+     "The application settings set their three switches and make their two value labels touchable; they "
+     "give the window no step."},
     {"LCheckSetting", "juntuan/ui_juntuan_she.gui.xml", LookKind::Touch, "(main root)",
      "The application settings hold the touches beside them and leave their main root's touch as the layout "
      "has it."},
@@ -896,8 +897,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The applications switch their pane's horizontal scrolling off and give its vertical scrolling no step.",
      "LCheckSetting"},
     {"LegionCheck", "juntuan/ui_juntuan7.gui.xml", LookKind::Touch, "window",
-     "The applications act on their rows' accept and refuse buttons and on their settings, not on the "
-     "window.",
+     "The applications act on each row's approve button, on approving or refusing them all and on their "
+     "settings, not on the window.",
      "LCheckSetting"},
     {"LegionCheck", "juntuan/ui_juntuan7.gui.xml", LookKind::Touch, "(main root)",
      "The applications over the member list hold the touches beside them; their main root keeps its layout's "

@@ -179,11 +179,14 @@ TEST_F(TowerOfFate, APageLaysItsFloorsOutAndTurnsOnlyByADragOfMoreThanFiftyPoint
 }
 
 TEST_F(TowerOfFate, ASecondAnswerBuildsTheTowerAnew) {
+    // The locks show in the pages' layout, so that only the floors' states hide them.
+    setVisibleInFile("mingyunzhita/ui_mtzt_ye.gui.xml", "sd1", true);
     server.replyTo(kTowerAsked, towerOf({{0}, {2}}));
     TOFMainGui& tower = openTower();
     const engine::Color3 layoutColour = colourOf(pageView(3), "ms");
     EXPECT_EQ(colourOf(pageView(1), "ms"), engine::Color3::fromRgb(0xFF0000));
     EXPECT_TRUE(pageView(1).isVisible("sd1"));
+    EXPECT_FALSE(pageView(2).isVisible("sd1")) << "a cleared floor has no lock";
 
     push(towerOf({{1}, {1}}));
     EXPECT_EQ(tower.currentPage(), 1);

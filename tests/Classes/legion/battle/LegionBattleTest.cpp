@@ -329,6 +329,8 @@ TEST_F(GuildBattle, TheHeraldsWordsTakeTheirCanvasWholeWhateverTheLayoutPutThere
 }
 
 TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {
+    // Without a wait the way in shows, whatever the layout gives it.
+    setVisibleInFile(LegionBattleInfo::kLayout, "jl", false);
     push(info(kBusyBattle, 3, 0, 0));
     ASSERT_NE(panel(), nullptr);
     const std::pair<const char*, const char*> shown[] = {
@@ -385,16 +387,22 @@ TEST_F(GuildBattle, TheResultLinesNameAStreakFromTwoWinsAndAreAsWideAsTheViewSta
     for (const TextShow* line : lines) {
         EXPECT_EQ(line->getContentSize().width, view->getWidth());
         EXPECT_EQ(line->getPositionY(), y);
+        // Yellow, opaque, from the left.
+        EXPECT_EQ(line->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFFFFFF00u);
+        EXPECT_EQ(line->getLayer()->getAnchor(), qv::TextAnchor::Left);
         y = std::trunc(y + line->getContentSize().height + 10);
     }
 }
 
 TEST_F(GuildBattle, TheWaitCountsDownByHalfTheElapsedTimeAndThenOffersTheWayIn) {
+    // The wait shows its parts, whatever the layout gives them.
+    for (const char* part : {"jl1", "djs1", "djs", "qcan"})
+        setVisibleInFile(LegionBattleInfo::kLayout, part, false);
     push(info(kBusyBattle, 1, 1, 10));
     LegionBattleInfo* open = panel();
     ASSERT_NE(open, nullptr);
-    EXPECT_TRUE(isShown("jl1"));
-    EXPECT_TRUE(isShown("qcan"));
+    for (const char* part : {"jl1", "djs1", "djs", "qcan"})
+        EXPECT_TRUE(isShown(part)) << part;
     EXPECT_FALSE(isShown("jl"));
     EXPECT_EQ(textOf("djs"), "10");
     saveScreenshot("guild_battle_panel");

@@ -21,6 +21,8 @@
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
+#include <regex>
+
 namespace test {
 namespace {
 
@@ -78,6 +80,25 @@ protected:
         for (const auto* canvas : rightsCanvases(page))
             rows.push_back(canvas->getPosition());
         return rows;
+    }
+
+    /// The settings' layout with every switch on and both values at 7, so that a reply has to set each one.
+    void layRequirementsOut() {
+        changeFile(LCheckSetting::kLayout, [](std::string document) {
+            for (const char* name : {"button1", "button2", "button3", "textbox1", "textbox2"}) {
+                const size_t named = document.find(" name=\"" + std::string(name) + "\"");
+                EXPECT_NE(named, std::string::npos) << name;
+                if (named == std::string::npos)
+                    continue;
+                const size_t start = document.rfind('<', named);
+                const size_t end = document.find('>', named);
+                std::string element = document.substr(start, end - start);
+                element = std::regex_replace(element, std::regex(R"(isChecked="\w+")"), "isChecked=\"true\"");
+                element = std::regex_replace(element, std::regex(R"( text="0")"), " text=\"7\"");
+                document.replace(start, end - start, element);
+            }
+            return document;
+        });
     }
 
     void enterOnKeypad(const std::string& field, const std::string& digits) {
@@ -291,6 +312,7 @@ TEST_F(LeadersPages, TheRequirementsFollowTheirSwitches) {
 
 // The threshold comes as four bytes that count as signed: from 2^31 on it reads as off.
 TEST_F(LeadersPages, EachRequirementIsOnWhenItsValueIsAboveZero) {
+    layRequirementsOut();
     ASSERT_NE(openSubPage<LegionCheck>("sh"), nullptr);
     struct Case {
         uint8_t level;
@@ -328,6 +350,7 @@ TEST_F(LeadersPages, RefusedApplicationsAndSettingsLeaveTheirPagesAsLaidOut) {
     EXPECT_TRUE(page->applications().empty());
     EXPECT_FALSE(showsText("SeekerA"));
 
+    layRequirementsOut();
     server.replyTo(0x386E, Packet::refusal(0x386F, "Only the leader sets requirements."));
     tap("sqsz");
     waitForReplies();
@@ -337,8 +360,10 @@ TEST_F(LeadersPages, RefusedApplicationsAndSettingsLeaveTheirPagesAsLaidOut) {
     EXPECT_EQ(warningLine(), "Only the leader sets requirements.");
     EXPECT_FALSE(netWaitShown());
     const LayoutView view(settings->getSurface());
-    EXPECT_FALSE(view.isChecked("button1"));
-    EXPECT_FALSE(view.isChecked("button3"));
+    for (const char* toggle : {"button1", "button2", "button3"})
+        EXPECT_TRUE(view.isChecked(toggle)) << toggle;
+    EXPECT_EQ(view.textOf("textbox1"), "7");
+    EXPECT_EQ(view.textOf("textbox2"), "7");
 }
 
 TEST_F(LeadersPages, WithoutItsLayoutTheApplicationsPageDoesNotOpen) {

@@ -116,6 +116,35 @@ TEST_F(Constellations, ThePageSwitchesOffItsRootAndBackdropWhateverItsLayoutGive
     EXPECT_EQ(warningLine(), "This star answers only to heroes of level 40.");
 }
 
+// The first sign shown has its button brought into view; later replies leave the list where the player put
+// it. The pushed count shows at once, the asked one at the next drawing.
+TEST_F(Constellations, OnlyTheFirstSignShownIsScrolledToAndOnlyThePushedCountShowsAtOnce) {
+    const auto signWithoutStars = [](uint32_t sign) {
+        return Packet(kSign).u32(sign).u32(1).u32(0).u32(3).u16(0).string("").u8(0);
+    };
+    server.replyTo(kSignAsked, signWithoutStars(12));
+    StarMainUI& page = openPage();
+    ASSERT_TRUE(pageView(page).isChecked("i12"));
+    qv::UIScrollView* signs = pageView(page).scrollView("zuogd");
+    ASSERT_NE(signs, nullptr);
+    EXPECT_GT(signs->getEdgeOfTop(), 0) << "scrolled down to the last sign";
+
+    signs->lookAt(0, 0);
+    runFrames(1);
+    server.replyTo(kSignAsked, signWithoutStars(11));
+    tap("i1");
+    waitForReplies();
+    EXPECT_TRUE(pageView(page).isChecked("i11"));
+    EXPECT_EQ(signs->getEdgeOfTop(), 0) << "left at the top";
+
+    const std::string shown = pageView(page).textOf("myzsnum");
+    push(Packet(0x7A01).u32(5));
+    EXPECT_EQ(page.myzsCount(), 5u);
+    EXPECT_EQ(pageView(page).textOf("myzsnum"), shown);
+    push(Packet(0x7A02).u32(77));
+    EXPECT_EQ(pageView(page).textOf("myzsnum"), "77");
+}
+
 TEST_F(Constellations, TheServersWordsOnAStarAndTheSetGoIntoTheMarkupAsTheyStand) {
     openPage();
     StarInfoResponse info;
