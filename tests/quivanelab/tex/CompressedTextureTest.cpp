@@ -298,6 +298,7 @@ TEST_F(CompressedTextureTest, MalformedFilesGiveNothing) {
     const std::string good = container({{"ETC1", kBlankKtx}});
     const Trunks files{
         {"upper-case.KTX", kBlankKtx},
+        {"only-the-last-ending-counts.pvr.png", pvr(2, 2, 18, std::string(16, '\0'))},
         {"not-a-power.pvr", pvr(100, 100, 18, std::string(40000, '\0'))},
         {"bgra.pvr", pvr(2, 2, 26, std::string(16, '\0'))},
         {"code.atc", atc(8, 8, "DXT5")},
