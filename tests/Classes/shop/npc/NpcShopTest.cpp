@@ -353,6 +353,18 @@ TEST_F(NpcShop, ABuyBackPageIsTakenWhateverItsResultAndAShortOneChangesNothing) 
 
     push(Packet(0x2606).u8(3));
     EXPECT_TRUE(cell(2, 2)->getData());
+
+    // A sold stack of none stops the keypad at 0, where a keypad without a limit would take any count.
+    const sample::Item husk{.templateId = 201, .count = 0, .name = "Lamp Oil", .quality = 1, .icon = 20};
+    Packet emptied(0x2606);
+    sample::writeItem(emptied.u8(1).u8(0), husk);
+    push(emptied);
+    ASSERT_TRUE(shop()->getGoods()->packs.back()->getItem(0));
+    const UnitId husks = shop()->getGoods()->packs.back()->getItem(0)->unitId;
+    tap("page3");
+    drag(centreOfCell(2, 0), centreOf("packsack"));
+    typeOnKeypad("5");
+    EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).bytes({husks.getData(), 8}).u16(0).body);
 }
 
 TEST_F(NpcShop, EachKindOfShopShowsItsCurrencyAndAsksForItsBalance) {
