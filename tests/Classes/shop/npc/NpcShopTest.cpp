@@ -159,10 +159,13 @@ TEST_F(NpcShop, GoodsDraggedOntoTheBagAreBoughtByTemplateInTheCountTyped) {
     EXPECT_EQ(userData().getMoney(), money - 12 * 20);
     EXPECT_TRUE(warningLine().empty());
 
-    // The count goes out in 16 bits, so the keypad stops where they end.
+    // The count goes out in 16 bits, so the keypad stops where they end. The buy waits for its answer.
+    server.replyTo(0x2602, std::vector<Packet>{});
     drag(centreOfCell(0, 0), centreOf("packsack"));
     typeOnKeypad("70000");
     EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).u32(201).u32(0).u16(65535).body);
+    waitForReplies();
+    EXPECT_TRUE(isNetWaiting());
 }
 
 TEST_F(NpcShop, ARefusedBuyOrSaleShowsItsTextAndTheShopStays) {
@@ -705,8 +708,12 @@ TEST_F(NpcShop, TheBagOpensItsOwnShopInsideItself) {
 }
 
 TEST_F(NpcShop, AShopRefusedItsGoodsShowsTheTextAndCloses) {
-    server.replyTo(0x2600, Packet::refusal(0x2601, "Closed for the night."));
+    server.replyTo(0x2600, std::vector<Packet>{});
     openShop(shopNumber(0));
+    ASSERT_TRUE(shop());
+    EXPECT_TRUE(isNetWaiting()) << "the shop waits for its goods";
+    push(Packet::refusal(0x2601, "Closed for the night."));
+    EXPECT_FALSE(isNetWaiting());
     EXPECT_EQ(warningLine(), "Closed for the night.");
     runFrames(2);
     EXPECT_FALSE(shop());
