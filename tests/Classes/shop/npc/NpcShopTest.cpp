@@ -508,6 +508,15 @@ TEST_F(NpcShop, QuickSaleSendsTheTickedGradesAndNeedsOneTick) {
     tap("close");
     EXPECT_FALSE(shop()->getQuickSaleSurface());
     EXPECT_TRUE(shop()->getSurface()) << "only the dialog closed";
+
+    // A sale waits for its answer.
+    server.replyTo(0x2609, std::vector<Packet>{});
+    tap("kuaisuchushou");
+    tap("button1");
+    tap("button5");
+    EXPECT_TRUE(server.next(0x2609).type);
+    waitForReplies();
+    EXPECT_TRUE(isNetWaiting());
 }
 
 TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
