@@ -7,6 +7,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/unit/player/User.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
@@ -68,6 +69,8 @@ TEST_F(CaravanLook, TheRobButtonNeedsShareTimeAndNoGuard) {
         {0, 90, 299, false, "90%", 0x00FF00, "< 5m, too little to rob", 0xFF0000},
         {0, 90, 59, false, "90%", 0x00FF00, "< 1m, too little to rob", 0xFF0000},
     };
+    // The time left shows, wherever its layout hides it.
+    setVisibleInFile("paoshang/paoshang1.gui.xml", "3", false);
     for (const Case& each : cases) {
         RunBusinessInfo* screen = open(look(each.state, each.percent, each.seconds));
         EXPECT_TRUE(screen->isVisible());
@@ -109,6 +112,15 @@ TEST_F(CaravanLook, TheOwnCaravanCannotBeRobbedAndTheTimeRunsOut) {
     EXPECT_FALSE(isShown("3"));
 }
 
+// A tick takes off the time that passed since the last, whole seconds only: a long frame takes off more.
+TEST_F(CaravanLook, ALongFrameTakesItsWholeTimeOffTheCountdown) {
+    RunBusinessInfo* screen = open(look(0, 90, 900));
+    ASSERT_EQ(screen->secondsLeft(), 900u);
+    // One frame of 2.5 s, a moment after the answer: a tick of some 2.6 s.
+    engine::Scheduler::instance().tick(2.5f);
+    EXPECT_EQ(screen->secondsLeft(), 897u);
+}
+
 TEST_F(CaravanLook, TheLookStaysHiddenUntilItsAnswerAndThenShowsTheOwnersPortrait) {
     auto* screen = RunBusinessInfo::node(2001, 1);
     openScreen(screen);
@@ -133,6 +145,14 @@ TEST_F(CaravanLook, TheLookStaysHiddenUntilItsAnswerAndThenShowsTheOwnersPortrai
 
 TEST_F(CaravanLook, ATakenUpRobberyLeavesTheLookOpen) {
     RunBusinessInfo* screen = open(look(0, 90, 900));
+    // The robbery waits for its answer.
+    server.handle(0xD083, [](sample::Realm&, sample::Request&) {});
+    tap("ksps");
+    waitForReplies();
+    EXPECT_TRUE(isNetWaiting());
+    push(Packet(0xD084));
+    EXPECT_FALSE(isNetWaiting());
+
     server.replyTo(0xD083, Packet(0xD084));
     tap("ksps");
     waitForReplies();

@@ -254,6 +254,16 @@ TEST_F(CaravanTrack, TheOwnRunCountsDownToOneAndTheCooldownInMinutes) {
     EXPECT_EQ(RunBusiness::secondToMinute(-1), "");
 }
 
+TEST_F(CaravanTrack, TheTrackWaitsForItsState) {
+    server.replyTo(0x6A01, std::vector<Packet>{});
+    openScreen(RunBusiness::node());
+    waitForReplies();
+    ASSERT_NE(RunBusiness::getInstance(), nullptr);
+    EXPECT_TRUE(isNetWaiting());
+    push(track(0, 0, {}));
+    EXPECT_FALSE(isNetWaiting());
+}
+
 TEST_F(CaravanTrack, TheStartButtonOpensTheStartAndARefusalClosesTheScreen) {
     open(track(0, 0, {}));
     tap("ksps");

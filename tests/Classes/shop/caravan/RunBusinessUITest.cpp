@@ -2,6 +2,7 @@
 
 #include "Classes/shop/caravan/RunBusinessUI.h"
 
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/FunctionMenu.h"
@@ -245,6 +246,21 @@ TEST_F(CaravanStart, WithoutAnEscortTheNameIsEmptyAndAnEmptyNameChangesNothing) 
     EXPECT_EQ(screen->getChildByTag(100), nullptr);
     tap("ksps");
     EXPECT_EQ(server.next(0x6A07).body, hex("00 | 0000 45"));
+}
+
+TEST_F(CaravanStart, TheRoadListAndTheStartWaitForTheirAnswers) {
+    server.replyTo(0x6A03, std::vector<Packet>{});
+    server.replyTo(0x6A07, std::vector<Packet>{});
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(isNetWaiting()) << "the road list";
+    Packet roads(0x6A04);
+    roads.u8(1).u32(2).string("Salt road").u16(60).string("Short and quiet.");
+    push(roads);
+    EXPECT_FALSE(isNetWaiting());
+    tap("ksps");
+    EXPECT_TRUE(server.next(0x6A07).type);
+    waitForReplies();
+    EXPECT_TRUE(isNetWaiting()) << "the start";
 }
 
 TEST_F(CaravanStart, ARefusedListLeavesNoCardsAndAChoiceOnlyStoresItsPlace) {

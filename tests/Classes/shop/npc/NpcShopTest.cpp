@@ -159,10 +159,13 @@ TEST_F(NpcShop, GoodsDraggedOntoTheBagAreBoughtByTemplateInTheCountTyped) {
     EXPECT_EQ(userData().getMoney(), money - 12 * 20);
     EXPECT_TRUE(warningLine().empty());
 
-    // The count goes out in 16 bits, so the keypad stops where they end.
+    // The count goes out in 16 bits, so the keypad stops where they end. The buy waits for its answer.
+    server.replyTo(0x2602, std::vector<Packet>{});
     drag(centreOfCell(0, 0), centreOf("packsack"));
     typeOnKeypad("70000");
     EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).u32(201).u32(0).u16(65535).body);
+    waitForReplies();
+    EXPECT_TRUE(isNetWaiting());
 }
 
 TEST_F(NpcShop, ARefusedBuyOrSaleShowsItsTextAndTheShopStays) {
@@ -353,6 +356,18 @@ TEST_F(NpcShop, ABuyBackPageIsTakenWhateverItsResultAndAShortOneChangesNothing) 
 
     push(Packet(0x2606).u8(3));
     EXPECT_TRUE(cell(2, 2)->getData());
+
+    // A sold stack of none stops the keypad at 0, where a keypad without a limit would take any count.
+    const sample::Item husk{.templateId = 201, .count = 0, .name = "Lamp Oil", .quality = 1, .icon = 20};
+    Packet emptied(0x2606);
+    sample::writeItem(emptied.u8(1).u8(0), husk);
+    push(emptied);
+    ASSERT_TRUE(shop()->getGoods()->packs.back()->getItem(0));
+    const UnitId husks = shop()->getGoods()->packs.back()->getItem(0)->unitId;
+    tap("page3");
+    drag(centreOfCell(2, 0), centreOf("packsack"));
+    typeOnKeypad("5");
+    EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).bytes({husks.getData(), 8}).u16(0).body);
 }
 
 TEST_F(NpcShop, EachKindOfShopShowsItsCurrencyAndAsksForItsBalance) {
@@ -493,6 +508,15 @@ TEST_F(NpcShop, QuickSaleSendsTheTickedGradesAndNeedsOneTick) {
     tap("close");
     EXPECT_FALSE(shop()->getQuickSaleSurface());
     EXPECT_TRUE(shop()->getSurface()) << "only the dialog closed";
+
+    // A sale waits for its answer.
+    server.replyTo(0x2609, std::vector<Packet>{});
+    tap("kuaisuchushou");
+    tap("button1");
+    tap("button5");
+    EXPECT_TRUE(server.next(0x2609).type);
+    waitForReplies();
+    EXPECT_TRUE(isNetWaiting());
 }
 
 TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
@@ -693,8 +717,12 @@ TEST_F(NpcShop, TheBagOpensItsOwnShopInsideItself) {
 }
 
 TEST_F(NpcShop, AShopRefusedItsGoodsShowsTheTextAndCloses) {
-    server.replyTo(0x2600, Packet::refusal(0x2601, "Closed for the night."));
+    server.replyTo(0x2600, std::vector<Packet>{});
     openShop(shopNumber(0));
+    ASSERT_TRUE(shop());
+    EXPECT_TRUE(isNetWaiting()) << "the shop waits for its goods";
+    push(Packet::refusal(0x2601, "Closed for the night."));
+    EXPECT_FALSE(isNetWaiting());
     EXPECT_EQ(warningLine(), "Closed for the night.");
     runFrames(2);
     EXPECT_FALSE(shop());
