@@ -234,6 +234,7 @@ TEST_F(AccountScreens, EachRegistrationStyleSizesAndTypesItsFields) {
         openRegistration();
         auto* registration = LoginScene::screen<AccountRegistrationScene>(LoginScene::kRegistration);
         ASSERT_NE(registration, nullptr);
+        EXPECT_EQ(registration->isTw(), fields.size() == 3) << "the menu makes the traditional form there";
         const TextInputUI* inputs[] = {registration->getQVuserName(), registration->getQVpassWord(),
                                        registration->getQVOkPassWord()};
         EXPECT_EQ(inputs[2] != nullptr, fields.size() == 3);
@@ -789,6 +790,31 @@ TEST_F(AccountScreens, TheSecurityPanelIsBuiltOnceAndShownAgain) {
     for (engine::Node* child : LoginScene::getInstance()->getChildren())
         panels += child->getTag() == LoginScene::kAccountSecurity;
     EXPECT_EQ(panels, 1);
+}
+
+// Either way on from the menu leaves no security panel standing beside the screen it opens.
+TEST_F(AccountScreens, TheMenuHidesTheSecurityPanelOnItsWaysOn) {
+    const struct {
+        const char* way;
+        void (LoginMenuLayer::*go)(engine::Object*);
+        LoginScene::Tag opens;
+    } ways[] = {
+        {"account entry", &LoginMenuLayer::loginInput, LoginScene::kAccountEntry},
+        {"registration", &LoginMenuLayer::AccountRegistration, LoginScene::kRegistration},
+    };
+    start(kOverHttp);
+    openSecurity();
+    auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);
+    ASSERT_NE(menu, nullptr);
+    for (const auto& [way, go, opens] : ways) {
+        SCOPED_TRACE(way);
+        LoginScene::show(LoginScene::kAccountSecurity);
+        LoginScene::show(LoginScene::kLoginMenu);
+        (menu->*go)(nullptr);
+        EXPECT_FALSE(LoginScene::isShown(LoginScene::kAccountSecurity));
+        EXPECT_FALSE(LoginScene::isShown(LoginScene::kLoginMenu));
+        EXPECT_TRUE(LoginScene::isShown(opens));
+    }
 }
 
 TEST_F(AccountScreens, ClosingTheSecurityFormsForgetsWhatEachOfThemHeld) {

@@ -1911,6 +1911,17 @@ TEST_F(Login, TheLogosFlourishTakesThePlaceOfItsLoopNowAndThen) {
         ASSERT_TRUE(runUntil([&] { return menu->logoRandom()->isVisible() == flourish; }, 15));
         EXPECT_NE(menu->logoLoop()->isVisible(), flourish);
     }
+    // After each run it waits whole seconds, from 2 to 9, before it plays again.
+    ASSERT_TRUE(runUntil([&] { return !menu->logoRandom()->isVisible(); }, 15));
+    runFor(1.9);
+    EXPECT_FALSE(menu->logoRandom()->isVisible());
+    EXPECT_TRUE(runUntil([&] { return menu->logoRandom()->isVisible(); }, 8.2));
+
+    // A new menu shows the loop, and the flourish only once it plays.
+    const engine::Ref<LoginMenuLayer> fresh = LoginMenuLayer::create();
+    ASSERT_TRUE(fresh && fresh->logoLoop() && fresh->logoRandom());
+    EXPECT_TRUE(fresh->logoLoop()->isVisible());
+    EXPECT_FALSE(fresh->logoRandom()->isVisible());
 }
 
 // The way back from the world to the server list logs in at the account service again as the scene changes.

@@ -1,7 +1,11 @@
+#include "Classes/battle/BlinkSkill.h"
+#include "Classes/res/MyResourceManager.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/Pet.h"
+#include "Classes/unit/SpriteExt1.h"
 #include "engine/sprite/ColorLayer.h"
+#include "quivanelab/res/MyResInfo.h"
 #include "tests/Classes/unit/UnitStage.h"
 
 namespace quivane {
@@ -66,6 +70,30 @@ TEST_F(Bystanders, TheIconRowStandsOverTheNameWhileItShows) {
     npc->setSelectedEffect(false);
     runFor(0.2);
     EXPECT_FLOAT_EQ(row->getPositionY(), alone);
+}
+
+// Before the server says anything of it, a gatherable can be touched, and its glow loops over it for ever.
+TEST_F(Bystanders, AGatherableIsTouchedAtOnceAndGlowsForEver) {
+    InteractMetiral* herb = addGatherable({100, 200}, 4001);
+    EXPECT_TRUE(herb->getCanTouch());
+    EXPECT_EQ(herb->getUnitTouchPriority(), -8);
+    const auto glow = [herb]() -> const BlinkSkill* {
+        for (engine::Node* child : herb->getChildren()) {
+            if (auto* effect = dynamic_cast<const BlinkSkill*>(child))
+                return effect;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(glow(), nullptr);
+    EXPECT_EQ(glow()->getBody()->getKey(), "txtimg/light/output/effect.xml");
+    EXPECT_EQ(glow()->getBody()->getId(), "light");
+    runFor(10);
+    EXPECT_NE(glow(), nullptr);
+    // Its textures go before those of the units that the cache keeps at higher levels.
+    auto* info = dynamic_cast<ui::MyResInfo*>(
+        MyResourceManager::getInstance(true)->addResource(herb->getBody()->getKey(), false));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->releaseLevel, 85u);
 }
 
 TEST_F(Bystanders, AGatheredObjectHidesAndComesBack) {

@@ -57,6 +57,49 @@ TEST_F(EditorSprite, MirrorsAndHidesByItsAction) {
     EXPECT_TRUE(sprite->isVisible());
 }
 
+// Empty, it answers the defaults; loaded, its node takes the blend given before and the alpha before every
+// visit, and it knows the first frame's bounds. Its frames loop, or stay on the last.
+TEST_F(EditorSprite, GivesItsNodeItsBlendAndAlphaAndStepsItsFrames) {
+    SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL());
+    EXPECT_TRUE(sprite->isEnd());
+    EXPECT_EQ(sprite->getCurentFrame(), 0);
+    EXPECT_EQ(sprite->getCurrentAction(), 0);
+    EXPECT_EQ(sprite->getNodeScaleX(), 1);
+    EXPECT_EQ(sprite->getMaxFrame(), 0);
+
+    constexpr qv::Blend kAdding{GL_SRC_ALPHA, GL_ONE};
+    sprite->setBlend(kAdding);
+    sprite->setAlpha(0.25f);
+    sprite->loadActor(2002, true, false, 80);
+    ASSERT_NE(sprite->getCellSprite(), nullptr);
+    EXPECT_EQ(sprite->getCellSprite()->getBlend(), kAdding);
+    EXPECT_FLOAT_EQ(sprite->getCellSprite()->getAlpha(), 0.25f);
+    sprite->setAlpha(0.5f);
+    runFrames(1);
+    EXPECT_FLOAT_EQ(sprite->getCellSprite()->getAlpha(), 0.5f);
+    qv::CCD bounds;
+    ASSERT_TRUE(sprite->getMeta()->getVisibleBounds(0, 0, bounds));
+    EXPECT_NE(bounds.x2 - bounds.x1, 0) << "the sample's first frame has a size";
+    EXPECT_EQ(std::tuple(sprite->getVisibleBounds().x1, sprite->getVisibleBounds().y1,
+                         sprite->getVisibleBounds().x2, sprite->getVisibleBounds().y2),
+              std::tuple(bounds.x1, bounds.y1, bounds.x2, bounds.y2));
+
+    int action = 0;
+    while (action < sprite->getAnimateCount() &&
+           sprite->getCellSprite()->getMeta()->getFrameCount(action) < 2)
+        ++action;
+    ASSERT_LT(action, sprite->getAnimateCount()) << "the sample has an action of several frames";
+    sprite->setAction(action, true);
+    const int last = sprite->getMaxFrame() - 1;
+    sprite->setCurrentFrame(last);
+    ASSERT_TRUE(sprite->isEnd());
+    sprite->changeToNextFrame();
+    EXPECT_EQ(sprite->getCurentFrame(), last);
+    sprite->updateFrame(0);
+    EXPECT_EQ(sprite->getCurentFrame(), 0);
+    EXPECT_FALSE(sprite->isEnd());
+}
+
 TEST_F(EditorSprite, LoadsOnceAndOutlivesItsResource) {
     allowMissing("999999");
     LoadLog log;

@@ -1,5 +1,6 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
@@ -25,9 +26,11 @@
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/team/Team.h"
+#include "Classes/social/weibo/WeiboUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
+#include "engine/base/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
@@ -216,6 +219,60 @@ TEST_F(WorldRoutes, ARatingWithRewardsSetsItsCellsInARowAndAnEmptyCheckOpensTheR
     confirm();
     waitForReplies();
     EXPECT_FALSE(server.received(0x4C17)) << "the request was given up";
+}
+
+// The world takes these and does nothing with them.
+TEST_F(WorldRoutes, TheQuietRewardAndCommunityMessagesAreTaken) {
+    for (const uint16_t type : {0x530A, 0x540B, 0xD0A2})
+        EXPECT_TRUE(world().processMess(*received(Packet(type)))) << std::hex << type;
+}
+
+// A refused rating only warns; the Singapore editions take the rating without a word, and the wait stays.
+// Without the microblog the invitation to share opens nothing.
+TEST_F(WorldRoutes, SomeRatingsAndSharesOpenNothing) {
+    showNetWait();
+    push(Packet::refusal(0x4A0C, "Not yet."));
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_THAT(warningLine(), HasSubstr("Not yet."));
+    EXPECT_EQ(confirmText(), "");
+
+    const int16_t edition = PublicConst::getInstance()->getCocode();
+    PublicConst::getInstance()->setCocode(1443);
+    showNetWait();
+    push(Packet(0x4A0C).string("Rate the game?").u32(0));
+    PublicConst::getInstance()->setCocode(edition);
+    EXPECT_TRUE(isNetWaiting());
+    EXPECT_EQ(confirmText(), "");
+
+    push(Packet(0x4A0A).u8(1).string("Share the road?"));
+    runFrames(2);
+    EXPECT_FALSE(findNode<WeiboUI>());
+}
+
+// A recharge check with words asks before a plain question, and its OK opens the recharge.
+TEST_F(WorldRoutes, ARechargeCheckWithWordsAsksBeforeAPlainQuestion) {
+    push(Packet(0x4A09).u8(0).string("Enjoying the road?"));
+    showNetWait();
+    push(Packet(0x4C18).string("Top up first?"));
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(confirmText(), "Top up first?");
+    confirm();
+    EXPECT_TRUE(findNode<CardRecharge>());
+}
+
+// In the South-East Asian edition a finished purchase gives its receipt back by the product's trimmed id.
+TEST_F(WorldRoutes, AFinishedPurchaseEndsTheWaitAndNamesItsTrimmedProduct) {
+    std::vector<std::string> logged;
+    const engine::LogSink before =
+        engine::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    const int16_t edition = PublicConst::getInstance()->getCocode();
+    PublicConst::getInstance()->setCocode(1358);
+    showNetWait();
+    push(Packet(0x4C1E).string("Thank you.").string("  gem_pack \n"));
+    PublicConst::getInstance()->setCocode(edition);
+    engine::setLogSink(before);
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_THAT(logged, testing::Contains("product id = gem_pack"));
 }
 
 TEST_F(WorldRoutes, TheServicesNoticesAndQuestionsTakeTheirOwnWordsAndTheSystemsLineGoesToTheChat) {

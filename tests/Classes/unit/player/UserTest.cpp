@@ -401,8 +401,11 @@ TEST_F(LocalPlayer, GatheringEndsQuietlyUnlessThePlayerWalksOff) {
     EXPECT_EQ(user().getAim(), nullptr);
     EXPECT_FALSE(user().isFollowTarget());
     user().setGathering(herb);
+    EXPECT_FALSE(user().gatherDone) << "a new gathering has not run out";
     EXPECT_THAT(sent(kBreakSkill), IsEmpty());
 
+    // Walking off ends the gathering, also one that the server has already counted.
+    user().gatherDone = true;
     user().setMoveData(dir::kLeft, true, 180);
     runFor(0.7);
     EXPECT_FALSE(user().gatherDone);
