@@ -51,6 +51,14 @@ TEST_F(Platform, ATaskThatCannotBeQueuedIsNotLeaked) {
     EXPECT_THAT(notes, ElementsAre("deleted"));
 }
 
+TEST_F(Platform, ATaskSleepsThroughTheShellOnlyForSomeTime) {
+    std::vector<int64_t> sleeps;
+    host.shell().define("java/lang/Thread", "sleep", [&](int64_t ms) { sleeps.push_back(ms); });
+    TaskManager::getInstance()->sleep(0);
+    TaskManager::getInstance()->sleep(4000000000U);
+    EXPECT_THAT(sleeps, ElementsAre(4000000000));
+}
+
 TEST_F(Platform, TheDeviceIdentityNeedsTheAddressButNotTheModel) {
     host.shell().define(shell::kQVHelper, "getLocalMacAddress", [] { return std::string("0a:1b"); });
     host.shell().removeClass(shell::kHelper);
