@@ -100,6 +100,8 @@ TEST(MemInfo, ReadsFiguresBeyond32BitsFromTheStartOfTheFiles) {
     memory.getProcessMem();
     EXPECT_EQ(memory.active(), 12) << "the last line of the key";
     EXPECT_EQ(memory.getCurrentMem(), 104857600) << "an empty figure";
+    test::writeFile(proc.path() / "7/status", "Name:\t" + std::string(1006, 'x') + "\nVmRSS:\t 20480 kB\n");
+    EXPECT_EQ(memory.getCurrentMem(), 104857600) << "a line that the read cut short";
 }
 
 TEST(MemInfo, AHostThatNamesTheDevicesMemoryOverridesTheSystemsFigure) {
