@@ -20,7 +20,9 @@ public:
 
     void setPID(int pid) { pid_ = pid; }
 
-    /// Each refreshes one figure and returns it: bytes, or 0 when it cannot be read.
+    /// Each refreshes one figure and returns it: bytes, or 0 when it cannot be read. The byte figures are
+    /// 64-bit: 32 bits would wrap the figure of any device of 2 GiB or more, which would then pass for a
+    /// small one.
     int64_t GetTotalPhys();
     int64_t GetAvailPhys();
     int64_t GetInActivePhys();

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace qv {
 
@@ -25,6 +26,7 @@ public:
 
 private:
     std::recursive_mutex mutex_;
+    // Atomic so that a read of `lockcount` from another thread is defined.
     std::atomic<int> depth_ = 0;
 };
 
@@ -55,21 +57,39 @@ private:
     std::atomic<int> count_ = 0;
 };
 
+/// An int whose every access is serialised by its own lock.
 class AtomicInteger {
 public:
-    constexpr explicit AtomicInteger(int initial = 0) : value_(initial) {}
+    explicit AtomicInteger(int initial = 0) : value_(initial) {}
 
-    int get() const { return value_; }
-    void set(int value) { value_ = value; }
-    int getAndAdd(int delta) { return value_.fetch_add(delta); }
-    int addAndGet(int delta) { return value_ += delta; }
+    int get() const {
+        const std::lock_guard guard(lock_);
+        return value_;
+    }
+
+    void set(int value) {
+        const std::lock_guard guard(lock_);
+        value_ = value;
+    }
+
+    int getAndAdd(int delta) {
+        const std::lock_guard guard(lock_);
+        return std::exchange(value_, value_ + delta);
+    }
+
+    int addAndGet(int delta) {
+        const std::lock_guard guard(lock_);
+        return value_ += delta;
+    }
+
     int getAndIncrement() { return getAndAdd(1); }
     int incrementAndGet() { return addAndGet(1); }
     int getAndDecrement() { return getAndAdd(-1); }
     int decrementAndGet() { return addAndGet(-1); }
 
 private:
-    std::atomic<int> value_;
+    mutable ReentrantLock lock_;
+    int value_;
 };
 
 } // namespace qv

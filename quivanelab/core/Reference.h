@@ -16,7 +16,7 @@ public:
     Reference() = default;
     Reference(const Reference&) = delete;
     Reference& operator=(const Reference&) = delete;
-    virtual ~Reference() = default;
+    virtual ~Reference() { count_ = 0; }
 
     virtual T get() const { return value_; }
     virtual void set(const T& value) { value_ = value; }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -18,6 +20,32 @@ TEST(ReentrantLock, CountsItsNestingAndIsThenFree) {
     });
     EXPECT_EQ(lock.unlock(), 1);
     EXPECT_EQ(lock.unlock(), 0);
+}
+
+TEST(AtomicInteger, TellsTheOldValueFromTheNew) {
+    AtomicInteger value(5);
+    EXPECT_EQ(value.getAndIncrement(), 5);
+    EXPECT_EQ(value.get(), 6);
+    EXPECT_EQ(value.addAndGet(-6), 0);
+    EXPECT_EQ(value.decrementAndGet(), -1);
+    EXPECT_EQ(value.getAndDecrement(), -1);
+    EXPECT_EQ(value.getAndAdd(4), -2);
+    EXPECT_EQ(value.incrementAndGet(), 3);
+}
+
+TEST(Reference, ARetainedHolderNeedsOneReleaseMore) {
+    const auto result = std::make_shared<int>(7);
+    auto* holder = new Reference<std::shared_ptr<int>>;
+    EXPECT_EQ(holder->get(), nullptr);
+    EXPECT_EQ(holder->retain(), holder);
+    holder->set(result);
+    EXPECT_EQ(holder->retainCount(), 2);
+    holder->release();
+    EXPECT_TRUE(holder->isSingleRefrence());
+    EXPECT_EQ(result.use_count(), 2);
+    holder->release();
+    EXPECT_EQ(result.use_count(), 1);
+    EXPECT_EQ(*result, 7);
 }
 
 TEST(AtomicReference, TheLastReleaseOnAnyThreadDeletesTheHolder) {

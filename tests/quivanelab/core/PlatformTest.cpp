@@ -51,6 +51,14 @@ TEST_F(Platform, ATaskThatCannotBeQueuedIsNotLeaked) {
     EXPECT_THAT(notes, ElementsAre("deleted"));
 }
 
+TEST_F(Platform, ATaskSleepsThroughTheShellOnlyForSomeTime) {
+    std::vector<int64_t> sleeps;
+    host.shell().define("java/lang/Thread", "sleep", [&](int64_t ms) { sleeps.push_back(ms); });
+    TaskManager::getInstance()->sleep(0);
+    TaskManager::getInstance()->sleep(4000000000U);
+    EXPECT_THAT(sleeps, ElementsAre(4000000000));
+}
+
 TEST_F(Platform, TheDeviceIdentityNeedsTheAddressButNotTheModel) {
     host.shell().define(shell::kQVHelper, "getLocalMacAddress", [] { return std::string("0a:1b"); });
     host.shell().removeClass(shell::kHelper);
@@ -92,6 +100,8 @@ TEST(MemInfo, ReadsFiguresBeyond32BitsFromTheStartOfTheFiles) {
     memory.getProcessMem();
     EXPECT_EQ(memory.active(), 12) << "the last line of the key";
     EXPECT_EQ(memory.getCurrentMem(), 104857600) << "an empty figure";
+    test::writeFile(proc.path() / "7/status", "Name:\t" + std::string(1006, 'x') + "\nVmRSS:\t 20480 kB\n");
+    EXPECT_EQ(memory.getCurrentMem(), 104857600) << "a line that the read cut short";
 }
 
 TEST(MemInfo, AHostThatNamesTheDevicesMemoryOverridesTheSystemsFigure) {
