@@ -262,13 +262,14 @@ TEST(WorldSet, ATerrainCellOutsideTheGridReadsAsBlankAndCannotBeCleared) {
     WorldSet world;
     world.gridXCount = 3;
     world.gridYCount = 2;
-    world.resizeTerrain();
-    world.terrain = {{1, 2}, {3, 4}, {5, 6}};
+    // The terrain holds more than the grid, whose counts alone say where it ends.
+    const std::vector<std::vector<int32_t>> terrain{{1, 2, 7}, {3, 4, 7}, {5, 6, 7}, {8, 8, 8}};
+    world.terrain = terrain;
     for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}}) {
         EXPECT_EQ(world.getTerrainCell(x, y), -1) << x << "," << y;
         world.setTerrainCell(x, y);
     }
-    EXPECT_EQ(world.terrain, (std::vector<std::vector<int32_t>>{{1, 2}, {3, 4}, {5, 6}}));
+    EXPECT_EQ(world.terrain, terrain);
     world.setTerrainCell(2, 1);
     EXPECT_EQ(world.getTerrainCell(2, 1), -1);
     EXPECT_EQ(world.getTerrainCell(2, 0), 5);
