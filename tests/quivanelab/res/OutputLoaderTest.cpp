@@ -37,13 +37,13 @@ struct Writer {
 };
 
 /// One set of each kind.
-std::string binaryFile(uint32_t version) {
+std::string binaryFile(uint32_t version, bool tiledImages = true) {
     const bool modern = version >= 0x02000000;
     Writer w;
     w.raw("CEFS").put({__builtin_bswap32(version)}).ints({0, 0}).u8(0).u8(1).text("png");
 
     w.raw("CEIM").ints({1, 7}).text("tiles").ints({2}).u8(0).u8(1).ints({1, 2, 3, 4}).text("clip");
-    w.text("jpg").u8(1).text("png8");
+    w.text("jpg").u8(tiledImages).text("png8");
     if (version > 0x01000001)
         w.ints({1000, 300, 256});
     w.text("a\n\nb\n");
@@ -135,9 +135,21 @@ TEST(BINOutputLoader, ReadsEveryVersion) {
     }
 }
 
+TEST(BINOutputLoader, AnImageSetIsAGroupExactlyWhenItIsNotTiled) {
+    for (const bool tiled : {true, false}) {
+        const auto loader = readBinary(binaryFile(0x02000000, tiled));
+        const ImagesSet& images = *loader->imagesSets().at("tiles");
+        EXPECT_EQ(std::pair(images.isTile, images.isGroup), std::pair(tiled, !tiled));
+    }
+}
+
 TEST(BINOutputLoader, RefusesAForeignFileAndOneCutAnywhere) {
     const std::string file = binaryFile(0x02000000);
-    EXPECT_FALSE(readBinary("X" + file.substr(1))->isValid());
+    for (size_t byte = 0; byte < 4; ++byte) {
+        std::string foreign = file;
+        foreign[byte] = 'X';
+        EXPECT_FALSE(readBinary(foreign)->isValid()) << byte;
+    }
     for (size_t length = 0; length < file.size(); ++length) {
         const auto loader = readBinary(file.substr(0, length));
         ASSERT_FALSE(loader->isValid()) << length;
