@@ -204,7 +204,8 @@ TEST(XMLOutputLoader, ReadsAScene) {
 TEST(XMLOutputLoader, FileWideDefaultsHoldForTheImageSetsAfterThem) {
     const auto loader = readXml(R"(<resource><images name="early"/></resource>
         <IMAGE_TYPE>png</IMAGE_TYPE><IMAGE_GROUP>true</IMAGE_GROUP>
-        <resource><images name="late"/><images name="own" output_file="jpg" output_type="group tile"/></resource>)");
+        <resource><images name="late"/><images name="own" output_file="jpg" output_type="group tile"/></resource>
+        <IMAGE_TILE>true</IMAGE_TILE><resource><images name="tiled"/></resource>)");
     const auto form = [&](const char* name) {
         const ImagesSet& set = *loader->imagesSets().at(name);
         return std::tuple(set.ext, set.isTile, set.isGroup);
@@ -212,6 +213,7 @@ TEST(XMLOutputLoader, FileWideDefaultsHoldForTheImageSetsAfterThem) {
     EXPECT_EQ(form("early"), std::tuple("", false, false));
     EXPECT_EQ(form("late"), std::tuple("png", false, true));
     EXPECT_EQ(form("own"), std::tuple("jpg", true, false));
+    EXPECT_EQ(form("tiled"), std::tuple("png", true, true));
 }
 
 TEST(XMLOutputLoader, PassesOverStrayIndicesAndFillsShortTextsWithZero) {
