@@ -97,13 +97,18 @@ void WorldSet::resizeTerrain() {
         terrain.assign(size_t(gridXCount), std::vector<int32_t>(size_t(gridYCount)));
 }
 
+bool WorldSet::isInsideGrid(int x, int y) const {
+    return x >= 0 && y >= 0 && x < gridXCount && y < gridYCount;
+}
+
 int32_t WorldSet::getTerrainCell(int x, int y) const {
-    const int32_t* cell = cellAt(terrain, x, y);
+    // The counts bound the grid, whatever the shape of the terrain.
+    const int32_t* cell = isInsideGrid(x, y) ? cellAt(terrain, x, y) : nullptr;
     return cell ? *cell : kOutsideTerrain;
 }
 
 void WorldSet::setTerrainCell(int x, int y) {
-    if (int32_t* cell = cellAt(terrain, x, y))
+    if (int32_t* cell = isInsideGrid(x, y) ? cellAt(terrain, x, y) : nullptr)
         *cell = kOutsideTerrain;
 }
 

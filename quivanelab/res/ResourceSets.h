@@ -156,6 +156,8 @@ struct WorldSet : SetObject {
     /// Gives `terrain` the shape that the two counts say, all 0.
     void resizeTerrain();
 
+    /// Whether a cell lies within `gridXCount` columns and `gridYCount` rows.
+    bool isInsideGrid(int x, int y) const;
     /// -1 outside the grid.
     int32_t getTerrainCell(int x, int y) const;
     /// Makes a cell read like the outside of the grid.

@@ -170,6 +170,8 @@ void readPlacements(const XMLNode& world, std::string_view name, std::map<int32_
     });
 }
 
+/// A waypoint keeps its links by the waypoint that they lead to, so it keeps every path out of it; a link
+/// to or from a waypoint that the world does not declare leads nowhere and is passed over.
 void linkWaypoints(const XMLNode& world, std::map<int32_t, WorldObjectWaypoint>& waypoints) {
     forEachNamed(world, "waypoint_link", [&](const XMLNode& link) {
         const auto start = waypoints.find(link.getAttributeAsInt("start"));

@@ -485,6 +485,7 @@ TEST_F(Effects, WhatCannotBeFoundIsReportedOrLeftOut) {
     EXPECT_EQ(studio.createEffect(99), nullptr);
     EXPECT_EQ(studio.createEffect(writeEffect(fields("particles__capacity=many"))), nullptr);
     play(appearance("Image", "cpj__image__id=5"));
+    play(appearance("Image", "cpj__image__id=-1"));
     play(appearance("Sprite", "cpj__sprite__name=lost"));
     play(appearance("Unknown", ""));
     runFrame();
@@ -492,7 +493,8 @@ TEST_F(Effects, WhatCannotBeFoundIsReportedOrLeftOut) {
     const std::string folder = "res://p/project.g2d.save/objects/teffect.obj/";
     EXPECT_THAT(host.messageBoxes(),
                 ElementsAre("Particle : Image not found " + folder + "2.xml : spark : blink : 5",
-                            "Particle : Sprite not found " + folder + "3.xml : spark : lost : "));
+                            "Particle : Image not found " + folder + "3.xml : spark : blink : -1",
+                            "Particle : Sprite not found " + folder + "4.xml : spark : lost : "));
 }
 
 TEST_F(Effects, ADefinitionIsReadOnceUntilTheProjectIsEmptied) {

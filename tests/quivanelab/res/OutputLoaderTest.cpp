@@ -37,13 +37,13 @@ struct Writer {
 };
 
 /// One set of each kind.
-std::string binaryFile(uint32_t version) {
+std::string binaryFile(uint32_t version, bool tiledImages = true) {
     const bool modern = version >= 0x02000000;
     Writer w;
     w.raw("CEFS").put({__builtin_bswap32(version)}).ints({0, 0}).u8(0).u8(1).text("png");
 
     w.raw("CEIM").ints({1, 7}).text("tiles").ints({2}).u8(0).u8(1).ints({1, 2, 3, 4}).text("clip");
-    w.text("jpg").u8(1).text("png8");
+    w.text("jpg").u8(tiledImages).text("png8");
     if (version > 0x01000001)
         w.ints({1000, 300, 256});
     w.text("a\n\nb\n");
@@ -135,9 +135,21 @@ TEST(BINOutputLoader, ReadsEveryVersion) {
     }
 }
 
+TEST(BINOutputLoader, AnImageSetIsAGroupExactlyWhenItIsNotTiled) {
+    for (const bool tiled : {true, false}) {
+        const auto loader = readBinary(binaryFile(0x02000000, tiled));
+        const ImagesSet& images = *loader->imagesSets().at("tiles");
+        EXPECT_EQ(std::pair(images.isTile, images.isGroup), std::pair(tiled, !tiled));
+    }
+}
+
 TEST(BINOutputLoader, RefusesAForeignFileAndOneCutAnywhere) {
     const std::string file = binaryFile(0x02000000);
-    EXPECT_FALSE(readBinary("X" + file.substr(1))->isValid());
+    for (size_t byte = 0; byte < 4; ++byte) {
+        std::string foreign = file;
+        foreign[byte] = 'X';
+        EXPECT_FALSE(readBinary(foreign)->isValid()) << byte;
+    }
     for (size_t length = 0; length < file.size(); ++length) {
         const auto loader = readBinary(file.substr(0, length));
         ASSERT_FALSE(loader->isValid()) << length;
@@ -192,7 +204,8 @@ TEST(XMLOutputLoader, ReadsAScene) {
 TEST(XMLOutputLoader, FileWideDefaultsHoldForTheImageSetsAfterThem) {
     const auto loader = readXml(R"(<resource><images name="early"/></resource>
         <IMAGE_TYPE>png</IMAGE_TYPE><IMAGE_GROUP>true</IMAGE_GROUP>
-        <resource><images name="late"/><images name="own" output_file="jpg" output_type="group tile"/></resource>)");
+        <resource><images name="late"/><images name="own" output_file="jpg" output_type="group tile"/></resource>
+        <IMAGE_TILE>true</IMAGE_TILE><resource><images name="tiled"/></resource>)");
     const auto form = [&](const char* name) {
         const ImagesSet& set = *loader->imagesSets().at(name);
         return std::tuple(set.ext, set.isTile, set.isGroup);
@@ -200,6 +213,7 @@ TEST(XMLOutputLoader, FileWideDefaultsHoldForTheImageSetsAfterThem) {
     EXPECT_EQ(form("early"), std::tuple("", false, false));
     EXPECT_EQ(form("late"), std::tuple("png", false, true));
     EXPECT_EQ(form("own"), std::tuple("jpg", true, false));
+    EXPECT_EQ(form("tiled"), std::tuple("png", true, true));
 }
 
 TEST(XMLOutputLoader, PassesOverStrayIndicesAndFillsShortTextsWithZero) {
@@ -262,13 +276,14 @@ TEST(WorldSet, ATerrainCellOutsideTheGridReadsAsBlankAndCannotBeCleared) {
     WorldSet world;
     world.gridXCount = 3;
     world.gridYCount = 2;
-    world.resizeTerrain();
-    world.terrain = {{1, 2}, {3, 4}, {5, 6}};
+    // The terrain holds more than the grid, whose counts alone say where it ends.
+    const std::vector<std::vector<int32_t>> terrain{{1, 2, 7}, {3, 4, 7}, {5, 6, 7}, {8, 8, 8}};
+    world.terrain = terrain;
     for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}}) {
         EXPECT_EQ(world.getTerrainCell(x, y), -1) << x << "," << y;
         world.setTerrainCell(x, y);
     }
-    EXPECT_EQ(world.terrain, (std::vector<std::vector<int32_t>>{{1, 2}, {3, 4}, {5, 6}}));
+    EXPECT_EQ(world.terrain, terrain);
     world.setTerrainCell(2, 1);
     EXPECT_EQ(world.getTerrainCell(2, 1), -1);
     EXPECT_EQ(world.getTerrainCell(2, 0), 5);

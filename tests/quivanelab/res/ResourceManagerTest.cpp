@@ -7,6 +7,7 @@
 #include "quivanelab/g2d/world/CCellWorldImage.h"
 #include "quivanelab/g2d/world/CCellWorldSprite.h"
 #include "quivanelab/res/CellResource.h"
+#include "quivanelab/res/G2DStudio.h"
 #include "quivanelab/res/ResourceSets.h"
 #include "tests/quivanelab/res/EditorTest.h"
 #include "tests/support/SampleContent.h"
@@ -187,6 +188,24 @@ TEST_F(SampleScene, DrawsTheSamePixelsFromItsBinaryAndItsXmlForm) {
     EXPECT_NE(binary.getColor(16, 16), binary.getColor(368, 16)) << "grass and water";
     EXPECT_NE(binary.getColor(144, 72), binary.getColor(144, 40)) << "the walker on the road";
     EXPECT_EQ(draw("xml"), binary);
+}
+
+TEST(G2DStudio, FindsTheOutputOfEachKindInItsOwnFolder) {
+    struct Project : G2DStudio {
+        Project() : G2DStudio("g2d") { setExt("bin"); }
+        CellResource* addResource(const std::string& path, bool asyncHint) override {
+            asked.push_back(path + (asyncHint ? " async" : ""));
+            return nullptr;
+        }
+        std::vector<std::string> asked;
+    } project;
+    project.getActorResource("10001");
+    project.getAvatarResource("item_1");
+    project.getEffectResource("spark");
+    project.getSceneResource("town");
+    EXPECT_THAT(project.asked,
+                ElementsAre("g2d/actor/10001/output/actor.bin", "g2d/avatar/item_1/output/item.bin",
+                            "g2d/effect/spark/output/effect.bin", "g2d/scene/town/output/scene.bin"));
 }
 
 } // namespace
