@@ -350,12 +350,13 @@ TEST_F(Archives, AnEntryThatCannotBePlacedIsPassedOverAndTheWalkGoesOn) {
     EXPECT_FALSE(UnzipArchive::unzip("a.zip", "again/"));
     EXPECT_TRUE(readFile(host.home() / "again/big.bin") == noise(kBigSize));
 
-    // Without the password no entry opens: the static walk passes over each, and fails.
+    // Without the password no entry opens: the static walk passes over each, and fails. (One wrong password
+    // in 256 passes the header's check byte; its data then fail, and nothing is written either.)
     ZipArchive locked;
     ASSERT_TRUE(locked.openZipArchive("locked.zip", false, "secret") &&
                 locked.addFileToZipArchive("source/big.bin", "big.bin") && locked.closeZipArchive());
     EXPECT_FALSE(UnzipArchive::unzip("locked.zip", "locked/", "wrong"));
-    EXPECT_FALSE(fs::exists(host.home() / "locked"));
+    EXPECT_THAT(treeOf(host.home() / "locked"), IsEmpty());
 }
 
 TEST_F(Archives, AnEntryThatDoesNotOpenEndsTheWalkWithTheRecordOnTheEntryBefore) {
