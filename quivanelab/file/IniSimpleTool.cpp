@@ -51,6 +51,7 @@ int IniDocument::saveUnderRoot(std::string_view relativePath, bool addSignature)
         return kFileError;
     const int result =
         parser_->apply([&](auto& ini) { return ini.SaveFile(file->getFileHandle(), addSignature); });
+    // SimpleIni does not look at its writes: a full disk shows only at the flush.
     return file->refresh() ? result : kFileError;
 }
 

@@ -188,12 +188,14 @@ UnzipArchive::~UnzipArchive() {
 }
 
 bool UnzipArchive::openZipArchive(std::string_view relativePath, std::string_view password) {
+    path_ = relativePath;
     if (!password.empty())
         password_ = password;
     return open(FileControl::fullWritePathFromRelative(relativePath));
 }
 
 bool UnzipArchive::openAssetsArchive(const std::string& path) {
+    path_ = path;
     return open(path);
 }
 
@@ -268,6 +270,8 @@ UnzipArchive::Outcome UnzipArchive::extractCurrent(std::string_view destDir) {
     Entry entry;
     if (!readEntry(entry) || !staysInsideRoot(entry.name))
         return Outcome::Unreadable;
+    // The record turns to an entry only once it is open; after a refusal it still shows the one before.
+    const tCurUnzipInfo before = current_;
     current_ = {current_.index, current_.count, entry.name, entry.comment, entry.size, 0};
     const auto reportProgress = [this](uint32_t written) {
         current_.done += written;
@@ -276,6 +280,8 @@ UnzipArchive::Outcome UnzipArchive::extractCurrent(std::string_view destDir) {
     };
     const std::string target = std::string(destDir) + entry.name;
     const Outcome outcome = writeEntry(entry, target, reportProgress);
+    if (outcome == Outcome::Unopened)
+        current_ = before;
     if (outcome == Outcome::Extracted || outcome == Outcome::NotWritten)
         engine::log("Unzip file <%s> ", target.c_str());
     return outcome;
@@ -370,6 +376,7 @@ bool UnzipArchive::unzipData(HeapBytes* out, uint32_t* outLength, const uint8_t*
 }
 
 void UnzipArchive::setMaxBufSize(uint32_t size) {
+    // Chunks of no bytes would never finish an entry.
     chunkSize = std::max<uint32_t>(size, 1);
 }
 

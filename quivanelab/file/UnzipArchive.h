@@ -95,8 +95,9 @@ private:
     Outcome extractCurrent(std::string_view destDir);
     bool extractAll(std::string_view destDir, bool passOverUnopened);
 
-    void* archive_ = nullptr; ///< minizip's handle
+    std::string path_; ///< of the archive last asked for
     std::string password_;
+    void* archive_ = nullptr; ///< minizip's handle
     tCurUnzipInfo current_;
     UnzipListener* listener_ = nullptr;
 };

@@ -60,6 +60,7 @@ bool ZipArchive::openZipArchive(std::string_view relativePath, bool append, std:
         closeZipArchive();
         return false;
     }
+    path_ = relativePath;
     password_ = password;
     const bool adding = append && FileControl::isFileOrDirExist(relativePath, FileLocation::Writable);
     archive_ = zipOpen(FileControl::fullWritePathFromRelative(relativePath).c_str(),

@@ -27,8 +27,9 @@ public:
     static bool zipData(HeapBytes* out, uint32_t* outLength, const uint8_t* in, uint32_t inLength);
 
 private:
-    void* archive_ = nullptr; ///< minizip's handle
+    std::string path_; ///< under the writable root
     std::string password_;
+    void* archive_ = nullptr; ///< minizip's handle
 };
 
 bool zipData(HeapBytes* out, uint32_t* outLength, const uint8_t* in, uint32_t inLength);

@@ -362,12 +362,42 @@ TEST_F(Archives, AnEntryThatCannotBePlacedIsPassedOverAndTheWalkGoesOn) {
     EXPECT_FALSE(UnzipArchive::unzip("a.zip", "again/"));
     EXPECT_TRUE(readFile(host.home() / "again/big.bin") == noise(kBigSize));
 
-    // Without the password no entry opens: the static walk passes over each, and fails.
+    // Without the password no entry opens: the static walk passes over each, and fails. (One wrong password
+    // in 256 passes the header's check byte; its data then fail, and nothing is written either.)
     ZipArchive locked;
     ASSERT_TRUE(locked.openZipArchive("locked.zip", false, "secret") &&
                 locked.addFileToZipArchive("source/big.bin", "big.bin") && locked.closeZipArchive());
     EXPECT_FALSE(UnzipArchive::unzip("locked.zip", "locked/", "wrong"));
-    EXPECT_FALSE(fs::exists(host.home() / "locked"));
+    EXPECT_THAT(treeOf(host.home() / "locked"), IsEmpty());
+}
+
+TEST_F(Archives, AnEntryThatDoesNotOpenEndsTheWalkWithTheRecordOnTheEntryBefore) {
+    ZipArchive zip;
+    ASSERT_TRUE(zip.openZipArchive("a.zip", false) &&
+                zip.addFileToZipArchive("source/maps/deep/地图.txt", "first") &&
+                zip.addFileToZipArchive("source/big.bin", "second") && zip.closeZipArchive());
+    // The second entry's directory record names a compression method that nothing reads.
+    std::string bytes = readFile(host.home() / "a.zip");
+    const size_t second = bytes.rfind("PK\1\2");
+    ASSERT_NE(second, std::string::npos);
+    bytes.replace(second + 10, 2, "\x63\x00", 2);
+    host.writeHome("a.zip", bytes);
+
+    UnzipArchive archive;
+    archive.setUnzipListener(&recorder);
+    ASSERT_TRUE(archive.openZipArchive("a.zip"));
+    EXPECT_FALSE(archive.unzipAllFileFromZipArchive("out/"));
+    EXPECT_THAT(recorder.errors, ElementsAre(1));
+    EXPECT_TRUE(extracted() == (Tree{{"first", std::string(5000, 'm')}}));
+    tCurUnzipInfo info;
+    archive.getCurUnzipInfo(&info);
+    EXPECT_EQ(info.name, "first");
+    EXPECT_EQ(std::tuple(info.index, info.size, info.done), std::tuple(1u, 5000u, 5000u));
+
+    // A chunk size of nothing still moves an entry along.
+    UnzipArchive::setMaxBufSize(0);
+    EXPECT_TRUE(archive.unzipFileFormZipArchive("first", "single/first"));
+    EXPECT_EQ(UnzipArchive::m_pUnzipSize, 5000u);
 }
 
 TEST_F(Archives, UnzippingReportsEachChunk) {

@@ -190,6 +190,7 @@ TEST_F(Files, IniDocumentsLoadBySchemeAndSaveUnderTheRoot) {
     EXPECT_THAT(ini.GetAllKeys("IP"), testing::ElementsAre("name", "PORT"));
     EXPECT_EQ(ini.GetString("IP", "host"), "[IP-host]");
     EXPECT_EQ(ini.GetString("IP", "host", nullptr), "");
+    EXPECT_EQ(ini.GetString("IP", "host", "none") + ini.GetString("IP", "name", "none"), "none中");
 
     EXPECT_EQ(ini.SetLongValue("IP", "port", 7), IniDocument::kUpdated);
     ASSERT_EQ(ini.SaveFile("saved.ini", true), 0);

@@ -91,6 +91,9 @@ TEST(StringConvert, RoundTripsAndReplacesWhatIsBroken) {
     for (const auto& [text, codePoints] : broken)
         EXPECT_EQ(StringConvert::utf8ToWS(text), codePoints);
 
+    // The first three bytes of a stream are taken as its byte-order mark, whatever they hold.
+    EXPECT_EQ(StringConvert::utf8StreamToWS("xyzA") + StringConvert::utf8StreamToWS("\xEF\xBB\xBF"), U"A");
+
     EXPECT_EQ(StringConvert::narrow(StringConvert::widen("abc", "C"), "C"), "abc");
     EXPECT_EQ(StringConvert::widen("abc", "no such locale"), L"");
 }
@@ -105,6 +108,7 @@ TEST(TextReader, ReadsNothingBeforeTheText) {
     reader.setPosition(1);
     EXPECT_TRUE(reader.readLen(10, &out));
     EXPECT_EQ(out, "bc");
+    EXPECT_FALSE(reader.read(&out));
 }
 
 TEST(TextDeserialize, ReadsValuesStringsAndLists) {
