@@ -70,7 +70,7 @@ bool CCellWorld::init(qv::CellResource* resource, const qv::WorldSet& worldSet) 
 }
 
 qv::CMapMeta* CCellWorld::firstMapDefinition() const {
-    for (const auto& [index, map] : worldSet_->maps) {
+    for (const auto& [index, map] : worldSet_.maps) {
         if (qv::CMapMeta* definition = resource_ ? resource_->getMapMeta(map.images, map.id) : nullptr)
             return definition;
     }
@@ -157,7 +157,7 @@ void CCellWorld::addWorldChild(Node* node) {
 }
 
 bool CCellWorld::isBlock(int column, int row) const {
-    return (worldSet_->getTerrainCell(column, row) & kBlockBits) != 0;
+    return (worldSet_.getTerrainCell(column, row) & kBlockBits) != 0;
 }
 
 void CCellWorld::visit() {

@@ -29,7 +29,7 @@ public:
     void loadParticalPosition(const std::string& sceneId);
 
     qv::CellResource* getCellResource() const { return resource_; }
-    const qv::WorldSet& getWorldSet() const { return *worldSet_; }
+    const qv::WorldSet& getWorldSet() const { return worldSet_; }
     /// Its space is that of map pixels.
     CCellWorldLayer* getCurrentLayer() const { return layer_; }
     engine::Node* getLayerNode(int tag) const { return layer_->getChildByProp(tag); }
@@ -61,7 +61,7 @@ private:
     template <typename Objects> void addObjects(const Objects& objects);
     void addParticles(const qv::WorldObjectPartical& record);
 
-    std::optional<qv::WorldSet> worldSet_;
+    qv::WorldSet worldSet_; ///< Empty until `init`.
     qv::CellResource* resource_ = nullptr;
     engine::Ref<CCellWorldLayer> layer_;
     engine::Ref<qv::CCellMapDynamic> tileMap_; ///< May be null.

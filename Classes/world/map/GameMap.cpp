@@ -105,12 +105,13 @@ bool GameMap::loading(uint16_t sceneId, uint16_t worldId) {
     // The map cannot be drawn before the scene's pictures are read.
     while (resource && !resource->isLoaded())
         qv::TaskManager::getInstance()->sleep(kLoadPollMilliseconds);
+    if (resource)
+        resource->resident = true;
     const qv::WorldSet* worldSet = resource ? resource->getSetWorld(editorName(worldId)) : nullptr;
     if (!worldSet) {
         engine::log("cannot load world %u of %s", unsigned(worldId), scenePath.c_str());
         return false;
     }
-    resource->resident = true;
 
     world_ = engine::create<CCellWorld>(resource, *worldSet);
     engine::log("### init world complete............... 0:\n");

@@ -12,6 +12,8 @@
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/GameMap.h"
 #include "engine/sprite/ParticleEmitter.h"
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/tex/UITextureCache.h"
@@ -290,6 +292,21 @@ TEST_F(Fight, AProjectileArrivesWhereItsStepPassesOverItsTarget) {
         projectile->setPosition(place);
         EXPECT_EQ(projectile->checkInBound(), inside) << place.x << "," << place.y;
     }
+}
+
+TEST_F(Fight, ADamageNumberStandsUprightAmongTheEffectsAndOneBeamAtATime) {
+    world().addDamageNum(DamagedData{.kind = DamagedData::kHit, .value = 95}, {300.7f, 400.6f});
+    const NumEffectShow* number = findNode<NumEffectShow>();
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->getParent(), world().getMap()->getMap()->getLayerNode(GameWorld::kEffectLayer));
+    EXPECT_EQ(number->getZOrder(), 400);
+    EXPECT_LT(number->getScaleY(), 0) << "the map is flipped";
+
+    world().addAbsorbSoulEffect(toUnitId(kSlime));
+    world().addAbsorbSoulEffect(toUnitId(kSlime));
+    EXPECT_EQ(findAll<LineEffect>().size(), 1u);
+    world().removeAbsorbSoulEffect();
+    EXPECT_TRUE(findAll<LineEffect>().empty());
 }
 
 TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {

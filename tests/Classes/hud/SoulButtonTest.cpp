@@ -17,6 +17,7 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelTTF.h"
@@ -137,6 +138,9 @@ TEST_F(SoulButtonPlay, AFlyingSoulAddsItsPowerToWhatTheBarShows) {
     user().setPower(150);
     push(Packet(msg::SoulAbsorbed).u32(20).u32(12).u32(22));
     ASSERT_EQ(findAll<Parabola>().size(), 1u);
+    // It flies in the world layer's own space, over the map and all on it.
+    EXPECT_EQ(findAll<Parabola>()[0]->getParent(), static_cast<engine::Node*>(&world()));
+    EXPECT_EQ(findAll<Parabola>()[0]->getZOrder(), 999);
     runFor(0.4);
     saveScreenshot("soul_flying");
     ASSERT_TRUE(runUntil([] { return button().getShownPercent() != 50; }));

@@ -2,6 +2,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
+#include "Classes/app/widget/ParticleManage.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/Pet.h"
@@ -10,7 +11,10 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/Aura.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "tests/support/PackageBuilder.h"
+#include "tests/support/TestHost.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -422,6 +426,21 @@ TEST_F(WorldUnits, TheBudgetDecidesOnceInSixtyFramesWhetherClosedScreensKeepThei
 
 TEST_F(WorldUnits, TheMemoryGuardLimitsStepByStepAndLiftsOnlyWithPlentyFree) {
     const PublicConst& limits = *PublicConst::getInstance();
+    // Both wear an effect; short memory takes away only the other player's.
+    writeFile(writableRoot() / "effects.mpq",
+              PackageBuilder()
+                  .add("/g2d/project.g2d.save/objects/tavatar.obj/9001.xml",
+                       "<object-stream><com.cell.rpg.template.TAvatar/></object-stream>")
+                  .build());
+    ASSERT_TRUE(qv::loadFileSystem("effects.mpq"));
+    Player& rider = *unit<Player>(kRider);
+    const auto effects = [](const Player& player) {
+        return player.getParticleManage() ? player.getParticleManage()->getEffectNum() : 0;
+    };
+    for (Player* wearer : {static_cast<Player*>(&user()), &rider})
+        wearer->createParticleEffect(9001, int(ParticleManage::Kind::OnOwner));
+    ASSERT_EQ(effects(user()), 1);
+    ASSERT_EQ(effects(rider), 1);
     const struct {
         int32_t freeMemory;
         bool equipment;
@@ -434,6 +453,8 @@ TEST_F(WorldUnits, TheMemoryGuardLimitsStepByStepAndLiftsOnlyWithPlentyFree) {
         EXPECT_EQ(limits.skillLimited, step.equipment) << step.freeMemory;
         EXPECT_EQ(limits.petLimited, step.pets) << step.freeMemory;
     }
+    EXPECT_EQ(effects(user()), 1);
+    EXPECT_EQ(effects(rider), 0);
     runFor(3);
     EXPECT_EQ(unit<Player>(kRider)->getHorse(), 0);
     saveScreenshot("world-low-memory");

@@ -139,6 +139,11 @@ TEST_F(WorldLayer, ATileIsBlockedByBits16To23AndOutsideTheGrid) {
                                             {{-1, 0}, true}, {{3, 0}, true},  {{0, 1}, true}};
     for (const auto& [tile, blocked] : cases)
         EXPECT_EQ(plain->isBlock(int(tile.x), int(tile.y)), blocked) << tile.x << "," << tile.y;
+
+    // A world not yet built has an empty grid, all of it outside.
+    const auto empty = engine::makeRef<CCellWorld>();
+    EXPECT_EQ(empty->getWorldSet().gridXCount, 0);
+    EXPECT_TRUE(empty->isBlock(0, 0));
 }
 
 } // namespace

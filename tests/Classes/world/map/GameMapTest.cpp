@@ -6,6 +6,7 @@
 #include "Classes/world/map/A_Star.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/Waypoints.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/fx/ParticleSystem.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/game/GameTest.h"
@@ -108,6 +109,17 @@ TEST_F(BareMap, ShowsParticlesAndAMarkerAtEachTransferPoint) {
     EXPECT_TRUE(showsText("Safe haven"));
     ASSERT_TRUE(showsText("Wilderness") && showsText("Windmere"));
     EXPECT_LT(findText("Windmere")->rect.origin.y, findText("Wilderness")->rect.origin.y);
+}
+
+TEST_F(BareMap, OnADungeonEachTransferPointHasAMarkerWithTheNameAlone) {
+    MainController::userData->mapKind = MapKind::Dungeon;
+    MainController::userData->neighbours = {{2, 0, "Windmere", {{57, 22}, {52, 20}}}};
+    load(sample::kTown);
+    std::vector<std::string> labels;
+    for (const engine::LabelTTF* label : findAll<engine::LabelTTF>())
+        labels.push_back(label->getString());
+    EXPECT_EQ(std::ranges::count(labels, "Windmere"), 2);
+    EXPECT_EQ(std::ranges::count(labels, "Wilderness"), 0);
 }
 
 TEST_F(BareMap, EveryPlaceOfTheSampleWorldCanBeWalkedTo) {
