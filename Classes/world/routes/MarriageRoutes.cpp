@@ -285,7 +285,8 @@ void onActivityShop(GameWorld& world, NetPackage& package) {
     if (package.truncated())
         return;
     world.notes().activityShopItems = entries;
-    // An open shop hears the list itself, and redraws.
+    // An open shop hears the list itself, and redraws. A second shop opened over it would bury the keypad
+    // or the box of a purchase under way, so that the player's purchase never reaches the server.
     if (!ActivityShop::getInstance())
         openScreen(ActivityShop::create(std::move(entries), a, b));
 }

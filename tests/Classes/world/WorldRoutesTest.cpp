@@ -23,10 +23,12 @@
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/shop/ActivityShopItem.h"
+#include "Classes/shop/activity/ActivityShop.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/social/weibo/WeiboUI.h"
+#include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
@@ -37,6 +39,7 @@
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Items.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -590,6 +593,49 @@ TEST_F(WorldRoutes, TheServersQuestionsAreAskedOnlyOfWhomTheyConcernAndCarryThei
     // A suitor's name is shown as it is written, never read as markup.
     push(Packet(0x7206).u32(30).string("<b>Cato").u8(1));
     EXPECT_THAT(confirmText(), HasSubstr("<b>Cato"));
+}
+
+TEST_F(WorldRoutes, ASpouseNameReachesAnotherPlayerAndASwitchedFormWaitsForItsSuccess) {
+    const sample::Id brenna = sample::makeId(sample::kPlayerUnit, 2001);
+    ASSERT_TRUE(unit<Player>(brenna));
+    push(Packet(0x7229).u32(2001).string("Orla"));
+    EXPECT_EQ(unit<Player>(brenna)->getCouplesName(), "Orla");
+    EXPECT_EQ(world().getPlayerModeByRoleId(2001)->spouseName, "Orla");
+    const std::string own = user().getCouplesName();
+    push(Packet(0x7229).u32(user().getRoleId()).string("Orla"));
+    EXPECT_EQ(user().getCouplesName(), own) << "the player's own spouse is not told this way";
+
+    const uint8_t form = user().getAvatar();
+    showNetWait();
+    push(Packet(0x7307, 1).u8(uint8_t(form + 1)));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(user().getAvatar(), form);
+    EXPECT_EQ(userData().getAvator(), form);
+    showNetWait();
+    push(Packet(0x7307).u8(uint8_t(form + 1)));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(user().getAvatar(), form + 1);
+    EXPECT_EQ(userData().getAvator(), form + 1);
+}
+
+TEST_F(WorldRoutes, OnlyTheLocalPlayersRevivalClosesTheScreenOnTop) {
+    Packet shop = Packet(0x7D01).u32(1).u32(2).u8(1);
+    shop.u32(12).u8(1).u32(50).u8(0).u32(0).u32(0).u32(3).u8(1).u32(0).u32(0);
+    push(sample::writeItem(shop, kHerb));
+    const auto shopOpen = [] {
+        return ActivityShop::getInstance() && !ActivityShop::getInstance()->getClosed();
+    };
+    ASSERT_TRUE(shopOpen());
+
+    push(Packet(0x9904).id(sample::makeId(sample::kPlayerUnit, 2001)));
+    runFrames(2);
+    EXPECT_TRUE(shopOpen()) << "another player's revival";
+
+    sample::Id self{};
+    server.with([&](sample::Realm& realm) { self = realm.state<sample::Role>().unitId(); });
+    push(Packet(0x9904).id(self));
+    runFrames(2);
+    EXPECT_FALSE(shopOpen());
 }
 
 TEST_F(WorldRoutes, AProposalThatRunsOutDeclinesItsOwnKindOfWeddingThoughAnotherCameAfterIt) {
