@@ -125,7 +125,7 @@ void TopMessage::setWarning(const std::string& text, uint32_t rgb, int32_t secon
 }
 
 void TopMessage::closeWarning(const std::string& text) {
-    if (!text.empty() && text != warning_.text())
+    if (warning_.view && !text.empty() && text != warning_.text())
         return;
     warning_.close();
 }

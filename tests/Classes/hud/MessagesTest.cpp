@@ -68,16 +68,41 @@ TEST_F(MessageOverlay, TheNetWaitSwallowsTouchesUntilItTimesOut) {
     layout.onTap("go", [&] { ++taps; });
 
     std::string warningAtTimeOut;
+    int32_t typeAtTimeOut = 0;
     NetWait wait;
-    wait.show([&] { warningAtTimeOut = warningLine(); }, 2, 0x2004);
+    wait.show(
+        [&] {
+            warningAtTimeOut = warningLine();
+            typeAtTimeOut = TopMessage::msgId;
+        },
+        2, 0x2004);
     tap("go");
     runFor(1.5);
     EXPECT_TRUE(netWaitShown());
     runFor(0.6);
     EXPECT_THAT(warningAtTimeOut, HasSubstr("did not answer"));
-    EXPECT_EQ(TopMessage::msgId, 0x2004);
+    EXPECT_EQ(typeAtTimeOut, 0x2004);
     tap("go");
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(MessageOverlay, AWaitWithoutATimeOfItsOwnLastsTwentySeconds) {
+    const struct {
+        int32_t given;
+        float lasts;
+    } cases[] = {{0, 20}, {-5, 20}, {7, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        int timeOuts = 0;
+        NetWait wait;
+        wait.show([&] { ++timeOuts; }, c.given);
+        runFor(c.lasts - 0.3f);
+        EXPECT_TRUE(netWaitShown());
+        EXPECT_EQ(timeOuts, 0);
+        runFor(0.6f);
+        EXPECT_FALSE(netWaitShown());
+        EXPECT_EQ(timeOuts, 1);
+    }
 }
 
 TEST_F(MessageOverlay, AWaitThatWasClosedOrLostItsOwnerCallsNobody) {
