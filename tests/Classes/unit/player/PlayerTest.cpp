@@ -370,6 +370,12 @@ TEST_F(Players, WorkOffTheirOrders) {
         {"a stop further on", {walk, order(ActPack::kStop, {216, 200})}, 2, true, dir::kRight},
         {"a stop off the way", {walk, order(ActPack::kStop, {200, 100})}, 2, true, dir::kUp},
         {"an unknown order", {order(77, {}), walk}, 1, true, dir::kRight},
+        // Only the attack leaves: the walks behind it are taken up in the same update.
+        {"an attack before walks",
+         {{.kind = ActPack::kAttack, .direction = dir::kUp, .skillId = kPlainAttackSkill}, walk, walk},
+         1,
+         true,
+         dir::kRight},
         // The stop's own facing does not outlast the walk that follows it.
         {"a stop before a walk", {order(ActPack::kStop, {200, 200}, dir::kLeft), walk}, 1, true, dir::kRight},
         {"a backlog",
