@@ -3,7 +3,6 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/widget/TextShow.h"
-#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/instance/tower/star/StarDetail.h"
 #include "Classes/instance/tower/star/StarMainUI.h"
@@ -102,16 +101,15 @@ void StarDescInfo::touchLockedStar(Layout::Component& button) {
         return;
     const StarItem& star = info_->stars[size_t(index)];
     if (star.kind == StarItem::kNotOpen && !star.openText.empty()) {
-        PopUpUI* box = boxes_.open({.text = star.openText,
-                                    .onOk =
-                                        [] {
-                                            if (TOFMenuUI* frame = TOFMenuUI::getInstance())
-                                                frame->createMenu(kTOFTower);
-                                        },
-                                    .okCommand = "star_open",
-                                    .cancelCommand = "back"});
-        if (box)
-            box->setPListener(this);
+        boxes_.open({.text = star.openText,
+                     .onOk =
+                         [] {
+                             if (TOFMenuUI* frame = TOFMenuUI::getInstance())
+                                 frame->createMenu(kTOFTower);
+                         },
+                     .okCommand = "star_open",
+                     .cancelCommand = "back",
+                     .owner = this});
     } else if (star.kind == StarItem::kBlocked && !star.message.empty()) {
         showError(star.message);
     }
