@@ -85,6 +85,8 @@ PopUpUI* openConfirmBox(const ConfirmBox& box) {
     opened->addChild(answers);
     opened->setTouchListener(answers);
     opened->setOkCancelString(box.okCaption, box.cancelCaption);
+    if (box.owner)
+        opened->setPListener(box.owner);
     if (box.seconds > 0)
         opened->setTime(box.seconds, answers, box.closeWhenTimeOver);
     return opened;

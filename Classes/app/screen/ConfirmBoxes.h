@@ -42,6 +42,9 @@ struct ConfirmBox {
     float seconds = 0; ///< Above 0, a countdown is shown.
     Callback<> onTimeOver{};
     bool closeWhenTimeOver = true;
+
+    /// Whose box it is, for `PopUpNode::closePListener`: the screen that asks, where its box is tied to it.
+    const void* owner = nullptr;
 };
 
 /// Every opening gives the box, or null when it was refused: for an empty text, as a duplicate, or because

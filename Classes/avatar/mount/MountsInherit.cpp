@@ -166,7 +166,8 @@ void MountsInherit::choosePerfect() {
     boxes_.open({.text = text(kPerfectNeedsVip),
                  .onOk = {this, &MountsInherit::offerRecharge},
                  .okCommand = "open_chongzhi",
-                 .cancelCommand = "cancel"});
+                 .cancelCommand = "cancel",
+                 .owner = this});
 }
 
 void MountsInherit::chooseNormal() {

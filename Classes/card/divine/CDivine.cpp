@@ -229,7 +229,8 @@ void CDivine::drawMonthCard() {
                  .onOk = [this] { itemAction("onesupper"); },
                  .onCancel = [this] { itemAction("back"); },
                  .okCommand = "onesupper",
-                 .cancelCommand = "back"});
+                 .cancelCommand = "back",
+                 .owner = this});
 }
 
 void CDivine::sendDraw(uint8_t type) {

@@ -287,7 +287,8 @@ void SoulShop::askToBuy(Layout::Component& button) {
                  .onOk = [card = selected_] { buy(*card); },
                  .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
                  .okCommand = "soulShopBuy",
-                 .cancelCommand = "back"});
+                 .cancelCommand = "back",
+                 .owner = this});
 }
 
 void SoulShop::buy(const SoulShopItem& card) {

@@ -295,7 +295,8 @@ void Packsack::openShop() {
             UtilExt::secondToString(static_cast<int>(shopCooldown_ + 1), TimeUnit::Seconds);
         boxes_.open({.text = text(kShopCoolingDown, left),
                      .onOk = [] { openRecharge(); },
-                     .okCommand = "open_trade"});
+                     .okCommand = "open_trade",
+                     .owner = this});
         return;
     }
     SendHandler::openTradeUI();

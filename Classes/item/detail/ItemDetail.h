@@ -360,6 +360,11 @@ private:
     /// A box whose buttons run those commands, with `data`; it closes with the pop-up.
     void ask(const std::string& markup, const std::string& okCommand, const std::string& cancelCommand,
              intptr_t data = 0, uint8_t priority = 0, bool withCheckBox = false);
+    /// The same, also tied to the pop-up as its owner, so that `PopUpNode::closePListener` finds it.
+    void askTied(const std::string& markup, const std::string& okCommand, const std::string& cancelCommand,
+                 intptr_t data = 0, uint8_t priority = 0, bool withCheckBox = false);
+    ConfirmBox question(const std::string& markup, const std::string& okCommand,
+                        const std::string& cancelCommand, intptr_t data, uint8_t priority, bool withCheckBox);
     void askCount(ItemFunction function, int32_t max, std::optional<int32_t> start);
     void openOnTop(MenuController* screen);
     void openOverHidden(MenuController* screen);

@@ -123,7 +123,7 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::SellToOrder:
         return sellToOrder();
     case F::CancelOrder:
-        return ask(text({TextFile::Warning, 204}), "cancelOrder", "back");
+        return askTied(text({TextFile::Warning, 204}), "cancelOrder", "back");
     case F::SupplyOrder:
         return askSupplyCount();
     case F::ChooseSupplyCount:
@@ -140,7 +140,7 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::InlayGem:
         return inlayGem();
     case F::RemoveGem:
-        return ask(text(kReallyDismount), "dismount", "back");
+        return askTied(text(kReallyDismount), "dismount", "back");
     case F::RemoveGemForFee:
         return removeGemForFee();
     case F::ComposeEquipment:
@@ -250,6 +250,20 @@ void ItemDetail::report(const std::string& command, intptr_t value) {
 
 void ItemDetail::ask(const std::string& markup, const std::string& okCommand,
                      const std::string& cancelCommand, intptr_t data, uint8_t priority, bool withCheckBox) {
+    boxes_.open(question(markup, okCommand, cancelCommand, data, priority, withCheckBox));
+}
+
+void ItemDetail::askTied(const std::string& markup, const std::string& okCommand,
+                         const std::string& cancelCommand, intptr_t data, uint8_t priority,
+                         bool withCheckBox) {
+    ConfirmBox box = question(markup, okCommand, cancelCommand, data, priority, withCheckBox);
+    box.owner = this;
+    boxes_.open(box);
+}
+
+ConfirmBox ItemDetail::question(const std::string& markup, const std::string& okCommand,
+                                const std::string& cancelCommand, intptr_t data, uint8_t priority,
+                                bool withCheckBox) {
     ConfirmBox box;
     box.text = markup;
     box.priority = priority;
@@ -259,7 +273,7 @@ void ItemDetail::ask(const std::string& markup, const std::string& okCommand,
     box.withCancel = !cancelCommand.empty();
     box.onOk = [this, okCommand, data] { runCommand(okCommand, data); };
     box.onCancel = [this, cancelCommand, data] { runCommand(cancelCommand, data); };
-    boxes_.open(box);
+    return box;
 }
 
 void ItemDetail::askCount(ItemFunction function, int32_t max, std::optional<int32_t> start) {
@@ -352,7 +366,7 @@ void ItemDetail::discardFrame(int32_t count) {
     if (ThirdSdkMgr::isKoreaVersion())
         question = count < 1 ? text(kReallyDiscardOneKorean, color, name)
                              : text(kReallyDiscardSomeKorean, color, name, countText);
-    ask(question, "discard", "back", std::max(count, 1));
+    askTied(question, "discard", "back", std::max(count, 1));
 }
 
 void ItemDetail::doDiscard(int32_t count) {
@@ -382,7 +396,8 @@ void ItemDetail::use() {
     if (UtilExt::canModifySex(flags)) {
         const GameWorld* world = GameWorld::current();
         const uint8_t gender = world && world->getUser() ? world->getUser()->getGender() : 0;
-        return ask(text(kChangeGender, text(kFirstGender + (gender != 0 ? 0 : 1))), "modifySex_ok", "back");
+        return askTied(text(kChangeGender, text(kFirstGender + (gender != 0 ? 0 : 1))), "modifySex_ok",
+                       "back");
     }
     if (UtilExt::canModifyName(flags))
         return openOnTop(ModifyName::node(itemId()));
@@ -514,12 +529,12 @@ void ItemDetail::decompose() {
     const EQUIP_DETAIL* equip = equipment();
     const uint8_t quality = display_ ? display_->quality : 0;
     if (ThirdSdkMgr::isKoreaVersion())
-        return ask(text(kDecomposeKorean), "decompose", "back");
+        return askTied(text(kDecomposeKorean), "decompose", "back");
     if (quality > kFineQuality)
-        return ask(text(equip && equip->refineLevel != 0 ? kDecomposeRefined : kDecomposeFine), "decompose",
-                   "back");
+        return askTied(text(equip && equip->refineLevel != 0 ? kDecomposeRefined : kDecomposeFine),
+                       "decompose", "back");
     if (equip && !equip->holes.empty())
-        return ask(text(kDecomposeSocketed), "decompose", "back");
+        return askTied(text(kDecomposeSocketed), "decompose", "back");
     sendDecompose();
 }
 

@@ -260,7 +260,7 @@ void ItemDetail::checkComposeEquipNum() {
                    "gemfree", "back");
     }
     if (only.flag)
-        return ask(text(kComposeWithGem), "cegem", "back");
+        return askTied(text(kComposeWithGem), "cegem", "back");
     doComposeEquip(only.unitId, only.entryByte);
 }
 

@@ -195,7 +195,7 @@ void ItemDetail::onUsed(NetPackage& package) {
             return;
         use_.item = item;
         use_.target = target;
-        ask(question, "useitemok", "back", 0, kUseBoxPriority);
+        askTied(question, "useitemok", "back", 0, kUseBoxPriority);
     }
 }
 
@@ -261,7 +261,7 @@ void ItemDetail::onGemFee(NetPackage& package) {
     const bool besideGemInlay = ItemSet::getInstance() != nullptr;
     if (besideGemInlay && GameSetData::getInstance()->getDeleteGem())
         return perfectDismount();
-    ask(question, "perfectDismount", "back", 0, 0, besideGemInlay);
+    askTied(question, "perfectDismount", "back", 0, 0, besideGemInlay);
 }
 
 void ItemDetail::onComposed(NetPackage&) {

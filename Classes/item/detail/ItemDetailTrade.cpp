@@ -168,9 +168,9 @@ void ItemDetail::askActivityPurchase(int32_t count) {
         detail_ ? qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>",
                                    description::qualityColorText(detail_->quality), detail_->name)
                 : "";
-    ask(text(kActivityPurchase, currencyPicture(goods ? goods->currency : 0),
-             int64_t(goods ? goods->unitPrice : 0) * count, name),
-        "actShopBuy", "back", reinterpret_cast<intptr_t>(goods));
+    askTied(text(kActivityPurchase, currencyPicture(goods ? goods->currency : 0),
+                 int64_t(goods ? goods->unitPrice : 0) * count, name),
+            "actShopBuy", "back", reinterpret_cast<intptr_t>(goods));
 }
 
 void ItemDetail::buyFromActivityShop() {

@@ -118,7 +118,8 @@ void PetCardObtain::askTenWithDiamonds() {
         boxes_.open({.text = qv::stringFormat(text(kMonthCardTen), int(monthCardTimes_), int(tenPrice_)),
                      .onOk = [this] { summonTen(kWithDiamonds); },
                      .okCommand = "tenGets",
-                     .cancelCommand = "back"});
+                     .cancelCommand = "back",
+                     .owner = this});
         return;
     }
     summonTen(kWithDiamonds);

@@ -362,7 +362,8 @@ void ActivityShop::getInputNum(int32_t quantity, uint8_t) {
                  .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
                  .okCommand = "actShopBuy",
                  .cancelCommand = "back",
-                 .subject = reinterpret_cast<intptr_t>(&offer)});
+                 .subject = reinterpret_cast<intptr_t>(&offer),
+                 .owner = this});
 }
 
 void ActivityShop::buy(uint32_t offerId, uint16_t quantity) {

@@ -289,7 +289,8 @@ void SkillDetailPopUp::onMenuButton(Layout::Component& button) {
         boxes_.open({.text = text(kReallyLower),
                      .onOk = {this, &SkillDetailPopUp::lowerConfirmed},
                      .okCommand = "confirm",
-                     .cancelCommand = "back"});
+                     .cancelCommand = "back",
+                     .owner = this});
         break;
     case kLearn:
         busy_ = true;

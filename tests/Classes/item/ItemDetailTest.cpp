@@ -13,6 +13,7 @@
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
 #include "Classes/item/ItemShow.h"
@@ -481,6 +482,8 @@ TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
     EXPECT_EQ(server.next(0x2A00).body.back(), 0);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("return to town"));
+    ASSERT_NE(findNode<PopUpUI>(), nullptr);
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), popUp.get()) << "the question is tied to the pop-up";
     EXPECT_FALSE(server.received(0x2A00));
     confirm();
     EXPECT_EQ(server.next(0x2A00).body.back(), 1);
@@ -525,6 +528,8 @@ TEST_F(ItemDetailPopUp, DiscardingPartOfAStackAsksTheCountThenConfirmsIt) {
     tap("enter");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Throw away 5 of Iron Ore?"));
+    ASSERT_NE(findNode<PopUpUI>(), nullptr);
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), popUp.get()) << "the question is tied to the pop-up";
     saveScreenshot("item-detail-discard");
     confirm();
     const sample::Request discard = server.next(0x2505);
@@ -822,6 +827,8 @@ TEST_F(ItemDetailMenu, TheMallAsksThePriceThenBuysWhatWasConfirmed) {
     EXPECT_EQ(server.next(0x4E12).body, Packet(0).u16(31).u16(1).body);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("80 diamonds"));
+    ASSERT_NE(findNode<PopUpUI>(), nullptr);
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), nullptr) << "the mall's price question is not tied";
     confirm();
     EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(31).u16(1).body);
     waitForReplies();

@@ -536,6 +536,8 @@ TEST_F(SkillDetails, LearningRaisingAndLoweringSpendThePointsAndRedrawThePopUpAn
         EXPECT_FALSE(server.received(twin.type(0x04))) << "not before the question is answered";
         EXPECT_THAT(confirmText(), testing::HasSubstr("Lower this skill"));
         EXPECT_EQ(boxCommands(), BoxCommands("confirm", "back"));
+        ASSERT_NE(findNode<PopUpUI>(), nullptr);
+        EXPECT_EQ(findNode<PopUpUI>()->getPListener(), mend) << "the question is tied to the pop-up";
         confirm();
         waitForReplies();
         runFrames(2);

@@ -108,7 +108,8 @@ void StarDescInfo::touchLockedStar(Layout::Component& button) {
                                  frame->createMenu(kTOFTower);
                          },
                      .okCommand = "star_open",
-                     .cancelCommand = "back"});
+                     .cancelCommand = "back",
+                     .owner = this});
     } else if (star.kind == StarItem::kBlocked && !star.message.empty()) {
         showError(star.message);
     }

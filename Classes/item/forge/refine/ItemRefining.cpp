@@ -189,8 +189,10 @@ void ItemRefining::RefiningSend() {
 void ItemRefining::refineOrAsk() {
     if (!ThirdSdkMgr::isKoreaVersion())
         return RefiningSend();
-    boxes_.open(
-        {.text = text(kReallyRefine), .onOk = {this, &ItemRefining::RefiningSend}, .okCommand = "send"});
+    boxes_.open({.text = text(kReallyRefine),
+                 .onOk = {this, &ItemRefining::RefiningSend},
+                 .okCommand = "send",
+                 .owner = this});
 }
 
 void ItemRefining::showMaterialDetail(size_t index) {

@@ -351,7 +351,8 @@ void ItemWake::awaken() {
     boxes_.open({.text = question,
                  .onOk = [this, unit = item->unitId, asked = direction_] { sendStep(unit, asked); },
                  .okCommand = "wake_ok",
-                 .cancelCommand = "back"});
+                 .cancelCommand = "back",
+                 .owner = this});
 }
 
 void ItemWake::sendStep(const UnitId& unit, int direction) {

@@ -4,6 +4,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "tests/Classes/screens/ScreenTable.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/ScreenRoads.h"
 
 #include <algorithm>
@@ -21,6 +22,8 @@ struct BoxCommands {
     std::string_view ok;
     /// Empty for a box without a cancel button.
     std::string_view cancel;
+    /// Whether the box is tied to the screen, which closes the boxes of its own.
+    bool tied = false;
 };
 
 constexpr BoxCommands kBoxes[] = {
@@ -37,7 +40,7 @@ constexpr BoxCommands kBoxes[] = {
     {"LeaveForTheLogin", "CSystem", "tc", "backlogin", "back"},
     {"InheritWithoutAQuote", "MountsInherit", "bt1", "mi_err2", ""},
     {"InheritNormally", "MountsInherit", "leixing bt1", "normal_inherit_ok", "normal_inherit_cancel"},
-    {"InheritPerfectlyBelowVipFive", "MountsInherit", "checkbox4", "open_chongzhi", "cancel"},
+    {"InheritPerfectlyBelowVipFive", "MountsInherit", "checkbox4", "open_chongzhi", "cancel", true},
 };
 
 /// The steps, a blank between two but within a text in brackets.
@@ -81,6 +84,14 @@ TEST_P(BoxCommandsSent, TheBoxSendsTheCommandsOfItsScreen) {
     EXPECT_EQ(nameOf(popUp->getCancelAction()), box.cancel);
     const engine::Node* cancelButton = popUp->getCancelButton();
     EXPECT_EQ(cancelButton && cancelButton->isVisible(), !box.cancel.empty());
+    if (box.tied) {
+        const auto nodes = findAll<engine::Node>();
+        const auto owner = std::ranges::find_if(nodes, [&](const engine::Node* node) {
+            return dynamic_cast<const void*>(node) == popUp->getPListener();
+        });
+        ASSERT_NE(owner, nodes.end()) << "the box is tied to a node that is open";
+        EXPECT_EQ(className(**owner), box.screen);
+    }
     box.cancel.empty() ? confirm() : cancel();
 }
 

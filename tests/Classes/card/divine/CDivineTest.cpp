@@ -8,6 +8,7 @@
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/pack/CLicensing.h"
 #include "Classes/card/pack/CardCells.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -419,6 +420,8 @@ TEST_F(Divination, TheMonthCardDrawAsksWithTheTotalOfFillingThePack) {
             EXPECT_EQ(server.next(kDraw).u8(), 3);
         } else {
             EXPECT_THAT(confirmText(), HasSubstr(std::to_string(each.total)));
+            ASSERT_NE(findNode<PopUpUI>(), nullptr);
+            EXPECT_EQ(findNode<PopUpUI>()->getPListener(), &divine) << "the question is tied to the screen";
             EXPECT_FALSE(server.received(kDraw));
             confirm();
             EXPECT_EQ(server.next(kDraw).u8(), 3);

@@ -8,6 +8,7 @@
 #include "Classes/card/CardMessages.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/NetPackage.h"
 #include "engine/text/LabelTTF.h"
@@ -232,6 +233,9 @@ TEST_F(SoulShopTest, ABuyButtonAsksAndAPurchaseLowersBothBalancesAndFloatsWhatWa
     tap(*page(0).get("buy3"));
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), testing::HasSubstr("Card 3"));
+    ASSERT_NE(findNode<PopUpUI>(), nullptr);
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), findNode<SoulShop>())
+        << "the question is tied to the shop";
     confirm();
     EXPECT_EQ(server.next(0x6125).body, Packet(0).u32(11).u8(4).body);
     waitForReplies();

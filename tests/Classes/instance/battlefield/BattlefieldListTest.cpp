@@ -9,6 +9,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/message/PopUpEvent.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
+#include "Classes/instance/board/LBScorePages.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/pvp.h"
@@ -260,13 +261,20 @@ TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTh
     EXPECT_FALSE(server.received(msg::BattlefieldQueueJoin));
 
     tapRow(2);
-    EXPECT_TRUE(findNode<NpcTradeUI>());
+    ASSERT_TRUE(findNode<NpcTradeUI>());
+    EXPECT_EQ(findNode<NpcTradeUI>()->getParent(), list()) << "the shop lies inside the list";
+    EXPECT_EQ(findNode<NpcTradeUI>()->getNpcId(), UnitId(3u)) << "the battlefield's shopkeeper";
+    EXPECT_EQ(findNode<NpcTradeUI>()->getTradeType(), eNpcTradeType::Honour);
     EXPECT_FALSE(server.received(msg::BattlefieldQueueJoin));
     findNode<NpcTradeUI>()->removeFromParent();
     runFrames(1);
 
     tapRow(3);
     ASSERT_NE(findNode<LeaderBoardContainer>(), nullptr);
+    EXPECT_NE(findNode<LeaderBoardContainer>()->battlePage(), nullptr);
+    EXPECT_EQ(findNode<LeaderBoardContainer>()->shownPage(),
+              static_cast<engine::Node*>(findNode<LeaderBoardContainer>()->battlePage()))
+        << "the battle-score board";
     EXPECT_FALSE(server.received(msg::BattlefieldQueueJoin));
     saveScreenshot("battlefield_score_board");
 }

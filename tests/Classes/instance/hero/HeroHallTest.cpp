@@ -750,6 +750,9 @@ TEST_F(HeroHall, AFrameWithoutATabAsksNothingUntilATabIsTouched) {
     EXPECT_FALSE(server.received(0x4342));
     EXPECT_EQ(frame()->currentTab(), shown);
     EXPECT_TRUE(LayoutView(frame()->getSurface()).isChecked("fangshou")) << "a touch does not lift it";
+    frame()->setUIType(PKRobotManage::kDefence);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4342)) << "the tab shown, asked for again, asks nothing";
 
     // A code outside the three keeps the tab shown; coming back to it asks again in the same tab.
     frame()->setUIType(7);

@@ -4,6 +4,7 @@
 #include "Classes/pet/summon/PetCardObtain.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
@@ -149,6 +150,8 @@ TEST_F(Summoning, TenSummonsAreGuardedByTheAllowanceAndTheMonthCard) {
     tap("b4");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Your month card has 4 cheaper summons left. Summon ten for 260 diamonds?");
+    ASSERT_NE(findNode<PopUpUI>(), nullptr);
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), &screen) << "the question is tied to the summons";
     cancel();
     EXPECT_FALSE(server.received(0x660C));
 

@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "engine/text/LabelTTF.h"
@@ -233,6 +234,8 @@ TEST_F(ActivityShopTest, AListThatComesWhileTheCountIsTypedLeavesThePurchaseToTh
     tap("enter");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Dragon egg"));
+    ASSERT_NE(findNode<PopUpUI>(), nullptr);
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), shop()) << "the question is tied to the shop";
     confirm();
     EXPECT_EQ(server.next(0x7D02).body, Packet(0).u32(1).u16(1).body);
     waitForReplies();

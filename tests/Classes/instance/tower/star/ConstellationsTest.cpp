@@ -84,6 +84,8 @@ TEST_F(Constellations, TheRamShowsStarsOfEveryKindAndItsBonusLines) {
     tap(*star(4).get("1"));
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Clear the Stair of Frost in the tower to light this star.");
+    ASSERT_NE(findNode<PopUpUI>(), nullptr);
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), panel()) << "the box is tied to the panel that opened it";
     saveScreenshot("tower-star-locked");
     confirm();
     waitForReplies();

@@ -6,6 +6,7 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/sheet/PersonalAttribute.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/forge/wake/ItemWakeDetail.h"
 #include "Classes/item/forge/wake/WakeMaterialsResponse.h"
@@ -233,6 +234,8 @@ TEST_F(Awakening, EachDirectionIsCheckedForRefusalsAndMaterialsThenConfirmed) {
     EXPECT_EQ(nameColorOf("cailiao1"), qv::COLOR_WHITE) << "quality 9 has no colour";
     EXPECT_EQ(nameColorOf("cailiao0"), qv::COLOR_WHITE);
     EXPECT_EQ(askedAfter("jxbut"), "Awaken further in Storm, from Awake to Radiant?");
+    ASSERT_NE(findNode<PopUpUI>(), nullptr);
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), &wake) << "the question is tied to the screen";
     cancel();
 
     // Flame, another direction, keeps the state.
