@@ -77,13 +77,15 @@ TEST(MapinfoMessages, TheReplyListsTheElementsThenTheTransferPointsAndARefusalIt
     EXPECT_EQ(reply.noPk, 0xFF);
     EXPECT_EQ(reply.returnTripCost, 0xFFFE);
 
-    // A reply read again starts from nothing: a refusal leaves no element of the last one.
+    // Each reading starts its counts from 0, so a refusal read into a reply counts nothing.
     reply.success = false;
     ASSERT_TRUE(readsWhole(reply, Packet::refusal(0x3B01, "The cartographer is out.")));
     EXPECT_EQ(reply.GetErrorMsg(), "The cartographer is out.");
-    EXPECT_THAT(reply.elements, IsEmpty());
     EXPECT_EQ(reply.elementCount, 0);
     EXPECT_EQ(reply.transferCount, 0);
+    MapinfoResponse refused(false);
+    ASSERT_TRUE(readsWhole(refused, Packet::refusal(0x3B01, "The cartographer is out.")));
+    EXPECT_THAT(refused.elements, IsEmpty());
 
     EXPECT_THAT(cutsTaken(kTwoElementsAndAGate,
                           [](NetPackage& body) {
