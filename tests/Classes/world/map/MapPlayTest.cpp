@@ -259,7 +259,7 @@ protected:
         TouchSmallMap::SmallMap->addNpc({30, 19});
     }
 
-    static constexpr Point kArrow{746, 74};
+    static constexpr Point kArrow{750, 70};
 
     /// Null when no dot is shown at that offset from the arrow.
     const engine::Texture2D* dotAt(Point offset) {
