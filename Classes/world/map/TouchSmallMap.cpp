@@ -160,10 +160,12 @@ void TouchSmallMap::addClock() {
     if (!clock_)
         return;
     const Point corner{winSize.width, 0};
+    // Only its width is scaled: the flip leaves the glyphs their full height.
     clock_->setScale(kClockScale);
+    clock_->setScaleY(-1);
     clock_->setAnchorPoint(align::kCenter);
     clock_->setPosition(corner + kClockOffset);
-    addChild(upright(clock_.get()));
+    addChild(clock_.get());
 
     // The glyphs have no colon.
     Node* colon = engine::LabelTTF::create(":", kGameFont, kColonSize);
@@ -174,15 +176,21 @@ void TouchSmallMap::addClock() {
 // Every frame
 
 void TouchSmallMap::update(float) {
+    if (!readHero())
+        return;
+    setDirection();
+    setAllSpritePoint();
+}
+
+bool TouchSmallMap::readHero() {
     const GameWorld* world = GameWorld::current();
     if (!world || !world->getUser())
-        return;
+        return false;
     const User& user = *world->getUser();
     heroPosition_ = user.getPosition();
     heroRoleId_ = user.getRoleId();
     heroNation_ = user.getNation();
-    setDirection();
-    setAllSpritePoint();
+    return true;
 }
 
 void TouchSmallMap::setDirection() {
@@ -312,6 +320,8 @@ void TouchSmallMap::removeAroundPlayer(size_t index) {
 
 void TouchSmallMap::addNpc(Point tile) {
     const Point centre = tileCentre(tile);
+    // The NPC may come between two frames, when the local player has moved since the last.
+    readHero();
     // No range test yet: the next frame hides a dot that is out of range.
     if (addDot(kNpcDot, getAllSpritePoint(tile, true), npcTag_)) {
         npcDots_.push_back({.position = centre, .tag = npcTag_});

@@ -72,6 +72,8 @@ private:
     void showClock(NetPackage& package);
     void addClock();
 
+    /// Takes where the local player stands, who he is and his nation; false without him.
+    bool readHero();
     void initAllTag();
     void setCircle(float width, float height);
     void setDirection();

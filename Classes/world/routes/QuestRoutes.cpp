@@ -140,6 +140,7 @@ void onMissionsChanged(GameWorld& world, NetPackage& package) {
     if (list.updateListener) {
         list.updateListener->listUpdate(nullptr);
         repointAutoRun(list, autoRunId);
+        engine::log("At one update");
     }
 
     bool poppedUp = false;

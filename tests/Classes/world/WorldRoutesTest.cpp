@@ -2,6 +2,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/battle/BlinkSkill.h"
@@ -378,6 +379,60 @@ TEST_F(WorldRoutes, NoticeLinesAndCountdownsTakeTheirPartsOfTheText) {
 
     push(Packet(0x5F09).u16(2).u32(0).string("Iron").u8(3).u32(0).string("Silk").u8(1));
     EXPECT_THAT(warningLine(), HasSubstr("IronX3,SilkX1"));
+}
+
+TEST_F(WorldRoutes, TheBattlefieldAndSparringQuestionsAskWithTheirOwnButtonsAndCountDown) {
+    // The holder goes with its last box, so it is asked for again each time.
+    const auto boxOf = [](PopUpEvent event) -> const PopUpUI* {
+        const PopUpNode* holder = popUpHolder();
+        return holder ? holder->getPopUIByEvent(event) : nullptr;
+    };
+    const struct {
+        Packet question;
+        const char* ok;
+        const char* cancel;
+        uint8_t priority;
+        float seconds;
+    } questions[] = {
+        {Packet(0x5C02).string("Join the battlefield?").u32(30), "battlefield_join_ok", "battlefield_join_no",
+         2, 30},
+        {Packet(0x5C31).string("Dara wants to spar.").u32(20), "qiecuo_ok", "qiecuo_no", 1, 20},
+    };
+    for (const auto& question : questions) {
+        push(question.question);
+        const PopUpUI* box = boxOf(PopUpEvent::JoinInvitation);
+        ASSERT_TRUE(box) << question.ok;
+        EXPECT_EQ(box->getOkAction()->toString(), question.ok);
+        EXPECT_EQ(box->getCancelAction()->toString(), question.cancel);
+        EXPECT_EQ(box->getUIPriority(), question.priority) << question.ok;
+        EXPECT_NEAR(box->getTime(), question.seconds, 1) << question.ok;
+        EXPECT_EQ(box->getActionListener(), &world()) << question.ok;
+        tap(*box->getCancelButton());
+        runFrames(2);
+        EXPECT_FALSE(boxOf(PopUpEvent::JoinInvitation)) << question.cancel;
+    }
+
+    // A refused question asks nothing; a refused challenge tells why.
+    push(Packet(0x5C02, 1).string("Not now.").u32(30));
+    push(Packet(0x5C23, 1).string("A rival has been found.").u32(10).u8(0));
+    EXPECT_FALSE(boxOf(PopUpEvent::JoinInvitation));
+    EXPECT_FALSE(boxOf(PopUpEvent::PvpMatch));
+    push(Packet::refusal(0x5C31, "Dara is busy."));
+    EXPECT_EQ(warningLine(), "Dara is busy.");
+    EXPECT_FALSE(boxOf(PopUpEvent::JoinInvitation));
+
+    // The battlefield's notice has only its OK button, and nobody to tell.
+    push(Packet(0x5C16).string("The battlefield opens at eight."));
+    EXPECT_EQ(confirmText(), "The battlefield opens at eight.");
+    const PopUpUI* notice = boxOf(PopUpEvent::None);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->getOkAction()->toString(), "bf_join_ok");
+    EXPECT_FALSE(notice->getCancelAction() && !notice->getCancelAction()->toString().empty());
+    EXPECT_FALSE(notice->getActionListener());
+
+    // Nothing decomposed into nothing: the line is the heading alone.
+    push(Packet(0x5F09).u16(0));
+    EXPECT_EQ(warningLine(), "Decomposed into");
 }
 
 TEST_F(WorldRoutes, TheScoresOfARunWaitBeforeTheirScreenAndTheNewestWins) {

@@ -2,7 +2,7 @@
 from builder import art
 
 FOLDER = "big_picture/bui/"
-DIAL = 108
+DIAL = 100
 DIAL_TOP = 20
 DOTS = {"zjm67": "#ffd84a", "zjm69": "#ff5a4d", "zjm70": "#d57bff", "zjm71": "#5cb4ff", "zjm72": "#62f07a"}
 
@@ -12,11 +12,11 @@ def frame():
     right of the frame's middle, so the narrower the frame, the further from the HUD's function buttons a name
     begins. The sample's names of maps are all short enough to fit on the plate between the Auto button and
     the screen's edge: "Greenhollow" is as long as one may be. The clock lies beneath the frame, so its plate
-    is only a film that lets the digits show through."""
+    is only a film that lets the digits show through; the dial ends above the clock's full height of 24."""
     width, radius = 140, DIAL / 2
-    return (art.Canvas(width, 146).oval(width - radius, DIAL_TOP + radius, radius, edge=art.GOLD, thickness=3)
+    return (art.Canvas(width, 150).oval(width - radius, DIAL_TOP + radius, radius, edge=art.GOLD, thickness=3)
             .box(12, 0, width - 1, 26, art.SLATE, art.GOLD, 8)
-            .box(width - 84, 125, 64, 21, art.rgba(art.SLATE, 0.15), art.GOLD, 8).picture())
+            .box(width - 84, 121, 64, 28, art.rgba(art.SLATE, 0.15), art.GOLD, 8).picture())
 
 
 def dial():

@@ -259,7 +259,7 @@ protected:
         TouchSmallMap::SmallMap->addNpc({30, 19});
     }
 
-    static constexpr Point kArrow{746, 74};
+    static constexpr Point kArrow{750, 70};
 
     /// Null when no dot is shown at that offset from the arrow.
     const engine::Texture2D* dotAt(Point offset) {
@@ -291,6 +291,18 @@ TEST_F(Minimap, DotsFollowTheUnitsThatAreInRange) {
     EXPECT_FALSE(dotAt({-10, 1}));
 }
 
+TEST_F(Minimap, AnNpcThatComesBetweenTwoFramesHasItsDotWhereItStands) {
+    TouchSmallMap* another = TouchSmallMap::create();
+    ASSERT_TRUE(another);
+    another->setScaleY(-1);
+    another->setPosition(0, 480);
+    GameScene::getInstance()->addChild(another, 1);
+    another->addNpc({30, 19});
+    const engine::Node* dot = another->getChildByTag(0);
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->getPosition(), kArrow + Point(0, -12)) << "placed from the player, not from no place";
+}
+
 class MinimapInField : public Minimap {
 protected:
     void prepare(sample::Realm& realm) override {
@@ -314,7 +326,12 @@ TEST_F(MinimapInField, AMonsterHasADotWhileInRangeAndLosesItWhenItLeaves) {
 
 TEST_F(Minimap, ShowsTheNameAndTheClockAndKeepsATapFromTheMap) {
     push(test::Packet(msg::RequestSystemClockReply).u32(90000 + 7 * 60 + 59));
-    EXPECT_TRUE(showsText("01 07"));
+    const auto clock = findText("01 07");
+    ASSERT_TRUE(clock);
+    // Five glyphs of 16 by 24, narrowed to six tenths and kept at their full height.
+    const engine::Size shown = test::viewRect(*clock->node).size;
+    EXPECT_NEAR(shown.width, 48, 0.01);
+    EXPECT_NEAR(shown.height, 24, 0.01);
     EXPECT_TRUE(showsText("Greenhollow"));
     const std::pair<int16_t, float> turns[] = {{dir::kRight, 270}, {dir::kDown, 180}, {dir::kLeft, 90}};
     for (const auto& [direction, degrees] : turns) {
