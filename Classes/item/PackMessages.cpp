@@ -17,7 +17,7 @@ engine::Ref<PropItemDisplay> readGoodsItem(NetPackage& package) {
     auto item = PropItemDisplay::readWithoutSlot(package);
     item->slot = slot;
     item->badgeIconId = badgeIconId;
-    item->specialFlag = flag;
+    item->npcPackFlag = flag;
     return item;
 }
 

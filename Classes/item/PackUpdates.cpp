@@ -88,6 +88,9 @@ PackChanges receivePackChanges(UserData& user, Pack::Kind kind, NetPackage& pack
     const auto pack = targetOf(user, kind, package);
     if (!pack)
         return {};
+    // A change of no known kind leaves the container as it is. Its listeners are not told of it either: the
+    // equipment view shows whatever it hears of that is not a removal, and would show a record that the
+    // container never took.
     if (change > Pack::Change::Update) {
         engine::log("a container change of unknown kind %d is ignored", int(change));
         return {};

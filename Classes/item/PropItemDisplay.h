@@ -47,7 +47,7 @@ struct ItemFields {
     // Set by the messages that carry the record.
     bool isNew = false;
     uint16_t badgeIconId = 0;
-    bool specialFlag = false; ///< Of an NPC's goods.
+    bool npcPackFlag = false; ///< Set by the NPC pack reply; nothing reads it.
 };
 
 class PropItemDisplay : public engine::Object, public ItemFields {

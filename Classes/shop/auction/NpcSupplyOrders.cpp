@@ -60,7 +60,7 @@ engine::Ref<PropItemDisplay> NpcSupply::copyPackDisplay(const PropItemDisplay& i
     record->discardable = fresh.discardable;
     record->isNew = fresh.isNew;
     record->badgeIconId = fresh.badgeIconId;
-    record->specialFlag = fresh.specialFlag;
+    record->npcPackFlag = fresh.npcPackFlag;
     return record;
 }
 

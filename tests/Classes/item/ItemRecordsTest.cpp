@@ -234,9 +234,9 @@ TEST(NpcGoods, ItemsTakeTheirSlotBadgeAndMarkFromThePage) {
     EXPECT_EQ(page.getItemByTempId(40)->slot, 2);
     EXPECT_EQ(page.countTempIdItems(40), 9);
     // Only a mark byte of 1 marks the item.
-    EXPECT_TRUE(page.getItem(5)->specialFlag);
-    EXPECT_FALSE(page.getItem(2)->specialFlag);
-    EXPECT_FALSE(page.getItem(7)->specialFlag);
+    EXPECT_TRUE(page.getItem(5)->npcPackFlag);
+    EXPECT_FALSE(page.getItem(2)->npcPackFlag);
+    EXPECT_FALSE(page.getItem(7)->npcPackFlag);
 }
 
 class PlayersPacks : public OnBareStage, protected PackListener {

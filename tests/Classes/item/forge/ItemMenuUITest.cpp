@@ -46,6 +46,7 @@ TEST_F(ForgeFrame, OpensOnTheRefiningTabWhateverTheItem) {
 
 TEST_F(ForgeFrame, EachTabIndexMakesItsOwnScreenAndTheOthersNone) {
     ItemMenuUI& forge = openForgeOnWornWeapon();
+    useContraryLayouts(); // Every page's root and canvases take touches until the page switches them off.
     const struct {
         int index;
         bool (*is)(MenuController*);
