@@ -459,7 +459,7 @@ TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
     VipState::setCurVIPLevel(3);
     VipState::setCurVIPDiamonds(500);
     VipState::setNextVIPDiamods(0);
-    push(Packet(0x5608).u8(3).u32(500).u32(0).u32(0));
+    push(Packet(0x5608).u8(3).u8(3).u32(500).u32(0));
     EXPECT_TRUE(showsText("500/0"));
     EXPECT_FALSE(showsText("more diamonds"));
     EXPECT_NEAR(barWidth(), 240, 1);
@@ -488,7 +488,7 @@ TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
     VipState::setCurVIPLevel(3);
     VipState::setCurVIPDiamonds(500);
     VipState::setNextVIPDiamods(1000);
-    push(Packet(0x5608).u8(3).u32(500).u32(1000).u32(0));
+    push(Packet(0x5608).u8(10).u8(3).u32(500).u32(1000));
     EXPECT_EQ(view.get("lv")->getChildByTag(0), digits);
     EXPECT_EQ(digits->getString(), "3");
     EXPECT_EQ(view.get("c1")->getChildByTag(0), hint);
@@ -515,7 +515,7 @@ TEST_F(WindowsStore, TheVipStateRedrawsTheVipScreenMadeWhenMissing) {
     build(1292, 44);
     open(WP8SDKRecharge::create());
     server.forgetRequests();
-    push(Packet(0x5608).u8(2).u32(300).u32(500).u32(0));
+    push(Packet(0x5608).u8(10).u8(2).u32(300).u32(500));
     // One made for the redraw asks for its figures, and is gone once the frame is over.
     EXPECT_TRUE(server.received(0x5600));
     runFrames(2);
@@ -527,7 +527,7 @@ TEST_F(WindowsStore, TheVipStateRedrawsTheVipScreenMadeWhenMissing) {
     VipState::setCurVIPLevel(3);
     VipState::setCurVIPDiamonds(500);
     VipState::setNextVIPDiamods(1000);
-    push(Packet(0x5608).u8(3).u32(500).u32(1000).u32(0));
+    push(Packet(0x5608).u8(10).u8(3).u32(500).u32(1000));
     EXPECT_EQ(textOf("cztx"), "Recharge 500 more diamonds for VIP 4");
     EXPECT_TRUE(showsText("500/1000"));
 }
