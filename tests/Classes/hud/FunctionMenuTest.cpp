@@ -239,6 +239,23 @@ TEST_F(PlayerMenu, GuildActionsAskInTheGuildsOwnWords) {
     engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kGuildMembers, {{FunctionMenu::kLeaveGuild, ""}});
     tapEntry(0);
     EXPECT_EQ(confirmText(), "Leave your guild?");
+    cancel();
+    menu->setClosed();
+    runFrames(2);
+
+    // A guild box's cancel is the opener's to hear, and leaves the menu open; its OK sends for that member.
+    Heard opener;
+    engine::Ref<FunctionMenu> expel =
+        openMenu(FunctionMenu::kGuildMembers, {{FunctionMenu::kExpelFromGuild, ""}}, &opener);
+    tapEntry(0);
+    cancel();
+    EXPECT_THAT(opener.actions, ElementsAre(std::pair<std::string, intptr_t>{"cancel", 0}));
+    EXPECT_TRUE(isOpen(expel));
+    tapEntry(0);
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x3816).u32(), uint32_t(kTarget));
+    EXPECT_TRUE(expel->getClosed());
 }
 
 TEST_F(PlayerMenu, InvitationsToTheHallShowWhatTheServerSays) {

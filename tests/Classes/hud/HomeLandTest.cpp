@@ -212,6 +212,16 @@ TEST_F(NoticeBoard, TheServerOpensTheDaysPictureWhichScrollsOnlyUpAndDown) {
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<DailyNotic>(), nullptr);
+
+    // A billboard without its picture opens an empty board, which still closes.
+    allowMissing("billboard99.png");
+    push(test::Packet(0x3C11).u32(99));
+    runFrames(2);
+    ASSERT_NE(findNode<DailyNotic>(), nullptr);
+    EXPECT_EQ(findNode<qv::UIScrollView>()->getComponentCount(), 0);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<DailyNotic>(), nullptr);
 }
 
 class Links : public test::OnBareStage {};
@@ -224,6 +234,9 @@ TEST_F(Links, EachButtonOpensItsPageAndTheScreenStays) {
     EXPECT_THAT(host.openedUrls(), ElementsAre(HasSubstr("guide"), HasSubstr("guide"), HasSubstr("forum")));
     EXPECT_NE(findNode<AppExtendUI>(), nullptr);
     saveScreenshot("links");
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<AppExtendUI>(), nullptr);
 }
 
 } // namespace

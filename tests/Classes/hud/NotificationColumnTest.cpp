@@ -1,5 +1,6 @@
 // The HUD's notification column: its rows close their gaps, its countdowns tick, and its icons open screens.
 
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/notice/MailRepair.h"
@@ -226,6 +227,21 @@ TEST_F(NotificationColumn, TheTransformationAndTheFirstRechargeShowTheirTimeLeft
     runFor(2);
     EXPECT_FALSE(isShown("scrk"));
     EXPECT_EQ(userData().firstRechargeSeconds, 0u);
+}
+
+TEST_F(NotificationColumn, TheSingaporeEditionWritesTheFirstRechargeTimeInLetters) {
+    PublicConst::getInstance()->setCocode(1394);
+    userData().firstRechargeSeconds = 1;
+    column().showFirstRechargeIcon(true, false);
+    const struct {
+        uint64_t seconds;
+        const char* shown;
+    } times[] = {{90062, "1D:1H"}, {3662, "1H:1M"}, {62, "1M:1S"}, {60, "00S:59MM"}};
+    for (const auto& [seconds, shown] : times) {
+        userData().firstRechargeSeconds = seconds;
+        runFor(1);
+        EXPECT_EQ(textOf("scdjs"), shown) << seconds;
+    }
 }
 
 TEST_F(NotificationColumn, TheInstanceFrameShowsRevivesAndTheUndercityCounter) {
