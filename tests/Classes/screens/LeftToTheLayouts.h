@@ -1155,6 +1155,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"MarryMessageUI", "jiehun/ui_jiehunshuoming.gui.xml", LookKind::Touch, "(main root)",
      "The marriage explanation opens as a page of its own over the NPC menu, holding the window's touches, "
      "so its main root keeps its laid-out touch."},
+    {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Placed, "(surface)",
+     "The mount inheritance adds its target list to the layout's node (tag 65280) at its corner, not to the "
+     "main root."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Scrolls, "k2",
      "The inheritance's target list puts \"k2\" at z-order 4 in \"wk2\" and takes its elastic bounce away "
      "for five mounts or fewer; its scrolling directions have no step."},
