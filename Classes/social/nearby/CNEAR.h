@@ -54,7 +54,7 @@ private:
 
     std::vector<NearInfo> players_;
     RowList rows_;
-    uint8_t ownNation_ = 0;
+    int32_t ownNation_ = 0; ///< The local player's, when the page opened.
 };
 
 } // namespace quivane

@@ -175,6 +175,7 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     EXPECT_EQ(server.next(0x2210).body, fromHex("01 0400 50656c6c 45"));
     waitForReplies();
     EXPECT_EQ(warningLine(), "Pell is of your own nation.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_NE(findNode<FoeNameInput>(), nullptr);
     saveScreenshot("enemy_name_refused");
 
@@ -194,14 +195,30 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     EXPECT_EQ(server.next(0x2212).u32(), kVex);
     waitForReplies();
     EXPECT_EQ(warningLine(), "Vex is off your enemy list.");
+    EXPECT_EQ(warningColour(), 0xFFFF00u);
     waitForReplies();
     EXPECT_EQ(enemies()->records().size(), 2u);
+
+    // An enemy added while a row's menu is on top leaves the menu open, and the list is asked again.
+    tapRow(kUlfar);
+    ASSERT_NE(findNode<FunctionMenu>(), nullptr);
+    server.forgetRequests();
+    push(Packet(0x2211).string("Mira is on your enemy list."));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(findNode<FunctionMenu>(), nullptr);
+    EXPECT_TRUE(server.received(0xD061));
+    EXPECT_EQ(warningLine(), "Mira is on your enemy list.");
+    EXPECT_EQ(warningColour(), 0xFFFF00u);
+    findNode<FunctionMenu>()->setClosedEvent();
+    waitForReplies();
 
     // A refused list keeps the rows.
     server.replyTo(0xD061, Packet::refusal(0xD062, "The list is out of reach."));
     enemies()->init();
     waitForReplies();
     EXPECT_EQ(warningLine(), "The list is out of reach.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_EQ(enemies()->records().size(), 2u);
 }
 

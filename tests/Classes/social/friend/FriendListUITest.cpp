@@ -325,6 +325,13 @@ TEST_F(FriendList, AddingByNameShowsTheRefusalThenCloses) {
     runFrames(2);
     EXPECT_EQ(findNode<FriendNameInput>(), nullptr);
     EXPECT_FALSE(server.received(0x2200));
+
+    // Opened again, it asks for the name on the blacklist.
+    tap("button1");
+    runFrames(2);
+    typeName("Brenna");
+    tap("button1");
+    EXPECT_EQ(server.next(0x2200).body, fromHex("01 00000000 0600 4272656e6e61 45 01"));
 }
 
 TEST_F(FriendList, ThePickerHandsTheFriendToTheChatAndCloses) {

@@ -2,8 +2,11 @@
 // the server of each allow.
 
 #include "Classes/social/nearby/CNEAR.h"
+#include "Classes/app/UserData.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
@@ -112,6 +115,20 @@ TEST_F(Nearby, TheTouchAreasCountFromOneAndTheFirstOpensTheFirstPlayersMenu) {
     EXPECT_EQ(menu->getId(), int32_t(players[0].roleId));
     const engine::Rect frame = viewRect(*find("kuang")->node);
     EXPECT_EQ(frame.origin, menuCornerFor(touched, frame.size));
+}
+
+TEST_F(Nearby, AGuildInviteAndADuelAreOfferedWhereThePlayerMayGiveThem) {
+    userData().tipsType = 3;
+    userData().legionPosition = 0;
+    const uint8_t own = GameWorld::current()->getUser()->getNation();
+    server.replyTo(
+        0x220A,
+        Packet(0x220B).u16(1).u64(7).u32(7).u8(0).u8(11).u8(own).u16(3).string("Tam").u16(0).u8(0).u8(0));
+    openNearby();
+
+    using enum FunctionMenu::Entry;
+    EXPECT_THAT(menuOf("Tam"), ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kInviteToTeam, kAddFriend,
+                                           kInviteToGuild, kWriteMail, kBlacklist, kDuel));
 }
 
 TEST_F(Nearby, AnEmptyOrShortReplyDrawsNoRows) {
