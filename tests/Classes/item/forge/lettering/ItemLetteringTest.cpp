@@ -3,6 +3,9 @@
 
 #include "Classes/item/forge/lettering/ItemLettering.h"
 #include "Classes/app/PublicConst.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/ui/text/TextFieldExt.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
 
@@ -57,6 +60,9 @@ TEST_F(Engraving, AFirstEngravingIsDoneAtOnceAndThePopUpShowsTheItemAgain) {
 
     write("Dawnbringer");
     EXPECT_EQ(page().textOf("sr"), "Dawnbr") << "six letters at most";
+    auto* input = page().get<qv_uiedit::UETextInput>("sr");
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->getTextField()->getTextField()->getFontSize(), 18) << "where the layout gives 16";
     saveScreenshot("engraving");
     tap("button1");
     EXPECT_EQ(server.next(0x2B60).body, request(*blade, "Dawnbr", 0).body);
