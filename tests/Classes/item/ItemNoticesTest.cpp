@@ -74,6 +74,21 @@ TEST_F(Repair, AtAnNpcItsIdGoesWithBothRequestsAndACancelEndsTheFlow) {
     EXPECT_EQ(RepairController::current(), nullptr);
 }
 
+TEST_F(Repair, AFeeConfirmedAfterAnotherRequestRepairsWhatThatFeeWasFor) {
+    const sample::Id smith = sample::makeId(sample::kNpcUnit, 101);
+    server.replyTo(0x280A, Packet(0x280B).u32(250).u8(0));
+    RepairController::getInstance()->repairByVIPFast(RepairController::kAll);
+    ASSERT_TRUE(waitForConfirm());
+    server.replyTo(0x280A, Packet(0x280B).u32(12).u8(0));
+    RepairController::getInstance()->repairByNPC(RepairController::kWorn, toUnitId(smith));
+    waitForReplies();
+    server.forgetRequests();
+
+    ASSERT_THAT(confirmText(), HasSubstr("250 gold"));
+    confirm();
+    EXPECT_EQ(server.next(0x280C).body, Packet(0).u8(2).bytes(kNoNpc).body);
+}
+
 TEST_F(Repair, WithNoSmithInReachItWalksToTheNearest) {
     server.replyTo(0x280A, Packet(0x280B, 10));
     server.replyTo(0x2816, Packet(0x2817).u32(sample::kField).u8(10).u8(24).u32(106));
