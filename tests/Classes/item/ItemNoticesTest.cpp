@@ -219,12 +219,14 @@ TEST_F(BetterEquipment, ShowsUpToFiveOfferedItemsAndWalksToWhereTheyAreSold) {
     saveScreenshot("better-equipment");
 
     server.replyTo(0x2819, Packet(0x2820).u32(0x10000 + sample::kField).u8(12).u8(7).u32(0));
+    user().setAutoRunTargetLiser(&world(), 106); // a walk to a smith, left unfinished
     tap("but1");
     EXPECT_TRUE(server.next(0x2819).body.empty());
     waitForReplies();
     EXPECT_EQ(user().autoRunTargetMap, sample::kField);
     EXPECT_EQ(user().autoRunTargetX, 12);
     EXPECT_EQ(user().autoRunTargetY, 7);
+    EXPECT_EQ(user().getAutoRunTargetLiser(), nullptr) << "the smith is not spoken to on arrival";
     EXPECT_TRUE(screen->getClosed());
 }
 
