@@ -68,6 +68,7 @@ void EquipChangeUi::onTheWay(NetPackage& package) {
     if (package.truncated())
         return;
     if (GameWorld* world = GameWorld::current()) {
+        // A walk left unfinished, as to a smith, would otherwise speak to its NPC at the end of this one.
         world->setAutoRunLiser(nullptr);
         world->setAutoRun(static_cast<uint16_t>(mapId), x, y);
     }

@@ -91,8 +91,14 @@ void RepairController::onFee(NetPackage& package) {
     const uint8_t mark = package.popU8();
     if (package.truncated())
         return release();
+    // A repair asked for while the box waits changes the NPC and mode; the box repairs what its fee was for.
     boxes_.open({.text = text(kRepairFee, fee),
-                 .onOk = {this, &RepairController::sendRepair},
+                 .onOk =
+                     [this, mode = mode_, npcId = npcId_] {
+                         mode_ = mode;
+                         npcId_ = npcId;
+                         sendRepair();
+                     },
                  .onCancel = &RepairController::release,
                  .okCommand = "repairok",
                  .cancelCommand = "back",

@@ -74,6 +74,21 @@ TEST_F(Repair, AtAnNpcItsIdGoesWithBothRequestsAndACancelEndsTheFlow) {
     EXPECT_EQ(RepairController::current(), nullptr);
 }
 
+TEST_F(Repair, AFeeConfirmedAfterAnotherRequestRepairsWhatThatFeeWasFor) {
+    const sample::Id smith = sample::makeId(sample::kNpcUnit, 101);
+    server.replyTo(0x280A, Packet(0x280B).u32(250).u8(0));
+    RepairController::getInstance()->repairByVIPFast(RepairController::kAll);
+    ASSERT_TRUE(waitForConfirm());
+    server.replyTo(0x280A, Packet(0x280B).u32(12).u8(0));
+    RepairController::getInstance()->repairByNPC(RepairController::kWorn, toUnitId(smith));
+    waitForReplies();
+    server.forgetRequests();
+
+    ASSERT_THAT(confirmText(), HasSubstr("250 gold"));
+    confirm();
+    EXPECT_EQ(server.next(0x280C).body, Packet(0).u8(2).bytes(kNoNpc).body);
+}
+
 TEST_F(Repair, WithNoSmithInReachItWalksToTheNearest) {
     server.replyTo(0x280A, Packet(0x280B, 10));
     server.replyTo(0x2816, Packet(0x2817).u32(sample::kField).u8(10).u8(24).u32(106));
@@ -204,12 +219,14 @@ TEST_F(BetterEquipment, ShowsUpToFiveOfferedItemsAndWalksToWhereTheyAreSold) {
     saveScreenshot("better-equipment");
 
     server.replyTo(0x2819, Packet(0x2820).u32(0x10000 + sample::kField).u8(12).u8(7).u32(0));
+    user().setAutoRunTargetLiser(&world(), 106); // a walk to a smith, left unfinished
     tap("but1");
     EXPECT_TRUE(server.next(0x2819).body.empty());
     waitForReplies();
     EXPECT_EQ(user().autoRunTargetMap, sample::kField);
     EXPECT_EQ(user().autoRunTargetX, 12);
     EXPECT_EQ(user().autoRunTargetY, 7);
+    EXPECT_EQ(user().getAutoRunTargetLiser(), nullptr) << "the smith is not spoken to on arrival";
     EXPECT_TRUE(screen->getClosed());
 }
 

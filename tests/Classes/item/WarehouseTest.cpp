@@ -194,6 +194,18 @@ TEST_F(Warehouse, ANoticeOfChangedSlotsIsApplied) {
     EXPECT_FALSE(grid().getItemShow(4)->getData());
 }
 
+TEST_F(Warehouse, AnItemDroppedOnTheGridItCameFromStaysWhereItWas) {
+    openWarehouse({{0, item(3, 1, 2)}});
+    constexpr double kHold = 1.6;
+    drag(viewRect(*grid().getItemShow(0)).centre(), viewRect(*grid().getItemShow(5)).centre(), kHold);
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x290B));
+    EXPECT_TRUE(grid().getItemDisplay(0));
+
+    drag(viewRect(*grid().getItemShow(0)).centre(), centreOf("packsack"), kHold);
+    EXPECT_EQ(server.next(0x290B).body, Packet(0).id(kKeeper).u16(0).id(item(3, 1, 2).id).u16(1).body);
+}
+
 TEST_F(Warehouse, AStackThatChangesUnderItsPopUpLeavesThePopUpAsItWas) {
     openWarehouse();
     const sample::Item herbs = item(1, 5, 2);
