@@ -59,6 +59,8 @@ ui::UIScrollViewExt* scrollViewIn(engine::Node& parent, int tag, engine::Size si
                                                      uint16_t(std::max(size.height, 1.0f)));
     view->setEnableScrollX(false);
     view->setEnableScrollY(true);
+    // Held at its edges: a line list never springs past its first or last line.
+    view->setEnableElasticity(false);
     view->setShowSlider(false);
     // The view itself takes no touch; a drag over its lines still scrolls it, and its slots and links take
     // their own taps.

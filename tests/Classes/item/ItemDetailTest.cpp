@@ -348,6 +348,10 @@ TEST_F(ItemDetailPopUp, ADescriptionOrASuitPageLongerThanItsViewScrollsUnderTheF
         auto* view =
             dynamic_cast<ui::UIScrollViewExt*>(layout.get(shown.canvas)->getChildByTag(shown.viewTag));
         ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->isEnableScrollX());
+        EXPECT_TRUE(view->isEnableScrollY());
+        EXPECT_FALSE(view->isEnableElasticity()) << "held at its edges";
+        EXPECT_FALSE(view->isShowSlider());
         const engine::Node* content = view->getPanContainer();
         const float before = content->getPositionY();
         const engine::Rect area = viewRect(*view);
