@@ -31,13 +31,11 @@ UCInviteMainUI::UCInviteMainUI() {
 bool UCInviteMainUI::init() {
     if (!openLayout("fuben/ui_haoyouyaoqing_kuang.gui.xml", Presentation::FullScreen))
         return false;
-    for (const std::string& name : kTabs) {
-        if (auto* tab = layout_.get<ui::UEPToggleButton>(name))
-            tab->setSelectedTouchInvalid(true);
-    }
-    layout_.onTapOneOf(kTabs, {this, &UCInviteMainUI::select});
-    selected_ = kPartyTab;
-    select(kFriendsTab);
+    // Every toggle of the frame is a tab; the names below have pages.
+    layout_.onOtherTap({this, &UCInviteMainUI::onTab});
+    if (auto* friends = layout_.get<ui::UEPToggleButton>(kTabs[kFriendsTab]))
+        select(*friends);
+    openPage(kFriendsTab);
     return true;
 }
 
@@ -45,25 +43,45 @@ void UCInviteMainUI::update(float seconds) {
     pages_.update(seconds);
 }
 
-void UCInviteMainUI::select(int tab) {
+int UCInviteMainUI::selectedTab() const {
     for (size_t index = 0; index < kTabs.size(); ++index) {
-        if (auto* toggle = layout_.get<ui::UEPToggleButton>(kTabs[index]))
-            toggle->setSelected(int(index) == tab);
+        if (selected_ && selected_->getName() == kTabs[index])
+            return int(index);
     }
-    // A touch on the selected tab keeps its page.
-    if (tab == selected_)
-        return;
-    selected_ = tab;
-    pages_.closeMenu();
-    openPage();
+    return kNoPage;
 }
 
-void UCInviteMainUI::openPage() {
-    if (selected_ == kPartyTab)
+void UCInviteMainUI::onTab(Layout::Component& component) {
+    auto* toggle = dynamic_cast<ui::UEPToggleButton*>(&component);
+    // A touch on the selected tab keeps its page.
+    if (!toggle || toggle == selected_)
+        return;
+    select(*toggle);
+    pages_.closeMenu();
+    openPage(selectedTab());
+}
+
+void UCInviteMainUI::select(ui::UEPToggleButton& tab) {
+    if (selected_)
+        selected_->setSelected(false);
+    selected_ = &tab;
+    tab.setSelected(true);
+    tab.setSelectedTouchInvalid(true);
+}
+
+void UCInviteMainUI::openPage(int tab) {
+    switch (tab) {
+    case kFriendsTab: {
+        const uint8_t mode = userData().undercityListMode == kSecondDungeonList
+                                 ? FriendListUI::kInviteDungeon
+                                 : FriendListUI::kInviteFriends;
+        return pages_.setMenuController(FriendListUI::node(PlayerListResponse::kFriends, mode, false));
+    }
+    case kPartyTab:
         return pages_.setMenuController(TeamListUI::node(kPartyPageMode));
-    const uint8_t mode = userData().undercityListMode == kSecondDungeonList ? FriendListUI::kInviteDungeon
-                                                                            : FriendListUI::kInviteFriends;
-    pages_.setMenuController(FriendListUI::node(PlayerListResponse::kFriends, mode, false));
+    default:
+        return;
+    }
 }
 
 } // namespace quivane

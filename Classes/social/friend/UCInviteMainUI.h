@@ -8,11 +8,16 @@
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
+namespace ui {
+class UEPToggleButton;
+}
+
 namespace quivane {
 
 class UCInviteMainUI : public Screen, public OpenInstance<UCInviteMainUI> {
 public:
-    enum Tab : int { kFriendsTab = 0, kPartyTab = 1 };
+    /// The tabs with a page, and any other toggle of the frame, which shows none.
+    enum Tab : int { kNoPage = -1, kFriendsTab = 0, kPartyTab = 1 };
     /// The tab that the party page is opened with, as a signed byte (255).
     static constexpr signed char kPartyPageMode = -1;
 
@@ -27,15 +32,16 @@ public:
     void update(float seconds) override;
     void setClosedEvent() override { setClosed(); }
 
-    int selectedTab() const { return selected_; }
+    int selectedTab() const;
     MenuManage& pages() { return pages_; }
 
 private:
-    void select(int tab);
-    void openPage();
+    void onTab(Layout::Component& component);
+    void select(ui::UEPToggleButton& tab);
+    void openPage(int tab);
 
     MenuManage pages_{this};
-    int selected_ = kFriendsTab;
+    ui::UEPToggleButton* selected_ = nullptr;
 };
 
 } // namespace quivane

@@ -6,6 +6,8 @@
 #include "Classes/social/friend/FriendListUI.h"
 #include "Classes/social/team/TeamListUI.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -86,6 +88,37 @@ TEST_F(InviteFrame, ShowsTheFriendsWithoutButtonsAndSwitchesTabs) {
     tap("close");
     runFrames(2);
     EXPECT_EQ(UCInviteMainUI::getInstance(), nullptr);
+}
+
+TEST_F(InviteFrame, AToggleOfTheFrameWithoutAPageShowsNone) {
+    openScreen(UCInviteMainUI::create());
+    waitForReplies();
+    ASSERT_NE(friendsPage(), nullptr);
+    // A toggle that the frame's layout may hold beside the two tabs.
+    auto* other = engine::create<ui::UEPToggleButton>();
+    other->changeName("qita");
+    other->setSize(80, 40);
+    other->setEnable(true);
+    const auto tab = find("haoyou");
+    const auto* friends = tab ? dynamic_cast<const ui::UEPToggleButton*>(tab->node) : nullptr;
+    ASSERT_NE(friends, nullptr);
+    other->setMyEdit(friends->getMyEdit());
+    other->setId(friends->getId());
+    const_cast<ui::UESurfaceNode*>(frameSurface())->getMainRoot()->addChild(other);
+    runFrames(1);
+    tap(*other);
+    runFrames(2);
+    EXPECT_EQ(UCInviteMainUI::getInstance()->selectedTab(), UCInviteMainUI::kNoPage);
+    EXPECT_EQ(UCInviteMainUI::getInstance()->pages().getController(), nullptr);
+    EXPECT_FALSE(checked("haoyou"));
+    EXPECT_TRUE(other->getSelected());
+
+    server.forgetRequests();
+    tap("haoyou");
+    waitForReplies();
+    EXPECT_NE(friendsPage(), nullptr);
+    EXPECT_TRUE(server.received(0xD004));
+    EXPECT_FALSE(other->getSelected());
 }
 
 } // namespace

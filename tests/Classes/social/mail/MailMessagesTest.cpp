@@ -22,10 +22,10 @@ Packet& mailRow(Packet& packet, std::string_view title, uint8_t read, uint8_t se
 
 Packet detail(int16_t itemCount, uint8_t replyFlag, uint8_t takenMark) {
     Packet packet(0x4807);
-    packet.id(kMail).u8(1).u8(0).string("").u32(0).string("Bo").string("Hello <b>you</b>").u16(itemCount);
+    packet.id(kMail).u8(1).u8(2).string("note").u32(6).string("Bo").string("Hello <b>you</b>").u16(itemCount);
     for (int16_t index = 0; index < itemCount; ++index)
         sample::writeItem(packet, sample::Item{.templateId = 500u + index, .name = "Herb"});
-    return packet.u32(0).u32(5).u8(replyFlag).u8(takenMark).u32(0);
+    return packet.u32(3).u32(5).u8(replyFlag).u8(takenMark).u32(9);
 }
 
 TEST(MailMessages, AListReadsItsRowsOrTheEmptyMailboxLine) {
@@ -75,12 +75,16 @@ TEST(MailMessages, ADetailReadsItsItemsAmountsAndFlags) {
     MailInfoReponse two(true);
     ASSERT_TRUE(readsWhole(two, detail(2, 1, 1)));
     EXPECT_EQ(two.info.id, kMailId);
+    EXPECT_EQ(two.info.unknown, 1);
+    EXPECT_TRUE(two.info.unknownFlag);
+    EXPECT_EQ(two.info.unknownText, "note");
+    EXPECT_EQ(two.info.unknownValue, 6u);
     EXPECT_EQ(two.info.senderName, "Bo");
     EXPECT_EQ(two.info.text, "Hello <b>you</b>");
     ASSERT_EQ(two.info.items.size(), 2u);
     EXPECT_EQ(two.info.items[1]->templateId, 501u);
     EXPECT_FALSE(two.info.items[0]->hasSlot);
-    EXPECT_EQ(two.info.amounts, (std::array<uint32_t, 3>{0, 5, 0}));
+    EXPECT_EQ(two.info.amounts, (std::array<uint32_t, 3>{3, 5, 9}));
     EXPECT_TRUE(two.info.canReply);
     EXPECT_TRUE(two.info.taken);
 
@@ -89,7 +93,7 @@ TEST(MailMessages, ADetailReadsItsItemsAmountsAndFlags) {
         MailInfoReponse none(true);
         ASSERT_TRUE(readsWhole(none, detail(count, 2, 2))) << count;
         EXPECT_TRUE(none.info.items.empty());
-        EXPECT_EQ(none.info.amounts[1], 5u);
+        EXPECT_EQ(none.info.amounts, (std::array<uint32_t, 3>{3, 5, 9}));
         EXPECT_FALSE(none.info.canReply);
         EXPECT_FALSE(none.info.taken);
     }
