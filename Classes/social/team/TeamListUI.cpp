@@ -150,12 +150,12 @@ void TeamListUI::copyListItemByBotTeam(const BotTeamMate& bot, int index) {
 
 void TeamListUI::onRow(size_t index, engine::Point worldPoint) {
     // The companions' rows follow the members' and offer nothing.
-    const Team* team = party();
     if (index == size_t(kCompanionTag))
         return;
+    selected_ = int32_t(index);
+    const Team* team = party();
     if (!team || index >= size_t(team->getTeamMatesNum()))
         return;
-    selected_ = int32_t(index);
     createMenuTop(*team->getTeamMates()[index], worldPoint);
 }
 

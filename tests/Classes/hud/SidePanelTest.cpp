@@ -824,6 +824,15 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
     EXPECT_FALSE(shaded());
     saveScreenshot("side_panel_team");
 
+    // A new party in place of this one: the slots show its records only, none of the party that went.
+    push(roster(role(), {{role(), "Aldric"}, {8, "Tobin"}, {11, "Gwen"}}));
+    const Team* party = userData().getTeam();
+    EXPECT_EQ(team().slot(1).getTeamMate(), party->getTeamMate(8));
+    EXPECT_EQ(team().slot(2).getTeamMate(), party->getTeamMate(11));
+    EXPECT_EQ(textOf("mingzi2"), "Gwen");
+    EXPECT_FALSE(isShown("nk3"));
+    EXPECT_EQ(team().slot(3).getTeamMate(), nullptr);
+
     push(Packet(0xD02A).u32(role()));
     EXPECT_FALSE(isShown("duiwu"));
     EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTaskTab);
