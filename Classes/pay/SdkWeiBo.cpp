@@ -1,7 +1,5 @@
 #include "Classes/pay/SdkWeiBo.h"
 
-#include <utility>
-
 namespace quivane {
 
 namespace {
@@ -19,11 +17,9 @@ SdkWeiBo* SdkWeiBo::getInstance() {
 }
 
 void SdkWeiBo::Authorize(SdkText appKey, SdkText appSecret, SdkText redirectAddress, int type) {
-    // Stored first, since a shell that is already authorised may call back before it returns. A shell
-    // without the method calls nothing back, and the service asked for before stays.
-    const int previous = std::exchange(shareType, type);
-    if (kAuthorize.reach(appKey, appSecret, redirectAddress, type) == engine::JavaBridge::Status::Missing)
-        shareType = previous;
+    // Stored first, since a shell that is already authorised may call back before it returns.
+    shareType = type;
+    kAuthorize(appKey, appSecret, redirectAddress, type);
 }
 
 void SdkWeiBo::sendWeibo(SdkText text) {

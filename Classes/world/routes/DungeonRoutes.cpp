@@ -37,7 +37,6 @@
 #include "Classes/world/WorldNotes.h"
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
-#include "engine/base/Log.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace quivane {
@@ -103,7 +102,6 @@ void onMicroblogShared(GameWorld&, NetPackage& package) {
     if (package.truncated())
         return;
     showError(answer);
-    engine::log("DT_RP_WEIBO_CONFIRM = %s", answer.c_str());
     // The confirmation is about the text that was posted: a newer invitation's text is not shared yet.
     WeiboUI* screen = WeiboUI::getIntance();
     if (screen && screen->currentText() == SdkWeiBo::getInstance()->postedText)

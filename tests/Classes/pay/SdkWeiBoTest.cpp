@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kClass = "com/tolvar/sdk/weibo/SDKWeibo";
 
-TEST(SdkWeiBo, PostsToTheServiceOfTheLastAuthorisationThatReachedTheShell) {
+TEST(SdkWeiBo, PostsToTheServiceOfTheLastAuthorisation) {
     test::TestHost host;
     SdkWeiBo* bridge = SdkWeiBo::getInstance();
     bridge->shareText.clear();
@@ -27,7 +27,7 @@ TEST(SdkWeiBo, PostsToTheServiceOfTheLastAuthorisationThatReachedTheShell) {
         host.shell().define(kClass, "Authorize", [](std::string, std::string, std::string, int) {});
     };
 
-    // The service is the one last asked for by a method that the shell has.
+    // The service is the one last asked for, whether or not the shell has the method.
     definePost();
     bridge->Authorize("key", "secret", "page", 1);
     bridge->sendWeibo(bridge->shareText);
@@ -43,7 +43,7 @@ TEST(SdkWeiBo, PostsToTheServiceOfTheLastAuthorisationThatReachedTheShell) {
     bridge->Authorize("key", "secret", "page", 2);
     bridge->sendWeibo(bridge->shareText);
 
-    EXPECT_THAT(posts, testing::ElementsAre("|0", "I won|1", "I won|1"));
+    EXPECT_THAT(posts, testing::ElementsAre("|1", "I won|1", "I won|2"));
     EXPECT_EQ(bridge->postedText, "I won");
 }
 

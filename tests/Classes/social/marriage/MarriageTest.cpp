@@ -10,9 +10,11 @@
 #include "engine/text/TextSource.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/Received.h"
 #include "tests/support/game/RoleViews.h"
 
+#include <cmath>
 #include <optional>
 
 namespace test {
@@ -132,6 +134,9 @@ TEST_F(Matchmaker, AProposalNeedsAPackageAndIsRefusedUnlessThePurseCanPayForIt) 
     const float width = cells[0]->getContentSize().width;
     const float firstGap = cells[0]->getPositionX();
     EXPECT_FLOAT_EQ(cells[1]->getPositionX() - cells[0]->getPositionX() - width, firstGap);
+    const engine::Node* strip = layoutsOwn(*findNode<MarryAppUI>(), "1");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FLOAT_EQ(firstGap, std::trunc((strip->getContentSize().width - 4 * width) / 5)) << "a whole gap";
     saveScreenshot("marriage_application");
 
     tap("3");
@@ -183,6 +188,23 @@ TEST_F(Matchmaker, PackagesOutsideTheListAndShortRepliesChangeNothing) {
     EXPECT_TRUE(visible("wp1").empty());
     push(cutShort(offered({{0, 10, {{801, 33, 1, 1}}}})));
     EXPECT_EQ(findNode<MarryAppUI>()->packages().size(), 2u);
+}
+
+TEST_F(Matchmaker, APackageListThatComesAgainTakesThePlaceOfTheLast) {
+    openFunction("Apply to marry");
+    choosePackage(2);
+    ASSERT_EQ(visible("wp1").size(), 4u);
+    // Appended to the first, the second list would give rows past the three that have names.
+    push(offered({{0, 10, {}}, {1, 20, {{801, 33, 1, 1}}}}));
+    runFrames(2);
+    EXPECT_EQ(findNode<MarryAppUI>()->selected(), MarryAppUI::kNone) << "the choice is gone with its list";
+    EXPECT_TRUE(isShown("13"));
+    tap("titleshow");
+    EXPECT_EQ(visible("pindao").size(), 2u);
+    tap("titleshow");
+    choosePackage(1);
+    EXPECT_EQ(textOf("2"), "20");
+    EXPECT_EQ(visible("wp1").size(), 1u) << "the gifts of the package shown before are gone";
 }
 
 TEST_F(Matchmaker, ARefusedListClosesTheApplication) {

@@ -91,7 +91,6 @@ TEST_F(Sharing, AShareIsPostedConfirmedAndNotRepeated) {
     waitForReplies();
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(warningLine(), "Thank you for sharing! 20 coupons are yours.");
-    EXPECT_NE(logged().find("DT_RP_WEIBO_CONFIRM = Thank you for sharing"), std::string::npos);
     EXPECT_EQ(screen->sharedText(), kBoast);
 
     calls.clear();
