@@ -19,8 +19,7 @@ UILayerRectManager::UILayerRectManager() {
 }
 
 UILayerRectManager::~UILayerRectManager() {
-    if (pInstance == this)
-        pInstance = nullptr;
+    pInstance = nullptr;
 }
 
 UILayerRect* UILayerRectManager::addRect(const std::string& name, std::unique_ptr<UILayerRect> rect) {

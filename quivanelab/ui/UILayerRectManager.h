@@ -14,7 +14,7 @@ class UILayerRect;
 
 class UILayerRectManager {
 public:
-    /// The manager that was constructed last and still lives, or else a new plain one.
+    /// The manager that was constructed last, until a manager is destroyed; after that, a new plain one.
     static UILayerRectManager* getInstance();
 
     UILayerRectManager();

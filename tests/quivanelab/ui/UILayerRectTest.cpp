@@ -10,11 +10,14 @@
 namespace qv {
 namespace {
 
-// The picture is three by three pieces of ten pixels, numbered row by row, each in a red of its own.
+// The picture is three by three pieces of ten pixels, numbered row by row, each in a red of its own. A green
+// mark, which leaves the piece's number as it is, shows which way a piece is turned: it covers the top left
+// quarter of corner 0, the top half of edge 1 and the left half of edge 3.
 class Background : public test::StageFixture {
 protected:
     static constexpr int kPiece = 10;
     static constexpr uint32_t kRedStep = 20;
+    static constexpr uint32_t kMark = 0x80;
 
     std::unique_ptr<UILayerRect> sliced(UILayerStyle style) {
         return UILayerRect::createWithImage(pieces(), style, kPiece);
@@ -26,6 +29,12 @@ protected:
         for (int i = 0; i < 9; ++i)
             picture.setPixels(uint32_t(i + 1) * kRedStep << 24 | 0xFF, i % 3 * kPiece, i / 3 * kPiece, kPiece,
                               kPiece);
+        const auto marked = [&](int piece) {
+            return uint32_t(piece + 1) * kRedStep << 24 | kMark << 16 | 0xFF;
+        };
+        picture.setPixels(marked(0), 0, 0, kPiece / 2, kPiece / 2);
+        picture.setPixels(marked(1), kPiece, 0, kPiece, kPiece / 2);
+        picture.setPixels(marked(3), 0, kPiece, kPiece / 2, kPiece);
         host.writeAsset("pieces.png", picture.encodePng());
         SharedImage image = IImage::createFromFile("res://pieces.png");
         image->getTexture2D()->setAliasTexParameters();
@@ -38,6 +47,14 @@ protected:
         if (color & 0xFF)
             return 'f';
         return color == 0 ? '.' : char('0' + (color >> 16) / kRedStep - 1);
+    }
+
+    /// "m" where a piece's green mark shows, "-" elsewhere.
+    std::string marksAt(std::initializer_list<std::pair<int, int>> points) {
+        std::string seen;
+        for (const auto& [x, y] : points)
+            seen += (colorAt({x, y}) >> 8 & 0xFF) ? 'm' : '-';
+        return seen;
     }
 };
 
@@ -64,6 +81,16 @@ TEST_F(Background, EachStylePutsItsPiecesInTheirPlaces) {
         EXPECT_EQ(seen, expected) << "style " << int(style);
         if (style == Back4Center) {
             EXPECT_EQ((std::string{pieceAt(44, 45), pieceAt(45, 45), pieceAt(74, 74)}), ".08");
+        }
+        // The mirrored side shows the copied edge and corners turned over: the marks swap ends across the
+        // mirror and stay where they were along it.
+        if (style == HLM) {
+            EXPECT_EQ(marksAt({{2, 2}, {7, 2}, {2, 7}, {2, 50}, {7, 50}}), "m--m-") << "left, as drawn";
+            EXPECT_EQ(marksAt({{117, 2}, {112, 2}, {117, 7}, {117, 50}, {112, 50}}), "m--m-") << "right";
+        }
+        if (style == VTM) {
+            EXPECT_EQ(marksAt({{2, 2}, {2, 7}, {7, 2}, {50, 2}, {50, 7}}), "m--m-") << "top, as drawn";
+            EXPECT_EQ(marksAt({{2, 117}, {2, 112}, {7, 117}, {50, 117}, {50, 112}}), "m--m-") << "bottom";
         }
     }
 }
@@ -93,6 +120,37 @@ TEST_F(Background, APanelMadeWithColoursHasNoBorder) {
     runFrame();
     EXPECT_THAT(colorAt({0, 0}), test::IsColor(0xFF0000)) << "no border";
     EXPECT_THAT(colorAt({50, 20}), test::IsColor(0xFF0000));
+}
+
+// Draws a region of the pieces at its own size in (20, 20, 80, 80), placed by an anchor.
+class AnchoredPicture : public UICompoment {
+public:
+    using UICompoment::UICompoment;
+
+    void render(Graphics2D* g) override { picture->renderAnchor(g, 20, 20, 80, 80, anchor); }
+
+    std::unique_ptr<UILayerImage> picture;
+    ImageAnchor anchor = ImageAnchor::TopLeft;
+};
+
+TEST_F(Background, AnAnchoredPictureTakesItsShareOfTheSpareRoomOnEachAxis) {
+    pieces();
+    auto* box = add<AnchoredPicture>({0, 0, 120, 120});
+    box->picture = UILayerImage::createFromPath("res://pieces.png");
+    box->picture->region = {kPiece, kPiece, kPiece, kPiece}; // piece 4
+    const std::tuple<ImageAnchor, int, int> cases[] = {
+        {ImageAnchor::TopRight, 90, 20},
+        {ImageAnchor::BottomCenter, 55, 90},
+        {ImageAnchor::CenterLeft, 20, 55},
+    };
+    for (const auto& [anchor, x, y] : cases) {
+        box->anchor = anchor;
+        runFrame();
+        EXPECT_EQ((std::string{pieceAt(x, y), pieceAt(x + 9, y + 9), pieceAt(x - 1, y), pieceAt(x + 10, y),
+                               pieceAt(x, y - 1), pieceAt(x, y + 10)}),
+                  "44....")
+            << "anchor " << int(anchor);
+    }
 }
 
 /// A picture over the pieces' texture that says when it is freed.
@@ -135,8 +193,11 @@ TEST_F(Background, TheRegistryKeepsWhatItReplacesAndANewInstanceStartsEmpty) {
     EXPECT_EQ(first->style, UILayerStyle::All9) << "a replaced background is not freed";
     EXPECT_EQ(registry->addRect("frame", std::unique_ptr<UILayerRect>(second)), second);
     {
+        auto older = std::make_unique<UILayerRectManager>();
         UILayerRectManager own;
         EXPECT_EQ(UILayerRectManager::getInstance(), &own);
+        older.reset();
+        EXPECT_NE(UILayerRectManager::getInstance(), &own) << "destroying any manager clears the instance";
     }
     EXPECT_EQ(UILayerRectManager::getInstance()->getRect("frame"), nullptr);
     EXPECT_TRUE(registry->destoryRect("frame"));
