@@ -257,8 +257,9 @@ void MountsInherit::offerRecharge() {
     openRecharge();
 }
 
+// The box answers to nobody, so it is no box of this screen's and outlives it.
 void MountsInherit::tell(TextId words, const char* command) {
-    boxes_.open({.text = text(words), .withCancel = false, .okCommand = command});
+    showNoticeBox(text(words), command);
 }
 
 Callback<> MountsInherit::whileQuoted(void (MountsInherit::*step)()) {
@@ -272,16 +273,16 @@ Callback<> MountsInherit::whileQuoted(void (MountsInherit::*step)()) {
 
 void MountsInherit::onQuote(NetPackage& package, uint64_t askedId) {
     closeNetWait();
-    // The answer for a mount that the player has left since is about nothing shown.
-    const MountsInfo* mount = target();
-    if (!mount || mount->id != askedId)
-        return;
     if (package.getResult() != 0) {
         quote_.clear();
         ++quoteNumber_;
         resetDSTInheritInfo();
         return showRefusal(package);
     }
+    // A price for a mount that the player has left since is no price for the one shown.
+    const MountsInfo* mount = target();
+    if (!mount || mount->id != askedId)
+        return;
     auto quote = readInheritQuote(package);
     if (package.truncated())
         return;

@@ -340,7 +340,8 @@ void PersonalAttribute::showSelect() {
     if (!titleList_)
         return;
     if (titleList_->titles.empty()) {
-        boxes_.open({.text = text(kNoTitles), .withCancel = false, .okCommand = "personal_ok"});
+        // The box answers to nobody, and so stays when the sheet goes.
+        showNoticeBox(text(kNoTitles), "personal_ok");
         return;
     }
     engine::Node* holder = layout_.get(kTitleHolder);

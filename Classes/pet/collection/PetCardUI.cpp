@@ -467,7 +467,8 @@ void PetCardUI::close() {
 
 void PetCardUI::openMagicArray() {
     if (playerLevel() < qv::stringToInt(text(kMagicArrayLevel))) {
-        boxes_.open({.text = text(kMagicArrayLocked), .withCancel = false, .okCommand = "yinld_ok"});
+        // The box answers to nobody, and so stays when the collection goes.
+        showNoticeBox(text(kMagicArrayLocked), "yinld_ok");
         return;
     }
     openScreenAbove(*this, PetMagicArrayUI::create());

@@ -41,6 +41,24 @@ protected:
         return confirmText();
     }
 
+    /// The colour, as 0xAARRGGBB, of the target's attribute text where `marker` begins; 0 where none shows
+    /// it.
+    uint32_t colourOf(const std::string& marker) const {
+        for (const char* label : {"s5", "s6", "s7", "s8"}) {
+            for (const engine::Node* child : inherit_->layout().get(label)->getChildren()) {
+                const auto* text = dynamic_cast<const TextShow*>(child);
+                if (!text || !text->getLayer())
+                    continue;
+                const qv::AttributedString& shown = text->getLayer()->getText();
+                const std::u32string wide = shown.toWString();
+                const size_t at = wide.find(std::u32string(marker.begin(), marker.end()));
+                if (at != std::u32string::npos)
+                    return shown.attributeAt(at).color.toARGB();
+            }
+        }
+        return 0;
+    }
+
     MountsInherit* inherit_ = nullptr;
 };
 
@@ -170,6 +188,7 @@ TEST_F(Inheriting, ANegativeChangeAsksFirstAndTheMoneyIsChecked) {
     MountsInherit& screen = openInherit();
     chooseTarget(0);
     EXPECT_TRUE(showsText("(-90)"));
+    EXPECT_EQ(colourOf("(-90)"), 0xFFFF0000u) << "a fall is red";
     EXPECT_EQ(boxAfterInherit(), "Pass half of Frostmane's growth to Sunrunner?");
     confirm();
     ASSERT_TRUE(waitForConfirm());
@@ -213,10 +232,16 @@ TEST_F(Inheriting, ThePerfectModeNeedsVipFiveAndShowsItsOwnQuote) {
     tap("checkbox4");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("VIP level 5"));
-    cancel();
     EXPECT_EQ(screen.mode(), MountsInherit::kNormal);
     EXPECT_TRUE(screen.layout().isChecked("checkbox5"));
     EXPECT_FALSE(screen.layout().isChecked("checkbox4"));
+    confirm();
+    EXPECT_EQ(server.next(0x4C00).type, 0x4C00) << "the offer opens the recharge screen";
+    waitForReplies();
+    runFrames(quivane::CardRecharge::kFramesBeforeTouch + 2);
+    ASSERT_TRUE(findNode<CardRecharge>());
+    tap("close");
+    runFrames(2);
 
     becomeVip(5);
     tap("checkbox4");
@@ -229,6 +254,68 @@ TEST_F(Inheriting, ThePerfectModeNeedsVipFiveAndShowsItsOwnQuote) {
     EXPECT_EQ(server.next(0x6015).u8(), 2);
     waitForReplies();
     EXPECT_EQ(userData().getDiamond(), 250);
+}
+
+TEST_F(Inheriting, FromVipFiveItOpensInThePerfectModeAndEachModeShowsItsOwnPrice) {
+    becomeVip(5);
+    MountsInherit& screen = openInherit();
+    EXPECT_EQ(screen.mode(), MountsInherit::kPerfect);
+    EXPECT_TRUE(screen.layout().isChecked("checkbox4"));
+    EXPECT_FALSE(screen.layout().isChecked("checkbox5"));
+
+    Packet two(0x6018);
+    two.u32(2);
+    two.u8(1).u32(1111).u32(0).u16(1).u16(1).u16(1).u16(1).string("Normal?");
+    two.u8(2).u32(2222).u32(5).u16(2).u16(2).u16(2).u16(2).string("Perfect?");
+    server.replyTo(0x6017, two);
+    chooseTarget(3);
+    EXPECT_EQ(screen.layout().textOf("number"), "2222");
+    tap("checkbox5");
+    EXPECT_EQ(screen.layout().textOf("number"), "1111");
+    tap("checkbox4");
+    EXPECT_EQ(screen.layout().textOf("number"), "2222");
+}
+
+TEST_F(Inheriting, ARefusalShowsWhyInRedAndOnlyARefusedQuoteClearsThePanel) {
+    MountsInherit& screen = openInherit();
+    chooseTarget(3);
+    server.replyTo(0x6015, Packet::refusal(0x6016, "The stable is busy."));
+    EXPECT_EQ(boxAfterInherit(), "Pass half of Frostmane's growth to Ember?");
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The stable is busy.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
+    EXPECT_EQ(screen.layout().textOf("number"), "2000") << "the quote stays";
+    EXPECT_EQ(boxAfterInherit(), "Pass half of Frostmane's growth to Ember?");
+    cancel();
+
+    // The refusal of a quote for a mount left since is shown all the same, and the panel cleared.
+    server.replyTo(0x6017, std::vector<Packet>{});
+    tap(*screen.list().row(1).get("leixing"));
+    runFor(21);
+    tap(*screen.list().row(0).get("leixing"));
+    runFor(21);
+    push(Packet::refusal(0x6018, "Not that one."));
+    EXPECT_EQ(warningLine(), "Not that one.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
+    EXPECT_EQ(screen.layout().textOf("name1"), "");
+    push(quoteAt(555));
+    EXPECT_EQ(screen.layout().textOf("name1"), "Sunrunner");
+    EXPECT_EQ(screen.layout().textOf("number"), "555");
+}
+
+TEST_F(Inheriting, ABoxOfOneButtonOutlivesTheScreenAndItsOkClosesIt) {
+    openInherit();
+    tap("bt1");
+    ASSERT_TRUE(waitForConfirm());
+    ASSERT_EQ(confirmText(), "Choose the mount that is to receive first.");
+    inherit_->setClosedEvent();
+    runFor(0.1);
+    ASSERT_EQ(findNode<MountsInherit>(), nullptr);
+    EXPECT_EQ(confirmText(), "Choose the mount that is to receive first.") << "the box answers to nobody";
+    confirm();
+    runFor(0.1);
+    EXPECT_EQ(confirmText(), "");
 }
 
 TEST_F(Inheriting, ANoticeForTheSourceRedrawsItAndOneWithoutItsModeCountsAsNoQuote) {
@@ -249,7 +336,8 @@ TEST_F(Inheriting, ANoticeForTheSourceRedrawsItAndOneWithoutItsModeCountsAsNoQuo
     EXPECT_EQ(boxAfterInherit(), "Choose the mount that is to receive first.");
     confirm();
     tap("checkbox5");
-    EXPECT_TRUE(showsText("(0)")) << "no change is white and has no sign";
+    EXPECT_TRUE(showsText("(0)")) << "no change has no sign";
+    EXPECT_EQ(colourOf("(0)"), 0xFFFFFFFFu) << "no change is white";
 
     server.replyTo(0x6017, Packet::refusal(0x6018, "Not that one."));
     chooseTarget(1);

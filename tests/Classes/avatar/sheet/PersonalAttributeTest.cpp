@@ -223,6 +223,13 @@ TEST_F(AttributeSheet, ARefusedListShowsTheOneBeforeAndAnEmptyOneSaysSo) {
     EXPECT_EQ(box->getOkAction()->toString(), "personal_ok");
     EXPECT_FALSE(box->getCancelButton() && box->getCancelButton()->isVisible());
     EXPECT_FALSE(sheet.titleListShown());
+    findNode<ChildMenuUI>()->setClosedEvent();
+    runFor(0.1);
+    ASSERT_EQ(findNode<PersonalAttribute>(), nullptr);
+    EXPECT_EQ(confirmText(), "You have not earned any title yet.") << "the box answers to nobody";
+    confirm();
+    runFor(0.1);
+    EXPECT_EQ(confirmText(), "");
 }
 
 TEST_F(AttributeSheet, AShortListFitsItsBoxAndALongOneScrollsInTheWholeBox) {

@@ -380,6 +380,21 @@ TEST_F(PetCards, ACardsDetailOpensFromItsEntryAndClearsItsNewMark) {
     EXPECT_EQ(findAll<PetCardDetail>().size(), 2u);
 }
 
+TEST_F(PetCards, TheMagicArrayBoxOutlivesTheCollectionAndItsOkClosesIt) {
+    PetCardUI& collection = openCollection();
+    ASSERT_TRUE(runUntil([&] { return collection.entryCount() == kCapacity; }));
+    user().setLevel(19);
+    tap("b0");
+    ASSERT_EQ(confirmText(), "You cannot open that now.");
+    collection.setClosedEvent();
+    runFor(0.1);
+    ASSERT_EQ(findNode<PetCardUI>(), nullptr);
+    EXPECT_EQ(confirmText(), "You cannot open that now.") << "the box answers to nobody";
+    confirm();
+    runFor(0.1);
+    EXPECT_EQ(confirmText(), "");
+}
+
 TEST_F(PetCards, TheTabsSwitchToTheMountsAndTheMagicArrayWantsItsLevel) {
     PetCardUI& collection = openCollection();
     ASSERT_TRUE(runUntil([&] { return collection.entryCount() == kCapacity; }));
