@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/unit/player/IncidentalImage.h"
+#include "Classes/unit/player/PlayerAction.h"
 #include "quivanelab/res/MyResInfo.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/Classes/unit/UnitStage.h"
@@ -303,6 +304,21 @@ TEST_F(Players, ANewTitleKeepsItsLineAndMovesTheLinesBelowIt) {
     EXPECT_EQ(at(unit_tag::kSpouse), Point(0, -228));
 }
 
+TEST_F(Players, ATransformedPlayerIsMarkedBetweenItsNameAndItsServer) {
+    Player* player = addPlayer();
+    player->setPlayerName("Edda");
+    player->setServerName("@Ashford");
+    player->setAvatar(Player::kTransformed);
+    player->setShowName(true);
+    const auto line = [&] { return player->getChildByTag<engine::LabelTTF>(unit_tag::kName)->getString(); };
+    EXPECT_EQ(line(), "Edda (transformed)@Ashford");
+
+    player->setAvatar(1);
+    player->resetDrawNameType();
+    player->setShowName(true);
+    EXPECT_EQ(line(), "Edda@Ashford");
+}
+
 TEST_F(Players, AVipBadgeStandsBesideTheNameUntilTheNameIsDrawnAgain) {
     Player* player = addPlayer();
     player->setPlayerName("Edda");
@@ -492,6 +508,35 @@ TEST_F(Players, ABlinkLeavesAfterImagesThatVanishInTurn) {
     EXPECT_THAT(places(), testing::UnorderedElementsAre(284, 305));
     runFor(0.5);
     EXPECT_THAT(places(), testing::IsEmpty());
+}
+
+TEST_F(Players, AnAfterImageFreezesInItsClassesAttack) {
+    using namespace player_action;
+    struct Case {
+        uint8_t profession;
+        uint16_t weaponType;
+        uint16_t mount;
+        std::optional<std::tuple<Action, int>> pose;
+    };
+    const Case cases[] = {
+        {2, 1, 0, std::tuple{kSlash, 8}}, {14, 3, 0, std::tuple{kThrust, 10}},
+        {21, 5, 0, std::tuple{kShot, 7}}, {22, 4, 0, std::tuple{kSecondShot, 7}},
+        {34, 7, 0, std::tuple{kCast, 7}}, {41, 1, 0, std::nullopt},
+        {1, 1, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Player* player = addPlayer({200, 200}, 0, c.profession);
+        player->setWeaponType(c.weaponType);
+        player->changeHorse(c.mount, 30);
+        player->changeDir(dir::kLeft);
+        player->getLayer(Player::kClothesLayer)->setActionAndFrame(animation(false, kWalk, dir::kLeft), 2, 0);
+        const auto* image = IncidentalImage::initIncidentalImage(*player, 1);
+        const SpriteExt1* body = image->getLayer(Player::kClothesLayer);
+        // Without a frozen pose the image shows the start of the attack that its weapon gives.
+        const auto& [action, frame] = c.pose.value_or(std::tuple{attackFor(c.weaponType), 0});
+        EXPECT_EQ(body->getCurrentAction(), animation(c.mount != 0, action, dir::kLeft)) << int(c.profession);
+        EXPECT_EQ(body->getCurentFrame(), frame) << int(c.profession);
+    }
 }
 
 TEST_F(Players, EveryProfessionHasItsFigure) {
