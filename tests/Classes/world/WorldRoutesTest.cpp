@@ -20,6 +20,7 @@
 #include "Classes/item/Pack.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/reward/activity/CHuoDong.h"
@@ -30,6 +31,7 @@
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/social/weibo/WeiboUI.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -874,16 +876,32 @@ TEST_F(WorldRoutes, EachGainNoticeMakesItsCardOnlyWhileCardsMayShow) {
     EXPECT_EQ(soulEffects(), effectsBefore);
 }
 
-TEST_F(WorldRoutes, TouchingTheNewMountsCardOpensTheMountScreen) {
+// A player who touches a gain card is taken to the screen of what was gained.
+TEST_F(WorldRoutes, TouchingAGainCardOpensTheScreenOfTheGain) {
     auto* cards = GameMenu::current()->getShowItemLayer();
-    push(Packet(0x6012).u16(1).u8(2).string("Grey Steed"));
-    ASSERT_EQ(cards->getChildrenCount(), 1u);
-    auto* card = dynamic_cast<ItemObtain*>(cards->getChildren()[0]);
-    ASSERT_NE(card, nullptr);
-    ASSERT_EQ(CMountsUI::getInstance(true), nullptr);
-    tap(*LayoutView(card->getSurface()).get("totalcontainers"));
-    waitForReplies();
-    EXPECT_TRUE(runUntil([] { return CMountsUI::getInstance(true) != nullptr; }));
+    const struct {
+        Packet notice;
+        bool (*opened)();
+    } cases[] = {
+        {Packet(0x6012).u16(1).u8(2).string("Grey Steed"),
+         [] { return CMountsUI::getInstance(true) != nullptr; }},
+        {Packet(0x662E).u16(1).string("Moth Sprite").u8(2),
+         [] { return PetCardUI::getInstance(true) != nullptr; }},
+        {Packet(0x3519).u16(1).string("Blood Oath"), [] { return SoulMenu::getInstance() != nullptr; }},
+    };
+    for (const auto& [notice, opened] : cases) {
+        push(notice);
+        ASSERT_EQ(cards->getChildrenCount(), 1u) << std::hex << notice.type;
+        auto* card = dynamic_cast<ItemObtain*>(cards->getChildren()[0]);
+        ASSERT_NE(card, nullptr) << std::hex << notice.type;
+        ASSERT_FALSE(opened()) << std::hex << notice.type;
+        tap(*LayoutView(card->getSurface()).get("totalcontainers"));
+        waitForReplies();
+        EXPECT_TRUE(runUntil(opened)) << std::hex << notice.type;
+        closeScreens();
+        runFrames(2);
+        cards->removeAllChildren();
+    }
 }
 
 TEST_F(WorldRoutes, TheWorldKeepsTheGoodsOfTheLastActivityShop) {
