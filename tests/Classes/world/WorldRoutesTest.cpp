@@ -5,6 +5,7 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/GameMenu.h"
@@ -19,6 +20,7 @@
 #include "Classes/item/Pack.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/reward/activity/CHuoDong.h"
@@ -29,6 +31,7 @@
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/social/weibo/WeiboUI.h"
+#include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -804,20 +807,36 @@ TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout
 
 TEST_F(WorldRoutes, EachGainNoticeMakesItsCardOnlyWhileCardsMayShow) {
     auto* cards = GameMenu::current()->getShowItemLayer();
+    // The picture of a card's icon, which stands above its frame and title.
+    const auto iconOf = [](const engine::Node& card) {
+        std::string path;
+        std::function<void(const engine::Node&)> visit = [&](const engine::Node& parent) {
+            for (engine::Node* child : parent.getChildren()) {
+                auto* sprite = dynamic_cast<engine::Sprite*>(child);
+                if (sprite && sprite->getTexture() && child->getZOrder() == 2)
+                    path = sprite->getTexture()->getPath();
+                visit(*child);
+            }
+        };
+        visit(card);
+        return path;
+    };
     const struct {
         Packet notice;
         intptr_t source;
+        const char* icon = nullptr; ///< Checked where given.
     } cases[] = {
         {Packet(0x250F).id(sample::makeId(0, 9)).string("Herb").u8(2).u16(1).u16(1).u16(4).u8(0), 1},
         {Packet(0x6809).id(sample::makeId(0, 9)).string("Silk Robe").u8(2).u16(1).u16(1).u16(4).u8(0), 1},
-        {Packet(0x6012).u16(1).u8(2).string("Grey Steed"), 2},
+        // The new mount shows the item icon of its icon id, not its quality's.
+        {Packet(0x6012).u16(1).u8(2).string("Grey Steed"), 2, "item/1.png"},
         {Packet(0x3519).u16(1).string("Blood Oath"), 3},
         {Packet(0x6404).u32(0).string("Pathfinder"), 0},
         {Packet(0x5316).u32(2).u32(7).string("New rewards await"), 0},
         {Packet(0x662E).u16(1).string("Moth Sprite").u8(2), 0},
         {Packet(0x4375).u32(0).string("Ten foes felled"), 0},
     };
-    for (const auto& [notice, source] : cases) {
+    for (const auto& [notice, source, icon] : cases) {
         ItemObtain::setShow(false);
         push(notice);
         EXPECT_EQ(cards->getChildrenCount(), 0u) << std::hex << notice.type;
@@ -827,6 +846,9 @@ TEST_F(WorldRoutes, EachGainNoticeMakesItsCardOnlyWhileCardsMayShow) {
         auto* card = dynamic_cast<ItemObtain*>(cards->getChildren()[0]);
         ASSERT_NE(card, nullptr) << std::hex << notice.type;
         EXPECT_EQ(card->getUserValue(), source) << std::hex << notice.type;
+        if (icon) {
+            EXPECT_EQ(iconOf(*card), icon) << std::hex << notice.type;
+        }
         cards->removeAllChildren();
     }
 
@@ -852,6 +874,34 @@ TEST_F(WorldRoutes, EachGainNoticeMakesItsCardOnlyWhileCardsMayShow) {
     EXPECT_TRUE(server.received(0x335D));
     EXPECT_EQ(cards->getChildrenCount(), 0u);
     EXPECT_EQ(soulEffects(), effectsBefore);
+}
+
+// A player who touches a gain card is taken to the screen of what was gained.
+TEST_F(WorldRoutes, TouchingAGainCardOpensTheScreenOfTheGain) {
+    auto* cards = GameMenu::current()->getShowItemLayer();
+    const struct {
+        Packet notice;
+        bool (*opened)();
+    } cases[] = {
+        {Packet(0x6012).u16(1).u8(2).string("Grey Steed"),
+         [] { return CMountsUI::getInstance(true) != nullptr; }},
+        {Packet(0x662E).u16(1).string("Moth Sprite").u8(2),
+         [] { return PetCardUI::getInstance(true) != nullptr; }},
+        {Packet(0x3519).u16(1).string("Blood Oath"), [] { return SoulMenu::getInstance() != nullptr; }},
+    };
+    for (const auto& [notice, opened] : cases) {
+        push(notice);
+        ASSERT_EQ(cards->getChildrenCount(), 1u) << std::hex << notice.type;
+        auto* card = dynamic_cast<ItemObtain*>(cards->getChildren()[0]);
+        ASSERT_NE(card, nullptr) << std::hex << notice.type;
+        ASSERT_FALSE(opened()) << std::hex << notice.type;
+        tap(*LayoutView(card->getSurface()).get("totalcontainers"));
+        waitForReplies();
+        EXPECT_TRUE(runUntil(opened)) << std::hex << notice.type;
+        closeScreens();
+        runFrames(2);
+        cards->removeAllChildren();
+    }
 }
 
 TEST_F(WorldRoutes, TheWorldKeepsTheGoodsOfTheLastActivityShop) {

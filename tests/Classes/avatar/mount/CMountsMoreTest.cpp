@@ -126,6 +126,20 @@ TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
     EXPECT_FLOAT_EQ(width(0, "hong"), widthOf(214)) << "the red part shrinks to the new value";
 }
 
+// Each result brings the prices of the next gold and super foster, which need not be those of the info.
+TEST_F(Fostering, AResultBringsTheNextGoldAndSuperPrices) {
+    openFoster();
+    Packet result(0x600A);
+    result.u8(4);
+    for (int index = 0; index < 4; ++index)
+        result.string("a").u16(220).u16(1);
+    server.replyTo(0x6009, result.u32(650).u32(35));
+    tap("b1");
+    waitForReplies();
+    EXPECT_EQ(written(foster(), "p1"), "650");
+    EXPECT_EQ(written(foster(), "p3"), "35");
+}
+
 // The boxes of the changes' sizes may be left out of the layout; the arrows still tell each change.
 TEST_F(Fostering, WithoutItsChangeBoxesAFosterStillShowsItsArrowsAndBars) {
     changeFile(CMountsMore::kLayout, [](std::string document) {
