@@ -12,6 +12,8 @@ namespace quivane {
 /// The game's `QUALITY_COLORS`, by quality or colour class: pet cards, prizes, soul stone values and items.
 inline constexpr std::array<Rgb, 6> qualityColorTable{0xFFFFFF, 0xFFFFFF, 0x3D84DC,
                                                       0xFF00FF, 0xF19C9F, 0xEB6100};
+/// The name under which the pet card, prize and soul stone screens know the same table.
+inline constexpr const auto& QUALITY_COLORS = qualityColorTable;
 
 /// White for a quality that the table lacks: the quality comes from the server.
 constexpr Rgb qualityColor(int quality) {

@@ -10,6 +10,7 @@
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/magic/PetAssistSelect.h"
 #include "Classes/unit/SpriteExt1.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 
 namespace test {
@@ -108,6 +109,7 @@ TEST_F(MagicArray, AnEmptyPlaceTakesTheCardChosenInThePicker) {
     EXPECT_TRUE(pick.isVisible());
     ASSERT_EQ(pick.cards().size(), 16u) << "every card that stands nowhere";
     const Layout::Component* model = pick.layout().find("1");
+    EXPECT_FALSE(model->isVisible()) << "the template itself is never listed";
     for (size_t index = 0; index < 3; ++index) {
         const engine::Node* entry = pick.entries()[index];
         EXPECT_EQ(entry->getPosition().y,
@@ -310,10 +312,15 @@ TEST_F(MagicArray, ASecondListReplacesThePickersEntries) {
     tap("d4");
     PetAssistSelect& pick = picker();
     ASSERT_GT(pick.entries().size(), 1u);
+    qv::UIScrollView* view = pick.layout().scrollView("huad");
+    ASSERT_NE(view, nullptr);
+    view->lookAt(0, pick.layout().find("1")->getContentSize().height);
+    ASSERT_NE(view->getViewPortRect().y, 0);
     sample::Packet again(0x6640);
     sample::writePetCardBlock(again.u16(1), storeCard(kMossTurtle));
     push(again);
     runFrames(2);
+    EXPECT_EQ(view->getViewPortRect().y, 0) << "a new list shows from its top";
     ASSERT_EQ(pick.cards().size(), 1u);
     ASSERT_EQ(pick.entries().size(), 1u);
     EXPECT_EQ(LayoutView(pick.entries()[0]).get("1")->getUserData(), &pick.cards()[0]);

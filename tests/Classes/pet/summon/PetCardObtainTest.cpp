@@ -323,6 +323,10 @@ TEST_F(Summoning, ATapOnARareLastCardTakesItAwayAndOpensTheTappedCard) {
     ASSERT_NE(results, nullptr);
     waitForReplies();
     closeNetWait(); // the card list that a summon sends ends it
+    EXPECT_FALSE(results->layout().get("b2")->isEnable()) << "held until every card is turned";
+    tap("close");
+    runFrames(1);
+    EXPECT_FALSE(results->getClosed()) << "the buttons wait for the cards";
     runFor(1.1);
     ASSERT_EQ(results->revealed(), 2);
     ASSERT_FALSE(results->flipping()) << "the last card is rare";
