@@ -138,6 +138,11 @@ void PetCardObtain::summonTen(uint8_t payKind) {
     waitForReply();
 }
 
+void PetCardObtain::notBusy() {
+    busy_.forget();
+    turning_ = false;
+}
+
 void PetCardObtain::waitForReply() {
     showNetWait();
 }
@@ -149,7 +154,7 @@ bool PetCardObtain::refused(NetPackage& package) {
         return false;
     closeNetWait();
     showWarning(package.popString(), rgb::kRed);
-    busy_.forget();
+    notBusy();
     return true;
 }
 
@@ -211,6 +216,8 @@ void PetCardObtain::onOne(NetPackage& package) {
         return;
     }
     takeMonthCard(monthCard);
+    busy_.forget();
+    turning_ = true;
     // The detail shows a summoned card with the buttons of a new one.
     reply->mode = kDetailOfEvolved;
     oneReply_ = reply;
@@ -242,7 +249,7 @@ void PetCardObtain::onTen(NetPackage& package) {
     if (hasMonthCard_ && infoRecord_)
         tenPrice_ = tenPriceOf(infoRecord_->xs1Value, monthCardTimes_, regularPrice_);
     SoundController::getInstance(true)->playOggEffectEffectByIndex(UiSound::UnderCard);
-    busy_.forget();
+    notBusy();
 }
 
 // The screen.
@@ -356,7 +363,7 @@ void PetCardObtain::cardActionAllDone() {
         detail->setCloseCB(this, {this, &PetCardObtain::DetailCloseCB});
         openScreenAbove(*this, detail);
     } else {
-        busy_.forget();
+        notBusy();
     }
     SendHandler::sendMessage(PetCardListRequest());
     forgetCards();
@@ -375,7 +382,7 @@ void PetCardObtain::forgetCards() {
 void PetCardObtain::DetailCloseCB(engine::Object*) {
     layout_.setEnabled("b1", true);
     layout_.setEnabled("b3", true);
-    busy_.forget();
+    notBusy();
 }
 
 } // namespace quivane

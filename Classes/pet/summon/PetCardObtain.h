@@ -47,7 +47,7 @@ public:
     static uint32_t expGain(uint32_t before, uint32_t beforeMax, uint32_t now);
 
     const Layout& layout() const { return layout_; }
-    bool busy() const { return busy_.waiting(); }
+    bool busy() const { return busy_.waiting() || turning_; }
     uint32_t tenPrice() const { return tenPrice_; }
     int tenPayKind() const { return tenPayKind_; }
 
@@ -65,6 +65,7 @@ private:
     void askTenFromAllowance();
     void askTenWithDiamonds();
     void waitForReply();
+    void notBusy();
 
     void onInfo(NetPackage& package);
     void onOne(NetPackage& package);
@@ -96,6 +97,9 @@ private:
     /// From a summons until its answer, or until the wait for it has run out: a reply that never comes
     /// must not leave the screen deaf to every touch.
     PendingRequest busy_;
+    /// From a summoned card's answer until its detail closes: however late the answer came, its card turns
+    /// and shows before another summons may start.
+    bool turning_ = false;
     int tenPayKind_ = 0;
     bool firstInfoDone_ = false;
     bool hasMonthCard_ = false;

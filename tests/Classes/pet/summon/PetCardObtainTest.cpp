@@ -274,6 +274,29 @@ TEST_F(Summoning, EachFigureOfTheInformationHasItsOwnLabel) {
     }
 }
 
+TEST_F(Summoning, ACardAnsweredLateStillTurnsAndShowsBeforeAnotherSummons) {
+    PetCardObtain& screen = openSummons();
+    server.replyTo(0x660A, std::vector<sample::Packet>{});
+    tap("b1");
+    EXPECT_EQ(server.next(0x660A).u8(), 1);
+    runFor(19.5);
+    sample::Packet late(0x660B);
+    sample::writePetCardDetail(late, storeCard(9001), 2).u8(1).u32(4);
+    pushAndTake(late);
+    // The summons' own wait runs out while its card turns.
+    runFor(0.7);
+    ASSERT_EQ(findNode<PetCardDetail>(), nullptr) << "the card is still turning";
+    tap("b3");
+    EXPECT_FALSE(server.received(0x660A)) << "no second summons starts under the turning card";
+    runFor(0.5);
+    auto* detail = findNode<PetCardDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(screen.busy());
+    detail->setClosedEvent();
+    runFrames(2);
+    EXPECT_FALSE(screen.busy());
+}
+
 TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {
     PetCardObtain& screen = openSummons();
     server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 0; });
