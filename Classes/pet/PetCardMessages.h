@@ -183,12 +183,12 @@ public:
     void read(NetPackage& package) override;
 
     uint32_t xsValue = 0;
-    uint16_t drawsLeft = 0; ///< The summon count: summons left; ten at once need ten.
-    uint32_t xs1Value = 0;  ///< The month card's price: diamonds of one summon under it.
+    uint16_t summonCount = 0;    ///< Summons left; ten at once need ten.
+    uint32_t monthCardPrice = 0; ///< Diamonds of one summon under the month card.
     int32_t money = 0;
     int32_t diamonds = 0;
     uint32_t slValue = 0;
-    uint32_t exp = 0; ///< The summoning experience now.
+    uint32_t expNow = 0; ///< The summoning experience now.
     uint32_t expMax = 0;
 };
 
