@@ -177,6 +177,71 @@ TEST_F(Summoning, TenSummonsAreGuardedByTheAllowanceAndTheMonthCard) {
     EXPECT_FALSE(server.received(0x660C));
 }
 
+TEST_F(Summoning, TheMonthCardShownFollowsEachSummonAndNotTheInformation) {
+    PetCardObtain& screen = openSummons();
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 1000; });
+    tap("b3");
+    waitForReplies();
+    EXPECT_EQ(screen.layout().textOf("times"), "3") << "the summon took one of the cheaper four";
+    runFor(1.2);
+    auto* detail = findNode<PetCardDetail>();
+    ASSERT_NE(detail, nullptr);
+    detail->setClosedEvent();
+    runFrames(2);
+
+    server.with([](sample::Realm& realm) { realm.state<sample::Summons>().monthCard = false; });
+    tap("b2");
+    waitForReplies();
+    EXPECT_FALSE(screen.layout().isVisible("yueka")) << "the month card ran out";
+    EXPECT_FALSE(screen.layout().isVisible("times"));
+    closeResults();
+
+    // A later information does not show the month card again.
+    sample::Packet info(0x6609);
+    info.u32(300).u16(2).u32(20).u32(30).u32(40).u32(100).u8(1).u32(7).u32(30);
+    push(info);
+    runFrames(1);
+    EXPECT_FALSE(screen.layout().isVisible("yueka"));
+    EXPECT_FALSE(screen.layout().isVisible("times"));
+    EXPECT_EQ(screen.layout().textOf("times"), "3");
+}
+
+TEST_F(Summoning, TenWithDiamondsAskFirstOnlyWhileTheMonthCardHasCheaperSummons) {
+    PetCardObtain& screen = openSummons();
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 5000; });
+    tap("b4");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x660C).u8(), 2);
+    waitForReplies();
+    EXPECT_EQ(screen.tenPayKind(), 2);
+    ASSERT_NE(PetCardObtatinTen::getIntance(), nullptr);
+    EXPECT_TRUE(PetCardObtatinTen::getIntance()->layout().isVisible("b1")) << "paid with diamonds";
+    closeResults();
+
+    // The four cheaper summons are spent, and the card lapses with the next ten.
+    server.with([](sample::Realm& realm) { realm.state<sample::Summons>().monthCard = false; });
+    for (const char* standing : {"no cheaper summons left", "no month card"}) {
+        server.forgetRequests();
+        tap("b4");
+        EXPECT_EQ(findNode<PopUpUI>(), nullptr) << standing;
+        EXPECT_EQ(server.next(0x660C).u8(), 2) << standing;
+        waitForReplies();
+        closeResults();
+    }
+}
+
+TEST_F(Summoning, NoGainFloatsUpOnTheFirstInformationNorOnAnUnchangedOne) {
+    PetCardObtain& screen = openSummons();
+    engine::Node* wk = screen.layout().get("wk");
+    EXPECT_EQ(wk->getChildByTag(PetCardObtain::kGainTag), nullptr);
+    sample::Packet info(0x6609);
+    info.u32(300).u16(12).u32(20).u32(30).u32(40).u32(100).u8(1).u32(4).u32(30);
+    push(info);
+    runFrames(1);
+    EXPECT_EQ(wk->getChildByTag(PetCardObtain::kGainTag), nullptr) << "still 40 of 100";
+}
+
 TEST_F(Summoning, TenCardsTurnOneByOneAndARareOneWaitsForATouch) {
     openSummons();
     server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 1000; });
