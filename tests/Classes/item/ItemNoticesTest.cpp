@@ -1,5 +1,7 @@
 // The notices of gains, the gift pack, the better equipment on offer and the repair, as they are played.
 
+#include <algorithm>
+
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
@@ -103,6 +105,65 @@ TEST_F(Repair, WithNoSmithInReachItWalksToTheNearest) {
     EXPECT_EQ(user().autoRunTargetMap, sample::kField);
     EXPECT_EQ(user().autoRunTargetX, 10);
     EXPECT_EQ(RepairController::current(), nullptr);
+}
+
+TEST_F(Repair, AConfirmedRepairAtAnNpcCarriesItsIdAndSoundsWhenDone) {
+    const sample::Id smith = sample::makeId(sample::kNpcUnit, 101);
+    server.replyTo(0x280A, Packet(0x280B).u32(12).u8(0));
+    server.replyTo(0x280C, Packet(0x280D));
+    RepairController::getInstance()->repairByNPC(RepairController::kWorn, toUnitId(smith));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(PopUpNode::getInstance()->getShownPopUp()->getUIPriority(), 1);
+    const size_t soundsBefore = host.audio().effects.size();
+
+    confirm();
+    EXPECT_EQ(server.next(0x280C).body, Packet(0).u8(1).id(smith).body);
+    waitForReplies();
+    const auto& effects = host.audio().effects;
+    EXPECT_TRUE(std::any_of(effects.begin() + soundsBefore, effects.end(), [](const auto& effect) {
+        return effect.path.find("repair") != std::string::npos;
+    }));
+}
+
+// A reply cut short, or a refusal, at each step after the fee: nothing more is offered and the flow ends.
+TEST_F(Repair, AShortOrRefusedReplyEndsTheFlowWithNothingMoreOffered) {
+    const struct {
+        const char* step;
+        Packet fee;
+        Packet last;
+        bool boxFirst;
+        const char* refusal;
+    } cases[] = {
+        {"short fee", Packet(0x280B).u32(250), Packet(0x280D), false, nullptr},
+        {"short nearest smith", Packet(0x280B, 10), Packet(0x2817).u32(sample::kField).u8(10), true, nullptr},
+        {"repair refused", Packet(0x280B).u32(12).u8(0), Packet::refusal(0x280D, "The anvil is cold."), true,
+         "The anvil is cold."},
+        {"nearest smith refused", Packet(0x280B, 10), Packet::refusal(0x2817, "No smith will see you."), true,
+         "No smith will see you."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.step);
+        const uint32_t mapBefore = user().autoRunTargetMap;
+        server.replyTo(0x280A, each.fee);
+        server.replyTo(0x280C, each.last);
+        server.replyTo(0x2816, each.last);
+        RepairController::getInstance()->repairByVIP(RepairController::kAll);
+        waitForReplies();
+        runFor(0.5);
+        if (each.boxFirst) {
+            ASSERT_TRUE(waitForConfirm());
+            confirm();
+            waitForReplies();
+            runFor(0.5);
+        }
+        EXPECT_EQ(confirmText(), "");
+        EXPECT_EQ(user().autoRunTargetMap, mapBefore);
+        EXPECT_EQ(RepairController::current(), nullptr);
+        if (each.refusal) {
+            EXPECT_EQ(warningLine(), each.refusal);
+            EXPECT_EQ(warningColour(), 0xFF0000u);
+        }
+    }
 }
 
 TEST_F(Repair, LeavingTheWorldEndsAFlowThatWaits) {

@@ -510,6 +510,14 @@ TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {
     EXPECT_NE(findNode<NpcDepot>(), nullptr);
 }
 
+TEST_F(VipScreen, TheRepairPrivilegeAsksTheFeeForAllEquipmentWithNoSmith) {
+    tap("tq");
+    waitForReplies();
+    ASSERT_NE(QVVipPrivilege::getInstance(false), nullptr);
+    tap(*tagged("kuang0", 1));
+    EXPECT_EQ(server.next(0x280A).body, Packet(0).u8(2).bytes(Bytes(8, 0)).body);
+}
+
 TEST_F(VipScreen, WithoutTheCardScreensLayoutTheRechargeButtonOpensNothing) {
     loseFile("chongzhi/ui_chongzhi2.gui.xml");
     tap("cz");
