@@ -3,8 +3,11 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/g2d/world/CCellMapDynamic.h"
+#include "quivanelab/g2d/world/CCellWorldSprite.h"
+#include "quivanelab/g2d/world/CSpriteMeta.h"
 #include "quivanelab/res/CellResource.h"
 #include "quivanelab/res/ResourceManager.h"
+#include "tests/quivanelab/res/EditorTest.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace quivane {
@@ -144,6 +147,37 @@ TEST_F(WorldLayer, ATileIsBlockedByBits16To23AndOutsideTheGrid) {
     const auto empty = engine::makeRef<CCellWorld>();
     EXPECT_EQ(empty->getWorldSet().gridXCount, 0);
     EXPECT_TRUE(empty->isBlock(0, 0));
+}
+
+class WorldSprites : public test::EditorTest {};
+
+TEST_F(WorldSprites, AnEditorSpriteIsCulledByItsVisibleBoundsInTheDepthLayerOfItsPriority) {
+    qv::ResourceManager cache;
+    qv::CellResource* resource = cache.addResource(writeResource(), false);
+    qv::WorldSet set;
+    set.sprites[0] = {.id = "blink", .images = "tiles", .x = 40, .y = 70, .priority = 1};
+    set.sprites[1] = {.id = "blink", .images = "tiles", .x = 50, .y = 90};
+    set.sprites[2] = {.id = "missing", .images = "tiles", .x = 60, .y = 80};
+    const auto world = engine::makeRef<CCellWorld>();
+    world->init(resource, set);
+
+    qv::CCD bounds;
+    resource->getSpriteMeta("tiles", "blink")->getVisibleBounds(bounds);
+    ASSERT_GT(bounds.getWidth(), 0);
+    const std::pair<int, int> cases[] = {{5, 70}, {3, 90}};
+    for (const auto& [depth, y] : cases) {
+        const engine::ChildList held = world->getLayerNode(depth)->getChildren();
+        ASSERT_EQ(held.size(), 1u) << depth;
+        const auto* sprite = dynamic_cast<const qv::CCellWorldSprite*>(held[0]);
+        ASSERT_NE(sprite, nullptr) << depth;
+        EXPECT_EQ(sprite->getZOrder(), y);
+        EXPECT_EQ(sprite->getRect(),
+                  engine::Rect(bounds.x1, bounds.y1, bounds.getWidth(), bounds.getHeight()));
+    }
+    int placed = 0;
+    for (int depth = 0; depth < 7; ++depth)
+        placed += world->getLayerNode(depth)->getChildrenCount();
+    EXPECT_EQ(placed, 2) << "a sprite without a definition shows nothing";
 }
 
 } // namespace
