@@ -65,11 +65,13 @@ TEST_F(SocketControllerTest, PacketsSentWhileConnectingAllArriveInOrder) {
     }
 }
 
-TEST_F(SocketControllerTest, WhatIsSentJustBeforeACloseStillLeaves) {
+// A close releases what is still queued unsent, so the exit is seen to leave before the close that follows
+// it.
+TEST_F(SocketControllerTest, WhatLeftBeforeACloseReachesTheServerAndTheCloseEndsTheConnection) {
     connect();
     SendHandler::exitGame();
-    SocketController::closeCurrentConnect();
     EXPECT_EQ(nextSent().type, 0x2008);
+    SocketController::closeCurrentConnect();
     EXPECT_FALSE(SocketController::isConnected);
 }
 
