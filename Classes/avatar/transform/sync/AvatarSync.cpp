@@ -77,7 +77,9 @@ void AvatarSync::reqAvatarSyncList() {
 
 void AvatarSync::reqUpdateItem(int id) {
     showNetWait();
-    SendHandler::sendMessage(AvatarSyncUpdateRequest(id));
+    AvatarSyncUpdateRequest request;
+    request.setId(id);
+    SendHandler::sendMessage(request);
 }
 
 // A refused list leaves the one shown before, without a word.

@@ -59,6 +59,8 @@ TEST(AvatarMessages, SyncItemsComeOutByKeyAndARepeatedKeyKeepsTheLaterItem) {
     EXPECT_EQ(last.itemId, 105);
     EXPECT_EQ(last.pictureId, 3);
     EXPECT_EQ(last.itemLevel, 2);
+    EXPECT_EQ(last.extraValue1, 9);
+    EXPECT_EQ(last.extraValue2, 8);
     EXPECT_EQ(last.itemDescription, "Sharper edges");
     EXPECT_EQ(last.moneyCost, 500);
     EXPECT_EQ(last.expCost, 70);
