@@ -102,6 +102,28 @@ protected:
         return findNode<FashionCompSelect>();
     }
 
+    /// Opens the selection again over a material list of one item whose info has no level step left, and
+    /// ticks that item.
+    FashionCompResponse* tickTheOnlyMaterialWithoutLevelSteps(const FashionComp& compose) {
+        auto* info = const_cast<FashionCompResponse*>(compose.compInfo());
+        info->listLoaded = false;
+        Packet noSteps(0x5F13);
+        noSteps.u16(0)
+            .u16(1)
+            .id(sample::makeId(0, 77))
+            .u16(18)
+            .u16(0)
+            .u8(1)
+            .string("Wool Sash")
+            .u32(60)
+            .u8(0);
+        server.replyTo(0x5F12, noSteps);
+        EXPECT_NE(openSelection(), nullptr);
+        if (qv_uiedit::UEComponent* tick = inRow("an", 0))
+            tap(*tick);
+        return info;
+    }
+
     /// The component of that name in a row of the selection.
     qv_uiedit::UEComponent* inRow(const std::string& name, size_t row) {
         for (auto* component : findAll<qv_uiedit::UEComponent>()) {
@@ -456,14 +478,7 @@ TEST_F(FashionCompose, TheServerCanRefuseOrOfferNothingToTick) {
     EXPECT_FALSE(compose->composed());
 
     // With no level step left, every tick is refused.
-    FashionCompResponse* info = const_cast<FashionCompResponse*>(compose->compInfo());
-    info->listLoaded = false;
-    Packet noSteps(0x5F13);
-    noSteps.u16(0).u16(1).id(sample::makeId(0, 77)).u16(18).u16(0).u8(1).string("Wool Sash").u32(60).u8(0);
-    server.replyTo(0x5F12, noSteps);
-    FashionCompSelect* selection = openSelection();
-    ASSERT_NE(selection, nullptr);
-    tap(*inRow("an", 0));
+    FashionCompResponse* info = tickTheOnlyMaterialWithoutLevelSteps(*compose);
     EXPECT_EQ(warningLine(), "The ticked materials already reach the highest level.");
     EXPECT_FALSE(inRow("an", 0)->isVisible() && info->items[0].preSelected);
 }
@@ -481,14 +496,7 @@ TEST_F(FashionCompose, AnotherGarmentSpeaksOfGarments) {
     EXPECT_EQ(openSelection(), nullptr);
     EXPECT_EQ(warningLine(), "You have no garment to use as material.");
 
-    FashionCompResponse* info = const_cast<FashionCompResponse*>(compose->compInfo());
-    info->listLoaded = false;
-    Packet noSteps(0x5F13);
-    noSteps.u16(0).u16(1).id(sample::makeId(0, 77)).u16(18).u16(0).u8(1).string("Wool Sash").u32(60).u8(0);
-    server.replyTo(0x5F12, noSteps);
-    FashionCompSelect* selection = openSelection();
-    ASSERT_NE(selection, nullptr);
-    tap(*inRow("an", 0));
+    tickTheOnlyMaterialWithoutLevelSteps(*compose);
     EXPECT_EQ(warningLine(), "The ticked garments already reach the highest level.");
 }
 
