@@ -223,8 +223,13 @@ TEST_F(Archives, DamageFailsAndSparesTheFileItWouldReplace) {
 TEST_F(Archives, A7zFolderOfAnotherMethodOpensButExtractsNothing) {
     // Stored bytes, another coder, and LZMA followed by a branch filter that would change what LZMA decodes.
     run("7z a -m0=copy ../copy.7z big.bin && 7z a -m0=ppmd ../ppmd.7z big.bin && "
-        "7z a -m0=lzma2 -mf=BCJ ../filtered.7z big.bin");
-    for (const char* name : {"copy.7z", "ppmd.7z", "filtered.7z"}) {
+        "7z a -m0=lzma2 -mf=BCJ ../filtered.7z big.bin && 7z a -m0=lzma -mhc=off ../lzma.7z big.bin");
+    // LZMA's own properties and bytes under another method's id: only the id tells them apart.
+    const std::string lzma = readFile(host.home() / "lzma.7z");
+    const size_t coder = lzma.rfind(std::string("\x23\x03\x01\x01\x05", 5));
+    ASSERT_NE(coder, std::string::npos);
+    host.writeHome("relabelled.7z", resealed(lzma, coder + 1, "\x03\x04\x01"));
+    for (const char* name : {"copy.7z", "ppmd.7z", "filtered.7z", "relabelled.7z"}) {
         Un7zArchive archive;
         ASSERT_TRUE(archive.open7zArchive(name)) << name;
         EXPECT_FALSE(archive.uncompressAllFile("out/")) << name;
