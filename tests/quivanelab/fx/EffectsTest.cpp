@@ -512,6 +512,25 @@ TEST_F(Effects, ADefinitionIsReadOnceUntilTheProjectIsEmptied) {
     EXPECT_EQ(studio.createEffectMeta(id), nullptr);
 }
 
+TEST_F(Effects, AnAvatarDefinitionIsReadOnceUntilTheProjectIsEmptied) {
+    const auto file = host.assets() / "p/project.g2d.save/objects/tavatar.obj/20.xml";
+    EXPECT_EQ(studio.createAvatarNode(20), nullptr);
+    EXPECT_EQ(studio.createAvatarEffectNode(20), nullptr);
+
+    // One that could not be read is tried again.
+    writeObject("tavatar", 20, element("com.cell.rpg.template.TAvatar", fields("id=20")));
+    qv_g2d::TAvatar* avatar = studio.createAvatarMeta(20);
+    ASSERT_NE(avatar, nullptr);
+    std::filesystem::remove(file);
+    EXPECT_EQ(studio.createAvatarMeta(20), avatar);
+    EXPECT_NE(studio.createAvatarNode(20), nullptr);
+    EXPECT_NE(studio.createAvatarEffectNode(20), nullptr);
+
+    studio.destoryAll();
+    EXPECT_EQ(studio.createAvatarMeta(20), nullptr);
+    EXPECT_EQ(studio.createAvatarNode(20), nullptr);
+}
+
 TEST_F(Effects, ARunningEffectSurvivesTheEndOfItsResourceAndDefinition) {
     play("");
     runFrame();

@@ -143,6 +143,21 @@ TEST(BINOutputLoader, AnImageSetIsAGroupExactlyWhenItIsNotTiled) {
     }
 }
 
+TEST(BINOutputLoader, APlacementReplacesAnEarlierOneOfTheSameIndex) {
+    Writer w;
+    w.raw("CEFS").put({__builtin_bswap32(0x02000000U)}).ints({0, 0}).u8(0).u8(1).text("");
+    w.raw("CEIM").ints({0}).raw("CESP").ints({0}).raw("CEMP").ints({0});
+    w.raw("CEWD").ints({1, 0}).text("town").ints({0, 0, 0, 0, 0, 0}).ints({2});
+    for (const char* name : {"first", "second"})
+        w.ints({3}).text(name).text("").text("").ints({0, 0, 0, 0, 0}).text("");
+    w.ints({0, 0, 0, 0, 0}).text("");
+    const auto loader = readBinary(w.bytes);
+    ASSERT_TRUE(loader->isValid());
+    const auto& sprites = loader->worldSets().at("town")->sprites;
+    ASSERT_EQ(sprites.size(), 1U);
+    EXPECT_EQ(sprites.at(3).sprName, "second");
+}
+
 TEST(BINOutputLoader, RefusesAForeignFileAndOneCutAnywhere) {
     const std::string file = binaryFile(0x02000000);
     for (size_t byte = 0; byte < 4; ++byte) {
