@@ -11,7 +11,9 @@ namespace {
 constexpr double kHalfTurnDegrees = 180;
 constexpr double kMillisecondsInSecond = 1000;
 
-/// An angle above one turn that is a whole number of turns becomes one turn, not zero.
+/// An angle above one turn that is a whole number of turns becomes one turn, not zero. The remainder is taken
+/// at once rather than by adding or taking away turns, which for a large angle never ends: a turn is below
+/// the step between two such floats.
 float normalizeAngle(double angle, double turn) {
     double rest = std::fmod(angle, turn);
     if (rest < 0 || (rest == 0 && angle > 0))
@@ -224,11 +226,11 @@ int Math::cmpIntersectRectWH(float x, float y, float w, float h, float x2, float
     int outside = 0;
     if (x + w < x2)
         outside |= kRight;
-    else if (x > x2 + w2)
+    if (x > x2 + w2)
         outside |= kLeft;
     if (y + h < y2)
         outside |= kBeyond;
-    else if (y > y2 + h2)
+    if (y > y2 + h2)
         outside |= kBefore;
     return outside;
 }

@@ -294,6 +294,8 @@ int NetWork::recvHead() {
             if (result > 0)
                 result = headLength_ - received;
         }
+        // Any refusal below -1 is a failed read too: taken as it stands it would stand for no failure at
+        // all, and the connection would go on reading from the middle of a header.
         if (result <= 0)
             return std::max(result, kReadError);
         received += result;

@@ -39,6 +39,7 @@ int FileInputStream::read() {
 }
 
 int FileInputStream::read(char* buffer, int length) {
+    // The count of what arrived, not of what was asked: a file that ends early must not read as whole.
     const auto copied = static_cast<int>(stream_->read(buffer, std::max(length, 0)).gcount());
     if (copied != length)
         markTruncated();
@@ -92,6 +93,8 @@ int ByteArrayInputStream::skip(int count) {
 }
 
 int ByteArrayInputStream::position(int offset) {
+    // An offset outside the buffer is not kept: offsets come from the files, and callers cut spans at
+    // `position()`, so one past the end would reach memory that is not ours.
     const bool outside = offset < 0 || offset > size_;
     if (outside)
         markTruncated();

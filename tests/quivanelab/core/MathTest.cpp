@@ -57,6 +57,8 @@ TEST(Math, TouchingShapesIntersect) {
         EXPECT_EQ(Math::cmpIntersectRectWH(0, 0, 10, 10, at.x, at.y, 5, 5), outside);
         EXPECT_EQ(Math::intersectRectWH(0, 0, 10, 10, at.x, at.y, 5, 5), outside == 0);
     }
+    // Each side is its own test: rectangles of negative size can lie outside on both.
+    EXPECT_EQ(Math::cmpIntersectRectWH(0, 0, -20, -20, 5, 5, -10, -10), 15);
 }
 
 } // namespace
