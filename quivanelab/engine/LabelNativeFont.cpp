@@ -283,14 +283,14 @@ std::u32string LabelNativeFont::wrapped(std::u32string_view text) const {
             lineStart = left;
 
         const bool overflows = !isWhiteSpace(text[i]) && getLetterPosXRight(sprite) - lineStart > width_;
-        // Breaking before an overflowing character and taking it again on the new line, as the layout rules
-        // put it, never ends for a character wider than the width, and breaking before a word that starts its
-        // line only adds an empty line: such a character or word stays where its line starts and overflows,
-        // and a line breaks at most once before each character.
+        // Breaking before an overflowing character and taking it again on the new line never ends for a
+        // character wider than the width: such a character stays where its line starts and overflows, and a
+        // line breaks at most once before each character. A word too long for its line stays whole on it;
+        // the trim before it also takes the empty lines above it.
         if (overflows && breakAnywhere_ && !startsLine) {
             endLine();
             lineStart = wordStart = left;
-        } else if (overflows && !breakAnywhere_ && wordStart != lineStart) {
+        } else if (overflows && !breakAnywhere_) {
             trimEnd(lines);
             if (!lines.empty())
                 lines += U'\n';

@@ -206,18 +206,50 @@ TEST_F(NativeFontLabel, WrapsAtWordsOrAnywhereWithOrWithoutAnOutline) {
     }
 }
 
-TEST_F(NativeFontLabel, AWordTooLongForItsLineKeepsTheEmptyLineAboveIt) {
+TEST_F(NativeFontLabel, AWordTooLongForItsLineStaysWholeAndTrimsTheEmptyLinesAboveIt) {
     auto* label = LabelNativeFont::create("00000", "song", 16);
     label->setWidth(label->getContentSize().width);
     const float lineHeight = label->getContentSize().height;
     label->setString("0\n\n0000000");
-    EXPECT_EQ(label->getContentSize().height, 3 * lineHeight);
+    EXPECT_EQ(label->getContentSize().height, 2 * lineHeight);
     EXPECT_THAT(lineLengths(*label), testing::ElementsAre(1, 7));
+    label->setString("0\n\n00");
+    EXPECT_EQ(label->getContentSize().height, 3 * lineHeight) << "a word that fits keeps them";
 
     const engine::Size laidOut = label->getContentSize();
     label->setString("");
     EXPECT_TRUE(lineLengths(*label).empty());
     EXPECT_EQ(label->getContentSize(), laidOut);
+}
+
+TEST_F(NativeFontLabel, TopAlignsEachGlyphInItsLineWithTheFirstLineAtTheTop) {
+    const auto* label = LabelNativeFont::create("ab\ncd", "song", 16);
+    NativeFontCache& atlas = *NativeFontManager::sharedNativeFontManager()->getFontCacheForName("Default_16");
+    const auto lineHeight = float(atlas.getDefaultHeight());
+    EXPECT_EQ(label->getContentSize().height, 2 * lineHeight);
+    EXPECT_EQ(label->getChildByTag(2), nullptr) << "a newline has no glyph";
+
+    const auto top = [&](int tag) {
+        const engine::Node& glyph = *label->getChildByTag(tag);
+        return glyph.getPositionY() + glyph.getContentSize().height / 2;
+    };
+    const auto left = [&](int tag) {
+        const engine::Node& glyph = *label->getChildByTag(tag);
+        return glyph.getPositionX() - glyph.getContentSize().width / 2;
+    };
+    const struct {
+        int tag;
+        char32_t character;
+        int line;
+    } glyphs[] = {{0, U'a', 0}, {1, U'b', 0}, {3, U'c', 1}, {4, U'd', 1}};
+    for (const auto& [tag, character, line] : glyphs) {
+        const NativeFontCache::GlyphRecord& record = *atlas.getGlyph(character, true);
+        EXPECT_FLOAT_EQ(top(tag), (2 - line) * lineHeight - record.yOffset) << tag;
+    }
+    const NativeFontCache::GlyphRecord& a = *atlas.getGlyph(U'a', true);
+    EXPECT_FLOAT_EQ(left(0), a.xOffset);
+    EXPECT_FLOAT_EQ(left(1), a.xAdvance + atlas.getGlyph(U'b', true)->xOffset) << "after a's advance";
+    EXPECT_FLOAT_EQ(left(3), atlas.getGlyph(U'c', true)->xOffset) << "the second line starts at the left";
 }
 
 TEST_F(NativeFontLabel, CentresOrRightAlignsEachLineInTheWidestOne) {
@@ -282,6 +314,8 @@ TEST_F(NativeFontLabel, LaysUtf16TextOutAUnitAtATimeAndKeepsTheUtf8TextForGetStr
 TEST_F(NativeFontLabel, AnOutlineIsFourCopiesBehindEachGlyph) {
     auto* label = LabelNativeFont::create("ab", "song", 16);
     label->setColorCBG(0xFF0000, 0x0000FF);
+    EXPECT_EQ(label->getColor().rgb(), 0xFF0000U);
+    EXPECT_EQ(label->getDisplayedColor().rgb(), 0xFF0000U);
     label->setString("a");
     const engine::Point offsets[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (int tag = 0; tag < 5; ++tag) {
