@@ -12,6 +12,7 @@
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Npc.h"
+#include "Classes/unit/Pet.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -315,6 +316,14 @@ TEST_F(WorldCombat, InThePrologueTheWorldTakesNoMessage) {
 TEST_F(WorldCombat, AnAttackerBecomesTheAimAndOnlyAPlayerDisplacesIt) {
     attackRole(kRole);
     attackRole(makeId(sample::kPlayerUnit, 999));
+    // A pet on the map that strikes the role is never taken for its aim.
+    const sample::Id petId = makeId(sample::kPetUnit, 61);
+    Pet* pet = Pet::initPet();
+    pet->setUId(toUnitId(petId));
+    pet->setPosition(user().getPosition() + engine::Point{64, 0});
+    world().addSp(pet, true, true, GameWorld::kUnitLayer);
+    ASSERT_EQ(world().getSpFromId(toUnitId(petId)), pet);
+    attackRole(petId);
     EXPECT_EQ(user().getAim(), nullptr);
     attackRole(kSlime);
     attackRole(kWolf);

@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Rgb.h"
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/world/map/A_Star.h"
 #include "Classes/world/map/CCellWorld.h"
@@ -11,6 +12,7 @@
 #include "sample/server/modules/World.h"
 #include "tests/support/game/GameTest.h"
 
+#include <map>
 #include <random>
 
 namespace quivane {
@@ -109,6 +111,26 @@ TEST_F(BareMap, ShowsParticlesAndAMarkerAtEachTransferPoint) {
     EXPECT_TRUE(showsText("Safe haven"));
     ASSERT_TRUE(showsText("Wilderness") && showsText("Windmere"));
     EXPECT_LT(findText("Windmere")->rect.origin.y, findText("Wilderness")->rect.origin.y);
+
+    // A safe neighbour's kind is green and any other red, the names cyan; each marker stands at its tile's
+    // centre among the units, sorted 30 pixels higher than it stands.
+    std::map<std::string, const engine::LabelTTF*> labels;
+    for (const engine::LabelTTF* label : findAll<engine::LabelTTF>())
+        labels[label->getString()] = label;
+    const std::pair<const char*, Rgb> colours[] = {{"Safe haven", rgb::kGreen},
+                                                   {"Wilderness", rgb::kRed},
+                                                   {"Windmere", 0x00FFFF},
+                                                   {"Harbour", 0x00FFFF}};
+    for (const auto& [words, colour] : colours) {
+        ASSERT_TRUE(labels.contains(words)) << words;
+        EXPECT_EQ(labels[words]->getColor(), engine::Color3::fromRgb(colour)) << words;
+    }
+    const engine::Node* marker = labels["Windmere"]->getParent();
+    EXPECT_EQ(marker, labels["Wilderness"]->getParent());
+    EXPECT_EQ(marker->getPosition(), tileCentre({57, 22}));
+    EXPECT_EQ(marker->getZOrder(), int(tileCentre({57, 22}).y) - 30);
+    EXPECT_EQ(marker->getParent()->getTag(), CCellWorldLayer::kUnitDepth);
+    EXPECT_EQ(labels["Wilderness"]->getPosition(), Point(0, -141));
 }
 
 TEST_F(BareMap, OnADungeonEachTransferPointHasAMarkerWithTheNameAlone) {
