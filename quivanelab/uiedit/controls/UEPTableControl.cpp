@@ -27,8 +27,9 @@ int64_t lineAt(float offset, float step) {
 }
 
 /// The first and last rows or columns that a view of `length` from `offset` reaches. No item lies before the
-/// first line, so the range starts there at the earliest; a view wholly before the content, as one pulled far
-/// past its start, ends before it and reaches none.
+/// first line, so the range starts there at the earliest: a column before the first of a downward table would
+/// otherwise name the last item of the row above (lines x row - 1), which would be asked for out of view. A
+/// view wholly before the content, as one pulled far past its start, ends before it and reaches none.
 std::pair<int64_t, int64_t> linesReached(float offset, float length, float step) {
     const int64_t first = wholeSteps(offset / step);
     const int64_t last = first + wholeSteps((offset + length - 1) / step - float(first));

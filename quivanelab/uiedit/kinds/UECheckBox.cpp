@@ -4,6 +4,12 @@
 
 namespace qv_uiedit {
 
+namespace {
+
+constexpr int kTouchPriority = -128;
+
+} // namespace
+
 UECheckBox::UECheckBox() = default;
 UECheckBox::~UECheckBox() = default;
 
@@ -15,7 +21,7 @@ void UECheckBox::onRead(UIEdit& reader, const qv::XMLNode& element) {
     imageOffset_ = {attributes.integer("imageOffsetX"), attributes.integer("imageOffsetY")};
     checkedImage_ = readImage(reader, attributes, "imageAtlasChecked", "imagePathChecked");
     uncheckedImage_ = readImage(reader, attributes, "imageAtlasUnchecked", "imagePathUnchecked");
-    setEnable(true);
+    setEnable(true, kTouchPriority, true);
 }
 
 void UECheckBox::copyTo(engine::Node* node) {

@@ -9,6 +9,7 @@ namespace ui {
 namespace {
 
 constexpr engine::Point kCentreAnchor{0.5f, 0.5f};
+constexpr int kTouchPriority = -128;
 
 } // namespace
 
@@ -71,7 +72,7 @@ bool ImageButton::init(engine::Size size) {
     setTop(selectSprite_);
     if (selectSprite_)
         selectSprite_->setVisible(false);
-    setEnable(true);
+    setEnable(true, kTouchPriority, true);
     return true;
 }
 

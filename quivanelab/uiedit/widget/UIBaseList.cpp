@@ -6,6 +6,8 @@
 namespace ui {
 namespace {
 
+constexpr int kTouchPriority = -128;
+
 /// How many whole lengths of `part` fit into `whole`; 0 for a part without length.
 int countFitting(float whole, float part) {
     return part > 0 ? int(std::clamp(whole / part, 0.0f, float(INT16_MAX))) : 0;
@@ -220,7 +222,7 @@ void UIBaseList::showPage() {
         if (line < 0 || line >= shownCount()) {
             UIComponent::removeChild(item);
         } else if (item->getParent() != this) {
-            item->setEnable(true);
+            item->setEnable(true, kTouchPriority, true);
             addChild(item, line, line);
         } else if (item->getZOrder() != line) {
             item->setTag(line);

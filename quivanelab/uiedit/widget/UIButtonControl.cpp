@@ -15,6 +15,7 @@ enum ChildTag { kNormalTag = 1, kSelectedTag, kDisabledTag, kLabelTag };
 enum ZOrder { kImageZOrder, kLabelZOrder };
 constexpr int kSelectEffectTag = 255;
 constexpr int kUnselectEffectTag = 4095;
+constexpr int kTouchPriority = -128;
 
 void show(Node* node, bool visible) {
     if (node)
@@ -70,7 +71,7 @@ bool UIButtonControl::initFromNormalImg(Node* normal, Node* selected, Node* disa
     setNormalImage(normal);
     setSelectedImage(selected);
     setDisabledImage(disabled);
-    setEnable(true);
+    setEnable(true, kTouchPriority, true);
     return true;
 }
 

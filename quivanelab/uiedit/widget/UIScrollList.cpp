@@ -11,13 +11,14 @@ namespace {
 enum ContentTag { kUpButtonTag = 1, kListTag, kDownButtonTag };
 constexpr char kUpButtonName[] = "upbutton";
 constexpr char kDownButtonName[] = "downbutton";
+constexpr int kTouchPriority = -128;
 
 void prepareButton(qv_uiedit::UEComponent* button, int tag, const char* name) {
     if (!button)
         return;
     button->setTag(tag);
     button->changeName(name);
-    button->setEnable(true);
+    button->setEnable(true, kTouchPriority, true);
 }
 
 } // namespace

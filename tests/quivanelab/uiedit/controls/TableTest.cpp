@@ -191,6 +191,25 @@ TEST_F(Table, ASidewaysTablePulledWhollyPastItsStartLetsGoOfItsCellsUntilItSprin
     EXPECT_NE(table->getCellAt(0), nullptr);
 }
 
+TEST_F(Table, ADownwardTablePulledPastItsLeftEdgeAsksOnlyForTheCellsInView) {
+    setItems(100, 2);
+    table->getUIScrollView()->setEnableScrollX(true);
+    table->setEnableElasticity(true);
+    ASSERT_NE(table->getCellAt(1), nullptr);
+    touchDown({10, 100});
+    touchMove({30, 100});
+    touchMove({180, 100});
+    runFrame();
+    // A column's width before the content: the second column has left the view, and no item lies before the
+    // first, whatever its row.
+    const float left = table->getContentPosition().x;
+    ASSERT_TRUE(left <= -105 && left > -210) << left;
+    for (const uint32_t index : {1u, 3u, 5u, 7u})
+        EXPECT_EQ(table->getCellAt(index), nullptr) << index;
+    EXPECT_NE(table->getCellAt(2), nullptr);
+    touchUp({180, 100});
+}
+
 TEST_F(Table, APaneThatScrollsBothWaysFlowsDownAndACellMovedToItLeavesItsFirstTable) {
     ui::UEPTableControl* both = readTable(R"(EnableScrollH="true" EnableScrollV="true")");
     stage->addChild(both);
