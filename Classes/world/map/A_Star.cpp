@@ -32,8 +32,13 @@ A_Star::A_Star(int columns, int rows, const Terrain& terrain)
         for (int row = 0; row < rows_ && row < std::ssize(terrain[size_t(column)]); ++row)
             terrain_[size_t(cellOf(column, row))] = terrain[size_t(column)][size_t(row)];
     }
-    for (int cell = 0; cell < kCells; ++cell)
+    // A blocked tile stands closed for good, so that one look at a neighbour's state passes it by. No search
+    // touches it, so none opens it again.
+    for (int cell = 0; cell < kCells; ++cell) {
         walls_[size_t(cell)] = (terrain_[size_t(cell)] & kWallBits) == kWallBits;
+        if (walls_[size_t(cell)])
+            cellState_[size_t(cell)] = kClosed;
+    }
     instance_ = this;
 }
 
@@ -79,9 +84,9 @@ inline uint16_t A_Star::deleteNode() {
     const int count = openCount_;
     const OpenEntry sinking = openHeap_[size_t(count)];
     int position = kHeapRoot;
-    for (int child = 2 * position; child <= count; child = 2 * position) {
-        if (child + 1 <= count && openHeap_[size_t(child + 1)].f < openHeap_[size_t(child)].f)
-            ++child;
+    // A left child at the last position is the sinking node itself, so two children are compared or none.
+    for (int child = 2 * position; child < count; child = 2 * position) {
+        child += int(openHeap_[size_t(child + 1)].f < openHeap_[size_t(child)].f);
         if (sinking.f <= openHeap_[size_t(child)].f)
             break;
         putInHeap(position, openHeap_[size_t(child)]);
@@ -114,25 +119,23 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
         }
         const int column = nodes_[current].column;
         const int row = nodes_[current].row;
-        cellState_[cellOf(column, row)] = kClosed;
-        if (cellState_[target] == kClosed) {
+        const int here = cellOf(column, row);
+        cellState_[here] = kClosed;
+        // The target closes only as it is taken.
+        if (here == target) {
             end = current;
             break;
         }
 
         const uint16_t steps = uint16_t(nodes_[current].g + 1);
-        const int here = cellOf(column, row);
         const int left = stepsBetween(column, row, targetCol, targetRow);
         // Inlined, the search takes a good part less time.
         const auto stepTo = [&](int nextCol, int nextRow, int cell, bool towardTarget)
             __attribute__((always_inline)) {
             const int16_t state = cellState_[cell];
-            // No blocked tile is ever open or closed.
             if (state == kClosed)
                 return;
             if (state == kUntouched) {
-                if (walls_[size_t(cell)])
-                    return;
                 const uint16_t node = nodeCount_;
                 createNode(nextCol, nextRow, uint16_t(steps + left + (towardTarget ? -1 : 1)), steps,
                            current);
@@ -185,8 +188,11 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
 
 void A_Star::reset() {
     // Only the tiles of the last search's nodes were touched, and each node sets its own steps.
-    for (uint16_t node = 0; node < nodeCount_; ++node)
-        cellState_[size_t(cellOf(nodes_[node].column, nodes_[node].row))] = kUntouched;
+    // A blocked start was opened, and closes again for good.
+    for (uint16_t node = 0; node < nodeCount_; ++node) {
+        const int cell = cellOf(nodes_[node].column, nodes_[node].row);
+        cellState_[size_t(cell)] = walls_[size_t(cell)] ? kClosed : kUntouched;
+    }
     nodeCount_ = 0;
     openCount_ = 0;
     stepCount_ = 0;
