@@ -284,6 +284,19 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     runFrames(2);
     EXPECT_FALSE(compose->compInfo()->items[13].selected);
     EXPECT_EQ(FashionComp::node(coat()->unitId, false, kCoatSlot), compose);
+
+    // Twelve saved ticks: the next opening shows the unticked rows without their check marks.
+    selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_TRUE(inRow("button1", 12)->isVisible());
+    tap(*inRow("an", 0));
+    tap("b1");
+    runFrames(2);
+    selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(compose->compInfo()->selectNum, 12);
+    EXPECT_FALSE(inRow("button1", 12)->isVisible());
+    EXPECT_TRUE(inRow("button1", 0)->isVisible());
 }
 
 // A list whose own row stands below its top: the row stays there, and the copies count their heights from the
