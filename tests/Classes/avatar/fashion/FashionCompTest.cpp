@@ -423,6 +423,24 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     EXPECT_FALSE(detail_->getClosed());
 }
 
+// The tip asks for the detail of its fashion only for the compose screen beneath it.
+TEST_F(FashionCompose, TheTipWithoutAComposeScreenBeneathOpensNoDetail) {
+    auto info = std::make_shared<FashionCompResponse>();
+    info->unitId = coat()->unitId;
+    info->iconId = 17;
+    openScreen(FashionTip::node(info));
+    runFor(0.5);
+    FashionTip* tip = findNode<FashionTip>();
+    ASSERT_NE(tip, nullptr);
+    tap(*LayoutView(tip->getSurface()).get("2"));
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x5F16));
+    EXPECT_EQ(findNode<ItemDetail>(), nullptr);
+    tap("b1");
+    runFrames(2);
+    EXPECT_EQ(findNode<FashionTip>(), nullptr);
+}
+
 TEST_F(FashionCompose, TheQuestionOfATickClearedByANewComposeInfoComposesNothing) {
     FashionComp* compose = openCompose();
     ASSERT_NE(compose, nullptr);
