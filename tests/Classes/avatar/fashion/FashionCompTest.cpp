@@ -547,13 +547,18 @@ TEST_F(FashionCompose, ASecondMaterialListKeepsTheSavedTicksAndOpensNothing) {
     EXPECT_EQ(textOf("tjy1"), "80");
 }
 
-/// A compose info of the coat at level 1 of 5 with that experience, with a next fashion and that many other
-/// items.
-Packet coatCompInfo(const sample::Id& coat, int32_t exp, int32_t needExp, size_t otherItems) {
+/// A compose info of the coat at that level of 5 with that experience, with or without a next fashion, and
+/// that many other items.
+Packet coatCompInfo(const sample::Id& coat, int32_t exp, int32_t needExp, size_t otherItems,
+                    bool withNext = true, int16_t level = 1) {
     Packet info(0x5F11);
-    info.id(coat).u16(17).u8(3).string("Rose Coat").u16(1).u16(5).u32(uint32_t(exp)).u32(uint32_t(needExp));
+    info.id(coat).u16(17).u8(3).string("Rose Coat").u16(uint16_t(level)).u16(5);
+    info.u32(uint32_t(exp)).u32(uint32_t(needExp));
     info.u16(1).string("Charm").u16(35);
-    info.u16(1).u32(511).u16(17).u8(4);
+    if (withNext)
+        info.u16(1).u32(511).u16(17).u8(4);
+    else
+        info.u16(0);
     info.u16(uint16_t(otherItems));
     for (size_t index = 0; index < otherItems; ++index)
         info.u32(uint32_t(302 + index)).u16(uint16_t(30 + index)).u8(2);
@@ -622,6 +627,25 @@ TEST_F(FashionCompose, AnOtherItemAfterAFirstInfoWithoutAnyIsSeen) {
     push(coatCompInfo(coat, 0, 100, 1));
     runFrames(3);
     EXPECT_TRUE(isShown("zb6"));
+}
+
+// The panels follow each info: at the highest level only its notice, then without a next fashion the panel
+// of other items alone, which the highest level had hidden.
+TEST_F(FashionCompose, ThePanelsFollowTheHighestLevelAndTheNextFashion) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    const sample::Id coat = server.next(0x5F10).id();
+    EXPECT_TRUE(isShown("xnk1"));
+    EXPECT_FALSE(isShown("xnk") || isShown("zddjtx"));
+    push(coatCompInfo(coat, 0, 100, 1, true, 5));
+    runFrames(3);
+    EXPECT_TRUE(isShown("zddjtx"));
+    EXPECT_FALSE(isShown("xnk") || isShown("xnk1"));
+    push(coatCompInfo(coat, 0, 100, 1, false));
+    runFrames(3);
+    EXPECT_TRUE(isShown("xnk"));
+    EXPECT_FALSE(isShown("xnk1") || isShown("zddjtx"));
+    EXPECT_TRUE(isShown("zb1"));
 }
 
 // A compose info of another fashion replaces the screen's info but draws nothing: the slots still show the
