@@ -241,7 +241,11 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     LayoutView::Component* own = LayoutView(selection->getSurface()).get("1");
     ASSERT_TRUE(own && own->isVisible());
     EXPECT_TRUE(own->findChildRecursion(inRow("an", 0)));
-    EXPECT_EQ(writtenIn(LayoutView(selection->getSurface()).get("tx6")), 1);
+    // The level preview stands in the list's own "tx6", not in that of its first row.
+    const LayoutView::Component* preview = LayoutView(selection->getSurface()).get("tx6");
+    EXPECT_EQ(writtenIn(preview), 1);
+    EXPECT_FALSE(own->findChildRecursion(preview));
+    EXPECT_EQ(LayoutView(own).get("tx6")->getChildByTag(1), nullptr);
     EXPECT_EQ(writtenIn(inRow("tx2", 3)), 0);
     tap(*inRow("an", 0));
     EXPECT_EQ(textOf("txxs6"), "30");
