@@ -88,6 +88,8 @@ bool FashionCompResponse::readSelectList(NetPackage& package) {
     auto materials = readList<uint16_t>(package, readMaterial);
     if (package.truncated())
         return false;
+    // A negative count from the server is no steps: kept as it came, it would become the levels that a
+    // selection adds, and the preview would show the level going down.
     levelCount = steps > 0 ? steps : 0;
     levelExp = std::move(stepExp);
     levelBonus = std::move(stepBonus);

@@ -1,6 +1,7 @@
 // The fashion compose records against literal bytes, and the sums of the level steps.
 
 #include "Classes/avatar/fashion/FashionCompResponse.h"
+#include "Classes/app/Text.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/Received.h"
 
@@ -149,6 +150,8 @@ TEST(FashionCompRecords, NamesAndLevelsAreWrittenAsMarkup) {
     EXPECT_EQ(fashionNameMarkup("<Rose>", 3, 9),
               "<f color=\"FFFFFFFF\"><f color=\"ff63ff02\">+3<p/></f><f><Rose></f></f>");
     EXPECT_EQ(levelPreviewMarkup(2, 0), "<f>2->2</f>");
+    EXPECT_EQ(levelPreviewMarkup(2, 3),
+              "<f>2->5<p/><f color=\"ff63ff02\">" + text(TextId{TextFile::UtilExt, 17}) + "3</f></f>");
 }
 
 } // namespace

@@ -241,7 +241,11 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     LayoutView::Component* own = LayoutView(selection->getSurface()).get("1");
     ASSERT_TRUE(own && own->isVisible());
     EXPECT_TRUE(own->findChildRecursion(inRow("an", 0)));
-    EXPECT_EQ(writtenIn(LayoutView(selection->getSurface()).get("tx6")), 1);
+    // The level preview stands in the list's own "tx6", not in that of its first row.
+    const LayoutView::Component* preview = LayoutView(selection->getSurface()).get("tx6");
+    EXPECT_EQ(writtenIn(preview), 1);
+    EXPECT_FALSE(own->findChildRecursion(preview));
+    EXPECT_EQ(LayoutView(own).get("tx6")->getChildByTag(1), nullptr);
     EXPECT_EQ(writtenIn(inRow("tx2", 3)), 0);
     tap(*inRow("an", 0));
     EXPECT_EQ(textOf("txxs6"), "30");
@@ -284,6 +288,19 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     runFrames(2);
     EXPECT_FALSE(compose->compInfo()->items[13].selected);
     EXPECT_EQ(FashionComp::node(coat()->unitId, false, kCoatSlot), compose);
+
+    // Twelve saved ticks: the next opening shows the unticked rows without their check marks.
+    selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_TRUE(inRow("button1", 12)->isVisible());
+    tap(*inRow("an", 0));
+    tap("b1");
+    runFrames(2);
+    selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(compose->compInfo()->selectNum, 12);
+    EXPECT_FALSE(inRow("button1", 12)->isVisible());
+    EXPECT_TRUE(inRow("button1", 0)->isVisible());
 }
 
 // A list whose own row stands below its top: the row stays there, and the copies count their heights from the
@@ -410,6 +427,24 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     EXPECT_FALSE(detail_->getClosed());
 }
 
+// The tip asks for the detail of its fashion only for the compose screen beneath it.
+TEST_F(FashionCompose, TheTipWithoutAComposeScreenBeneathOpensNoDetail) {
+    auto info = std::make_shared<FashionCompResponse>();
+    info->unitId = coat()->unitId;
+    info->iconId = 17;
+    openScreen(FashionTip::node(info));
+    runFor(0.5);
+    FashionTip* tip = findNode<FashionTip>();
+    ASSERT_NE(tip, nullptr);
+    tap(*LayoutView(tip->getSurface()).get("2"));
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x5F16));
+    EXPECT_EQ(findNode<ItemDetail>(), nullptr);
+    tap("b1");
+    runFrames(2);
+    EXPECT_EQ(findNode<FashionTip>(), nullptr);
+}
+
 TEST_F(FashionCompose, TheQuestionOfATickClearedByANewComposeInfoComposesNothing) {
     FashionComp* compose = openCompose();
     ASSERT_NE(compose, nullptr);
@@ -516,13 +551,18 @@ TEST_F(FashionCompose, ASecondMaterialListKeepsTheSavedTicksAndOpensNothing) {
     EXPECT_EQ(textOf("tjy1"), "80");
 }
 
-/// A compose info of the coat at level 1 of 5 with that experience, with a next fashion and that many other
-/// items.
-Packet coatCompInfo(const sample::Id& coat, int32_t exp, int32_t needExp, size_t otherItems) {
+/// A compose info of the coat at that level of 5 with that experience, with or without a next fashion, and
+/// that many other items.
+Packet coatCompInfo(const sample::Id& coat, int32_t exp, int32_t needExp, size_t otherItems,
+                    bool withNext = true, int16_t level = 1) {
     Packet info(0x5F11);
-    info.id(coat).u16(17).u8(3).string("Rose Coat").u16(1).u16(5).u32(uint32_t(exp)).u32(uint32_t(needExp));
+    info.id(coat).u16(17).u8(3).string("Rose Coat").u16(uint16_t(level)).u16(5);
+    info.u32(uint32_t(exp)).u32(uint32_t(needExp));
     info.u16(1).string("Charm").u16(35);
-    info.u16(1).u32(511).u16(17).u8(4);
+    if (withNext)
+        info.u16(1).u32(511).u16(17).u8(4);
+    else
+        info.u16(0);
     info.u16(uint16_t(otherItems));
     for (size_t index = 0; index < otherItems; ++index)
         info.u32(uint32_t(302 + index)).u16(uint16_t(30 + index)).u8(2);
@@ -591,6 +631,25 @@ TEST_F(FashionCompose, AnOtherItemAfterAFirstInfoWithoutAnyIsSeen) {
     push(coatCompInfo(coat, 0, 100, 1));
     runFrames(3);
     EXPECT_TRUE(isShown("zb6"));
+}
+
+// The panels follow each info: at the highest level only its notice, then without a next fashion the panel
+// of other items alone, which the highest level had hidden.
+TEST_F(FashionCompose, ThePanelsFollowTheHighestLevelAndTheNextFashion) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    const sample::Id coat = server.next(0x5F10).id();
+    EXPECT_TRUE(isShown("xnk1"));
+    EXPECT_FALSE(isShown("xnk") || isShown("zddjtx"));
+    push(coatCompInfo(coat, 0, 100, 1, true, 5));
+    runFrames(3);
+    EXPECT_TRUE(isShown("zddjtx"));
+    EXPECT_FALSE(isShown("xnk") || isShown("xnk1"));
+    push(coatCompInfo(coat, 0, 100, 1, false));
+    runFrames(3);
+    EXPECT_TRUE(isShown("xnk"));
+    EXPECT_FALSE(isShown("xnk1") || isShown("zddjtx"));
+    EXPECT_TRUE(isShown("zb1"));
 }
 
 // A compose info of another fashion replaces the screen's info but draws nothing: the slots still show the
