@@ -380,6 +380,26 @@ TEST_F(WorldMapScreen, ATouchThatEndsOffThePictureStartsNoTrip) {
     EXPECT_TRUE(server.received(0x9300)) << size.width << " x " << size.height;
 }
 
+// A tap on the picture while a trip to an NPC is under way replaces that trip, and the NPC is not spoken to
+// where the new one ends.
+TEST_F(WorldMapScreen, ATripToATileTakesNothingOfTheTripItReplaces) {
+    openWorldMap();
+    ASSERT_TRUE(tapText("Tilda"));
+    ASSERT_EQ(user().getAutoRunTargetLiser(), WorldMapListener::Instance());
+    WorldMapPath& overlay = *detailed().route();
+    qv::TouchEvent touch;
+    touch.localPoint = {10, 10};
+    server.forgetRequests();
+    overlay.onTouchBegan(&touch);
+    overlay.onTouchEnded(&touch);
+    runFrames(1);
+    ASSERT_TRUE(server.received(0x9300));
+    EXPECT_FALSE(user().getAutoRunTargetLiser());
+    const auto* nearest = dynamic_cast<const Npc*>(world().getSpNearNpc());
+    ASSERT_TRUE(nearest);
+    EXPECT_EQ(userData().worldMapTargetId, int32_t(nearest->templateId));
+}
+
 TEST_F(WorldMapScreen, ARefusedReplyLeavesTheShownMapWithNothingToSetOutForAndAShortOneChangesNothing) {
     WorldMapListener::Instance()->Init();
     ASSERT_TRUE(manager());
@@ -418,6 +438,7 @@ TEST_F(WorldMapScreen, ARefusedReplyLeavesTheShownMapWithNothingToSetOutForAndAS
     server.forgetRequests();
     manager()->UpdateNet(0);
     EXPECT_FALSE(server.received(0x3B00));
+    EXPECT_EQ(manager()->requestedMapId(), sample::kTown);
 }
 
 TEST_F(WorldMapScreen, TheReturnTripIsConfirmedAndItsAnswerShown) {
