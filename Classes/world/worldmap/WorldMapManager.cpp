@@ -142,8 +142,8 @@ void WorldMapManager::WMM_Path(int32_t mapId, uint32_t elementId) {
     const auto found = std::ranges::find(elements, elementId, &MapinfoElement::id);
     if (found == elements.end())
         return;
+    WorldMapListener::Instance()->SetAutoRunLister();
     MainController::userData->worldMapTargetId = int32_t(elementId);
-    world->setAutoRunLiser(WorldMapListener::Instance());
     world->setAutoRun(uint16_t(mapId), uint16_t(found->x), uint16_t(found->y));
     returnToOwnMap(mapId);
 }
@@ -154,6 +154,8 @@ void WorldMapManager::WMM_Path(int32_t mapId, uint16_t x, uint16_t y) {
         return;
     const auto* npc = dynamic_cast<const Npc*>(world->getSpNearNpc());
     MainController::userData->worldMapTargetId = npc ? int32_t(npc->templateId) : -1;
+    // This trip asks to hear of nothing; the listener of a walk that it replaces would otherwise do that
+    // walk's arrival here.
     world->setAutoRunLiser(nullptr);
     world->setAutoRun(uint16_t(mapId), x, y);
     returnToOwnMap(mapId);

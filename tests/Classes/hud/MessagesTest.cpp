@@ -4,9 +4,11 @@
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/driver/LayoutLook.h"
 #include "tests/support/game/GameTest.h"
 
@@ -39,6 +41,48 @@ TEST_F(MessageOverlay, OnlyANewTextRenewsTheWarningLine) {
     showError("");
     runFor(2);
     EXPECT_EQ(warningLine(), hostile);
+}
+
+// Another text takes the place of the one showing in the same line, which opens again from nothing; the
+// spinner turns while a wait runs and stands once it has ended.
+TEST_F(MessageOverlay, ANewTextReopensTheSameLineAndTheSpinnerTurnsOnlyWhileAWaitRuns) {
+    TopMessage& overlay = *TopMessage::getInstance();
+    const auto lines = [&] {
+        std::vector<TextShow*> found;
+        for (engine::Node* child : overlay.getChildren()) {
+            if (auto* line = dynamic_cast<TextShow*>(child))
+                found.push_back(line);
+        }
+        return found;
+    };
+    showError("First");
+    runFrames(4);
+    ASSERT_EQ(lines().size(), 1u);
+    TextShow* line = lines().front();
+    EXPECT_EQ(line->getScaleX(), 1);
+    runFor(1);
+    showError("Second");
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_EQ(lines().front(), line);
+    EXPECT_EQ(line->getScaleX(), 0);
+    EXPECT_EQ(overlay.sameWarning("First"), 0);
+    EXPECT_FLOAT_EQ(overlay.sameWarning("Second"), 3);
+    runFrames(2);
+    EXPECT_EQ(line->getScaleX(), 0.5f);
+
+    ui::SimpleAnimat* spinner = nullptr;
+    for (engine::Node* child : overlay.getChildren()) {
+        for (engine::Node* inner : child->getChildren())
+            spinner = spinner ? spinner : dynamic_cast<ui::SimpleAnimat*>(inner);
+    }
+    ASSERT_TRUE(spinner);
+    showNetWait();
+    const float start = spinner->getRotation();
+    runFrames(3);
+    EXPECT_FLOAT_EQ(spinner->getRotation(), start - 39);
+    closeNetWait();
+    runFrames(3);
+    EXPECT_FLOAT_EQ(spinner->getRotation(), start - 39);
 }
 
 TEST_F(MessageOverlay, AClosedLineFinishesOpeningAndGoes) {

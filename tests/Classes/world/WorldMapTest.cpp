@@ -12,6 +12,7 @@
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "Classes/world/worldmap/WorldMapPath.h"
 #include "quivanelab/ui/TouchEvent.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -358,6 +359,59 @@ TEST_F(WorldMapScreen, AShortListAfterALongScrolledOneIsInSight) {
     EXPECT_TRUE(list->rect.intersects(test::viewRect(*entry))) << "the one entry lies in the list's view";
 }
 
+// An NPC without an icon has no entry, and leaves its index's tag unused: the next entry stands right below
+// the last one made.
+TEST_F(WorldMapScreen, ListEntriesAreTaggedByTheirElementsIndexAndStackWithoutGaps) {
+    openWorldMap();
+    const MapinfoElement* tilda = element("Tilda");
+    ASSERT_TRUE(tilda);
+    const MapinfoElement listed = *tilda;
+    const MapinfoElement noIcon{.id = 777, .kind = MapinfoElement::kNpc, .name = "Hermit", .x = 4, .y = 4};
+    const MapinfoElement wolf{
+        .id = 4001, .kind = MapinfoElement::kMonster, .level = 12, .name = "Wolf", .x = 5, .y = 5};
+    const WM* town = WorldMapListener::GetWorldMapInfo(sample::kTown);
+    const engine::Size size = detailed().mapSize();
+    detailed().Show(town, {listed, noIcon, wolf}, true, size, true);
+    const engine::Node* first = detailed().GetNPCNodeByTempId(listed.id);
+    const engine::Node* third = detailed().GetNPCNodeByTempId(wolf.id);
+    ASSERT_TRUE(first && third);
+    EXPECT_FALSE(detailed().GetNPCNodeByTempId(noIcon.id));
+    EXPECT_EQ(first->getParent()->getTag(), WorldMap::kFirstEntryTag);
+    EXPECT_EQ(third->getParent()->getTag(), WorldMap::kFirstEntryTag + 2);
+    EXPECT_EQ(third->getParent()->getPositionY(),
+              first->getParent()->getPositionY() + first->getParent()->getContentSize().height);
+    EXPECT_TRUE(showsText("Lv.12"));
+
+    // Only NPCs without icons: the picture and the player's marker, and an empty list.
+    detailed().Show(town, {noIcon}, true, size, true);
+    EXPECT_TRUE(detailed().picture());
+    EXPECT_TRUE(detailed().marker());
+    EXPECT_FALSE(detailed().GetNPCNodeByTempId(listed.id));
+    EXPECT_FALSE(showsText("Hermit"));
+}
+
+// The layout shows all six arrows; each stays only while there is more to see beyond its edge.
+TEST_F(WorldMapScreen, AnArrowShowsWhileThereIsMoreThanFivePointsBeyondItsEdge) {
+    openWorldMap();
+    runFrames(2);
+    qv::UIScrollView* map = detailed().layout().scrollView("kuang2");
+    qv::UIScrollView* list = detailed().layout().scrollView("kuang1");
+    ASSERT_TRUE(map && list);
+    const std::pair<const char*, float> arrows[] = {
+        {"but1", map->getEdgeOfTop()},   {"but3", map->getEdgeOfBottom()}, {"but4", map->getEdgeOfLeft()},
+        {"but2", map->getEdgeOfRight()}, {"but7", list->getEdgeOfTop()},   {"but6", list->getEdgeOfBottom()},
+    };
+    int shown = 0;
+    for (const auto& [arrow, edge] : arrows) {
+        const auto* component = detailed().layout().get(arrow);
+        ASSERT_TRUE(component) << arrow;
+        EXPECT_EQ(component->isVisible(), edge >= 5) << arrow << " " << edge;
+        shown += component->isVisible();
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 6);
+}
+
 TEST_F(WorldMapScreen, ATouchThatEndsOffThePictureStartsNoTrip) {
     openWorldMap();
     WorldMapPath& overlay = *detailed().route();
@@ -378,6 +432,26 @@ TEST_F(WorldMapScreen, ATouchThatEndsOffThePictureStartsNoTrip) {
     overlay.onTouchEnded(&inside);
     runFrames(1);
     EXPECT_TRUE(server.received(0x9300)) << size.width << " x " << size.height;
+}
+
+// A tap on the picture while a trip to an NPC is under way replaces that trip, and the NPC is not spoken to
+// where the new one ends.
+TEST_F(WorldMapScreen, ATripToATileTakesNothingOfTheTripItReplaces) {
+    openWorldMap();
+    ASSERT_TRUE(tapText("Tilda"));
+    ASSERT_EQ(user().getAutoRunTargetLiser(), WorldMapListener::Instance());
+    WorldMapPath& overlay = *detailed().route();
+    qv::TouchEvent touch;
+    touch.localPoint = {10, 10};
+    server.forgetRequests();
+    overlay.onTouchBegan(&touch);
+    overlay.onTouchEnded(&touch);
+    runFrames(1);
+    ASSERT_TRUE(server.received(0x9300));
+    EXPECT_FALSE(user().getAutoRunTargetLiser());
+    const auto* nearest = dynamic_cast<const Npc*>(world().getSpNearNpc());
+    ASSERT_TRUE(nearest);
+    EXPECT_EQ(userData().worldMapTargetId, int32_t(nearest->templateId));
 }
 
 TEST_F(WorldMapScreen, ARefusedReplyLeavesTheShownMapWithNothingToSetOutForAndAShortOneChangesNothing) {
@@ -418,6 +492,7 @@ TEST_F(WorldMapScreen, ARefusedReplyLeavesTheShownMapWithNothingToSetOutForAndAS
     server.forgetRequests();
     manager()->UpdateNet(0);
     EXPECT_FALSE(server.received(0x3B00));
+    EXPECT_EQ(manager()->requestedMapId(), sample::kTown);
 }
 
 TEST_F(WorldMapScreen, TheReturnTripIsConfirmedAndItsAnswerShown) {

@@ -44,8 +44,11 @@
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
+
+#include <filesystem>
 
 namespace test {
 namespace {
@@ -380,8 +383,22 @@ TEST_F(WorldRoutes, NoticeLinesAndCountdownsTakeTheirPartsOfTheText) {
     push(Packet(0x4408).u8(2).u16(0).string("The gate closes"));
     EXPECT_EQ(warningLine(), "The gate closes");
 
+    // A decomposition ends the wait for it, sounds, and lists what came of it in red.
+    showNetWait();
+    const size_t soundsBefore = host.audio().effects.size();
     push(Packet(0x5F09).u16(2).u32(0).string("Iron").u8(3).u32(0).string("Silk").u8(1));
-    EXPECT_THAT(warningLine(), HasSubstr("IronX3,SilkX1"));
+    EXPECT_THAT(warningLine(), HasSubstr("Decomposed into IronX3,SilkX1"));
+    EXPECT_EQ(warningColour(), rgb::kRed);
+    EXPECT_FALSE(isNetWaiting());
+    ASSERT_EQ(host.audio().effects.size(), soundsBefore + 1);
+    EXPECT_EQ(std::filesystem::path(host.audio().effects.back().path).stem(), "decomposeequip");
+
+    // A refused one ends the wait too, and tells why without a sound.
+    showNetWait();
+    push(Packet::refusal(0x5F09, "Nothing to decompose."));
+    EXPECT_EQ(warningLine(), "Nothing to decompose.");
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(host.audio().effects.size(), soundsBefore + 1);
 }
 
 TEST_F(WorldRoutes, TheBattlefieldAndSparringQuestionsAskWithTheirOwnButtonsAndCountDown) {
