@@ -44,7 +44,9 @@ void BufferIcon::initShow(engine::Node& picture) {
     addChild(&picture);
     count_ = addLabel(picture, {0, 1}, kCountTopLeft);
     time_ = addLabel(picture, {1, 1}, kTimeTopRight);
-    update(0);
+    // Until the first frame: the plain count, and the whole seconds left.
+    count_->setString(std::to_string(buff_->stackCount));
+    time_->setString(std::to_string(int64_t(buff_->timeLeft)));
     scheduleUpdate();
 }
 

@@ -9,6 +9,8 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/chat/ChatRoomUI.h"
+#include "Classes/social/mail/MailInputUI.h"
+#include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/team/Team.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -429,6 +431,22 @@ TEST_F(PlayerMenuInTown, TheDungeonButtonsMenuLeadsToTheTeamList) {
     tapEntry(placeOf(menu, kTeamList));
     ASSERT_TRUE(runUntil([&] { return findNode<ChildMenuUI>() != nullptr; }));
     EXPECT_EQ(findNode<ChildMenuUI>()->getMenuXmlIndex(), ChildMenuUI::kSocialFrame);
+    EXPECT_FALSE(openMenu());
+}
+
+TEST_F(PlayerMenuInTown, WritingAMailOpensTheSocialWindowsMailToThePlayer) {
+    tapUnit(kBrenna);
+    ASSERT_TRUE(waitFor("tm"));
+    ASSERT_TRUE(tap("tm"));
+    ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
+    tapEntry(placeOf(*openMenu(), FunctionMenu::kWriteMail));
+    ASSERT_TRUE(runUntil([&] { return MailMenuUI::getInstance() != nullptr; }));
+    runFrames(2);
+    ASSERT_NE(findNode<ChildMenuUI>(), nullptr);
+    EXPECT_EQ(findNode<ChildMenuUI>()->getMenuXmlIndex(), ChildMenuUI::kSocialFrame);
+    const MailInputUI* compose = MailMenuUI::getInstance()->getMailInputUI();
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(compose->receiverName(), "Brenna");
     EXPECT_FALSE(openMenu());
 }
 

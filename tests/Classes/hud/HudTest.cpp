@@ -321,6 +321,7 @@ TEST_F(Hud, BuffIconsShowTheirTimeAndCloseTheirGaps) {
     addBuff(2, 0, 10, 1);
     addBuff(3, 2, 10, 1);
     addBuff(4, 3, 130, 7);
+    runFrames(1);
     auto icons = findAll<BufferIcon>();
     ASSERT_EQ(icons.size(), 3u);
     EXPECT_THAT(labelsOf(icons[0]), ElementsAre("59"));
@@ -351,11 +352,18 @@ TEST_F(Hud, ABuffsTimeIsGivenInWhiteSecondsOrGreenMinutes) {
         const auto labels = childrenOf<engine::LabelTTF>(*icon->getChildren()[0]);
         ASSERT_EQ(labels.size(), 2u);
         const engine::LabelTTF& time = *labels[1];
+        // Until its first frame the icon gives the plain count and the whole seconds.
+        EXPECT_EQ(labels[0]->getString(), "1");
+        EXPECT_EQ(time.getString(), std::to_string(int(seconds)));
+        hud().addChild(icon);
+        runFrames(1);
+        EXPECT_FALSE(labels[0]->isVisible());
         EXPECT_EQ(time.isVisible(), shown != nullptr);
         if (shown) {
             EXPECT_EQ(time.getString(), shown);
             EXPECT_EQ(time.getColor(), colour);
         }
+        icon->removeFromParent();
     }
 }
 
