@@ -1,5 +1,6 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/app/widget/ParticleManage.h"
@@ -386,6 +387,13 @@ TEST_F(WorldUnits, AHorseNoticeChangesTheRiderOnTheMapAndInItsRecord) {
     EXPECT_EQ(rider.getHorseOffset(), -6);
     EXPECT_EQ(info->mountId, 5);
     EXPECT_EQ(info->mountOffset, -6) << "the offset is signed";
+
+    // On a map that shows no mounts the rider only keeps the mount for later.
+    userData().showHorse = false;
+    push(Packet(0x6000).u32(2002).u16(7).u16(3));
+    EXPECT_EQ(rider.getHorse(), 7);
+    EXPECT_EQ(rider.getHorseOffset(), 3);
+    EXPECT_FALSE(rider.isMounted());
 }
 
 TEST_F(WorldUnits, ACoupleWearsItsAuraWithin200Pixels) {
