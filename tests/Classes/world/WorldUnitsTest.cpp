@@ -1,5 +1,6 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/app/widget/ParticleManage.h"
@@ -39,6 +40,20 @@ protected:
         server.push(equipmentOf(player));
         push(spawnOf(player));
         return unit<Player>(player.id());
+    }
+
+    /// Makes effect 9001 one that a player can wear.
+    void provideEffect() {
+        writeFile(writableRoot() / "effects.mpq",
+                  PackageBuilder()
+                      .add("/g2d/project.g2d.save/objects/tavatar.obj/9001.xml",
+                           "<object-stream><com.cell.rpg.template.TAvatar/></object-stream>")
+                      .build());
+        ASSERT_TRUE(qv::loadFileSystem("effects.mpq"));
+    }
+
+    static int effectsOf(const Player& player) {
+        return player.getParticleManage() ? player.getParticleManage()->getEffectNum() : 0;
     }
 
     size_t placeInList(const Unit* listed) const {
@@ -369,6 +384,36 @@ TEST_F(WorldUnits, AnEquipmentUpdateReplacesTheWholeRecordOrNothing) {
     EXPECT_EQ(info.equipment[18].itemId, 0);
 }
 
+TEST_F(WorldUnits, AnotherPlayersDisplayAndEffectChangesReachItsUnitAndItsRecord) {
+    const PlayerInfo& info = *world().getPlayerModeByRoleId(2002);
+    // The item is the second of four values; while the local player is transformed one more follows.
+    const auto display = [](uint8_t slot) {
+        return Packet(0x2807).u32(2002).u16(0x0105).u8(slot).u16(7).u16(1).u16(3).u16(4);
+    };
+    ASSERT_NE(info.equipment[2].itemId, 1);
+    ASSERT_NE(info.equipment[3].itemId, 1);
+    push(display(2));
+    EXPECT_EQ(info.equipment[2].itemId, 1);
+    EXPECT_EQ(info.equipment[2].weaponType, 5) << "the low byte of the display id";
+    userData().setAvator(2);
+    push(display(3));
+    EXPECT_NE(info.equipment[3].itemId, 1) << "cut short";
+    push(display(3).u16(6));
+    EXPECT_EQ(info.equipment[3].itemId, 1);
+    userData().setAvator(0);
+
+    provideEffect();
+    const Player& rider = *unit<Player>(kRider);
+    push(Packet(0x2818).u32(2002).u32(0).u32(9001).u32(1));
+    EXPECT_EQ(info.particleEffects[0], 9001u);
+    EXPECT_EQ(effectsOf(rider), 1);
+    push(Packet(0x2818).u32(2002).u32(9001).u32(0).u32(1));
+    EXPECT_EQ(info.particleEffects[0], 0u);
+    EXPECT_EQ(effectsOf(rider), 0) << "the old one is taken off";
+    push(Packet(0x2818).u32(2002).u32(0).u32(77).u32(2));
+    EXPECT_EQ(info.particleEffects, (std::array<uint32_t, 2>{0, 77})) << "kind 2 has a field of its own";
+}
+
 TEST_F(WorldUnits, AHorseNoticeChangesTheRiderOnTheMapAndInItsRecord) {
     Player& rider = *unit<Player>(kRider);
     const PlayerInfo* info = world().getPlayerModeByRoleId(2002);
@@ -386,6 +431,13 @@ TEST_F(WorldUnits, AHorseNoticeChangesTheRiderOnTheMapAndInItsRecord) {
     EXPECT_EQ(rider.getHorseOffset(), -6);
     EXPECT_EQ(info->mountId, 5);
     EXPECT_EQ(info->mountOffset, -6) << "the offset is signed";
+
+    // On a map that shows no mounts the rider only keeps the mount for later.
+    userData().showHorse = false;
+    push(Packet(0x6000).u32(2002).u16(7).u16(3));
+    EXPECT_EQ(rider.getHorse(), 7);
+    EXPECT_EQ(rider.getHorseOffset(), 3);
+    EXPECT_FALSE(rider.isMounted());
 }
 
 TEST_F(WorldUnits, ACoupleWearsItsAuraWithin200Pixels) {
@@ -427,16 +479,9 @@ TEST_F(WorldUnits, TheBudgetDecidesOnceInSixtyFramesWhetherClosedScreensKeepThei
 TEST_F(WorldUnits, TheMemoryGuardLimitsStepByStepAndLiftsOnlyWithPlentyFree) {
     const PublicConst& limits = *PublicConst::getInstance();
     // Both wear an effect; short memory takes away only the other player's.
-    writeFile(writableRoot() / "effects.mpq",
-              PackageBuilder()
-                  .add("/g2d/project.g2d.save/objects/tavatar.obj/9001.xml",
-                       "<object-stream><com.cell.rpg.template.TAvatar/></object-stream>")
-                  .build());
-    ASSERT_TRUE(qv::loadFileSystem("effects.mpq"));
+    provideEffect();
     Player& rider = *unit<Player>(kRider);
-    const auto effects = [](const Player& player) {
-        return player.getParticleManage() ? player.getParticleManage()->getEffectNum() : 0;
-    };
+    const auto effects = effectsOf;
     for (Player* wearer : {static_cast<Player*>(&user()), &rider})
         wearer->createParticleEffect(9001, int(ParticleManage::Kind::OnOwner));
     ASSERT_EQ(effects(user()), 1);
