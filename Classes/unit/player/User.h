@@ -215,7 +215,6 @@ private:
     void requestMapChange();
 
     bool isBasicAttack(const Fast& fast) const;
-    bool isOnBar(const Fast* fast) const;
     static void refreshAutoFightSkills();
     // Null for none.
     const UnitId* targetOf(const SkillFast& skill) const;

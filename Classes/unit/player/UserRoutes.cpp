@@ -67,8 +67,7 @@ void User::arriveAtTarget() {
 }
 
 void User::castOnTarget(SkillFast& skill) {
-    // A shortcut that has since left the bar is no longer the player's to cast: the follow ends with it.
-    if (!isOnBar(&skill) || getWeaponType() == 0 || !getAim() || isDeadFighter(*getAim()))
+    if (getWeaponType() == 0 || !getAim() || isDeadFighter(*getAim()))
         return cancelFollow();
 
     changeDirToAim();
@@ -104,9 +103,6 @@ void User::setAutoRun(std::unique_ptr<FollowTarget> route) {
 
 void User::cancelAutoRun() {
     autoRunTargetMap = 0;
-    // What the walk was to do on its arrival goes with it: kept, a later walk that asks for nothing, or one
-    // on another map, would do it where that walk ends.
-    forgetArrival();
     if (!autoRun_)
         return;
     setShowOnHook(isAutoFighting());
@@ -155,8 +151,9 @@ void User::commandListProcess(FollowTarget::Route& route) {
         const bool endsStep = entry.kind == ActPack::kAttack;
         route.pop_front();
         if (waypoint && route.empty()) {
-            // The world lands the player on the waypoint but leaves him walking, and at the end of a follow's
-            // route nothing else would stop him before its next plan.
+            // The world lands the player on the waypoint but leaves him walking. At the end of a follow's
+            // route nothing else would stop him before its next plan, up to two seconds on: he walks on past
+            // the route's end, away from a target that has turned, and an automatic hunt strays off its prey.
             stopWalking();
             return autoMoveEnd();
         }
@@ -182,18 +179,16 @@ void User::finishRoute() {
 }
 
 void User::autoMoveEnd() {
-    // A walk whose destination lies on another map has only reached the gate of this one: its listeners hear
-    // of the arrival on the destination's map, where a gate whose tiles are near the target's would otherwise
-    // open the target's dialog, or end the walk, on the wrong map.
+    // A walk whose destination lies on another map has only reached the gate of this one. Its listener is
+    // told on the destination's map: told here, the world's and the world map's listeners, which are done
+    // whatever they find, would be dropped at the first gate, and the walk would end at its NPC without
+    // opening its menu.
     const bool onTheWay = autoRunTargetMap != 0 && autoRunTargetMap != mapId;
-    // Arrived, the walk leaves no destination for the next map to go on to, as it would where it ends in a
-    // transfer zone, which it then crosses.
-    if (!onTheWay)
-        autoRunTargetMap = 0;
     AutoRunListener* listener = onTheWay ? nullptr : autoRunListener_.get();
     // The listener may start a walk of its own, which is not to lose its listener here.
     if (listener && listener->autoRunFinishCallback(autoRunListenerData_) && autoRunListener_.is(listener))
         forgetArrival();
+    // Auto-fight is on exactly while its loop exists.
     if (OnHookAI* autoFight = MainController::userData->getOnHookAI())
         autoFight->setOrigin();
     setShowOnHook(isAutoFighting());

@@ -73,10 +73,6 @@ bool User::isBasicAttack(const Fast& fast) const {
     return basic && basic->getId() == fast.getId();
 }
 
-bool User::isOnBar(const Fast* fast) const {
-    return std::ranges::any_of(fasts_, [=](const Fast* held) { return held == fast; });
-}
-
 // Cooldowns
 
 bool User::isAvaible(Fast* fast) const {

@@ -302,7 +302,7 @@ TEST_F(LocalPlayer, FollowsRoundAWallCastsAndGoesOnWithTheBasicAttack) {
     EXPECT_FALSE(user().isFollowTarget());
 }
 
-TEST_F(LocalPlayer, AFollowEndsWithItsShortcutOrItsTarget) {
+TEST_F(LocalPlayer, AFollowCastsItsSkillOffTheBarAndEndsWithItsTarget) {
     struct Bar : FastChangeListner {
         void fastChanged(Fast* fast, uint8_t slot) override { heard.emplace_back(fast, slot); }
         std::vector<std::pair<Fast*, uint8_t>> heard;
@@ -315,8 +315,10 @@ TEST_F(LocalPlayer, AFollowEndsWithItsShortcutOrItsTarget) {
     ASSERT_TRUE(user().getFast(kQuick));
     EXPECT_TRUE(user().getFast(kQuick)->isNull());
     EXPECT_EQ(bar.heard[0].first, nullptr) << "the bar hears of an emptied slot";
-    ASSERT_TRUE(runUntil([&] { return !user().isFollowTarget(); }));
-    EXPECT_THAT(sent(kAttack), IsEmpty());
+    // The follow holds its own skill, and still casts it once the shortcut is gone.
+    std::vector<sample::Request> attacks;
+    ASSERT_TRUE(runUntil([&] { return !(attacks = sent(kAttack)).empty(); }));
+    EXPECT_EQ(attacks[0].body.at(8), 11);
 
     Monster* stranger = place(Monster::initMonster(), {22, 22}, UnitId::kMonster);
     user().setFollow(std::make_unique<FollowTarget>(stranger, 32));
@@ -325,17 +327,38 @@ TEST_F(LocalPlayer, AFollowEndsWithItsShortcutOrItsTarget) {
     EXPECT_FALSE(user().isFollowTarget());
 }
 
-// The world lands the player on a waypoint but leaves him walking: at the end of a follow's route, with the
-// next plan not yet due and the target still out of reach, he stands there and waits for it.
-TEST_F(LocalPlayer, AFollowStandsAtTheEndOfItsRouteUntilItsNextPlan) {
+// A follow gives up the auto-run, but not what was to hear of its arrival: the end of the follow's route
+// tells it. The world lands the player on that end but leaves him walking: with the next plan not yet due and
+// the target still out of reach, he stands there and waits for it.
+TEST_F(LocalPlayer, AFollowStandsAtTheEndOfItsRouteAndTellsTheListenerOfTheWalkItReplaced) {
+    struct Arrivals : AutoRunListener {
+        bool autoRunFinishCallback(intptr_t data) override {
+            heard.push_back(data);
+            return true;
+        }
+        std::vector<intptr_t> heard;
+    } arrivals;
     const Point start = user().getPosition();
+    user().setAutoRunTarget(user().mapId, 40, 22);
+    user().setAutoRunTargetLiser(&arrivals, 7);
+    auto walk = std::make_unique<FollowTarget>();
+    walk->route.push_back(
+        {.kind = ActPack::kStop, .position = start + Point{0, 320}, .direction = dir::kDown});
+    user().setAutoRun(std::move(walk));
+
     Monster* far = place(Monster::initMonster(), tileAt(start) + Point{14, 0}, UnitId::kMonster);
     auto follow = std::make_unique<FollowTarget>(far, 1);
     const Point waypoint = start + Point{48, 0};
     follow->route.push_back({.kind = ActPack::kStop, .position = waypoint, .direction = dir::kRight});
     follow->replanTimer = 2;
     user().setFollow(std::move(follow));
-    ASSERT_TRUE(runUntil([&] { return user().getPosition() == waypoint; }, 1));
+    EXPECT_EQ(user().getAutoRun(), nullptr);
+    EXPECT_EQ(user().autoRunTargetMap, 0);
+    EXPECT_EQ(user().getAutoRunTargetLiser(), &arrivals);
+
+    ASSERT_TRUE(runUntil([&] { return !arrivals.heard.empty(); }, 1));
+    EXPECT_THAT(arrivals.heard, ElementsAre(7));
+    EXPECT_EQ(user().getAutoRunTargetLiser(), nullptr);
     runFor(0.5);
     EXPECT_EQ(user().getPosition(), waypoint);
     EXPECT_FALSE(user().getMoveData().moving);
@@ -359,14 +382,6 @@ TEST_F(LocalPlayer, AWalkTellsOfItsArrivalOnlyTheListenerThatItWasStartedWith) {
         route->route.push_back({.kind = ActPack::kStop, .position = user().getPosition()});
         return route;
     };
-
-    // The walk that the listener was to hear of is given up: the end of a later route is none of its
-    // business.
-    user().setAutoRunTargetLiser(&first, 1);
-    user().cancelAutoRun();
-    user().setAutoRun(walkHere());
-    runFor(0.2);
-    EXPECT_THAT(first.heard, IsEmpty());
 
     // A listener that starts a walk of its own on arrival, as the world does, keeps that walk's listener.
     first.then = [&] {
