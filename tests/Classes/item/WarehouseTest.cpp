@@ -120,6 +120,16 @@ TEST_F(Warehouse, TheToggleButtonsTurnThePagesOfEachGrid) {
     EXPECT_FALSE(checked("but6"));
 }
 
+TEST_F(Warehouse, SwipingTheWarehouseLightsTheToggleOfThePageItStopsAt) {
+    openWarehouse();
+    const engine::Point middle = centreOf("nk8");
+    drag(middle, middle - engine::Point{300, 0});
+    runFor(3);
+    ASSERT_EQ(depotPage(), 1);
+    EXPECT_TRUE(checked("but2"));
+    EXPECT_FALSE(checked("but1"));
+}
+
 TEST_F(Warehouse, ALockedSlotIsBoughtAfterTheQuestionAndOpensWhatWasAdded) {
     openWarehouse();
     server.replyTo(0x290D, Packet(0x290E).string("Open 6 slots for 60 gold?"));

@@ -200,10 +200,15 @@ TEST_F(GemScreens, ComposingRunsAsOftenAsChosenUntilTheGemsAreUsedUp) {
     saveScreenshot("gem_compose");
 
     compose->getInputNum(2, 0);
+    const size_t soundsBefore = host.audio().effects.size();
     tap("hc");
     EXPECT_EQ(server.next(0x5F02).body, Packet(0).u8(0).u32(kRuby).u16(2).body);
     waitForReplies();
     EXPECT_EQ(playingEffect(), 1);
+    const auto& sounds = host.audio().effects;
+    EXPECT_TRUE(std::any_of(sounds.begin() + soundsBefore, sounds.end(), [](const auto& sound) {
+        return sound.path.find("dakong") != std::string::npos && !sound.loop;
+    }));
     EXPECT_EQ(server.next(0x5F00).body, Packet(0).u8(0).u32(kRuby).body) << "asked again";
     EXPECT_EQ(compose->getCount(), 1);
     EXPECT_EQ(textOf("bssy2"), "3/3");
@@ -330,10 +335,12 @@ TEST_F(GemScreens, AGemInASocketIsNamedByItsEquipmentAndSocket) {
     waitForReplies();
     EXPECT_EQ(server.next(0x5F00).body, socket) << "the socket's low byte";
     tap("zuidazhi");
+    server.replyTo(0x5F00, std::vector<Packet>{});
     tap("hc");
     EXPECT_EQ(server.next(0x5F02).body, Packet(0).bytes(socket).u16(2).body);
     waitForReplies();
     EXPECT_EQ(server.next(0x5F00).body, socket);
+    EXPECT_FALSE(netWaitShown()) << "the question after a compose goes without the net wait";
 }
 
 class SocketGemCompose : public ForgeFixture {};

@@ -51,6 +51,7 @@ TEST_F(Engraving, AFirstEngravingIsDoneAtOnceAndThePopUpShowsTheItemAgain) {
     server.forgetRequests();
     tap("button1");
     EXPECT_EQ(warningLine(), "Write the words to engrave first.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_FALSE(server.received(0x2B60));
 
     write("ab");
@@ -68,6 +69,7 @@ TEST_F(Engraving, AFirstEngravingIsDoneAtOnceAndThePopUpShowsTheItemAgain) {
     EXPECT_EQ(server.next(0x2B60).body, request(*blade, "Dawnbr", 0).body);
     waitForReplies();
     EXPECT_EQ(warningLine(), "The words are engraved.");
+    EXPECT_EQ(warningColour(), 0xFFFF00u);
     runFor(0.5);
     EXPECT_FALSE(findNode<ItemLettering>());
     EXPECT_EQ(server.next(0x2509).u16(), kSunforgedBlade)
