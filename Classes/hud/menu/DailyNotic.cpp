@@ -31,7 +31,9 @@ bool DailyNotic::init() {
     pane->setEnableScrollY(true);
     if (engine::Sprite* picture =
             upright(ui::UIResourcesManage::create(qv::stringFormat(kPicture, billboard_), false))) {
-        // An upright sprite: its top left corner at the pane's.
+        // Flipped upright like every picture in a layout, the sprite would hang above the pane, out of
+        // sight, if it were anchored at its own origin: it is anchored where its top left corner is, which
+        // then lies on the pane's.
         picture->setAnchorPoint({0, 1});
         picture->setPosition(0, 0);
         pane->addComponent(picture);

@@ -339,6 +339,48 @@ TEST_F(OpeningStage, AfterTheJoystickLessonTheJoystickTakesNoTouchFromWhatLiesOv
     cover->removeFromParent();
 }
 
+// The lessons that wait for a touch and the walk by script cover the screen and take every touch that reaches
+// the stage; the others let the player act. The joystick lesson draws in the engine's space again.
+TEST_F(OpeningStage, TheFullScreenStepsTakeEveryTouchThatReachesTheStage) {
+    reach(StepType::BlackInfo);
+    stage().unscheduleUpdate();
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    struct Case {
+        SingleCartoon* screen;
+        SingleCartoonData step;
+        bool full;
+        bool flipped;
+    };
+    const Case cases[] = {
+        {TouchWheelScreen::node(), {.type = StepType::TouchWheelTeach}, true, true},
+        {AutoMoveScreen::node(),
+         {.type = StepType::AutoMove, .autoMove = SingleAutoMoveData{.tile = tileAt(player().getPosition())}},
+         true,
+         false},
+        {InfoScreen::node(), {.type = StepType::UseSoulTeach}, true, false},
+        {MoveToScreen::node(), {.type = StepType::MoveTo}, false, false},
+        {ArrowScreen::node(), {.type = StepType::Arrow, .time = 1}, false, false},
+        {SkillShowScreen::node(), {.type = StepType::Skill}, false, false},
+        {SingleCartoon::node(StepType::AttackMonster),
+         {.type = StepType::AttackMonster, .id = 1},
+         false,
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(int(test.step.type));
+        const auto running = play(test.screen, test.step);
+        EXPECT_EQ(running->isEnable(), test.full);
+        if (test.full) {
+            EXPECT_EQ(running->getWidth(), uint16_t(screen.width));
+            EXPECT_EQ(running->getHeigh(), uint16_t(screen.height));
+        }
+        EXPECT_EQ(running->getScaleY(), test.flipped ? -1 : 1);
+        EXPECT_EQ(running->getPositionY(), test.flipped ? screen.height : 0);
+        running->removeFromParent();
+    }
+    stage().scheduleUpdate();
+}
+
 // On the right for side 3, on the left for any other; it bobs on while it waits.
 TEST_F(OpeningStage, AnArrowBobsOnAtItsSideWhileItWaits) {
     reach(StepType::BlackInfo);
@@ -594,8 +636,9 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
     EXPECT_TRUE(runUntil([&] { return screens.back()->isOver(); }, 1.5));
     world.setAutoCamera(true);
 
-    // Effects at points stay on the map after the step, which ends with a laugh.
-    const size_t sprites = findAll<SpriteExt1>().size();
+    // Effects at points stand there on the map and stay after the step, which ends with a laugh.
+    const std::vector<SpriteExt1*> before = findAll<SpriteExt1>();
+    const size_t sprites = before.size();
     const SingleCartoonData points{
         .type = StepType::Skill,
         .skill = SingleSkillData{.kind = 3,
@@ -605,6 +648,12 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
                                  .points = {{560, 700}, {660, 740}}}};
     screens.push_back(play(SkillShowScreen::node(), points));
     EXPECT_EQ(findAll<SpriteExt1>().size(), sprites + 2);
+    std::vector<engine::Point> placed;
+    for (const SpriteExt1* each : findAll<SpriteExt1>()) {
+        if (std::ranges::find(before, each) == before.end() && each->getParent())
+            placed.push_back(each->getParent()->getPosition());
+    }
+    EXPECT_THAT(placed, testing::UnorderedElementsAre(engine::Point{560, 700}, engine::Point{660, 740}));
     EXPECT_FALSE(screens.back()->isOver());
     const size_t heard = host.audio().effects.size();
     ASSERT_TRUE(runUntil([&] { return screens.back()->isOver(); }, 1));

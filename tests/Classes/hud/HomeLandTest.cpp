@@ -202,7 +202,11 @@ TEST_F(NoticeBoard, TheServerOpensTheDaysPictureWhichScrollsOnlyUpAndDown) {
     EXPECT_EQ(pane->getComponentCount(), 1);
     saveScreenshot("notice_board");
 
+    // The picture stands the right way up with its top left corner at the pane's.
     const engine::Rect before = test::viewRect(*pane->getComponents()[0]);
+    EXPECT_TRUE(test::standsUpright(*pane->getComponents()[0]));
+    EXPECT_EQ(before.origin.x, test::viewRect(*pane).origin.x);
+    EXPECT_EQ(before.origin.y, test::viewRect(*pane).origin.y);
     drag(centreOf("gundong"), centreOf("gundong") + engine::Point{-120, -150});
     runFor(1);
     const engine::Rect after = test::viewRect(*pane->getComponents()[0]);

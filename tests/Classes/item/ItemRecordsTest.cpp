@@ -35,18 +35,42 @@ TEST(ItemRecord, IsReadWithOrWithoutItsSlotAndIsDiscardableOnlyForTheByteOne) {
         Packet packet(0);
         if (slot)
             packet.u16(*slot);
-        packet.u32(40).u64(9).u16(3).string("Potion").u8(2).u8(6).u8(4).u16(12).u16(0).u16(5).u32(0);
+        packet.u32(40).u64(9).u16(3).string("Potion").u8(2).u8(6).u8(4).u16(12).u16(8).u16(5).u32(0x51);
         return packet.u32(0x24).u16(1).u32(70).u16(2).u8(discardable);
     };
     PropItemDisplay withSlot(true);
     ASSERT_TRUE(readsWhole(withSlot, record(-3, 1)));
     EXPECT_EQ(withSlot.slot, -3);
     EXPECT_EQ(withSlot.templateId, 40u);
+    EXPECT_EQ(withSlot.unitId.toNumber(), 9u);
+    EXPECT_EQ(withSlot.count, 3);
+    EXPECT_EQ(withSlot.name, "Potion");
+    EXPECT_EQ(withSlot.kind, ItemKind::Consumable);
+    EXPECT_EQ(withSlot.subtype, 6);
+    EXPECT_EQ(withSlot.quality, 4);
+    EXPECT_EQ(withSlot.iconId, 12);
+    EXPECT_EQ(withSlot.aux16a, 8);
     EXPECT_EQ(withSlot.appearanceId, 5);
+    EXPECT_EQ(withSlot.aux32a, 0x51u);
     EXPECT_EQ(withSlot.functionFlags, 0x24u);
+    EXPECT_EQ(withSlot.singleBuy, 1);
     EXPECT_EQ(withSlot.salePrice, 70u);
     EXPECT_EQ(withSlot.refineLevel, 2);
     EXPECT_TRUE(withSlot.discardable);
+    EXPECT_FALSE(withSlot.isNew);
+    EXPECT_EQ(withSlot.badgeIconId, 0);
+    EXPECT_FALSE(withSlot.npcPackFlag);
+
+    // A copy has the same fields and shares the detail.
+    const auto detail = engine::makeRef<PropItemDetailInfoReponse>();
+    withSlot.setDetailInfo(detail.get());
+    const auto copy = withSlot.clone();
+    EXPECT_EQ(copy->unitId, withSlot.unitId);
+    EXPECT_EQ(copy->slot, -3);
+    EXPECT_EQ(copy->getDetailInfo(), detail.get());
+    withSlot.setDetailInfo(nullptr);
+    EXPECT_EQ(withSlot.getDetailInfo(), nullptr);
+    EXPECT_EQ(copy->getDetailInfo(), detail.get());
     for (const uint8_t byte : {0, 2, 255}) {
         PropItemDisplay withoutSlot(false);
         ASSERT_TRUE(readsWhole(withoutSlot, record(std::nullopt, byte)));

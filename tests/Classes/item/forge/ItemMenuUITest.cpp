@@ -71,6 +71,15 @@ TEST_F(ForgeFrame, EachTabIndexMakesItsOwnScreenAndTheOthersNone) {
             EXPECT_TRUE(page->isTouchEnable());
             EXPECT_FALSE(page->getMainRoot()->isEnable());
             EXPECT_FALSE(LayoutView(page).find("totalcontainers")->isEnable());
+            // The pages but the awakening, which has a "close" of its own, are closed by the frame alone:
+            // asked to close, they stay.
+            if (each.index != kAwakening) {
+                const engine::Ref<MenuController> kept(tab);
+                tab->setClosedEvent();
+                runFrames(2);
+                EXPECT_EQ(forge.currentTab(), tab);
+                EXPECT_TRUE(tab->getParent());
+            }
         } else
             EXPECT_FALSE(tab) << "the tab before is closed and none takes its place";
     }
