@@ -3,6 +3,7 @@
 #include "Classes/avatar/mount/CMountsEvolveUI.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
@@ -87,6 +88,25 @@ TEST_F(Evolving, ShowsTheGradesMaterialsAndPriceThenEvolves) {
     EXPECT_EQ(after.figures.gold, before.figures.gold - 5000);
 }
 
+TEST_F(Evolving, AMaterialShowsTheDetailOfTheItemThatItNames) {
+    CMountsEvolveUI& dialog = openEvolve(4);
+    for (const char* canvas : {"1", "2"}) {
+        SCOPED_TRACE(canvas);
+        const int named = dialog.layout().get(canvas)->getTag();
+        tap(canvas);
+        EXPECT_TRUE(netWaitShown());
+        EXPECT_EQ(int(server.next(0x5F04).u32()), named);
+        waitForReplies();
+        runFrames(2);
+        auto* detail = findNode<ItemDetail>();
+        ASSERT_NE(detail, nullptr);
+        detail->setClosedEvent();
+        runFrames(2);
+    }
+    EXPECT_NE(dialog.layout().get("1")->getTag(), dialog.layout().get("2")->getTag());
+    EXPECT_EQ(screen().evolveDialog(), &dialog);
+}
+
 // The dialog draws only for the mount chosen on an open mount screen, and never opens one of its own.
 TEST_F(MountScreens, WithoutTheMountScreenTheDialogStaysEmpty) {
     CMountsEvolveUI* dialog = CMountsEvolveUI::node();
@@ -122,6 +142,11 @@ TEST_F(Evolving, ARefusalLeavesTheDialogOpenAndMayOfferATopUp) {
     EXPECT_EQ(dialog.layout().textOf("goldshowed2"), "300");
     EXPECT_TRUE(dialog.layout().isVisible("zuanimage"));
     EXPECT_FALSE(dialog.layout().isVisible("goldimage"));
+    // The layout shows the coins from the start: a gold price must show them where they are hidden too.
+    dialog.setCoinNotDiamond(true);
+    EXPECT_TRUE(dialog.layout().isVisible("goldimage"));
+    EXPECT_TRUE(dialog.layout().isVisible("goldimage1"));
+    dialog.setCoinNotDiamond(false);
     tap("b4");
     waitForReplies();
     EXPECT_EQ(warningLine(), "You lack the materials to evolve it.");

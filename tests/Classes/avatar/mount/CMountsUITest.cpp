@@ -16,6 +16,7 @@
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <regex>
 #include <set>
 
@@ -662,6 +664,48 @@ TEST_F(MountsOpen, ANegativeExperienceLeavesTheBarEmpty) {
     push(notice.u32(4000).u8(3));
     EXPECT_EQ(screen().panel().textOf(CMounts::kExp), "-100/3000");
     EXPECT_EQ(screen().layout().get("jingyan")->getContentSize().width, 0);
+}
+
+// The panel sizes the bar by the mount's share of its next level, writes the level in picture digits (each
+// time in place of the last) and the power, whatever the notice changed.
+TEST_F(MountsOpen, TheBarTheDigitsAndThePowerFollowTheMount) {
+    const auto notice = [](uint8_t level, uint32_t exp, uint32_t expMax) {
+        Packet packet(0x6011);
+        packet.u64(7002).u8(level).u32(exp).u32(expMax);
+        for (uint16_t value : {300, 310, 320, 330, 30, 31, 32, 33})
+            packet.u16(value);
+        return packet.u32(4100).u8(3);
+    };
+    auto* bar = screen().layout().get<qv::UICompoment>("jingyan");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isClipBounds());
+    const float opened = bar->getContentSize().width;
+    push(notice(60, 3000, 3000));
+    const float full = bar->getContentSize().width;
+    ASSERT_GT(full, 0);
+    EXPECT_EQ(opened, std::trunc(full * 900 / 2600)) << "Frostmane has 900 of 2600";
+    struct Case {
+        uint32_t exp, expMax;
+        float width;
+    };
+    for (const auto& [exp, expMax, width] : {Case{1500, 3000, std::trunc(full / 2)}, Case{0, 3000, 0},
+                                             Case{5, 0, full}, Case{4000, 3000, full}}) {
+        push(notice(60, exp, expMax));
+        EXPECT_EQ(bar->getContentSize().width, width) << exp << "/" << expMax;
+    }
+
+    for (const uint8_t level : {61, 7}) {
+        push(notice(level, 10, 3000));
+        const engine::Node* canvas = screen().layout().get("level");
+        ASSERT_EQ(canvas->getChildren().size(), 1u) << "the number replaces the one before";
+        const auto* digits = dynamic_cast<const engine::LabelAtlas*>(canvas->getChildren()[0]);
+        ASSERT_NE(digits, nullptr);
+        EXPECT_EQ(digits->getString(), std::to_string(level));
+        EXPECT_EQ(digits->getAnchorPoint(), (engine::Point{0, 0.5f}));
+        EXPECT_EQ(digits->getScaleY(), -1);
+    }
+    EXPECT_EQ(screen().panel().textOf(CMounts::kAttribute4), "330(+33)");
+    EXPECT_EQ(screen().panel().textOf(CMounts::kPower), "4100");
 }
 
 // A row's parts let its touches through to its canvas, though the layout gives their templates touches.

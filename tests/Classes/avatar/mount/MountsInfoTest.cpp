@@ -97,6 +97,8 @@ TEST(MountsFoster, AnOutcomeAddsEachChangeInSixteenBitsAndKeepsWhatTheBarsShow) 
     const auto update = CMountsFosterUpdate::read(*package, {7, 8, 9, 10});
     ASSERT_FALSE(package->truncated());
     EXPECT_EQ(update.count, 4);
+    EXPECT_EQ(update.names, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(update.values, (std::vector<uint16_t>{10, 10, 10, 65535}));
     EXPECT_EQ(update.changes, (std::vector<int16_t>{5, 0, -4, 2}));
     EXPECT_EQ(update.newValues, (std::vector<int>{15, 10, 6, 1}));
     EXPECT_EQ(update.shownValues, (std::vector<int>{7, 8, 9, 10}));
@@ -120,8 +122,8 @@ TEST(InheritQuote, IsReadWholeInArrivalOrder) {
 
 TEST(MountsEvolve, ReadsTheMaterialsSideBySide) {
     Packet info(0x601A);
-    info.u64(9).u8(2).u8(3).u32(5000).u32(0).u32(2);
-    info.u32(38).u32(6).u32(5).u8(3).u32(38).u32(34).u32(1).u32(3).u8(4).u32(34);
+    info.u64(9).u8(2).u8(3).u32(5000).u32(70).u32(2);
+    info.u32(38).u32(6).u32(5).u8(3).u32(838).u32(34).u32(1).u32(3).u8(4).u32(834);
     const auto package = received(info);
     const auto evolve = _MOUNTS_EVOLVE::read(*package);
     ASSERT_EQ(package->remaining(), 0u);
@@ -131,6 +133,9 @@ TEST(MountsEvolve, ReadsTheMaterialsSideBySide) {
     EXPECT_EQ(evolve.owned, (std::vector<uint32_t>{6, 1}));
     EXPECT_EQ(evolve.needed, (std::vector<uint32_t>{5, 3}));
     EXPECT_EQ(evolve.itemQualities, (std::vector<uint8_t>{3, 4}));
+    EXPECT_EQ(evolve.itemIcons, (std::vector<uint32_t>{838, 834}));
+    EXPECT_EQ(std::tie(evolve.goldCost, evolve.diamondCost, evolve.materialCount),
+              std::make_tuple(5000u, 70u, 2u));
 
     const auto huge = received(Packet(0x601A).u64(9).u8(2).u8(3).u32(0).u32(0).u32(100000));
     EXPECT_TRUE(_MOUNTS_EVOLVE::read(*huge).itemIds.empty());

@@ -82,6 +82,21 @@ TEST_F(Renaming, AnEmptyNameIsNotSentAndALongOneIsCutToSixLetters) {
     saveScreenshot("rename_dialog");
 }
 
+TEST_F(Renaming, TheCrossAndATapBesideTheDialogCloseItUnsent) {
+    for (const bool beside : {true, false}) {
+        SCOPED_TRACE(beside ? "beside the dialog" : "on the cross");
+        ASSERT_NE(openDialog(), nullptr);
+        typeName("Dara");
+        if (beside)
+            tap(engine::Point{4, 4});
+        else
+            tap("close");
+        runFrames(2);
+        EXPECT_EQ(findNode<ModifyName>(), nullptr);
+    }
+    EXPECT_FALSE(server.received(0x2A05));
+}
+
 TEST_F(Renaming, ARefusalStaysUnderTheFieldAndTheAcceptedNameClosesTheDialog) {
     ModifyName* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
