@@ -2,6 +2,7 @@
 // the death pop-up's revenge button, which opens it at once.
 
 #include "Classes/social/friend/FoeListUI.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/hud/FunctionMenu.h"
@@ -165,12 +166,16 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
 }
 
 TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
+    // Enemy names stay short even in the Thai edition, where friends' names are longer.
+    PublicConst::getInstance()->setCocode(1286);
     tap("button1");
     runFrames(2);
     ASSERT_NE(findNode<FoeNameInput>(), nullptr);
     EXPECT_TRUE(showsText("Add an enemy"));
     tap("sr");
-    type("Pell");
+    type("Abcdefghijk");
+    EXPECT_EQ(findNode<FoeNameInput>()->inputText(), "Abcdefghij");
+    type(std::string(10, '\b') + "Pell");
     tap("button1");
     EXPECT_EQ(server.next(0x2210).body, fromHex("01 0400 50656c6c 45"));
     waitForReplies();
