@@ -176,12 +176,14 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     type("Abcdefghijk");
     EXPECT_EQ(findNode<FoeNameInput>()->inputText(), "Abcdefghij");
     type(std::string(10, '\b') + "Pell");
+    server.forgetRequests();
     tap("button1");
     EXPECT_EQ(server.next(0x2210).body, fromHex("01 0400 50656c6c 45"));
     waitForReplies();
     EXPECT_EQ(warningLine(), "Pell is of your own nation.");
     EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_NE(findNode<FoeNameInput>(), nullptr);
+    EXPECT_FALSE(server.received(0xD061));
     saveScreenshot("enemy_name_refused");
 
     tap("sr");
@@ -218,6 +220,16 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     findNode<FunctionMenu>()->setClosedEvent();
     waitForReplies();
 
+    // A refused removal is said in red and leaves the list unasked.
+    server.replyTo(0x2212, Packet::refusal(0x2213, "Ulfar cannot be struck off now."));
+    server.forgetRequests();
+    tapRow(kUlfar);
+    tapEntry(FunctionMenu::kRemoveEnemy);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Ulfar cannot be struck off now.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
+    EXPECT_FALSE(server.received(0xD061));
+
     // A refused list keeps the rows.
     server.replyTo(0xD061, Packet::refusal(0xD062, "The list is out of reach."));
     enemies()->init();
@@ -225,6 +237,16 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     EXPECT_EQ(warningLine(), "The list is out of reach.");
     EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_EQ(enemies()->records().size(), 2u);
+
+    // An empty list takes the rows away, and the add button still opens its pop-up.
+    server.replyTo(0xD061, Packet(0xD062).u32(0));
+    enemies()->init();
+    waitForReplies();
+    EXPECT_TRUE(enemies()->records().empty());
+    EXPECT_EQ(label("Defeated you"), nullptr);
+    tap("button1");
+    runFrames(2);
+    EXPECT_NE(findNode<FoeNameInput>(), nullptr);
 }
 
 class Revenge : public InGame {};
