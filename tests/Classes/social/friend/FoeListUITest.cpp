@@ -2,6 +2,7 @@
 // the death pop-up's revenge button, which opens it at once.
 
 #include "Classes/social/friend/FoeListUI.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/hud/FunctionMenu.h"
@@ -165,18 +166,24 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
 }
 
 TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
+    // Enemy names stay short even in the Thai edition, where friends' names are longer.
+    PublicConst::getInstance()->setCocode(1286);
     tap("button1");
     runFrames(2);
     ASSERT_NE(findNode<FoeNameInput>(), nullptr);
     EXPECT_TRUE(showsText("Add an enemy"));
     tap("sr");
-    type("Pell");
+    type("Abcdefghijk");
+    EXPECT_EQ(findNode<FoeNameInput>()->inputText(), "Abcdefghij");
+    type(std::string(10, '\b') + "Pell");
+    server.forgetRequests();
     tap("button1");
     EXPECT_EQ(server.next(0x2210).body, fromHex("01 0400 50656c6c 45"));
     waitForReplies();
     EXPECT_EQ(warningLine(), "Pell is of your own nation.");
     EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_NE(findNode<FoeNameInput>(), nullptr);
+    EXPECT_FALSE(server.received(0xD061));
     saveScreenshot("enemy_name_refused");
 
     tap("sr");
@@ -213,6 +220,16 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     findNode<FunctionMenu>()->setClosedEvent();
     waitForReplies();
 
+    // A refused removal is said in red and leaves the list unasked.
+    server.replyTo(0x2212, Packet::refusal(0x2213, "Ulfar cannot be struck off now."));
+    server.forgetRequests();
+    tapRow(kUlfar);
+    tapEntry(FunctionMenu::kRemoveEnemy);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Ulfar cannot be struck off now.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
+    EXPECT_FALSE(server.received(0xD061));
+
     // A refused list keeps the rows.
     server.replyTo(0xD061, Packet::refusal(0xD062, "The list is out of reach."));
     enemies()->init();
@@ -220,6 +237,16 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     EXPECT_EQ(warningLine(), "The list is out of reach.");
     EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_EQ(enemies()->records().size(), 2u);
+
+    // An empty list takes the rows away, and the add button still opens its pop-up.
+    server.replyTo(0xD061, Packet(0xD062).u32(0));
+    enemies()->init();
+    waitForReplies();
+    EXPECT_TRUE(enemies()->records().empty());
+    EXPECT_EQ(label("Defeated you"), nullptr);
+    tap("button1");
+    runFrames(2);
+    EXPECT_NE(findNode<FoeNameInput>(), nullptr);
 }
 
 class Revenge : public InGame {};

@@ -3,6 +3,7 @@
 
 #include "Classes/social/friend/FriendListUI.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -332,6 +333,24 @@ TEST_F(FriendList, AddingByNameShowsTheRefusalThenCloses) {
     typeName("Brenna");
     tap("button1");
     EXPECT_EQ(server.next(0x2200).body, fromHex("01 00000000 0600 4272656e6e61 45 01"));
+}
+
+TEST_F(FriendList, TheThaiVietnameseAndSouthEastAsianEditionsTakeLongerNames) {
+    // Thailand, Vietnam, South-East Asia, and an edition of none of them.
+    for (const auto& [code, typed] : {std::pair{1286, "Abcdefghijklmnopqr"},
+                                      {1288, "Abcdefghijklmnopqr"},
+                                      {1394, "Abcdefghijklmnopqr"},
+                                      {4464, "Abcdefghij"}}) {
+        PublicConst::getInstance()->setCocode(int16_t(code));
+        tap("button3");
+        runFrames(2);
+        ASSERT_NE(findNode<FriendNameInput>(), nullptr) << code;
+        typeName("Abcdefghijklmnopqrs");
+        EXPECT_EQ(findNode<FriendNameInput>()->inputText(), typed) << code;
+        tap(engine::Point{4, 4});
+        runFrames(2);
+        ASSERT_EQ(findNode<FriendNameInput>(), nullptr) << code;
+    }
 }
 
 TEST_F(FriendList, ThePickerHandsTheFriendToTheChatAndCloses) {

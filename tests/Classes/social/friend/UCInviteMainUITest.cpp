@@ -58,8 +58,10 @@ TEST_F(InviteFrame, ShowsTheFriendsWithoutButtonsAndSwitchesTabs) {
     ASSERT_TRUE(tapText("Corwin"));
     runFrames(2);
     EXPECT_NE(findNode<FunctionMenu>(), nullptr);
+    // The frame's own chain lets the menu go once it has closed.
     findNode<FunctionMenu>()->setClosedEvent();
     runFrames(2);
+    EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
 
     server.forgetRequests();
     tap("zudui");

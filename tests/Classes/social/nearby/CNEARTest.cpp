@@ -75,7 +75,18 @@ TEST_F(Nearby, ListsThePlayersAroundWithTheOtherNationInRed) {
             CNEAR::c_near()->findChildRecursion(icons) && icons->getParent()->isVisible()) {
             ++iconRows;
             ASSERT_EQ(icons->getChildrenCount(), 2u);
-            EXPECT_LT(icons->getChildren()[0]->getPositionX(), icons->getChildren()[1]->getPositionX());
+            // Each stands upright on the canvas's middle line, its left edge where the one before ends.
+            const engine::Node* first = icons->getChildren()[0];
+            const engine::Node* second = icons->getChildren()[1];
+            const float middle = icons->getContentSize().height * 0.5f;
+            for (const engine::Node* icon : {first, second}) {
+                EXPECT_EQ(icon->getAnchorPoint(), (engine::Point{0, 0.5f}));
+                EXPECT_EQ(icon->getPositionY(), middle);
+                EXPECT_EQ(icon->getScaleY(), -1);
+            }
+            EXPECT_EQ(first->getPositionX(), 0);
+            EXPECT_GT(first->getContentSize().width, 0);
+            EXPECT_EQ(second->getPositionX(), float(int(first->getContentSize().width)));
         }
     }
     EXPECT_EQ(iconRows, 1);
