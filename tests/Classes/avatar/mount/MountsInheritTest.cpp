@@ -4,11 +4,13 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/QualityColors.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 #include "tests/support/game/InterfaceLook.h"
@@ -59,6 +61,10 @@ protected:
         return 0;
     }
 
+    uint32_t nameColour(const char* label) const {
+        return inherit_->layout().get<qv_uiedit::UELabel>(label)->getTextColor().toARGB() & 0xFFFFFF;
+    }
+
     MountsInherit* inherit_ = nullptr;
 };
 
@@ -70,6 +76,7 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     EXPECT_EQ(screen.layout().textOf("s1"), "220(+22)");
     EXPECT_EQ(screen.layout().textOf("s2"), "160(+16)");
     EXPECT_EQ(screen.layout().textOf("name"), "Frostmane");
+    EXPECT_EQ(nameColour("name"), qualityColor(3)) << "the giver's name in its quality's colour";
     EXPECT_FALSE(screen.list().GetMountsKuang()) << "no target is chosen at first";
     // The screen takes the touches beside its parts: its surface and main root take none.
     EXPECT_FALSE(screen.getSurface()->isTouchEnable());
@@ -87,6 +94,8 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     EXPECT_EQ(asked.u64(), 7002u);
     EXPECT_EQ(asked.u64(), 7001u);
     EXPECT_EQ(screen.layout().textOf("name1"), "Ember");
+    EXPECT_EQ(nameColour("name1"), qualityColor(2));
+    EXPECT_TRUE(screen.layout().isVisible("level1"));
     EXPECT_EQ(screen.layout().textOf("number"), "2000");
     EXPECT_TRUE(showsText("(+20)")) << "half of 220 - 180 on strength, in green";
     EXPECT_TRUE(showsText("(+45)"));
@@ -114,6 +123,7 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     waitForReplies();
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kMountInherited);
     EXPECT_EQ(screen.layout().textOf("number"), "") << "the quote is used up";
+    EXPECT_FALSE(screen.layout().isVisible("level1")) << "and the receiver's level with it";
     EXPECT_EQ(boxAfterInherit(), "Choose the mount that is to receive first.");
     confirm();
 }

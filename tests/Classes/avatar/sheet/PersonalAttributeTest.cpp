@@ -14,6 +14,8 @@
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
+#include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "sample/server/modules/Role.h"
@@ -60,6 +62,14 @@ protected:
     /// The pictures beside its label.
     static size_t marksOf(const LayoutView& row) {
         return childrenOf<engine::Sprite>(row.root()) - childrenOf<engine::LabelTTF>(row.root());
+    }
+
+    /// The file of the picture in that canvas of the sheet.
+    std::string pictureIn(const char* canvas) const {
+        for (engine::Node* child : sheet_->layout().get(canvas)->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->getTexture())
+                return sprite->getTexture()->getPath();
+        return "";
     }
 
     PersonalAttribute* sheet_ = nullptr;
@@ -233,6 +243,11 @@ TEST_F(AttributeSheet, ARefusedListShowsTheOneBeforeAndAnEmptyOneSaysSo) {
 }
 
 TEST_F(AttributeSheet, AShortListFitsItsBoxAndALongOneScrollsInTheWholeBox) {
+    // A pane shorter than the box's 300: a long list takes the pane's height, not the box's own.
+    changeFile(PersonalAttribute::kTitleListLayout, [](std::string document) {
+        const size_t at = document.find("height=\"300\"", document.find(" name=\"gun\""));
+        return at == std::string::npos ? document : document.replace(at, 13, "height=\"260\"");
+    });
     PersonalAttribute& sheet = openSheet();
     const auto heightOf = [&](const std::string& name) { return sheet.titleList().sizeOf(name).height; };
     server.replyTo(0x6400, titles({{"One", false}, {"Two", false}}));
@@ -250,8 +265,8 @@ TEST_F(AttributeSheet, AShortListFitsItsBoxAndALongOneScrollsInTheWholeBox) {
     tap("titleshow");
     waitForReplies();
     EXPECT_EQ(sheet.titleRows().size(), 12u);
-    EXPECT_EQ(heightOf("kuang"), 300) << "the box takes the pane's height";
-    EXPECT_EQ(heightOf("gun"), 300 - 10);
+    EXPECT_EQ(heightOf("kuang"), 260) << "the box takes the pane's height";
+    EXPECT_EQ(heightOf("gun"), 260 - 10);
     EXPECT_TRUE(sheet.titleList().surface()->getParent() == sheet.layout().get("kuang"));
     EXPECT_EQ(sheet.layout().get("kuang")->getChildByTag(PersonalAttribute::kTitleListTag),
               sheet.titleList().surface());
@@ -377,6 +392,12 @@ TEST_F(TransformedSheet, ShowsTheFightingFormWithFullBarsThatTheRefreshLeavesAlo
         empty.u32(1);
     push(empty.u16(0).u16(0).u32(0).string("").u8(11).u32(0));
     EXPECT_EQ(textOf("rolehp"), "0/0");
+    EXPECT_THAT(pictureIn("job"), testing::EndsWith("job/job11.png"))
+        << "the form's profession, not the player's";
+    EXPECT_THAT(pictureIn("roleshow"),
+                testing::EndsWith(qv::stringFormat(
+                    "attribute{0%02d}.png",
+                    PersonalAttribute::portraitNumber(11, userData().nation, userData().gender))));
     EXPECT_EQ(widthOf("hpshow"), full);
     EXPECT_EQ(widthOf("spshow"), fullMp);
 

@@ -2,6 +2,7 @@
 // battles, and the change and purchase of its professions.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/ParticleManage.h"
 #include "Classes/avatar/look/RoleShow.h"
 #include "Classes/avatar/profession/ProfessionTable.h"
 #include "Classes/avatar/transform/AvatarBag.h"
@@ -15,10 +16,12 @@
 #include "Classes/unit/player/User.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/game/InGame.h"
 
 #include <cstring>
@@ -317,13 +320,33 @@ TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     push(Packet(0x732D).u16(0).u8(3).u8(0).u8(2).u8(1).u16(4));
     EXPECT_EQ(page.equipment(), equipment);
 
-    // A look entry: part, weapon type, a value kept beside the look id, the look id, four bytes skipped.
-    push(Packet(0x732D).u16(0).u8(3).u8(0).u8(1).u8(4).u16(0).u16(5).u16(9).u16(6).u16(7).u32(0).u32(0));
-    ASSERT_EQ(page.looks().size(), 1u);
+    // A look entry: part, weapon type, a value kept beside the look id, the look id, four bytes skipped. The
+    // weapon's entry gives a stance other than the calling's own; a part past the worn slots is left out.
+    PackageBuilder effects;
+    for (int id : {9001, 9002})
+        effects.add("/g2d/project.g2d.save/objects/tavatar.obj/" + std::to_string(id) + ".xml",
+                    "<object-stream><com.cell.rpg.template.TAvatar/></object-stream>");
+    writeFile(writableRoot() / "effects.mpq", effects.build());
+    ASSERT_TRUE(qv::loadFileSystem("effects.mpq"));
+    Packet look(0x732D);
+    look.u16(0).u8(3).u8(0).u8(3);
+    look.u8(4).u16(0).u16(5).u16(9).u16(6).u16(7);
+    look.u8(1).u16(6).u16(0).u16(21).u16(0).u16(0);
+    look.u8(18).u16(2).u16(0).u16(44).u16(0).u16(0);
+    push(look.u32(9001).u32(9002));
+    ASSERT_EQ(page.looks().size(), 3u);
     EXPECT_EQ(page.looks()[0].value, 5u);
     EXPECT_EQ(page.looks()[0].look, 9u);
     ASSERT_NE(page.model(), nullptr);
     EXPECT_EQ(page.model()->getEquipArray()[4], 9u);
+    EXPECT_EQ(page.model()->getEquipArray()[1], 21u);
+    EXPECT_EQ(page.model()->getWeaponType(), 6);
+    EXPECT_FALSE(page.model()->isVisible());
+    EXPECT_EQ(page.model()->getParent(), &page);
+    using enum ParticleManage::Kind;
+    ASSERT_NE(page.model()->getParticleManage(), nullptr);
+    EXPECT_EQ(page.model()->getParticleManage()->saveEffectId(),
+              (std::vector<ParticleManage::SavedEffect>{{9001, OnOwner}, {9002, OnLayer}}));
 }
 
 TEST_F(Transformation, TheFormGoesIntoBattleCountsDownAndComesBack) {
