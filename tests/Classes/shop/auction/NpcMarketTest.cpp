@@ -989,11 +989,42 @@ TEST_F(Market, ADraggedItemKeepsTheFormsCountAndTheTypedCountIsTheOneSold) {
     EXPECT_EQ(entry("jszjsr")->getString(), "450");
 }
 
+// The pop-up's sell action starts the form afresh with the whole stack and no price, whatever was typed
+// before; a negative number from a keypad changes nothing.
+TEST_F(Market, TheSellActionSetsTheWholeStackAndNoPrice) {
+    openMarket();
+    openBag();
+    drag(viewRect(bagCell(kRubySlot)).centre(), centreOf("shoumai"), kLongTap);
+    typeOnKeypad("3");
+    tap("jszjsr");
+    typeOnKeypad("450");
+    tap("close");
+    ASSERT_FALSE(shown("paimai/paimai4.gui.xml"));
+
+    const UnitId rubies = bag().getPropItemDisplay(kRubySlot)->unitId;
+    tap(bagCell(kRubySlot));
+    press(ItemFunction::PutOnAuction);
+    ASSERT_TRUE(runUntil([&] { return shown("paimai/paimai4.gui.xml"); }));
+    ASSERT_TRUE(entry("jsslsr") && entry("jszjsr"));
+    EXPECT_EQ(entry("jsslsr")->getString(), "4");
+    EXPECT_EQ(entry("jszjsr")->getString(), "0");
+    for (const uint8_t kind : {NpcMarket::kCountKeypad, NpcMarket::kPriceKeypad})
+        market->getInputNum(-2, kind);
+    EXPECT_EQ(entry("jsslsr")->getString(), "4");
+    EXPECT_EQ(entry("jszjsr")->getString(), "0");
+    tap("bt1");
+    EXPECT_EQ(server.next(0x4000).body,
+              Packet(0).id({}).bytes(std::span(rubies.getData(), 8)).u16(4).u32(0).u8(0).body);
+}
+
 TEST_F(Market, CancellingAListingTakesItOffThePage) {
     openMarket();
     tap("title2");
     waitForReplies();
-    tapRow(listingsPage(), 0);
+    tapRow(listingsPage(), 1);
+    // The touched listing alone is marked.
+    EXPECT_TRUE(rows(listingsPage())[1].isVisible("b1"));
+    EXPECT_FALSE(rows(listingsPage())[0].isVisible("b1"));
     const sample::Id listing = listingAsked();
     press(ItemFunction::CancelAuction);
     EXPECT_EQ(listingOf(0x4002), listing);

@@ -3,12 +3,15 @@
 
 #include "Classes/social/team/TeamListUI.h"
 
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/driver/LayoutLook.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
@@ -97,9 +100,44 @@ protected:
         runFrames(2);
     }
 
+    /// The copied row that holds a component of it.
+    static engine::Node* rowOf(engine::Node& component) {
+        for (engine::Node* at = component.getParent(); at; at = at->getParent()) {
+            if (const auto* row = dynamic_cast<const qv_uiedit::UEComponent*>(at);
+                row && row->getName() == "1")
+                return at;
+        }
+        return nullptr;
+    }
+
     FunctionMenu* menu() const {
         FunctionMenu* open = findNode<FunctionMenu>();
         return open && !open->getClosed() ? open : nullptr;
+    }
+
+    /// Taps the open menu's entry of that kind, as the player does.
+    void tapEntry(int32_t id) {
+        ASSERT_NE(menu(), nullptr);
+        const std::vector<int32_t> ids = idsOf(*menu());
+        const auto at = std::ranges::find(ids, id);
+        ASSERT_NE(at, ids.end()) << id;
+        const auto position = int(at - ids.begin());
+        for (auto* row : findAll<qv_uiedit::UEComponent>()) {
+            if (row->getName() == "pindao" && row->getTag() == position && shown(*row)) {
+                tap(*row);
+                runFrames(2);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row for entry " << id;
+    }
+
+    /// A touch beside the menu closes it.
+    void leaveMenu() {
+        if (menu())
+            tap(engine::Point{4, 4});
+        runFrames(2);
+        EXPECT_EQ(menu(), nullptr);
     }
 
     TeamListUI* page = nullptr;
@@ -132,10 +170,9 @@ TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
     EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kKickFromTeam));
     EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kHandOverTeam));
     saveScreenshot("team_list_menu");
-    page->transferLeader();
+    tapEntry(FunctionMenu::kHandOverTeam);
     EXPECT_EQ(server.next(0xD022).u32(), kBrenna);
-    menu()->setClosedEvent();
-    runFrames(2);
+    leaveMenu();
 
     // An offline member can be put out, not made leader.
     tapRow(2);
@@ -143,12 +180,52 @@ TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
     EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kKickFromTeam));
     EXPECT_THAT(idsOf(*menu()), Not(Contains(FunctionMenu::kHandOverTeam)));
 
+    tapEntry(FunctionMenu::kKickFromTeam);
+    EXPECT_EQ(server.next(0xD016).u32(), kDara);
+    leaveMenu();
+
     // A change of the roster while the menu is open drops the selection: its kick then sends nothing.
+    tapRow(2);
     push(Packet(0xD02C).u32(self()));
     EXPECT_EQ(page->selectedRow(), -1);
-    page->kickoutTeam();
+    tapEntry(FunctionMenu::kKickFromTeam);
     waitForReplies();
     EXPECT_FALSE(server.received(0xD016));
+}
+
+TEST_F(TeamList, ARowShowsTheMembersProfessionLevelMapAndWhetherHeIsOnlineOrLeads) {
+    push(withSelf(kBrenna));
+    const auto buttons = rowButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    const std::string profession = PublicConst::getInstance()->getRecommendProfession(11);
+    for (size_t index = 0; index < buttons.size(); ++index) {
+        SCOPED_TRACE(index);
+        const LayoutView row(rowOf(*buttons[index]));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row.textOf("2"), profession);
+        EXPECT_EQ(row.textOf("3"), "18");
+        EXPECT_EQ(row.textOf("4"), "Greenhollow");
+        // Dara, the third, is away: grey where the others are white.
+        const uint32_t colour = index == 2 ? 0xFF7F7F7F : 0xFFFFFFFF;
+        for (const char* label : {"2", "3", "4"})
+            EXPECT_EQ(row.find<qv_uiedit::UELabel>(label)->getTextColor().toARGB(), colour) << label;
+        EXPECT_EQ(row.isVisible("tb"), index == 1) << "Brenna leads";
+        // The last row carries a second separator at its foot, which closes the block.
+        std::vector<const engine::Node*> separators;
+        const std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+            for (const engine::Node* child : node.getChildren()) {
+                if (const auto* line = dynamic_cast<const qv_uiedit::UEComponent*>(child);
+                    line && line->getName() == "xian1")
+                    separators.push_back(line);
+                collect(*child);
+            }
+        };
+        collect(*row.root());
+        if (index == 2 && separators.size() == 2) {
+            EXPECT_FLOAT_EQ(separators.back()->getPositionY(), row.root()->getContentSize().height);
+        }
+        EXPECT_EQ(separators.size(), index == 2 ? 2u : 1u);
+    }
 }
 
 TEST_F(TeamList, AMemberWhoDoesNotLeadGetsNoTeamCommands) {
@@ -175,8 +252,7 @@ TEST_F(TeamList, InTheTeamDungeonTheLeaderGetsTheKickVoteInsteadOfTheTeamCommand
         EXPECT_EQ(std::ranges::count(ids, FunctionMenu::kExpelFromDungeonTeam), members > 2 ? 1 : 0);
         EXPECT_THAT(ids, Not(Contains(FunctionMenu::kKickFromTeam)));
         EXPECT_THAT(ids, Not(Contains(FunctionMenu::kHandOverTeam)));
-        menu()->setClosedEvent();
-        runFrames(2);
+        leaveMenu();
     }
 }
 
