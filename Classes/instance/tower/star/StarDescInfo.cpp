@@ -86,9 +86,8 @@ void StarDescInfo::createUI() {
     const std::string hint = text(info_->setBonusActive == 1 ? kSetBonusActive : kSetBonusInactive);
     if (auto* label = layout_.find(qv::stringFormat(kHintLabel, sign_))) {
         label->removeAllChildren();
-        // The second part is an element of its own, which the content writes. The bonus text's element is
-        // closed, and both stand in one: the line is read as one document, which an element opened a second
-        // time, or two side by side, would leave unread and the line empty.
+        // The bonus text's element is closed, and both parts stand in one: an element opened a second time
+        // and never closed is no markup, and the line would be left empty.
         TextShow* line = TextShow::node(kHintWidth);
         line->addText("<a><a>" + info_->setBonusText + "</a>" + hint + "</a>", qv::TextAnchor::Left);
         label->addChild(line);

@@ -180,6 +180,16 @@ TEST_F(ChannelRecharge, AnOrderReplyIsHandedToTheSdkAsItsRowSays) {
     note(Sdk_youlong::payYouLongSdk);
     note(Sdk_Sanxing::paySanxingSdk);
     note(Sdk_lvyou::payLVYOUSdk);
+    note(Sdk_4399::charge4399Sdk);
+    note(Sdk_Sohu::chargeSohuSdk);
+    note(Sdk_tiantian::payTianTianSdk);
+    note(Sdk_ppw::payPPWSdk);
+    note(Sdk_e7wan::payE7wan);
+    note(Sdk_DK::chargeDKSdk);
+    note(Sdk_Egame::payEgameSdk);
+    note(Sdk_RVKQ::payRVKQSdk);
+    note(Sdk_bykn::payByknSdk);
+    note(Sdk_mmy::payMMYSdk);
     const struct {
         int code;
         Packet reply;
@@ -199,6 +209,16 @@ TEST_F(ChannelRecharge, AnOrderReplyIsHandedToTheSdkAsItsRowSays) {
         {1375, Packet(0x4C65).string("oa").u32(40), "payYouLongSDK(abc, 3, " + playerName() + ", oa, 40)"},
         {1163, Packet(0x4C3F).string("ob"), "paySanxingSDK(" + playerName() + ", ob)"},
         {1422, Packet(0x4C79).string("oc").u32(15), "payLVYOUSDK(15, oc, 3)"},
+        {817, Packet(0x4C43).string("op").u32(11), "onCharge4399(11, 3, op)"},
+        {817, Packet(0x4C49).string("oq").u32(12), "rechargeSohuSdk(12, 3, oq)"},
+        {817, Packet(0x4C6B).string("or").u32(13), "payTianTianSDK(3, 13, or)"},
+        {817, Packet(0x4C59).string("os").u32(14), "payPPWSDK(abc, 14, os)"},
+        {817, Packet(0x4C51).string("ot"), "payE7wan(3, ot)"},
+        {817, Packet(0x4C5B).string("ou").u32(16), "onChargeDK(ou, 16)"},
+        {817, Packet(0x4C33).string("ov").u32(17), "payEgameSDK(ov, 17)"},
+        {817, Packet(0x4C37).string("ow").u32(18), "payPdSdk(18, , ow, )"},
+        {817, Packet(0x4C69).string("ox").u32(19), "payBykn(19, ox)"},
+        {817, Packet(0x4C75).string("oy").u32(21), "payMMYSDK(21, oy)"},
         // The replies are told apart by their type, not by the build.
         {817, Packet(0x4C39).string("od").u32(7), "payWdjSDK(7, od)"},
     };
