@@ -134,7 +134,13 @@ TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
     EXPECT_EQ(page->applications().size(), 5u);
     EXPECT_EQ(findAll<ui::UEPCanvas>().size(), before) << "no second row for anyone";
 
-    page->Approve(2);
+    // The third row's own button, as the player touches it.
+    const qv_uiedit::UEComponent* third = nullptr;
+    for (const auto* button : findAll<qv_uiedit::UEComponent>())
+        if (button->getName() == "LegionItem" && button->getTag() == 2 && button->isVisible())
+            third = button;
+    ASSERT_NE(third, nullptr);
+    tap(*third);
     EXPECT_EQ(server.next(0x3821).body, Packet(0).u32(9802).body);
     runFrames(1);
     EXPECT_FALSE(showsText("SeekerC")) << "gone before the answer";

@@ -248,8 +248,9 @@ TEST_F(Constellations, AStarIsUpgradedToItsHighestLevelAndThePageIsDrawnAnew) {
     StarDetail* detail = findNode<StarDetail>();
     ASSERT_NE(detail, nullptr);
     server.forgetRequests();
-    detail->setClosedEvent();
+    tap(*LayoutView(detail->getSurface()).get("close"));
     runFrames(2);
+    EXPECT_EQ(findNode<StarDetail>(), nullptr);
     EXPECT_FALSE(server.received(kSignAsked)) << "closing without an upgrade sends nothing";
 
     tap(*star(3).get("2"));
