@@ -345,8 +345,9 @@ TEST_F(Summoning, ACardAnsweredLateStillTurnsAndShowsBeforeAnotherSummons) {
     tap("b1");
     EXPECT_EQ(server.next(0x660A).u8(), 1);
     runFor(19.5);
+    // Whatever the server says the detail was asked from, it shows a summoned card.
     sample::Packet late(0x660B);
-    sample::writePetCardDetail(late, storeCard(9001), 2).u8(1).u32(4);
+    sample::writePetCardDetail(late, storeCard(9001), 0).u8(1).u32(4);
     pushAndTake(late);
     // The summons' own wait runs out while its card turns.
     runFor(0.7);
@@ -356,6 +357,8 @@ TEST_F(Summoning, ACardAnsweredLateStillTurnsAndShowsBeforeAnotherSummons) {
     runFor(0.5);
     auto* detail = findNode<PetCardDetail>();
     ASSERT_NE(detail, nullptr);
+    for (const char* ownCardButton : {"but1", "but3"})
+        EXPECT_FALSE(LayoutView(detail->getSurface()).isVisible(ownCardButton)) << ownCardButton;
     EXPECT_TRUE(screen.busy());
     detail->setClosedEvent();
     runFrames(2);
