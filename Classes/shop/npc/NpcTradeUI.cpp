@@ -51,8 +51,8 @@ int numberIn(std::string_view digits) {
 }
 
 /// A page's tab pictures, up and down, by the page's pack id.
-constexpr char kTabPictureUp[] = "ui_edit/res/npc_shop/{0%d}.png";
-constexpr char kTabPictureDown[] = "ui_edit/res/npc_shop/{0%d}_l.png";
+constexpr char kTabPictureUp[] = "npc_shop/{0%d}.png";
+constexpr char kTabPictureDown[] = "npc_shop/{0%d}_l.png";
 
 std::unique_ptr<qv::UILayerImage> tabPicture(const char* pattern, uint32_t packId) {
     const std::string path = qv::stringFormat(pattern, int64_t(packId));

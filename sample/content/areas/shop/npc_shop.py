@@ -70,8 +70,8 @@ def build(content):
         w=380, h=320, gap=10)))
 
     for pack_id, words in TAB_CAPTIONS.items():
-        content.ui_picture(f"npc_shop/{pack_id}.png", art.caption(words, 14, art.MIST))
-        content.ui_picture(f"npc_shop/{pack_id}_l.png", art.caption(words, 14, art.WHITE))
+        content.file(f"npc_shop/{pack_id}.png", art.caption(words, 14, art.MIST))
+        content.file(f"npc_shop/{pack_id}_l.png", art.caption(words, 14, art.WHITE))
     for picture, (symbol, colour) in {CONTRIBUTION: ("✚", art.GREEN), MARKS: ("✧", "#e0a0ff"),
                                       MEDALS: ("✪", art.GOLD)}.items():
         content.ui_picture(picture, art.icon(symbol, colour, 18, round_=True))

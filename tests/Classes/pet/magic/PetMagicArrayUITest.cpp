@@ -11,6 +11,7 @@
 #include "Classes/pet/magic/PetAssistSelect.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 
 namespace test {
@@ -325,6 +326,11 @@ TEST_F(MagicArray, ASecondListReplacesThePickersEntries) {
     ASSERT_EQ(pick.entries().size(), 1u);
     EXPECT_EQ(LayoutView(pick.entries()[0]).get("1")->getUserData(), &pick.cards()[0]);
     EXPECT_EQ(LayoutView(pick.entries()[0]).textOf("tx1"), "Moss Turtle");
+    // The entries of the first list leave the pane with the records they pointed at.
+    size_t listed = 0;
+    for (engine::Node* shown : view->getComponents())
+        listed += shown != pick.layout().find("1") && dynamic_cast<ui::UEPFileNode*>(shown) ? 1 : 0;
+    EXPECT_EQ(listed, 1u);
 
     // A list cut short changes nothing.
     sample::Packet cut(0x6640);

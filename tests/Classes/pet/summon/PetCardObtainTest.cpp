@@ -11,6 +11,8 @@
 #include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/pet/summon/PetCardObtatinTen.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 #include "tests/support/driver/Widgets.h"
@@ -105,7 +107,12 @@ TEST_F(Summoning, OneSummonTurnsItsCardAndShowsItUntilTheDetailCloses) {
     EXPECT_TRUE(screen.busy());
     EXPECT_EQ(screen.layout().textOf("cs"), "11") << "the info refresh came at once";
     EXPECT_EQ(screen.layout().textOf("exp"), "55/100");
-    EXPECT_NE(screen.layout().get("wk")->getChildByTag(PetCardObtain::kGainTag), nullptr) << "+15 floats up";
+    const auto* gain =
+        dynamic_cast<engine::LabelTTF*>(screen.layout().get("wk")->getChildByTag(PetCardObtain::kGainTag));
+    ASSERT_NE(gain, nullptr) << "+15 floats up";
+    EXPECT_EQ(gain->getString(), "+15");
+    EXPECT_FLOAT_EQ(gain->getPositionX(), 190);
+    EXPECT_TRUE(screen.layout().get("jingyan")->isClipBounds()) << "the bar is cut to its own bounds";
     runFor(1.2);
     auto* detail = findNode<PetCardDetail>();
     ASSERT_NE(detail, nullptr);
@@ -261,7 +268,10 @@ TEST_F(Summoning, TenCardsTurnOneByOneAndARareOneWaitsForATouch) {
     runFor(3.1); // the sixth card is rare
     EXPECT_FALSE(results->flipping());
     EXPECT_EQ(results->revealed(), 6);
-    EXPECT_NE(results->getChildByTag(PetCardObtatinTen::kLargeCardTag), nullptr);
+    const engine::Node* large = results->getChildByTag(PetCardObtatinTen::kLargeCardTag);
+    ASSERT_NE(large, nullptr);
+    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
+    EXPECT_EQ(large->getPosition(), engine::Point(used.width * 0.5f, used.height * 0.4f));
     saveScreenshot("pet-summon-rare");
     runFor(1);
     EXPECT_EQ(results->revealed(), 6) << "the turning waits";
@@ -298,6 +308,7 @@ TEST_F(Summoning, TenCardsTurnOneByOneAndARareOneWaitsForATouch) {
     waitForReplies();
     EXPECT_EQ(PetCardObtatinTen::getIntance(), results);
     EXPECT_LE(results->revealed(), 1) << "turning starts over";
+    EXPECT_FALSE(results->layout().get("b2")->isEnable()) << "held again until the new cards are turned";
     EXPECT_EQ(results->revealed() + int(results->stillFaceDown()), 10);
 }
 
@@ -345,8 +356,9 @@ TEST_F(Summoning, ACardAnsweredLateStillTurnsAndShowsBeforeAnotherSummons) {
     tap("b1");
     EXPECT_EQ(server.next(0x660A).u8(), 1);
     runFor(19.5);
+    // Whatever the server says the detail was asked from, it shows a summoned card.
     sample::Packet late(0x660B);
-    sample::writePetCardDetail(late, storeCard(9001), 2).u8(1).u32(4);
+    sample::writePetCardDetail(late, storeCard(9001), 0).u8(1).u32(4);
     pushAndTake(late);
     // The summons' own wait runs out while its card turns.
     runFor(0.7);
@@ -356,6 +368,8 @@ TEST_F(Summoning, ACardAnsweredLateStillTurnsAndShowsBeforeAnotherSummons) {
     runFor(0.5);
     auto* detail = findNode<PetCardDetail>();
     ASSERT_NE(detail, nullptr);
+    for (const char* ownCardButton : {"but1", "but3"})
+        EXPECT_FALSE(LayoutView(detail->getSurface()).isVisible(ownCardButton)) << ownCardButton;
     EXPECT_TRUE(screen.busy());
     detail->setClosedEvent();
     runFrames(2);
