@@ -147,6 +147,10 @@ TEST_F(SoulStones, TheTenStonesStandInTheirPlacesAndALockedOneTellsWhy) {
     EXPECT_NE(textOf("shili1"), "0") << "the server's figure";
     saveScreenshot("soul-stones");
 
+    // A locked stone is a plate, flipped upright from its top corner.
+    const engine::Node* locked = page.getSoulStoneButton("hj7");
+    EXPECT_LT(locked->getScaleY(), 0);
+    EXPECT_EQ(locked->getAnchorPoint(), engine::Point(0, 1));
     tapStone(page, 7); // stone 8, locked
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("level 50"));
@@ -167,6 +171,9 @@ TEST_F(SoulStones, TheListShowsItsNoticeAndItsRefusalAsTheServerSays) {
     SoulStoneMenu& page = openList();
     push(Packet(0x6710).u32(4321));
     EXPECT_EQ(textOf("shili1"), "4321");
+    push(Packet::refusal(0x6710, "The stones are silent."));
+    EXPECT_EQ(warningLine(), "The stones are silent.");
+    EXPECT_EQ(textOf("shili1"), "4321");
 
     Packet notice(kListReply);
     notice.u32(0).u32(0).u8(0).u8(0).string("Stones are fragile here.").u32(1);
@@ -174,7 +181,6 @@ TEST_F(SoulStones, TheListShowsItsNoticeAndItsRefusalAsTheServerSays) {
     push(notice);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Stones are fragile here.");
-    confirm();
     EXPECT_EQ(page.list()->stones.size(), 1u);
     // A new list replaces the stone in its place rather than stacking a second button over it.
     const auto& held = LayoutView(page.getSurface()).get("hj1")->getChildren();
@@ -186,6 +192,8 @@ TEST_F(SoulStones, TheListShowsItsNoticeAndItsRefusalAsTheServerSays) {
     EXPECT_EQ(warningLine(), "The stones sleep.");
     runFrames(2);
     EXPECT_EQ(findNode<SoulStoneMenu>(), nullptr) << "a refusal closes the page";
+    EXPECT_EQ(confirmText(), "Stones are fragile here.") << "the notice is not the page's, and stays";
+    confirm();
     SoulStoneMenu* again = SoulStoneMenu::create();
     ASSERT_NE(again, nullptr);
     openScreen(again);
