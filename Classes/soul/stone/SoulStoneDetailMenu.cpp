@@ -241,8 +241,9 @@ void SoulStoneDetailMenu::onLockChanged(NetPackage& package) {
     if (detail_)
         detail_->detail.lockCost = lockCost;
     layout_.setChecked(lockToggle(line), state == kLockedLine);
+    // The box only tells the new cost, and stays when the screen closes beneath it.
     if (state == kLockedLine)
-        boxes_.tell(text(kLockedNowNeeds, neededMaterials()));
+        showNoticeBox(text(kLockedNowNeeds, neededMaterials()));
     updateLockBtnStatus();
     refreshCurMaterialCount();
 }

@@ -338,6 +338,15 @@ TEST_F(SoulStones, OneLineStaysFreeOfLocksAndALockTellsTheNewCost) {
     EXPECT_FALSE(shown.isChecked("checkbox0"));
     EXPECT_EQ(confirmText(), "");
     EXPECT_EQ(shown.textOf("itemnum"), needed);
+
+    // The box that tells the new cost is not the screen's: it stays when the screen closes under it.
+    push(Packet(0x670b).u16(1).u16(1).u16(2).u32(2));
+    ASSERT_TRUE(waitForConfirm());
+    push(Packet(0x670f));
+    runFrames(2);
+    EXPECT_EQ(findNode<SoulStoneDetailMenu>(), nullptr);
+    EXPECT_EQ(confirmText(), "The line is locked. Each refresh now takes 4 materials.");
+    confirm();
 }
 
 TEST_F(SoulStones, ThreeOpenLinesKeepOneFreeAndAShortCountIsRedAndStaysWithoutMaterials) {
