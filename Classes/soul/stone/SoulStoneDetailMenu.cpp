@@ -20,6 +20,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/scene/Tintable.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -275,9 +276,10 @@ void SoulStoneDetailMenu::updateOneAttr(const SoulStoneAttr& attr, Mode mode, bo
     if (!animate)
         return;
     for (engine::Node* node : nodes) {
-        if (!node)
-            continue;
-        node->runAction(engine::act::fadeIn(kFadeIn));
+        if (auto* faded = dynamic_cast<engine::Tintable*>(node))
+            faded->setOpacity(0);
+        if (node)
+            node->runAction(engine::act::fadeIn(kFadeIn));
     }
     platEffect(numbered("sxszk", number));
 }

@@ -19,6 +19,7 @@
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
@@ -452,6 +453,17 @@ TEST_F(SoulStones, TheThirdLineAndAShortRefreshAreOfferedForDiamonds) {
     EXPECT_FALSE(shown.isVisible("jf1"));
     EXPECT_EQ(userData().getDiamond(), diamonds - 50);
     EXPECT_EQ(shown.textOf("diamondshowed"), std::to_string(diamonds - 50));
+
+    // An opened line fades in from nothing under a flash.
+    pushAndTake(Packet(0x6705).u16(1).u16(3).string("Guard").u32(0x60A0E0).string("4%").u16(1).u16(1));
+    const engine::LabelTTF* opened = labelIn(shown, "tx3");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getOpacity(), 0);
+    EXPECT_TRUE(std::ranges::any_of(shown.get("sxszk3")->getChildren(), [](engine::Node* child) {
+        return dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
+    }));
+    runFor(1.2);
+    EXPECT_EQ(opened->getOpacity(), 255);
 
     push(Packet(0x6705).u16(9).u16(2).string("Elsewhere").u32(0).string("1%").u16(1).u16(0));
     EXPECT_FALSE(showsText("Elsewhere")) << "a line of another stone";
