@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/LoginData.h"
@@ -75,9 +76,9 @@ std::string RechargeInput::textOf(const Field& field) const {
 
 void RechargeInput::submit() {
     if (textOf(number_).empty())
-        return void(boxes_.tell(text(kNoNumber)));
+        return void(showNoticeBox(text(kNoNumber)));
     if (textOf(password_).empty())
-        return void(boxes_.tell(text(kNoPassword)));
+        return void(showNoticeBox(text(kNoPassword)));
     boxes_.open({.text = text(kReallyPay, title_),
                  .onOk = {this, &RechargeInput::send},
                  .okCommand = "pay_ok",
@@ -100,7 +101,7 @@ void RechargeInput::onResult(NetPackage& package) {
         showRefusal(package);
         return setClosedEvent();
     }
-    boxes_.tell(text(kAccepted));
+    showNoticeBox(text(kAccepted));
 }
 
 std::string RechargeInput::passEncode(const std::string& password, const std::string& key) {

@@ -353,7 +353,7 @@ void DailyTaskUI::onTap(size_t index) {
     case DailyTaskInfo::kRevealed:
     case DailyTaskInfo::kQuickFinished:
         if (std::ranges::all_of(list_.tasks, &DailyTaskInfo::isFaceUp))
-            boxes_.tell(text(kAllDone));
+            showNoticeBox(text(kAllDone));
         return;
     default:
         return;

@@ -20,6 +20,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/scene/Tintable.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -241,8 +242,9 @@ void SoulStoneDetailMenu::onLockChanged(NetPackage& package) {
     if (detail_)
         detail_->detail.lockCost = lockCost;
     layout_.setChecked(lockToggle(line), state == kLockedLine);
+    // The box only tells the new cost, and stays when the screen closes beneath it.
     if (state == kLockedLine)
-        boxes_.tell(text(kLockedNowNeeds, neededMaterials()));
+        showNoticeBox(text(kLockedNowNeeds, neededMaterials()));
     updateLockBtnStatus();
     refreshCurMaterialCount();
 }
@@ -274,9 +276,10 @@ void SoulStoneDetailMenu::updateOneAttr(const SoulStoneAttr& attr, Mode mode, bo
     if (!animate)
         return;
     for (engine::Node* node : nodes) {
-        if (!node)
-            continue;
-        node->runAction(engine::act::fadeIn(kFadeIn));
+        if (auto* faded = dynamic_cast<engine::Tintable*>(node))
+            faded->setOpacity(0);
+        if (node)
+            node->runAction(engine::act::fadeIn(kFadeIn));
     }
     platEffect(numbered("sxszk", number));
 }

@@ -119,6 +119,8 @@ void SoulStoneMenu::updateAllStones() {
             stone.state == SoulStoneShow::kOpenable
                 ? ui::ImageButton::buttonWithFile(numbered("item/", stone.icon) + ".png")
                 : lockedStone();
+        // A later list takes the place of what an earlier one put there: a second button stacked over the
+        // first would leave a locked stone's plate beneath the picture of a stone that has since opened.
         layout_.clear(numbered(kPlaceName, place));
         if (!button)
             continue;
@@ -130,7 +132,7 @@ void SoulStoneMenu::updateAllStones() {
 
 void SoulStoneMenu::popMsgInUnsafeArea() {
     if (!list_->unsafeAreaNotice.empty())
-        boxes_.tell(list_->unsafeAreaNotice);
+        showNoticeBox(list_->unsafeAreaNotice);
 }
 
 engine::Node* SoulStoneMenu::getSoulStoneButton(const std::string& name) const {

@@ -26,6 +26,7 @@ SoulStoneSaveMenu* SoulStoneSaveMenu::node(const SoulStoneDetailResponse* detail
     if (!detail)
         return nullptr;
     auto* popUp = engine::create<SoulStoneSaveMenu>();
+    // Without its layout the question would be an empty screen over the detail, with nothing to answer it by.
     if (popUp && !popUp->initWith(detail->detail))
         return nullptr;
     return popUp;

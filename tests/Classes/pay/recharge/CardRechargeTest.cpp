@@ -245,8 +245,12 @@ TEST_F(CardRechargeScreen, ACardNeedsItsNumberAndPassword) {
     tap("b1");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Type the card's password.");
-    confirm();
     EXPECT_FALSE(server.received(0x4C02));
+    // The box is not the screen's: it stays when a refusal closes the screen beneath it.
+    push(Packet::refusal(0x4C03, "The card office is closed."));
+    runFrames(2);
+    EXPECT_FALSE(findNode<RechargeInput>());
+    EXPECT_EQ(confirmText(), "Type the card's password.");
 }
 
 TEST_F(CardRechargeScreen, APaymentTabAsksForAnOrderOfAnAmountFrom1To1000) {

@@ -344,6 +344,11 @@ TEST_F(DailyBoard, AFaceUpCardSaysTheDayIsDoneOnlyOnceEveryCardIsFaceUp) {
     tapCard(0);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Every duty of today is done. Come back tomorrow.");
+    // The box is not the board's: it stays when a refused list closes the board beneath it.
+    push(Packet(0x2721, 1).string("The board is being repainted.").u8(0));
+    runFrames(2);
+    EXPECT_FALSE(board());
+    EXPECT_EQ(confirmText(), "Every duty of today is done. Come back tomorrow.");
 }
 
 TEST_F(DailyBoard, ARefusedListSaysWhyAndClosesTheBoard) {

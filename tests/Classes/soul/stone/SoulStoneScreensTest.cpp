@@ -19,6 +19,7 @@
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
@@ -147,6 +148,10 @@ TEST_F(SoulStones, TheTenStonesStandInTheirPlacesAndALockedOneTellsWhy) {
     EXPECT_NE(textOf("shili1"), "0") << "the server's figure";
     saveScreenshot("soul-stones");
 
+    // A locked stone is a plate, flipped upright from its top corner.
+    const engine::Node* locked = page.getSoulStoneButton("hj7");
+    EXPECT_LT(locked->getScaleY(), 0);
+    EXPECT_EQ(locked->getAnchorPoint(), engine::Point(0, 1));
     tapStone(page, 7); // stone 8, locked
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("level 50"));
@@ -167,6 +172,9 @@ TEST_F(SoulStones, TheListShowsItsNoticeAndItsRefusalAsTheServerSays) {
     SoulStoneMenu& page = openList();
     push(Packet(0x6710).u32(4321));
     EXPECT_EQ(textOf("shili1"), "4321");
+    push(Packet::refusal(0x6710, "The stones are silent."));
+    EXPECT_EQ(warningLine(), "The stones are silent.");
+    EXPECT_EQ(textOf("shili1"), "4321");
 
     Packet notice(kListReply);
     notice.u32(0).u32(0).u8(0).u8(0).string("Stones are fragile here.").u32(1);
@@ -174,7 +182,6 @@ TEST_F(SoulStones, TheListShowsItsNoticeAndItsRefusalAsTheServerSays) {
     push(notice);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Stones are fragile here.");
-    confirm();
     EXPECT_EQ(page.list()->stones.size(), 1u);
     // A new list replaces the stone in its place rather than stacking a second button over it.
     const auto& held = LayoutView(page.getSurface()).get("hj1")->getChildren();
@@ -186,6 +193,8 @@ TEST_F(SoulStones, TheListShowsItsNoticeAndItsRefusalAsTheServerSays) {
     EXPECT_EQ(warningLine(), "The stones sleep.");
     runFrames(2);
     EXPECT_EQ(findNode<SoulStoneMenu>(), nullptr) << "a refusal closes the page";
+    EXPECT_EQ(confirmText(), "Stones are fragile here.") << "the notice is not the page's, and stays";
+    confirm();
     SoulStoneMenu* again = SoulStoneMenu::create();
     ASSERT_NE(again, nullptr);
     openScreen(again);
@@ -330,6 +339,15 @@ TEST_F(SoulStones, OneLineStaysFreeOfLocksAndALockTellsTheNewCost) {
     EXPECT_FALSE(shown.isChecked("checkbox0"));
     EXPECT_EQ(confirmText(), "");
     EXPECT_EQ(shown.textOf("itemnum"), needed);
+
+    // The box that tells the new cost is not the screen's: it stays when the screen closes under it.
+    push(Packet(0x670b).u16(1).u16(1).u16(2).u32(2));
+    ASSERT_TRUE(waitForConfirm());
+    push(Packet(0x670f));
+    runFrames(2);
+    EXPECT_EQ(findNode<SoulStoneDetailMenu>(), nullptr);
+    EXPECT_EQ(confirmText(), "The line is locked. Each refresh now takes 4 materials.");
+    confirm();
 }
 
 TEST_F(SoulStones, ThreeOpenLinesKeepOneFreeAndAShortCountIsRedAndStaysWithoutMaterials) {
@@ -435,6 +453,17 @@ TEST_F(SoulStones, TheThirdLineAndAShortRefreshAreOfferedForDiamonds) {
     EXPECT_FALSE(shown.isVisible("jf1"));
     EXPECT_EQ(userData().getDiamond(), diamonds - 50);
     EXPECT_EQ(shown.textOf("diamondshowed"), std::to_string(diamonds - 50));
+
+    // An opened line fades in from nothing under a flash.
+    pushAndTake(Packet(0x6705).u16(1).u16(3).string("Guard").u32(0x60A0E0).string("4%").u16(1).u16(1));
+    const engine::LabelTTF* opened = labelIn(shown, "tx3");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getOpacity(), 0);
+    EXPECT_TRUE(std::ranges::any_of(shown.get("sxszk3")->getChildren(), [](engine::Node* child) {
+        return dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
+    }));
+    runFor(1.2);
+    EXPECT_EQ(opened->getOpacity(), 255);
 
     push(Packet(0x6705).u16(9).u16(2).string("Elsewhere").u32(0).string("1%").u16(1).u16(0));
     EXPECT_FALSE(showsText("Elsewhere")) << "a line of another stone";
