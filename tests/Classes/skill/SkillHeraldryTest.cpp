@@ -287,6 +287,25 @@ TEST_F(SkillEmblems, APageOfFewerEmblemsHidesOnlyTheRowsItLeftAndARowOfIdNoughtI
     EXPECT_FALSE(server.received(twin.type(0x24)));
 }
 
+TEST_F(SkillEmblems, APageWithoutWaitingTimeStopsTheCountWhereItStands) {
+    const Twin& twin = kTwins[0];
+    open(twin);
+    const auto page = [&](uint32_t seconds) {
+        Packet made(twin.type(0x21));
+        made.u16(1).u32(101).u16(1);
+        made.u32(101).string("Strike").u16(1).string("Power").u16(4).string("").u32(seconds).u16(1);
+        return emblem(made, 41, 1, 1);
+    };
+    push(page(90));
+    runFor(1.05);
+    ASSERT_EQ(textOf("cd1"), "00:01:29");
+    push(page(0));
+    runFor(2.1);
+    EXPECT_EQ(textOf("cd1"), "00:01:29");
+    EXPECT_TRUE(isShown("but3"));
+    EXPECT_EQ(twin.instance()->remainTime(), 0);
+}
+
 TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyAskForThatSkillWhateverTabIsShown) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
