@@ -306,7 +306,7 @@ TEST_F(SkillEmblems, APageWithoutWaitingTimeStopsTheCountWhereItStands) {
     EXPECT_EQ(twin.instance()->remainTime(), 0);
 }
 
-TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyAskForThatSkillWhateverTabIsShown) {
+TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyHaveTheDetailsShowTheSkillOfTheirTab) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
         open(twin);
@@ -325,12 +325,18 @@ TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyAskForThatSkillWhateverTabIsSho
         ASSERT_NE(screen, nullptr);
         tap("BTB2");
         waitForReplies();
-        ASSERT_NE(screen->shownSkill(), int32_t(strike)) << "another tab is shown";
+        const int32_t shown = screen->shownSkill();
+        ASSERT_NE(shown, int32_t(strike)) << "another tab is shown";
         server.forgetRequests();
         tap("close");
         sample::Request asked = server.next(twin.type(0x10));
-        EXPECT_EQ(asked.u32(), strike) << "the details' own skill";
+        EXPECT_EQ(asked.u32(), uint32_t(shown)) << "the skill of the emblems' tab";
         waitForReplies();
+        const auto* details = findNode<SkillDetailPopUp>();
+        ASSERT_NE(details, nullptr);
+        ASSERT_NE(details->getReply(), nullptr);
+        ASSERT_TRUE(details->getReply()->info);
+        EXPECT_EQ(int32_t(details->getReply()->info->skillId), shown);
         closeAll();
     }
 }
