@@ -186,6 +186,7 @@ void CCardpack::drawLockIcon(engine::Node* node, char state, int slot) {
         node->removeChildByTag(tag);
         return;
     }
+    // A second mark under the same tag would outlive the unlock, which takes away only one.
     if (node->getChildByTag(tag))
         return;
     engine::Sprite* lock = ui::UIResourcesManage::create(kLockPicture, false);

@@ -125,10 +125,10 @@ void SkillDetailPopUp::askFirst(MessageType reply, const std::function<void()>& 
     request();
 }
 
-void SkillDetailPopUp::refresh() {
+void SkillDetailPopUp::refresh(int32_t skillId) {
     showNetWait();
     replies_.on(edition_.infoReply, {this, &SkillDetailPopUp::onInfo});
-    edition_.requestInfo(reply_ && reply_->info ? int32_t(reply_->info->skillId) : detailId_);
+    edition_.requestInfo(skillId);
 }
 
 // Drawing

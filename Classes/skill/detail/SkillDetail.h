@@ -60,8 +60,9 @@ public:
     Mode getMode() const { return mode_; }
     bool isBusy() const { return busy_; }
 
-    /// Asks for the skill again; the reply redraws the pop-up.
-    void refresh();
+    /// Asks for a skill's details, which the reply then shows: the emblem screen, as it closes, asks for the
+    /// skill that it shows, so that the pop-up shows the emblem just changed.
+    void refresh(int32_t skillId);
 
     // The content, which the soul menu's slot page uses too.
 

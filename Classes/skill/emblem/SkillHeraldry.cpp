@@ -342,7 +342,7 @@ void HeraldryScreen::request(void (*send)(int32_t, int32_t)) {
 }
 
 void HeraldryScreen::onClose() {
-    edition_.refreshSkillDetail();
+    edition_.refreshSkillDetail(page_.skillId);
     setClosedEvent();
 }
 
@@ -473,10 +473,9 @@ const SkillHeraldryEdition kCharacterEmblems{
     .learnOrRaise = SendHandler::getSkillHeraldryLearnUpdate,
     .finishWait = SendHandler::getSkillHeraldryAdd,
     .refreshSkillDetail =
-        [] {
-            // The open pop-up asks for its own skill, which a tab here may no longer show.
+        [](int32_t skillId) {
             if (SkillDetail* open = SkillDetail::getInstance())
-                open->refresh();
+                open->refresh(skillId);
         },
     .learnCarriesNextLevel = false,
     .rowsWithoutTabs = false,
@@ -496,9 +495,9 @@ const SkillHeraldryEdition kTransformationEmblems{
     .learnOrRaise = SendHandler::getAvatarSkillHeraldryLearnUpdate,
     .finishWait = SendHandler::getAvatarSkillHeraldryAdd,
     .refreshSkillDetail =
-        [] {
+        [](int32_t skillId) {
             if (AvatarSkillDetail* open = AvatarSkillDetail::getInstance())
-                open->refresh();
+                open->refresh(skillId);
         },
     .learnCarriesNextLevel = true,
     .rowsWithoutTabs = true,

@@ -69,8 +69,8 @@ struct SkillHeraldryEdition {
     void (*cancelUse)(int32_t skillId, int32_t heraldryId);
     void (*learnOrRaise)(int32_t skillId, int32_t heraldryId);
     void (*finishWait)();
-    /// On "close": when the skill's detail pop-up is open, it asks for that skill again.
-    void (*refreshSkillDetail)();
+    /// On "close": when the skill's detail pop-up is open, it asks for the skill shown here.
+    void (*refreshSkillDetail)(int32_t skillId);
     /// The transformation's learn result ends with the cost and the time of the next level.
     bool learnCarriesNextLevel;
     /// The transformation's screen draws the rows of a page without tabs.

@@ -753,7 +753,7 @@ TEST_F(SkillDetails, AHandedInReplyStaysTheCallersAndTheSoulSlotHidesSettingTheS
     runFrames(2);
 
     // The refresh that the emblems ask for replaces the reply with one of the pop-up's own.
-    popUp->refresh();
+    popUp->refresh(int32_t(handed.info->skillId));
     waitForReplies();
     runFrames(2);
     EXPECT_NE(popUp->getReply(), &handed);

@@ -287,7 +287,26 @@ TEST_F(SkillEmblems, APageOfFewerEmblemsHidesOnlyTheRowsItLeftAndARowOfIdNoughtI
     EXPECT_FALSE(server.received(twin.type(0x24)));
 }
 
-TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyAskForThatSkillWhateverTabIsShown) {
+TEST_F(SkillEmblems, APageWithoutWaitingTimeStopsTheCountWhereItStands) {
+    const Twin& twin = kTwins[0];
+    open(twin);
+    const auto page = [&](uint32_t seconds) {
+        Packet made(twin.type(0x21));
+        made.u16(1).u32(101).u16(1);
+        made.u32(101).string("Strike").u16(1).string("Power").u16(4).string("").u32(seconds).u16(1);
+        return emblem(made, 41, 1, 1);
+    };
+    push(page(90));
+    runFor(1.05);
+    ASSERT_EQ(textOf("cd1"), "00:01:29");
+    push(page(0));
+    runFor(2.1);
+    EXPECT_EQ(textOf("cd1"), "00:01:29");
+    EXPECT_TRUE(isShown("but3"));
+    EXPECT_EQ(twin.instance()->remainTime(), 0);
+}
+
+TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyHaveTheDetailsShowTheSkillOfTheirTab) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
         open(twin);
@@ -306,12 +325,18 @@ TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyAskForThatSkillWhateverTabIsSho
         ASSERT_NE(screen, nullptr);
         tap("BTB2");
         waitForReplies();
-        ASSERT_NE(screen->shownSkill(), int32_t(strike)) << "another tab is shown";
+        const int32_t shown = screen->shownSkill();
+        ASSERT_NE(shown, int32_t(strike)) << "another tab is shown";
         server.forgetRequests();
         tap("close");
         sample::Request asked = server.next(twin.type(0x10));
-        EXPECT_EQ(asked.u32(), strike) << "the details' own skill";
+        EXPECT_EQ(asked.u32(), uint32_t(shown)) << "the skill of the emblems' tab";
         waitForReplies();
+        const auto* details = findNode<SkillDetailPopUp>();
+        ASSERT_NE(details, nullptr);
+        ASSERT_NE(details->getReply(), nullptr);
+        ASSERT_TRUE(details->getReply()->info);
+        EXPECT_EQ(int32_t(details->getReply()->info->skillId), shown);
         closeAll();
     }
 }

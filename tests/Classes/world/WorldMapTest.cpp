@@ -90,6 +90,11 @@ TEST(WorldMapData, AnArrivalWithoutAWorldStillEndsTheTrip) {
     EXPECT_TRUE(WorldMapListener::Instance()->autoRunFinishCallback(0));
     EXPECT_EQ(MainController::userData->worldMapTargetId, -1);
     EXPECT_FALSE(MainController::userData->worldMapOpen);
+
+    // A trip with no NPC at its end leaves the world map to open again on the next map.
+    MainController::userData->worldMapOpen = true;
+    EXPECT_TRUE(WorldMapListener::Instance()->autoRunFinishCallback(0));
+    EXPECT_TRUE(MainController::userData->worldMapOpen);
     MainController::userData = std::move(kept);
 }
 

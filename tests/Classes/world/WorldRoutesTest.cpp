@@ -32,6 +32,7 @@
 #include "Classes/social/team/Team.h"
 #include "Classes/social/weibo/WeiboUI.h"
 #include "Classes/soul/SoulMenu.h"
+#include "Classes/unit/CombatRecords.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -711,6 +712,28 @@ TEST_F(WorldRoutes, OnlyTheLocalPlayersRevivalClosesTheScreenOnTop) {
     push(Packet(0x9904).id(self));
     runFrames(2);
     EXPECT_FALSE(shopOpen());
+}
+
+TEST_F(WorldRoutes, ASkillsLookIsKeptAndAPvpFlagReachesOnlyAPlayerOnTheMap) {
+    constexpr uint32_t kUnknownSkill = 977;
+    Packet look(0xAB03);
+    look.u32(kUnknownSkill).u16(15).u16(8001).u16(4005).u16(0).u16(0).u16(0).u8(1);
+    look.u16(0).u16(0).u16(0).u16(0).u8(2).u8(3).u8(4).u16(0).u16(0);
+    push(look);
+    const SkillDisplay* display = userData().getSkillDisplayConfig(kUnknownSkill);
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->chargeTime, 15);
+    EXPECT_EQ(display->castEffect, 4005);
+    EXPECT_FALSE(server.received(0xAB02)) << "a kept look is not asked for";
+
+    const sample::Id brenna = sample::makeId(sample::kPlayerUnit, 2001);
+    ASSERT_TRUE(unit<Player>(brenna));
+    push(Packet(0xAC00).u32(2001).u16(0x0102));
+    EXPECT_EQ(unit<Player>(brenna)->getPVPFlag(), 0x0102);
+    const uint16_t own = user().getPVPFlag();
+    push(Packet(0xAC00).u32(4242).u16(uint16_t(own + 1)));
+    EXPECT_EQ(user().getPVPFlag(), own);
+    EXPECT_EQ(unit<Player>(brenna)->getPVPFlag(), 0x0102);
 }
 
 TEST_F(WorldRoutes, AProposalThatRunsOutDeclinesItsOwnKindOfWeddingThoughAnotherCameAfterIt) {

@@ -281,6 +281,41 @@ TEST_F(CardPack, ACardDraggedToTheEquippedAreaIsEquippedAndDraggedBackIsTakenOff
     EXPECT_EQ(pack().getPackCardInfo().size(), 6u) << "back in the pack";
 }
 
+TEST_F(CardPack, WhileACardFliesATapIsNotedButAsksNothingAndOnlyAnEquippableCardIsEquippedByADrop) {
+    CDivine& divine = openDivination();
+    const CCardAtt first = pack().getPackCardInfo().front();
+    ASSERT_NE(first.lockState, CCardAtt::Upgrading);
+    tap("but6");
+    waitForReplies();
+    ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 1; }, 2));
+    server.forgetRequests();
+    tap(*packCell(first.slot));
+    EXPECT_EQ(pack().clickedCard().id, first.id);
+    EXPECT_FALSE(server.received(kDetail)) << "no detail while a card flies";
+    ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 2));
+
+    // A card that cannot be equipped, and one whose slot the layout lacks, which is kept but not drawn.
+    CCardAtt plain = first;
+    plain.id = 881;
+    plain.slot = 13;
+    plain.detail.hasAttributes = false;
+    pack().addCardInfo(plain, true, plain.slot);
+    CCardAtt beyond = plain;
+    beyond.id = 882;
+    beyond.slot = 90;
+    beyond.detail.hasAttributes = true;
+    pack().addCardInfo(beyond, true, beyond.slot);
+    EXPECT_EQ(pack().getPackCardInfo().back().id, beyond.id);
+    ASSERT_TRUE(packCell(plain.slot));
+    server.forgetRequests();
+    pack().dragDrop(view().get("uiitemshow"), packCell(plain.slot));
+    EXPECT_FALSE(server.received(kEquip));
+    drag(viewRect(*packCell(first.slot)).centre(), viewRect(*view().get("uilistbaseitem")).centre(), 0.6);
+    runFrames(2);
+    EXPECT_FALSE(server.received(kEquip)) << "dropped on the pack itself";
+    EXPECT_NE(divine.getCurstate(), CDivine::Equipping);
+}
+
 TEST_F(CardPack, ACellDroppedOnThePackTakesItsSlotsCardOffWhateverItsFlags) {
     CDivine& divine = openDivination();
     // A card that may not be dragged, while a sale is open: neither is asked here.
