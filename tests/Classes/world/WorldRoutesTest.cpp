@@ -41,6 +41,7 @@
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/g2d/QVNode.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
@@ -629,6 +630,7 @@ TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHead) {
     for (engine::LabelTTF* label : findAll<engine::LabelTTF>())
         notice = label->getString() == "Well met" ? label : notice;
     ASSERT_TRUE(notice && notice->getParent());
+    EXPECT_NE(dynamic_cast<qv::QVNode*>(notice->getParent()), nullptr);
     const float height = user().getRect().size.height;
     ASSERT_GT(height, 0);
     EXPECT_EQ(notice->getParent()->getPosition(), user().getPosition() - engine::Point(0, height));
@@ -668,6 +670,55 @@ TEST_F(WorldRoutes, TheServersQuestionsAreAskedOnlyOfWhomTheyConcernAndCarryThei
     // A suitor's name is shown as it is written, never read as markup.
     push(Packet(0x7206).u32(30).string("<b>Cato").u8(1));
     EXPECT_THAT(confirmText(), HasSubstr("<b>Cato"));
+}
+
+TEST_F(WorldRoutes, TheEventModesFollowTheirRepliesAndTheQuizRepliesAlwaysSpeak) {
+    UserData& data = userData();
+    const struct {
+        uint16_t join;
+        uint16_t leave;
+        bool (UserData::*joined)() const;
+    } modes[] = {
+        {0x6501, 0x6505, &UserData::getSealBattleFlag},
+        {0x6901, 0x6903, &UserData::getWorldBossFlag},
+        {0x6C51, 0x6C54, &UserData::getEndLessTrialFlag},
+    };
+    for (const auto& [join, leave, joined] : modes) {
+        push(Packet::refusal(join, "No entry " + std::to_string(join)));
+        EXPECT_EQ(warningLine(), "No entry " + std::to_string(join));
+        EXPECT_FALSE((data.*joined)()) << std::hex << join;
+        push(join == 0x6C51 ? Packet(join).u32(7) : Packet(join));
+        EXPECT_TRUE((data.*joined)()) << std::hex << join;
+        push(Packet::refusal(leave, "Stay " + std::to_string(leave)));
+        EXPECT_TRUE((data.*joined)()) << std::hex << leave;
+        // Leaving the seal battle tells no refusal.
+        EXPECT_EQ(warningLine() == "Stay " + std::to_string(leave), leave != 0x6505) << std::hex << leave;
+        push(Packet(leave));
+        EXPECT_FALSE((data.*joined)()) << std::hex << leave;
+    }
+    EXPECT_EQ(data.getEndLessStoneCount(), 7);
+
+    // A quiz reply shows its words whatever its result; only a refused one ends the player's answering.
+    data.setAnswerFlag(true);
+    showNetWait();
+    push(Packet(0x6F01).string("Answer taken."));
+    EXPECT_EQ(warningLine(), "Answer taken.");
+    EXPECT_TRUE(data.getAnswerFlag());
+    EXPECT_FALSE(netWaitShown());
+    push(Packet::refusal(0x6F04, "Too late to answer."));
+    EXPECT_EQ(warningLine(), "Too late to answer.");
+    EXPECT_FALSE(data.getAnswerFlag());
+}
+
+TEST_F(WorldRoutes, ATitleReachesAnotherPlayersFigureButOnlyTheRecordOfTheLocalPlayer) {
+    const sample::Id brenna = sample::makeId(sample::kPlayerUnit, 2001);
+    ASSERT_TRUE(unit<Player>(brenna));
+    push(Packet(0x6405).u32(2001).string("Pathfinder"));
+    EXPECT_EQ(unit<Player>(brenna)->getPlayerTitle(), "Pathfinder");
+    EXPECT_EQ(world().getPlayerModeByRoleId(2001)->title, "Pathfinder");
+    const std::string own = user().getPlayerTitle();
+    push(Packet(0x6405).u32(user().getRoleId()).string("Usurper"));
+    EXPECT_EQ(user().getPlayerTitle(), own);
 }
 
 TEST_F(WorldRoutes, ASpouseNameReachesAnotherPlayerAndASwitchedFormWaitsForItsSuccess) {
