@@ -764,6 +764,47 @@ TEST_F(WorldRoutes, OnlyTheLocalPlayersRevivalClosesTheScreenOnTop) {
     EXPECT_FALSE(shopOpen());
 }
 
+TEST_F(WorldRoutes, TheSnowBattleDivorceAndSacrificeQuestionsAskWithTheirOwnButtonsAndTimes) {
+    const sample::Id offering = sample::makeId(0, 7);
+    const struct {
+        Packet question;
+        const char* ok;
+        const char* cancel;
+        uint8_t priority;
+        PopUpEvent event;
+        float seconds;
+    } questions[] = {
+        {Packet(0x7002).u32(30), "snowbattle_join_ok", "snowbattle_join_cancel", 2, PopUpEvent::SnowBattle,
+         30},
+        {Packet(0x7015).u32(20).string("Join the snow team?"), "sb_team_join_ok", "sb_team_join_cancel", 2,
+         PopUpEvent::None, 20},
+        {Packet(0x7018).string("Lead the snow team?"), "sb_team_leader_join_ok", "sb_team_leader_join_cancel",
+         2, PopUpEvent::None, 0},
+        {Packet(0x7228).string("Part ways with Cato?").u8(15), "devor_ok", "devor_no", 2, PopUpEvent::Divorce,
+         15},
+        {Packet(0x7921).id(offering).u32(3).string("Give the relic?"), "sacrifice", "back", 0,
+         PopUpEvent::None, 0},
+    };
+    for (const auto& question : questions) {
+        push(question.question);
+        const PopUpUI* box = popUpHolder() ? popUpHolder()->getPopUIByEvent(question.event) : nullptr;
+        ASSERT_TRUE(box) << question.ok;
+        EXPECT_EQ(box->getOkAction()->toString(), question.ok);
+        EXPECT_EQ(box->getCancelAction()->toString(), question.cancel);
+        EXPECT_EQ(box->getUIPriority(), question.priority) << question.ok;
+        EXPECT_NEAR(box->getTime(), question.seconds, 1) << question.ok;
+        EXPECT_EQ(box->getActionListener(), &world()) << question.ok;
+        if (question.question.type == 0x7921)
+            break;
+        tap(*box->getCancelButton());
+        runFrames(2);
+        EXPECT_FALSE(popUpHolder() && popUpHolder()->getPopUIByEvent(question.event)) << question.cancel;
+    }
+    // The sacrifice that was asked about is the one made.
+    confirm();
+    EXPECT_EQ(server.next(0x790B).body, Packet(0).id(offering).body);
+}
+
 TEST_F(WorldRoutes, AProposalThatRunsOutDeclinesItsOwnKindOfWeddingThoughAnotherCameAfterIt) {
     push(Packet(0x7206).u32(5).string("Brenna").u8(0));
     push(Packet(0x7206).u32(30).string("Cato").u8(2));
