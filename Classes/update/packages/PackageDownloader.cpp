@@ -26,7 +26,7 @@ constexpr int kRangeNotSatisfiable = 416;
 constexpr int64_t kKilobyte = 1024;
 
 /// Runs a manager's work. The player may leave the game while an unzip or a copy runs or waits for a worker,
-/// and leaving deletes the manager: a task that were the manager itself would then run on freed memory. The
+/// and leaving deletes the manager: were the manager itself the task, it would then run on freed memory. The
 /// pool deletes this one whether it ran or not, and that is what the manager's end waits for.
 class AwaitedTask final : public qv::Runnable {
 public:
