@@ -25,7 +25,9 @@ constexpr int kSecondsLeftAtStandstill = 1860;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr int64_t kKilobyte = 1024;
 
-/// Runs another's work. The pool deletes it whether it ran or not, and that is what the owner waits for.
+/// Runs a manager's work. The player may leave the game while an unzip or a copy runs or waits for a worker,
+/// and leaving deletes the manager: were the manager itself the task, it would then run on freed memory. The
+/// pool deletes this one whether it ran or not, and that is what the manager's end waits for.
 class AwaitedTask final : public qv::Runnable {
 public:
     explicit AwaitedTask(qv::Runnable& work) : work_(work) {}
@@ -68,7 +70,8 @@ void PackageDownloader::startTask(const std::string& name) {
     waitForTask();
     auto* task = new AwaitedTask(*this);
     task_ = task->end();
-    if (qv::TaskManager::getInstance()->executeTask(task, name, true, 0).taskId == 0)
+    taskFuture_ = qv::TaskManager::getInstance()->executeTask(task, name, true, 0);
+    if (taskFuture_.taskId == 0)
         unZipErro(kExtractionFailed);
 }
 
@@ -77,9 +80,12 @@ void PackageDownloader::waitForTask() {
         task_.wait();
 }
 
+/// A task that has yet to start is withdrawn; one that runs stops at its next file.
 void PackageDownloader::stopWork() {
     stopping_ = true;
     qv::NHttpClient::cancelRequests(this);
+    if (task_.valid())
+        qv::TaskManager::getInstance()->cancelTask(&taskFuture_);
     waitForTask();
 }
 

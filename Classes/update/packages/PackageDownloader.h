@@ -158,7 +158,9 @@ private:
     std::atomic<int> unzipPercent_ = 0;
     std::atomic<qv::UnzipListener*> unzipListener_ = nullptr;
 
+    /// The end of the last task, and its handle in the pool.
     std::future<void> task_;
+    qv::TaskFuture taskFuture_;
     std::atomic<bool> stopping_ = false;
 };
 

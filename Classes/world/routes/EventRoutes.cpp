@@ -33,6 +33,7 @@
 #include "Classes/world/routes/RouteHelpers.h"
 #include "engine/action/Actions.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/g2d/QVNode.h"
 
 #include <algorithm>
 #include <climits>
@@ -134,7 +135,7 @@ void onFloatingNotice(GameWorld& world, NetPackage& package) {
     const User& user = *world.getUser();
     // It starts over the figure's head.
     const engine::Point at = user.getPosition() - engine::Point{0, user.getRect().size.height};
-    auto* holder = engine::Node::create();
+    qv::QVNode* holder = qv::QVNode::create();
     auto* label = engine::LabelTTF::labelWithStringCBG(words, kNoticeFont, kNoticeFontSize, kNoticeOutline,
                                                        colorFlag == kYellowNotice ? rgb::kYellow : rgb::kRed,
                                                        rgb::kBlack);

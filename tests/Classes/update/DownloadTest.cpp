@@ -19,6 +19,7 @@
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/core/StringConvert.h"
 #include "quivanelab/core/Strings.h"
+#include "quivanelab/core/TaskManager.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/file/UnzipArchive.h"
 #include "quivanelab/ui/text/TextLayer.h"
@@ -27,7 +28,9 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/update/StartingUp.h"
 
+#include <future>
 #include <regex>
+#include <thread>
 
 namespace quivane {
 namespace {
@@ -363,6 +366,54 @@ TEST_F(Download, TheBackKeyAsksOnceAndLeavingEndsTheTransfer) {
     tapOk();
     EXPECT_TRUE(hasEnded());
     EXPECT_EQ(DownLoadResources::getInstance(false), nullptr);
+}
+
+// The player leaves while the unzip waits for a worker: the manager that the task works for must outlast it.
+TEST_F(Download, LeavingWhileTheUnzipWaitsForAWorkerEndsTheTaskFirst) {
+    installAllBut(kPackage);
+    std::promise<bool> start; // whether the task is withdrawn
+    std::atomic<bool> started = false;
+    const auto startOnce = [&](bool withdrawn) {
+        if (!started.exchange(true))
+            start.set_value(withdrawn);
+    };
+    std::atomic<int32_t> heldTask = 0;
+    std::atomic<bool> managerWentFirst = false;
+    std::vector<std::jthread> workers;
+    const std::shared_ptr<void> releaseAtTheEnd(nullptr, [&](void*) { startOnce(false); });
+    launch();
+    host.shell().define(engine::shell::kTaskPool, "executeTask",
+                        [&](int64_t task, const std::string& name, bool autoDelete, int32_t) {
+                            const auto id = int32_t(workers.size() + 1);
+                            std::future<bool> held;
+                            if (name == "unzip" && heldTask == 0) {
+                                heldTask = id;
+                                held = start.get_future();
+                            }
+                            workers.emplace_back(
+                                [&, task, name, autoDelete, held = std::move(held)]() mutable {
+                                    if (!held.valid())
+                                        return qv::TaskManager::nativeRun(task, name, autoDelete, false);
+                                    const bool withdrawn = held.get();
+                                    if (DownLoadResources::getDownLoadState() == 1)
+                                        managerWentFirst = true;
+                                    qv::TaskManager::nativeRun(task, name, autoDelete, withdrawn);
+                                });
+                            return id;
+                        });
+    host.shell().define(engine::shell::kTaskPool, "cancelTask", [&](int32_t id) {
+        if (id != heldTask || started)
+            return false;
+        startOnce(true);
+        return true;
+    });
+    ASSERT_TRUE(runUntil([&] { return heldTask != 0; }));
+    pressBack();
+    tapOk();
+    EXPECT_TRUE(hasEnded());
+    startOnce(false);
+    workers.clear();
+    EXPECT_FALSE(managerWentFirst);
 }
 
 TEST_F(Download, WithoutANetworkThereIsABox) {

@@ -42,6 +42,7 @@
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/g2d/QVNode.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
@@ -630,6 +631,7 @@ TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHead) {
     for (engine::LabelTTF* label : findAll<engine::LabelTTF>())
         notice = label->getString() == "Well met" ? label : notice;
     ASSERT_TRUE(notice && notice->getParent());
+    EXPECT_NE(dynamic_cast<qv::QVNode*>(notice->getParent()), nullptr);
     const float height = user().getRect().size.height;
     ASSERT_GT(height, 0);
     EXPECT_EQ(notice->getParent()->getPosition(), user().getPosition() - engine::Point(0, height));
@@ -669,6 +671,55 @@ TEST_F(WorldRoutes, TheServersQuestionsAreAskedOnlyOfWhomTheyConcernAndCarryThei
     // A suitor's name is shown as it is written, never read as markup.
     push(Packet(0x7206).u32(30).string("<b>Cato").u8(1));
     EXPECT_THAT(confirmText(), HasSubstr("<b>Cato"));
+}
+
+TEST_F(WorldRoutes, TheEventModesFollowTheirRepliesAndTheQuizRepliesAlwaysSpeak) {
+    UserData& data = userData();
+    const struct {
+        uint16_t join;
+        uint16_t leave;
+        bool (UserData::*joined)() const;
+    } modes[] = {
+        {0x6501, 0x6505, &UserData::getSealBattleFlag},
+        {0x6901, 0x6903, &UserData::getWorldBossFlag},
+        {0x6C51, 0x6C54, &UserData::getEndLessTrialFlag},
+    };
+    for (const auto& [join, leave, joined] : modes) {
+        push(Packet::refusal(join, "No entry " + std::to_string(join)));
+        EXPECT_EQ(warningLine(), "No entry " + std::to_string(join));
+        EXPECT_FALSE((data.*joined)()) << std::hex << join;
+        push(join == 0x6C51 ? Packet(join).u32(7) : Packet(join));
+        EXPECT_TRUE((data.*joined)()) << std::hex << join;
+        push(Packet::refusal(leave, "Stay " + std::to_string(leave)));
+        EXPECT_TRUE((data.*joined)()) << std::hex << leave;
+        // Leaving the seal battle tells no refusal.
+        EXPECT_EQ(warningLine() == "Stay " + std::to_string(leave), leave != 0x6505) << std::hex << leave;
+        push(Packet(leave));
+        EXPECT_FALSE((data.*joined)()) << std::hex << leave;
+    }
+    EXPECT_EQ(data.getEndLessStoneCount(), 7);
+
+    // A quiz reply shows its words whatever its result; only a refused one ends the player's answering.
+    data.setAnswerFlag(true);
+    showNetWait();
+    push(Packet(0x6F01).string("Answer taken."));
+    EXPECT_EQ(warningLine(), "Answer taken.");
+    EXPECT_TRUE(data.getAnswerFlag());
+    EXPECT_FALSE(netWaitShown());
+    push(Packet::refusal(0x6F04, "Too late to answer."));
+    EXPECT_EQ(warningLine(), "Too late to answer.");
+    EXPECT_FALSE(data.getAnswerFlag());
+}
+
+TEST_F(WorldRoutes, ATitleReachesAnotherPlayersFigureButOnlyTheRecordOfTheLocalPlayer) {
+    const sample::Id brenna = sample::makeId(sample::kPlayerUnit, 2001);
+    ASSERT_TRUE(unit<Player>(brenna));
+    push(Packet(0x6405).u32(2001).string("Pathfinder"));
+    EXPECT_EQ(unit<Player>(brenna)->getPlayerTitle(), "Pathfinder");
+    EXPECT_EQ(world().getPlayerModeByRoleId(2001)->title, "Pathfinder");
+    const std::string own = user().getPlayerTitle();
+    push(Packet(0x6405).u32(user().getRoleId()).string("Usurper"));
+    EXPECT_EQ(user().getPlayerTitle(), own);
 }
 
 TEST_F(WorldRoutes, ASpouseNameReachesAnotherPlayerAndASwitchedFormWaitsForItsSuccess) {
@@ -734,6 +785,47 @@ TEST_F(WorldRoutes, ASkillsLookIsKeptAndAPvpFlagReachesOnlyAPlayerOnTheMap) {
     push(Packet(0xAC00).u32(4242).u16(uint16_t(own + 1)));
     EXPECT_EQ(user().getPVPFlag(), own);
     EXPECT_EQ(unit<Player>(brenna)->getPVPFlag(), 0x0102);
+}
+
+TEST_F(WorldRoutes, TheSnowBattleDivorceAndSacrificeQuestionsAskWithTheirOwnButtonsAndTimes) {
+    const sample::Id offering = sample::makeId(0, 7);
+    const struct {
+        Packet question;
+        const char* ok;
+        const char* cancel;
+        uint8_t priority;
+        PopUpEvent event;
+        float seconds;
+    } questions[] = {
+        {Packet(0x7002).u32(30), "snowbattle_join_ok", "snowbattle_join_cancel", 2, PopUpEvent::SnowBattle,
+         30},
+        {Packet(0x7015).u32(20).string("Join the snow team?"), "sb_team_join_ok", "sb_team_join_cancel", 2,
+         PopUpEvent::None, 20},
+        {Packet(0x7018).string("Lead the snow team?"), "sb_team_leader_join_ok", "sb_team_leader_join_cancel",
+         2, PopUpEvent::None, 0},
+        {Packet(0x7228).string("Part ways with Cato?").u8(15), "devor_ok", "devor_no", 2, PopUpEvent::Divorce,
+         15},
+        {Packet(0x7921).id(offering).u32(3).string("Give the relic?"), "sacrifice", "back", 0,
+         PopUpEvent::None, 0},
+    };
+    for (const auto& question : questions) {
+        push(question.question);
+        const PopUpUI* box = popUpHolder() ? popUpHolder()->getPopUIByEvent(question.event) : nullptr;
+        ASSERT_TRUE(box) << question.ok;
+        EXPECT_EQ(box->getOkAction()->toString(), question.ok);
+        EXPECT_EQ(box->getCancelAction()->toString(), question.cancel);
+        EXPECT_EQ(box->getUIPriority(), question.priority) << question.ok;
+        EXPECT_NEAR(box->getTime(), question.seconds, 1) << question.ok;
+        EXPECT_EQ(box->getActionListener(), &world()) << question.ok;
+        if (question.question.type == 0x7921)
+            break;
+        tap(*box->getCancelButton());
+        runFrames(2);
+        EXPECT_FALSE(popUpHolder() && popUpHolder()->getPopUIByEvent(question.event)) << question.cancel;
+    }
+    // The sacrifice that was asked about is the one made.
+    confirm();
+    EXPECT_EQ(server.next(0x790B).body, Packet(0).id(offering).body);
 }
 
 TEST_F(WorldRoutes, AProposalThatRunsOutDeclinesItsOwnKindOfWeddingThoughAnotherCameAfterIt) {
