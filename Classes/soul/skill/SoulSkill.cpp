@@ -15,6 +15,8 @@
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
+#include <algorithm>
+
 namespace quivane {
 namespace {
 
@@ -104,7 +106,10 @@ bool SoulSkill::load() {
         return false;
     layout_.letTouchesThrough();
     layout_.setEnabled("totalcontainers", false);
-    bar_.attach(layout_, {kBar});
+    if (Layout::Component* bar = layout_.get(kBar)) {
+        bar->setClipBounds(true);
+        barLength_ = bar->getWidth();
+    }
     layout_.onTap(kTouchArea, {this, &SoulSkill::openNode});
     replies_.onAnswer(msg::GetSoulSkillTreeReply, {this, &SoulSkill::onTree});
     replies_.onAnswer(msg::LearnSoulSkillReply, {this, &SoulSkill::onLearnt});
@@ -229,7 +234,12 @@ void SoulSkill::addConnector(const SoulSkillTreeData& node, engine::Point at, in
 }
 
 void SoulSkill::updateExp() {
-    bar_.set(kBar, reply_->currentExp, reply_->maxExp);
+    if (Layout::Component* bar = layout_.get(kBar)) {
+        // No maximum fills none of it, and more than the maximum no more than all.
+        const float ratio =
+            reply_->maxExp == 0 ? 0.0f : std::min(1.0f, float(reply_->currentExp) / float(reply_->maxExp));
+        bar->setContentSize({float(barLength_) * ratio, bar->getContentSize().height});
+    }
     layout_.setText(kBarFigures,
                     qv::stringFormat("{0%d}/{1%d}", int64_t(reply_->currentExp), int64_t(reply_->maxExp)));
 }

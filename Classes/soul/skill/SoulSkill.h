@@ -6,7 +6,6 @@
 // it; the page then asks for the tree again.
 
 #include "Classes/app/screen/Layout.h"
-#include "Classes/app/screen/ProgressBars.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/soul/skill/SoulSkillRecords.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -73,7 +72,8 @@ private:
 
     Layout layout_;
     Replies replies_;
-    ProgressBars bar_;
+    /// The whole length of the experience bar: the layout's width of it, in whole points.
+    uint16_t barLength_ = 0;
     std::unique_ptr<SoulSkillResponse> reply_;
     ui::UIComponent* container_ = nullptr;
 };

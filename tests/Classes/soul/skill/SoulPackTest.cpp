@@ -5,9 +5,13 @@
 #include "Classes/soul/skill/SoulPack.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/player/User.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/text/LabelAtlas.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
@@ -120,6 +124,9 @@ TEST_F(SoulSlots, TheSlotsShowTheirSkillsTheEmptyAndLockedOnesAndTheCurrentSoulS
     auto* gone = LayoutView(*slots.getChildren().begin()).find<ui::UEPFileNode>("xz4");
     ASSERT_NE(gone, nullptr);
     EXPECT_EQ(gone->getChildByTag(1), nullptr);
+    tap(*gone);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x3359)) << "a slot that is no more offers nothing";
 
     // Open slots in the billions: only those that the layout has are visited, and the page answers at once.
     Packet vast(0x3351);
@@ -135,12 +142,27 @@ TEST_F(SoulSlots, TheServersTotalCountsTheSlotsAndASlotTheLayoutLacksIsSkipped) 
         Packet reply(0x3351);
         reply.u32(uint32_t(open)).u32(uint32_t(total)).u32(uint32_t(skills.size()));
         for (uint32_t skill : skills)
-            reply.u32(skill).u16(31).u16(1);
+            reply.u32(skill).u16(31).u16(uint16_t(skill - 9090));
         return reply;
     };
     // More filled than open: the slots past the filled ones, up to the total, are locked.
     push(slotsOf(1, 5, {9101, 9102, 9103}));
     EXPECT_EQ(states(slots), "FFFLL---");
+    // A filled slot's level: its digits and their "Lv" a little right of the middle of its label.
+    engine::Node* level = LayoutView(cellOf(slots, 1)).find("dengji");
+    ASSERT_NE(level, nullptr);
+    const engine::Size room = level->getContentSize();
+    const engine::LabelAtlas* digits = nullptr;
+    const engine::Sprite* mark = nullptr;
+    for (engine::Node* child : level->getChildren()) {
+        digits = digits ? digits : dynamic_cast<const engine::LabelAtlas*>(child);
+        mark = mark ? mark : dynamic_cast<const engine::Sprite*>(child);
+    }
+    ASSERT_TRUE(digits && mark);
+    EXPECT_EQ(digits->getString(), "12");
+    EXPECT_EQ(digits->getPosition(), (engine::Point{room.width / 2 + 7, room.height / 2 + 4}));
+    EXPECT_EQ(mark->getPosition(), (engine::Point{room.width / 2 + 15, room.height / 2 + 3}));
+    EXPECT_TRUE(LayoutView(cellOf(slots, 3)).find("dengji")->getChildren().empty()) << "a locked slot's";
     // A total below the open count ends the slots there.
     push(slotsOf(5, 3, {9101}));
     EXPECT_EQ(states(slots), "FEE-----");
@@ -234,6 +256,13 @@ TEST_F(SoulSlots, TheDetailSetsTheCurrentSoulSkillTheMarkMovesAndRemovingItLeave
     EXPECT_EQ(states(slots), "FFFELLLL");
     EXPECT_EQ(slots.currentSkill(), nullptr);
     EXPECT_TRUE(showsText("No soul skill is set."));
+    const LayoutView page(*slots.getChildren().begin());
+    EXPECT_FALSE(page.isVisible("skill21"));
+    const TextShow* notice = nullptr;
+    for (engine::Node* child : page.get("mingzi") ? page.get("mingzi")->getChildren() : engine::ChildList{})
+        notice = notice ? notice : dynamic_cast<const TextShow*>(child);
+    ASSERT_TRUE(notice && notice->getLayer());
+    EXPECT_EQ(notice->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFFFF0000u) << "in red";
     saveScreenshot("soul_slots_none");
 }
 

@@ -187,7 +187,7 @@ TEST_F(SoulTree, ConnectorsTakeTheFrameOfTheirDirectionAndTheBarFillsByItsRatio)
     // Three columns and three rows round a root in the middle, listed last: one child above it, one below,
     // one to its left and one off both its row and column.
     Packet cross(0x3381);
-    cross.u32(300).u32(1200).u8(2).u8(2).u32(5);
+    cross.u32(300).u32(1100).u8(2).u8(2).u32(5);
     const auto node = [&cross](uint8_t column, uint8_t row, uint32_t id, uint32_t parent) {
         cross.u8(column).u8(row).u32(id).string("Node").u16(31).u8(0).u8(3).u32(parent).u8(1);
     };
@@ -234,9 +234,9 @@ TEST_F(SoulTree, ConnectorsTakeTheFrameOfTheirDirectionAndTheBarFillsByItsRatio)
         EXPECT_EQ((*found)->getZOrder(), -1) << each.frame;
     }
 
-    // A quarter of the bar's 420.
-    EXPECT_EQ(LayoutView(*tree.getChildren().begin()).sizeOf("hjexp1").width, 105);
-    EXPECT_TRUE(showsText("300/1200"));
+    // 3/11 of the bar's 420, not cut to whole points.
+    EXPECT_FLOAT_EQ(LayoutView(*tree.getChildren().begin()).sizeOf("hjexp1").width, 420 * (300.0f / 1100.0f));
+    EXPECT_TRUE(showsText("300/1100"));
 }
 
 TEST_F(SoulTree, ANodesDetailLearnsItAndTheTreeAndDetailAreAskedForAgain) {

@@ -196,12 +196,48 @@ TEST_F(Enhancing, TheSoulCostTurnsRedAboveTheSoulExpAndWhatCanNoLongerGrowSoFall
     tap("b2");
     EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 02 0100 0100"));
     waitForReplies();
+    EXPECT_TRUE(shown.isVisible("zfmun1"));
+    EXPECT_FALSE(shown.isVisible("zfmun2")) << "the last enhancement's gains alone";
+    EXPECT_FALSE(shown.isVisible("jia2"));
     EXPECT_FALSE(shown.isVisible("b1"));
     EXPECT_TRUE(shown.isVisible("b11"));
     tap("b11");
     EXPECT_EQ(warningLine(), "Soul experience cannot enhance these attributes: use diamonds.");
     tap("b2");
     EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 02 0100 0100")) << "diamonds still do";
+}
+
+TEST_F(Enhancing, OverLayoutsThatShowAllAStoneWithNothingToEnhanceHidesWhatItLacks) {
+    // Two attributes that can no longer grow, on a stone that the server still lets be enhanced.
+    Packet detail(kDetailReply);
+    detail.u32(150).u32(100).u32(20).u8(1).u16(2);
+    attr(detail, 1, "Might", 10000, 0);
+    attr(detail, 2, "Guard", 10000, 0);
+    server.replyTo(0x6713, detail);
+    useContraryLayouts();
+    openScreen(SoulStoneEnhanceUI::create(1));
+    const SoulStoneEnhanceUI* screen = findNode<SoulStoneEnhanceUI>();
+    ASSERT_NE(screen, nullptr);
+    for (const char* frame : {"fudukuang1", "fudukuang2", "fudukuang3"})
+        EXPECT_FALSE(screen->layout().isVisible(frame)) << frame << " before the detail";
+    waitForReplies();
+    runFor(0.5);
+    EXPECT_TRUE(screen->layout().isVisible("fudukuang2"));
+    EXPECT_FALSE(screen->layout().isVisible("fudukuang3"));
+    EXPECT_FALSE(screen->layout().isVisible("sxszk3"));
+
+    tap("b2");
+    runFor(0.5);
+    ASSERT_NE(popUp(), nullptr);
+    const Layout& shown = popUp()->layout();
+    for (const char* hidden : {"sxkuang3", "button1", "button2", "bqldk", "b1", "zfmun1", "zfmun2", "zfmun3",
+                               "jia1", "jia2", "jia3"})
+        EXPECT_FALSE(shown.isVisible(hidden)) << hidden;
+    EXPECT_TRUE(shown.isVisible("sxkuang2"));
+    EXPECT_TRUE(shown.isVisible("b11"));
+    tap("b2");
+    EXPECT_EQ(warningLine(), "No attribute of this stone can be enhanced now.");
+    EXPECT_FALSE(server.received(0x6715));
 }
 
 TEST_F(Enhancing, AnEnhancementShowsItsGainsAndClosingReloadsTheScreen) {
