@@ -3,6 +3,7 @@
 // The dialog that dissolves every pack card of the chosen colours at once. Its four boxes start from the
 // colours the server keeps for the player; the divination screen closes it when the result comes.
 
+#include "Classes/app/CloseChild.h"
 #include "Classes/app/screen/Screen.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class UICompoment;
 
 namespace quivane {
 
-class PopUpSoulConsume final : public Screen {
+class PopUpSoulConsume final : public Screen, public CloseChildListner {
 public:
     static constexpr char kLayout[] = "xuehun/ui_xuehun_queren.gui.xml";
 

@@ -4,6 +4,7 @@
 // that each needs and what it costs. The server decides on the journey; the dialog only shows a refusal. It
 // is a child of the NPC menu, which hides its own list meanwhile.
 
+#include "Classes/app/CloseChild.h"
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/app/screen/RowList.h"
@@ -20,7 +21,7 @@ namespace quivane {
 class Npc;
 class NpcMenu;
 
-class NpcTransfer : public ui::UIComponent {
+class NpcTransfer : public ui::UIComponent, public CloseChildListner {
 public:
     /// Autoreleased, and asking for the destinations; null without a layout.
     static NpcTransfer* node(NpcMenu* menu, Npc* npc);

@@ -84,9 +84,10 @@ def divination():
 
 
 def consume():
-    # Each box in the colour of the names of the cards that it dissolves.
-    boxes = [checkbox(f"check{index}", words, colour=NAME_COLOURS[index], userTag=index)
-             for index, words in enumerate(COLOUR_WORDS, start=1)]
+    # Each box in the colour of the names of the cards that it dissolves. The dialog ticks them by the
+    # player's saved colours, so two are laid out ticked, which it must clear for a player without them.
+    boxes = [checkbox(f"check{index}", words, checked=index % 2 == 0, colour=NAME_COLOURS[index],
+                      userTag=index) for index, words in enumerate(COLOUR_WORDS, start=1)]
     return window("Dissolve cards", "close",
                   label("", "Dissolve every pack card of these colours:", 15, art.MIST, w=330),
                   grid(2, boxes, gap=10), row(space(), button("button5", "Dissolve", w=120), space()),

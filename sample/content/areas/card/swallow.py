@@ -39,7 +39,7 @@ def panel_layout():
 
 def auto_layout():
     amount = row(label("", "Gold to spend", 16, art.MIST, w=120), label("sr", "", 16, art.GOLD, w=140, h=34,
-                                                                            skin=FIELD, touch=True), gap=10)
+                                                                            skin=FIELD), gap=10)
     buttons = row(button("but1", "Cancel", w=120), button("but0", "Ask the price", w=150), gap=20, justify=0.5)
     body = column(canvas("shuoming", w=400, h=60), amount, buttons, gap=14)
     return screen(window("Upgrade by itself", None, body, w=460, h=270))

@@ -12,6 +12,7 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UECheckBox.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -610,6 +611,35 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     EXPECT_FALSE(inPack(other.id));
     EXPECT_EQ(divine.getCurstate(), CDivine::Selling);
     EXPECT_EQ(box->getBackFlag(), CCardRECIBox::kSoldFlag);
+}
+
+TEST_F(Divination, TheSaleBoxsCancelAndCloseSellNothingAndOnlyCancelMarksItsFlag) {
+    CDivine& divine = open();
+    const CCardAtt card = divine.getCardPack()->getPackCardInfo().front();
+    EXPECT_EQ(engine::Ref<CCardRECIBox>(CCardRECIBox::node(card))->getBackUIType(), 4);
+    for (const char* exit : {"but1", "close"}) {
+        engine::Ref<CCardRECIBox> box = CCardRECIBox::node(card);
+        openScreen(box.get());
+        ASSERT_TRUE(runUntil([this] { return isShown("but0"); }, 2)) << exit;
+        // The card's name picture stands a little below the middle of "jc", its level digits in "dj".
+        const LayoutView view(box->getSurface());
+        const engine::Node* name = view.get("jc")->getChildByTag(card.slot + cardtag::kName);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getPosition(), (engine::Point{0, view.get("jc")->getContentSize().height / 2 + 4}));
+        EXPECT_EQ(name->getAnchorPoint(), (engine::Point{0, 0.5f}));
+        const auto* level = dynamic_cast<engine::LabelAtlas*>(view.get("dj")->getChildByTag(cardtag::kLevel));
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->getString(), std::to_string(card.level));
+        divine.setCurstate(CDivine::Selling);
+        tap(exit);
+        EXPECT_TRUE(box->getClosed()) << exit;
+        EXPECT_EQ(divine.getCurstate(), CDivine::Idle) << exit;
+        EXPECT_EQ(box->getBackFlag(), exit == std::string_view("but1") ? CCardRECIBox::kCancelledFlag : 0)
+            << exit;
+        runFrames(2);
+    }
+    EXPECT_FALSE(server.received(0x6108));
+    EXPECT_EQ(divine.getCardPack()->getPackCardInfo().front().id, card.id) << "the card stays in the pack";
 }
 
 TEST_F(Divination, WithoutTheirLayoutsTheConsumePopUpAndTheSaleBoxAreNotOpened) {

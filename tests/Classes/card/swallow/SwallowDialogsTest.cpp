@@ -182,8 +182,18 @@ TEST_F(SwallowDialogs, WithoutSpeedUpsLeftTheDeadButtonShowsAndDoesNothing) {
     EXPECT_EQ(confirmText(), "");
     saveScreenshot("card-speed-up-none-left");
 
+    // A speed-up granted again brings the count, its caption and the live button back.
+    dialog->setDrawContent(60, 0, 30, 1, "Finish now?");
+    dialog->drawData();
+    EXPECT_TRUE(layout.isVisible("csms"));
+    EXPECT_TRUE(layout.isVisible("cs"));
+    EXPECT_FALSE(layout.isVisible("csms1"));
+    EXPECT_TRUE(layout.isVisible("but1"));
+    EXPECT_FALSE(layout.isVisible("but2"));
+
     host.reset();
-    dialog->setClosedEvent();
+    tap("close");
+    EXPECT_TRUE(dialog->getClosed());
     dialog.reset();
     runFrames(2);
     EXPECT_EQ(SwallowHost::divine(), nullptr) << "closing without the screen makes none";
