@@ -403,6 +403,10 @@ TEST_F(Lists, SwipingACacheListTurnsPagesAndThenAsksForMore) {
     settle();
     EXPECT_EQ(list->getPageIndex(), 2);
     EXPECT_EQ(view->getViewPortRect().x, 0);
+    // Back past the first page of a window that is not the first.
+    drag({100, 100}, {250, 100});
+    settle();
+    EXPECT_THAT(takeEvents(), ElementsAre("request 2x4 from 0"));
 
     list.reset();
     swipeLeft();
