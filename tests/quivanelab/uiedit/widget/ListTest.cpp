@@ -371,6 +371,18 @@ TEST_F(Lists, AScrollListShowsOnlyTheButtonsThatLeadSomewhere) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(Lists, ARemovedLineLeavesTheLinesBelowItWhereTheyWere) {
+    auto* view = addView({20, 20, 200, 100}, qv::ScrollAxis::Vertical);
+    auto* list = ui::UIScrollList::node(view);
+    list->initPageBufferList({200, 160}, 40, 1, 1, this);
+    reply(list, 4, 0, 1);
+    view->lookAt(0, 50);
+    ASSERT_EQ(view->getViewPortRect().y, 50);
+    EXPECT_TRUE(list->removeLineNode(0));
+    EXPECT_EQ(view->getViewPortRect().y, 10);
+    EXPECT_THAT(takeEvents(), IsEmpty()) << "a window that still holds lines is not asked for again";
+}
+
 TEST_F(Lists, SwipingACacheListTurnsPagesAndThenAsksForMore) {
     auto* view = addView({0, 0, 300, 200}, qv::ScrollAxis::Horizontal);
     addPages(view, 2, {300, 200});
@@ -391,6 +403,10 @@ TEST_F(Lists, SwipingACacheListTurnsPagesAndThenAsksForMore) {
     settle();
     EXPECT_EQ(list->getPageIndex(), 2);
     EXPECT_EQ(view->getViewPortRect().x, 0);
+    // Back past the first page of a window that is not the first.
+    drag({100, 100}, {250, 100});
+    settle();
+    EXPECT_THAT(takeEvents(), ElementsAre("request 2x4 from 0"));
 
     list.reset();
     swipeLeft();
