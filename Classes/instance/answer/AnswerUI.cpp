@@ -1,6 +1,7 @@
 #include "Classes/instance/answer/AnswerUI.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/battle/EffectCartoon.h"
@@ -72,11 +73,21 @@ bool AnswerUI::init() {
         return false;
     if (MailRepair* column = MailRepair::getInstance())
         column->hideHSUI(false);
-    replies_.onSuccess(msg::AnswerStart, {this, &AnswerUI::onStart});
-    replies_.onSuccess(msg::AnswerQuestion, {this, &AnswerUI::onQuestion});
-    replies_.onSuccess(msg::AnswerRevealed, {this, &AnswerUI::onRevealed});
+    // The server pushes these as the quiz goes on: they answer no request of the player's, so the net wait of
+    // whatever the player is waiting for stays.
+    replies_.on(msg::AnswerStart, unlessRefused(&AnswerUI::onStart));
+    replies_.on(msg::AnswerQuestion, unlessRefused(&AnswerUI::onQuestion));
+    replies_.on(msg::AnswerRevealed, unlessRefused(&AnswerUI::onRevealed));
     replies_.on(msg::AnswerExitMapReply, {this, &AnswerUI::onOut});
     return true;
+}
+
+Replies::Handler AnswerUI::unlessRefused(void (AnswerUI::*handler)(NetPackage&)) {
+    return [this, handler](NetPackage& package) {
+        if (!package.succeeded())
+            return showRefusal(package);
+        (this->*handler)(package);
+    };
 }
 
 void AnswerUI::onExit() {

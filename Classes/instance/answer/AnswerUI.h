@@ -45,6 +45,8 @@ public:
     int32_t shownReward() const { return showAward; }
 
 private:
+    /// The handler for result 0; any other shows the server's text in red.
+    Replies::Handler unlessRefused(void (AnswerUI::*handler)(NetPackage&));
     void onStart(NetPackage& package);
     void onQuestion(NetPackage& package);
     void onRevealed(NetPackage& package);

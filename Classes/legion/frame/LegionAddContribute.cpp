@@ -143,6 +143,8 @@ void LegionAddContribute::AddContribute() {
 void LegionAddContribute::HandleAddContribute(NetPackage& package) {
     LAddContributeResponse reply(package.getResult() == 0);
     reply.read(package);
+    if (package.truncated())
+        return;
     if (!reply.isSuccess())
         return showError(reply.GetErrorMsg());
     for (const char* label : {"sr", "sr1", "sr2"})

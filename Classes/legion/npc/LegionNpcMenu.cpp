@@ -7,6 +7,7 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
+#include "engine/scene/Director.h"
 
 namespace quivane {
 namespace {
@@ -24,8 +25,13 @@ constexpr char kEntryButton[] = "b1";
 
 LegionNpcMenu* LegionNpcMenu::getLegionNpcMenu(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre) {
     LegionNpcMenu* dialog = engine::create<LegionNpcMenu>(menu, npc, centre);
-    if (dialog)
-        dialog->becomeOpen();
+    if (!dialog)
+        return nullptr;
+    const engine::Size window = engine::Director::instance().getWinSize();
+    // Unparented and autoreleased, a dialog that cannot take the window's size goes by itself.
+    if (!dialog->initWithSize(window.width, window.height))
+        return nullptr;
+    dialog->becomeOpen();
     return dialog;
 }
 
@@ -33,7 +39,7 @@ bool LegionNpcMenu::init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre) {
     menu_ = menu;
     centre_ = centre;
     // Modal: the dialog stands over the world, where a tap beside it would walk the hero.
-    if (!npc || !npc->getUnitId() || !ui::UIComponent::init() ||
+    if (!npc || !npc->getUnitId() || !ui::UIContainer::init() ||
         !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
     layout_.setText("npcname", npc->getNpcName());

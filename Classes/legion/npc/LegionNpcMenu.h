@@ -12,7 +12,7 @@
 #include "Classes/net/NetListeners.h"
 #include "Classes/unit/UnitId.h"
 #include "engine/base/WeakRef.h"
-#include "quivanelab/uiedit/widget/UIComponent.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include <vector>
 
@@ -22,7 +22,7 @@ class LegionNotifyCenter;
 class Npc;
 class NpcMenu;
 
-class LegionNpcMenu : public ui::UIComponent,
+class LegionNpcMenu : public ui::UIContainer,
                       public NetPackageListener,
                       public CloseChildListner,
                       public ILegionUIHandler,
@@ -32,7 +32,8 @@ public:
     /// The one open dialog, or null.
     static LegionNpcMenu* instance() { return openInstance(); }
 
-    /// Autoreleased; null without the layout or an NPC. The caller registers it with the centre.
+    /// Autoreleased and as large as the window; null without the layout or an NPC. The caller registers it
+    /// with the centre.
     static LegionNpcMenu* getLegionNpcMenu(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre);
 
     bool init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre);

@@ -26,6 +26,12 @@ Packet withBody(uint16_t type, std::string_view bytes, uint8_t result = 0) {
     return packet;
 }
 
+/// Sends the request with the NPC's id held, which it must not send.
+template <class R> void sendAtNpc(R&& request) {
+    request.npcId = kNpc;
+    SendHandler::sendMessage(request);
+}
+
 class LegionMessages : public OnBareStage {
 protected:
     static UserData& userData() { return *MainController::userData; }
@@ -46,9 +52,10 @@ TEST_F(LegionMessages, RequestsWriteTheirFieldsAndZerosWhereAnNpcWas) {
         {[] { SendHandler::sendMessage(LPreCreateRequest(kNpc)); }, 0x38FE, "b1b2b3b4b5b6b7b8"},
         {[] { SendHandler::sendMessage(LCreateRequest(kNpc, "Oak")); }, 0x3800,
          "b1b2b3b4b5b6b7b8 03004f616b45"},
-        {[] { SendHandler::sendMessage(LTableRequest(1, 50)); }, 0x3802, zeros + "0100 32"},
-        {[] { SendHandler::sendMessage(LJoinRequest(kGuild)); }, 0x3806, zeros + guild},
-        {[] { SendHandler::sendMessage(LLookRequest(kGuild)); }, 0x3826, zeros + guild},
+        // These three hold the NPC's id and still send zeros in its place.
+        {[] { sendAtNpc(LTableRequest(1, 50)); }, 0x3802, zeros + "0100 32"},
+        {[] { sendAtNpc(LJoinRequest(kGuild)); }, 0x3806, zeros + guild},
+        {[] { sendAtNpc(LLookRequest(kGuild)); }, 0x3826, zeros + guild},
         {[] { SendHandler::sendMessage(LGetInfoRequest()); }, 0x3824, ""},
         {[] { SendHandler::sendMessage(LDeclarRequest(kNpc)); }, 0x38FA, "b1b2b3b4b5b6b7b8"},
         {[] { SendHandler::sendMessage(LModifyDeclarRequest(kNpc, "Hi")); }, 0x38F8,

@@ -2,6 +2,7 @@
 // hearts, the revealed tiles, being put out, and the result that leaves the map.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/Post.h"
@@ -246,6 +247,18 @@ TEST_F(QuizMap, HeartsRevealsAndBeingPutOut) {
     EXPECT_EQ(hearts(), (std::vector<std::string>{"k1", "k2", "k3", "6"}));
     runFor(4);
     EXPECT_FALSE(showsText("You are out."));
+}
+
+TEST_F(QuizMap, ThePushesOfTheQuizLeaveTheWaitForAnotherReplyStanding) {
+    addPanel();
+    showNetWait();
+    for (const Packet& pushed : {Packet(msg::AnswerStart).u8(5).u8(2).string("Soon."), question(3, 10, 1000),
+                                 revealed(1, 3), Packet::refusal(msg::AnswerQuestion, "No quiz now.")}) {
+        push(pushed);
+        EXPECT_TRUE(netWaitShown()) << std::hex << pushed.type;
+    }
+    EXPECT_EQ(warningLine(), "No quiz now.");
+    closeNetWait();
 }
 
 TEST_F(QuizMap, TheResultShowsItsVerdictAndAShortOneNothing) {

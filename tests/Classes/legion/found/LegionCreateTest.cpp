@@ -2,9 +2,12 @@
 // the guild's frame takes the page's place and the treasurer's dialog shows again behind it.
 
 #include "Classes/legion/found/LegionCreate.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/legion/LegionManager.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/npc/LegionNpcMenu.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -82,6 +85,10 @@ TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
     EXPECT_EQ(textOf("1"), "Larksp");
     ASSERT_NE(LegionNpcMenu::instance(), nullptr);
     EXPECT_TRUE(LegionNpcMenu::instance()->isVisible());
+    // The dialog rebuilt from the new guild, which was stored before it heard of it.
+    EXPECT_THAT(
+        LegionNpcMenu::instance()->entries(),
+        testing::ElementsAre(LegionManager::kGuildList, LegionManager::kDeclaration, LegionManager::kQuit));
     saveScreenshot("guild_founded");
 }
 
@@ -106,6 +113,21 @@ TEST_F(FoundingAGuild, TheHintReturnsWithAnEmptyNameAndEachTryShowsTheMoneyAgain
     server.replyTo(0x3800, Packet::refusal(0x3801, "Not now."));
     tap("qd");
     EXPECT_EQ(textOf("jine1"), "24500");
+}
+
+TEST_F(FoundingAGuild, TheSouthEastAsianEditionTakesElevenLetters) {
+    struct Edition {
+        Edition() { PublicConst::getInstance()->setCocode(1394); }
+        ~Edition() { PublicConst::getInstance()->setCocode(code); }
+        const int16_t code = PublicConst::getInstance()->getCocode();
+    } southEastAsia;
+    ASSERT_TRUE(ThirdSdkMgr::isSingapore());
+    ASSERT_NE(openFounding(), nullptr);
+    typeName("Larkspurwoods");
+    tap("qd");
+    sample::Request founding = server.next(0x3800);
+    founding.id();
+    EXPECT_EQ(founding.string(), "Larkspurwoo");
 }
 
 TEST_F(FoundingAGuild, WithoutItsLayoutThePageDoesNotOpenAndTheDialogShowsAgain) {

@@ -30,6 +30,7 @@
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
 
@@ -666,6 +667,26 @@ TEST_F(GuildGifts, AGiftThatIsShortOfAnyKindTakesNothing) {
         EXPECT_EQ(warningLine(), each.refusal);
         EXPECT_EQ(standing(), before) << each.refusal;
     }
+}
+
+TEST_F(GuildFrame, ARefusedCheckOfTheLimitsLetsOnlyMoneyBePickedAndCutsItToNothing) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().money = 300; });
+    ASSERT_NE(openFrame(), nullptr);
+    server.replyTo(0x382A, Packet::refusal(0x382B, "The treasury is closed."));
+    tap("zjgx");
+    waitForReplies();
+    ASSERT_NE(findNode<LegionAddContribute>(), nullptr);
+    EXPECT_EQ(warningLine(), "The treasury is closed.");
+    tap("gx");
+    EXPECT_EQ(warningLine(), "You have no iron ore to give today.");
+    tap("gx1");
+    runFrames(2);
+    EXPECT_EQ(findNode<NumInput>(), nullptr);
+    EXPECT_EQ(giveOnKeypad("gx2", "250"), 1u);
+    EXPECT_EQ(textOf("sr2"), "0");
+    tap("qd");
+    // With no money to give there is nothing to confirm.
+    EXPECT_EQ(server.next(0x3846).body, hex("00000000 00000000 00000000"));
 }
 
 TEST_F(GuildFrame, ARefusedContributionKeepsThePanel) {

@@ -10,6 +10,7 @@
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
+#include "engine/scene/Director.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -133,6 +134,8 @@ TEST_F(LeaderAtGuildNpc, ARebuildClipsTheWordsAndLetsEachEntryAndItsButtonTakeTo
     push(Packet(0xD060).u8(0).u32(0));
     waitForReplies();
     EXPECT_TRUE(words->isClipBounds());
+    EXPECT_TRUE(showsText("..............."));
+    EXPECT_EQ(dialog->getContentSize(), engine::Director::instance().getWinSize());
     std::vector<int> tags;
     for (const Widget& shown : widgets()) {
         if (shown.name != "question" || !dialog->findChildRecursion(shown.node))
