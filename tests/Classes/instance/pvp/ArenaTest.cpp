@@ -555,6 +555,20 @@ TEST_F(Arena, AStateNoticeOrResultCutShortChangesNothing) {
     EXPECT_EQ(panel->getChildByTag(PvpArenaStateFollow::kEffectTag), nullptr);
 }
 
+TEST_F(Arena, WithoutItsWindowTheResultStillPlaysItsEffectAndStopsTheClock) {
+    loseFile(PvpArenaStateFollow::kResultLayout);
+    push(Packet(0x5C25).u8(2).u32(60));
+    PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
+    ASSERT_NE(panel, nullptr);
+    push(fightResult(2, -5, 5, 40));
+    EXPECT_NE(panel->getChildByTag(PvpArenaStateFollow::kEffectTag), nullptr);
+    ASSERT_TRUE(runUntil([&] { return !panel->getChildByTag(PvpArenaStateFollow::kEffectTag); }));
+    EXPECT_EQ(panel->getChildByTag(PvpArenaStateFollow::kResultTag), nullptr);
+    EXPECT_EQ(panel->timeText(), "Time is up");
+    runFor(1);
+    EXPECT_EQ(panel->timeText(), "Time is up") << "the clock runs no longer";
+}
+
 TEST_F(Arena, AfterTheResultALeaveThatTheServerIgnoresStillLeavesTheMapToThePlayer) {
     push(Packet(0x5C25).u8(2).u32(60));
     push(fightResult(1, 12, -12, 40));
