@@ -23,6 +23,12 @@ constexpr TextId kTimeOver{TextFile::Menu, 167};
 constexpr TextId kSecondsUnit{TextFile::UtilExt, 63};
 constexpr TextId kMinutesUnit{TextFile::UtilExt, 161};
 
+constexpr const char* kClockFont = "Arial";
+constexpr float kClockSize = 16;
+constexpr int kClockOutline = 8;
+// 0xAARRGGBB: opaque red on opaque black.
+constexpr uint32_t kClockColour = 0xFFFF0000;
+constexpr uint32_t kClockOutlineColour = 0xFF000000;
 constexpr float kLabelFromRight = 200;
 constexpr float kLabelTop = 100;
 constexpr float kFrameInterval = 0.1f;
@@ -120,7 +126,8 @@ void PvpArenaStateFollow::updateTimeInfo() {
         whole < 1 ? text(kTimeOver) : qv::stringFormat("{0%d}{1%s}", whole, text(kSeconds));
     if (timeLabel_)
         return timeLabel_->setString(words);
-    timeLabel_ = upright(engine::LabelTTF::labelWithStringCBG(words, "Arial", 16, 8, 0xFF0000, 0x000000));
+    timeLabel_ = upright(engine::LabelTTF::labelWithStringCBG(words, kClockFont, kClockSize, kClockOutline,
+                                                              kClockColour, kClockOutlineColour));
     timeLabel_->setPosition(engine::Point{getContentSize().width - kLabelFromRight, kLabelTop});
     addChild(timeLabel_);
 }

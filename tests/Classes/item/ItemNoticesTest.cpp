@@ -27,6 +27,7 @@
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(Repair, WithNoSmithInReachItWalksToTheNearest) {
     EXPECT_TRUE(showsText("Walk there"));
 
     confirm();
-    EXPECT_TRUE(server.next(0x2816).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x2816)));
     waitForReplies();
     EXPECT_EQ(user().autoRunTargetMap, sample::kField);
     EXPECT_EQ(user().autoRunTargetX, 10);
@@ -282,7 +283,7 @@ TEST_F(BetterEquipment, ShowsUpToFiveOfferedItemsAndWalksToWhereTheyAreSold) {
     server.replyTo(0x2819, Packet(0x2820).u32(0x10000 + sample::kField).u8(12).u8(7).u32(0));
     user().setAutoRunTargetLiser(&world(), 106); // a walk to a smith, left unfinished
     tap("but1");
-    EXPECT_TRUE(server.next(0x2819).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x2819)));
     waitForReplies();
     EXPECT_EQ(user().autoRunTargetMap, sample::kField);
     EXPECT_EQ(user().autoRunTargetX, 12);

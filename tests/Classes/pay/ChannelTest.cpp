@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <sstream>
 
 namespace quivane {
@@ -44,6 +46,66 @@ struct AnyShell : test::TestHost, engine::JavaBridge {
     std::string take() { return std::exchange(calls, {}).str(); }
 
     std::ostringstream calls;
+};
+
+struct Predicate {
+    const char* name;
+    bool (*holds)();
+};
+
+constexpr Predicate kChannels[] = {
+    {"isQVSdkCocode", Mgr::isQVSdkCocode},     {"is91Cocode", Mgr::is91Cocode},
+    {"isDLCocode", Mgr::isDLCocode},           {"isUCCocode", Mgr::isUCCocode},
+    {"isJinliCocode", Mgr::isJinliCocode},     {"is360Cocode", Mgr::is360Cocode},
+    {"isGfanCocode", Mgr::isGfanCocode},       {"isBDDKCocode", Mgr::isBDDKCocode},
+    {"is51Cocode", Mgr::is51Cocode},           {"isYYHCocode", Mgr::isYYHCocode},
+    {"isAnzhiCocode", Mgr::isAnzhiCocode},     {"isXiaomiCocode", Mgr::isXiaomiCocode},
+    {"isMobageCocode", Mgr::isMobageCocode},   {"isPPSCocode", Mgr::isPPSCocode},
+    {"is37Cocode", Mgr::is37Cocode},           {"isSdk3gCocode", Mgr::isSdk3gCocode},
+    {"isE7WANCocode", Mgr::isE7WANCocode},     {"isSdkPptvCocode", Mgr::isSdkPptvCocode},
+    {"isSdkYdmmCocode", Mgr::isSdkYdmmCocode}, {"isEgameCocode", Mgr::isEgameCocode},
+    {"isLvyouCocode", Mgr::isLvyouCocode},     {"isOPPOCocode", Mgr::isOPPOCocode},
+    {"isRVKQCocode", Mgr::isRVKQCocode},       {"isWdjCocode", Mgr::isWdjCocode},
+    {"isLenovoCocode", Mgr::isLenovoCocode},   {"isSinaCocode", Mgr::isSinaCocode},
+    {"isSanxingCocode", Mgr::isSanxingCocode}, {"isChangWanCocode", Mgr::isChangWanCocode},
+    {"isByknCocode", Mgr::isByknCocode},       {"isByknCocode2", Mgr::isByknCocode2},
+    {"is4399Cocode", Mgr::is4399Cocode},       {"isWegameCocode", Mgr::isWegameCocode},
+    {"isCkBoxCocode", Mgr::isCkBoxCocode},     {"isAmazonCocode", Mgr::isAmazonCocode},
+    {"isSohuCocode", Mgr::isSohuCocode},       {"isNibiruCocode", Mgr::isNibiruCocode},
+    {"isDKCocode", Mgr::isDKCocode},           {"isDovevivCocode", Mgr::isDovevivCocode},
+    {"isPPWCocode", Mgr::isPPWCocode},         {"isTianTianCocode", Mgr::isTianTianCocode},
+    {"isShiYaoCocode", Mgr::isShiYaoCocode},   {"isMMYCocode", Mgr::isMMYCocode},
+    {"isYOUYOUCocode", Mgr::isYOUYOUCocode},   {"isKuDongCocode", Mgr::isKuDongCocode},
+    {"isYouLongCocode", Mgr::isYouLongCocode}, {"isPPCocode", Mgr::isPPCocode},
+    {"isHMCocode", Mgr::isHMCocode},           {"isKYCocode", Mgr::isKYCocode},
+    {"isIToolsCocode", Mgr::isIToolsCocode},   {"isI4Cocode", Mgr::isI4Cocode},
+};
+
+/// Every other test on the two numbers but `isOfficialVersion`.
+constexpr Predicate kOthers[] = {
+    {"isTCVersion", Mgr::isTCVersion},
+    {"isJapanVersion", Mgr::isJapanVersion},
+    {"isKoreaVersion", Mgr::isKoreaVersion},
+    {"isSdkThai", Mgr::isSdkThai},
+    {"isVnVersion", Mgr::isVnVersion},
+    {"isWp8StoreVersion", Mgr::isWp8StoreVersion},
+    {"isWP8CHN", Mgr::isWP8CHN},
+    {"isWP8En", Mgr::isWP8En},
+    {"isWp8SdkCocode", Mgr::isWp8SdkCocode},
+    {"isSingapore", Mgr::isSingapore},
+    {"isSingapore_CN", Mgr::isSingapore_CN},
+    {"isAppStoreVersion", Mgr::isAppStoreVersion},
+    {"isScienceDepartment", Mgr::isScienceDepartment},
+    {"isInternation", Mgr::isInternation},
+    {"isInaCocode", Mgr::isInaCocode},
+    {"isSdkLogin", Mgr::isSdkLogin},
+    {"isSdkRecharge", Mgr::isSdkRecharge},
+    {"isSdkRecharge_simple", Mgr::isSdkRecharge_simple},
+    {"isSdkRecharge_numInput", Mgr::isSdkRecharge_numInput},
+    {"isSdkRecharge_createOrder", Mgr::isSdkRecharge_createOrder},
+    {"isSdkUserCenter", Mgr::isSdkUserCenter},
+    {"isSdkPlatformCenter", Mgr::isSdkPlatformCenter},
+    {"isSdkExit", Mgr::isSdkExit},
 };
 
 class Channel : public testing::Test {
@@ -77,19 +139,48 @@ TEST_F(Channel, FollowsFromTheCodeAndTheApplicationId) {
         int appid;
         bool holds;
     } cases[] = {
-        {Mgr::isSinaCocode, 1135, 7, true},       {Mgr::isSinaCocode, 1151, 7, false},
-        {Mgr::isSinaCocode, 1152, 7, true},       {Mgr::isSinaCocode, 1160, 7, true},
-        {Mgr::isSinaCocode, 1161, 7, false},      {Mgr::isDovevivCocode, 1278, 7, false},
-        {Mgr::isDovevivCocode, 1278, 41, true},   {Mgr::isJapanVersion, 1180, 30, true},
-        {Mgr::isTCVersion, 1180, 30, false},      {Mgr::isTCVersion, 1180, 31, true},
-        {Mgr::isTCVersion, 1389, 48, true},       {Mgr::isTCVersion, 1288, 48, false},
-        {Mgr::isWp8StoreVersion, 1360, 46, true}, {Mgr::isWp8StoreVersion, 1360, 47, false},
-        {Mgr::isWp8StoreVersion, 1394, 47, true}, {Mgr::isSingapore, 1445, 7, true},
-        {Mgr::isSdkRecharge, 1243, 7, false},     {Mgr::isSdkRecharge, 1341, 7, true},
+        {Mgr::isSinaCocode, 1135, 7, true},        {Mgr::isSinaCocode, 1151, 7, false},
+        {Mgr::isSinaCocode, 1152, 7, true},        {Mgr::isSinaCocode, 1160, 7, true},
+        {Mgr::isSinaCocode, 1161, 7, false},       {Mgr::isDovevivCocode, 1278, 7, false},
+        {Mgr::isDovevivCocode, 1278, 41, true},    {Mgr::isJapanVersion, 1180, 30, true},
+        {Mgr::isTCVersion, 1180, 30, false},       {Mgr::isTCVersion, 1180, 31, true},
+        {Mgr::isTCVersion, 1389, 48, true},        {Mgr::isTCVersion, 1288, 48, false},
+        {Mgr::isWp8StoreVersion, 1360, 46, true},  {Mgr::isWp8StoreVersion, 1360, 47, false},
+        {Mgr::isWp8StoreVersion, 1394, 47, true},  {Mgr::isSingapore, 1445, 7, true},
+        {Mgr::isSdkRecharge, 1243, 7, false},      {Mgr::isSdkRecharge, 1341, 7, true},
+        {Mgr::isWp8StoreVersion, 1394, 46, false}, {Mgr::isWP8En, 1394, 46, false},
+        {Mgr::isSingapore, 1394, 46, true},        {Mgr::isWP8En, 1394, 47, true},
+        {Mgr::isSingapore, 1394, 47, true},        {Mgr::isSingapore, 1360, 47, true},
+        {Mgr::isInaCocode, 1451, 7, false},        {Mgr::isInaCocode, 1451, 70, true},
+        {Mgr::isCkBoxCocode, 1162, 7, true},       {Mgr::isCkBoxCocode, 1165, 7, false},
+        {Mgr::isCkBoxCocode, 1166, 7, true},       {Mgr::isCkBoxCocode, 1168, 7, false},
+        {Mgr::isCkBoxCocode, 1169, 7, true},       {Mgr::isCkBoxCocode, 1176, 7, false},
+        {Mgr::isCkBoxCocode, 1177, 7, true},       {Mgr::isCkBoxCocode, 1179, 7, true},
+        {Mgr::isCkBoxCocode, 1180, 7, false},      {Mgr::isSdkRecharge_simple, 1290, 42, true},
     };
     for (const auto& [test, code, appid, holds] : cases) {
         build(code, appid);
         EXPECT_EQ(test(), holds) << code << ", " << appid;
+    }
+}
+
+TEST_F(Channel, AtMostOneChannelHoldsAndABuildOfNoneIsTheOfficialOne) {
+    for (const int appid : {7, 18, 41, 44, 46, 47, 49, 70}) {
+        for (int code = -1200; code <= 10000; ++code) {
+            build(code, appid);
+            const auto held =
+                std::ranges::count_if(kChannels, [](const Predicate& each) { return each.holds(); });
+            ASSERT_LE(held, 1) << code << ", " << appid;
+        }
+    }
+    // Without a configured code or id, and for a code that no list holds, negative ones too.
+    for (const auto& [code, appid] : {std::pair{0, 7}, std::pair{-1187, 7}, std::pair{-32768, 7}}) {
+        build(code, appid);
+        for (const std::span<const Predicate> list :
+             {std::span<const Predicate>(kChannels), std::span<const Predicate>(kOthers)})
+            for (const Predicate& each : list)
+                EXPECT_FALSE(each.holds()) << each.name << " for " << code;
+        EXPECT_TRUE(Mgr::isOfficialVersion()) << code;
     }
 }
 

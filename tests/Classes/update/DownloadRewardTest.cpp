@@ -49,7 +49,7 @@ sample::Packet offer(uint8_t state, int items) {
 
 TEST_F(DownloadReward, OffersTheDownloadUntilEverythingIsFetchedAndThenTheClaimOnce) {
     auto* window = openWindow();
-    EXPECT_EQ(server.next(kOffer).body.size(), 0u);
+    EXPECT_TRUE(test::isEmptyRequest(server.next(kOffer)));
     EXPECT_TRUE(shown("b2"));
     EXPECT_FALSE(shown("b1"));
     EXPECT_EQ(itemsShown(), 3u);

@@ -34,6 +34,7 @@
 #include "sample/server/modules/SamplePlayers.h"
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -502,7 +503,7 @@ TEST_F(ArenaRing, WhenTheExitGoesUnansweredTheClosedResultLeavesTheHeroToBeWalke
     awaitResult();
     server.replyTo(0x5C2B, std::vector<Packet>{});
     tap("b1");
-    EXPECT_TRUE(server.next(0x5C2B).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x5C2B)));
     runFor(1);
     ASSERT_EQ(roleMap(), sample::kArenaMap);
     EXPECT_FALSE(isShown("b1")) << "the window has closed";

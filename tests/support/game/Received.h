@@ -31,6 +31,12 @@ inline sample::Packet refused(sample::Packet packet) {
     return packet;
 }
 
+/// A request that reached the server with an empty body. The empty result of a `next` that waited in vain
+/// is not one.
+inline bool isEmptyRequest(const sample::Request& request) {
+    return request.type != 0 && request.body.empty();
+}
+
 /// Has `message` read the packet. True when that took the body exactly.
 template <typename Message> bool readsWhole(Message& message, const sample::Packet& packet) {
     const auto package = received(packet);

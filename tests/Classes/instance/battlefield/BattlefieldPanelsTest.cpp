@@ -136,12 +136,12 @@ TEST_F(BattlefieldPanels, AQuitThatGoesUnansweredLeavesTheWindowToAskAgain) {
     runFor(1);
     BattlefieldResult* layer = BattlefieldResult::getInstance();
     tap("b4");
-    EXPECT_TRUE(server.next(msg::BattlefieldQuit).body.empty());
+    EXPECT_TRUE(test::isEmptyRequest(server.next(msg::BattlefieldQuit)));
     runFrames(2);
     EXPECT_TRUE(isShown("b4")) << "the window stays until the map is left";
     EXPECT_EQ(BattlefieldResult::getInstance(), layer);
     tap("b4");
-    EXPECT_TRUE(server.next(msg::BattlefieldQuit).body.empty()) << "the player asks again";
+    EXPECT_TRUE(test::isEmptyRequest(server.next(msg::BattlefieldQuit))) << "the player asks again";
 }
 
 TEST_F(BattlefieldPanels, AnotherResultReplacesTheRowsAndADrawMarksNobody) {

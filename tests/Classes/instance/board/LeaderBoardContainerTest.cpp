@@ -189,7 +189,7 @@ TEST_F(LeaderBoards, ThePetCardTypeEndsTheWaitButComesToNoPage) {
     server.replyTo(0xD05B, petCardBoard());
     boards->GetPetCard();
     EXPECT_TRUE(netWaitShown());
-    EXPECT_EQ(server.next(0xD05B).body, Bytes{});
+    EXPECT_TRUE(isEmptyRequest(server.next(0xD05B)));
     waitForReplies();
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(boards->shownPage(), boards->pvpMatchPage());

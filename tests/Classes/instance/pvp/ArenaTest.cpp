@@ -22,6 +22,8 @@
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
+#include "engine/scene/Director.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -436,6 +438,18 @@ TEST_F(Arena, TheFightCountsDownFromWhenTheMapBeganToLoadThenRunsItsClockAndSett
     EXPECT_EQ(PvpArenaStateFollow::getInstance(), panel);
     runFor(0.3);
     EXPECT_EQ(panel->timeText(), "59 s");
+    // The clock is red on black in "Arial" at 16, upright, 200 short of the right edge and 100 down.
+    const engine::LabelTTF* clock = nullptr;
+    for (const engine::Node* child : panel->getChildren())
+        clock = clock ? clock : dynamic_cast<const engine::LabelTTF*>(child);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->getFontName(), "Arial");
+    EXPECT_EQ(clock->getFontSize(), 16);
+    EXPECT_EQ(clock->getColor().rgb(), 0xFF0000u);
+    EXPECT_EQ(clock->getOutlineColor().rgb(), 0u);
+    EXPECT_LT(clock->getScaleY(), 0);
+    const engine::Size screen = engine::Director::instance().getWinSize();
+    EXPECT_EQ(clock->getPosition(), engine::Point(screen.width - 200, 100));
     push(Packet(0x5C25).u8(2).u32(1));
     runFor(0.6);
     EXPECT_EQ(panel->timeText(), "Time is up");
@@ -452,6 +466,13 @@ TEST_F(Arena, TheFightCountsDownFromWhenTheMapBeganToLoadThenRunsItsClockAndSett
                    {4, 0, 74, nullptr, "", "1m14s"}};
     for (const auto& each : results) {
         push(fightResult(each.outcome, each.change, -each.change, each.seconds));
+        // The window waits, hidden, under the outcome's effect in the middle of the screen.
+        const engine::Node* effect = panel->getChildByTag(PvpArenaStateFollow::kEffectTag);
+        const engine::Node* result = panel->getChildByTag(PvpArenaStateFollow::kResultTag);
+        ASSERT_TRUE(effect && result);
+        EXPECT_FALSE(result->isVisible());
+        EXPECT_EQ(effect->getPosition(), engine::Point(screen.width / 2, screen.height / 2));
+        EXPECT_GT(effect->getZOrder(), result->getZOrder());
         ASSERT_TRUE(runUntil([] {
             return PvpArenaStateFollow::getInstance()->getChildByTag(PvpArenaStateFollow::kEffectTag) ==
                    nullptr;
@@ -494,12 +515,21 @@ TEST_F(Arena, TheFightCountsDownFromWhenTheMapBeganToLoadThenRunsItsClockAndSett
     EXPECT_FALSE(PvpArenaManage::battleAgainState());
     EXPECT_EQ(PvpArenaManage::getBattleAgainIns(), nullptr);
     EXPECT_FALSE(server.received(0x5C2B)) << "a touch beside the buttons does not leave";
-    PvpArenaManage::setBattleAgain(true);
-    PvpArenaManage::createBattleAgainIns();
-    tap("b1");
-    EXPECT_TRUE(server.next(0x5C2B).body.empty());
-    EXPECT_FALSE(PvpArenaManage::battleAgainState());
-    EXPECT_EQ(PvpArenaManage::getBattleAgainIns(), nullptr);
+    // Its two ways out leave the map alike, and end the road to fight again.
+    for (const char* leave : {"b1", "close"}) {
+        if (!panel->getChildByTag(PvpArenaStateFollow::kResultTag)) {
+            push(fightResult(1, 1, -1, 30));
+            ASSERT_TRUE(runUntil([&] { return !panel->getChildByTag(PvpArenaStateFollow::kEffectTag); }));
+        }
+        PvpArenaManage::setBattleAgain(true);
+        PvpArenaManage::createBattleAgainIns();
+        tap(leave);
+        EXPECT_TRUE(isEmptyRequest(server.next(0x5C2B))) << leave;
+        EXPECT_FALSE(PvpArenaManage::battleAgainState()) << leave;
+        EXPECT_EQ(PvpArenaManage::getBattleAgainIns(), nullptr) << leave;
+        runFrames(2);
+        EXPECT_EQ(panel->getChildByTag(PvpArenaStateFollow::kResultTag), nullptr) << leave;
+    }
     push(Packet(0x5C2C));
     runFrames(2);
     EXPECT_EQ(PvpArenaStateFollow::getInstance(), nullptr);
@@ -525,6 +555,20 @@ TEST_F(Arena, AStateNoticeOrResultCutShortChangesNothing) {
     EXPECT_EQ(panel->getChildByTag(PvpArenaStateFollow::kEffectTag), nullptr);
 }
 
+TEST_F(Arena, WithoutItsWindowTheResultStillPlaysItsEffectAndStopsTheClock) {
+    loseFile(PvpArenaStateFollow::kResultLayout);
+    push(Packet(0x5C25).u8(2).u32(60));
+    PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
+    ASSERT_NE(panel, nullptr);
+    push(fightResult(2, -5, 5, 40));
+    EXPECT_NE(panel->getChildByTag(PvpArenaStateFollow::kEffectTag), nullptr);
+    ASSERT_TRUE(runUntil([&] { return !panel->getChildByTag(PvpArenaStateFollow::kEffectTag); }));
+    EXPECT_EQ(panel->getChildByTag(PvpArenaStateFollow::kResultTag), nullptr);
+    EXPECT_EQ(panel->timeText(), "Time is up");
+    runFor(1);
+    EXPECT_EQ(panel->timeText(), "Time is up") << "the clock runs no longer";
+}
+
 TEST_F(Arena, AfterTheResultALeaveThatTheServerIgnoresStillLeavesTheMapToThePlayer) {
     push(Packet(0x5C25).u8(2).u32(60));
     push(fightResult(1, 12, -12, 40));
@@ -533,7 +577,7 @@ TEST_F(Arena, AfterTheResultALeaveThatTheServerIgnoresStillLeavesTheMapToThePlay
     }));
     server.replyTo(0x5C2B, std::vector<Packet>{});
     tap("b1");
-    EXPECT_TRUE(server.next(0x5C2B).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x5C2B)));
     runFrames(2);
 
     const engine::Point from = tileAt(user().getPosition());
@@ -552,7 +596,7 @@ TEST_F(Arena, FightingAgainQueuesOnTheNextMapOnceUnlessTheConnectionIsLost) {
         return PvpArenaStateFollow::getInstance()->getChildByTag(PvpArenaStateFollow::kEffectTag) == nullptr;
     }));
     tap("b2");
-    EXPECT_TRUE(server.next(0x5C2B).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x5C2B)));
     EXPECT_TRUE(PvpArenaManage::battleAgainState());
     PvpArenaBattleAgain* first = PvpArenaManage::getBattleAgainIns();
     ASSERT_NE(first, nullptr);
@@ -631,7 +675,7 @@ TEST_F(Arena, TheDuelResultShowsItsOutcomeAndOnlyItsButtonLeaves) {
         }
         button->changeName("b1");
         tap("b1");
-        EXPECT_TRUE(server.next(0x5C2B).body.empty());
+        EXPECT_TRUE(isEmptyRequest(server.next(0x5C2B)));
         runFrames(2);
         EXPECT_EQ(findNode<PvpLearnResult>(), nullptr);
     }

@@ -18,6 +18,7 @@
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 #include "sample/server/modules/Role.h"
 
@@ -58,7 +59,7 @@ TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
     tap("5");
     ASSERT_NE(findNode<HomeLand>(), nullptr);
     tap("dt");
-    EXPECT_TRUE(server.next(0x6200).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x6200)));
     waitForReplies();
     EXPECT_EQ(confirmText(), "The quiz of the day begins. Join in?");
     EXPECT_FALSE(ActivityAnswer::isInAnswerQuestion());

@@ -3,6 +3,7 @@
 #include "Classes/legion/battle/LegionBattleMessages.h"
 #include "Classes/net/SendHandler.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -13,9 +14,9 @@ class LegionBattleRequests : public OnBareStage {};
 
 TEST_F(LegionBattleRequests, TheRankingRequestsGoWithEmptyBodies) {
     SendHandler::sendMessage(LegionBattlePersonLBRequest());
-    EXPECT_TRUE(server.next(0xD093).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0xD093)));
     SendHandler::sendMessage(LegionBattleLegionLBRequest());
-    EXPECT_TRUE(server.next(0xD095).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0xD095)));
 }
 
 } // namespace

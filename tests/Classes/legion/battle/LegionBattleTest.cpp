@@ -24,6 +24,7 @@
 #include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
+#include "tests/support/game/Received.h"
 
 #include <limits>
 #include <optional>
@@ -131,7 +132,7 @@ TEST_F(GuildBattle, TheHeraldOffersTheBattleItsRankingsAndAWordOnItAndBringsTheM
 
     ASSERT_TRUE(tapText("How goes the battle?"));
     EXPECT_TRUE(netWaitShown());
-    EXPECT_TRUE(server.next(0xD090).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0xD090)));
     waitForReplies();
     runFrames(2);
     ASSERT_NE(panel(), nullptr);
@@ -432,7 +433,7 @@ TEST_F(GuildBattle, ClearingTheWaitAsksForThePriceAndARefusalKeepsTheWait) {
     tap("qcan");
     EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
     confirm();
-    EXPECT_TRUE(server.next(0xD097).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0xD097)));
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have too few diamonds.");
     EXPECT_TRUE(isShown("qcan"));
@@ -484,7 +485,7 @@ TEST_F(GuildBattle, TheBattleHasAMapOfItsOwnWhoseLeavingBringsBackThePanelWithTh
     tap("but1");
     waitForMap();
     EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
-    EXPECT_TRUE(server.next(0xD090).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0xD090)));
     ASSERT_TRUE(runUntil([this] { return panel() != nullptr; }));
     EXPECT_FALSE(netWaitShown());
     EXPECT_TRUE(showsText("A streak of 2 wins, 8 points"));
@@ -530,7 +531,7 @@ TEST_F(GuildBattle, TheResultReplacesEveryScreenRecordsAPositiveShareAndIsListed
             saveScreenshot("guild_battle_result");
         tap("but1");
         EXPECT_TRUE(netWaitShown());
-        EXPECT_TRUE(server.next(0x6B03).body.empty());
+        EXPECT_TRUE(isEmptyRequest(server.next(0x6B03)));
         runFrames(2);
         EXPECT_EQ(resultScreen(), nullptr);
         // The server answers by taking the player to the town.

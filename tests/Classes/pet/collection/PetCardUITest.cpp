@@ -16,6 +16,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/PetCards.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 #include <functional>
 #include <vector>
@@ -128,7 +129,7 @@ TEST_F(PetCards, TheMainMenuOpensTheCollectionWithTheCalledCardBeside) {
     runFrames(3);
     EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
     EXPECT_TRUE(world().isVisible());
-    EXPECT_TRUE(server.next(0x662F).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x662F)));
     EXPECT_FALSE(server.received(0x662F)) << "the new marks are cleared once";
 }
 

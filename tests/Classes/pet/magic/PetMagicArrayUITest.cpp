@@ -13,6 +13,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "tests/Classes/pet/PetCardScreens.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -39,7 +40,7 @@ protected:
     PetAssistSelect& picker() {
         auto* found = findNode<PetAssistSelect>();
         EXPECT_NE(found, nullptr);
-        EXPECT_EQ(server.next(0x663F).body.size(), 0u);
+        EXPECT_TRUE(isEmptyRequest(server.next(0x663F)));
         waitForReplies();
         return *found;
     }

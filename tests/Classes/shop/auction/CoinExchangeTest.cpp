@@ -20,6 +20,7 @@
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 #include <functional>
 
@@ -109,7 +110,7 @@ protected:
 
 TEST_F(CoinExchangeScreen, ListsTheOffersAndPagesThemOnTheBoundsOfTheSearch) {
     openExchange();
-    EXPECT_TRUE(server.next(0x4039).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x4039)));
     EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0));
     saveScreenshot("coin_exchange");
 

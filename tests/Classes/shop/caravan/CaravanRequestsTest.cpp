@@ -4,6 +4,7 @@
 #include "Classes/shop/caravan/CaravanMessages.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(CaravanRequests, ReachTheServerAsWritten) {
     SendHandler::sendMessage(RunBusinessLeaveRequset());
     SendHandler::sendMessage(QuickRunBusinessRequset());
     for (const uint16_t type : {0x6A01, 0x6A03, 0x6A06, 0x6A09})
-        EXPECT_TRUE(server.next(type).body.empty()) << std::hex << type;
+        EXPECT_TRUE(isEmptyRequest(server.next(type))) << std::hex << type;
 }
 
 } // namespace

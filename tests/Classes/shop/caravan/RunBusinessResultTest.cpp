@@ -45,7 +45,7 @@ TEST_F(CaravanEnd, TheSettlementShowsItsOutcomeAndLeavesTheRunWhenDismissed) {
         if (each.winType == 0)
             saveScreenshot("caravan_settlement");
         tap(each.dismiss);
-        EXPECT_TRUE(server.next(0x6A06).body.empty());
+        EXPECT_TRUE(isEmptyRequest(server.next(0x6A06)));
         EXPECT_TRUE(netWaitShown()) << "the player waits on the way out of the run";
         runFrames(2);
         EXPECT_EQ(settlement(), nullptr);
@@ -107,7 +107,7 @@ TEST_F(CaravanEnd, EveryEndOfARunStopsTheHudsClock) {
 TEST_F(CaravanEnd, DismissingTheSettlementWaitsUntilItsTimeOut) {
     push(settled(0, "The salt reached Ironpeak."));
     tap("b4");
-    EXPECT_TRUE(server.next(0x6A06).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x6A06)));
     EXPECT_TRUE(isNetWaiting());
     waitForReplies();
     EXPECT_TRUE(isNetWaiting());

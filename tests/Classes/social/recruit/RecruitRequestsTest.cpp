@@ -4,6 +4,7 @@
 #include "Classes/social/recruit/RecruitMessages.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -14,7 +15,7 @@ class RecruitRequests : public OnBareStage {};
 
 TEST_F(RecruitRequests, AskingIsEmptyAndAClaimNamesItsNeededNumber) {
     SendHandler::sendMessage(RecruitRequest());
-    EXPECT_TRUE(server.next(0x4C4A).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x4C4A)));
     GetRecruitRewardRequset claim;
     claim.setNeedNum(5);
     SendHandler::sendMessage(claim);

@@ -5,6 +5,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -49,7 +50,7 @@ using Names = std::vector<std::string>;
 
 TEST_F(Recruits, ShowsTheCodeAndEachRewardByItsState) {
     openWith(state({{1, 2}, {3, 1}, {5, 0}}));
-    EXPECT_TRUE(server.next(0x4C4A).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x4C4A)));
     EXPECT_FALSE(server.received(0x4C4A)) << "asked once";
     EXPECT_EQ(view().textOf("mjjj2"), "AL-7Q42");
     EXPECT_EQ(view().textOf("djms"), "30");

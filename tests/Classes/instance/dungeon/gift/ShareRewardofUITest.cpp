@@ -11,6 +11,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(SharedGifts, SharingSendsClosesHidesTheDungeonsShareButtonAndTheServersAn
     waitForReplies();
     ASSERT_NE(findNode<ShareRewardofUI>(), nullptr);
     tap("b2");
-    EXPECT_TRUE(server.next(0x4374).body.empty());
+    EXPECT_TRUE(isEmptyRequest(server.next(0x4374)));
     runFrames(2);
     EXPECT_EQ(findNode<ShareRewardofUI>(), nullptr);
     EXPECT_FALSE(isShown("libaodonghua"));
