@@ -60,12 +60,12 @@ PetCardObtainInfoResponse::PetCardObtainInfoResponse() : Response(msg::PetCardOb
 
 void PetCardObtainInfoResponse::read(NetPackage& package) {
     xsValue = package.popU32();
-    summonCount = package.popU16();
-    monthCardPrice = package.popU32();
+    drawsLeft = package.popU16();
+    xs1Value = package.popU32();
     money = userData().getMoney();
     diamonds = userData().getDiamond();
     slValue = package.popU32();
-    expNow = package.popU32();
+    exp = package.popU32();
     expMax = package.popU32();
 }
 

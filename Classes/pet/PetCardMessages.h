@@ -183,12 +183,12 @@ public:
     void read(NetPackage& package) override;
 
     uint32_t xsValue = 0;
-    uint16_t summonCount = 0;    ///< Summons left; ten at once need ten.
-    uint32_t monthCardPrice = 0; ///< Diamonds of one summon under the month card.
+    uint16_t drawsLeft = 0; ///< Summons left; ten at once need ten.
+    uint32_t xs1Value = 0;  ///< Diamonds of one summon under the month card.
     int32_t money = 0;
     int32_t diamonds = 0;
     uint32_t slValue = 0;
-    uint32_t expNow = 0; ///< The summoning experience now.
+    uint32_t exp = 0; ///< The summoning experience now.
     uint32_t expMax = 0;
 };
 

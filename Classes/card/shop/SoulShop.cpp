@@ -118,8 +118,13 @@ void SoulShop::createUI() {
     qv::UIScrollView* pane = layout_.scrollView(kPages);
     auto* first = layout_.get(kPageTemplate);
     const size_t count = (cards().size() + kCardsPerPage - 1) / kCardsPerPage;
-    if (pane && first && count > 0) {
+    if (pane && first) {
         addShelfPages(layout_, *pane, *first, kPageTemplate, count, pages_);
+        // A last page that is not full is tagged with the page count, not with its index.
+        if (cards().size() % kCardsPerPage != 0 && pages_.size() > 1 && pages_.size() == count)
+            pages_.back()->setTag(int(count));
+    }
+    if (pane) {
         turnByPages(*pane, [this](engine::Node* view) { updatePage(view); });
         pane->setEnableScrollX(true);
     }
@@ -161,7 +166,6 @@ void SoulShop::fillCell(size_t index) {
     // The name picture stands at its label's own position, taken inside the label, 50 further right on a
     // last page that is not full.
     if (auto* name = page.get("mingcheng" + n)) {
-        name->removeAllChildren(true);
         const float shift = fullPage ? 0 : kLastPageNameShift;
         CCardpack::drawBloodsoulName(name, {name->getPositionX() + shift, name->getPositionY()}, card.colour,
                                      int(card.nameId), 0, {0, 1});
@@ -177,9 +181,15 @@ void SoulShop::showPrices(size_t index) {
     std::string n;
     const LayoutView page = pageOf(index, n);
     const SoulShopItem& card = *cards()[index];
-    page.setNumber("goldnumber" + n, card.goldPrice, card.goldPrice > gold_ ? rgb::kRed : rgb::kWhite);
-    page.setNumber("hunnumber" + n, card.fragmentPrice,
-                   card.fragmentPrice > fragments_ ? rgb::kRed : rgb::kWhite);
+    // A price that the balance covers keeps the label's own colour; the balances only fall while the shop is
+    // open, so a red one stays red.
+    const auto showPrice = [&page](const std::string& label, uint32_t price, uint32_t balance) {
+        page.setNumber(label, price);
+        if (price > balance)
+            page.setColor(label, rgb::kRed);
+    };
+    showPrice("goldnumber" + n, card.goldPrice, gold_);
+    showPrice("hunnumber" + n, card.fragmentPrice, fragments_);
 }
 
 void SoulShop::updateUI() {
@@ -326,6 +336,10 @@ void SoulShop::onCardDetail(NetPackage& package) {
     card.detail = std::move(detail);
     shownCard_ = card;
     if (CCardMegBox* box = CCardMegBox::node(shownCard_, CCardMegBox::kSoulShopBox, soulPoints_, nullptr)) {
+        // The box turns and scales about its middle; its position still places its origin, as a screen's
+        // does.
+        box->setIgnoreAnchorForPosition(true);
+        box->setAnchorPoint(align::kCenter);
         openScreenAbove(*this, box);
     }
 }

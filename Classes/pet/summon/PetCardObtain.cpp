@@ -102,8 +102,8 @@ void PetCardObtain::touch(const std::string& name) {
 }
 
 void PetCardObtain::askTenFromAllowance() {
-    if (infoRecord_ && infoRecord_->summonCount < kTen) {
-        if (infoRecord_->summonCount == 0)
+    if (infoRecord_ && infoRecord_->drawsLeft < kTen) {
+        if (infoRecord_->drawsLeft == 0)
             return showWarning(kNoSummonsLeft, rgb::kRed);
         boxes_.open({.text = text(kSomeSummonsLeft),
                      .onOk = [this] { summonTen(kFromAllowance); },
@@ -187,7 +187,7 @@ void PetCardObtain::onInfo(NetPackage& package) {
     if (package.truncated())
         return closeNetWait();
     if (infoRecord_) {
-        lastExp_ = infoRecord_->expNow;
+        lastExp_ = infoRecord_->exp;
         lastExpMax_ = infoRecord_->expMax;
         expKnown_ = true;
     }
@@ -197,7 +197,7 @@ void PetCardObtain::onInfo(NetPackage& package) {
     regularPrice_ = regular;
     CreateUI();
     if (hasMonthCard_)
-        tenPrice_ = tenPriceOf(infoRecord_->monthCardPrice, monthCardTimes_, regularPrice_);
+        tenPrice_ = tenPriceOf(infoRecord_->xs1Value, monthCardTimes_, regularPrice_);
     if (!firstInfoDone_) {
         closeNetWait();
         firstInfoDone_ = true;
@@ -247,7 +247,7 @@ void PetCardObtain::onTen(NetPackage& package) {
     SendHandler::sendMessage(PetCardListRequest());
     showMonthCard();
     if (hasMonthCard_ && infoRecord_)
-        tenPrice_ = tenPriceOf(infoRecord_->monthCardPrice, monthCardTimes_, regularPrice_);
+        tenPrice_ = tenPriceOf(infoRecord_->xs1Value, monthCardTimes_, regularPrice_);
     SoundController::getInstance(true)->playOggEffectEffectByIndex(UiSound::UnderCard);
     notBusy();
 }
@@ -265,13 +265,13 @@ void PetCardObtain::CreateUI() {
     }
     const PetCardObtainInfoResponse& info = *infoRecord_;
     layout_.setNumber("xs", info.xsValue);
-    layout_.setNumber("cs", info.summonCount);
-    layout_.setNumber("xs1", info.monthCardPrice);
+    layout_.setNumber("cs", info.drawsLeft);
+    layout_.setNumber("xs1", info.xs1Value);
     layout_.setNumber("goldshowed", info.money);
     layout_.setNumber("sl", info.slValue);
-    layout_.setText("exp", qv::stringFormat("{0%d}/{1%d}", int(info.expNow), int(info.expMax)));
+    layout_.setText("exp", qv::stringFormat("{0%d}/{1%d}", int(info.exp), int(info.expMax)));
     if (expKnown_)
-        showManorExperienceGainLabelWith(int(expGain(lastExp_, lastExpMax_, info.expNow)));
+        showManorExperienceGainLabelWith(int(expGain(lastExp_, lastExpMax_, info.exp)));
     showExpBar();
 }
 
@@ -282,7 +282,7 @@ void PetCardObtain::showExpBar() {
     if (barWidth_ < 0)
         barWidth_ = bar->getContentSize().width;
     bar->setClipBounds(true);
-    const uint32_t exp = infoRecord_->expNow;
+    const uint32_t exp = infoRecord_->exp;
     const uint32_t full = infoRecord_->expMax;
     // The share in 32 bits, cut to 16 as the bar's size takes it; an empty bar when the server gives no full
     // value, which would divide by zero.

@@ -117,7 +117,7 @@ void ChatSelectPetUI::askDetail(size_t index) {
     // screen's request would stack another. The collection screen, which opens every other detail that
     // comes while it is there, leaves this one to this view.
     replies_.inTurn(msg::PetCardDetailReply, {this, &ChatSelectPetUI::onDetail});
-    SendHandler::sendMessage(PetCardDetailRequest(cards()[index]->id, 0));
+    SendHandler::sendMessage(PetCardDetailRequest(cards()[index]->id, kDetailOfCollection));
     showNetWait();
 }
 

@@ -64,10 +64,10 @@ TEST_F(PetCardRequests, SummonRepliesCarryTheStateAndTheCardsDrawn) {
     state.read(*info);
     ASSERT_FALSE(info->truncated());
     EXPECT_EQ(state.xsValue, 5u);
-    EXPECT_EQ(state.summonCount, 9);
-    EXPECT_EQ(state.monthCardPrice, 6u);
+    EXPECT_EQ(state.drawsLeft, 9);
+    EXPECT_EQ(state.xs1Value, 6u);
     EXPECT_EQ(state.slValue, 7u);
-    EXPECT_EQ(state.expNow, 8u);
+    EXPECT_EQ(state.exp, 8u);
     EXPECT_EQ(state.expMax, 100u);
     EXPECT_EQ(state.money, 1234);
 

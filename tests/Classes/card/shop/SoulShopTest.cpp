@@ -4,6 +4,7 @@
 #include "Classes/card/shop/SoulShop.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/card/CCardMegBox.h"
 #include "Classes/card/CardMessages.h"
 #include "Classes/card/divine/CDivine.h"
@@ -13,6 +14,7 @@
 #include "Classes/net/NetPackage.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -101,6 +103,9 @@ TEST_F(SoulShopTest, HasAPageForEachSixCardsAndAButtonForEachPageWhenThereIsMore
         EXPECT_EQ(shop->pageCount(), each.pages) << each.cards;
         EXPECT_EQ(shop->pageButtonCount(), each.buttons) << each.cards;
         EXPECT_EQ(view().get("nk1")->getChildrenCount(), int(each.buttons)) << "the others are removed";
+        const qv::UIScrollView* pane = view().scrollView("nk");
+        EXPECT_TRUE(pane->isViewPortAlignPage() && pane->isEnableScrollX()) << each.cards;
+        EXPECT_EQ(pane->getDragThreshold(), 50) << each.cards;
         shop->setClosedEvent();
         runFrames(2);
     }
@@ -114,24 +119,26 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
         xs.push_back(button->getPositionX());
     EXPECT_EQ(xs, (std::vector{centre - 60, centre - 30, centre, centre + 30, centre + 60}));
     EXPECT_TRUE(page(0).isVisible("buy6"));
-    EXPECT_FALSE(page(4).isVisible("buy2")) << "the last page holds one card";
+    // The last page, which is not full, is tagged with the page count.
+    EXPECT_FALSE(view().scrollView("nk")->getComponentByTag(4));
+    EXPECT_FALSE(page(5).isVisible("buy2")) << "the last page holds one card";
     EXPECT_EQ(page(1).get("buy3")->getEditUserTag(), 5000 + 8) << "the buy buttons count the cards from 5000";
     auto cellOf = [](const LayoutView& on) {
         return dynamic_cast<ItemShow*>(on.get("kuang1")->getChildren()[0]);
     };
-    ASSERT_TRUE(cellOf(page(3)) && cellOf(page(4)));
+    ASSERT_TRUE(cellOf(page(3)) && cellOf(page(5)));
     EXPECT_EQ(cellOf(page(3))->getTag(), 4000 + 18);
     EXPECT_TRUE(cellOf(page(3))->tryStartDragDrop()) << "the cards of a full page may be tried out by drag";
-    EXPECT_FALSE(cellOf(page(4))->tryStartDragDrop()) << "those of the last page, which is not full, not";
+    EXPECT_FALSE(cellOf(page(5))->tryStartDragDrop()) << "those of the last page, which is not full, not";
     EXPECT_EQ(cellOf(page(3))->getZOrder(), 1) << "a full page's cells stand a layer up";
-    EXPECT_EQ(cellOf(page(4))->getZOrder(), 0);
+    EXPECT_EQ(cellOf(page(5))->getZOrder(), 0);
     // A card's name picture stands inside its label at the label's own position, 50 further right on the
     // last page, which is not full.
-    for (const int number : {3, 4}) {
+    for (const int number : {3, 5}) {
         const engine::Node* label = page(number).get("mingcheng1");
         ASSERT_TRUE(label && label->getChildrenCount() == 1) << number;
         const engine::Node* name = label->getChildren()[0];
-        const float shift = number == 4 ? 50 : 0;
+        const float shift = number == 5 ? 50 : 0;
         EXPECT_EQ(name->getPosition(), (engine::Point{label->getPositionX() + shift, label->getPositionY()}))
             << number;
         EXPECT_EQ(name->getAnchorPoint(), (engine::Point{0, 1})) << number;
@@ -146,13 +153,30 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
     saveScreenshot("soul_shop_page_3");
 }
 
-TEST_F(SoulShopTest, PricesAboveABalanceAreRed) {
+TEST_F(SoulShopTest, PricesAboveABalanceAreRedAndTheOthersKeepTheirLabelsColour) {
     userData().setMoney(300);
-    openShop(offer(3, 301, 50), 50);
+    openShop(offer(3, 301, 50), 100);
     EXPECT_EQ(balance("goldshowed"), "300");
-    EXPECT_EQ(balance("hunshowed"), "50");
+    EXPECT_EQ(balance("hunshowed"), "100");
     EXPECT_EQ(page(0).textOf("goldnumber1"), "301");
+    const auto colourOf = [this](const char* label) {
+        return page(0).get<qv_uiedit::UELabel>(label)->getTextColor();
+    };
+    const qv::Color red = UtilExt::getColor(rgb::kRed);
+    EXPECT_EQ(colourOf("goldnumber1"), red);
+    EXPECT_EQ(colourOf("goldnumber2"), colourOf("goldnumber4")) << "no price, the layout's colour";
+    EXPECT_NE(colourOf("hunnumber1"), red);
     saveScreenshot("soul_shop");
+
+    // A purchase leaves 50 fragments, as much as each card asks: its price keeps the colour it had.
+    const qv::Color own = UtilExt::getColor(0x3366FF);
+    page(0).get<qv_uiedit::UELabel>("hunnumber3")->setTextColor(own);
+    push(Packet(0x6126).u64(5001).u16(7).u32(9).string("Card 1").u8(2).u32(0).u32(1).u8(1).u32(0).u8(0));
+    EXPECT_EQ(shop->fragmentBalance(), 50u);
+    EXPECT_EQ(shop->goldBalance(), 0u) << "a balance that was short goes no lower than nothing";
+    EXPECT_EQ(balance("goldshowed"), "0");
+    EXPECT_EQ(colourOf("hunnumber3"), own);
+    EXPECT_EQ(colourOf("goldnumber1"), red) << "a red price stays red";
 }
 
 TEST_F(SoulShopTest, ATouchedCardOpensInTheInfoBoxWhoseBuyButtonBuysIt) {
@@ -163,6 +187,7 @@ TEST_F(SoulShopTest, ATouchedCardOpensInTheInfoBoxWhoseBuyButtonBuysIt) {
     waitForReplies();
     auto* box = findNode<CCardMegBox>();
     ASSERT_TRUE(box);
+    EXPECT_EQ(box->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
     EXPECT_EQ(box->card().detail.figure, 210u);
     EXPECT_EQ(box->card().nameId, 9u);
     EXPECT_TRUE(isShown("but3"));

@@ -117,6 +117,13 @@ TEST_F(SwallowPanel, CoversWhatMayNotBeFedAndShowsTheTarget) {
     const float full = layout().get("expimage")->getContentSize().width;
     EXPECT_FLOAT_EQ(layout().get("jingyan")->getContentSize().width, float(int(full * 0.4f)));
     saveScreenshot("card-swallow-panel");
+
+    // The guide is pointed at the first card that shows, and at none once every card is covered.
+    cellOf(0)->setVisible(false);
+    EXPECT_EQ(panel->getFirstColorItem(), cellOf(2)) << "a hidden cell is passed over";
+    panel->drawBloodMask(0x5107, {});
+    EXPECT_EQ(panel->getFirstColorItem(), nullptr);
+    EXPECT_TRUE(masked(1) && masked(3));
 }
 
 TEST_F(SwallowPanel, FeedsOneCardOrAllWithTheTargetsId) {

@@ -6,6 +6,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/ItemShow.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -282,6 +283,29 @@ TEST_F(Refining, LuckyStonesAreCountedOnTheKeypadUntilTheBarIsFull) {
     EXPECT_FALSE(page().isVisible("xys"));
     tap("sy");
     EXPECT_EQ(warningLine(), "You have no lucky stones.");
+}
+
+TEST_F(Refining, UsedStonesComeOffTheSlotWhichGoesWithTheLastOne) {
+    openRefining();
+    push(materialsReply({{1, 1}}, 10, 0, 1000, 3));
+    const auto stonesShown = [this] {
+        for (engine::Node* child : page().get("xys")->getChildren())
+            if (const auto* slot = dynamic_cast<ItemShow*>(child); slot && slot->getData())
+                return int(slot->getData()->count);
+        return -1;
+    };
+    ASSERT_EQ(stonesShown(), 3);
+    for (const char* keys : {"2", "1"}) {
+        tap("sy");
+        tap(keys);
+        tap("enter");
+        EXPECT_TRUE(server.next(0x2B62).type);
+        waitForReplies();
+        EXPECT_EQ(playingEffect(), EffectCartoon::kItemUsed);
+        runFor(2);
+    }
+    EXPECT_EQ(stonesShown(), 0);
+    EXPECT_FALSE(page().isVisible("xys")) << "no stone is left to show";
 }
 
 TEST_F(Refining, ARefusedStepSaysWhyAndChangesNothing) {
