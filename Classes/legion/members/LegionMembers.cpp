@@ -161,6 +161,9 @@ void LegionMembers::close() {
 }
 
 void LegionMembers::back() {
+    // Asking for the guild's record and dropping this page alone would leave the frame on the members tab
+    // with the information hidden and that tab, touched again, keeping its empty page: the frame goes back to
+    // its information tab, which drops this page and asks for the record.
     if (frame_)
         return frame_->showInfoTab();
     CloseChild::closeChild(this, nullptr, nullptr, true);

@@ -8,6 +8,7 @@
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/positions/LegionAuth.h"
+#include "Classes/shop/caravan/RunBusinessUI.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Guilds.h"
@@ -369,6 +370,34 @@ TEST_F(DeputyMemberPage, TheDeputyResignsAndTheButtonsFollowTheNewPosition) {
     EXPECT_FALSE(isShown("tjcy"));
     EXPECT_FALSE(isShown("sh"));
     EXPECT_EQ(positionShown(*page, 0), "Recruit");
+}
+
+TEST_F(DeputyMemberPage, TheCaravansMemberListOnlyInvitesAndTellsThePlayerItIsThem) {
+    waitForReplies();
+    openScreen(RunBusinessUI::node());
+    waitForReplies();
+    ASSERT_TRUE(tap("yqhs"));
+    waitForReplies();
+    runFrames(2);
+    LegionMembers* page = findNode<LegionMembers>();
+    ASSERT_NE(page, nullptr);
+    for (const char* button : {"sh", "tjcy", "cygl"})
+        EXPECT_FALSE(isShown(button)) << button << ": a deputy, but in the caravan";
+
+    touchRow(*page, 0);
+    EXPECT_EQ(warningLine(), "That is you.");
+    FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items().size(), 1u);
+    EXPECT_EQ(menu->items()[0].id, FunctionMenu::kResign);
+    menu->setClosedEvent();
+    runFrames(2);
+
+    touchRow(*page, 3);
+    menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items().size(), 1u);
+    EXPECT_EQ(menu->items()[0].id, FunctionMenu::kInviteToCaravan);
 }
 
 class LowMemberPage : public MemberPage {
