@@ -195,6 +195,9 @@ void LegionMembers::ReloadMembers() {
 
 void LegionMembers::HandleMembers(NetPackage& package) {
     closeNetWait();
+    // Whatever it brings, the reply ends the refresh that asked for it: a refused or empty one must not leave
+    // the next page the player turns to without its wait.
+    const bool refreshing = std::exchange(refreshing_, false);
     LMembersResponse reply(package.getResult() == 0);
     reply.read(package);
     if (package.truncated() || !reply.isSuccess())
@@ -208,10 +211,8 @@ void LegionMembers::HandleMembers(NetPackage& package) {
         reply.members.resize(LegionPager::kPageSize);
     // Only the page on screen is refreshed in place, so that each row's tag names the member it shows;
     // before the first page, or for another page, the reply is shown as a page.
-    if (refreshing_ && pager_.shown() && reply.pageNumber == currentPage()) {
-        refreshing_ = false;
+    if (refreshing && pager_.shown() && reply.pageNumber == currentPage())
         return refreshInPlace(reply.pageNumber, reply.members);
-    }
     pages_[reply.pageNumber] = std::move(reply.members);
     ShowPage(reply.pageNumber);
 }

@@ -251,6 +251,21 @@ TEST_F(MemberPage, ARefreshAnsweredWithAnotherPageShowsThatPageWhoseRowsNameItsM
     EXPECT_EQ(menu->getName(), "Tam") << "the menu acts on the member that the row shows";
 }
 
+TEST_F(MemberPage, ARefusedRefreshLeavesTheNextPageItsWait) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    server.replyTo(0x380A, Packet::refusal(0x380B, "The roll is being read."));
+    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_LEGION_0, -1);
+    waitForReplies();
+    server.restore(0x380A);
+    page->MembersPage(2);
+    EXPECT_TRUE(netWaitShown()) << "the refresh ended with its reply";
+    waitForReplies();
+    runFrames(1);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(page->currentPage(), 2);
+}
+
 TEST_F(MemberPage, APageOfFewerMembersTakesEveryRowOfTheOneBefore) {
     LegionMembers* page = openMembers();
     ASSERT_NE(page, nullptr);
