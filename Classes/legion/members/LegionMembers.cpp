@@ -161,6 +161,9 @@ void LegionMembers::close() {
 }
 
 void LegionMembers::back() {
+    // Asking for the guild's record and dropping this page alone would leave the frame on the members tab
+    // with the information hidden and that tab, touched again, keeping its empty page: the frame goes back to
+    // its information tab, which drops this page and asks for the record.
     if (frame_)
         return frame_->showInfoTab();
     CloseChild::closeChild(this, nullptr, nullptr, true);
@@ -192,6 +195,9 @@ void LegionMembers::ReloadMembers() {
 
 void LegionMembers::HandleMembers(NetPackage& package) {
     closeNetWait();
+    // Whatever it brings, the reply ends the refresh that asked for it: a refused or empty one must not leave
+    // the next page the player turns to without its wait.
+    const bool refreshing = std::exchange(refreshing_, false);
     LMembersResponse reply(package.getResult() == 0);
     reply.read(package);
     if (package.truncated() || !reply.isSuccess())
@@ -205,10 +211,8 @@ void LegionMembers::HandleMembers(NetPackage& package) {
         reply.members.resize(LegionPager::kPageSize);
     // Only the page on screen is refreshed in place, so that each row's tag names the member it shows;
     // before the first page, or for another page, the reply is shown as a page.
-    if (refreshing_ && pager_.shown() && reply.pageNumber == currentPage()) {
-        refreshing_ = false;
+    if (refreshing && pager_.shown() && reply.pageNumber == currentPage())
         return refreshInPlace(reply.pageNumber, reply.members);
-    }
     pages_[reply.pageNumber] = std::move(reply.members);
     ShowPage(reply.pageNumber);
 }

@@ -920,7 +920,7 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"LegionDeclaration", "juntuan/ui_juntuan5.gui.xml", LookKind::Touch, "(main root)",
      "The declaration intercepts the whole window and leaves its main root's touch to the layout."},
     {"LegionDiy", "juntuan/ui_guanzhi_diy.gui.xml", LookKind::Touch, "window",
-     "The title editor takes the seven titles in its inputs and acts on its save button; the window takes no "
+     "The title editor takes the five titles in its inputs and acts on its save button; the window takes no "
      "step."},
     {"LegionDiy", "juntuan/ui_guanzhi_diy.gui.xml", LookKind::Touch, "(main root)",
      "The title editor over the rights page holds the touches beside it and gives its main root no touch "

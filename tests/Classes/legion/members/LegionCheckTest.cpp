@@ -5,6 +5,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextInputUI.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/members/LCheckSetting.h"
@@ -462,6 +463,14 @@ TEST_F(LeadersPages, TheRankRightsAreRowsOfTheirTexts) {
                                                              {20, 6 * kRightsRow},
                                                              {0, 8 * kRightsRow},
                                                              {20, 9 * kRightsRow}}));
+    // Inside its row, the text stands at the row's own x, so that an indented row's text is indented twice.
+    for (const auto* canvas : rightsCanvases(*page)) {
+        ASSERT_EQ(canvas->getChildrenCount(), 1);
+        const auto* words = dynamic_cast<const TextShow*>(*canvas->getChildren().begin());
+        ASSERT_NE(words, nullptr);
+        EXPECT_EQ(words->getPosition(), (engine::Point{canvas->getPositionX(), kRightsRow / 2}));
+        EXPECT_EQ(words->getZOrder(), 2);
+    }
 
     tap("close");
     runFrames(2);

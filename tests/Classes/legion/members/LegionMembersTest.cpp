@@ -8,6 +8,7 @@
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/positions/LegionAuth.h"
+#include "Classes/shop/caravan/RunBusinessUI.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Guilds.h"
@@ -250,6 +251,21 @@ TEST_F(MemberPage, ARefreshAnsweredWithAnotherPageShowsThatPageWhoseRowsNameItsM
     EXPECT_EQ(menu->getName(), "Tam") << "the menu acts on the member that the row shows";
 }
 
+TEST_F(MemberPage, ARefusedRefreshLeavesTheNextPageItsWait) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    server.replyTo(0x380A, Packet::refusal(0x380B, "The roll is being read."));
+    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_LEGION_0, -1);
+    waitForReplies();
+    server.restore(0x380A);
+    page->MembersPage(2);
+    EXPECT_TRUE(netWaitShown()) << "the refresh ended with its reply";
+    waitForReplies();
+    runFrames(1);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(page->currentPage(), 2);
+}
+
 TEST_F(MemberPage, APageOfFewerMembersTakesEveryRowOfTheOneBefore) {
     LegionMembers* page = openMembers();
     ASSERT_NE(page, nullptr);
@@ -369,6 +385,34 @@ TEST_F(DeputyMemberPage, TheDeputyResignsAndTheButtonsFollowTheNewPosition) {
     EXPECT_FALSE(isShown("tjcy"));
     EXPECT_FALSE(isShown("sh"));
     EXPECT_EQ(positionShown(*page, 0), "Recruit");
+}
+
+TEST_F(DeputyMemberPage, TheCaravansMemberListOnlyInvitesAndTellsThePlayerItIsThem) {
+    waitForReplies();
+    openScreen(RunBusinessUI::node());
+    waitForReplies();
+    ASSERT_TRUE(tap("yqhs"));
+    waitForReplies();
+    runFrames(2);
+    LegionMembers* page = findNode<LegionMembers>();
+    ASSERT_NE(page, nullptr);
+    for (const char* button : {"sh", "tjcy", "cygl"})
+        EXPECT_FALSE(isShown(button)) << button << ": a deputy, but in the caravan";
+
+    touchRow(*page, 0);
+    EXPECT_EQ(warningLine(), "That is you.");
+    FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items().size(), 1u);
+    EXPECT_EQ(menu->items()[0].id, FunctionMenu::kResign);
+    menu->setClosedEvent();
+    runFrames(2);
+
+    touchRow(*page, 3);
+    menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items().size(), 1u);
+    EXPECT_EQ(menu->items()[0].id, FunctionMenu::kInviteToCaravan);
 }
 
 class LowMemberPage : public MemberPage {
