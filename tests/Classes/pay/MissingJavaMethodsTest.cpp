@@ -32,6 +32,8 @@ TEST(MissingJavaMethods, AreLoggedByTheNamesThatTheirServicesGive) {
         {[] { return RechargeCallSdkFunc::doAliPay("a", "b"); }, "Alipay.doAliPay()"},
         {[] { return RechargeCallSdkFunc::doUmPay("a", "b"); }, "Umpay.doUmPay()"},
         {[] { return RechargeCallSdkFunc::doMO9Pay("a"); }, "MO9Pay.doMO9Pay()"},
+        // The web payment opens its page through the helper.
+        {[] { return RechargeCallSdkFunc::doWebPay("http://example.com/pay"), false; }, "QVHelper.openURL()"},
         // Without the helper no class of the shell is found, so the features that need one stay off.
         {ThirdSdkMgr::isSdkMicroblog, "QVHelper.checkClass()"},
         {[] { return UpdateController::doUpdate("http://example.com/game.apk"), false; },
