@@ -103,6 +103,7 @@ TEST_F(SdkAnswers, ATaiwanRefusalIsShownAsItStands) {
     EXPECT_FALSE(isNetWaiting());
     EXPECT_THAT(warningLine(), HasSubstr("such"));
     EXPECT_THAT(warningLine(), testing::Not(HasSubstr("<a>")));
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     ThirdSdkMgr::s2gb_tw->registerCbTwSdk(1, "Name <a>taken</a>");
     EXPECT_THAT(warningLine(), HasSubstr("taken"));
     EXPECT_THAT(warningLine(), testing::Not(HasSubstr("<a>")));
