@@ -548,6 +548,7 @@ TEST_F(AccountScreens, ATaiwanRegistrationLogsTheNewAccountInThroughTheSdk) {
 
     sdk.registerCbTwSdk(0, "");
     EXPECT_EQ(warningLine(), "register succeed");
+    EXPECT_EQ(warningColour(), 0xFF0000u) << "every line of the Taiwan SDK is red";
     EXPECT_TRUE(loginsAsked.empty()) << "no registration screen, no login";
 
     openRegistration();
@@ -573,8 +574,10 @@ TEST_F(AccountScreens, ATaiwanRegistrationLogsTheNewAccountInThroughTheSdk) {
     // A password change is told by a fixed line, never by the SDK's text.
     sdk.modifyPasswordCbTwSdk(0, "sdk words");
     EXPECT_EQ(warningLine(), "Modify success");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     sdk.modifyPasswordCbTwSdk(1, "sdk words");
     EXPECT_EQ(warningLine(), "Modify failure");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
 }
 
 TEST_F(AccountScreens, EachEditionChangesThePasswordWhereItsAccountsAre) {

@@ -1573,10 +1573,31 @@ TEST_F(Login, AChannelLoginGoesThroughItsSdk) {
     EXPECT_EQ(form["logintype"] + form["username"] + form["expansion"], "24711.ucthe-token");
     EXPECT_THAT(logged(), Not(HasSubstr("the-token")));
 
+    // Every screen past the account entry gives way to the login menu, and the entry keeps its state.
+    LoginScene* layer = LoginScene::getInstance();
+    constexpr LoginScene::Tag kPast[] = {LoginScene::kAccountSecurity, LoginScene::kRegistration,
+                                         LoginScene::kRoleCreation, LoginScene::kRoleList,
+                                         LoginScene::kServerList};
+    for (const LoginScene::Tag tag : kPast) {
+        if (!LoginScene::screen(tag))
+            layer->setScreen(tag, engine::Node::create());
+        LoginScene::show(tag);
+    }
+    LoginScene::show(LoginScene::kAccountEntry);
     ThirdSdkMgr::s2gb_login->logoutSdk();
     runFrames(3);
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
     EXPECT_FALSE(isShown("fuwuqi"));
+    for (const LoginScene::Tag tag : kPast)
+        EXPECT_FALSE(LoginScene::isShown(tag)) << int(tag);
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
+
+    // Without its login menu the layer is made again.
+    layer->setScreen(LoginScene::kLoginMenu, nullptr);
+    ThirdSdkMgr::s2gb_login->logoutSdk();
+    ASSERT_TRUE(
+        runUntil([layer] { return LoginScene::getInstance() && LoginScene::getInstance() != layer; }));
+    EXPECT_TRUE(LoginScene::screen(LoginScene::kLoginMenu));
 }
 
 TEST_F(Login, TheLayersTouchesSoundACloseAndAButtonEachByItsOwnSound) {
@@ -1650,6 +1671,11 @@ TEST_F(Login, TheTaiwanPublishersSdkChecksThePasswordAndHearsOfTheServer) {
         logIn("a.b@c", "pw");
         LoginGameCallBack(0, "tw-name");
         ASSERT_TRUE(shows(LoginScene::kRecommendedServers));
+        // The account service hears the SDK's name with the typed password, as a login of the SDK.
+        const sample::Form form = accounts.requests(kLogInOperation).back();
+        EXPECT_EQ(form.get("username") + " " + form.get("password") + " " + form.get("logintype"),
+                  "tw-name pw 1");
+        EXPECT_EQ(form.get("expansion") + form.get("sdkversion"), "");
         if (fromList) {
             tap("button1");
             ASSERT_TRUE(shows(LoginScene::kServerList));

@@ -1,5 +1,6 @@
 // What the payment services and the application's update log when the shell lacks their Java method.
 
+#include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RechargeCallSdkFunc.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -32,6 +33,12 @@ TEST(MissingJavaMethods, AreLoggedByTheNamesThatTheirServicesGive) {
         {[] { return RechargeCallSdkFunc::doAliPay("a", "b"); }, "Alipay.doAliPay()"},
         {[] { return RechargeCallSdkFunc::doUmPay("a", "b"); }, "Umpay.doUmPay()"},
         {[] { return RechargeCallSdkFunc::doMO9Pay("a"); }, "MO9Pay.doMO9Pay()"},
+        // The two channel methods with a result give their fallback: no order text, and every key up.
+        {[] { return !Sdk_Doveviv::payDovevivOrderParam().empty(); },
+         "SDKDoveviv.getPayDovevivOrderForParam()"},
+        {[] { return !Sdk_Nibiru::canMoveStop(); }, "NibiruSdk.isMoveKeyAllReleased()"},
+        // The web payment opens its page through the helper.
+        {[] { return RechargeCallSdkFunc::doWebPay("http://example.com/pay"), false; }, "QVHelper.openURL()"},
         // Without the helper no class of the shell is found, so the features that need one stay off.
         {ThirdSdkMgr::isSdkMicroblog, "QVHelper.checkClass()"},
         {[] { return UpdateController::doUpdate("http://example.com/game.apk"), false; },

@@ -4,11 +4,13 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RechargeVnHttp.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/SdkCenterMenu.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/scene/Director.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/net/NHttpRequest.h"
 #include "quivanelab/ui/UILayerImage.h"
@@ -40,8 +42,10 @@ protected:
 
 TEST_F(SdkAnswers, ALoginLeavesTheGameAndStartsANewSession) {
     login().validateKey = "old";
+    LoginScene::isShowSdk = true;
     ThirdSdkMgr::s2gb_login->loginSdk(11, "uid", "the-token", "1.0");
     EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_FALSE(LoginScene::isShowSdk);
     EXPECT_EQ(server.next(0x2008).type, 0x2008);
     EXPECT_EQ(login().validateKey, "");
 
@@ -56,11 +60,40 @@ TEST_F(SdkAnswers, ALoginLeavesTheGameAndStartsANewSession) {
     EXPECT_THAT(logged(), Not(HasSubstr("the-token")));
 }
 
+TEST_F(SdkAnswers, ASwitchOfAccountOnlyLeavesTheGameServerAndAConfirmedExitAlsoEndsTheGame) {
+    const GAMESTATE before = MainController::gameState;
+    ThirdSdkMgr::s2gb_login->changeUserSdk();
+    EXPECT_EQ(server.next(0x2008).type, 0x2008);
+    runFrames(2);
+    EXPECT_EQ(MainController::gameState, before);
+    EXPECT_FALSE(engine::Director::instance().isEnding());
+
+    using Exit = void (Sdk2GameBridge_Login::*)();
+    for (const Exit exit : {&Sdk2GameBridge_Login::exitWTF91SDK, &Sdk2GameBridge_Login::exitWTF360SDK,
+                            &Sdk2GameBridge_Login::exitWTFUCSDK, &Sdk2GameBridge_Login::exitEGameSDK,
+                            &Sdk2GameBridge_Login::exitLVYOUSDK}) {
+        engine::Director::instance().reset();
+        (ThirdSdkMgr::s2gb_login->*exit)();
+        EXPECT_EQ(server.next(0x2008).type, 0x2008);
+        EXPECT_TRUE(engine::Director::instance().isEnding());
+    }
+    engine::Director::instance().reset();
+}
+
 TEST_F(SdkAnswers, RegionalLoginsBuildTheirTokens) {
+    const auto loggedInAs = [this](const char* type) {
+        const auto ofType = [type](const sample::Form& form) { return form.get("logintype") == type; };
+        if (!runUntil([&] { return std::ranges::any_of(accounts.requests(kLoginOperation), ofType); }))
+            return std::string("no login of type ") + type;
+        const sample::Form form = accounts.requests(kLoginOperation).back();
+        return form.get("username") + form.get("expansion");
+    };
     ThirdSdkMgr::s2gb_vnSdk->loginCbVnSdk("minh", "17", "tok");
     EXPECT_EQ(login().account + login().token, R"(minh{"token":"tok","time":"17"})");
+    EXPECT_EQ(loggedInAs("30"), R"(minh{"token":"tok","time":"17"})");
     ThirdSdkMgr::s2gb_ina->loginCbInaSdk("9", "sari", 0, "sid");
     EXPECT_EQ(login().account + login().token, R"(sari{"uid":"9","sid":"sid"})");
+    EXPECT_EQ(loggedInAs("42"), R"(sari{"uid":"9","sid":"sid"})");
 }
 
 TEST_F(SdkAnswers, ATaiwanRefusalIsShownAsItStands) {
@@ -70,6 +103,7 @@ TEST_F(SdkAnswers, ATaiwanRefusalIsShownAsItStands) {
     EXPECT_FALSE(isNetWaiting());
     EXPECT_THAT(warningLine(), HasSubstr("such"));
     EXPECT_THAT(warningLine(), testing::Not(HasSubstr("<a>")));
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     ThirdSdkMgr::s2gb_tw->registerCbTwSdk(1, "Name <a>taken</a>");
     EXPECT_THAT(warningLine(), HasSubstr("taken"));
     EXPECT_THAT(warningLine(), testing::Not(HasSubstr("<a>")));
