@@ -152,7 +152,7 @@ TEST_F(ChannelRecharge, EachBuildOpensTheScreenOfItsEditionAndChannel) {
     calls_.clear();
 }
 
-TEST_F(ChannelRecharge, AChoiceOfWaysWithNoRechargeScreenStaysInSight) {
+TEST_F(ChannelRecharge, AChoiceOfWaysGivesWayOnlyToARechargeScreen) {
     // A Taiwan build whose channel has no recharge screen opens nothing, and so hides nothing either.
     build(1591, 48);
     openScreen(RechargeSelect::node(mainScreenStack()));
@@ -163,6 +163,13 @@ TEST_F(ChannelRecharge, AChoiceOfWaysWithNoRechargeScreenStaysInSight) {
     ASSERT_TRUE(choice);
     EXPECT_TRUE(choice->isVisible());
     EXPECT_TRUE(isShown("b1"));
+
+    // Where there is one, the choice, the top of its stack, goes out of sight beneath it.
+    build(0, 7);
+    tap("b1");
+    waitForReplies();
+    EXPECT_TRUE(findNode<CardRecharge>());
+    EXPECT_FALSE(choice->isVisible());
 }
 
 TEST_F(ChannelRecharge, AnOrderReplyIsHandedToTheSdkAsItsRowSays) {
