@@ -730,7 +730,8 @@ public:
     static void rechargeSureYDMM(int32_t amount, int32_t channelCode, std::string_view order,
                                  std::string_view account);
     static void rechargeSina(int32_t amount, int16_t channelCode, const std::array<std::string, 6>& order);
-    static void rechargeAmazon(uint16_t channelCode, std::string_view token, std::string_view userId);
+    /// The token goes ahead of the user id, the reverse of their order here.
+    static void rechargeAmazon(uint16_t channelCode, std::string_view userId, std::string_view token);
     static void rechargeE7WAN(int16_t channelCode);
     static void rechargeUC(int16_t channelCode, std::string_view orderText);
     static void rechargeTententQQ(int16_t channelCode, const std::array<std::string, 12>& order);

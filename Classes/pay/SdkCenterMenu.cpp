@@ -32,10 +32,9 @@ bool SdkCenterMenu::initWithValue(bool standAlone) {
 void SdkCenterMenu::offer(const std::string& name, bool available, const std::string& picture,
                           Callback<> open) {
     layout_.setVisible(name, available);
-    if (!available)
-        return;
-    setPicture(name, picture);
     layout_.onTap(name, std::move(open));
+    if (available)
+        setPicture(name, picture);
 }
 
 void SdkCenterMenu::setPicture(const std::string& name, const std::string& picture) {

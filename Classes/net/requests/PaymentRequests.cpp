@@ -205,8 +205,8 @@ void SendHandler::rechargeSina(int32_t amount, int16_t channelCode, const std::a
     send(msg::RechargeSina, amount, channelCode, order);
 }
 
-void SendHandler::rechargeAmazon(uint16_t channelCode, std::string_view token, std::string_view userId) {
-    send(msg::RechargeAmazon, channelCode, userId, token);
+void SendHandler::rechargeAmazon(uint16_t channelCode, std::string_view userId, std::string_view token) {
+    send(msg::RechargeAmazon, channelCode, token, userId);
 }
 
 void SendHandler::rechargeE7WAN(int16_t channelCode) {

@@ -83,7 +83,7 @@ void RechargeCustom::rechargeFinishAmazonSdk(const std::string& purchaseToken, c
     closeNetWait();
     // The token is a receipt: it goes to the game server and to no log.
     if (!purchaseToken.empty())
-        SendHandler::rechargeAmazon(uint16_t(channelCode()), purchaseToken, userId);
+        SendHandler::rechargeAmazon(uint16_t(channelCode()), userId, purchaseToken);
 }
 
 } // namespace quivane

@@ -36,6 +36,8 @@ void RechargeSelect::update(float seconds) {
 void RechargeSelect::openRecharge() {
     MenuController* recharge = CardRecharge::node();
     MenuManage* screens = screens_.lock().get();
+    // A build without a recharge screen opens nothing, and so hides nothing: hiding the top screen with
+    // nothing to show over it would leave the player a stack whose top cannot be seen.
     if (!recharge || !screens)
         return;
     screens->setCurrentUnvisible(false);

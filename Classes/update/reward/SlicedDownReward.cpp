@@ -90,7 +90,8 @@ void SlicedDownReward::onUpdateUI(const SlicedDownRewardDetail* detail) {
         }
         layout_.setText(names_[i], item.name);
     }
-    // A shorter list leaves no item of the one before.
+    // A shorter list leaves no item of the one before: such a cell would name a record of the detail that
+    // this one replaced, which is gone.
     for (size_t i = shown; i < cells_.size(); ++i)
         layout_.clear(cells_[i]);
     for (size_t i = shown; i < names_.size(); ++i)

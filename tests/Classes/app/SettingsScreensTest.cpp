@@ -192,8 +192,9 @@ TEST_F(LeavingTheWorld, TheEditionLeadsTheCommunityContactAndExitButtonsTheirOwn
     runFrames(1);
     ASSERT_NE(findNode<SdkCenterMenu>(), nullptr);
     EXPECT_EQ(sdkPages.size(), 1u);
-    findNode<SdkCenterMenu>()->setClosedEvent();
-    runFrames(1);
+    tap("close");
+    EXPECT_EQ(findNode<SdkCenterMenu>(), nullptr);
+    EXPECT_NE(findNode<CSystem>(), nullptr);
     closeSettings();
 
     // Vietnam hides its SDK's icon when the player leaves for the login, and only then.

@@ -168,6 +168,9 @@ TEST_F(SdkAnswers, TheCommunityMenuOffersWhatTheChannelHas) {
     std::string opened;
     for (const char* method : {"enterUserSetting", "enterAppBBS", "enterPlatform", "enterUserFeedback"})
         host.shell().define(Sdk_91::kClass, method, [&opened, method] { opened = method; });
+    // The links start hidden, and the menu shows those of the channel.
+    for (const char* link : {"bt1", "bt2", "bt3", "bt4"})
+        setVisibleInFile("xitongshezhi/ui_shequ.gui.xml", link, false);
     serve(499);
     show(SdkCenterMenu::create(true));
     runFrames(2);
@@ -186,11 +189,20 @@ TEST_F(SdkAnswers, TheCommunityMenuOffersWhatTheChannelHas) {
     tap("close");
     EXPECT_FALSE(findNode<SdkCenterMenu>());
 
-    serve(503);
-    show(SdkCenterMenu::create(true));
-    EXPECT_TRUE(isShown("bt1"));
-    EXPECT_FALSE(isShown("bt2"));
-    EXPECT_EQ(pictureOn(findAll<ui::UEPButton>(), "bt5"), "");
+    // The links start shown, and the menu hides those that the channel lacks: without a user centre, it
+    // shows only "close".
+    for (const char* link : {"bt1", "bt2", "bt3", "bt4"})
+        setVisibleInFile("xitongshezhi/ui_shequ.gui.xml", link, true);
+    for (const auto& [code, offered] : {std::pair<int16_t, const char*>{503, "bt1"}, {0, ""}}) {
+        serve(code);
+        show(SdkCenterMenu::create(true));
+        runFrames(1);
+        for (const std::string link : {"bt1", "bt2", "bt3", "bt4", "bt5", "bt6"})
+            EXPECT_EQ(isShown(link), link == offered) << code << " " << link;
+        EXPECT_EQ(pictureOn(findAll<ui::UEPButton>(), "bt5"), "");
+        tap("close");
+        EXPECT_FALSE(findNode<SdkCenterMenu>());
+    }
 }
 
 TEST(RegionalAdapters, EachIsMadeOnceAndAgainAfterItIsDeleted) {

@@ -71,9 +71,12 @@ TEST_F(DownloadReward, OffersTheDownloadUntilEverythingIsFetchedAndThenTheClaimO
 }
 
 TEST_F(DownloadReward, ARefusedClaimIsShownAndTheWindowStays) {
+    // The offer lets the player claim, which the server, knowing better, refuses.
+    server.replyTo(kOffer, offer(1, 1));
     openWindow();
-    SlicedDownReward* window = findNode<SlicedDownReward>();
-    window->reqClaimReward();
+    ASSERT_TRUE(shown("b1"));
+    tap("b1");
+    server.next(kClaim);
     ASSERT_TRUE(runUntil([this] { return !warningLine().empty(); }));
     EXPECT_THAT(warningLine(), HasSubstr("Fetch the whole game first"));
     EXPECT_FALSE(screens().menuEmpty());
@@ -125,12 +128,16 @@ TEST_F(DownloadReward, ShowsAtMostSixItemsAndOtherStatesOpenNeitherButton) {
 }
 
 TEST_F(DownloadReward, TheDownloadAsksWithTheWholeMegabytesAndGoesThroughTheSlicedScene) {
-    ResourceData::getInstnce()->getResourceData("050")->m_bFinished = false;
-    const int64_t bytes = MainController::userData->needToDownloadAllOthersRes();
-    ASSERT_GT(bytes, 0);
+    // A megabyte and a half is left to fetch, of which the question counts the whole megabyte only.
+    PartResourceData& group = *ResourceData::getInstnce()->getResourceData("050");
+    group.m_bFinished = false;
+    for (qv::DLoadData& package : group.packages)
+        package.zipSize = 0;
+    group.packages.front().zipSize = 3 << 19;
+    ASSERT_EQ(MainController::userData->needToDownloadAllOthersRes(), 3 << 19);
     openWindow();
     tap("b2");
-    EXPECT_THAT(confirmText(), HasSubstr(std::to_string(bytes >> 20) + " MB"));
+    EXPECT_THAT(confirmText(), HasSubstr(", 1 MB?"));
     confirm();
     // The packages are all on the device, so the sliced download scene only mounts them again.
     EXPECT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));

@@ -138,10 +138,9 @@ public final class RechargeTest {
                 SDKAmazon.onPurchaseResponse("amz-token", "amz-user");
                 return null;
             });
-            // The token and the store's user id, in the order that the request builder writes them.
-            String purchase = hex(Stage.nextRequest(AMAZON_PURCHASE));
-            Check.equal(true, purchase.equals(hex(body(u16(1246), text("amz-user"), text("amz-token"))))
-                || purchase.equals(hex(body(u16(1246), text("amz-token"), text("amz-user")))));
+            // The token, then the store's user id.
+            Check.equal(hex(body(u16(1246), text("amz-token"), text("amz-user"))),
+                hex(Stage.nextRequest(AMAZON_PURCHASE)));
             tap(game, "close");
             game.view.waitUntil("closing the store products", () -> find("tolvar.recharge.item2") == null);
 

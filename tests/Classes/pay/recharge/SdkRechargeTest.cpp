@@ -152,7 +152,7 @@ TEST_F(ChannelRecharge, EachBuildOpensTheScreenOfItsEditionAndChannel) {
     calls_.clear();
 }
 
-TEST_F(ChannelRecharge, AChoiceOfWaysWithNoRechargeScreenStaysInSight) {
+TEST_F(ChannelRecharge, AChoiceOfWaysGivesWayOnlyToARechargeScreen) {
     // A Taiwan build whose channel has no recharge screen opens nothing, and so hides nothing either.
     build(1591, 48);
     openScreen(RechargeSelect::node(mainScreenStack()));
@@ -163,6 +163,13 @@ TEST_F(ChannelRecharge, AChoiceOfWaysWithNoRechargeScreenStaysInSight) {
     ASSERT_TRUE(choice);
     EXPECT_TRUE(choice->isVisible());
     EXPECT_TRUE(isShown("b1"));
+
+    // Where there is one, the choice, the top of its stack, goes out of sight beneath it.
+    build(0, 7);
+    tap("b1");
+    waitForReplies();
+    EXPECT_TRUE(findNode<CardRecharge>());
+    EXPECT_FALSE(choice->isVisible());
 }
 
 TEST_F(ChannelRecharge, AnOrderReplyIsHandedToTheSdkAsItsRowSays) {
@@ -423,9 +430,8 @@ TEST_F(ChannelRecharge, StoreProductsArePaidByTheStoreOrAfterAnOrder) {
     ThirdSdkMgr::s2gb_recharge->rechargeFinishAmazonSdk("receipt", "user");
     Request receipt = server.next(0x4C46);
     EXPECT_EQ(receipt.u16(), 1246);
-    // The builder writes the user id ahead of the token.
-    EXPECT_EQ(receipt.string(), "user");
     EXPECT_EQ(receipt.string(), "receipt");
+    EXPECT_EQ(receipt.string(), "user");
     EXPECT_THAT(logged(), testing::Not(testing::HasSubstr("receipt")));
     tap("close");
     runFrames(2);
@@ -442,6 +448,25 @@ TEST_F(ChannelRecharge, StoreProductsArePaidByTheStoreOrAfterAnOrder) {
     push(Packet::refusal(0x4C45, "The shop is shut."));
     EXPECT_EQ(warningLine(), "The shop is shut.");
     EXPECT_EQ(takeCalls(), "");
+}
+
+// A button is a product's when its name holds the whole prefix, and nothing more is needed: the prefix short
+// of its last letter names no product.
+TEST_F(ChannelRecharge, AProductButtonIsNamedWithTheWholePrefix) {
+    note(Sdk_Amazon::rechargeAmazonSdk);
+    build(1246);
+    openRecharge();
+    auto* screen = findNode<RechargeCustom>();
+    ASSERT_TRUE(screen);
+    const LayoutView surface(screen->getSurface());
+    surface.rename("tolvar.recharge.item1", "tolvar.recharge.item");
+    surface.rename("tolvar.recharge.item2", "tolvar.recharge.ite");
+    ASSERT_TRUE(tap("tolvar.recharge.ite"));
+    EXPECT_EQ(takeCalls(), "");
+    EXPECT_FALSE(netWaitShown());
+    ASSERT_TRUE(tap("tolvar.recharge.item"));
+    EXPECT_EQ(takeCalls(), "rechargeAmazonSdk(diamonds_60);");
+    EXPECT_TRUE(netWaitShown());
 }
 
 // The order reply names no product: each pays the product of its own order, taken in turn, even where a
