@@ -83,6 +83,14 @@ protected:
         return ids;
     }
 
+    /// A touch beside the menu lets it go.
+    void leaveMenu() {
+        ASSERT_NE(findNode<FunctionMenu>(), nullptr);
+        tap(engine::Point{4, 4});
+        runFrames(2);
+        EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
+    }
+
     void tapEntry(int32_t id) {
         const std::vector<int32_t> ids = menuEntries();
         const auto index = std::ranges::find(ids, id) - ids.begin();
@@ -144,8 +152,7 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     EXPECT_THAT(menuEntries(), ElementsAre(kAddEnemy, kBlacklist, kRemoveEnemy, kViewPlayer));
     const engine::Rect frame = viewRect(*find("kuang")->node);
     EXPECT_EQ(frame.origin, menuCornerFor(touched, frame.size));
-    findNode<FunctionMenu>()->setClosedEvent();
-    runFrames(2);
+    leaveMenu();
     tapRow(kVex);
     EXPECT_THAT(menuEntries(), ElementsAre(kBlacklist, kRemoveEnemy));
 
@@ -217,7 +224,7 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     EXPECT_TRUE(server.received(0xD061));
     EXPECT_EQ(warningLine(), "Mira is on your enemy list.");
     EXPECT_EQ(warningColour(), 0xFFFF00u);
-    findNode<FunctionMenu>()->setClosedEvent();
+    leaveMenu();
     waitForReplies();
 
     // A refused removal is said in red and leaves the list unasked.

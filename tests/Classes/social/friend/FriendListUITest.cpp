@@ -115,9 +115,12 @@ protected:
         type(std::string(findNode<FriendNameInput>()->inputText().size(), '\b') + name);
     }
 
+    /// A touch beside the menu lets it go.
     void closeMenu() {
-        findNode<FunctionMenu>()->setClosedEvent();
+        ASSERT_NE(findNode<FunctionMenu>(), nullptr);
+        tap(engine::Point{4, 4});
         runFrames(2);
+        EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
     }
 
     void showTab(const std::string& tab) {
@@ -147,8 +150,9 @@ TEST_F(FriendList, ShowsWhoIsOnlineHowLongOthersHaveBeenAwayAndTheirIntimacy) {
     tap("button4");
     runFrames(2);
     ASSERT_NE(findNode<RecruitUI>(), nullptr);
-    findNode<RecruitUI>()->setClosedEvent();
+    ASSERT_TRUE(tap("close"));
     runFrames(2);
+    EXPECT_EQ(findNode<RecruitUI>(), nullptr);
 
     // The blacklist has no bars, and its own buttons.
     showTab("blackbutton");

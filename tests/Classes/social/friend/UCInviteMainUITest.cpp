@@ -58,8 +58,8 @@ TEST_F(InviteFrame, ShowsTheFriendsWithoutButtonsAndSwitchesTabs) {
     ASSERT_TRUE(tapText("Corwin"));
     runFrames(2);
     EXPECT_NE(findNode<FunctionMenu>(), nullptr);
-    // The frame's own chain lets the menu go once it has closed.
-    findNode<FunctionMenu>()->setClosedEvent();
+    // The frame's own chain lets the menu go once a touch beside it has closed it.
+    tap(engine::Point{4, 4});
     runFrames(2);
     EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
 

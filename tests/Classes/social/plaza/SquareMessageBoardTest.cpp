@@ -37,6 +37,13 @@ protected:
         board.itemAction(nullptr, &event);
     }
 
+    /// A touch beside the menu lets it go.
+    void leaveMenu() {
+        tap(engine::Point{4, 4});
+        runFrames(2);
+        EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
+    }
+
     static std::vector<std::string> contents(const std::vector<SquareChatData>& messages) {
         std::vector<std::string> texts;
         for (const SquareChatData& message : messages)
@@ -62,14 +69,12 @@ TEST_F(Boards, TheOwnBoardDeletesAndClearsEachTabAndLoadsTheSystemTabOnce) {
     runFrames(2);
     ASSERT_NE(findNode<FunctionMenu>(), nullptr);
     EXPECT_EQ(findNode<FunctionMenu>()->getOptionCount(), 3u);
-    findNode<FunctionMenu>()->setClosedEvent();
-    runFrames(2);
+    leaveMenu();
     board->textLink("tag=9|id=100|name=Quill|", {300, 200});
     runFrames(2);
     ASSERT_NE(findNode<FunctionMenu>(), nullptr);
     EXPECT_EQ(findNode<FunctionMenu>()->getOptionCount(), 1u);
-    findNode<FunctionMenu>()->setClosedEvent();
-    runFrames(2);
+    leaveMenu();
 
     act(*board, "square_delmsg_p", 3);
     ASSERT_TRUE(waitForConfirm());
