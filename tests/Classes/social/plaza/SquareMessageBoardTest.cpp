@@ -11,6 +11,7 @@
 #include "Classes/social/chat/SquareChatExpression.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -30,11 +31,27 @@ protected:
         SquareCacheData::getInstance()->id = 100;
     }
 
-    static void act(SquareMessageBoard& board, const char* command, intptr_t value) {
-        const auto action = engine::makeRef<ui::Action>(command);
-        action->setActionData(value);
-        ui::ActionEvent event(nullptr, action.get());
-        board.itemAction(nullptr, &event);
+    /// The open menu's entry of that kind, or null.
+    qv_uiedit::UEComponent* entryButton(int32_t id) const {
+        const FunctionMenu* menu = findNode<FunctionMenu>();
+        if (!menu)
+            return nullptr;
+        const auto entry = std::ranges::find(menu->items(), id, &FunctionMenuItem::id);
+        const auto place = int(entry - menu->items().begin());
+        for (auto* button : findAll<qv_uiedit::UEComponent>()) {
+            if (entry != menu->items().end() && button->getName() == "pindao" && button->getTag() == place &&
+                button->isVisible())
+                return button;
+        }
+        return nullptr;
+    }
+
+    /// Taps the open menu's entry of that kind, as the player does.
+    void tapEntry(int32_t id) {
+        const auto* button = entryButton(id);
+        ASSERT_NE(button, nullptr) << "no entry " << id;
+        tap(*button);
+        runFrames(2);
     }
 
     /// A touch beside the menu lets it go.
@@ -76,7 +93,9 @@ TEST_F(Boards, TheOwnBoardDeletesAndClearsEachTabAndLoadsTheSystemTabOnce) {
     EXPECT_EQ(findNode<FunctionMenu>()->getOptionCount(), 1u);
     leaveMenu();
 
-    act(*board, "square_delmsg_p", 3);
+    board->textLink("tag=3|id=5|name=Orrin|", {300, 200});
+    runFrames(2);
+    tapEntry(FunctionMenu::kSquareDeleteOwn);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Delete this message?");
     confirm();
@@ -167,7 +186,7 @@ TEST_F(Boards, AnAuthorsMenuOffersWhatItsBoardAndTabAllow) {
             items.emplace_back(item.id, item.value);
         EXPECT_EQ(items, c.items);
         EXPECT_EQ(menu->getName(), "Orrin");
-        menu->setClosedEvent();
+        leaveMenu();
         board->setClosedEvent();
         runFrames(3);
     }
@@ -190,7 +209,15 @@ TEST_F(Boards, AFollowIsToldOnEitherBoardAndARefusalOnlyOnTheOwn) {
         TopMessage::getInstance()->closeWarning();
         server.replyTo(0x750D,
                        c.result ? refused(Packet(0x750E).string("Not now.")) : Packet(0x750E).u32(5).u8(1));
-        act(*board, "square_concern", 5);
+        board->textLink("tag=9|id=5|name=Orrin|", {300, 200});
+        runFrames(2);
+        // The wait shows as the finger lifts from the entry, before the server's answer can come.
+        const auto* follow = entryButton(FunctionMenu::kSquareConcern);
+        ASSERT_NE(follow, nullptr);
+        const engine::Point at = viewRect(*follow).centre();
+        touch(engine::TouchPhase::Began, at);
+        runFrames(1);
+        touch(engine::TouchPhase::Ended, at);
         EXPECT_TRUE(netWaitShown());
         waitForReplies();
         EXPECT_EQ(server.next(0x750D).body, fromHex("05000000 01"));
