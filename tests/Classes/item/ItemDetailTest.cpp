@@ -1185,7 +1185,7 @@ TEST_F(ItemDetailMenu, TheOrdersForAnItemAreAskedFiveToAPageByTheLowByteOfItsTem
     const UnitId npc(7u);
     engine::Ref<ItemDetail> popUp = openGownOrder(npc);
     server.forgetRequests();
-    popUp->doFunction(ItemFunction::PublishOrder);
+    press(*popUp, ItemFunction::PublishOrder);
     EXPECT_TRUE(netWaitShown());
     sample::Request asked = server.next(0x4016);
     asked.id();
@@ -1494,7 +1494,7 @@ TEST_F(ItemDetailMenu, TheFeeBoxOfAComposeGoesWithItsPopUp) {
     {
         engine::Ref<ItemDetail> recipe = openAboveBag(kRecipe, ItemContext::Bag);
         recipe->getDetail()->recipe->owned = {{.unitId = UnitId(77u), .goldFee = 500}};
-        recipe->doFunction(ItemFunction::ComposeEquipment);
+        press(*recipe, ItemFunction::ComposeEquipment);
     }
     ASSERT_TRUE(waitForConfirm());
     server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kRecipe); });
