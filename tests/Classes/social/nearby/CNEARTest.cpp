@@ -42,9 +42,11 @@ protected:
     }
 
     std::vector<int32_t> menuOf(const std::string& name) {
-        if (FunctionMenu* open = findNode<FunctionMenu>()) {
-            open->setClosedEvent();
+        // A touch beside an open menu lets it go.
+        if (findNode<FunctionMenu>()) {
+            tap(engine::Point{4, 4});
             runFrames(2);
+            EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
         }
         EXPECT_TRUE(tapText(name)) << name;
         runFrames(2);
