@@ -8,7 +8,6 @@
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/positions/LegionAuth.h"
-#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Guilds.h"
@@ -109,34 +108,6 @@ protected:
         runFrames(2);
     }
 
-    /// Taps the open menu's entry of that kind, as the player does, scrolling the menu to it first where it
-    /// lies below the menu's pane. Most entries show a picture, not a text.
-    void tapEntry(int32_t id) {
-        const FunctionMenu* menu = findNode<FunctionMenu>();
-        ASSERT_NE(menu, nullptr);
-        const auto entry = std::ranges::find(menu->items(), id, &FunctionMenuItem::id);
-        ASSERT_NE(entry, menu->items().end()) << id;
-        const auto place = int(entry - menu->items().begin());
-        qv_uiedit::UEComponent* button = nullptr;
-        for (auto* each : findAll<qv_uiedit::UEComponent>()) {
-            if (each->getName() == "pindao" && each->getTag() == place && each->isVisible())
-                button = each;
-        }
-        ASSERT_NE(button, nullptr) << "no entry " << id;
-        const auto pane = find("gun");
-        ASSERT_TRUE(pane);
-        const float paneBottom = pane->rect.origin.y + pane->rect.size.height;
-        if (viewRect(*button).origin.y + viewRect(*button).size.height > paneBottom) {
-            const engine::Point from{pane->rect.centre().x, paneBottom - 10};
-            drag(from, {from.x, pane->rect.origin.y + 10});
-            runFor(1);
-        }
-        const engine::Rect shown = viewRect(*button);
-        ASSERT_LE(shown.origin.y + shown.size.height, paneBottom + 1) << "the entry stays out of sight";
-        tap(shown.centre());
-        runFrames(2);
-    }
-
     std::string positionShown(LegionMembers& page, size_t index) {
         return page.pager().row(index).textOf("4");
     }
@@ -202,7 +173,7 @@ TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage)
               menuCornerFor(viewRect(*page->pager().toggle(2)).origin + engine::Point{30, 6}, frame.size));
     EXPECT_EQ(page->selectedMember().position, 3);
     server.forgetRequests();
-    tapEntry(FunctionMenu::kPromote);
+    tapMenuEntry(FunctionMenu::kPromote);
     EXPECT_EQ(server.next(0x380E).body, Packet(0).u32(9001).body);
     waitForReplies();
     runFrames(2);
@@ -213,7 +184,7 @@ TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage)
     touchRow(*page, 1);
     menu = findNode<FunctionMenu>();
     ASSERT_NE(menu, nullptr);
-    tapEntry(FunctionMenu::kPromote);
+    tapMenuEntry(FunctionMenu::kPromote);
     waitForReplies();
     EXPECT_EQ(warningLine(), "No higher position is yours to give.");
 
@@ -222,7 +193,7 @@ TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage)
     touchRow(*page, 10);
     menu = findNode<FunctionMenu>();
     ASSERT_NE(menu, nullptr);
-    tapEntry(FunctionMenu::kExpelFromGuild);
+    tapMenuEntry(FunctionMenu::kExpelFromGuild);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Expel this member from the guild?");
     confirm();
@@ -330,7 +301,7 @@ TEST_F(MemberPage, TheLeaderSetsAPositionThroughTheDialog) {
     ASSERT_NE(menu, nullptr);
     const FunctionMenuItem entry = menu->items().back();
     EXPECT_EQ(entry.text, "Set position");
-    tapEntry(entry.id);
+    tapMenuEntry(entry.id);
     LegionAuth* dialog = findNode<LegionAuth>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->chosenPosition(), 3);
@@ -386,7 +357,7 @@ TEST_F(DeputyMemberPage, TheDeputyResignsAndTheButtonsFollowTheNewPosition) {
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->items().size(), 2u);
     EXPECT_EQ(menu->items()[0].id, FunctionMenu::kResign);
-    tapEntry(FunctionMenu::kResign);
+    tapMenuEntry(FunctionMenu::kResign);
     waitForReplies();
     runFrames(2);
     EXPECT_EQ(warningLine(), "You have resigned your position.");

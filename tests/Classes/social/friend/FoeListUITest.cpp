@@ -82,24 +82,6 @@ protected:
                 ids.push_back(item.id);
         return ids;
     }
-
-    /// A touch beside the menu lets it go.
-    void leaveMenu() {
-        ASSERT_NE(findNode<FunctionMenu>(), nullptr);
-        tap(engine::Point{4, 4});
-        runFrames(2);
-        EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
-    }
-
-    void tapEntry(int32_t id) {
-        const std::vector<int32_t> ids = menuEntries();
-        const auto index = std::ranges::find(ids, id) - ids.begin();
-        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
-            if (component->getName() == "pindao" && component->getTag() == index && component->isVisible())
-                return tap(*component);
-        }
-        ADD_FAILURE() << "no entry " << id;
-    }
 };
 
 class EnemiesOverTouchingLayouts : public Enemies {
@@ -158,7 +140,7 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
 
     // Blacklisting from the enemy menu has the enemy list asked again.
     server.forgetRequests();
-    tapEntry(kBlacklist);
+    tapMenuEntry(kBlacklist);
     EXPECT_EQ(server.next(0x2200).body, fromHex("00 810c0000 0000 45 01"));
     runFrames(3);
     EXPECT_TRUE(server.received(0xD061));
@@ -205,7 +187,7 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     EXPECT_EQ(enemies()->records().size(), 3u);
 
     tapRow(kVex);
-    tapEntry(FunctionMenu::kRemoveEnemy);
+    tapMenuEntry(FunctionMenu::kRemoveEnemy);
     EXPECT_EQ(server.next(0x2212).u32(), kVex);
     waitForReplies();
     EXPECT_EQ(warningLine(), "Vex is off your enemy list.");
@@ -231,7 +213,7 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     server.replyTo(0x2212, Packet::refusal(0x2213, "Ulfar cannot be struck off now."));
     server.forgetRequests();
     tapRow(kUlfar);
-    tapEntry(FunctionMenu::kRemoveEnemy);
+    tapMenuEntry(FunctionMenu::kRemoveEnemy);
     waitForReplies();
     EXPECT_EQ(warningLine(), "Ulfar cannot be struck off now.");
     EXPECT_EQ(warningColour(), 0xFF0000u);

@@ -59,8 +59,7 @@ TEST_F(InviteFrame, ShowsTheFriendsWithoutButtonsAndSwitchesTabs) {
     runFrames(2);
     EXPECT_NE(findNode<FunctionMenu>(), nullptr);
     // The frame's own chain lets the menu go once a touch beside it has closed it.
-    tap(engine::Point{4, 4});
-    runFrames(2);
+    leaveMenu();
     EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
 
     server.forgetRequests();

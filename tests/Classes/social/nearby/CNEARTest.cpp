@@ -42,12 +42,7 @@ protected:
     }
 
     std::vector<int32_t> menuOf(const std::string& name) {
-        // A touch beside an open menu lets it go.
-        if (findNode<FunctionMenu>()) {
-            tap(engine::Point{4, 4});
-            runFrames(2);
-            EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
-        }
+        leaveMenu();
         EXPECT_TRUE(tapText(name)) << name;
         runFrames(2);
         std::vector<int32_t> ids;

@@ -11,7 +11,6 @@
 #include "Classes/social/chat/SquareChatExpression.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "quivanelab/ui/UIScrollView.h"
-#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -29,36 +28,6 @@ protected:
         SendHandler::squareDataModifyRq("Quill", 2, 2, 4);
         waitForReplies();
         SquareCacheData::getInstance()->id = 100;
-    }
-
-    /// The open menu's entry of that kind, or null.
-    qv_uiedit::UEComponent* entryButton(int32_t id) const {
-        const FunctionMenu* menu = findNode<FunctionMenu>();
-        if (!menu)
-            return nullptr;
-        const auto entry = std::ranges::find(menu->items(), id, &FunctionMenuItem::id);
-        const auto place = int(entry - menu->items().begin());
-        for (auto* button : findAll<qv_uiedit::UEComponent>()) {
-            if (entry != menu->items().end() && button->getName() == "pindao" && button->getTag() == place &&
-                button->isVisible())
-                return button;
-        }
-        return nullptr;
-    }
-
-    /// Taps the open menu's entry of that kind, as the player does.
-    void tapEntry(int32_t id) {
-        const auto* button = entryButton(id);
-        ASSERT_NE(button, nullptr) << "no entry " << id;
-        tap(*button);
-        runFrames(2);
-    }
-
-    /// A touch beside the menu lets it go.
-    void leaveMenu() {
-        tap(engine::Point{4, 4});
-        runFrames(2);
-        EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
     }
 
     static std::vector<std::string> contents(const std::vector<SquareChatData>& messages) {
@@ -95,7 +64,7 @@ TEST_F(Boards, TheOwnBoardDeletesAndClearsEachTabAndLoadsTheSystemTabOnce) {
 
     board->textLink("tag=3|id=5|name=Orrin|", {300, 200});
     runFrames(2);
-    tapEntry(FunctionMenu::kSquareDeleteOwn);
+    tapMenuEntry(FunctionMenu::kSquareDeleteOwn);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Delete this message?");
     confirm();
@@ -212,7 +181,7 @@ TEST_F(Boards, AFollowIsToldOnEitherBoardAndARefusalOnlyOnTheOwn) {
         board->textLink("tag=9|id=5|name=Orrin|", {300, 200});
         runFrames(2);
         // The wait shows as the finger lifts from the entry, before the server's answer can come.
-        const auto* follow = entryButton(FunctionMenu::kSquareConcern);
+        const engine::Node* follow = menuEntry(FunctionMenu::kSquareConcern);
         ASSERT_NE(follow, nullptr);
         const engine::Point at = viewRect(*follow).centre();
         touch(engine::TouchPhase::Began, at);
