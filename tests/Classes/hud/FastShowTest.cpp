@@ -13,7 +13,6 @@
 #include "engine/base/Create.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
-#include "quivanelab/uiedit/widget/Action.h"
 #include "tests/support/PackageBuilder.h"
 #include "tests/support/game/InGame.h"
 
@@ -133,7 +132,10 @@ TEST_F(ShortcutSetting, ARefusedEmptyKeepsTheIconAndStrangeSlotsAreIgnored) {
 
 TEST_F(ShortcutSetting, ATapOnASlotOrOnOkClosesTheScreenOneStepLater) {
     engine::Ref<FastShow> held(screen);
-    screen->setClosedEvent();
+    const engine::Point ok = centreOf("queding");
+    touch(engine::TouchPhase::Began, ok);
+    runFrames(1);
+    touch(engine::TouchPhase::Ended, ok);
     EXPECT_FALSE(screen->getClosed());
     runFrames(2);
     EXPECT_TRUE(screen->getClosed());
@@ -150,15 +152,12 @@ TEST_F(ShortcutSetting, ATapOnASlotOrOnOkClosesTheScreenOneStepLater) {
         EXPECT_FALSE(isShown("button16")) << name;
     }
 
-    // The opener here is no detail screen of the kind named, so a slot, by tap or by action, only closes.
+    // The opener here is no detail screen of the kind named, so a slot only closes.
     for (const FastShow::Opener kind : {FastShow::kItemDetail, FastShow::kSkillDetail}) {
         held = screen = FastShow::node(kind);
         openScreenAbove(*opener, screen);
         runFrames(2);
-        auto action = engine::makeRef<ui::Action>("button");
-        action->setActionData(intptr_t(3));
-        ui::ActionEvent event(nullptr, action.get());
-        screen->itemAction(nullptr, &event);
+        ASSERT_TRUE(tap(slotName(3)));
         runFrames(3);
         EXPECT_TRUE(screen->getClosed()) << int(kind);
     }

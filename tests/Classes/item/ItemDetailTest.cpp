@@ -1185,7 +1185,7 @@ TEST_F(ItemDetailMenu, TheOrdersForAnItemAreAskedFiveToAPageByTheLowByteOfItsTem
     const UnitId npc(7u);
     engine::Ref<ItemDetail> popUp = openGownOrder(npc);
     server.forgetRequests();
-    popUp->doFunction(ItemFunction::PublishOrder);
+    press(*popUp, ItemFunction::PublishOrder);
     EXPECT_TRUE(netWaitShown());
     sample::Request asked = server.next(0x4016);
     asked.id();
@@ -1466,20 +1466,26 @@ TEST_F(ItemDetailMenu, TheGemBoxesOfAComposeRemoveTheGemOrComposeWithTheGemOnWha
     engine::Ref<ItemDetail> recipe = openBagItem(kRecipe);
     const UnitId target = bagItem(kRecipe)->unitId;
     const UnitId material(77);
-    recipe->getDetail()->recipe->owned = {{.unitId = material, .entryByte = 4}};
     server.replyTo(0x5F0A, std::vector<Packet>{});
     server.replyTo(0x5F06, std::vector<Packet>{});
-    const auto answer = [&](const char* command) {
-        const auto action = engine::makeRef<ui::Action>(command);
-        ui::ActionEvent event(nullptr, action);
-        recipe->itemAction(nullptr, &event);
-    };
-    answer("gemfree");
+    // The piece's fee changes while its box is open; the box's OK does what it asked all the same.
+    MATERIAL_ENTRY feed{.unitId = material, .entryByte = 4};
+    feed.goldFee = 500;
+    recipe->getDetail()->recipe->owned = {feed};
+    press(*recipe, ItemFunction::ComposeEquipment);
+    ASSERT_TRUE(waitForConfirm());
+    recipe->getDetail()->recipe->owned.back().goldFee = 0;
+    confirm();
     EXPECT_EQ(server.next(0x5F0A).body, Packet(0).bytes(std::span(material.getData(), 8)).u8(4).body);
     EXPECT_FALSE(server.received(0x5F06));
+    // Nobody answers here: the wait is let go by hand.
+    closeNetWait();
 
+    recipe->getDetail()->recipe->owned = {{.unitId = material, .flag = true, .entryByte = 4}};
+    press(*recipe, ItemFunction::ComposeEquipment);
+    ASSERT_TRUE(waitForConfirm());
     recipe->getDetail()->recipe->owned.back().goldFee = 500;
-    answer("cegem");
+    confirm();
     EXPECT_EQ(server.next(0x5F06).body, Packet(0)
                                             .bytes(std::span(target.getData(), 8))
                                             .u8(1)
@@ -1494,7 +1500,7 @@ TEST_F(ItemDetailMenu, TheFeeBoxOfAComposeGoesWithItsPopUp) {
     {
         engine::Ref<ItemDetail> recipe = openAboveBag(kRecipe, ItemContext::Bag);
         recipe->getDetail()->recipe->owned = {{.unitId = UnitId(77u), .goldFee = 500}};
-        recipe->doFunction(ItemFunction::ComposeEquipment);
+        press(*recipe, ItemFunction::ComposeEquipment);
     }
     ASSERT_TRUE(waitForConfirm());
     server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kRecipe); });

@@ -1,3 +1,4 @@
+#include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/message/PopUpNode.h"
@@ -27,72 +28,102 @@ protected:
     }
 };
 
+// Each question the server asks comes in a box, whose button the player taps; the answer names what was
+// asked about (here the role, dungeon or caller 4).
 TEST_F(WorldPopUps, EachButtonSendsItsAnswer) {
+    GameSetData::getInstance()->setAbleTeamInvite(true);
+    GameSetData::getInstance()->setFriend(false);
     const struct {
-        const char* action;
+        const char* button;
+        Packet question;
+        bool ok;
         uint16_t type;
         const char* body;
     } answers[] = {
-        {"enterui", 0x4304, "04000000 01000000"},
-        {"canceluc", 0x4304, "04000000 00000000"},
-        {"team_ok", 0xD01A, "04000000"},
-        {"team_no", 0xD018, "04000000"},
-        {"marry_ok", 0x7207, "01 01"},
-        {"devor_no", 0x7202, "00"},
-        {"friend_ok", 0x2200, "00 04000000 0000 45 00"},
-        {"kickout_ok", 0x4310, "01000000"},
-        {"callfriend_no", 0x4315, "04000000 00000000"},
-        {"battlefield_join_ok", 0x5C03, "01"},
-        {"snowbattle_join_cancel", 0x7003, "00"},
-        {"answer_join_no", 0x6F03, "00"},
-        {"qiecuo_ok", 0x5C32, "00"},
-        {"qiecuo_no", 0x5C32, "01"},
-        {"pvp_match_join_ok", 0x5C24, "01"},
-        {"app_graded", 0x3C0B, "01000000 E9030000"},
-        {"korea_comment", 0x3C10, "01000000 E9030000"},
+        {"enterui", Packet(0x4303).u32(4).u32(30).string("Enter the Mossy Cellar?"), true, 0x4304,
+         "04000000 01000000"},
+        {"canceluc", Packet(0x4303).u32(4).u32(30).string("Enter the Mossy Cellar?"), false, 0x4304,
+         "04000000 00000000"},
+        {"team_ok", Packet(0xD026).u32(4).string("Brenna").u8(20), true, 0xD01A, "04000000"},
+        {"team_no", Packet(0xD026).u32(4).string("Brenna").u8(20), false, 0xD018, "04000000"},
+        {"marry_ok", Packet(0x7206).u32(30).string("Brenna").u8(1), true, 0x7207, "01 01"},
+        {"devor_no", Packet(0x7228).string("Part ways?").u8(30), false, 0x7202, "00"},
+        {"friend_ok", Packet(0xD00D).u32(4).string("Dara").u8(20), true, 0x2200, "00 04000000 0000 45 00"},
+        {"kickout_ok", Packet(0x430F).u32(5).u32(6).string("Kick Cato out?").u32(30), true, 0x4310,
+         "01000000"},
+        {"callfriend_no", Packet(0x4314).u32(4).u32(30).string("Dara calls you to her side."), false, 0x4315,
+         "04000000 00000000"},
+        {"battlefield_join_ok", Packet(0x5C02).string("Join the battlefield?").u32(30), true, 0x5C03, "01"},
+        {"snowbattle_join_cancel", Packet(0x7002).u32(30), false, 0x7003, "00"},
+        {"answer_join_no", Packet(0x6F02).string("Join the quiz?").u8(30), false, 0x6F03, "00"},
+        {"qiecuo_ok", Packet(0x5C31).string("Dara wants to spar.").u32(20), true, 0x5C32, "00"},
+        {"qiecuo_no", Packet(0x5C31).string("Dara wants to spar.").u32(20), false, 0x5C32, "01"},
+        {"pvp_match_join_ok", Packet(0x5C23).string("A rival has been found.").u32(10).u8(0), true, 0x5C24,
+         "01"},
+        // The rating question's "rate now" is its second button.
+        {"app_graded", Packet(0x4A09).u8(0).string("Enjoying the road?"), false, 0x3C0B, "01000000 E9030000"},
+        {"korea_comment", Packet(0x4A0C).string("Rate the game?").u32(0), true, 0x3C10, "01000000 E9030000"},
     };
     for (const auto& answer : answers) {
-        press(answer.action, 4);
-        EXPECT_EQ(server.next(answer.type).body, fromHex(answer.body)) << answer.action;
+        SCOPED_TRACE(answer.button);
+        push(answer.question);
+        ASSERT_TRUE(waitForConfirm());
+        if (answer.ok)
+            confirm();
+        else
+            cancel();
+        EXPECT_EQ(server.next(answer.type).body, fromHex(answer.body));
+        EXPECT_EQ(confirmText(), "");
     }
 }
 
 TEST_F(WorldPopUps, ACountdownThatRunsOutRefusesOnlyForTheEventsThatAskIt) {
-    world().notes().proposalKind = 2;
+    GameSetData::getInstance()->setAbleTeamInvite(true);
+    // Each box counts down two seconds, and the player lets it run out.
     const struct {
-        PopUpEvent event;
+        Packet question;
         uint16_t type;
         const char* body;
     } refusals[] = {
-        {PopUpEvent::PvpMatch, 0x5C24, "00"},
-        {PopUpEvent::Proposal, 0x7207, "00 02"},
-        {PopUpEvent::Divorce, 0x7202, "00"},
-        {PopUpEvent::SnowBattle, 0x7003, "00"},
+        {Packet(0x5C23).string("A rival has been found.").u32(2).u8(0), 0x5C24, "00"},
+        {Packet(0x7206).u32(2).string("Brenna").u8(2), 0x7207, "00 02"},
+        {Packet(0x7228).string("Part ways?").u8(2), 0x7202, "00"},
+        {Packet(0x7002).u32(2), 0x7003, "00"},
     };
     for (const auto& refusal : refusals) {
-        world().timeOver(refusal.event);
-        EXPECT_EQ(server.next(refusal.type).body, fromHex(refusal.body)) << int(refusal.event);
+        push(refusal.question);
+        ASSERT_TRUE(waitForConfirm());
+        runFor(3);
+        EXPECT_EQ(server.next(refusal.type).body, fromHex(refusal.body)) << refusal.type;
     }
-    for (const PopUpEvent other :
-         {PopUpEvent::TeamInvitation, PopUpEvent::FriendCall, PopUpEvent::JoinInvitation})
-        world().timeOver(other);
+    for (const Packet& other : {Packet(0xD026).u32(4).string("Brenna").u8(2),
+                                Packet(0x4314).u32(4).u32(2).string("Dara calls you to her side."),
+                                Packet(0x5C02).string("Join the battlefield?").u32(2)}) {
+        push(other);
+        ASSERT_TRUE(waitForConfirm());
+        runFor(3);
+    }
     EXPECT_FALSE(wasSent(0xD018));
     EXPECT_FALSE(wasSent(0x4315));
     EXPECT_FALSE(wasSent(0x5C03));
 }
 
 TEST_F(WorldPopUps, AnAnswerThatIsTooLateOrHasLostItsRequestSendsNothing) {
-    world().timeOver(PopUpEvent::DungeonStart);
-    press("enterui", 4);
+    push(Packet(0x4303).u32(4).u32(2).string("Enter the Mossy Cellar?"));
+    ASSERT_TRUE(waitForConfirm());
+    runFor(3);
+    confirm();
     EXPECT_THAT(warningLine(), HasSubstr("already over"));
     EXPECT_FALSE(wasSent(0x4304));
-    press("enterui", 4);
-    EXPECT_TRUE(wasSent(0x4304));
 
-    world().notes().pendingPopUp = _PopInfo{1, 2, {3}, {}};
-    press("p_ok");
+    // The question that the refinement asks is answered once; a cancelled one sends nothing.
+    push(Packet(0x4C16).u16(1).u32(2).u16(1).u32(3).u16(0).string("Refine the blade?"));
+    confirm();
     EXPECT_EQ(server.next(0x4C17).body, fromHex("0100 02000000 0100 03000000 0000"));
-    press("p_cancel");
+    push(Packet(0x4C16).u16(1).u32(2).u16(1).u32(3).u16(0).string("Refine the blade?"));
+    cancel();
+    EXPECT_FALSE(wasSent(0x4C17));
+    // Nor does an answer that no box gave, which no player can send.
     press("p_ok");
     press("sacrifice");
     EXPECT_FALSE(wasSent(0x4C17));

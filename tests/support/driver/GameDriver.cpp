@@ -1,5 +1,6 @@
 #include "tests/support/driver/GameDriver.h"
 
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -9,6 +10,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "sample/server/GameServer.h"
 #include "sample/server/Servers.h"
 #include "sample/server/modules/World.h"
@@ -145,6 +147,71 @@ void GameDriver::answerBox(bool ok) {
         return fail("The confirm box has no such button");
     tap(*button);
     runFrames(1);
+}
+
+namespace {
+
+/// The names in the menu's layout: its scrolling pane, and the button over each entry, tagged with its place.
+constexpr char kMenuPane[] = "gun";
+constexpr char kMenuEntryButton[] = "pindao";
+/// A point beside wherever the menu opens.
+constexpr engine::Point kBesideTheMenu{4, 4};
+
+} // namespace
+
+engine::Node* GameDriver::menuEntry(int32_t id) const {
+    auto* menu = findNode<quivane::FunctionMenu>();
+    if (!menu || menu->getClosed())
+        return nullptr;
+    const std::vector<quivane::FunctionMenuItem>& items = menu->items();
+    const auto entry = std::ranges::find(items, id, &quivane::FunctionMenuItem::id);
+    if (entry == items.end())
+        return nullptr;
+    const auto place = int(entry - items.begin());
+    for (auto* button : findAll<qv_uiedit::UEComponent>()) {
+        if (button->getName() == kMenuEntryButton && button->getTag() == place && button->isVisible() &&
+            menu->findChildRecursion(button))
+            return button;
+    }
+    return nullptr;
+}
+
+bool GameDriver::tapMenuEntry(int32_t id) {
+    const engine::Node* button = menuEntry(id);
+    if (!button) {
+        fail("No open menu shows the entry " + std::to_string(id));
+        return false;
+    }
+    if (const auto pane = find(kMenuPane)) {
+        const float bottom = pane->rect.maxY();
+        if (viewRect(*button).maxY() > bottom) {
+            const engine::Point from{pane->rect.centre().x, bottom - 10};
+            drag(from, {from.x, pane->rect.origin.y + 10});
+            runFor(1);
+        }
+        if (viewRect(*button).maxY() > bottom + 1) {
+            fail("The menu's entry " + std::to_string(id) + " stays out of sight");
+            return false;
+        }
+    }
+    tap(*button);
+    runFrames(2);
+    return true;
+}
+
+bool GameDriver::leaveMenu() {
+    const auto open = [this] {
+        const auto* menu = findNode<quivane::FunctionMenu>();
+        return menu && !menu->getClosed();
+    };
+    if (open())
+        tap(kBesideTheMenu);
+    runFrames(2);
+    if (open()) {
+        fail("The menu stays open");
+        return false;
+    }
+    return true;
 }
 
 } // namespace test

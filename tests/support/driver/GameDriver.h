@@ -77,6 +77,16 @@ public:
     void confirm() { answerBox(true); }
     void cancel() { answerBox(false); }
 
+    // Row and pop-up menus.
+
+    /// The entry of that kind of the open menu (the button over it), or null.
+    engine::Node* menuEntry(int32_t id) const;
+    /// Taps the open menu's entry of that kind, first scrolling the menu to it where it lies below the menu's
+    /// pane; false, and a failure, when no open menu shows it.
+    bool tapMenuEntry(int32_t id);
+    /// Lets the open menu go with a touch beside it; false, and a failure, while it stays.
+    bool leaveMenu();
+
 private:
     quivane::Unit* findUnit(const sample::Id& id) const;
     /// Whether a visible widget of the subtree lies over the point.

@@ -573,27 +573,17 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     EXPECT_FALSE(inPack(card.id));
     EXPECT_EQ(server.next(0x6108).u64(), card.id);
     EXPECT_TRUE(shownIn(std::to_string(userData().getMoney()), "goldshowed2"));
-    const CCardAtt next = divine.getCardPack()->getPackCardInfo().front();
-    server.replyTo(0x610A, std::vector<sample::Packet>{});
-    tap(*cardCellOn(LayoutView(divine.getSurface()).find(std::to_string(next.slot + 1)), next.slot));
-    EXPECT_EQ(server.next(0x610A).u64(), next.id) << "a tapped card asks for its detail";
 
-    // The action "menu" cancels with any data but the selling one, and sells with that.
-    const auto menu = [](intptr_t data) {
-        engine::Ref<ui::Action> action = engine::makeRef<ui::Action>("menu");
-        action->setActionData(data);
-        return action;
-    };
-    auto* box = CCardRECIBox::node(card);
-    openScreen(box);
-    runFrames(2);
+    // The box's cancel button ends the sale undone; its sell button sells.
+    engine::Ref<CCardRECIBox> box(CCardRECIBox::node(card));
+    openScreen(box.get());
+    ASSERT_TRUE(runUntil([this] { return isShown("but1"); }, 2));
     divine.setCurstate(CDivine::Selling);
-    const engine::Ref<ui::Action> elsewhere = menu(99);
-    ui::ActionEvent cancel(nullptr, elsewhere.get());
-    static_cast<ui::ActionListener*>(box)->itemAction(nullptr, &cancel);
+    ASSERT_TRUE(tap("but1"));
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
     EXPECT_EQ(box->getBackFlag(), CCardRECIBox::kCancelledFlag);
     runFrames(2);
+    EXPECT_FALSE(server.received(0x6108));
 
     const std::vector<CCardAtt> left = divine.getCardPack()->getPackCardInfo();
     const auto another = std::ranges::find_if(
@@ -601,16 +591,23 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     ASSERT_NE(another, left.end());
     const CCardAtt other = *another;
     box = CCardRECIBox::node(other);
-    openScreen(box);
-    runFrames(2);
+    openScreen(box.get());
+    ASSERT_TRUE(runUntil([this] { return isShown("but0"); }, 2));
     server.replyTo(0x6108, std::vector<sample::Packet>{});
-    const engine::Ref<ui::Action> sell = menu(CCardRECIBox::kSell);
-    ui::ActionEvent sale(nullptr, sell.get());
-    static_cast<ui::ActionListener*>(box)->itemAction(nullptr, &sale);
+    ASSERT_TRUE(tap("but0"));
     EXPECT_EQ(server.next(0x6108).u64(), other.id);
     EXPECT_FALSE(inPack(other.id));
     EXPECT_EQ(divine.getCurstate(), CDivine::Selling);
     EXPECT_EQ(box->getBackFlag(), CCardRECIBox::kSoldFlag);
+    // An answer ends the sale, and the pack takes taps again.
+    push(sample::Packet::refusal(0x6109, "That card cannot be sold."));
+    push(server.samples()[kStateReply].back());
+    ASSERT_EQ(divine.getCurstate(), CDivine::Idle);
+
+    const CCardAtt first = divine.getCardPack()->getPackCardInfo().front();
+    server.replyTo(0x610A, std::vector<sample::Packet>{});
+    tap(*cardCellOn(LayoutView(divine.getSurface()).find(std::to_string(first.slot + 1)), first.slot));
+    EXPECT_EQ(server.next(0x610A).u64(), first.id) << "a tapped card asks for its detail";
 }
 
 TEST_F(Divination, TheSaleBoxsCancelAndCloseSellNothingAndOnlyCancelMarksItsFlag) {

@@ -677,7 +677,8 @@ TEST_F(TowerOfFate, ScreensWithoutTheirLayoutsOpenNothingOrStayEmpty) {
 TEST_F(TowerOfFate, TheFrameOpensFromTheMainMenuSwitchesPagesAndClosesTheTipWithIt) {
     tap("nk2");
     ASSERT_NE(MainMenuUI::getInstance(), nullptr);
-    MainMenuUI::getInstance()->doFunction(MainMenuUI::kTowerOfFate);
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    ASSERT_TRUE(tap(std::to_string(MainMenuUI::kTowerOfFate)));
     waitForReplies();
     TOFMenuUI* frame = TOFMenuUI::getInstance();
     ASSERT_NE(frame, nullptr);

@@ -65,7 +65,7 @@ protected:
         tap("nk2");
         ASSERT_NE(MainMenuUI::getInstance(), nullptr);
         ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
-        MainMenuUI::getInstance()->doFunction(MainMenuUI::kGuild);
+        ASSERT_TRUE(tap(std::to_string(MainMenuUI::kGuild)));
         waitForReplies();
         runFrames(2);
     }

@@ -174,7 +174,7 @@ TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage)
               menuCornerFor(viewRect(*page->pager().toggle(2)).origin + engine::Point{30, 6}, frame.size));
     EXPECT_EQ(page->selectedMember().position, 3);
     server.forgetRequests();
-    menu->doFunction(FunctionMenu::kPromote);
+    tapMenuEntry(FunctionMenu::kPromote);
     EXPECT_EQ(server.next(0x380E).body, Packet(0).u32(9001).body);
     waitForReplies();
     runFrames(2);
@@ -185,7 +185,7 @@ TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage)
     touchRow(*page, 1);
     menu = findNode<FunctionMenu>();
     ASSERT_NE(menu, nullptr);
-    menu->doFunction(FunctionMenu::kPromote);
+    tapMenuEntry(FunctionMenu::kPromote);
     waitForReplies();
     EXPECT_EQ(warningLine(), "No higher position is yours to give.");
 
@@ -194,7 +194,7 @@ TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage)
     touchRow(*page, 10);
     menu = findNode<FunctionMenu>();
     ASSERT_NE(menu, nullptr);
-    menu->doFunction(FunctionMenu::kExpelFromGuild);
+    tapMenuEntry(FunctionMenu::kExpelFromGuild);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Expel this member from the guild?");
     confirm();
@@ -214,8 +214,10 @@ TEST_F(MemberPage, ARefreshThatRemovesARowForgetsTheSelection) {
     touchRow(*page, 3);
     FunctionMenu* menu = findNode<FunctionMenu>();
     ASSERT_NE(menu, nullptr);
-    menu->setClosedEvent();
+    // A touch beside the menu lets it go, and the row stays chosen.
+    tap(engine::Point{4, 4});
     runFrames(2);
+    ASSERT_EQ(findNode<FunctionMenu>(), nullptr);
     ASSERT_EQ(page->pager().selectedTag(), 203);
 
     server.with([](sample::Realm& realm) { realm.state<sample::Guilds>().listed[0].roster.pop_back(); });
@@ -315,12 +317,7 @@ TEST_F(MemberPage, TheLeaderSetsAPositionThroughTheDialog) {
     ASSERT_NE(menu, nullptr);
     const FunctionMenuItem entry = menu->items().back();
     EXPECT_EQ(entry.text, "Set position");
-    ASSERT_EQ(entry.command, LegionMembers::kPositionCommand);
-    // What the menu hands its opener when the entry is touched.
-    const auto action = engine::makeRef<ui::Action>(entry.command);
-    ui::ActionEvent event(nullptr, action.get());
-    page->itemAction(nullptr, &event);
-    runFrames(2);
+    tapMenuEntry(entry.id);
     LegionAuth* dialog = findNode<LegionAuth>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->chosenPosition(), 3);
@@ -376,7 +373,7 @@ TEST_F(DeputyMemberPage, TheDeputyResignsAndTheButtonsFollowTheNewPosition) {
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->items().size(), 2u);
     EXPECT_EQ(menu->items()[0].id, FunctionMenu::kResign);
-    menu->doFunction(FunctionMenu::kResign);
+    tapMenuEntry(FunctionMenu::kResign);
     waitForReplies();
     runFrames(2);
     EXPECT_EQ(warningLine(), "You have resigned your position.");

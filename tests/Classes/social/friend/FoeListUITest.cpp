@@ -82,16 +82,6 @@ protected:
                 ids.push_back(item.id);
         return ids;
     }
-
-    void tapEntry(int32_t id) {
-        const std::vector<int32_t> ids = menuEntries();
-        const auto index = std::ranges::find(ids, id) - ids.begin();
-        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
-            if (component->getName() == "pindao" && component->getTag() == index && component->isVisible())
-                return tap(*component);
-        }
-        ADD_FAILURE() << "no entry " << id;
-    }
 };
 
 class EnemiesOverTouchingLayouts : public Enemies {
@@ -144,14 +134,13 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     EXPECT_THAT(menuEntries(), ElementsAre(kAddEnemy, kBlacklist, kRemoveEnemy, kViewPlayer));
     const engine::Rect frame = viewRect(*find("kuang")->node);
     EXPECT_EQ(frame.origin, menuCornerFor(touched, frame.size));
-    findNode<FunctionMenu>()->setClosedEvent();
-    runFrames(2);
+    leaveMenu();
     tapRow(kVex);
     EXPECT_THAT(menuEntries(), ElementsAre(kBlacklist, kRemoveEnemy));
 
     // Blacklisting from the enemy menu has the enemy list asked again.
     server.forgetRequests();
-    tapEntry(kBlacklist);
+    tapMenuEntry(kBlacklist);
     EXPECT_EQ(server.next(0x2200).body, fromHex("00 810c0000 0000 45 01"));
     runFrames(3);
     EXPECT_TRUE(server.received(0xD061));
@@ -198,7 +187,7 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     EXPECT_EQ(enemies()->records().size(), 3u);
 
     tapRow(kVex);
-    tapEntry(FunctionMenu::kRemoveEnemy);
+    tapMenuEntry(FunctionMenu::kRemoveEnemy);
     EXPECT_EQ(server.next(0x2212).u32(), kVex);
     waitForReplies();
     EXPECT_EQ(warningLine(), "Vex is off your enemy list.");
@@ -217,14 +206,14 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     EXPECT_TRUE(server.received(0xD061));
     EXPECT_EQ(warningLine(), "Mira is on your enemy list.");
     EXPECT_EQ(warningColour(), 0xFFFF00u);
-    findNode<FunctionMenu>()->setClosedEvent();
+    leaveMenu();
     waitForReplies();
 
     // A refused removal is said in red and leaves the list unasked.
     server.replyTo(0x2212, Packet::refusal(0x2213, "Ulfar cannot be struck off now."));
     server.forgetRequests();
     tapRow(kUlfar);
-    tapEntry(FunctionMenu::kRemoveEnemy);
+    tapMenuEntry(FunctionMenu::kRemoveEnemy);
     waitForReplies();
     EXPECT_EQ(warningLine(), "Ulfar cannot be struck off now.");
     EXPECT_EQ(warningColour(), 0xFF0000u);

@@ -97,27 +97,10 @@ protected:
         runFrames(2);
     }
 
-    void tapEntry(int32_t id) {
-        const FunctionMenu* menu = findNode<FunctionMenu>();
-        ASSERT_NE(menu, nullptr);
-        const std::vector<int32_t> ids = entriesOf(menu);
-        const auto index = std::ranges::find(ids, id) - ids.begin();
-        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
-            if (component->getName() == "pindao" && component->getTag() == index && component->isVisible())
-                return tap(*component);
-        }
-        ADD_FAILURE() << "no entry " << id;
-    }
-
     /// Replaces what the name pop-up's field holds.
     void typeName(const std::string& name) {
         tap("sr");
         type(std::string(findNode<FriendNameInput>()->inputText().size(), '\b') + name);
-    }
-
-    void closeMenu() {
-        findNode<FunctionMenu>()->setClosedEvent();
-        runFrames(2);
     }
 
     void showTab(const std::string& tab) {
@@ -147,8 +130,9 @@ TEST_F(FriendList, ShowsWhoIsOnlineHowLongOthersHaveBeenAwayAndTheirIntimacy) {
     tap("button4");
     runFrames(2);
     ASSERT_NE(findNode<RecruitUI>(), nullptr);
-    findNode<RecruitUI>()->setClosedEvent();
+    ASSERT_TRUE(tap("close"));
     runFrames(2);
+    EXPECT_EQ(findNode<RecruitUI>(), nullptr);
 
     // The blacklist has no bars, and its own buttons.
     showTab("blackbutton");
@@ -185,24 +169,24 @@ TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
                 ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kInviteToTeam, kRemoveFriend, kWriteMail,
                             kBlacklist, kInviteToHall));
     saveScreenshot("friend_menu");
-    closeMenu();
+    leaveMenu();
     tapRow(kJory);
     EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kRemoveFriend, kWriteMail, kBlacklist));
 
     // A blocked player of the other nation may also become an enemy.
-    closeMenu();
+    leaveMenu();
     showTab("blackbutton");
     tapRow(3101);
     EXPECT_THAT(entriesOf(findNode<FunctionMenu>()),
                 ElementsAre(kAddEnemy, kAddFriend, kRemoveFromBlacklist));
-    closeMenu();
+    leaveMenu();
     tapRow(kPell);
     EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kAddFriend, kRemoveFromBlacklist));
 }
 
 TEST_F(FriendList, ARowsChatOpensTheChatToThatFriendAndClosesBackToTheList) {
     tapRow(kCorwin);
-    tapEntry(FunctionMenu::kPrivateChat);
+    tapMenuEntry(FunctionMenu::kPrivateChat);
     runFrames(4);
     EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
     ChatRoomUI* chat = ChatRoomUI::getInstance();
@@ -232,13 +216,13 @@ TEST_F(FriendList, ARowMenuOpensWhereTheRowWasTouched) {
         ASSERT_TRUE(frame);
         const engine::Rect shown = viewRect(*frame->node);
         EXPECT_EQ(shown.origin, menuCornerFor(touched, shown.size));
-        closeMenu();
+        leaveMenu();
     }
 }
 
 TEST_F(FriendList, AFriendGoesAfterTheQuestionAndABlockedPlayerAtOnce) {
     tapRow(kJory);
-    tapEntry(FunctionMenu::kRemoveFriend);
+    tapMenuEntry(FunctionMenu::kRemoveFriend);
     runFrames(2);
     EXPECT_EQ(confirmText(), "Remove this friend from your list?");
     EXPECT_FALSE(server.received(0x2202));
@@ -254,7 +238,7 @@ TEST_F(FriendList, AFriendGoesAfterTheQuestionAndABlockedPlayerAtOnce) {
 
     showTab("blackbutton");
     tapRow(kPell);
-    tapEntry(FunctionMenu::kRemoveFromBlacklist);
+    tapMenuEntry(FunctionMenu::kRemoveFromBlacklist);
     Request unblock = server.next(0x2202);
     EXPECT_EQ(unblock.u32(), kPell);
     EXPECT_EQ(unblock.u8(), 1);
@@ -265,7 +249,7 @@ TEST_F(FriendList, AFriendGoesAfterTheQuestionAndABlockedPlayerAtOnce) {
     server.forgetRequests();
     server.replyTo(0x2202, Packet::refusal(0x2203, "The list is locked."));
     tapRow(3101);
-    tapEntry(FunctionMenu::kRemoveFromBlacklist);
+    tapMenuEntry(FunctionMenu::kRemoveFromBlacklist);
     waitForReplies();
     EXPECT_EQ(warningLine(), "The list is locked.");
     EXPECT_FALSE(server.received(0xD004));
@@ -273,7 +257,7 @@ TEST_F(FriendList, AFriendGoesAfterTheQuestionAndABlockedPlayerAtOnce) {
 
 TEST_F(FriendList, AListThatComesWhileTheRemovalIsAskedLeavesItsOkRemovingNobody) {
     tapRow(kJory);
-    tapEntry(FunctionMenu::kRemoveFriend);
+    tapMenuEntry(FunctionMenu::kRemoveFriend);
     ASSERT_TRUE(waitForConfirm());
     push(server.samples().at(0xD005).back());
     confirm();
@@ -283,7 +267,7 @@ TEST_F(FriendList, AListThatComesWhileTheRemovalIsAskedLeavesItsOkRemovingNobody
 
     // A row chosen after the list came is removed as usual.
     tapRow(kJory);
-    tapEntry(FunctionMenu::kRemoveFriend);
+    tapMenuEntry(FunctionMenu::kRemoveFriend);
     confirm();
     EXPECT_EQ(server.next(0x2202).u32(), kJory);
 }

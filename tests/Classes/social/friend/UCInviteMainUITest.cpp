@@ -58,9 +58,8 @@ TEST_F(InviteFrame, ShowsTheFriendsWithoutButtonsAndSwitchesTabs) {
     ASSERT_TRUE(tapText("Corwin"));
     runFrames(2);
     EXPECT_NE(findNode<FunctionMenu>(), nullptr);
-    // The frame's own chain lets the menu go once it has closed.
-    findNode<FunctionMenu>()->setClosedEvent();
-    runFrames(2);
+    // The frame's own chain lets the menu go once a touch beside it has closed it.
+    leaveMenu();
     EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
 
     server.forgetRequests();

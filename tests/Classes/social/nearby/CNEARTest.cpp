@@ -42,10 +42,7 @@ protected:
     }
 
     std::vector<int32_t> menuOf(const std::string& name) {
-        if (FunctionMenu* open = findNode<FunctionMenu>()) {
-            open->setClosedEvent();
-            runFrames(2);
-        }
+        leaveMenu();
         EXPECT_TRUE(tapText(name)) << name;
         runFrames(2);
         std::vector<int32_t> ids;

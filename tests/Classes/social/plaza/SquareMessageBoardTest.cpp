@@ -30,13 +30,6 @@ protected:
         SquareCacheData::getInstance()->id = 100;
     }
 
-    static void act(SquareMessageBoard& board, const char* command, intptr_t value) {
-        const auto action = engine::makeRef<ui::Action>(command);
-        action->setActionData(value);
-        ui::ActionEvent event(nullptr, action.get());
-        board.itemAction(nullptr, &event);
-    }
-
     static std::vector<std::string> contents(const std::vector<SquareChatData>& messages) {
         std::vector<std::string> texts;
         for (const SquareChatData& message : messages)
@@ -62,16 +55,16 @@ TEST_F(Boards, TheOwnBoardDeletesAndClearsEachTabAndLoadsTheSystemTabOnce) {
     runFrames(2);
     ASSERT_NE(findNode<FunctionMenu>(), nullptr);
     EXPECT_EQ(findNode<FunctionMenu>()->getOptionCount(), 3u);
-    findNode<FunctionMenu>()->setClosedEvent();
-    runFrames(2);
+    leaveMenu();
     board->textLink("tag=9|id=100|name=Quill|", {300, 200});
     runFrames(2);
     ASSERT_NE(findNode<FunctionMenu>(), nullptr);
     EXPECT_EQ(findNode<FunctionMenu>()->getOptionCount(), 1u);
-    findNode<FunctionMenu>()->setClosedEvent();
-    runFrames(2);
+    leaveMenu();
 
-    act(*board, "square_delmsg_p", 3);
+    board->textLink("tag=3|id=5|name=Orrin|", {300, 200});
+    runFrames(2);
+    tapMenuEntry(FunctionMenu::kSquareDeleteOwn);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Delete this message?");
     confirm();
@@ -162,7 +155,7 @@ TEST_F(Boards, AnAuthorsMenuOffersWhatItsBoardAndTabAllow) {
             items.emplace_back(item.id, item.value);
         EXPECT_EQ(items, c.items);
         EXPECT_EQ(menu->getName(), "Orrin");
-        menu->setClosedEvent();
+        leaveMenu();
         board->setClosedEvent();
         runFrames(3);
     }
@@ -185,7 +178,15 @@ TEST_F(Boards, AFollowIsToldOnEitherBoardAndARefusalOnlyOnTheOwn) {
         TopMessage::getInstance()->closeWarning();
         server.replyTo(0x750D,
                        c.result ? refused(Packet(0x750E).string("Not now.")) : Packet(0x750E).u32(5).u8(1));
-        act(*board, "square_concern", 5);
+        board->textLink("tag=9|id=5|name=Orrin|", {300, 200});
+        runFrames(2);
+        // The wait shows as the finger lifts from the entry, before the server's answer can come.
+        const engine::Node* follow = menuEntry(FunctionMenu::kSquareConcern);
+        ASSERT_NE(follow, nullptr);
+        const engine::Point at = viewRect(*follow).centre();
+        touch(engine::TouchPhase::Began, at);
+        runFrames(1);
+        touch(engine::TouchPhase::Ended, at);
         EXPECT_TRUE(netWaitShown());
         waitForReplies();
         EXPECT_EQ(server.next(0x750D).body, fromHex("05000000 01"));

@@ -115,31 +115,6 @@ protected:
         return open && !open->getClosed() ? open : nullptr;
     }
 
-    /// Taps the open menu's entry of that kind, as the player does.
-    void tapEntry(int32_t id) {
-        ASSERT_NE(menu(), nullptr);
-        const std::vector<int32_t> ids = idsOf(*menu());
-        const auto at = std::ranges::find(ids, id);
-        ASSERT_NE(at, ids.end()) << id;
-        const auto position = int(at - ids.begin());
-        for (auto* row : findAll<qv_uiedit::UEComponent>()) {
-            if (row->getName() == "pindao" && row->getTag() == position && shown(*row)) {
-                tap(*row);
-                runFrames(2);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row for entry " << id;
-    }
-
-    /// A touch beside the menu closes it.
-    void leaveMenu() {
-        if (menu())
-            tap(engine::Point{4, 4});
-        runFrames(2);
-        EXPECT_EQ(menu(), nullptr);
-    }
-
     TeamListUI* page = nullptr;
 };
 
@@ -170,7 +145,7 @@ TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
     EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kKickFromTeam));
     EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kHandOverTeam));
     saveScreenshot("team_list_menu");
-    tapEntry(FunctionMenu::kHandOverTeam);
+    tapMenuEntry(FunctionMenu::kHandOverTeam);
     EXPECT_EQ(server.next(0xD022).u32(), kBrenna);
     leaveMenu();
 
@@ -180,7 +155,7 @@ TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
     EXPECT_THAT(idsOf(*menu()), Contains(FunctionMenu::kKickFromTeam));
     EXPECT_THAT(idsOf(*menu()), Not(Contains(FunctionMenu::kHandOverTeam)));
 
-    tapEntry(FunctionMenu::kKickFromTeam);
+    tapMenuEntry(FunctionMenu::kKickFromTeam);
     EXPECT_EQ(server.next(0xD016).u32(), kDara);
     leaveMenu();
 
@@ -188,7 +163,7 @@ TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
     tapRow(2);
     push(Packet(0xD02C).u32(self()));
     EXPECT_EQ(page->selectedRow(), -1);
-    tapEntry(FunctionMenu::kKickFromTeam);
+    tapMenuEntry(FunctionMenu::kKickFromTeam);
     waitForReplies();
     EXPECT_FALSE(server.received(0xD016));
 }
