@@ -57,6 +57,7 @@ void useBasicAttack(GameWorld& world, SoulSkill soulSkill) {
 
 void walkToTouch(GameWorld& world, MapTouchUnit& ground) {
     User& user = *world.getUser();
+    world.setAutoRunLiser(nullptr);
     // The tap replaces the walk under way, with its destination: kept, that walk would go on from the next
     // map that this one leads to.
     user.cancelAutoRun();

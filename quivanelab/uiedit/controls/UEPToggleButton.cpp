@@ -32,6 +32,8 @@ void UEPToggleButton::mutexCheckedState(const std::vector<UEPToggleButton*>& but
             continue;
         member->setSelectedTouchInvalid(true);
         member->otherMembers_.clear();
+        // A button given twice is left out of its own list wherever it stands: else checking it would find
+        // itself among the others and uncheck itself again.
         for (const UEPToggleButton* other : buttons) {
             if (other && other != member)
                 member->otherMembers_.push_back(other->lifetime_.watch());

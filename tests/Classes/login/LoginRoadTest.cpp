@@ -1824,6 +1824,25 @@ TEST_F(Login, OnlyAnAccountThatEnteredTheGameGetsTheReturningEntry) {
     }
 }
 
+TEST_F(Login, TheSavedLoginIsRememberedByTheLoginSceneEachTimeItIsBuilt) {
+    // zone 3, server 12, role 0, area 4, card 0, picture 7.
+    const test::Bytes numbers = fromHex("03000000 0c000000 00000000 04000000 00000000 07000000");
+    std::string record = std::string("saved") + std::string(156 - 5, '\0');
+    record.append(numbers.begin(), numbers.end());
+    record.resize(184, '\0');
+    std::ofstream(writableRoot() / "userLogin.dat", std::ios::binary) << record;
+    std::tie(LoginScene::userName, LoginScene::serverId, LoginScene::preServerId, LoginScene::preZoneId,
+             LoginScene::prePicId, LoginScene::s_preAreaId, LoginScene::m_sPreLv) =
+        std::tuple("other", 99, 99, 99, 99, 99, 30);
+    start(kOverHttp);
+    EXPECT_EQ(std::tie(LoginScene::userName, LoginScene::serverId, LoginScene::preServerId,
+                       LoginScene::preZoneId, LoginScene::prePicId, LoginScene::s_preAreaId,
+                       LoginScene::m_sPreLv),
+              std::tuple("saved", 12, 12, 3, 7, 4, 0));
+    EXPECT_EQ(std::tuple(login().lastPicId, login().picId), std::tuple(7, 0))
+        << "the picture is the last one's";
+}
+
 TEST_F(Login, TheAccountServicesLoginTakesItsNamesItsTimeAndOnlyAWholePosition) {
     const std::pair<const char*, std::pair<int32_t, int32_t>> cases[] = {
         {"4,9", {4, 9}}, {"5", {1, 2}}, {"6,x", {1, 2}}, {"4,9,1", {1, 2}}};

@@ -2,11 +2,13 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/net/messages/combat.h"
 #include "Classes/net/messages/guild.h"
 #include "Classes/net/messages/player.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/net/messages/world.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -85,6 +87,17 @@ TEST_F(InTown, ATapEndsTheWalkThatWasUnderWayOnEveryMap) {
     EXPECT_FALSE(user().isAutoRunning());
 }
 
+TEST_F(InTown, ATapOnTheGroundForgetsWhatTheWalkUnderWayWasToDoOnArrival) {
+    constexpr intptr_t kElderTemplate = 101;
+    user().setAutoRunTargetLiser(&world(), kElderTemplate);
+    const Point spot = user().getPosition() + Point{0, 64};
+    tap(onScreen(spot));
+    EXPECT_EQ(user().getAutoRunTargetLiser(), nullptr);
+    ASSERT_TRUE(walkEnds());
+    runFor(2);
+    EXPECT_EQ(user().getPosition(), spot) << "not walked on to the elder";
+}
+
 TEST_F(InTown, APlayerWithoutControlNeitherWalksNorAims) {
     user().setARL(User::kNoControl);
     tapTile({33, 23});
@@ -129,6 +142,34 @@ TEST_F(InTown, TheActionButtonAsksAboutASelectedPlayerButNeverPicksOne) {
     world().doOk(false);
     EXPECT_TRUE(netWaitShown());
     EXPECT_EQ(server.next(msg::PlayerInfo).body, test::Packet(0).u32(2001).body);
+}
+
+TEST_F(InTown, TouchingTheAimAgainLeavesAFriendAloneAndWalksToAFarNpcBeforeTalking) {
+    bring(kBrenna, {40, 0});
+    tapUnit(kBrenna);
+    tapUnit(kBrenna);
+    runFrames(2);
+    EXPECT_FALSE(server.received(msg::PlayerInfo));
+    EXPECT_FALSE(user().isFollowTarget());
+    EXPECT_TRUE(findAll<FunctionMenu>().empty()) << "no player menu";
+
+    bring(kElder, {200, 0});
+    tapUnit(kElder);
+    tapUnit(kElder);
+    EXPECT_TRUE(user().isFollowTarget());
+    EXPECT_EQ(NpcMenu::getNpcMenu(), nullptr) << "too far to talk yet";
+    EXPECT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }));
+    EXPECT_LE(GameWorld::getDistance(&user(), unit(kElder)), 96);
+}
+
+TEST_F(InField, TouchingTheAimedEnemyAgainAttacksIt) {
+    move(&user(), tileCentre({45, 25}));
+    bring(kSlime, {40, 0});
+    tapUnit(kSlime);
+    runFrames(5);
+    EXPECT_FALSE(server.received(msg::UserAttack)) << "the first touch only takes aim";
+    tapUnit(kSlime);
+    EXPECT_TRUE(runUntil([&] { return server.received(msg::UserAttack); }));
 }
 
 TEST_F(InField, ATouchAndTheActionButtonRankUnitsDifferently) {
