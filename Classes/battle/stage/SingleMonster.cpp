@@ -346,7 +346,7 @@ void SingleMonster::gainSoul() {
     const Fast* soul = player->getFast(UserData::kSoulSkillSlot);
     if (!soul || !soul->isSoulFast() || player->getPowerProportion() == 100)
         return;
-    player->powerChange(uint32_t(soulValue));
+    player->powerChange(soulValue);
     flySoulToButton();
 }
 

@@ -27,6 +27,8 @@ constexpr char kGuidePadTag[] = "rightpad";
 
 constexpr float kLowSynchroRegenInterval = 5;
 constexpr uint32_t kLastingAreaBuffId = 5000;
+/// The buff of a lasting area is numbered after its slot; this one stands for a skill in none.
+constexpr uint32_t kNoSlot = uint32_t(-1);
 constexpr uint32_t kHealingShown = 3000;
 constexpr int16_t kDashSpeed = 160;
 constexpr int16_t kDashHeading = 1000;
@@ -223,8 +225,7 @@ void SingleUser::payAndHit(uint8_t slot, const std::optional<UnitId>& target) {
 void SingleUser::setAddSkill(const SkillConfig& config, std::optional<uint8_t> slot) {
     switch (config.type) {
     case SkillConfig::Extra::LastingArea:
-        if (slot)
-            startLastingArea(config, *slot);
+        startLastingArea(config, slot);
         return;
     case SkillConfig::Extra::Dash:
         if (GameWorld* world = GameWorld::current(); world && getAim())
@@ -247,12 +248,19 @@ void SingleUser::setAddSkill(const SkillConfig& config, std::optional<uint8_t> s
     }
 }
 
-void SingleUser::startLastingArea(const SkillConfig& config, uint8_t slot) {
-    area_ = {.skill = skillIn(slot), .timeLeft = config.maxtime, .tick = config.time, .lastTick = 0};
+// A skill that left its slot while it wound up still lays its area and its buff; the area strikes with
+// nothing.
+void SingleUser::startLastingArea(const SkillConfig& config, std::optional<uint8_t> slot) {
+    area_ = {.skill = slot ? skillIn(*slot) : nullptr,
+             .timeLeft = config.maxtime,
+             .tick = config.time,
+             .lastTick = 0,
+             .buffEffect = config.anim};
     GameWorld* world = GameWorld::current();
     if (config.anim == 0 || !world || !getUnitId())
         return;
-    world->spStateAdd(UnitId(kLastingAreaBuffId), *getUnitId(), slot, 0, "", 0, 0, uint16_t(config.anim),
+    const uint32_t buffId = slot ? *slot : kNoSlot;
+    world->spStateAdd(UnitId(kLastingAreaBuffId), *getUnitId(), buffId, 0, "", 0, 0, uint16_t(config.anim),
                       uint32_t(std::lround(config.maxtime * 10)), 0, 0);
 }
 
@@ -297,11 +305,13 @@ void SingleUser::damagedShow(SingleMonster& monster, uint32_t skillId) {
     monster.hpChange(&damage);
 }
 
-DamagedData SingleUser::rollDamage(const FightValues& defender, uint32_t skillId) const {
+DamagedData SingleUser::rollDamage(const FightValues& defender, uint32_t skillId) {
     if (!lowSynchro_) {
+        // The opening stage keeps the range of the skill it last struck with.
         const SkillConfig* config = getSkillConfig(skillId);
-        return UtilExt::createDmg(config ? config->min : kUnconfiguredMin,
-                                  config ? config->max : kUnconfiguredMax, combat_.skillCritical,
+        combat_.skillMin = config ? config->min : kUnconfiguredMin;
+        combat_.skillMax = config ? config->max : kUnconfiguredMax;
+        return UtilExt::createDmg(combat_.skillMin, combat_.skillMax, combat_.skillCritical,
                                   defender.skillDefence, FightValues::kWhole, 0);
     }
     const Fast* basic = getFast(UserData::kBasicAttackSlot);
@@ -345,9 +355,10 @@ void SingleUser::die() {
     }
 }
 
-void SingleUser::powerChange(uint32_t amount) {
+void SingleUser::powerChange(int32_t amount) {
     const bool wasEmpty = getPowerProportion() == 0;
-    uint32_t power = getPower() + amount;
+    // The power itself is never below 0.
+    int64_t power = std::max<int64_t>(int64_t(getPower()) + amount, 0);
     if (power >= getMaxPower()) {
         power = getMaxPower();
         SoulButton* button = SoulButton::current();
@@ -356,7 +367,7 @@ void SingleUser::powerChange(uint32_t amount) {
         else if (button)
             button->setFinallyTime(kFullAfterSeconds);
     }
-    setPower(power);
+    setPower(uint32_t(power));
 }
 
 void SingleUser::checkNewPlayHelper(uint32_t skillId) {

@@ -81,8 +81,8 @@ public:
 
     /// Takes a monster's hit. In the opening stage none is fatal.
     void hpChange(DamagedData damage);
-    /// Gains soul power.
-    void powerChange(uint32_t amount);
+    /// Gains soul power; a negative amount takes some away.
+    void powerChange(int32_t amount);
 
 private:
     /// It strikes with the shortcut that was cast, whatever its slot holds by the time of a tick.
@@ -91,6 +91,7 @@ private:
         float timeLeft = 0;
         float tick = 0;
         int lastTick = 0;
+        int32_t buffEffect = 0; ///< The effect of the buff it shows on the player.
     };
 
     SkillFast* skillIn(uint8_t slot) const;
@@ -99,12 +100,12 @@ private:
 
     void checkNewPlayHelper(uint32_t skillId);
     void setAddSkill(const SkillConfig& config, std::optional<uint8_t> slot);
-    void startLastingArea(const SkillConfig& config, uint8_t slot);
+    void startLastingArea(const SkillConfig& config, std::optional<uint8_t> slot);
     void showSkill(const Attack& attack);
     void payAndHit(uint8_t slot, const std::optional<UnitId>& target);
     void caculateSkillArea(const SkillFast& skill, Unit* target, engine::Point centre, bool aroundTarget);
     void damagedShow(SingleMonster& monster, uint32_t skillId);
-    DamagedData rollDamage(const FightValues& defender, uint32_t skillId) const;
+    DamagedData rollDamage(const FightValues& defender, uint32_t skillId);
     void die();
 
     std::vector<SkillConfig> skillConfigs_;

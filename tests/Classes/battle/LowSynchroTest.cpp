@@ -11,6 +11,7 @@
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/unit/Direction.h"
+#include "Classes/unit/State.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
@@ -449,6 +450,33 @@ TEST_F(LowSynchro, AnAreaPassesOverHiddenMonstersAndASkillNumberedAbove32767Stil
     castArea(40000, {3, 3}, 0);
     EXPECT_LT(shown->getHP(), shown->getMaxHP());
     EXPECT_EQ(hidden->getHP(), hidden->getMaxHP());
+}
+
+TEST_F(LowSynchro, ARingWhoseSkillLeftItsSlotWhileWindingUpStillLaysItsBuffButCostsNothing) {
+    const auto ring = qv::XMLNode::parseFromText(
+        R"(<ring min="1" max="1"><e type="1" maxtime="30" time="10" anim="8007"/></ring>)");
+    single().addSkillCfg(*ring, 7005);
+    auto skill = engine::makeRef<SkillFast>(SkillShortcutRecord{.available = true, .id = 7005, .mpCost = 10});
+    skill->display.chargeTime = 5;
+    user().changeFast(skill, kSpareSlot);
+    user().preAttack(7005, nullptr);
+    runFrames(1);
+    user().changeFast(nullptr, kSpareSlot);
+    const uint32_t mp = user().getMP();
+    single().toSkillFire(0);
+    const State* buff = user().getStateFromUID(UnitId(5000));
+    ASSERT_TRUE(buff);
+    EXPECT_FLOAT_EQ(buff->timeLeft, 3);
+    EXPECT_EQ(user().getMP(), mp);
+}
+
+TEST_F(LowSynchro, ASoulOfNegativeWorthTakesPowerAwayDownToNone) {
+    user().setMaxPower(200);
+    user().setPower(50);
+    single().powerChange(-20);
+    EXPECT_EQ(user().getPower(), 30u);
+    single().powerChange(-100);
+    EXPECT_EQ(user().getPower(), 0u);
 }
 
 TEST_F(LowSynchro, EachTickAddsItsFigureUpToTheMaximumAndANegativeOneDrains) {

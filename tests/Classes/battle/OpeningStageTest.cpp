@@ -143,9 +143,13 @@ TEST_F(OpeningStage, TheHeroCannotFallHere) {
     const uint32_t hp = player().getHP();
     ASSERT_GT(hp, 1u);
     server.forgetRequests();
+    player().removeDamageList();
     player().hpChange({.kind = DamagedData::kHit, .value = hp + 50});
     EXPECT_EQ(player().getHP(), 1u);
     EXPECT_FALSE(player().isDead());
+    const std::optional<DamagedData> shown = player().getDamageData();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->value, 0u) << "the killing blow shows as nothing";
     runFor(0.2);
     EXPECT_FALSE(server.received(0xAD05));
 }
@@ -227,6 +231,9 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     reach(StepType::AttackMonster);
     kill(1);
     saveScreenshot("stage-attack");
+    // The stage keeps the range of the skill it last struck with: the slash's.
+    EXPECT_EQ(player().getFightValues().skillMin, 40);
+    EXPECT_EQ(player().getFightValues().skillMax, 60);
 
     reach(StepType::Camera);
     runFor(0.5);

@@ -22,9 +22,11 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/Controls.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -308,6 +310,14 @@ TEST_F(MenuLayer, ABroadcastIsCutEveryTwentyFiveCharactersAndScrollsOverAnOpenSc
 TEST_F(MenuLayer, ShoutsAndCountdownsRunOut) {
     BottomMessage& line = *menu().getBottomMessage();
     line.setBossShout("Begone", rgb::kRed, 2);
+    // Its top edge centred a hundred below the middle of the window.
+    const engine::Node& shout = **line.getChildren().begin();
+    const float usedWidth = ui::UEEditDecode::getRealUsedScreenSize().width;
+    EXPECT_EQ(shout.getPosition(),
+              (engine::Point{ui::UEEditDecode::getRealZeroPositon().x + usedWidth / 2,
+                             engine::Director::instance().getWinSize().height / 2 + 100}));
+    EXPECT_EQ(shout.getAnchorPoint(), (engine::Point{0.5f, 0}));
+    EXPECT_EQ(dynamic_cast<const TextShow&>(shout).getWidth(), uint16_t(usedWidth / 2));
     menu().showRunLeftTime(125);
     menu().creatrCountDown(9, 400, 240);
     const engine::Node* digits = menu().getChildByTag(GameMenu::kCountDownTag);

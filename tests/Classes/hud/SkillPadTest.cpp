@@ -208,6 +208,14 @@ TEST_F(SkillPad, TheSnowBattlePadThrowsTheCountedBasicAttack) {
     ASSERT_NE(pressed, nullptr);
     EXPECT_EQ(pressed->getTexture(), hudSprite("sbbclick")->getTexture());
     EXPECT_EQ(firedBy(thrower), snowballs.get());
+    EXPECT_EQ(thrower.getPosition(), pad().getOkButton()->getPosition()) << "in the action button's place";
+    EXPECT_EQ(thrower.getScaleY(), -1);
+    // Only a skill shortcut is counted from the start, even here where every pad button counts.
+    auto potions = engine::makeRef<ItemFast>();
+    potions->setPic_id(42);
+    potions->setNum(3);
+    EXPECT_EQ(SBSkillButton::createSBSkillButton(potions.get())->getNumLabel(), nullptr);
+    EXPECT_NE(SkillButton::createSkillButton(potions.get())->getNumLabel(), nullptr);
 
     // A count that falls does not pop; one that rises does.
     thrower.updateNum(4);
