@@ -673,8 +673,13 @@ TEST_F(TowerOfFate, ScreensWithoutTheirLayoutsOpenNothingOrStayEmpty) {
     ram.sign = 1;
     EXPECT_EQ(StarDescInfo::node(1, &ram), nullptr);
 
-    // The extra-reward notice that gets its lines but not its layout stays open, empty, till its chain
-    // closes.
+    // The progress reward has nothing to show without its layout, and leaves; the extra-reward notice that
+    // gets its lines but not its layout stays open, empty, till its chain closes.
+    loseFile("ui_jindujiangli.gui.xml");
+    openScreen(TOFReward::node());
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<TOFReward>(), nullptr);
     openScreen(TOFCountReward::create());
     waitForReplies();
     runFrames(2);
