@@ -32,9 +32,11 @@ void TOFCountReward::onReward(NetPackage& package) {
 }
 
 void TOFCountReward::fillData(const TOFResponseToOtherReward* reward) {
-    // The screen waits for the reply before it shows anything, and each reply gets a layout of its own.
-    // Without its layout the notice stays open and empty until its chain closes.
-    if (!openLayout(kLayout, Presentation::Modal) || !reward)
+    // The screen waits for the reply before it shows anything, and each reply gets a layout of its own:
+    // without its layout it leaves again rather than stand unseen on the stack.
+    if (!openLayout(kLayout, Presentation::Modal))
+        return setClosedEvent();
+    if (!reward)
         return;
     const std::pair<const char*, const std::string*> lines[] = {
         {"1", &reward->text1}, {"2", &reward->text2}, {"3", &reward->text3}};

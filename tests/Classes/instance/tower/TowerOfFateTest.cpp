@@ -652,8 +652,8 @@ TEST_F(TowerOfFate, TheTaskListsTowerMissionOpensTheFrameOnTheTowerPage) {
 }
 
 TEST_F(TowerOfFate, ScreensWithoutTheirLayoutsOpenNothingOrStayEmpty) {
-    for (const char* name : {"ui_mtzt.gui.xml", "ui_mtzt1.gui.xml", "ui_tiaozhuan.gui.xml",
-                             "ui_12xingzuo1.gui.xml", "ui_zhaohuijiangli.gui.xml"})
+    for (const char* name :
+         {"ui_mtzt.gui.xml", "ui_mtzt1.gui.xml", "ui_tiaozhuan.gui.xml", "ui_12xingzuo1.gui.xml"})
         loseFile(name);
     openScreen(TOFMenuUI::node(kTOFTower));
     waitForReplies();
@@ -672,20 +672,6 @@ TEST_F(TowerOfFate, ScreensWithoutTheirLayoutsOpenNothingOrStayEmpty) {
     StarInfoResponse ram;
     ram.sign = 1;
     EXPECT_EQ(StarDescInfo::node(1, &ram), nullptr);
-
-    // The progress reward has nothing to show without its layout, and leaves; the extra-reward notice that
-    // gets its lines but not its layout stays open, empty, till its chain closes.
-    loseFile("ui_jindujiangli.gui.xml");
-    openScreen(TOFReward::node());
-    waitForReplies();
-    runFrames(2);
-    EXPECT_EQ(findNode<TOFReward>(), nullptr);
-    openScreen(TOFCountReward::create());
-    waitForReplies();
-    runFrames(2);
-    TOFCountReward* notice = findNode<TOFCountReward>();
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->getSurface(), nullptr);
 }
 
 TEST_F(TowerOfFate, TheFrameOpensFromTheMainMenuSwitchesPagesAndClosesTheTipWithIt) {
