@@ -17,9 +17,12 @@ SdkWeiBo* SdkWeiBo::getInstance() {
 }
 
 void SdkWeiBo::Authorize(SdkText appKey, SdkText appSecret, SdkText redirectAddress, int type) {
-    // Stored first, since a shell that is already authorised may call back before it returns.
+    // Stored before the call, since a shell that is already authorised may call back before it returns; a
+    // shell without the method calls nothing back, and the earlier service stands.
+    const int earlier = shareType;
     shareType = type;
-    kAuthorize(appKey, appSecret, redirectAddress, type);
+    if (kAuthorize.reach(appKey, appSecret, redirectAddress, type) == engine::JavaBridge::Status::Missing)
+        shareType = earlier;
 }
 
 void SdkWeiBo::sendWeibo(SdkText text) {

@@ -68,10 +68,10 @@ std::string ThirdSdkMgr::orderNote() {
 bool ThirdSdkMgr::sdkInit(int channelCode) {
     return follow({
         {isAppStoreVersion, [] {}},
-        {isTCVersion, [channelCode] { Sdk_tw::Init(channelCode); }},
-        {isVnVersion, Sdk_vn::init},
+        {isTCVersion, [channelCode] { Sdk_tw::getInstance()->Init(channelCode); }},
+        {isVnVersion, [] { Sdk_vn::getInstance()->init(); }},
         {isUCCocode, [channelCode] { Sdk_uc::initSdk(channelCode); }},
-        {isSingapore, Sdk_Singapore::init},
+        {isSingapore, [] { Sdk_Singapore::getInstance()->init(); }},
     });
 }
 
@@ -140,7 +140,7 @@ void ThirdSdkMgr::sdkRecharge(int amount) {
         {isSdkPptvCocode, [&] { payWithPptv(login); }},
         {isTCVersion, [&] { Sdk_tw::RechargeForAndroid(RechargeTaiWan::getPID(login.zoneId)); }},
         {isByknCocode, [&] { Sdk_bykn::payByknSdk(login.account, note); }},
-        {isVnVersion, Sdk_vn::showPayUI},
+        {isVnVersion, [] { Sdk_vn::getInstance()->showPayUI(); }},
     });
 }
 

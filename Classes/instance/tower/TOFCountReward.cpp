@@ -32,12 +32,12 @@ void TOFCountReward::onReward(NetPackage& package) {
 }
 
 void TOFCountReward::fillData(const TOFResponseToOtherReward* reward) {
-    if (!reward)
-        return;
     // The screen waits for the reply before it shows anything, and each reply gets a layout of its own:
-    // without its layout it leaves again.
+    // without its layout it leaves again rather than stand unseen on the stack.
     if (!openLayout(kLayout, Presentation::Modal))
         return setClosedEvent();
+    if (!reward)
+        return;
     const std::pair<const char*, const std::string*> lines[] = {
         {"1", &reward->text1}, {"2", &reward->text2}, {"3", &reward->text3}};
     for (const auto& [name, line] : lines)

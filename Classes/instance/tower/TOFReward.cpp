@@ -83,7 +83,6 @@ void TOFReward::claim() {
 }
 
 void TOFReward::onClaimed(NetPackage&) {
-    claimable_ = 0;
     layout_.hide(kClaim);
     layout_.show(kNothingToClaim);
     if (TOFMainGui* tower = TOFMainGui::getInstance())

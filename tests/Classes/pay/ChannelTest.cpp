@@ -272,6 +272,50 @@ TEST_F(Channel, RegistrationAndExit) {
     }
 }
 
+TEST_F(Channel, TheOtherRequestsReachTheirChannelOrReportNone) {
+    const struct {
+        bool (*request)();
+        int code;
+        int appid;
+        bool result;
+        const char* call;
+    } cases[] = {
+        {[] { return Mgr::sdkInit(819); }, 819, 18, true, ""},
+        // A Japanese build of the Taiwan publisher's editions starts that publisher's SDK.
+        {[] { return Mgr::sdkInit(1180); }, 1180, 29, true, ""},
+        {[] { return Mgr::sdkInit(1288); }, 1288, 7, true, ""},
+        {[] { return Mgr::sdkInit(503); }, 503, 7, true, ""},
+        {[] { return Mgr::sdkInit(1358); }, 1358, 7, true, ""},
+        {[] { return Mgr::sdkInit(0); }, 0, 7, false, ""},
+        {Mgr::sdkUpdate, 499, 7, true, ""},
+        {Mgr::sdkUpdate, 0, 7, false, ""},
+        {Mgr::sdkPlatformCenter, 499, 7, true, "enterPlatform()"},
+        {Mgr::sdkPlatformCenter, 503, 7, false, ""},
+        {Mgr::sdkAppBBS, 590, 7, true, "enterAppBBS()"},
+        {Mgr::sdkAppBBS, 0, 7, false, ""},
+        {Mgr::sdkUserCenter, 0, 7, false, ""},
+    };
+    for (const auto& [request, code, appid, result, call] : cases) {
+        build(code, appid);
+        EXPECT_EQ(request(), result) << code;
+        EXPECT_EQ(shell.take(), call) << code;
+    }
+    // The regional SDKs are started on their adapters' instances.
+    for (const int code : {1180, 1288, 1358}) {
+        delete Sdk_tw::instance;
+        delete Sdk_vn::instance;
+        delete Sdk_Singapore::instance;
+        build(code, 29);
+        Mgr::sdkInit(code);
+        EXPECT_EQ(Sdk_tw::instance != nullptr, code == 1180) << code;
+        EXPECT_EQ(Sdk_vn::instance != nullptr, code == 1288) << code;
+        EXPECT_EQ(Sdk_Singapore::instance != nullptr, code == 1358) << code;
+    }
+    delete Sdk_tw::instance;
+    delete Sdk_vn::instance;
+    delete Sdk_Singapore::instance;
+}
+
 TEST_F(Channel, TheGameEndsAtOnceUnlessTheChannelAsksThePlayerFirst) {
     // 499 shows its own exit dialog, 1336 exits through its SDK at once, 0 has no exit of its own.
     const std::pair<int, bool> cases[] = {{499, false}, {1336, true}, {0, true}};

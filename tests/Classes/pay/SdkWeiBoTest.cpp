@@ -27,7 +27,7 @@ TEST(SdkWeiBo, PostsToTheServiceOfTheLastAuthorisation) {
         host.shell().define(kClass, "Authorize", [](std::string, std::string, std::string, int) {});
     };
 
-    // The service is the one last asked for, whether or not the shell has the method.
+    // The service is the one last asked for where the shell has the method; before any, none.
     definePost();
     bridge->Authorize("key", "secret", "page", 1);
     bridge->sendWeibo(bridge->shareText);
@@ -43,7 +43,7 @@ TEST(SdkWeiBo, PostsToTheServiceOfTheLastAuthorisation) {
     bridge->Authorize("key", "secret", "page", 2);
     bridge->sendWeibo(bridge->shareText);
 
-    EXPECT_THAT(posts, testing::ElementsAre("|1", "I won|1", "I won|2"));
+    EXPECT_THAT(posts, testing::ElementsAre("|0", "I won|1", "I won|1"));
     EXPECT_EQ(bridge->postedText, "I won");
 }
 

@@ -11,11 +11,13 @@
 #include "Classes/net/messages/world.h"
 #include "Classes/unit/player/User.h"
 #include "engine/scene/Director.h"
+#include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/Received.h"
 
 namespace quivane {
@@ -243,12 +245,36 @@ TEST(BattlefieldResultReply, ACountPastTheBodyChangesNothing) {
 }
 
 TEST_F(BattlefieldPanels, TheReadyCountdownGivesWayToTheFightsTimeLeft) {
+    // Score boards that take touches in the file: the panel switches them off.
+    changeFile(BattlefieldInfoUI::kLayout, [](std::string layout) {
+        for (const char* name : {"totalcontainers", "1", "2"}) {
+            const size_t named = layout.find(std::string(" name=\"") + name + "\"");
+            const size_t at = layout.rfind('<', named);
+            const size_t enable = layout.find(" enable=\"false\"", at);
+            EXPECT_TRUE(named != std::string::npos && enable < layout.find('>', named)) << name;
+            if (named != std::string::npos && enable < layout.find('>', named))
+                layout.replace(enable, 15, " enable=\"true\"");
+        }
+        return layout;
+    });
     state(BattlefieldInfoUI::kReady, 64, 2);
     BattlefieldInfoUI* panel = BattlefieldInfoUI::getInstance();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(userData().isInBattlefield());
     EXPECT_TRUE(panel->isReady());
     ASSERT_EQ(findAll<CDCartoon>().size(), 1u);
+    // The large digits count from what is left once the server's lead is taken off, a frame on by now.
+    std::vector<std::string> digits;
+    for (const auto* atlas : findAll<engine::LabelAtlas>())
+        if (test::liesIn(atlas, findAll<CDCartoon>().front()))
+            digits.push_back(atlas->getString());
+    EXPECT_THAT(digits, testing::ElementsAre(testing::AnyOf("60", "59")));
+    // The score boards take no touch, so that a tap on the map beneath them walks the hero.
+    for (const char* name : {"totalcontainers", "1", "2"}) {
+        const auto* board = test::layoutsOwn(*panel, name);
+        ASSERT_NE(board, nullptr) << name;
+        EXPECT_FALSE(board->isEnable()) << name;
+    }
     EXPECT_FALSE(isShown("text2"));
     saveScreenshot("battlefield_ready");
 
