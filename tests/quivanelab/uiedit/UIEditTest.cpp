@@ -357,6 +357,33 @@ TEST_F(Layouts, AScrollPaneDrawsTheBarsOfItsLayoutAndPassesItsAlphaSupportToItsV
     }
 }
 
+TEST_F(Layouts, AScrollPaneGivesItsViewOnlyTheTimingsItsLayoutWrites) {
+    struct Timings final : qv::UIScrollView {
+        using UIScrollView::UIScrollView;
+        void setElasticityTime(float frames) override { elasticity = frames; }
+        void setScrollFadeTime(float frames) override { fade = frames; }
+        float elasticity = -1;
+        float fade = -1;
+    };
+    struct Pane final : UEScrollPan {
+        qv::UIScrollView* createScrollView(float) override { return timings = engine::create<Timings>(1, 1); }
+        Timings* timings = nullptr;
+    };
+    const struct {
+        const char* attributes;
+        float elasticity, fade;
+    } cases[] = {{"elasticity_time='12' scroll_fade_time_max='30.5'", 12, 30.5f},
+                 {"elasticity_time='0'", 0, -1},
+                 {"", -1, -1}};
+    for (const auto& [attributes, elasticity, fade] : cases) {
+        const auto pane = engine::makeRef<Pane>();
+        pane->onRead(reader, *qv::XMLNode::parseFromText(element("ScrollPan", kShown + attributes)));
+        ASSERT_NE(pane->timings, nullptr);
+        EXPECT_EQ(pane->timings->elasticity, elasticity) << attributes;
+        EXPECT_EQ(pane->timings->fade, fade) << attributes;
+    }
+}
+
 TEST_F(Layouts, TheLaterSubtreeIsSearchedWholeFirstAndAClearWithoutRecursionStaysAtItsLevel) {
     auto* root =
         read(element("Root", kShown,
