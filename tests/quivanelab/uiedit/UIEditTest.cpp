@@ -7,6 +7,7 @@
 #include "quivanelab/fx/ParticleSystem.h"
 #include "quivanelab/g2d/IImage.h"
 #include "quivanelab/res/G2DStudio.h"
+#include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextBox.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
@@ -498,6 +499,19 @@ TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
     plain->setEnable(false);
     EXPECT_THAT(drawnAt({5, 5}), IsColor(kGreen)) << "without a disabled look it draws as released";
     EXPECT_THAT(colorAt({95, 35}), IsColor(kRed));
+}
+
+TEST_F(Layouts, AKindTakesItsPictureFromTheAtlasAttributeBeforeTheOtherOne) {
+    EXPECT_EQ(read<UEImageBox>(element("ImageBox", kShown + "imageAtlas='red.png' imagePath='green.png'"))
+                  ->getImagePath(),
+              "red.png");
+    auto* button =
+        read<UEButton>(element("Button", kShown + "imageAtlasDown='red.png' imageTextDown='green.png' "
+                                                  "imageAtlasUp='green.png' imageTextUp='red.png'"));
+    ASSERT_NE(button->getImgTextDown(), nullptr);
+    ASSERT_NE(button->getImgTextUp(), nullptr);
+    EXPECT_EQ(button->getImgTextDown()->path, "red.png");
+    EXPECT_EQ(button->getImgTextUp()->path, "green.png");
 }
 
 TEST_F(Layouts, TheReaderSetsATextureToSmoothOrPixelExactSampling) {
