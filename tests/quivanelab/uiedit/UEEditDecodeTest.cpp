@@ -207,6 +207,21 @@ TEST_F(UEEditDecodeTest, APictureGoesWithTheLastScreenUnlessReleaseIsOff) {
     EXPECT_TRUE(picture.expired());
 }
 
+TEST_F(UEEditDecodeTest, AMissingPictureIsTriedAgainOnceTheScreensThatAskedForItAreGone) {
+    const std::string canvas = component("Canvas", "c", 0, "", background("img='late.png'"));
+    const auto pictureOf = [](UESurfaceNode* surface) {
+        return surface->getUECanvas("c")->getLayerRect()->getImage();
+    };
+    UESurfaceNode* first = open(canvas);
+    EXPECT_EQ(pictureOf(first), nullptr);
+    pack("res/late.png", quarters(8, 8).encodePng());
+    UESurfaceNode* second = open(canvas);
+    EXPECT_EQ(pictureOf(second), nullptr) << "remembered as missing while a screen that asked is open";
+    close(first);
+    close(second);
+    EXPECT_NE(pictureOf(open(canvas)), nullptr);
+}
+
 TEST_F(UEEditDecodeTest, ABackgroundMadeForCodeLeavesItsPictureToTheScreenResources) {
     pack("res/a.png", quarters(8, 8).encodePng());
     auto background = decoder().createUILayoutRectFormImage("a.png", qv::UILayerStyle::Back4, 8);
@@ -373,6 +388,21 @@ TEST_F(UEEditDecodeAtlasTest, AnAtlasWhoseSetASpriteDrawsFromGoesWithTheLastScre
     close(tiles);
     close(again);
     EXPECT_EQ(textures(), before);
+}
+
+TEST_F(UEEditDecodeAtlasTest, AnAtlasStaysCachedWhileAnyScreenThatAskedForItIsOpen) {
+    const std::string blink =
+        component("Canvas", "s", 100, "", "<layout style='SPRITE' sprite='@atlas.xml|tiles|blink|0'/>");
+    const auto spriteOf = [](UESurfaceNode* surface) {
+        return surface->getUECanvas("s")->getLayerRect()->getSprite();
+    };
+    UESurfaceNode* first = open(blink);
+    UESurfaceNode* second = open(blink);
+    ASSERT_NE(spriteOf(second), nullptr);
+    // From now on the atlas cannot be read again.
+    qv::getFileSystem()->unloadAll();
+    close(first);
+    EXPECT_NE(spriteOf(open(blink)), nullptr) << "the second screen still holds it";
 }
 
 TEST_F(UEEditDecodeAtlasTest, APictureIsCachedByItsNameWithoutTheSchemeAndOnlyXmlFilesAreResources) {

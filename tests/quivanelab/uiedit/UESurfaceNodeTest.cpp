@@ -695,14 +695,24 @@ TEST_F(RuntimeControlsTest, ACanvasMadeInCodeReportsOnlyOnceBoundToAScreen) {
     canvas->setSize(50, 50);
     canvas->setEnable(true);
     surface->getMainRoot()->addChild(canvas);
+    int events = 0;
+    canvas->touchEvent += [&](UEComponent*) { ++events; };
     tap({25, 25});
     canvas->setMySurface(nullptr);
     tap({25, 25});
     EXPECT_THAT(heard.names, IsEmpty()) << "bound to no screen";
+    // A reader that is not the decoder hears nothing, even with the screen's id.
+    qv_uiedit::UIEdit plain;
+    canvas->setMyEdit(&plain);
+    canvas->setId(surface->getId());
+    tap({25, 25});
+    EXPECT_THAT(heard.names, IsEmpty());
+    EXPECT_EQ(events, 0);
 
     canvas->setMySurface(surface);
     tap({25, 25});
     EXPECT_THAT(heard.names, ElementsAre("made"));
+    EXPECT_EQ(events, 1);
     EXPECT_EQ(canvas->getMyEdit(), &decoder());
     EXPECT_EQ(canvas->getId(), surface->getId());
 }

@@ -7,6 +7,7 @@
 #include "quivanelab/fx/ParticleSystem.h"
 #include "quivanelab/g2d/IImage.h"
 #include "quivanelab/res/G2DStudio.h"
+#include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextBox.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
@@ -357,6 +358,33 @@ TEST_F(Layouts, AScrollPaneDrawsTheBarsOfItsLayoutAndPassesItsAlphaSupportToItsV
     }
 }
 
+TEST_F(Layouts, AScrollPaneGivesItsViewOnlyTheTimingsItsLayoutWrites) {
+    struct Timings final : qv::UIScrollView {
+        using UIScrollView::UIScrollView;
+        void setElasticityTime(float frames) override { elasticity = frames; }
+        void setScrollFadeTime(float frames) override { fade = frames; }
+        float elasticity = -1;
+        float fade = -1;
+    };
+    struct Pane final : UEScrollPan {
+        qv::UIScrollView* createScrollView(float) override { return timings = engine::create<Timings>(1, 1); }
+        Timings* timings = nullptr;
+    };
+    const struct {
+        const char* attributes;
+        float elasticity, fade;
+    } cases[] = {{"elasticity_time='12' scroll_fade_time_max='30.5'", 12, 30.5f},
+                 {"elasticity_time='0'", 0, -1},
+                 {"", -1, -1}};
+    for (const auto& [attributes, elasticity, fade] : cases) {
+        const auto pane = engine::makeRef<Pane>();
+        pane->onRead(reader, *qv::XMLNode::parseFromText(element("ScrollPan", kShown + attributes)));
+        ASSERT_NE(pane->timings, nullptr);
+        EXPECT_EQ(pane->timings->elasticity, elasticity) << attributes;
+        EXPECT_EQ(pane->timings->fade, fade) << attributes;
+    }
+}
+
 TEST_F(Layouts, TheLaterSubtreeIsSearchedWholeFirstAndAClearWithoutRecursionStaysAtItsLevel) {
     auto* root =
         read(element("Root", kShown,
@@ -471,6 +499,19 @@ TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
     plain->setEnable(false);
     EXPECT_THAT(drawnAt({5, 5}), IsColor(kGreen)) << "without a disabled look it draws as released";
     EXPECT_THAT(colorAt({95, 35}), IsColor(kRed));
+}
+
+TEST_F(Layouts, AKindTakesItsPictureFromTheAtlasAttributeBeforeTheOtherOne) {
+    EXPECT_EQ(read<UEImageBox>(element("ImageBox", kShown + "imageAtlas='red.png' imagePath='green.png'"))
+                  ->getImagePath(),
+              "red.png");
+    auto* button =
+        read<UEButton>(element("Button", kShown + "imageAtlasDown='red.png' imageTextDown='green.png' "
+                                                  "imageAtlasUp='green.png' imageTextUp='red.png'"));
+    ASSERT_NE(button->getImgTextDown(), nullptr);
+    ASSERT_NE(button->getImgTextUp(), nullptr);
+    EXPECT_EQ(button->getImgTextDown()->path, "red.png");
+    EXPECT_EQ(button->getImgTextUp()->path, "green.png");
 }
 
 TEST_F(Layouts, TheReaderSetsATextureToSmoothOrPixelExactSampling) {
