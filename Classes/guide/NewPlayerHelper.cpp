@@ -710,6 +710,8 @@ void NewPlayerHelper::actionWithSetViewPort(const StepAction& action) {
 void NewPlayerHelper::actionWithExitTime(const StepAction& action) {
     const int32_t frames = action.params.empty() ? 0 : qv::stringToInt(action.params[0]);
     if (frames > 0) {
+        // The limit has 16 bits: a longer count, cut to them, could wrap to a limit that ends the guide at
+        // once, so it keeps the longest limit instead.
         exitTime_ = static_cast<int16_t>(std::min<int32_t>(frames, INT16_MAX));
     }
 }

@@ -111,8 +111,9 @@ void ItemMenuUI::setClosedEvent() {
 }
 
 void ItemMenuUI::refreshOpener() {
-    // The detail pop-up shows the record that holds the forge item now, wherever it has moved; an item
-    // that has gone leaves the pop-up as it was.
+    // The detail pop-up shows the record that holds the forge item now, found by its unit id: the slot that
+    // the frame was opened with may by now hold another item, which the pop-up would then show, and whose
+    // buttons it would act on, in this one's place. An item that has gone leaves the pop-up as it was.
     auto* opener = dynamic_cast<ItemDetail*>(getFather());
     if (!opener)
         return;

@@ -950,5 +950,46 @@ TEST_F(GuideOnLayouts, TargetsThatLeftTheSceneAfterATouchBesideThemTurnTheStepTo
     }
 }
 
+TEST_F(GuideOnLayouts, ATouchBesideTheTargetThatTheStepDoesNotWatchLeavesItWaiting) {
+    pack("b.gui.xml", root(component("Button", "elsewhere", 200)));
+    struct Case {
+        const char* script;
+        const char* touchedLayout;
+        const char* touched;
+    };
+    // Forced, a touch beside the target is forgotten; a touch on another layout than the one pointed at is
+    // never looked at.
+    const Case cases[] = {
+        {"[1]\nInitAction=force create:a.gui.xml,ok,null\nFailAction=disable:autoParent\n", "a.gui.xml",
+         "other"},
+        {"[1]\nInitAction=create:a.gui.xml,ok,null\nFailAction=disable:autoParent\n", "b.gui.xml",
+         "elsewhere"},
+    };
+    for (const Case& c : cases) {
+        ui::UESurfaceNode* surface = openFile("a.gui.xml");
+        ui::UESurfaceNode* touchedSurface =
+            std::string_view(c.touchedLayout) == "a.gui.xml" ? surface : openFile(c.touchedLayout);
+        start(c.script);
+        guide->stepFrame();
+        guide->stepFrame();
+        ASSERT_EQ(guide->getWaitState(), H::touch) << c.script;
+        ASSERT_EQ(stepNode(), surface->findUENode("ok")) << c.script;
+
+        // Not kept as seen, the touch does not make the touch-up after the target's screen closed turn the
+        // step to its Fail list.
+        press(touchedSurface->findUENode(c.touched));
+        guide->stepFrame();
+        close(surface);
+        tap({400, 400});
+        guide->stepFrame();
+        guide->stepFrame();
+        EXPECT_EQ(guide->getWaitState(), H::touch) << c.script;
+        EXPECT_TRUE(guide->isAutoParent()) << c.script;
+        guide->actionWithForce(false);
+        if (touchedSurface != surface)
+            close(touchedSurface);
+    }
+}
+
 } // namespace
 } // namespace quivane

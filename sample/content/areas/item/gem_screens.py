@@ -78,7 +78,7 @@ def exchange_layout():
 
 
 def material_choice_layout():
-    cell = canvas("xia1", w=80, h=80, skin=SLOT, touch=True)
+    cell = canvas("xia1", w=80, h=80, skin=SLOT, touch=True).at(10, 2)
     frame = canvas("", label("", "Which piece goes into the compose?", 16, art.GOLD, "C_C", w=400),
                    scroll("xia", cell, horizontal=True, w=400, h=84),
                    skin=PANEL, pad=12, gap=8, w=424, h=140, touch=True, fills=False)

@@ -18,6 +18,7 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
 
+#include <algorithm>
 #include <span>
 
 namespace test {
@@ -106,11 +107,15 @@ protected:
 TEST_F(ComposeEquipment, TheCandidatesStandSideBySideAndAFeeForTheirGemsComesBeforeTheGemWarning) {
     const std::vector<Widget> shown = cells();
     ASSERT_EQ(shown.size(), 3u);
-    // The first cell is the layout's own.
+    // The first cell is the layout's own, where the layout puts it, 10 in from the pane's left; the others
+    // follow it without gaps.
     EXPECT_EQ(shown[0].node, LayoutView(dialog_->getSurface()).get("xia1"));
+    const std::vector<Widget> all = widgets();
+    const auto pane = std::ranges::find(all, "xia", &Widget::name);
+    ASSERT_NE(pane, all.end());
     for (size_t index = 0; index < shown.size(); ++index) {
         EXPECT_EQ(shown[index].node->getTag(), int(index));
-        EXPECT_FLOAT_EQ(shown[index].rect.origin.x, shown[0].rect.origin.x + float(index) * 80);
+        EXPECT_FLOAT_EQ(shown[index].rect.origin.x, pane->rect.origin.x + 10 + float(index) * 80);
         EXPECT_FLOAT_EQ(shown[index].rect.origin.y, shown[0].rect.origin.y);
     }
     saveScreenshot("compose_equipment_materials");
