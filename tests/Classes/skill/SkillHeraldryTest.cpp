@@ -10,6 +10,7 @@
 #include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "engine/sprite/Sprite.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/skill/SkillScreens.h"
@@ -223,13 +224,31 @@ TEST_F(SkillEmblems, APageKeepsEveryRecordAndAReplyForAnEmblemNotShownRedrawsNot
         for (uint32_t tab = 1; tab <= 7; ++tab)
             page.u32(100 + tab).u16(uint16_t(tab));
         page.u32(101).string("Wide").u16(1).string("Power").u16(4).string("").u32(0).u16(4);
+        // The second is in use but not learnt: no mark, and its picture is the grey one.
         for (uint32_t id = 1; id <= 4; ++id)
-            emblem(page, id, id == 1 ? 2 : 1, 1);
+            emblem(page, id, id <= 2 ? 2 : 1, id == 2 ? 0 : 1);
         push(page);
         runFrames(2);
         EXPECT_EQ(screen.heraldries().size(), 4u);
         EXPECT_EQ(textOf("z2"), "Wide");
         EXPECT_EQ(textOf("x34"), "E3");
+        EXPECT_TRUE(isShown("x113"));
+        EXPECT_FALSE(isShown("x223")) << "an emblem of level 0 is never marked in use";
+        const auto pictureIn = [this](const std::string& canvas) -> const engine::Texture2D* {
+            const auto widget = find(canvas);
+            const engine::Node* node = widget ? widget->node : nullptr;
+            const auto* sprite = node && !node->getChildren().empty()
+                                     ? dynamic_cast<const engine::Sprite*>(node->getChildren()[0])
+                                     : nullptr;
+            return sprite ? sprite->getTexture() : nullptr;
+        };
+        const auto textureOf = [](const std::string& path) {
+            const engine::Sprite* sprite = ui::UIResourcesManage::create(path, false);
+            return sprite ? sprite->getTexture() : nullptr;
+        };
+        EXPECT_EQ(pictureIn("22"), textureOf("ui_edit/res/big_picture/wz/wz/wz1b.png"));
+        EXPECT_EQ(pictureIn("12"), textureOf("ui_edit/res/big_picture/wz/wz/wz1a.png"));
+        EXPECT_NE(pictureIn("12"), nullptr);
 
         push(Packet(twin.type(0x25)).u32(1).u32(999));
         runFrames(2);
