@@ -462,6 +462,35 @@ TEST_F(GuideManager, AnEndingGuideGivesBackWhatItsTouchLockHeld) {
     EXPECT_FALSE(user().getAutoRunTargetLiser());
 }
 
+// A script may hide the boxes to come, or show the newest first, only while its guide holds the touches;
+// showing them again, or the usual order, it may ask for at any time.
+TEST_F(GuideManager, AScriptHidesTheConfirmBoxesOnlyWhileItsGuideHoldsTheTouches) {
+    endTheGuide();
+    const PopUpNode* boxes = GameMenu::current()->getPopUpNode();
+    ASSERT_TRUE(boxes);
+    const auto apply = [](H& guide, std::string_view text) {
+        H::StepAction action;
+        guide.explainAction(text, action);
+        guide.actionWithStateChange(action);
+    };
+
+    engine::Ref<H> guide = H::initInstance("lvup_20.ini", 1);
+    ASSERT_TRUE(guide);
+    ASSERT_FALSE(guide->isForced());
+    apply(*guide, "disable:visiableMsgBox");
+    EXPECT_TRUE(boxes->isVisible());
+    endTheGuide();
+
+    guide = H::initInstance("stuck.ini", 1);
+    ASSERT_TRUE(guide);
+    runFrames(2);
+    ASSERT_TRUE(guide->isForced());
+    apply(*guide, "enable:visiableMsgBox");
+    EXPECT_TRUE(boxes->isVisible());
+    apply(*guide, "disable:visiableMsgBox");
+    EXPECT_FALSE(boxes->isVisible());
+}
+
 TEST_F(GuideManager, LevelUpGuidesStartWaitOrReplaceAfterTheRunningGuide) {
     engine::Ref<H> mission = running();
     pushLevelUp(10);

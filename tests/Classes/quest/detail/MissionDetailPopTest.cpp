@@ -265,6 +265,44 @@ TEST_F(MissionBeforeTheNextsLevel, AHandInOffersTheNextMissionOnlyOnceTheLevelOp
     EXPECT_EQ(userData().getTaskList(false)->getMissionFromId(kBoardMission)->state, MissionState::CanAccept);
 }
 
+// A guide that keeps mission windows shut closes the newest one as it asks for that while it holds the
+// touches: another mission's window, or with the "all" form also its own mission's.
+TEST_F(MissionUnderWay, AGuideHoldingTheTouchesShutsTheWindowOfAnotherMissionOrWithAllAnyWindow) {
+    TaskListNotifyMission* elder = userData().getTaskList(false)->getMissionFromId(kElderMission);
+    ASSERT_TRUE(elder);
+    engine::Ref<NewPlayerHelper> guide = engine::makeRef<NewPlayerHelper>();
+    const auto ask = [&guide](std::string_view text) {
+        NewPlayerHelper::StepAction action;
+        guide->explainAction(text, action);
+        guide->actionWithStateChange(action);
+    };
+    const auto open = [&] {
+        MissionDetailPop::createAndAdd(elder);
+        waitForReplies();
+        return popUpOf(kElderMission) != nullptr;
+    };
+    const auto shut = [&] { return runUntil([&] { return popUpOf(kElderMission) == nullptr; }, 1); };
+
+    guide->setMissionId(kSlimeMission);
+    ASSERT_TRUE(open());
+    ask("enable:notPopupTaskDetail");
+    EXPECT_FALSE(shut()) << "the touches are free";
+
+    guide->setMissionId(kElderMission);
+    guide->actionWithForce(true);
+    ask("enable:notPopupTaskDetail");
+    EXPECT_FALSE(shut()) << "the guide's own mission";
+    guide->setMissionId(kSlimeMission);
+    ask("enable:notPopupTaskDetail");
+    EXPECT_TRUE(shut());
+
+    guide->setMissionId(kElderMission);
+    ASSERT_TRUE(open());
+    ask("enable:notPopupTaskDetail,all");
+    EXPECT_TRUE(shut());
+    guide->actionWithForce(false);
+}
+
 TEST_F(MissionPopUp, AnOfferOverAScreenWaitsOverTheMenuAndShowsAsTheScreenCloses) {
     openScreen(CMountsUI::getInstance(false));
     waitForReplies();

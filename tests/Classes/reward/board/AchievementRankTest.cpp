@@ -80,6 +80,21 @@ TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLin
     EXPECT_EQ(takerAt({1, 1}), page);
 }
 
+// On a layout whose top node is not the component named root, both are switched off.
+TEST_F(AchievementRankPage, TheTopNodeAndTheRootComponentTakeNoTouchWhateverTheLayoutCallsThem) {
+    useContraryLayouts(Contrary::On);
+    AchievementResponse reply;
+    fill(reply, 0, 4);
+    auto* page = open(AchievementRank::node(&reply));
+    ASSERT_TRUE(page);
+    const ui::UEPRoot* top = page->getSurface()->getMainRoot();
+    ASSERT_TRUE(top);
+    ASSERT_NE(top, viewOf(page).get("root"));
+    EXPECT_FALSE(top->isEnable());
+    EXPECT_FALSE(viewOf(page).get("root")->isEnable());
+    EXPECT_FALSE(viewOf(page).get("totalcontainers")->isEnable());
+}
+
 TEST_F(AchievementRankPage, TheOwnRankScrollsTheListToTheOwnRow) {
     AchievementResponse reply;
     fill(reply, 80, 100);

@@ -16,6 +16,9 @@ class GiftCode : public InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
+        openHub();
+    }
+    void openHub() {
         openScreen(GetRewardMainUI::create(GetRewardMainUI::kGiftCodeFirst));
         runFrames(2);
         ASSERT_TRUE(pageOf<CDKeyExchange>());
@@ -48,7 +51,17 @@ TEST_F(GiftCode, TheServersAnswerShowsUnderTheFieldAndAUsedCodeStaysUsed) {
     EXPECT_EQ(answer(), "That code has been used already.");
 }
 
-TEST_F(GiftCode, ThePageTakesNoTouchOfItsOwn) {
+// Layouts whose roots and bodies take touches of themselves.
+class GiftCodeOnAnyLayout : public GiftCode {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        useContraryLayouts(Contrary::On);
+        openHub();
+    }
+};
+
+TEST_F(GiftCodeOnAnyLayout, ThePageTakesNoTouchOfItsOwn) {
     const ui::UESurfaceNode* surface = pageOf<CDKeyExchange>()->getSurface();
     EXPECT_FALSE(surface->isTouchEnable());
     EXPECT_FALSE(surface->getMainRoot()->isEnable());
