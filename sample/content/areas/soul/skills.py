@@ -22,12 +22,14 @@ DETAIL = (300, PAGE[1])
 
 def tree_node():
     return canvas("", stack(
-        image("x1", None, *NODE, touch=True),
+        image("x1", None, *NODE),
         canvas("x2", w=ICON, h=ICON, skin=SLOT).pin(0.5, 0, 0, 2),
         label("dengji", "0/0", 13, anchor="C_C", outlined=True, w=NODE[0]).pin(0.5, 1)), w=NODE[0], h=NODE[1])
 
 
 def tree():
+    # The tree switches the root and the body off and the touch area of each node on; the file has them the
+    # other way.
     pane_height = PAGE[1] - 40
     return page(canvas("totalcontainers", column(
         row(label("", "Soul experience", 16, art.MIST),
@@ -37,7 +39,7 @@ def tree():
         stack(scroll("nk", horizontal=True, w=PAGE[0], h=pane_height),
               nested("1", "hunji/ui_huiji_zhuhun_jd.gui.xml", *NODE, visible=False).at(0, 0),
               w=PAGE[0], h=pane_height),
-        gap=8), fills=True).grow())
+        gap=8), fills=True, touch=True).grow(), root_touch=True)
 
 
 def slot_cell():

@@ -487,6 +487,24 @@ TEST_F(MissionPopUp, ARefusedHandInLeavesNoWindowDueForTheNextTap) {
     EXPECT_FALSE(popUpOf(kDailyMission)) << "no window of another mission comes over the tapped one";
 }
 
+// A notice that makes two missions ready to hand in opens the first one's window and stops there: the second
+// is one that the server knows, so its window would open and stay.
+TEST_F(MissionPopUp, ANoticeOfTwoMissionsReadyToHandInOpensOnlyTheFirstsWindow) {
+    const auto ready = [](uint32_t id) {
+        // Accepted, its one condition done, handed in from its window, with no target and no screen.
+        Packet record = Packet(0).u32(id).u8(1).u8(1).u8(0).u8(0).string("Ready");
+        record.u8(1).string("5/5").u8(1).u8(0).u8(1).u8(0);
+        return record.u16(0).body;
+    };
+    push(Packet(0x271C).u16(2).u8(1).bytes(ready(kOgreMission)).u8(1).bytes(ready(kElderMission)));
+    EXPECT_EQ(server.next(0x270F).u32(), kOgreMission);
+    waitForReplies();
+    runFor(0.3);
+    EXPECT_FALSE(server.received(0x270F));
+    EXPECT_TRUE(popUpOf(kOgreMission));
+    EXPECT_FALSE(popUpOf(kElderMission));
+}
+
 /// A guild mission to publish, shown in its window with the publish button.
 class GuildBountyPopUp : public MissionPopUp {
 protected:

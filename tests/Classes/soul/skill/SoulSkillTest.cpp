@@ -14,8 +14,10 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -102,6 +104,14 @@ TEST_F(SoulTree, TheWideTreeScrollsWithItsNodesConnectorsAndExperience) {
     EXPECT_TRUE(pane(tree)->isEnableScrollX());
     EXPECT_EQ(tree.getCurrentSoulExp(), 450);
     EXPECT_TRUE(showsText("450/1000"));
+    // The file has the root and the body taking touches and the bar unclipped: the page sets them itself.
+    auto* surface = dynamic_cast<ui::UESurfaceNode*>(*tree.getChildren().begin());
+    ASSERT_TRUE(surface && surface->getMainRoot());
+    EXPECT_FALSE(surface->isTouchEnable());
+    EXPECT_FALSE(surface->getMainRoot()->isEnable());
+    ASSERT_TRUE(LayoutView(surface).get("totalcontainers") && LayoutView(surface).get("hjexp1"));
+    EXPECT_FALSE(LayoutView(surface).get("totalcontainers")->isEnable());
+    EXPECT_TRUE(LayoutView(surface).get("hjexp1")->isClipBounds());
 
     ASSERT_TRUE(item(tree, 3001) && item(tree, 3003) && item(tree, 3006) && item(tree, 3002));
     EXPECT_EQ(item(tree, 3001)->getPosition(), (engine::Point{40, 176}));
