@@ -128,6 +128,21 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     confirm();
 }
 
+// On the contrary layouts the top node is not the container and both take touches until the screen says not.
+TEST_F(Inheriting, TheTopNodeAndTheContainerTakeNoTouchWhateverTheLayoutSays) {
+    useContraryLayouts(Contrary::On);
+    MountsInherit& screen = openInherit();
+    const ui::UEPRoot* top = screen.layout().mainRoot();
+    ASSERT_NE(top, nullptr);
+    const auto* container = screen.layout().get("totalcontainers");
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(static_cast<const engine::Node*>(top), static_cast<const engine::Node*>(container));
+    EXPECT_FALSE(screen.getSurface()->isTouchEnable());
+    EXPECT_FALSE(top->isEnable());
+    EXPECT_FALSE(container->isEnable());
+    EXPECT_EQ(takerAt({1, 1}), &screen);
+}
+
 TEST_F(Inheriting, TheRowTemplateChoosesTheFirstTargetAndFramesNoRow) {
     MountsInherit& screen = openInherit();
     chooseTarget(3);

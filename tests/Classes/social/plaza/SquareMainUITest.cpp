@@ -649,6 +649,53 @@ TEST_F(Plaza, RefusalsAreShownAndChangeNothing) {
     EXPECT_FALSE(SquareCacheData::getInstance()->isRegistered());
 }
 
+/// On the contrary layouts every root and container takes touches and the top node is not the one named
+/// root; the player already has a card, so the plaza opens on it.
+class PlazaOnAnyLayout : public Plaza {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        server.with(
+            [](sample::Realm& realm) { sample::makeOwnPlazaCard(realm, realm.state<sample::Role>().name); });
+        useContraryLayouts(Contrary::On);
+        openPlaza();
+        waitForReplies();
+    }
+
+    /// The surface's top node and its containers by their names take no touch of their own.
+    static void expectNoTouchOfItsOwn(ui::UESurfaceNode& surface) {
+        const ui::UEPRoot* top = surface.getMainRoot();
+        ASSERT_NE(top, nullptr);
+        EXPECT_FALSE(top->isEnable());
+        const LayoutView view(&surface);
+        ASSERT_NE(view.find("root"), top) << "the top node is not the one named root";
+        for (const char* name : {"root", "totalcontainers"}) {
+            SCOPED_TRACE(name);
+            if (const auto* container = view.find(name)) {
+                EXPECT_FALSE(container->isEnable());
+            }
+        }
+    }
+};
+
+TEST_F(PlazaOnAnyLayout, TheOwnCardAndTheListLetTouchesBesideTheirComponentsThroughWhateverTheLayoutSays) {
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kOwnProfile);
+    auto* own = findNode<SquareUserDetail>();
+    ASSERT_NE(own, nullptr);
+    expectNoTouchOfItsOwn(*own->getSurface());
+
+    // The tab beside the card takes the touch.
+    tap("num2");
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    ui::UESurfaceNode* surface = nullptr;
+    for (engine::Node* child : list()->getChildren())
+        if (auto* found = dynamic_cast<ui::UESurfaceNode*>(child))
+            surface = found;
+    ASSERT_NE(surface, nullptr);
+    expectNoTouchOfItsOwn(*surface);
+}
+
 using PlazaWithoutLayout = InGame;
 
 TEST_F(PlazaWithoutLayout, OpensNoPanelAndLeavesTheMainMenuHiddenAsAnyFunctionDoes) {

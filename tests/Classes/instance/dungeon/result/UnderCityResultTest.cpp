@@ -176,6 +176,23 @@ TEST_F(DungeonEnd, TheStarScreenTakesTouchesOffItsMainRootWhateverItsNameAndFlie
     EXPECT_TRUE(isShown("tz1"));
 }
 
+// On the contrary layouts the top node and the container both take touches until the screen switches them
+// off.
+TEST_F(DungeonEnd, TheStarScreenTakesNoTouchOnItsTopNodeOrItsContainerWhateverTheLayoutSays) {
+    useContraryLayouts(Contrary::On);
+    push(Packet(0x4379).u8(1));
+    runFrames(1);
+    auto* screen = findNode<UnderCityStarUI>();
+    ASSERT_NE(screen, nullptr);
+    const ui::UEPRoot* top = screen->getSurface()->getMainRoot();
+    ASSERT_NE(top, nullptr);
+    const auto* container = LayoutView(screen->getSurface()).get("totalcontainers");
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(static_cast<const engine::Node*>(top), static_cast<const engine::Node*>(container));
+    EXPECT_FALSE(top->isEnable());
+    EXPECT_FALSE(container->isEnable());
+}
+
 TEST_F(DungeonEnd, WithoutItsLayoutEachEndScreenStaysAwayAndAShortScoreChangesNothing) {
     const Packet reward = Packet(0x430A).u32(10).u32(20).u32(5).u8(1).u8(0).u32(0).u8(0);
     const std::pair<const char*, Packet> cases[] = {
