@@ -57,6 +57,9 @@ void LegionPager::begin(int page) {
         view_->lookAt(0, 0, false);
     page_ = page;
     nextY_ = 0;
+    // The entry to the previous page goes in before the rows, so that the view sets each row below it. Put
+    // in after them, it would lie at the top over the first row and take its touches: the first entry of
+    // every page but the first could not be chosen.
     if (view_ && page != 1)
         view_->setBeginButton(LegionHelp::LHGetText(kPreviousPage));
 }

@@ -3,12 +3,15 @@
 
 #include "Classes/legion/members/LegionMembers.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/positions/LegionAuth.h"
 #include "Classes/shop/caravan/RunBusinessUI.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Guilds.h"
@@ -156,6 +159,74 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_TRUE(page->pager().row(10));
     EXPECT_FALSE(page->pager().row(11)) << "61 members in all";
     EXPECT_FALSE(page->pager().row(49));
+}
+
+// The count under the list: those online in green, then "/" and the whole guild in white. The rows of
+// members away are grey in every column, those online white.
+TEST_F(MemberPage, TheCountIsGreenOverWhiteAndTheRowsOfMembersAwayAreGrey) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    const auto box = find("dqzx");
+    ASSERT_TRUE(box);
+    const TextShow* count = nullptr;
+    for (const engine::Node* child : box->node->getChildren())
+        count = count ? count : dynamic_cast<const TextShow*>(child);
+    ASSERT_NE(count, nullptr);
+    size_t online = 0;
+    size_t total = 0;
+    server.with([&](sample::Realm& realm) {
+        const auto members = sample::membersOf(realm, realm.state<sample::Guilds>().listed[0]);
+        total = members.size();
+        online = size_t(std::ranges::count(members, true, &sample::GuildMember::online));
+    });
+    const std::string onlineText = std::to_string(online);
+    ASSERT_EQ(count->displayedText(), onlineText + "/" + std::to_string(total));
+    const qv::AttributedString& words = count->getLayer()->getText();
+    for (size_t index = 0; index < count->displayedText().size(); ++index)
+        EXPECT_EQ(words.attributeAt(index).color.toARGB(),
+                  index < onlineText.size() ? 0xFF00FF00 : 0xFFFFFFFF)
+            << index;
+
+    const LayoutView here = page->pager().row(0);
+    const LayoutView away = page->pager().row(3);
+    ASSERT_EQ(away.textOf("5"), "174") << "Cora, who is away";
+    const auto colourOf = [](const LayoutView& row, const char* name) {
+        return row.get<qv_uiedit::UELabel>(name)->getLabel()->getColor();
+    };
+    for (const char* name : {"2", "3", "4", "5"}) {
+        EXPECT_EQ(colourOf(here, name), engine::Color3::fromRgb(0xFFFFFF)) << name;
+        EXPECT_EQ(colourOf(away, name),
+                  engine::Color3::fromRgb(qv::Color{0.5f, 0.5f, 0.5f, 1}.toARGB() & 0xFFFFFF))
+            << name;
+    }
+}
+
+// On a later page the entry to the previous one stands above the rows, so that the first member can be
+// chosen.
+TEST_F(MemberPage, OnALaterPageTheFirstRowStandsBelowThePreviousPageEntry) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    page->MembersPage(2);
+    waitForReplies();
+    page->pager().view()->lookAt(0, 0, false);
+    runFrames(2);
+    const auto caption = findText("Previous page");
+    ASSERT_TRUE(caption);
+    const engine::Node* entry = caption->node->getParent();
+    const engine::Node* first = page->pager().row(0).root();
+    EXPECT_EQ(entry->getPositionY(), 0);
+    EXPECT_EQ(first->getPositionY(), entry->getContentSize().height);
+
+    std::string name;
+    server.with([&](sample::Realm& realm) {
+        name = sample::membersOf(realm, realm.state<sample::Guilds>().listed[0]).at(50).name;
+    });
+    touchRow(*page, 0, engine::Point{30, 6});
+    EXPECT_EQ(page->currentPage(), 2) << "the touch near the row's top is the row's";
+    FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getName(), name);
+    EXPECT_EQ(page->pager().selectedTag(), 200);
 }
 
 TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage) {
