@@ -302,6 +302,75 @@ TEST_F(LocalPlayer, FollowsRoundAWallCastsAndGoesOnWithTheBasicAttack) {
     EXPECT_FALSE(user().isFollowTarget());
 }
 
+// In open ground the follow heads straight for where its target stands, and looks again only every two
+// seconds however the target moves meanwhile.
+TEST_F(LocalPlayer, AFollowInTheOpenHeadsStraightForItsTargetAndReAimsEveryTwoSeconds) {
+    const Point start = user().getPosition();
+    Monster* wolf = place(Monster::initMonster(), tileAt(start) + Point{10, 0}, UnitId::kMonster);
+    const Point first = wolf->getPosition();
+    user().setFollow(std::make_unique<FollowTarget>(wolf, 16));
+    user().update(0.05f);
+    const FollowTarget& follow = *user().getFollow();
+    ASSERT_EQ(follow.route.size(), 1u);
+    EXPECT_EQ(follow.route[0].kind, ActPack::kMove);
+    EXPECT_EQ(follow.route[0].position, first);
+    EXPECT_EQ(follow.route[0].direction, dir::kRight);
+    EXPECT_EQ(follow.route[0].angle, 0);
+    EXPECT_FLOAT_EQ(follow.replanTimer, 2);
+
+    const Point moved = first + Point{0, -3 * kTileSize};
+    world().setPosition(wolf, moved);
+    runFor(1.5);
+    ASSERT_TRUE(user().isFollowTarget());
+    ASSERT_EQ(follow.route.size(), 1u);
+    EXPECT_EQ(follow.route[0].position, first) << "the plan is not due yet";
+    runFor(0.6);
+    ASSERT_TRUE(user().isFollowTarget());
+    ASSERT_EQ(follow.route.size(), 1u);
+    EXPECT_EQ(follow.route[0].position, moved);
+    EXPECT_EQ(follow.route[0].direction, dir::kUp);
+}
+
+// A refusal ends a follow, save the basic attack's, which is tried again and again; the question whether to
+// give up the protection against other players ends it whatever the skill.
+TEST_F(LocalPlayer, AFollowEndsWhenItsSkillIsRefusedOrThePlayerIsAskedToFight) {
+    const struct {
+        const char* name;
+        uint8_t slot;
+        bool againstAPlayer;
+        bool keeps;
+    } cases[] = {
+        {"a refused skill", kQuick, false, false},
+        {"a refused basic attack", UserData::kBasicAttackSlot, false, true},
+        {"the question before the basic attack", UserData::kBasicAttackSlot, true, false},
+    };
+    for (const auto& each : cases) {
+        Unit* target = nullptr;
+        const Point beside = tileAt(user().getPosition()) + Point{1, 0};
+        if (each.againstAPlayer) {
+            Player* enemy = Player::initPlayer();
+            enemy->reset();
+            target = place(enemy, beside, UnitId::kPlayer);
+            user().setPVPFlag(0b0011);
+        } else {
+            target = place(Monster::initMonster(), beside, UnitId::kMonster);
+            skill(each.slot)->resetCd(5);
+        }
+        user().setAim(target);
+        auto follow = std::make_unique<FollowTarget>(target);
+        follow->setSkillFast(skill(each.slot));
+        user().setFollow(std::move(follow));
+        runFor(0.2);
+        EXPECT_EQ(user().isFollowTarget(), each.keeps) << each.name;
+        EXPECT_THAT(sent(kAttack), IsEmpty()) << each.name;
+
+        user().cancelFollow();
+        user().setPVPFlag(0);
+        skill(each.slot)->setCdNow(0);
+        world().removeSp(target);
+    }
+}
+
 TEST_F(LocalPlayer, AFollowCastsItsSkillOffTheBarAndEndsWithItsTarget) {
     struct Bar : FastChangeListner {
         void fastChanged(Fast* fast, uint8_t slot) override { heard.emplace_back(fast, slot); }
