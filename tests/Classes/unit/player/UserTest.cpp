@@ -199,6 +199,20 @@ TEST_F(LocalPlayer, LostControlStopsThePlayerAndEndsHisRoutesAndHisSkill) {
     EXPECT_EQ(sent(kBreakSkill).size(), 1u);
 }
 
+// The player turns along the greater distance to his aim, and sideways when the two are equal.
+TEST_F(LocalPlayer, ThePlayerTurnsToHisAimAlongTheGreaterDistance) {
+    Monster* wolf = place(Monster::initMonster(), {0, 0}, UnitId::kMonster);
+    user().setAim(wolf);
+    for (const auto& [offset, facing] :
+         {std::pair{Point{-50, 49}, dir::kLeft}, std::pair{Point{50, -49}, dir::kRight},
+          std::pair{Point{49, -50}, dir::kUp}, std::pair{Point{-49, 50}, dir::kDown},
+          std::pair{Point{-40, -40}, dir::kLeft}, std::pair{Point{40, 40}, dir::kRight}}) {
+        world().setPosition(wolf, user().getPosition() + offset);
+        user().changeDirToAim();
+        EXPECT_EQ(user().getDirection(), facing) << offset.x << "," << offset.y;
+    }
+}
+
 TEST_F(LocalPlayer, OnlyAPlayerOutOfFightsIsProtected) {
     const struct {
         uint16_t flags;
