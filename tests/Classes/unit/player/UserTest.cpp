@@ -254,6 +254,47 @@ TEST_F(LocalPlayer, SkillsShareACooldownThatItemsAndTheBasicAttackDoNotStart) {
     EXPECT_EQ(sent(kUseItem).at(0).body, fromHex("06 0000000000000000"));
 }
 
+// What an attack is aimed at follows its skill's target kind, and only an instant area skill lets the player
+// walk on.
+TEST_F(LocalPlayer, AnAttackGoesAtWhatItsSkillTargetsAndAnAreaSkillLetsThePlayerWalkOn) {
+    enum Aim { kNoAim, kAMonster, kAnHerb };
+    enum Sent { kNone, kTheAim, kHimself };
+    Monster* wolf = place(Monster::initMonster(), {36, 22}, UnitId::kMonster);
+    InteractMetiral* herb = place(InteractMetiral::initInteractMetiral(), {31, 22}, UnitId::kGatherable);
+    const struct {
+        uint8_t targetType;
+        Aim aim;
+        Sent sent;
+    } cases[] = {
+        {SkillFast::kHostileTarget, kAMonster, kTheAim}, {SkillFast::kHostileTarget, kNoAim, kNone},
+        {SkillFast::kUnitTarget, kAMonster, kTheAim},    {SkillFast::kUnitTarget, kAnHerb, kHimself},
+        {SkillFast::kSelfTarget, kAMonster, kHimself},   {SkillFast::kAreaTarget, kAMonster, kNone},
+    };
+    for (const auto& [targetType, aim, expected] : cases) {
+        Unit* aimed = aim == kAMonster ? static_cast<Unit*>(wolf) : aim == kAnHerb ? herb : nullptr;
+        if (aimed)
+            user().setAim(aimed);
+        else
+            user().removeAim();
+        skill(kQuick)->targetType = targetType;
+        skill(kQuick)->setCdNow(0);
+        user().setMoveData(dir::kLeft, true, 180);
+        ASSERT_EQ(user().doSkillFast(skill(kQuick)), User::kCast) << int(targetType);
+        EXPECT_EQ(user().getMoveData().moving, targetType == SkillFast::kAreaTarget) << int(targetType);
+        user().setMoveData(dir::kLeft, false, 0);
+        const auto attacks = sent(kAttack);
+        ASSERT_EQ(attacks.size(), 1u) << int(targetType);
+        sample::Request attack = attacks[0];
+        const UnitId target = GameDriver::toUnitId(attack.id());
+        const UnitId want = expected == kTheAim    ? *aimed->getUnitId()
+                            : expected == kHimself ? *user().getUnitId()
+                                                   : UnitId();
+        EXPECT_EQ(target, want) << int(targetType) << " at " << int(aim);
+        EXPECT_EQ(attack.u32(), 11u);
+        runFor(0.6);
+    }
+}
+
 TEST_F(LocalPlayer, ASoulSkillWaitsForFullPowerAndNotForItsCooldown) {
     auto soul = engine::makeRef<SkillFast>(
         SkillShortcutRecord{
