@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/battle/LineEffect.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Robot.h"
@@ -291,6 +292,30 @@ TEST_F(LocalPlayer, AnAttackGoesAtWhatItsSkillTargetsAndAnAreaSkillLetsThePlayer
                                                    : UnitId();
         EXPECT_EQ(target, want) << int(targetType) << " at " << int(aim);
         EXPECT_EQ(attack.u32(), 11u);
+        runFor(0.6);
+    }
+}
+
+// Winding up the soul button's own skill at an aim shows the soul being drawn out; the same skill held
+// elsewhere does not, and a cancel takes the sight away.
+TEST_F(LocalPlayer, TheSoulButtonsSkillShowsTheSoulDrawnOutUntilItIsCancelled) {
+    const auto catching = [] {
+        return engine::makeRef<SkillFast>(
+            SkillShortcutRecord{.available = true, .id = 40, .iconId = 1, .castTime = 10, .usesLeft = 0xFFFF},
+            FastKind::Skill);
+    };
+    user().setAim(place(Monster::initMonster(), {36, 22}, UnitId::kMonster));
+    for (const uint8_t slot : {uint8_t{kCostly}, uint8_t{UserData::kSoulCatchSlot}}) {
+        const bool drawsTheSoul = slot == UserData::kSoulCatchSlot;
+        user().changeFast(catching(), slot);
+        ASSERT_EQ(user().doSkillFast(skill(slot)), User::kCast) << int(slot);
+        EXPECT_EQ(user().getChargeBarKind(), drawsTheSoul ? User::kSoulChargeBar : 1) << int(slot);
+        EXPECT_EQ(user().getGatherLabel() == text(TextId{TextFile::UtilExt, 188}), drawsTheSoul) << int(slot);
+        runFrames(1);
+        EXPECT_EQ(findNode<LineEffect>() != nullptr, drawsTheSoul) << int(slot);
+        user().cancelSkill();
+        EXPECT_EQ(user().getChargeBarKind(), 1);
+        EXPECT_EQ(findNode<LineEffect>(), nullptr);
         runFor(0.6);
     }
 }
