@@ -320,6 +320,28 @@ TEST_F(LocalPlayer, TheSoulButtonsSkillShowsTheSoulDrawnOutUntilItIsCancelled) {
     }
 }
 
+// Forbidden items are refused aloud; one cooling down is passed over in silence, and one that no slot holds
+// goes out as the first slot's.
+TEST_F(LocalPlayer, AnItemIsRefusedAloudOnlyWhenItemsAreForbidden) {
+    auto* potion = dynamic_cast<ItemFast*>(user().getFast(kPotion));
+    user().setARL(User::kNoItems);
+    user().doItemFast(potion);
+    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 198}));
+    EXPECT_THAT(sent(kUseItem), IsEmpty());
+    user().setARL(0);
+
+    potion->setCdNow(1);
+    user().doItemFast(potion);
+    EXPECT_THAT(sent(kUseItem), IsEmpty());
+    potion->setCdNow(0);
+
+    const auto stray = engine::makeRef<ItemFast>(ItemShortcutRecord{.available = true, .templateId = 4242});
+    user().doItemFast(stray.get());
+    const auto uses = sent(kUseItem);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].body, fromHex("00 0000000000000000"));
+}
+
 TEST_F(LocalPlayer, ASoulSkillWaitsForFullPowerAndNotForItsCooldown) {
     auto soul = engine::makeRef<SkillFast>(
         SkillShortcutRecord{
