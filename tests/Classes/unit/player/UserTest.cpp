@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/battle/LineEffect.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Robot.h"
@@ -199,6 +200,20 @@ TEST_F(LocalPlayer, LostControlStopsThePlayerAndEndsHisRoutesAndHisSkill) {
     EXPECT_EQ(sent(kBreakSkill).size(), 1u);
 }
 
+// The player turns along the greater distance to his aim, and sideways when the two are equal.
+TEST_F(LocalPlayer, ThePlayerTurnsToHisAimAlongTheGreaterDistance) {
+    Monster* wolf = place(Monster::initMonster(), {0, 0}, UnitId::kMonster);
+    user().setAim(wolf);
+    for (const auto& [offset, facing] :
+         {std::pair{Point{-50, 49}, dir::kLeft}, std::pair{Point{50, -49}, dir::kRight},
+          std::pair{Point{49, -50}, dir::kUp}, std::pair{Point{-49, 50}, dir::kDown},
+          std::pair{Point{-40, -40}, dir::kLeft}, std::pair{Point{40, 40}, dir::kRight}}) {
+        world().setPosition(wolf, user().getPosition() + offset);
+        user().changeDirToAim();
+        EXPECT_EQ(user().getDirection(), facing) << offset.x << "," << offset.y;
+    }
+}
+
 TEST_F(LocalPlayer, OnlyAPlayerOutOfFightsIsProtected) {
     const struct {
         uint16_t flags;
@@ -238,6 +253,93 @@ TEST_F(LocalPlayer, SkillsShareACooldownThatItemsAndTheBasicAttackDoNotStart) {
     EXPECT_FALSE(user().isAvaible(skill(kCostly)));
     user().doItemFast(dynamic_cast<ItemFast*>(user().getFast(kPotion)));
     EXPECT_EQ(sent(kUseItem).at(0).body, fromHex("06 0000000000000000"));
+}
+
+// What an attack is aimed at follows its skill's target kind, and only an instant area skill lets the player
+// walk on.
+TEST_F(LocalPlayer, AnAttackGoesAtWhatItsSkillTargetsAndAnAreaSkillLetsThePlayerWalkOn) {
+    enum Aim { kNoAim, kAMonster, kAnHerb };
+    enum Sent { kNone, kTheAim, kHimself };
+    Monster* wolf = place(Monster::initMonster(), {36, 22}, UnitId::kMonster);
+    InteractMetiral* herb = place(InteractMetiral::initInteractMetiral(), {31, 22}, UnitId::kGatherable);
+    const struct {
+        uint8_t targetType;
+        Aim aim;
+        Sent sent;
+    } cases[] = {
+        {SkillFast::kHostileTarget, kAMonster, kTheAim}, {SkillFast::kHostileTarget, kNoAim, kNone},
+        {SkillFast::kUnitTarget, kAMonster, kTheAim},    {SkillFast::kUnitTarget, kAnHerb, kHimself},
+        {SkillFast::kSelfTarget, kAMonster, kHimself},   {SkillFast::kAreaTarget, kAMonster, kNone},
+    };
+    for (const auto& [targetType, aim, expected] : cases) {
+        Unit* aimed = aim == kAMonster ? static_cast<Unit*>(wolf) : aim == kAnHerb ? herb : nullptr;
+        if (aimed)
+            user().setAim(aimed);
+        else
+            user().removeAim();
+        skill(kQuick)->targetType = targetType;
+        skill(kQuick)->setCdNow(0);
+        user().setMoveData(dir::kLeft, true, 180);
+        ASSERT_EQ(user().doSkillFast(skill(kQuick)), User::kCast) << int(targetType);
+        EXPECT_EQ(user().getMoveData().moving, targetType == SkillFast::kAreaTarget) << int(targetType);
+        user().setMoveData(dir::kLeft, false, 0);
+        const auto attacks = sent(kAttack);
+        ASSERT_EQ(attacks.size(), 1u) << int(targetType);
+        sample::Request attack = attacks[0];
+        const UnitId target = GameDriver::toUnitId(attack.id());
+        const UnitId want = expected == kTheAim    ? *aimed->getUnitId()
+                            : expected == kHimself ? *user().getUnitId()
+                                                   : UnitId();
+        EXPECT_EQ(target, want) << int(targetType) << " at " << int(aim);
+        EXPECT_EQ(attack.u32(), 11u);
+        runFor(0.6);
+    }
+}
+
+// Winding up the soul button's own skill at an aim shows the soul being drawn out; the same skill held
+// elsewhere does not, and a cancel takes the sight away.
+TEST_F(LocalPlayer, TheSoulButtonsSkillShowsTheSoulDrawnOutUntilItIsCancelled) {
+    const auto catching = [] {
+        return engine::makeRef<SkillFast>(
+            SkillShortcutRecord{.available = true, .id = 40, .iconId = 1, .castTime = 10, .usesLeft = 0xFFFF},
+            FastKind::Skill);
+    };
+    user().setAim(place(Monster::initMonster(), {36, 22}, UnitId::kMonster));
+    for (const uint8_t slot : {uint8_t{kCostly}, uint8_t{UserData::kSoulCatchSlot}}) {
+        const bool drawsTheSoul = slot == UserData::kSoulCatchSlot;
+        user().changeFast(catching(), slot);
+        ASSERT_EQ(user().doSkillFast(skill(slot)), User::kCast) << int(slot);
+        EXPECT_EQ(user().getChargeBarKind(), drawsTheSoul ? User::kSoulChargeBar : 1) << int(slot);
+        EXPECT_EQ(user().getGatherLabel() == text(TextId{TextFile::UtilExt, 188}), drawsTheSoul) << int(slot);
+        runFrames(1);
+        EXPECT_EQ(findNode<LineEffect>() != nullptr, drawsTheSoul) << int(slot);
+        user().cancelSkill();
+        EXPECT_EQ(user().getChargeBarKind(), 1);
+        EXPECT_EQ(findNode<LineEffect>(), nullptr);
+        runFor(0.6);
+    }
+}
+
+// Forbidden items are refused aloud; one cooling down is passed over in silence, and one that no slot holds
+// goes out as the first slot's.
+TEST_F(LocalPlayer, AnItemIsRefusedAloudOnlyWhenItemsAreForbidden) {
+    auto* potion = dynamic_cast<ItemFast*>(user().getFast(kPotion));
+    user().setARL(User::kNoItems);
+    user().doItemFast(potion);
+    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 198}));
+    EXPECT_THAT(sent(kUseItem), IsEmpty());
+    user().setARL(0);
+
+    potion->setCdNow(1);
+    user().doItemFast(potion);
+    EXPECT_THAT(sent(kUseItem), IsEmpty());
+    potion->setCdNow(0);
+
+    const auto stray = engine::makeRef<ItemFast>(ItemShortcutRecord{.available = true, .templateId = 4242});
+    user().doItemFast(stray.get());
+    const auto uses = sent(kUseItem);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].body, fromHex("00 0000000000000000"));
 }
 
 TEST_F(LocalPlayer, ASoulSkillWaitsForFullPowerAndNotForItsCooldown) {
@@ -300,6 +402,75 @@ TEST_F(LocalPlayer, FollowsRoundAWallCastsAndGoesOnWithTheBasicAttack) {
 
     world().removeSp(wolf);
     EXPECT_FALSE(user().isFollowTarget());
+}
+
+// In open ground the follow heads straight for where its target stands, and looks again only every two
+// seconds however the target moves meanwhile.
+TEST_F(LocalPlayer, AFollowInTheOpenHeadsStraightForItsTargetAndReAimsEveryTwoSeconds) {
+    const Point start = user().getPosition();
+    Monster* wolf = place(Monster::initMonster(), tileAt(start) + Point{10, 0}, UnitId::kMonster);
+    const Point first = wolf->getPosition();
+    user().setFollow(std::make_unique<FollowTarget>(wolf, 16));
+    user().update(0.05f);
+    const FollowTarget& follow = *user().getFollow();
+    ASSERT_EQ(follow.route.size(), 1u);
+    EXPECT_EQ(follow.route[0].kind, ActPack::kMove);
+    EXPECT_EQ(follow.route[0].position, first);
+    EXPECT_EQ(follow.route[0].direction, dir::kRight);
+    EXPECT_EQ(follow.route[0].angle, 0);
+    EXPECT_FLOAT_EQ(follow.replanTimer, 2);
+
+    const Point moved = first + Point{0, -3 * kTileSize};
+    world().setPosition(wolf, moved);
+    runFor(1.5);
+    ASSERT_TRUE(user().isFollowTarget());
+    ASSERT_EQ(follow.route.size(), 1u);
+    EXPECT_EQ(follow.route[0].position, first) << "the plan is not due yet";
+    runFor(0.6);
+    ASSERT_TRUE(user().isFollowTarget());
+    ASSERT_EQ(follow.route.size(), 1u);
+    EXPECT_EQ(follow.route[0].position, moved);
+    EXPECT_EQ(follow.route[0].direction, dir::kUp);
+}
+
+// A refusal ends a follow, save the basic attack's, which is tried again and again; the question whether to
+// give up the protection against other players ends it whatever the skill.
+TEST_F(LocalPlayer, AFollowEndsWhenItsSkillIsRefusedOrThePlayerIsAskedToFight) {
+    const struct {
+        const char* name;
+        uint8_t slot;
+        bool againstAPlayer;
+        bool keeps;
+    } cases[] = {
+        {"a refused skill", kQuick, false, false},
+        {"a refused basic attack", UserData::kBasicAttackSlot, false, true},
+        {"the question before the basic attack", UserData::kBasicAttackSlot, true, false},
+    };
+    for (const auto& each : cases) {
+        Unit* target = nullptr;
+        const Point beside = tileAt(user().getPosition()) + Point{1, 0};
+        if (each.againstAPlayer) {
+            Player* enemy = Player::initPlayer();
+            enemy->reset();
+            target = place(enemy, beside, UnitId::kPlayer);
+            user().setPVPFlag(0b0011);
+        } else {
+            target = place(Monster::initMonster(), beside, UnitId::kMonster);
+            skill(each.slot)->resetCd(5);
+        }
+        user().setAim(target);
+        auto follow = std::make_unique<FollowTarget>(target);
+        follow->setSkillFast(skill(each.slot));
+        user().setFollow(std::move(follow));
+        runFor(0.2);
+        EXPECT_EQ(user().isFollowTarget(), each.keeps) << each.name;
+        EXPECT_THAT(sent(kAttack), IsEmpty()) << each.name;
+
+        user().cancelFollow();
+        user().setPVPFlag(0);
+        skill(each.slot)->setCdNow(0);
+        world().removeSp(target);
+    }
 }
 
 TEST_F(LocalPlayer, AFollowCastsItsSkillOffTheBarAndEndsWithItsTarget) {
