@@ -1049,6 +1049,18 @@ TEST_F(VipScreen, EachPagesOwnTabStaysDownWhenTouchedAgain) {
     EXPECT_FALSE(page.isChecked("vip"));
 }
 
+TEST_F(VipScreen, TheMonthlyCardsChooseTheirOwnTabWhateverTheLayoutGives) {
+    setInFile("vip/ui_yueka.gui.xml", "vip", "isChecked", "true");
+    setInFile("vip/ui_yueka.gui.xml", "yueka", "isChecked", "false");
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    const LayoutView page(QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
+    EXPECT_TRUE(page.isChecked("yueka"));
+    EXPECT_FALSE(page.isChecked("vip"));
+    EXPECT_FALSE(page.isChecked("tq"));
+}
+
 TEST_F(VipScreen, TheMonthlyCardsCloseTakesTheWholeVipScreen) {
     VipState::isMainSceneClose = false;
     tap("yueka");
