@@ -208,6 +208,7 @@ void CDivine::draw(int button, uint8_t type) {
 }
 
 uint32_t CDivine::monthCardTotal() const {
+    // A pack that holds more cards than its slots has no free slot: the count must not wrap into a price.
     if (!monthCard_ || discountLeft_ == 0 || freeSlots_ <= 0)
         return 0;
     const auto free = uint32_t(freeSlots_);

@@ -198,8 +198,8 @@ private:
     TextShow* soulText_ = nullptr;
 
     std::vector<CCardAtt> drawQueue_;
-    size_t queueIndex_ = 0;
-    int flyingCount_ = 0;
+    int16_t queueIndex_ = 0;
+    int16_t flyingCount_ = 0;
     CCardAtt clickCard_;
     int16_t packCapacity_ = 0;
     int curState_ = Idle;

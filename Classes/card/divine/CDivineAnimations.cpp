@@ -100,8 +100,8 @@ void CDivine::AnimaUpdate(float) {
         for (const CCardAtt& card : drawQueue_)
             if (auto* icon = dynamic_cast<SpriteExt1*>(container->getChildByTag(kIconTag + card.slot)))
                 icon->setVisible(true);
-        while (queueIndex_ < drawQueue_.size()) {
-            const int slot = drawQueue_[queueIndex_++].slot;
+        while (size_t(queueIndex_) < drawQueue_.size()) {
+            const int slot = drawQueue_[size_t(queueIndex_++)].slot;
             auto* icon = dynamic_cast<SpriteExt1*>(container->getChildByTag(kIconTag + slot));
             if (!icon)
                 continue;
@@ -112,7 +112,7 @@ void CDivine::AnimaUpdate(float) {
                 engine::act::call([this, icon, slot] { cardSingleMoveToCallBack(icon, slot); })));
             break;
         }
-        if (queueIndex_ >= drawQueue_.size()) {
+        if (size_t(queueIndex_) >= drawQueue_.size()) {
             queueIndex_ = 0;
             drawQueue_.clear();
         }

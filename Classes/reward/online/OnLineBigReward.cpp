@@ -155,6 +155,8 @@ void OnLineBigReward::showStepInSlot(size_t index, LayoutView slot) {
         slot.show(kClaim);
         return;
     }
+    if (giftState_ != kCounting)
+        return;
     slot.show(kClock, kClaimLater);
     slot.setText(kTimeLeft, countdownText(secondsLeft_));
     slot.hide(kClaim);

@@ -21,6 +21,10 @@
 #include "Classes/reward/vip/QVVipGiftBag.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
+#include "Classes/shop/auction/CoinExchange.h"
+#include "Classes/shop/auction/NpcMarket.h"
+#include "Classes/shop/auction/NpcSupply.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
@@ -582,6 +586,97 @@ TEST_F(VipScreen, TheFirstEntrysOwnLayoutShowsWhateverItsTopIsNamed) {
     EXPECT_TRUE(entry->getContent()->isVisible());
 }
 
+// A black backdrop, its own tab down and held, a pane that scrolls up and down, and entries that take
+// touches, whatever the layout gives.
+TEST_F(VipScreen, ThePrivilegePanelSetsItsTabsPaneAndEntriesItself) {
+    setInFile("vip/ui_vip2.gui.xml", "vip", "isChecked", "true");
+    setInFile("vip/ui_vip2.gui.xml", "tq", "isChecked", "false");
+    setInFile("vip/ui_vip2.gui.xml", "gngd", "EnableScrollV", "false");
+    setInFile("vip/ui_vip2_entry.gui.xml", "kuang0", "enable", "false");
+    tap("tq");
+    waitForReplies();
+    ASSERT_NE(QVVipPrivilege::getInstance(false), nullptr);
+    auto* surface = dynamic_cast<ui::UESurfaceNode*>(
+        QVVipPrivilege::getInstance(false)->getChildByTag(QVVipPrivilege::kLayoutTag));
+    ASSERT_TRUE(surface);
+    EXPECT_TRUE(surface->getIsBackBlack()) << "it spans the display";
+    const LayoutView page(surface);
+    EXPECT_TRUE(page.isChecked("tq"));
+    EXPECT_FALSE(page.isChecked("vip"));
+    tap("tq");
+    runFrames(2);
+    EXPECT_TRUE(page.isChecked("tq")) << "the chosen tab ignores touches";
+    ASSERT_NE(page.scrollView("gngd"), nullptr);
+    EXPECT_TRUE(page.scrollView("gngd")->isEnableScrollY());
+
+    ASSERT_NE(tagged("kuang0", 0), nullptr);
+    tap(*tagged("kuang0", 0));
+    waitForReplies();
+    EXPECT_NE(findNode<NpcDepot>(), nullptr) << "the warehouse, from the first entry";
+}
+
+TEST_F(VipScreen, EachOpenPrivilegeOpensItsServiceFromAfar) {
+    Packet functions = Packet(0x5605).u8(6);
+    for (const uint16_t type : {1, 3, 4, 7, 8, 9})
+        functions.u16(type).u16(type).u8(1).u16(1);
+    server.replyTo(0x5604, functions);
+    tap("tq");
+    waitForReplies();
+    QVVipPrivilege* panel = QVVipPrivilege::getInstance(false);
+    ASSERT_NE(panel, nullptr);
+
+    // The shops: of which keeper and kind, and what holds them.
+    struct Shop {
+        int entry;
+        uint32_t keeper;
+        eNpcTradeType type;
+        const engine::Node* holder;
+    };
+    for (const Shop& shop :
+         {Shop{0, 0, eNpcTradeType::Ordinary, &screen()}, Shop{4, 4, eNpcTradeType::Arena, panel},
+          Shop{5, 3, eNpcTradeType::Honour, panel}}) {
+        SCOPED_TRACE(shop.entry);
+        ASSERT_NE(tagged("kuang0", shop.entry), nullptr);
+        tap(*tagged("kuang0", shop.entry));
+        waitForReplies();
+        NpcTradeUI* opened = NpcTradeUI::getInstance();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->getTradeType(), shop.type);
+        EXPECT_EQ(opened->getNpcId(), UnitId(shop.keeper));
+        EXPECT_EQ(opened->getParent(), shop.holder);
+        tap(*LayoutView(opened->getSurface()).get("close"));
+        runFrames(2);
+        ASSERT_EQ(NpcTradeUI::getInstance(), nullptr);
+    }
+
+    // The others open over the VIP screen, for no keeper, and close back to it.
+    const auto closeBack = [this](Screen& opened) {
+        EXPECT_EQ(mainScreenStack()->getController(), &opened);
+        // The auction house closes the pages that it shows over its own first.
+        for (int times = 0; times < 3 && mainScreenStack()->getController() == &opened; ++times) {
+            tap(*LayoutView(opened.getSurface()).get("close"));
+            runFrames(2);
+        }
+        EXPECT_EQ(mainScreenStack()->getController(), &screen());
+    };
+    tap(*tagged("kuang0", 1));
+    waitForReplies();
+    ASSERT_NE(findNode<NpcMarket>(), nullptr);
+    EXPECT_TRUE(NpcMarket::getNpcId()->isNull());
+    closeBack(*findNode<NpcMarket>());
+
+    tap(*tagged("kuang0", 2));
+    waitForReplies();
+    ASSERT_NE(findNode<NpcSupply>(), nullptr);
+    EXPECT_TRUE(findNode<NpcSupply>()->getNpcId().isNull());
+    closeBack(*findNode<NpcSupply>());
+
+    tap(*tagged("kuang0", 3));
+    waitForReplies();
+    ASSERT_NE(findNode<CoinExchange>(), nullptr);
+    closeBack(*findNode<CoinExchange>());
+}
+
 TEST_F(VipScreen, AStoreEditionLeavesTheExchangesPlaceEmptyAndTheWarehouseNeedsAVipLevel) {
     PublicConst::getInstance()->setCocode(819);
     PublicConst::getInstance()->setAppid(18);
@@ -952,6 +1047,18 @@ TEST_F(VipScreen, EachPagesOwnTabStaysDownWhenTouchedAgain) {
     runFrames(2);
     EXPECT_TRUE(page.isChecked("yueka"));
     EXPECT_FALSE(page.isChecked("vip"));
+}
+
+TEST_F(VipScreen, TheMonthlyCardsChooseTheirOwnTabWhateverTheLayoutGives) {
+    setInFile("vip/ui_yueka.gui.xml", "vip", "isChecked", "true");
+    setInFile("vip/ui_yueka.gui.xml", "yueka", "isChecked", "false");
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    const LayoutView page(QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
+    EXPECT_TRUE(page.isChecked("yueka"));
+    EXPECT_FALSE(page.isChecked("vip"));
+    EXPECT_FALSE(page.isChecked("tq"));
 }
 
 TEST_F(VipScreen, TheMonthlyCardsCloseTakesTheWholeVipScreen) {

@@ -234,22 +234,26 @@ void GameTest::changeFile(const std::string& name, const std::function<std::stri
 }
 
 void GameTest::setVisibleInFile(const std::string& layout, const std::string& component, bool visible) {
+    setInFile(layout, component, "visible", visible ? "true" : "false");
+}
+
+void GameTest::setInFile(const std::string& layout, const std::string& component,
+                         const std::string& attribute, const std::string& value) {
     changeFile(layout, [&](std::string document) {
-        static const std::regex kVisible(R"( visible="[^"]*")");
+        const std::regex given(" " + attribute + R"(="[^"]*")");
         const size_t named = document.find(" name=\"" + component + "\"");
-        // The whole element: its visibility may come before its name.
+        // The whole element: the attribute may come before its name.
         const size_t at = named == std::string::npos ? named : document.rfind('<', named);
         const size_t end = document.find('>', named);
         std::smatch found;
         const auto from = document.cbegin() + std::ptrdiff_t(at == std::string::npos ? 0 : at);
         const auto to = document.cbegin() + std::ptrdiff_t(end == std::string::npos ? 0 : end);
-        EXPECT_TRUE(at != std::string::npos && std::regex_search(from, to, found, kVisible))
-            << component << " in " << layout;
+        EXPECT_TRUE(at != std::string::npos && std::regex_search(from, to, found, given))
+            << attribute << " of " << component << " in " << layout;
         if (at == std::string::npos || found.empty())
             return document;
         const size_t place = size_t(found[0].first - document.cbegin());
-        return document.replace(place, size_t(found[0].length()),
-                                visible ? " visible=\"true\"" : " visible=\"false\"");
+        return document.replace(place, size_t(found[0].length()), " " + attribute + "=\"" + value + "\"");
     });
 }
 

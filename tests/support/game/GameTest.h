@@ -87,6 +87,10 @@ protected:
     void changeFile(const std::string& name, const std::function<std::string(std::string)>& change);
     /// Changes that layout so that its first component of that name is as visible as `visible` says.
     void setVisibleInFile(const std::string& layout, const std::string& component, bool visible);
+    /// Changes that layout so that its first component of that name gives `attribute` as `value`, as
+    /// `setInFile(layout, "gngd", "EnableScrollV", "false")`. The component must give the attribute already.
+    void setInFile(const std::string& layout, const std::string& component, const std::string& attribute,
+                   const std::string& value);
     /// Changes that layout so that its main root is a new one, named `rootName`, that takes touches and holds
     /// the layout's own.
     void nestMainRoot(const std::string& layout, const std::string& rootName);

@@ -2,6 +2,7 @@
 
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/card/CardIcon.h"
 #include "Classes/card/divine/CCardRECIBox.h"
 #include "Classes/card/divine/PopUpSoulConsume.h"
@@ -432,6 +433,32 @@ TEST_F(Divination, TheMonthCardDrawAsksWithTheTotalOfFillingThePack) {
     }
     // Each full state rewrote the price rather than adding another.
     EXPECT_EQ(LayoutView(divine.getSurface()).get("goldshowed")->getChildren().size(), 1u);
+}
+
+// The box's answer draws whatever flies meanwhile; the events that name the screen draw their own kinds.
+TEST_F(Divination, TheMonthCardBoxDrawsThoughCardsFlyAndEachDrawEventSendsItsKind) {
+    CDivine& divine = open();
+    push(state(10, true, 3, 20, 50));
+    tap("but8");
+    ASSERT_TRUE(waitForConfirm());
+    sample::Packet drawn(kDrawn);
+    card(drawn.u8(1), 601, 10);
+    push(drawn.string("").u32(120).u32(50).u8(1).u32(3));
+    ASSERT_NE(divine.getActionCount(), 0);
+    confirm();
+    EXPECT_EQ(server.next(kDraw).u8(), 3);
+    EXPECT_TRUE(netWaitShown());
+    server.replyTo(kDraw, std::vector<sample::Packet>{});
+    ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 2));
+    closeNetWait();
+
+    server.forgetRequests();
+    divine.itemAction("back");
+    divine.itemAction("cdivine");
+    EXPECT_FALSE(server.received(kDraw)) << "other events draw nothing";
+    divine.itemAction("supper");
+    EXPECT_EQ(server.next(kDraw).u8(), 2);
+    EXPECT_TRUE(netWaitShown());
 }
 
 TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {

@@ -120,6 +120,20 @@ TEST_F(OnlineGift, EachCurrentStepIsClaimedAndAStepWithoutASlotIsSkipped) {
     EXPECT_EQ(server.next(0x530D).type, 0x530D) << "one claim for each current step";
 }
 
+// A state that is neither counting nor claimable gives the current step neither look, and no countdown.
+TEST_F(OnlineGift, AGiftStateOfNeitherKindLeavesTheCurrentStepWithoutClaimOrCountdown) {
+    openScreen(OnLineBigReward::node(2, 90));
+    waitForReplies();
+    ASSERT_TRUE(screen());
+    ASSERT_EQ(screen()->steps().at(0).state, _RewardItemInfo::kCurrent);
+    EXPECT_TRUE(step(1).isChecked("bbtt1"));
+    EXPECT_FALSE(step(1).isVisible("qd"));
+    EXPECT_FALSE(step(1).isVisible("qd1"));
+    EXPECT_NE(step(1).textOf("sy1"), "01:30");
+    screen()->setShowTime2("01:29");
+    EXPECT_NE(step(1).textOf("sy1"), "01:29") << "no step counts down";
+}
+
 TEST_F(OnlineGift, AStepsRewardShowsTheItemOfItsCanvasWhilePositionsPastTheListShowNothing) {
     Packet list(0x530C);
     list.u16(3);
