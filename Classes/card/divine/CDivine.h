@@ -198,8 +198,8 @@ private:
     TextShow* soulText_ = nullptr;
 
     std::vector<CCardAtt> drawQueue_;
-    size_t queueIndex_ = 0;
-    int flyingCount_ = 0;
+    int16_t queueIndex_ = 0;
+    int16_t flyingCount_ = 0;
     CCardAtt clickCard_;
     int16_t packCapacity_ = 0;
     int curState_ = Idle;
@@ -226,7 +226,7 @@ private:
 
     bool soulEatRunning_ = false;
     std::vector<engine::Sprite*> soulSprites_;
-    size_t soulSpriteIndex_ = 0;
+    int16_t soulSpriteIndex_ = 0;
     engine::Sprite* fragmentSprite_ = nullptr;
     bool fragmentFlying_ = false;
 };

@@ -42,7 +42,12 @@ constexpr engine::Point kFragmentCounter{56, 50};
 engine::Point farCorner(engine::Node* node, engine::Point back) {
     const engine::Point at = node->getPosition();
     const engine::Size size = node->getContentSize();
-    return {float(int(at.x + size.width - back.x)), float(int(at.y + size.height - back.y))};
+    return {at.x + size.width - back.x, at.y + size.height - back.y};
+}
+
+/// Flights end on whole units.
+engine::Point whole(engine::Point point) {
+    return {float(int(point.x)), float(int(point.y))};
 }
 
 engine::LabelTTF* gainLabel(const std::string& words) {
@@ -100,8 +105,8 @@ void CDivine::AnimaUpdate(float) {
         for (const CCardAtt& card : drawQueue_)
             if (auto* icon = dynamic_cast<SpriteExt1*>(container->getChildByTag(kIconTag + card.slot)))
                 icon->setVisible(true);
-        while (queueIndex_ < drawQueue_.size()) {
-            const int slot = drawQueue_[queueIndex_++].slot;
+        while (size_t(queueIndex_) < drawQueue_.size()) {
+            const int slot = drawQueue_[size_t(queueIndex_++)].slot;
             auto* icon = dynamic_cast<SpriteExt1*>(container->getChildByTag(kIconTag + slot));
             if (!icon)
                 continue;
@@ -112,24 +117,24 @@ void CDivine::AnimaUpdate(float) {
                 engine::act::call([this, icon, slot] { cardSingleMoveToCallBack(icon, slot); })));
             break;
         }
-        if (queueIndex_ >= drawQueue_.size()) {
+        if (size_t(queueIndex_) >= drawQueue_.size()) {
             queueIndex_ = 0;
             drawQueue_.clear();
         }
     }
     if (!soulEatRunning_)
         return;
-    if (soulSpriteIndex_ < soulSprites_.size()) {
-        engine::Sprite* soul = soulSprites_[soulSpriteIndex_++];
+    if (size_t(soulSpriteIndex_) < soulSprites_.size()) {
+        engine::Sprite* soul = soulSprites_[size_t(soulSpriteIndex_++)];
         soul->setVisible(true);
         engine::Point end{0, 0};
         if (auto* counter = layout_.find("hunimage2"))
-            end = seenFrom(soul->getParent(), "hunimage2", farCorner(counter, kSoulCounter));
+            end = seenFrom(soul->getParent(), "hunimage2", whole(farCorner(counter, kSoulCounter)));
         soul->runAction(
             engine::act::sequence(engine::act::moveTo(kFlight, end),
                                   engine::act::call([this](engine::Node* node) { anniCallBack(node); })));
     }
-    if (soulSpriteIndex_ >= soulSprites_.size()) {
+    if (size_t(soulSpriteIndex_) >= soulSprites_.size()) {
         soulSpriteIndex_ = 0;
         soulEatRunning_ = false;
         soulSprites_.clear();
@@ -137,7 +142,7 @@ void CDivine::AnimaUpdate(float) {
     if (fragmentSprite_ && !fragmentFlying_) {
         engine::Point end{0, 0};
         if (auto* frame = layout_.find(kFrame))
-            end = seenFrom(fragmentSprite_->getParent(), kFrame, farCorner(frame, kFragmentCounter));
+            end = seenFrom(fragmentSprite_->getParent(), kFrame, whole(farCorner(frame, kFragmentCounter)));
         fragmentSprite_->runAction(engine::act::sequence(engine::act::moveTo(kFlight, end),
                                                          engine::act::call([this] { anniFragCallBack(); })));
         fragmentFlying_ = true;
