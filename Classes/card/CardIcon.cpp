@@ -27,8 +27,12 @@ SpriteExt1* cardIconAnimation(uint32_t colour, uint32_t animId) {
     SpriteExt1* icon = SpriteExt1::spriteWithNULL(nullptr);
     const std::string scene = cardIconScene(colour);
     const std::string name = editorName(animId);
-    // Colour and animation come from the server: a scene or an animation that the content lacks leaves the
-    // card without an icon.
+    // Colour and animation come from the server: the scenes are those of the six colours, and an animation
+    // that its scene lacks leaves the card without an icon.
+    if (colour >= kNameColors.size()) {
+        engine::log("card icon of colour %u is missing", unsigned(colour));
+        return icon;
+    }
     qv::CellResource* resource = MyResourceManager::getInstance(true)->addResource(scene, false);
     if (!resource || !resource->getSpriteMeta(name)) {
         engine::log("card icon %s of %s is missing", name.c_str(), scene.c_str());
