@@ -226,7 +226,7 @@ private:
 
     bool soulEatRunning_ = false;
     std::vector<engine::Sprite*> soulSprites_;
-    size_t soulSpriteIndex_ = 0;
+    int16_t soulSpriteIndex_ = 0;
     engine::Sprite* fragmentSprite_ = nullptr;
     bool fragmentFlying_ = false;
 };

@@ -42,7 +42,12 @@ constexpr engine::Point kFragmentCounter{56, 50};
 engine::Point farCorner(engine::Node* node, engine::Point back) {
     const engine::Point at = node->getPosition();
     const engine::Size size = node->getContentSize();
-    return {float(int(at.x + size.width - back.x)), float(int(at.y + size.height - back.y))};
+    return {at.x + size.width - back.x, at.y + size.height - back.y};
+}
+
+/// Flights end on whole units.
+engine::Point whole(engine::Point point) {
+    return {float(int(point.x)), float(int(point.y))};
 }
 
 engine::LabelTTF* gainLabel(const std::string& words) {
@@ -119,17 +124,17 @@ void CDivine::AnimaUpdate(float) {
     }
     if (!soulEatRunning_)
         return;
-    if (soulSpriteIndex_ < soulSprites_.size()) {
-        engine::Sprite* soul = soulSprites_[soulSpriteIndex_++];
+    if (size_t(soulSpriteIndex_) < soulSprites_.size()) {
+        engine::Sprite* soul = soulSprites_[size_t(soulSpriteIndex_++)];
         soul->setVisible(true);
         engine::Point end{0, 0};
         if (auto* counter = layout_.find("hunimage2"))
-            end = seenFrom(soul->getParent(), "hunimage2", farCorner(counter, kSoulCounter));
+            end = seenFrom(soul->getParent(), "hunimage2", whole(farCorner(counter, kSoulCounter)));
         soul->runAction(
             engine::act::sequence(engine::act::moveTo(kFlight, end),
                                   engine::act::call([this](engine::Node* node) { anniCallBack(node); })));
     }
-    if (soulSpriteIndex_ >= soulSprites_.size()) {
+    if (size_t(soulSpriteIndex_) >= soulSprites_.size()) {
         soulSpriteIndex_ = 0;
         soulEatRunning_ = false;
         soulSprites_.clear();
@@ -137,7 +142,7 @@ void CDivine::AnimaUpdate(float) {
     if (fragmentSprite_ && !fragmentFlying_) {
         engine::Point end{0, 0};
         if (auto* frame = layout_.find(kFrame))
-            end = seenFrom(fragmentSprite_->getParent(), kFrame, farCorner(frame, kFragmentCounter));
+            end = seenFrom(fragmentSprite_->getParent(), kFrame, whole(farCorner(frame, kFragmentCounter)));
         fragmentSprite_->runAction(engine::act::sequence(engine::act::moveTo(kFlight, end),
                                                          engine::act::call([this] { anniFragCallBack(); })));
         fragmentFlying_ = true;

@@ -141,9 +141,10 @@ void UnderCitySacrificeUI::showSeconds() {
 }
 
 void UnderCitySacrificeUI::answer(int choice) {
+    // The touch names the choice whether or not it may still be sent.
+    choice_ = choice;
     if (choice < 0 || !question_ || state_ != kUnanswered)
         return;
-    choice_ = choice;
     showChoiceImage(choice);
     sendAnswer(kLetters[size_t(choice)]);
 }

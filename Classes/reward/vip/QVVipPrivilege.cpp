@@ -102,7 +102,6 @@ bool QVVipPrivilege::init() {
     layout_.onTap(kEntryButton, {this, &QVVipPrivilege::touchEntry});
     // The list of functions comes without a wait of its own; one that an entry shows goes on through it.
     replies_.on(msg::VipPrivilegesReply, {this, &QVVipPrivilege::onFunctions});
-    replies_.on(msg::GetBattlefieldListReply, {this, &QVVipPrivilege::onBattlefieldList});
     return true;
 }
 
@@ -235,6 +234,9 @@ void QVVipPrivilege::run(uint16_t functionType) {
         return openScreen(NpcSupply::node(&nobody));
     }
     case kBattlefieldList:
+        // The hall and the NPC menus ask for the battlefields too: the panel opens only the lists it asked
+        // for, or one request would open two.
+        replies_.inTurn(msg::GetBattlefieldListReply, {this, &QVVipPrivilege::onBattlefieldList});
         SendHandler::getBattlefieldList();
         return showNetWait();
     case kRepair:

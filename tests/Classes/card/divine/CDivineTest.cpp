@@ -22,7 +22,9 @@
 #include "tests/support/game/InGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
 
 namespace test {
 namespace {
@@ -329,6 +331,50 @@ TEST_F(Divination, DissolvedSoulsAndFragmentsFlyToTheirCounters) {
     for (int i = 2; i < 6; ++i)
         EXPECT_EQ(shownAt[size_t(i)] - shownAt[size_t(i - 1)], 3) << "soul " << i << " launches a tick later";
     EXPECT_EQ(divine.getChildByTag(99999999), nullptr) << "no fragments, no fragment picture";
+}
+
+TEST_F(Divination, AFragmentPictureOnItsWayKeepsItsPlaceAndNoneStaysBehind) {
+    CDivine& divine = open();
+    const auto fragments = [&] {
+        return std::ranges::count_if(divine.getChildren(),
+                                     [](engine::Node* child) { return child->getTag() == 99999999; });
+    };
+    server.push(sample::Packet(0x610F).u8(1).u64(7101).u32(0).u32(2).u8(0).u8(0));
+    ASSERT_TRUE(runUntil([&] { return fragments() == 1; }, 1));
+    const engine::Point placed = divine.getChildByTag(99999999)->getPosition();
+    ASSERT_TRUE(runUntil([&] { return divine.getChildByTag(99999999)->getPosition() != placed; }, 0.2));
+    // The second result comes while the first picture flies.
+    pushAndTake(sample::Packet(0x610F).u8(1).u64(7102).u32(0).u32(3).u8(0).u8(0));
+    EXPECT_EQ(fragments(), 1);
+    ASSERT_TRUE(runUntil([&] { return fragments() == 0; }, 2)) << "no fragment picture is left on the screen";
+    runFrames(20);
+    EXPECT_EQ(fragments(), 0);
+}
+
+TEST_F(Divination, PuttingOnACardFloatsItsTextUpFromTheMiddleAndTakingOffFloatsItDown) {
+    CDivine& divine = open();
+    engine::Node* canvas = LayoutView(divine.getSurface()).get("nj");
+    ASSERT_NE(canvas->getZOrder(), 99999);
+    const engine::Size size = canvas->getContentSize();
+    const engine::Point middle{float(int(size.width) / 2), float(int(size.height) / 2)};
+    const auto label = [canvas](const std::string& words) -> engine::Node* {
+        for (engine::Node* child : canvas->getChildren())
+            if (auto* text = dynamic_cast<engine::LabelTTF*>(child); text && text->getString() == words)
+                return text;
+        return nullptr;
+    };
+    for (const auto& [kind, words, end] : {std::tuple{uint8_t(1), std::string("Equipped"), 0.0f},
+                                           std::tuple{uint8_t(2), std::string("Taken off"), size.height}}) {
+        pushAndTake(sample::Packet(0x6105).u8(kind).u64(0x5101).string(words).u32(1234));
+        EXPECT_EQ(canvas->getZOrder(), 99999) << words;
+        ASSERT_TRUE(label(words)) << words;
+        EXPECT_EQ(label(words)->getPosition(), middle) << words;
+        runFrames(6);
+        ASSERT_TRUE(label(words)) << words;
+        EXPECT_EQ(label(words)->getPosition().x, middle.x) << words;
+        EXPECT_LT(std::abs(label(words)->getPosition().y - end), std::abs(middle.y - end)) << words;
+        ASSERT_TRUE(runUntil([&] { return !label(words); }, 3)) << words;
+    }
 }
 
 TEST_F(Divination, TheSoulsOfOneSwallowedPackCardLeaveFromItsSlotAndOfMoreFromTheCorner) {

@@ -17,12 +17,16 @@
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/kinds/UEButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
+
+#include <regex>
 
 namespace quivane {
 namespace {
@@ -40,6 +44,24 @@ BattlefieldInfo field(uint8_t id, std::string name, uint8_t teamLimit, uint16_t 
             .minLevel = minLevel,
             .maxLevel = maxLevel,
             .iconKind = icon};
+}
+
+/// `document` with `attribute` of its first component named `name` set to `value`.
+std::string withAttribute(std::string document, const std::string& name, const std::string& attribute,
+                          const std::string& value) {
+    const size_t named = document.find(" name=\"" + name + "\"");
+    EXPECT_NE(named, std::string::npos) << name;
+    if (named == std::string::npos)
+        return document;
+    const size_t start = document.rfind('<', named);
+    const size_t end = document.find('>', named);
+    std::string element = document.substr(start, end - start);
+    const std::regex set(" " + attribute + "=\"[^\"]*\"");
+    element = std::regex_search(element, set)
+                  ? std::regex_replace(element, set, " " + attribute + "=\"" + value + "\"")
+                  : element + " " + attribute + "=\"" + value + "\"";
+    document.replace(start, end - start, element);
+    return document;
 }
 
 class BattlefieldListPlay : public test::InGame {
@@ -161,6 +183,16 @@ TEST_F(BattlefieldListPlay, TheBattlemasterQueuesThePlayerAndTheCallLeadsToTheFi
 
 // The battlemaster's words are the server's, shown as they stand, in cyan, in the game's face at 20.
 TEST_F(BattlefieldListPlay, TheBattlemastersWordsShowAsTheyStand) {
+    // A layout whose words spill over their canvas and whose row captions are not white: the list clips the
+    // one and whitens the others itself.
+    changeFile("shangdian/ui_npc.gui.xml", [](std::string document) {
+        return withAttribute(document, "neirong", "clipbounds", "false");
+    });
+    changeFile("shangdian/ui_npc_row.gui.xml", [](std::string document) {
+        for (const char* colour : {"unfocusTextColor", "focusTextColor"})
+            document = withAttribute(document, "b1", colour, "0xff804020");
+        return document;
+    });
     const std::string words = "Camps <b>fight</b> & win";
     server.replyTo(msg::GetBattlefieldList, Packet(msg::GetBattlefieldListReply)
                                                 .string(words)
@@ -190,6 +222,14 @@ TEST_F(BattlefieldListPlay, TheBattlemastersWordsShowAsTheyStand) {
     EXPECT_EQ(view->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFF00FFFFu);
     EXPECT_EQ(view->getFontSize(), 20);
     EXPECT_EQ(view->getFontFace(), kGameFont);
+    EXPECT_TRUE(dynamic_cast<const qv::UICompoment*>(canvas->node)->isClipBounds());
+    const auto rows = findAllNamed("b1");
+    ASSERT_EQ(rows.size(), 2u) << "the help and the first field";
+    for (const engine::Node* row : rows) {
+        const auto* button = dynamic_cast<const qv_uiedit::UEButton*>(row);
+        ASSERT_TRUE(button && button->getLabel());
+        EXPECT_EQ(button->getLabel()->getColor(), engine::Color3(255, 255, 255));
+    }
 }
 
 TEST_F(BattlefieldListPlay, WhileQueuedTheBattlemasterOffersToLeaveTheQueue) {

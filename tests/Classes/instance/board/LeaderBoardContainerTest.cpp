@@ -211,6 +211,16 @@ TEST_F(LeaderBoards, WithTheActivityHallOpenAChoiceOfNoBoardShowsNoPageUntilATab
     visit("zuoji");
     EXPECT_TRUE(server.received(0xD058));
     EXPECT_EQ(boards->shownPage(), boards->ridingPage());
+
+    // Asked for later, a type without a page takes the checked tab and the shown page away as well.
+    ASSERT_TRUE(frame().isChecked("zuoji"));
+    server.forgetRequests();
+    boards->InitPage(4);
+    boards->ShowPage(4);
+    EXPECT_EQ(boards->shownPage(), nullptr);
+    for (const char* tab : {"shili", "juntuan", "zuoji", "jingji", "zhanchang"})
+        EXPECT_FALSE(frame().isChecked(tab)) << tab;
+    EXPECT_FALSE(server.received(0xD058));
 }
 
 TEST_F(LeaderBoards, APageWithoutItsLayoutIsNotShownButItsBoardIsAskedForOnce) {
@@ -667,7 +677,7 @@ TEST_F(LeaderBoards, EachPageIsAComponentThatLeavesItsTouchesToItsLayout) {
 }
 
 // Over layouts whose every root and canvas takes touches and whose panes scroll both ways, each page switches
-// off the touch of its top node and its body, and the score pages the sideways scrolling of both boards.
+// off the touch of its top node and its body and the sideways scrolling of its lists.
 TEST_F(LeaderBoards, EachPageSwitchesOffItsBackdropOverLayoutsThatTakeTouches) {
     useContraryLayouts();
     openBoards();
@@ -685,6 +695,13 @@ TEST_F(LeaderBoards, EachPageSwitchesOffItsBackdropOverLayoutsThatTakeTouches) {
         const LayoutView view(surface);
         ASSERT_TRUE(view.get("totalcontainers"));
         EXPECT_FALSE(view.get("totalcontainers")->isEnable());
+    }
+    // The power, guild and mount lists scroll up and down only.
+    for (const RankingRows* rows :
+         {&boards->capablePage()->rows(), &boards->legionPage()->rows(), &boards->ridingPage()->rows()}) {
+        ASSERT_TRUE(rows->scrollView());
+        EXPECT_FALSE(rows->scrollView()->isEnableScrollX());
+        EXPECT_TRUE(rows->scrollView()->isEnableScrollY());
     }
     for (LBScorePage* page : {static_cast<LBScorePage*>(boards->battlePage()),
                               static_cast<LBScorePage*>(boards->pvpMatchPage())}) {

@@ -143,6 +143,11 @@ TEST_F(SacrificeQuiz, ThreeRightAnswersEndTheQuizAndClosingGivesUpEvenAfterARigh
     waitForReplies();
     EXPECT_EQ(quiz()->state(), UnderCitySacrificeUI::kRightGoOn);
     server.forgetRequests();
+    // Judged, the question takes a touch as the choice but sends nothing more.
+    runFor(2);
+    answer('c');
+    EXPECT_EQ(quiz()->choice(), 2);
+    EXPECT_FALSE(server.received(0x790D));
     tap("close");
     EXPECT_EQ(sent(), std::make_pair(std::string("ERROR"), 1u));
     runFrames(2);

@@ -782,9 +782,13 @@ TEST_F(ActivityHall, TheBattlefieldsOfTheVipScreenItOpensAreOneListThatQueuesOnc
 
     // A list that comes after the privileges' wait has run out is still theirs, and the hall, which did not
     // ask, opens none of it.
-    PopUpNode::release();
+    confirm();
+    runFrames(2);
+    ASSERT_EQ(findAll<PopUpUI>().size(), 0u);
+    server.forgetRequests();
     server.replyTo(0x5C0B, {});
     ASSERT_TRUE(tap("kuang0"));
+    EXPECT_TRUE(server.received(0x5C0B)) << "the privileges ask again";
     runFor(21);
     EXPECT_FALSE(netWaitShown());
     push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
@@ -795,6 +799,27 @@ TEST_F(ActivityHall, TheBattlefieldsOfTheVipScreenItOpensAreOneListThatQueuesOnc
     push(Packet(0x5C28, 3).string("The arena is closed."));
     waitForReplies();
     EXPECT_EQ(warningLine(), "The arena is closed.");
+}
+
+TEST_F(ActivityHall, TheHallsLateBattlefieldsOpenOneListUnderTheVipScreensPrivileges) {
+    Packet functions = Packet(0x5605).u8(1);
+    functions.u16(5).u16(5).u8(1).u16(1);
+    server.replyTo(0x5604, functions);
+    openByPush();
+    server.replyTo(0x5C0B, {});
+    server.replyTo(0x3C06, Packet(0x3C07).u8(10).u8(0));
+    join("Daily sign-in");
+    EXPECT_TRUE(server.received(0x5C0B));
+    runFor(21);
+    // The hall's list is late; meanwhile the player opens the privileges, which ask for nothing yet.
+    server.replyTo(0x3C06, Packet(0x3C07).u8(7).u8(0));
+    join("Daily sign-in");
+    ASSERT_NE(QVVipMainScene::getInstance(false), nullptr);
+    tap("tq");
+    waitForReplies();
+    push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
+    waitForReplies();
+    EXPECT_EQ(findAll<BattlefieldList>().size(), 1u) << "the hall's answer opens the hall's list alone";
 }
 
 TEST_F(ActivityHall, TheLimitedTabShowsTheChosenActivitysAchievementsInside) {
