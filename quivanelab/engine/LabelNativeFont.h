@@ -121,6 +121,8 @@ private:
     int spritesPerCharacter() const;
     engine::Sprite* spriteOf(size_t index) const;
 
+    /// Shared with the manager, but held here too: the manager may let go of all its atlases while labels
+    /// still show their text, and a label left pointing at a freed atlas would read it on its next layout.
     engine::Ref<NativeFontCache> atlas_;
     quivane::delegates::DelegateUnlink subscription_;
     std::string text_;

@@ -9,6 +9,8 @@
 #include "quivanelab/engine/NativeFontManager.h"
 #include "tests/support/FrameworkTest.h"
 
+#include <functional>
+
 namespace qv {
 namespace {
 
@@ -274,6 +276,102 @@ TEST_F(NativeFontLabel, CentresOrRightAlignsEachLineInTheWidestOne) {
         EXPECT_FLOAT_EQ(label->getChildByTag(2)->getPositionX() - left->getChildByTag(2)->getPositionX(),
                         (width - longLine) * share)
             << "the whole line moves";
+    }
+}
+
+TEST_F(NativeFontLabel, KeepsItsAtlasWhenTheManagerLetsGoOfAll) {
+    auto* label = show(LabelNativeFont::create("ab", "song", 16));
+    label->setPosition({100, 100});
+    runFrame();
+    NativeFontManager::sharedNativeFontManager()->removeAllFontCaches();
+    label->setString("abc");
+    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(3));
+    runFrame();
+    EXPECT_NE(LabelNativeFont::create("d", "song", 16)->getTexture(), label->getTexture())
+        << "the manager makes a new one";
+}
+
+TEST_F(NativeFontLabel, MovesEachGlyphsPictureByTheImageOffset) {
+    const auto* plain = LabelNativeFont::create("ab", "song", 16);
+    const auto* moved = LabelNativeFont::create("ab", "song", 16, -1, engine::TextAlignment::Left, {3, 5});
+    for (const int tag : {0, 1}) {
+        const engine::Rect& from = plain->getChildByTag<Sprite>(tag)->getTextureRect();
+        const engine::Rect& to = moved->getChildByTag<Sprite>(tag)->getTextureRect();
+        EXPECT_EQ(to.origin - from.origin, engine::Point(3, 5)) << tag;
+        EXPECT_EQ(to.size, from.size) << tag;
+    }
+}
+
+TEST_F(NativeFontLabel, DrawsItsUnderlineOpaqueAlongItsBottomEdge) {
+    auto* label = show(LabelNativeFont::create("abc", "song", 16));
+    label->setPosition({100, 100});
+    label->setOpacity(0);
+    label->setUnderLine({0, 255, 0});
+    runFrame();
+    const float width = label->getContentSize().width;
+    const auto at = [&](float x, float y) { return colorAt(toView(*label, {x, y})); };
+    for (const float x : {0.5f, width / 2, width - 0.5f})
+        EXPECT_THAT(at(x, 0), test::IsColor(0x00FF00)) << x;
+    EXPECT_EQ(at(width + 1.5f, 0), 0U) << "it ends there";
+    EXPECT_EQ(at(width / 2, 2), 0U) << "one row";
+    EXPECT_EQ(at(width / 2, -2), 0U) << "one row";
+}
+
+TEST_F(NativeFontLabel, LaysOutAgainWhenScaledOrAnchoredElsewhereAndWrapsAtItsScaledWidth) {
+    auto* label = LabelNativeFont::create("00000", "song", 16);
+    const float width = label->getContentSize().width;
+    label->setLineBreakWithoutSpace(true);
+    label->setString("0000000000");
+    label->setWidth(width);
+    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(5, 5));
+    label->setScale(2);
+    EXPECT_GT(lineLengths(*label).size(), 2U);
+    label->setWidth(2 * width);
+    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(5, 5)) << "both edges of a glyph are scaled";
+    label->setWidth(LabelNativeFont::kNoWrapping);
+
+    // Shown without keeping it, a text lasts until the next layout.
+    const engine::Point corner(0, 1);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool laysOut;
+    } cases[] = {
+        {"scale", [&] { label->setScale(1); }, true},
+        {"scale x", [&] { label->setScaleX(1.5f); }, true},
+        {"scale y", [&] { label->setScaleY(3); }, true},
+        {"anchor", [&] { label->setAnchorPoint(corner); }, true},
+        {"same anchor", [&] { label->setAnchorPoint(corner); }, false},
+    };
+    for (const auto& [change, apply, laysOut] : cases) {
+        label->setString("0", false);
+        apply();
+        EXPECT_THAT(lineLengths(*label), testing::ElementsAre(laysOut ? 10 : 1)) << change;
+    }
+}
+
+TEST_F(NativeFontLabel, AWrappedCentredLabelThatFillsItsAtlasComesOutAsInAFreshOne) {
+    // Six words of six characters, none of which the atlas has yet.
+    std::u32string words;
+    for (char32_t i = 0; i < 36; ++i) {
+        words += char32_t(U'一' + i);
+        if (i % 6 == 5)
+            words += U' ';
+    }
+    const std::string text = StringConvert::wsToUTF8(words);
+    const auto create = [&] {
+        return LabelNativeFont::create(text, "song", 24, 150, engine::TextAlignment::Center);
+    };
+    const auto* filling = create();
+    ASSERT_GT(filling->getTexture()->getPixelsWide(), 128) << "its own pass filled the atlas";
+    const auto* fresh = create();
+    ASSERT_GT(lineLengths(*fresh).size(), 1U);
+    EXPECT_EQ(filling->getContentSize(), fresh->getContentSize());
+    ASSERT_EQ(filling->getChildrenCount(), fresh->getChildrenCount());
+    for (const engine::Node* glyph : fresh->getChildren()) {
+        const engine::Node& other = *filling->getChildByTag(glyph->getTag());
+        EXPECT_EQ(other.isVisible(), glyph->isVisible()) << glyph->getTag();
+        EXPECT_EQ(other.getPosition(), glyph->getPosition()) << glyph->getTag();
     }
 }
 
