@@ -18,7 +18,8 @@ void turnByPages(qv::UIScrollView& pane, std::function<void(engine::Node* view)>
 }
 
 void addShelfPages(const Layout& layout, qv::UIScrollView& pane, Layout::Component& first,
-                   const char* pageTemplate, size_t count, std::vector<engine::Ref<engine::Node>>& pages) {
+                   const char* pageTemplate, size_t count, std::vector<engine::Ref<engine::Node>>& pages,
+                   std::optional<int> lastTag) {
     if (count == 0)
         return;
     pages.emplace_back(&first);
@@ -27,10 +28,11 @@ void addShelfPages(const Layout& layout, qv::UIScrollView& pane, Layout::Compone
     first.setPosition(0, 0);
     first.setVisible(true);
     for (size_t page = 1; page < count; ++page) {
-        Layout::Component* copy = layout.copy(pageTemplate, int(page));
+        const int tag = page + 1 == count && lastTag ? *lastTag : int(page);
+        Layout::Component* copy = layout.copy(pageTemplate, tag);
         if (!copy)
             break;
-        copy->setTag(int(page));
+        copy->setTag(tag);
         copy->setPosition(width * float(page), 0);
         copy->setVisible(true);
         pane.addComponent(copy);

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,12 @@ namespace quivane {
 void turnByPages(qv::UIScrollView& pane, std::function<void(engine::Node* view)> onTurned);
 
 /// Appends to `pages` the layout's page `first`, then copies of its template `pageTemplate` side by side
-/// after it in `pane`, tagged with their index, until there are `count`; none for a `count` of 0. Page p
-/// stands at (p times the page's width, 0), and every page is shown.
+/// after it in `pane`, tagged with their index, until there are `count`; none for a `count` of 0. A copy
+/// that is the last page takes `lastTag` instead, when given. The copy's tag is every component's of it,
+/// not only the page's. Page p stands at (p times the page's width, 0), and every page is shown.
 void addShelfPages(const Layout& layout, qv::UIScrollView& pane, Layout::Component& first,
-                   const char* pageTemplate, size_t count, std::vector<engine::Ref<engine::Node>>& pages);
+                   const char* pageTemplate, size_t count, std::vector<engine::Ref<engine::Node>>& pages,
+                   std::optional<int> lastTag = std::nullopt);
 
 /// The page of slot `index` with `perPage` slots a page, and in `number` the slot's number on it; an empty
 /// view past the last page.

@@ -119,10 +119,10 @@ void SoulShop::createUI() {
     auto* first = layout_.get(kPageTemplate);
     const size_t count = (cards().size() + kCardsPerPage - 1) / kCardsPerPage;
     if (pane && first) {
-        addShelfPages(layout_, *pane, *first, kPageTemplate, count, pages_);
         // A last page that is not full is tagged with the page count, not with its index.
-        if (cards().size() % kCardsPerPage != 0 && pages_.size() > 1 && pages_.size() == count)
-            pages_.back()->setTag(int(count));
+        const bool partLast = cards().size() % kCardsPerPage != 0;
+        addShelfPages(layout_, *pane, *first, kPageTemplate, count, pages_,
+                      partLast ? std::optional<int>(int(count)) : std::nullopt);
     }
     if (pane) {
         turnByPages(*pane, [this](engine::Node* view) { updatePage(view); });

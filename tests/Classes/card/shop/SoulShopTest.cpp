@@ -2,6 +2,7 @@
 // that both balances pay for.
 
 #include "Classes/card/shop/SoulShop.h"
+#include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
@@ -14,6 +15,7 @@
 #include "Classes/net/NetPackage.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -82,6 +84,21 @@ protected:
             return view().inside("1");
         return LayoutView(view().scrollView("nk")->getComponentByTag(number));
     }
+    std::vector<bool> checkedButtons() const {
+        std::vector<bool> checked;
+        for (engine::Node* button : view().get("nk1")->getChildren()) {
+            auto* toggle = dynamic_cast<qv_uiedit::UEToggleButton*>(button);
+            checked.push_back(toggle && toggle->getIsChecked());
+        }
+        return checked;
+    }
+    std::vector<engine::LabelTTF*> floating() const {
+        std::vector<engine::LabelTTF*> labels;
+        for (engine::Node* child : view().get("dic")->getChildren())
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child))
+                labels.push_back(label);
+        return labels;
+    }
     std::string balance(const std::string& canvas) const {
         for (engine::Node* child : view().get(canvas)->getChildren())
             if (auto* shown = dynamic_cast<TextShow*>(child))
@@ -121,6 +138,8 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
     EXPECT_TRUE(page(0).isVisible("buy6"));
     // The last page, which is not full, is tagged with the page count.
     EXPECT_FALSE(view().scrollView("nk")->getComponentByTag(4));
+    EXPECT_EQ(page(5).get("buy1")->getTag(), 5) << "and so is every part of it";
+    EXPECT_EQ(page(3).get("buy1")->getTag(), 3);
     EXPECT_FALSE(page(5).isVisible("buy2")) << "the last page holds one card";
     EXPECT_EQ(page(1).get("buy3")->getEditUserTag(), 5000 + 8) << "the buy buttons count the cards from 5000";
     auto cellOf = [](const LayoutView& on) {
@@ -144,12 +163,11 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
         EXPECT_EQ(name->getAnchorPoint(), (engine::Point{0, 1})) << number;
     }
 
+    EXPECT_EQ(checkedButtons(), (std::vector{true, false, false, false, false})) << "the first page shows";
     tap(*view().get("nk1")->getChildren()[2]);
     runFor(1);
     EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 2);
-    auto* third = dynamic_cast<qv_uiedit::UEToggleButton*>(view().get("nk1")->getChildren()[2]);
-    ASSERT_TRUE(third);
-    EXPECT_TRUE(third->getIsChecked());
+    EXPECT_EQ(checkedButtons(), (std::vector{false, false, true, false, false}));
     saveScreenshot("soul_shop_page_3");
 }
 
@@ -252,30 +270,47 @@ TEST_F(SoulShopTest, ARefusedCardDetailOpensNothingAndAnyLateReplyAfterTheShopCl
 TEST_F(SoulShopTest, ABuyButtonAsksAndAPurchaseLowersBothBalancesAndFloatsWhatWasSpent) {
     userData().setMoney(1000);
     openShop(offer(3), 50);
-    server.replyTo(
-        0x6125,
-        Packet(0x6126).u64(5002).u16(3).u32(10).string("Card 3").u8(4).u32(0).u32(1).u8(1).u32(0).u8(0));
     tap(*page(0).get("buy3"));
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_THAT(confirmText(), testing::HasSubstr("Card 3"));
+    // The question names the card in its quality's colour, then the fragments and the gold it costs, each
+    // after its picture.
+    ASSERT_EQ(confirmText(), "Buy Card 3 for .20 and .300?");
+    const TextShow* question = nullptr;
+    for (TextShow* each : findAll<TextShow>())
+        if (each->displayedText() == confirmText())
+            question = each;
+    ASSERT_TRUE(question);
+    const qv::AttributedString& said = question->getLayer()->getText();
+    const std::u32string letters = said.toWString();
+    EXPECT_EQ(said.attributeAt(letters.find(U"Card 3")).color, UtilExt::getColor(0xF19C9F));
+    EXPECT_EQ(said.attributeAt(letters.find(U".20")).img, "txtimg/xhsp.png");
+    EXPECT_EQ(said.attributeAt(letters.find(U".300")).img, "txtimg/jb.png");
     ASSERT_NE(findNode<PopUpUI>(), nullptr);
     EXPECT_EQ(findNode<PopUpUI>()->getPListener(), findNode<SoulShop>())
         << "the question is tied to the shop";
     confirm();
     EXPECT_EQ(server.next(0x6125).body, Packet(0).u32(11).u8(4).body);
-    waitForReplies();
+    pushAndTake(
+        Packet(0x6126).u64(5002).u16(3).u32(10).string("Card 3").u8(4).u32(0).u32(1).u8(1).u32(0).u8(0));
     EXPECT_EQ(shop->goldBalance(), 700u);
     EXPECT_EQ(shop->fragmentBalance(), 30u);
     EXPECT_EQ(balance("goldshowed"), "700");
-    int floating = 0;
-    for (engine::Node* child : view().get("dic")->getChildren())
-        floating += dynamic_cast<engine::LabelTTF*>(child) != nullptr;
-    EXPECT_EQ(floating, 2);
-    runFor(2);
-    floating = 0;
-    for (engine::Node* child : view().get("dic")->getChildren())
-        floating += dynamic_cast<engine::LabelTTF*>(child) != nullptr;
-    EXPECT_EQ(floating, 0) << "gone once they have risen";
+    // Each price spent rises 100 from its balance over a second and a half.
+    const std::vector<engine::LabelTTF*> spent = floating();
+    ASSERT_EQ(spent.size(), 2u);
+    const engine::Point fragments = view().get("hunshowed")->getPosition();
+    const engine::Point gold = view().get("goldshowed")->getPosition();
+    ASSERT_NE(fragments, gold);
+    EXPECT_EQ(spent[0]->getString(), "Fragments-20");
+    EXPECT_EQ(spent[0]->getPosition(), fragments);
+    EXPECT_EQ(spent[1]->getString(), "Gold-300");
+    EXPECT_EQ(spent[1]->getPosition(), gold);
+    runFor(0.75f);
+    EXPECT_NEAR(spent[0]->getPositionY(), fragments.y - 50, 3);
+    EXPECT_NEAR(spent[1]->getPositionY(), gold.y - 50, 3);
+    EXPECT_EQ(spent[1]->getPositionX(), gold.x);
+    runFor(1.25f);
+    EXPECT_TRUE(floating().empty()) << "gone once they have risen";
 }
 
 TEST_F(SoulShopTest, ACardWithoutAGoldPriceFloatsOnlyTheFragmentsAndARefusalChargesNothing) {
@@ -289,18 +324,27 @@ TEST_F(SoulShopTest, ACardWithoutAGoldPriceFloatsOnlyTheFragmentsAndARefusalChar
     EXPECT_EQ(warningLine(), "The shop is closed.");
     EXPECT_EQ(shop->fragmentBalance(), 50u);
 
-    server.replyTo(
-        0x6125,
-        Packet(0x6126).u64(5003).u16(4).u32(9).string("Card 2").u8(3).u32(0).u32(1).u8(1).u32(0).u8(0));
+    server.replyTo(0x6125, std::vector<Packet>{});
     tap(*page(0).get("buy2"));
     ASSERT_TRUE(waitForConfirm());
     confirm();
-    waitForReplies();
-    int floating = 0;
-    for (engine::Node* child : view().get("dic")->getChildren())
-        floating += dynamic_cast<engine::LabelTTF*>(child) != nullptr;
-    EXPECT_EQ(floating, 1);
+    pushAndTake(
+        Packet(0x6126).u64(5003).u16(4).u32(9).string("Card 2").u8(3).u32(0).u32(1).u8(1).u32(0).u8(0));
+    ASSERT_EQ(floating().size(), 1u);
+    EXPECT_EQ(floating()[0]->getString(), "Fragments-20");
+    EXPECT_EQ(floating()[0]->getPosition(), view().get("hunshowed")->getPosition());
     EXPECT_EQ(shop->goldBalance(), 1000u);
+}
+
+TEST_F(SoulShopTest, TurningDownAPurchaseBuysNothingAndAsksAgainNextTime) {
+    openShop(offer(3), 50);
+    GameSetData::getInstance()->setCheck(true);
+    tap(*page(0).get("buy1"));
+    ASSERT_TRUE(waitForConfirm());
+    cancel();
+    runFrames(2);
+    EXPECT_FALSE(GameSetData::getInstance()->getCheck()) << "the do-not-ask-again mark is cleared";
+    EXPECT_FALSE(server.received(0x6125));
 }
 
 TEST_F(SoulShopTest, APurchaseChargesTheCardItBoughtThoughAnotherWasTouchedMeanwhile) {
