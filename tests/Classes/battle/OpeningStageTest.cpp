@@ -303,6 +303,26 @@ TEST_F(OpeningStage, TheSoulSkillIsTheOneOfTheProfessionBeforeTheHeros) {
     EXPECT_EQ(player().getMaxPower(), 70u);
 }
 
+// The soul skill spends the whole power as it is cast, by the time its blow lands.
+TEST_F(OpeningStage, TheSoulSkillSpendsAllThePowerAsItStrikes) {
+    const auto config = qv::XMLNode::parseFromText(R"(<single>
+        <procfg><p0><soul name="storm"/></p0></procfg>
+        <skilllist><storm name="Soul Storm" icon="8" power="100" min="30" max="30"/></skilllist></single>)");
+    ASSERT_TRUE(runUntil([&] { return stage().getSingleData().getSingleMonster(1) != nullptr; }, 10));
+    SingleMonster* monster = stage().getSingleData().getSingleMonster(1);
+    player().setPro(1);
+    stage().getSingleData().createSoulSkill(*config);
+    player().setPower(player().getMaxPower());
+    ASSERT_TRUE(player().isPowerFull());
+    player().setPosition(monster->getPosition() + engine::Point{-40, 0});
+    player().setAim(monster);
+
+    const uint32_t hp = monster->getHP();
+    player().preAttack(SingleUser::kSoulSkillId, *monster->getUnitId());
+    ASSERT_TRUE(runUntil([&] { return monster->getHP() < hp; }, 2));
+    EXPECT_EQ(player().getPower(), 0u);
+}
+
 TEST_F(OpeningStage, ItKeepsTouchesFromTheMapUnderItsLetterboxAndBetweenSteps) {
     qv::TouchEvent centre;
     centre.screenPoint = kScreenCentre;
