@@ -118,6 +118,18 @@ TEST_F(FirstRechargeOffer, EachEditionHasItsEffects) {
     EXPECT_EQ(effectsIn(*FirstRecharge::instance()), 3u);
     for (const char* holder : {"b1", "b2", "sc"})
         EXPECT_EQ(effectsAt(holder), centreOf(holder)) << holder;
+    tap("close");
+    runFrames(2);
+
+    // The South-East Asian edition frames the reward too, and keeps the two that the Vietnamese one leaves
+    // out.
+    PublicConst::getInstance()->setCocode(1394);
+    openOffer();
+    EXPECT_EQ(effectsIn(*FirstRecharge::instance()), 5u);
+    for (const char* holder : {"b1", "b2", "sc"})
+        EXPECT_EQ(effectsAt(holder), centreOf(holder)) << holder;
+    EXPECT_EQ(effectsAt("1"), (std::vector<engine::Point>{{350, 230}}));
+    EXPECT_EQ(effectsAt("totalcontainers"), (std::vector<engine::Point>{{680, 285}}));
 }
 
 TEST_F(FirstRechargeOffer, AnInfoWithoutRewardsLeavesTheDetailShut) {
