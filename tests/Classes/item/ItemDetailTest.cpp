@@ -1436,6 +1436,17 @@ TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherCon
     settle(plain);
     for (const char* caption : {"Seller: ", "Price: ", "Quote: ", "Ordered by: ", "Wanted: ", "Unit price: "})
         EXPECT_FALSE(showsText(caption)) << caption;
+    // Nor does it draw a separator for lines that it does not write: the description ends on its own text.
+    const auto views = findAll<ui::UIScrollViewExt>();
+    ASSERT_FALSE(views.empty());
+    const engine::Node* lowest = nullptr;
+    for (const engine::Node* child : views.back()->getPanContainer()->getChildren())
+        if (!lowest || child->getBoundingBox().maxY() > lowest->getBoundingBox().maxY())
+            lowest = child;
+    ASSERT_NE(lowest, nullptr);
+    EXPECT_FALSE(dynamic_cast<const qv::UICompoment*>(lowest) && lowest->getContentSize().height == 4 &&
+                 lowest->getChildrenCount() == 0)
+        << "the lowest element is a separator";
 }
 
 TEST_F(ItemDetailMenu, AMaterialsGemAndASupplyAreAnsweredWhateverTheResult) {
