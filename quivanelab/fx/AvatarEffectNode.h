@@ -30,6 +30,8 @@ public:
     /// The node in which the effects leave their trails; the caller keeps it alive.
     virtual void setEffectTargetLayer(engine::Node* target);
     virtual void setCurrentFrame(int animate, int frame);
+    int getCurrentAnimate() const { return currentAnimate_; }
+    int getCurrentFrame() const { return currentFrame_; }
     virtual void setAlpha(float alpha) { alpha_ = alpha; }
     virtual float getAlpha() const { return alpha_; }
     virtual void reloadImage();

@@ -430,6 +430,8 @@ TEST_F(SmallWidgets, ParticleEffectsTurnWithTheirUnitAndComeOffTogether) {
     effects.setVisable(false);
     for (const int id : {9001, 9002}) {
         EXPECT_EQ(effects.getAvatarEffectNode(id)->getScaleX(), -1) << id;
+        EXPECT_EQ(effects.getAvatarEffectNode(id)->getCurrentAnimate(), 1) << id;
+        EXPECT_EQ(effects.getAvatarEffectNode(id)->getCurrentFrame(), 2) << id;
         EXPECT_FALSE(effects.getAvatarEffectNode(id)->isVisible()) << id;
     }
     EXPECT_FALSE(shadow->isVisible());
