@@ -202,6 +202,27 @@ TEST_F(MissionWalkedToInSilence, GoWalksToTheTargetAndLeavesTheWindowOpen) {
     EXPECT_FALSE(NpcMenu::getNpcMenu());
 }
 
+/// The elder's mission is under way, and leads nowhere: there is nothing to walk to.
+class MissionUnderWayWithoutATarget : public MissionUnderWay {
+protected:
+    void prepare(sample::Realm& realm) override {
+        MissionUnderWay::prepare(realm);
+        sample::QuestMission& mission = *realm.state<sample::Quests>().find(kElderMission);
+        mission.target.reset();
+        mission.reportTo.reset();
+    }
+};
+
+TEST_F(MissionUnderWayWithoutATarget, TheWindowOffersNoAction) {
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kElderMission));
+    ASSERT_TRUE(popUp);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x270F).u32(), kElderMission);
+    EXPECT_EQ(MissionDetail::getActiveMissionDetail(), popUp->getMissionDetail()) << "its detail came";
+    EXPECT_FALSE(isShown("js"));
+}
+
 TEST_F(MissionUnderWay, AChangeOfTheListPutsAWalkFromTheWindowOnTheListedMission) {
     MissionDetailPop* popUp =
         MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kElderMission));
