@@ -60,11 +60,10 @@ void CLicensing::buildCovers(int level) {
         if (!cover)
             continue;
         cover->removeChildByTag(kCoverLabelTag);
-        // An open slot's cover goes; a closed one is shown as the layout has it, with its level over it.
-        if (slot < open) {
-            cover->setVisible(false);
+        // An open slot's cover goes; a closed one shows, with its level over it, whatever the layout holds.
+        cover->setVisible(slot >= open);
+        if (slot < open)
             continue;
-        }
         const engine::Size size = cover->getContentSize();
         auto* label = TextShow::node(0, kCoverOutline, qv::COLOR_BLACK);
         label->setAnchorPoint(align::kCenter);

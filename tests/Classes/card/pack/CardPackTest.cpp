@@ -368,6 +368,19 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
     EXPECT_TRUE(equippedCell(1)->isEnable());
 }
 
+TEST_F(CardPack, AClosedSlotShowsItsCoverThoughTheLayoutHidesIt) {
+    changeFile("xuehun/ui_xuehun.gui.xml", [](std::string document) {
+        const size_t cover = document.find(" name=\"itemshow12\"");
+        const std::string shown = "visible=\"true\"";
+        const size_t at = cover == std::string::npos ? cover : document.find(shown, cover);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, shown.size(), "visible=\"false\"");
+    });
+    openDivination();
+    EXPECT_TRUE(view().isVisible("itemshow12")) << "slot 5 is closed at 42";
+    EXPECT_EQ(coverOf(5), "LV.65\n");
+}
+
 TEST_F(CardPack, AnEmptySlotWithoutItsCoverIsNotTakenForAnOpenOne) {
     changeFile("xuehun/ui_xuehun.gui.xml", [](std::string document) {
         const std::string cover = " name=\"itemshow9\"";
