@@ -47,6 +47,22 @@ TEST(SdkWeiBo, PostsToTheServiceOfTheLastAuthorisation) {
     EXPECT_EQ(bridge->postedText, "I won");
 }
 
+TEST(SdkWeiBo, AShellThatAnswersWithinTheCallPostsToTheNewService) {
+    test::TestHost host;
+    SdkWeiBo* bridge = SdkWeiBo::getInstance();
+    bridge->shareType = 1;
+    std::vector<std::string> posts;
+    host.shell().define(kClass, "SendWeibo", [&](std::string text, int type) {
+        posts.push_back(text + "|" + std::to_string(type));
+    });
+    // An authorised shell posts at once, before the call returns.
+    host.shell().define(kClass, "Authorize",
+                        [&](std::string, std::string, std::string, int) { bridge->sendWeibo("At once"); });
+    bridge->Authorize("key", "secret", "page", 2);
+    EXPECT_THAT(posts, testing::ElementsAre("At once|2"));
+    host.shell().removeClass(kClass);
+}
+
 /// A shell whose methods all throw.
 struct ThrowingShell : test::TestHost, engine::JavaBridge {
     engine::JavaBridge& java() override { return *this; }
