@@ -173,6 +173,8 @@ void SkillDetailPopUp::showEmblem() {
         layout_.setText("wz7", text(kNoEmblemWorn), rgb::kRed);
         return;
     }
+    // The layout is drawn with y growing downwards: a picture added to it unflipped, as the scale of 0.3
+    // alone would leave it, stands upside down. It is flipped back, as the icon above is, and then scaled.
     engine::Node* holder = layout_.get("wz3");
     if (engine::Sprite* picture =
             holder ? uprightSprite(qv::stringFormat("ui_edit/res/big_picture/wz/wz/wz{0%d}a.png",

@@ -163,13 +163,13 @@ TEST_F(SkillDetails, BothPopUpsShowTheSkillsTimesRangesEmblemAndEffects) {
         EXPECT_FALSE(showsText("No emblem is worn")) << "the emblem is worn";
         if (twin.module == 0x33)
             saveScreenshot("skill-detail-content");
-        // The emblem's picture stands in the middle of its place, at three tenths of its size.
+        // The emblem's picture stands upright in the middle of its place, at three tenths of its size.
         engine::Node* emblem = view(fireball).get("wz3");
         ASSERT_NE(emblem, nullptr);
         ASSERT_EQ(emblem->getChildren().size(), 1u);
         const engine::Node* picture = *emblem->getChildren().begin();
         EXPECT_FLOAT_EQ(picture->getScaleX(), 0.3f);
-        EXPECT_FLOAT_EQ(std::abs(picture->getScaleY()), 0.3f);
+        EXPECT_FLOAT_EQ(picture->getScaleY(), -0.3f) << "flipped back, as every picture in the layout";
         EXPECT_EQ(picture->getPosition(),
                   engine::Point(emblem->getContentSize().width / 2, emblem->getContentSize().height / 2));
         // Below the emblem block; all of it fits, so the view does not scroll.
