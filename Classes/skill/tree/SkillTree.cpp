@@ -384,6 +384,8 @@ void SkillTree::drawConnector(const SkillListEntry& from, const SkillListEntry& 
         const bool shortStep = from.slot % 2 == 0 && d <= 1;
         const float step = shortStep ? kShortGap : kLongGap;
         const auto length = static_cast<int>(float(d) * step + (size.width - kIconInset) * float(d - 1));
+        // A skill at or before its prerequisite's slot leaves no room for one; its length, wrapped into the
+        // 16-bit size, would draw a bar across the whole tree.
         if (length <= 0)
             return;
         connector = ui::UIComponent::create(uint16_t(length), kConnectorThickness);
