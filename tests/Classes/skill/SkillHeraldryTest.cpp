@@ -11,9 +11,11 @@
 #include "Classes/skill/tree/SkillTree.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/skill/SkillScreens.h"
+#include "tests/support/driver/Widgets.h"
 
 namespace test {
 namespace {
@@ -190,11 +192,15 @@ TEST_F(SkillEmblems, TheDetailsShowTheWholeByteTheSkillsIconAndTheServersMarkup)
     };
     const void* skillIcon = textureIn(LayoutView(findNode<SkillHeraldry>()->getSurface()), "z1");
     ASSERT_NE(skillIcon, nullptr);
+    // The description is black unless its own markup colours it.
     const struct {
         uint8_t value;
         const char* text;
         const char* words;
-    } cases[] = {{0, "", ""}, {255, R"(<f color="ffff0000">Hits hard</f>)", "Hits hard"}};
+        uint32_t firstColour;
+    } cases[] = {{0, "", "", 0},
+                 {30, "Hits hard", "Hits hard", 0xFF000000},
+                 {255, R"(<f color="ffff0000">Hits hard</f>)", "Hits hard", 0xFFFF0000}};
     for (const auto& each : cases) {
         SCOPED_TRACE(int(each.value));
         server.replyTo(0x3322, Packet(0x3323).string("Fury").u8(each.value).string(each.text));
@@ -205,11 +211,24 @@ TEST_F(SkillEmblems, TheDetailsShowTheWholeByteTheSkillsIconAndTheServersMarkup)
         const LayoutView popUp(details->getSurface());
         EXPECT_EQ(textOf("3"), std::to_string(each.value));
         EXPECT_EQ(textureIn(popUp, "1"), skillIcon) << "the icon of the shown skill";
+        // Upright in the flipped layout, in the middle of its canvas.
+        for (const engine::Node* child : popUp.get("1")->getChildren()) {
+            if (dynamic_cast<const engine::Sprite*>(child)) {
+                EXPECT_EQ(child->getScaleY(), -1);
+                const engine::Point at = viewRect(*child).centre();
+                const engine::Point middle = viewRect(*popUp.get("1")).centre();
+                EXPECT_NEAR(at.x, middle.x, 0.01f);
+                EXPECT_NEAR(at.y, middle.y, 0.01f);
+            }
+        }
         const TextShow* shown = nullptr;
         for (engine::Node* child : popUp.get("4")->getChildren())
             shown = shown ? shown : dynamic_cast<const TextShow*>(child);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->displayedText(), each.words);
+        if (each.firstColour) {
+            EXPECT_EQ(shown->getLayer()->getText().attributeAt(0).color.toARGB(), each.firstColour);
+        }
         tap("close");
         runFrames(2);
     }
