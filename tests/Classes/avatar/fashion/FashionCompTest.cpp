@@ -14,6 +14,7 @@
 #include "Classes/res/MyResourceManager.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/InGame.h"
@@ -132,6 +133,12 @@ protected:
                 return component;
         }
         return nullptr;
+    }
+
+    bool isTicked(const std::string& name, size_t row) {
+        const auto* toggle = dynamic_cast<const qv_uiedit::UEToggleButton*>(inRow(name, row));
+        EXPECT_NE(toggle, nullptr) << name << " " << row;
+        return toggle && toggle->getIsChecked();
     }
 
     void tickAll(FashionCompSelect& selection, std::initializer_list<size_t> rows) {
@@ -261,9 +268,17 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     EXPECT_TRUE(inRow("button1", 11)->isVisible());
     saveScreenshot("fashion_selection");
 
+    // The check marks take no touch of their own: the "an" toggles tick.
+    for (const size_t row : {size_t{0}, size_t{12}})
+        EXPECT_FALSE(inRow("button1", row)->isEnable()) << row;
+    // The row lies below the list's view: its toggle is put down as a touch leaves it, and its handler asked.
+    auto* thirteenth = dynamic_cast<qv_uiedit::UEToggleButton*>(inRow("an", 12));
+    ASSERT_NE(thirteenth, nullptr);
+    thirteenth->setChecked(true);
     selection->setItemSelect(12, true);
     EXPECT_EQ(warningLine(), "No more than twelve materials can be ticked.");
     EXPECT_FALSE(compose->compInfo()->items[12].preSelected);
+    EXPECT_FALSE(isTicked("an", 12)) << "a refused tick is set off again";
     tap(*inRow("an", 0));
     EXPECT_EQ(textOf("txxs6"), "690");
     EXPECT_TRUE(inRow("button1", 12)->isVisible());
@@ -515,7 +530,8 @@ TEST_F(FashionCompose, TheServerCanRefuseOrOfferNothingToTick) {
     // With no level step left, every tick is refused.
     FashionCompResponse* info = tickTheOnlyMaterialWithoutLevelSteps(*compose);
     EXPECT_EQ(warningLine(), "The ticked materials already reach the highest level.");
-    EXPECT_FALSE(inRow("an", 0)->isVisible() && info->items[0].preSelected);
+    EXPECT_FALSE(info->items[0].preSelected);
+    EXPECT_FALSE(isTicked("an", 0)) << "a refused tick is set off again";
 }
 
 // Subtype 20 is another kind of garment: its own title, hint and refusals.
