@@ -407,6 +407,14 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
         const FashionTip* opened = findNode<FashionTip>();
         return opened && levelUpPlays(*opened);
     }));
+    // The effect rises 30 points above the middle of the tip's main root, over its components.
+    if (const FashionTip* opened = findNode<FashionTip>()) {
+        const ui::SimpleAnimat* effect = levelUp(*opened);
+        ASSERT_NE(effect, nullptr);
+        const engine::Size root = opened->getSurface()->getMainRoot()->getContentSize();
+        EXPECT_EQ(effect->getPosition(), engine::Point(root.width / 2, root.height / 2 - 30));
+        EXPECT_EQ(effect->getZOrder(), 1);
+    }
     waitForReplies();
     FashionTip* tip = findNode<FashionTip>();
     ASSERT_NE(tip, nullptr);
@@ -414,8 +422,12 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     EXPECT_EQ(compose->compInfo()->level, 5);
     EXPECT_EQ(compose->compInfo()->name, "Royal Rose Coat");
     saveScreenshot("fashion_tip");
-    EXPECT_TRUE(dynamic_cast<const ItemShow*>(LayoutView(tip->getSurface()).get("2")->getChildByTag(1)))
-        << "the icon's slot by its tag";
+    const engine::Node* icon = LayoutView(tip->getSurface()).get("2");
+    const auto* slot = dynamic_cast<const ItemShow*>(icon->getChildByTag(1));
+    ASSERT_TRUE(slot) << "the icon's slot by its tag";
+    EXPECT_EQ(slot->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(slot->getPosition(),
+              engine::Point(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
     // The composed fashion's icon opens its detail over the tip, whose close leaves the tip again.
     tap(*LayoutView(tip->getSurface()).get("2"));
     EXPECT_TRUE(detailShows("Royal Rose Coat"));
