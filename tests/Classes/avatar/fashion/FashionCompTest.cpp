@@ -14,6 +14,7 @@
 #include "Classes/res/MyResourceManager.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/InGame.h"
@@ -132,6 +133,12 @@ protected:
                 return component;
         }
         return nullptr;
+    }
+
+    bool isTicked(const std::string& name, size_t row) {
+        const auto* toggle = dynamic_cast<const qv_uiedit::UEToggleButton*>(inRow(name, row));
+        EXPECT_NE(toggle, nullptr) << name << " " << row;
+        return toggle && toggle->getIsChecked();
     }
 
     void tickAll(FashionCompSelect& selection, std::initializer_list<size_t> rows) {
@@ -261,9 +268,17 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     EXPECT_TRUE(inRow("button1", 11)->isVisible());
     saveScreenshot("fashion_selection");
 
+    // The check marks take no touch of their own: the "an" toggles tick.
+    for (const size_t row : {size_t{0}, size_t{12}})
+        EXPECT_FALSE(inRow("button1", row)->isEnable()) << row;
+    // The row lies below the list's view: its toggle is put down as a touch leaves it, and its handler asked.
+    auto* thirteenth = dynamic_cast<qv_uiedit::UEToggleButton*>(inRow("an", 12));
+    ASSERT_NE(thirteenth, nullptr);
+    thirteenth->setChecked(true);
     selection->setItemSelect(12, true);
     EXPECT_EQ(warningLine(), "No more than twelve materials can be ticked.");
     EXPECT_FALSE(compose->compInfo()->items[12].preSelected);
+    EXPECT_FALSE(isTicked("an", 12)) << "a refused tick is set off again";
     tap(*inRow("an", 0));
     EXPECT_EQ(textOf("txxs6"), "690");
     EXPECT_TRUE(inRow("button1", 12)->isVisible());
@@ -392,6 +407,14 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
         const FashionTip* opened = findNode<FashionTip>();
         return opened && levelUpPlays(*opened);
     }));
+    // The effect rises 30 points above the middle of the tip's main root, over its components.
+    if (const FashionTip* opened = findNode<FashionTip>()) {
+        const ui::SimpleAnimat* effect = levelUp(*opened);
+        ASSERT_NE(effect, nullptr);
+        const engine::Size root = opened->getSurface()->getMainRoot()->getContentSize();
+        EXPECT_EQ(effect->getPosition(), engine::Point(root.width / 2, root.height / 2 - 30));
+        EXPECT_EQ(effect->getZOrder(), 1);
+    }
     waitForReplies();
     FashionTip* tip = findNode<FashionTip>();
     ASSERT_NE(tip, nullptr);
@@ -399,8 +422,12 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     EXPECT_EQ(compose->compInfo()->level, 5);
     EXPECT_EQ(compose->compInfo()->name, "Royal Rose Coat");
     saveScreenshot("fashion_tip");
-    EXPECT_TRUE(dynamic_cast<const ItemShow*>(LayoutView(tip->getSurface()).get("2")->getChildByTag(1)))
-        << "the icon's slot by its tag";
+    const engine::Node* icon = LayoutView(tip->getSurface()).get("2");
+    const auto* slot = dynamic_cast<const ItemShow*>(icon->getChildByTag(1));
+    ASSERT_TRUE(slot) << "the icon's slot by its tag";
+    EXPECT_EQ(slot->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(slot->getPosition(),
+              engine::Point(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
     // The composed fashion's icon opens its detail over the tip, whose close leaves the tip again.
     tap(*LayoutView(tip->getSurface()).get("2"));
     EXPECT_TRUE(detailShows("Royal Rose Coat"));
@@ -515,7 +542,8 @@ TEST_F(FashionCompose, TheServerCanRefuseOrOfferNothingToTick) {
     // With no level step left, every tick is refused.
     FashionCompResponse* info = tickTheOnlyMaterialWithoutLevelSteps(*compose);
     EXPECT_EQ(warningLine(), "The ticked materials already reach the highest level.");
-    EXPECT_FALSE(inRow("an", 0)->isVisible() && info->items[0].preSelected);
+    EXPECT_FALSE(info->items[0].preSelected);
+    EXPECT_FALSE(isTicked("an", 0)) << "a refused tick is set off again";
 }
 
 // Subtype 20 is another kind of garment: its own title, hint and refusals.

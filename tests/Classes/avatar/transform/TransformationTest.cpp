@@ -10,6 +10,7 @@
 #include "Classes/avatar/transform/AvatarMenuUI.h"
 #include "Classes/avatar/transform/AvatarMessages.h"
 #include "Classes/avatar/transform/sync/AvatarSync.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "Classes/unit/player/Player.h"
@@ -223,6 +224,18 @@ TEST_F(Transformation, TheFrameOpensEachTabsPageOnceAndARefusedListClosesIt) {
     };
     EXPECT_TRUE(ignoresTouches("num1"));
     EXPECT_FALSE(ignoresTouches("num2"));
+    // The skill tab carries the skill and emblem badges, over its right edge and above its top.
+    std::vector<int> badges;
+    const engine::Node* skills = menu.getSurface()->getUEToggleButton("num2");
+    ASSERT_NE(skills, nullptr);
+    for (engine::Node* child : skills->getChildren()) {
+        if (const auto* badge = dynamic_cast<const BackLog*>(child)) {
+            badges.push_back(int(badge->getKind()));
+            EXPECT_EQ(badge->getPosition(),
+                      engine::Point(skills->getContentSize().width - badge->getContentSize().width + 8, -8));
+        }
+    }
+    EXPECT_THAT(badges, testing::ElementsAre(2, 21));
     server.forgetRequests();
     tap("num1");
     runFrames(2);
