@@ -307,7 +307,7 @@ public:
     static void MountsTrainSend(uint64_t mountId);
     static void MountsTrainAffirm(uint64_t mountId);
     static void deleteMountsNewIcon(uint64_t mountId);
-    static void MountsInherit(uint8_t inheritKind, uint64_t sourceMountId, uint64_t targetMountId);
+    static void MountsInherit(int8_t inheritKind, uint64_t sourceMountId, uint64_t targetMountId);
     static void getInheritMountsInfo(uint64_t sourceMountId, uint64_t targetMountId);
     static void MountsEvolveInfo(uint64_t mountId);
     static void MountsEvolve(uint64_t mountId);

@@ -122,11 +122,12 @@ void FashionComp::overTimeResult() {
     setClosedEvent();
 }
 
-// The item detail beneath shows the fashion as composing has made it.
 void FashionComp::setClosedEvent() {
-    if (getClosed())
-        return;
     setClosed();
+}
+
+// However the screen leaves, the father that it still names is the detail it was opened from.
+FashionComp::~FashionComp() {
     auto* detail = dynamic_cast<ItemDetail*>(getFather());
     if (!composed_ || !detail)
         return;
@@ -382,9 +383,12 @@ void FashionComp::updateSelectItem() {
             return;
         if (const FASHIONITEM* shown = nextSelected()) {
             canvas->removeChildByTag(kPlusTag);
-            canvas->removeChildByTag(kMaterialTag);
-            canvas->addChild(slotFor(canvas->getContentSize(), shown->iconId, shown->quality, shown->level),
-                             1, kMaterialTag);
+            auto* slot = dynamic_cast<ItemShow*>(canvas->getChildByTag(kMaterialTag));
+            if (!slot) {
+                slot = ItemShow::node(canvas->getContentSize());
+                canvas->addChild(slot, 1, kMaterialTag);
+            }
+            slot->updateItem(int16_t(shown->iconId), 0, int8_t(shown->quality), shown->level);
             continue;
         }
         canvas->removeChildByTag(kMaterialTag);

@@ -39,13 +39,12 @@ public:
     /// The open screen, unchanged, when there is one; else a new one that asks for the fashion's compose
     /// info.
     static FashionComp* node(UnitIdRef fashion, bool fromBag, uint16_t subtype);
-    /// Null once the open one is closing.
-    static FashionComp* getInstance() {
-        FashionComp* screen = openInstance();
-        return screen && !screen->getClosed() ? screen : nullptr;
-    }
+    /// The open one, until it is destroyed.
+    static FashionComp* getInstance() { return openInstance(); }
 
     FashionComp(UnitIdRef fashion, bool fromBag, uint16_t subtype);
+    /// After a compose, the item detail beneath shows the fashion as composing has made it.
+    ~FashionComp() override;
 
     /// Waits for the compose info of the fashion; run again once it has been composed.
     bool init() override;

@@ -85,7 +85,7 @@ void SendHandler::deleteMountsNewIcon(uint64_t mountId) {
     send(msg::DeleteMountsNewIcon, mountId);
 }
 
-void SendHandler::MountsInherit(uint8_t inheritKind, uint64_t sourceMountId, uint64_t targetMountId) {
+void SendHandler::MountsInherit(int8_t inheritKind, uint64_t sourceMountId, uint64_t targetMountId) {
     send(msg::MountsInherit, inheritKind, sourceMountId, targetMountId);
 }
 

@@ -1,6 +1,7 @@
 // Composing a worn fashion as it is played: the selection of materials, the compose, its effect and its tip.
 
 #include "Classes/avatar/fashion/FashionComp.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/fashion/FashionCompSelect.h"
@@ -12,6 +13,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/res/MyResourceManager.h"
+#include "engine/base/Create.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
@@ -504,6 +506,34 @@ TEST_F(FashionCompose, AComposedFashionWithAnotherIdIsAskedForByIt) {
     EXPECT_EQ(UnitId(server.next(0x5F10).id().data()), UnitId(other.data()));
     EXPECT_EQ(compose->getFashionUnitId(), UnitId(other.data()));
     EXPECT_TRUE(compose->composed());
+}
+
+// However the compose screen leaves, here in favour of another screen, the detail beneath it shows the
+// fashion by the unit id of the last compose.
+TEST_F(FashionCompose, TheDetailBeneathShowsTheComposedFashionAlsoWhenTheScreenIsReplaced) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    PropItemDisplay* other = nullptr;
+    for (const auto& [slot, item] : userData().getEquipPack()->getItems()) {
+        if (item && slot != kCoatSlot)
+            other = item.get();
+    }
+    ASSERT_NE(other, nullptr) << "the role wears something beside its coat";
+    sample::Id otherId{};
+    std::copy_n(other->unitId.getData(), otherId.size(), otherId.begin());
+    server.replyTo(0x5F14, Packet(0x5F15).id(otherId).u8(0));
+    server.replyTo(0x5F10, std::vector<Packet>{});
+    tap("jl");
+    EXPECT_TRUE(runUntil([&] { return compose->composed(); }, 2));
+
+    struct Elsewhere : MenuController {
+        void setClosedEvent() override { setClosed(); }
+    };
+    compose->getControllerMenuManage()->setMenuController(engine::create<Elsewhere>(), true);
+    EXPECT_EQ(FashionComp::getInstance(), compose) << "a closing screen stays the open one until it goes";
+    runFrames(3);
+    EXPECT_EQ(findNode<FashionComp>(), nullptr);
+    EXPECT_EQ(detail_->getDisplay(), other);
 }
 
 TEST_F(FashionCompose, ItsFashionAndTheNextOneShowTheirDetails) {
