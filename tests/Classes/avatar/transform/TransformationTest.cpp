@@ -278,6 +278,12 @@ TEST_F(Transformation, AProfessionListThatComesAfterThePlayerLeftItsTabOpensNoPa
 TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     createForm();
     AvatarBag& page = bag();
+    // The page leaves touches to the frame, though its file lets its root and cover take them.
+    EXPECT_FALSE(page.getSurface()->isTouchEnable());
+    EXPECT_FALSE(page.layout().mainRoot()->isEnable());
+    EXPECT_FALSE(page.layout().get("totalcontainers")->isEnable());
+    for (const char* tab : {"bqbut1", "bqbut2"})
+        EXPECT_TRUE(page.layout().get<ui::UEPToggleButton>(tab)->getSelectedTouchInvalid()) << tab;
     ASSERT_NE(page.attributes(), nullptr);
     EXPECT_EQ(page.layout().textOf("1"), "48");
     EXPECT_EQ(page.layout().textOf("5"), "96-128");
