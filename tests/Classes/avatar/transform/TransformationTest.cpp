@@ -288,6 +288,10 @@ TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     EXPECT_EQ(page.layout().textOf("1"), "48");
     EXPECT_EQ(page.layout().textOf("5"), "96-128");
     EXPECT_EQ(page.layout().textOf("hpnum"), "640/720");
+    // While the player's own body fights, the figures are the form's, whatever the player on the map has.
+    user().setHP(123);
+    runFor(1);
+    EXPECT_EQ(page.layout().textOf("hpnum"), "640/720");
     EXPECT_EQ(page.layout().textOf("shili"), "1380");
     EXPECT_TRUE(page.layout().isVisible("but1"));
     EXPECT_FALSE(page.layout().isVisible("but2"));
