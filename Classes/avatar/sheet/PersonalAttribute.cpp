@@ -16,7 +16,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
@@ -158,8 +157,6 @@ void PersonalAttribute::onAttributes(NetPackage& package) {
         return;
     attributes_ = std::move(reply);
     const PersonalAttributeResponse& values = *attributes_;
-    // The sheet has no label for the honour; it goes to the log for whoever looks into a player's figures.
-    engine::log("honour %u", unsigned(values.honour));
     const bool fighting = transformationFights();
     User* user = GameWorld::localUser();
     if (user && !fighting) {

@@ -86,8 +86,9 @@ def figures_column():
 
 def sheet():
     body = row(figure_column(), middle_column(), figures_column(), gap=14, justify=0.5)
-    return page(canvas("totalcontainers", body, w=PAGE[0], h=PAGE[1]),
-                canvas("kuang", w=PAGE[0], h=PAGE[1]).at(0, 0))
+    # The file lets the root and the cover take touches; the sheet switches both off until a title list opens.
+    return page(canvas("totalcontainers", body, w=PAGE[0], h=PAGE[1], touch=True),
+                canvas("kuang", w=PAGE[0], h=PAGE[1]).at(0, 0), root_touch=True)
 
 
 def title_list():
@@ -96,10 +97,11 @@ def title_list():
                    toggle("pindao", skin=None, down=SHADE, w=width, h=height).at(0, 0),
                    canvas("xian", w=width - 20, h=1, skin=Skin(colour=art.MIST)).at(10, height - 1),
                    w=width, h=height)
-    box = canvas("kuang", scroll("gun", entry, w=TITLE_LIST[0], h=TITLE_LIST[1]).at(0, 0),
+    # The file has the pane off and the root and the cover on; the sheet sets all three as the list opens.
+    box = canvas("kuang", scroll("gun", entry, w=TITLE_LIST[0], h=TITLE_LIST[1], touch=False).at(0, 0),
                  w=TITLE_LIST[0], h=TITLE_LIST[1], skin=PANEL)
-    return screen(canvas("totalcontainers", box, w=TITLE_LIST[0], h=TITLE_LIST[1]),
-                  w=TITLE_LIST[0], h=TITLE_LIST[1], anchor="TOP_LEFT", touch=False)
+    return screen(canvas("totalcontainers", box, w=TITLE_LIST[0], h=TITLE_LIST[1], touch=True),
+                  w=TITLE_LIST[0], h=TITLE_LIST[1], anchor="TOP_LEFT")
 
 
 def details():

@@ -51,8 +51,9 @@ def equipment():
 
 
 def attributes():
+    # The file lets the root and the cover take touches; the page switches both off and leaves them to the frame.
     return page(canvas("totalcontainers", row(column(details(), summary(), gap=8, fills=False), equipment(), gap=16, justify=0.5),
-                       w=PAGE[0], h=PAGE[1]))
+                       w=PAGE[0], h=PAGE[1], touch=True), root_touch=True)
 
 
 def professions():

@@ -16,6 +16,7 @@
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "sample/server/modules/Role.h"
@@ -103,6 +104,7 @@ TEST_F(AttributeSheet, ShowsTheSummaryBesideThePlayersOwnFigures) {
     EXPECT_FALSE(sheet.layout().isVisible("hscz"));
     for (const char* bar : {"expshow", "hpshow", "spshow"})
         EXPECT_TRUE(sheet.layout().get(bar)->isClipBounds()) << bar;
+    EXPECT_THAT(logged(), testing::Not(testing::HasSubstr("honour"))) << "what the sheet does not show";
     saveScreenshot("attribute-sheet");
 
     // The bars follow the player's own figures; a second summary replaces the level instead of adding one.
@@ -159,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(WarriorArcherAndMage, NewcomersSheet,
 
 TEST_F(AttributeSheet, TheTitleListMarksANewTitleAndAPickChangesItAtOnce) {
     PersonalAttribute& sheet = openSheet();
+    // The file lets the sheet's root and cover take touches, and the list's too, but not the list's pane.
+    const auto takesTouches = [](const LayoutView& view, const char* name) {
+        return view.get(name)->isEnable();
+    };
+    EXPECT_FALSE(sheet.layout().mainRoot()->isEnable());
+    EXPECT_FALSE(takesTouches(sheet.layout(), "totalcontainers"));
     // The list hangs from the button's own place, whatever holds the button.
     engine::Node* button = sheet.layout().get("titleshow");
     button->getParent()->setPosition(button->getParent()->getPosition() + engine::Point{7, 5});
@@ -174,6 +182,10 @@ TEST_F(AttributeSheet, TheTitleListMarksANewTitleAndAPickChangesItAtOnce) {
     for (size_t index = 0; index < rows.size(); ++index)
         EXPECT_EQ(rows.row(index).get("pindao")->getTag(), int(index));
     EXPECT_EQ(sheet.titleList().surface()->getTag(), PersonalAttribute::kTitleListTag);
+    EXPECT_TRUE(takesTouches(sheet.layout(), "totalcontainers")) << "a touch anywhere closes the list";
+    EXPECT_FALSE(sheet.titleList().mainRoot()->isEnable());
+    EXPECT_FALSE(takesTouches(sheet.titleList(), "totalcontainers"));
+    EXPECT_TRUE(takesTouches(sheet.titleList(), "gun"));
     EXPECT_EQ(childrenOf<engine::LabelTTF>(rows.row(0).root()), 1u);
     EXPECT_EQ(marksOf(rows.row(0)), 0u);
     EXPECT_EQ(marksOf(rows.row(2)), 1u) << "the title not worn yet is marked";
@@ -184,6 +196,7 @@ TEST_F(AttributeSheet, TheTitleListMarksANewTitleAndAPickChangesItAtOnce) {
 
     tap(*rows.row(2).get("pindao"));
     EXPECT_FALSE(sheet.titleListShown());
+    EXPECT_FALSE(takesTouches(sheet.layout(), "totalcontainers"));
     EXPECT_EQ(textOf("titleshow"), "Bridge Keeper");
     sample::Request change = server.next(0x6402);
     EXPECT_EQ(change.u32(), 13u);

@@ -291,9 +291,19 @@ TEST_F(Transformation, AProfessionListThatComesAfterThePlayerLeftItsTabOpensNoPa
 TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     createForm();
     AvatarBag& page = bag();
+    // The page leaves touches to the frame, though its file lets its root and cover take them.
+    EXPECT_FALSE(page.getSurface()->isTouchEnable());
+    EXPECT_FALSE(page.layout().mainRoot()->isEnable());
+    EXPECT_FALSE(page.layout().get("totalcontainers")->isEnable());
+    for (const char* tab : {"bqbut1", "bqbut2"})
+        EXPECT_TRUE(page.layout().get<ui::UEPToggleButton>(tab)->getSelectedTouchInvalid()) << tab;
     ASSERT_NE(page.attributes(), nullptr);
     EXPECT_EQ(page.layout().textOf("1"), "48");
     EXPECT_EQ(page.layout().textOf("5"), "96-128");
+    EXPECT_EQ(page.layout().textOf("hpnum"), "640/720");
+    // While the player's own body fights, the figures are the form's, whatever the player on the map has.
+    user().setHP(123);
+    runFor(1);
     EXPECT_EQ(page.layout().textOf("hpnum"), "640/720");
     EXPECT_EQ(page.layout().textOf("shili"), "1380");
     EXPECT_TRUE(page.layout().isVisible("but1"));
