@@ -297,10 +297,20 @@ TEST_F(SkillDetails, TheIconAndUpperLinesFollowTheSkillsStateTimesAndRanges) {
     }
 }
 
-TEST_F(SkillDetails, APopUpWhoseDetailsNeverComeClosesWhenItsWaitRunsOut) {
+TEST_F(SkillDetails, APopUpWhoseDetailsAreRefusedOrNeverComeCloses) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
         openTree(twin);
+        // Refused: it closes without a word.
+        server.replyTo(twin.type(0x10), Packet::refusal(twin.type(0x11), "That skill is gone."));
+        tree_->showSkillDetail(int(twin.base + kFireball));
+        waitForReplies();
+        runFrames(3);
+        EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+        EXPECT_NE(warningLine(), "That skill is gone.");
+        EXPECT_FALSE(netWaitShown());
+
+        // Never answered: it closes when its wait runs out.
         server.replyTo(twin.type(0x10), std::vector<Packet>{});
         tree_->showSkillDetail(int(twin.base + kFireball));
         runFrames(2);
@@ -749,6 +759,7 @@ TEST_F(SkillDetails, AHandedInReplyStaysTheCallersAndTheSoulSlotHidesSettingTheS
     tapMenu(*popUp, 0);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(boxCommands(), BoxCommands("delsoul", "back"));
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), popUp.get()) << "the question is tied to the pop-up";
     cancel();
     runFrames(2);
 
