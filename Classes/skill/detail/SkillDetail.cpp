@@ -81,9 +81,9 @@ SkillDetailPopUp::SkillDetailPopUp(const SkillDetailEdition& edition) : edition_
     replies_.on(edition.lowerReply, {this, &SkillDetailPopUp::onRaisedOrLowered});
     replies_.on(edition.learnReply, {this, &SkillDetailPopUp::onLearnt});
     replies_.on(edition.shortcutReply, {this, &SkillDetailPopUp::onShortcutSet});
-    // The soul skill's details and the pad's update are heard only by the pop-up that asked for them, in
-    // `soulSkillNode` and once its picker opens: another pop-up that is open at the same time keeps its
-    // skill.
+    // The details of a skill, of a soul skill and the pad's update are heard only by the pop-up that asked
+    // for them: once it asks for its details, in `soulSkillNode`, and once its picker opens. Heard by every
+    // pop-up, they would redraw one as another's skill, or close it on a change that it never asked for.
     if (edition.soulModes) {
         replies_.on(msg::SetSoulFastReply, {this, &SkillDetailPopUp::onSoulShortcutSet});
         replies_.on(msg::DelSoulFastReply, {this, &SkillDetailPopUp::onSoulShortcutRemoved});
@@ -310,7 +310,8 @@ void SkillDetailPopUp::onMenuButton(Layout::Component& button) {
         boxes_.open({.text = text(kReallyRemoveSoulShortcut),
                      .onOk = {this, &SkillDetailPopUp::removeSoulShortcutConfirmed},
                      .okCommand = "delsoul",
-                     .cancelCommand = "back"});
+                     .cancelCommand = "back",
+                     .owner = this});
         break;
     case kLearnSoulNode:
     case kRaiseSoulNode:

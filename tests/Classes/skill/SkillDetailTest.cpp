@@ -19,6 +19,7 @@
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -297,10 +298,121 @@ TEST_F(SkillDetails, TheIconAndUpperLinesFollowTheSkillsStateTimesAndRanges) {
     }
 }
 
-TEST_F(SkillDetails, APopUpWhoseDetailsNeverComeClosesWhenItsWaitRunsOut) {
+/// A line of rich text as it is shown: its words and the colour they start in.
+struct Line {
+    std::string words;
+    uint32_t colour;
+    bool operator==(const Line&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Line& line) {
+        return out << '"' << line.words << "\" in " << std::hex << line.colour << std::dec;
+    }
+};
+
+TEST_F(SkillDetails, TheDetailTextListsWhatIsStillNeededThenTheSkillInItsOrderAndColours) {
+    struct Case {
+        const char* name;
+        bool withSummary;
+        const char* require1;
+        uint8_t have1, need1;
+        const char* require2;
+        uint8_t have2, need2;
+        bool active;
+        uint8_t kind;
+        std::vector<Line> lines;
+    };
+    constexpr uint32_t kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kGrey = 0xFFE7E7E7, kGreen = 0xFF00DE00;
+    const Case cases[] = {
+        {"everything",
+         true,
+         "Cleave",
+         0,
+         1,
+         "Role level",
+         20,
+         25,
+         true,
+         1,
+         {{"Costs 5 mana", kWhite},
+          {"Cleave rank 1 needed", kRed},
+          {"Role level:25 needed", kRed},
+          {"Hits hard.", kGrey},
+          {"<Friendly skill>", kGrey},
+          {"Deals 10 damage", kGreen},
+          {"Next level:", kGreen}}},
+        // A requirement just met, or without a label, is no line; nor is a kind without words.
+        {"met",
+         false,
+         "Cleave",
+         1,
+         1,
+         "",
+         0,
+         9,
+         true,
+         4,
+         {{"Hits hard.", kGrey}, {"Deals 10 damage", kGreen}, {"Next level:", kGreen}}},
+        {"passive",
+         false,
+         "",
+         0,
+         7,
+         "Role level",
+         25,
+         25,
+         false,
+         0,
+         {{"Hits hard.", kGrey}, {"Deals 10 damage", kGreen}, {"Next level:", kGreen}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        SkillInfoReponse reply;
+        SkillInfoData& skill = reply.info.emplace();
+        skill.summaryLines = {"Costs 5 mana"};
+        skill.requireName1 = each.require1;
+        skill.requireHave1 = each.have1;
+        skill.requireNeed1 = each.need1;
+        skill.requireName2 = each.require2;
+        skill.requireHave2 = each.have2;
+        skill.requireNeed2 = each.need2;
+        skill.description = "Hits hard.";
+        skill.active = each.active;
+        skill.skillKind = each.kind;
+        skill.detailLines = {"Deals 10 damage"};
+        skill.moreLines = {"Next level:"};
+        const auto view = engine::makeRef<qv::UIScrollView>(300, 2000);
+        SkillDetail::createContent(*view, reply, 70, each.withSummary);
+
+        std::vector<Line> lines;
+        float y = 70;
+        for (engine::Node* node : view->getComponents()) {
+            const auto* line = dynamic_cast<const TextShow*>(node);
+            ASSERT_TRUE(line && line->getLayer());
+            std::string words = line->displayedText();
+            if (words.ends_with('\n'))
+                words.pop_back();
+            lines.push_back({words, line->getLayer()->getText().attributeAt(0).color.toARGB()});
+            EXPECT_EQ(line->getPosition(), engine::Point(0, y)) << words;
+            EXPECT_EQ(line->getContentSize().width, 300) << words;
+            y += line->getContentSize().height + 7;
+        }
+        EXPECT_EQ(lines, each.lines);
+    }
+}
+
+TEST_F(SkillDetails, APopUpWhoseDetailsAreRefusedOrNeverComeCloses) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
         openTree(twin);
+        // Refused: it closes without a word.
+        server.replyTo(twin.type(0x10), Packet::refusal(twin.type(0x11), "That skill is gone."));
+        tree_->showSkillDetail(int(twin.base + kFireball));
+        waitForReplies();
+        runFrames(3);
+        EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+        EXPECT_NE(warningLine(), "That skill is gone.");
+        EXPECT_FALSE(netWaitShown());
+
+        // Never answered: it closes when its wait runs out.
         server.replyTo(twin.type(0x10), std::vector<Packet>{});
         tree_->showSkillDetail(int(twin.base + kFireball));
         runFrames(2);
@@ -749,6 +861,7 @@ TEST_F(SkillDetails, AHandedInReplyStaysTheCallersAndTheSoulSlotHidesSettingTheS
     tapMenu(*popUp, 0);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(boxCommands(), BoxCommands("delsoul", "back"));
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), popUp.get()) << "the question is tied to the pop-up";
     cancel();
     runFrames(2);
 

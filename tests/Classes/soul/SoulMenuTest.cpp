@@ -170,6 +170,7 @@ TEST_F(SoulMenus, TheFrameRecognisesOnlyTheSoulTreesPopUp) {
     EXPECT_FALSE(frame.checkController(slot));
     EXPECT_FALSE(frame.checkController(nullptr));
     EXPECT_FALSE(node->checkController(slot));
+    EXPECT_FALSE(slot->checkController(&frame)) << "only the soul tree's pop-up looks for the frame";
 
     frame.getControllerMenuManage()->setMenuController(node);
     EXPECT_EQ(frame.getControllerMenuManage()->getControllerByObject(&frame), node);
