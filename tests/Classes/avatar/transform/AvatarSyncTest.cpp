@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/transform/AvatarMessages.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
@@ -74,8 +75,10 @@ TEST_F(SyncItems, ShowsEachItemByItsStateAndCost) {
     EXPECT_TRUE(row(2).isVisible("manji"));
     EXPECT_FALSE(row(2).isVisible(AvatarSync::kRaise));
     EXPECT_FALSE(row(2).isVisible(AvatarSync::kStudy));
-    for (size_t index = 0; index < 3; ++index)
+    for (size_t index = 0; index < 3; ++index) {
+        ASSERT_TRUE(row(index).get("disUpdate") && row(index).get("disStudy")) << index;
         EXPECT_FALSE(row(index).isVisible("disUpdate") || row(index).isVisible("disStudy"));
+    }
     EXPECT_EQ(row(2).textOf("9"), "3200");
     // Each picture lies over its canvas, at its middle.
     const engine::Node* canvas = row(0).get("0");
@@ -121,6 +124,12 @@ TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     push(shorter.u32(5000).u32(5000));
     ASSERT_EQ(sync.rows().size(), 1u);
     EXPECT_EQ(row(0).textOf("3"), "Only");
+    // The copies of the longer list leave the pane; the template, the one row left, stays.
+    qv::UIScrollView* view = sync.rows().scrollView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getComponentByTag(101), nullptr);
+    EXPECT_EQ(view->getComponentByTag(102), nullptr);
+    EXPECT_EQ(row(0).root()->getParent(), sync.layout().get("1")->getParent());
     EXPECT_FALSE(showsInRed(0, "10")) << "a cost that the role can meet since goes back to its colour";
     EXPECT_EQ(row(0).get("0")->getChildrenCount(), 1) << "the template shows only its new item's picture";
     push(Packet::refusal(0x730D, "Not now."));
