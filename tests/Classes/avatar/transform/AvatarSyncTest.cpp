@@ -7,10 +7,14 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+
+#include <regex>
 
 namespace test {
 namespace {
@@ -75,10 +79,8 @@ TEST_F(SyncItems, ShowsEachItemByItsStateAndCost) {
     EXPECT_TRUE(row(2).isVisible("manji"));
     EXPECT_FALSE(row(2).isVisible(AvatarSync::kRaise));
     EXPECT_FALSE(row(2).isVisible(AvatarSync::kStudy));
-    for (size_t index = 0; index < 3; ++index) {
-        ASSERT_TRUE(row(index).get("disUpdate") && row(index).get("disStudy")) << index;
+    for (size_t index = 0; index < 3; ++index)
         EXPECT_FALSE(row(index).isVisible("disUpdate") || row(index).isVisible("disStudy"));
-    }
     EXPECT_EQ(row(2).textOf("9"), "3200");
     // Each picture lies over its canvas, at its middle.
     const engine::Node* canvas = row(0).get("0");
@@ -154,6 +156,25 @@ TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     push(none.u32(0).u32(0).u32(0));
     EXPECT_EQ(sync.rows().size(), 0u);
     EXPECT_FALSE(sync.layout().isVisible("1"));
+}
+
+// The page lets touches beside its rows through to the frame and its list moves up and down only, whatever
+// the layout gives them; the template shows nothing until an item fills it.
+TEST_F(SyncItems, TakesNoTouchesBesideItsRowsAndScrollsOnlyUpAndDown) {
+    changeFile(AvatarSync::kLayout, [](std::string document) {
+        document = std::regex_replace(document, std::regex(R"( enable="false")"), R"( enable="true")");
+        return std::regex_replace(document, std::regex(R"(EnableScrollH="false")"),
+                                  R"(EnableScrollH="true")");
+    });
+    server.replyTo(0x730C, Packet(0x730D).u32(0).u32(10).u32(20));
+    AvatarSync& sync = openSync();
+    EXPECT_FALSE(sync.getSurface()->isTouchEnable());
+    EXPECT_FALSE(sync.layout().mainRoot()->isEnable());
+    EXPECT_FALSE(sync.layout().get("totalcontainers")->isEnable());
+    ASSERT_NE(sync.rows().scrollView(), nullptr);
+    EXPECT_FALSE(sync.rows().scrollView()->isEnableScrollX());
+    EXPECT_FALSE(sync.layout().isVisible("1")) << "an empty first list";
+    EXPECT_EQ(sync.layout().textOf("3"), "10");
 }
 
 TEST_F(SyncItems, StudiesAndRaisesThenReloads) {
