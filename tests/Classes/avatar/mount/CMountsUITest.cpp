@@ -24,6 +24,7 @@
 #include "quivanelab/uiedit/controls/UEPImageBox.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 #include "tests/support/game/LayoutOwn.h"
@@ -436,12 +437,17 @@ TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
 }
 
 TEST_F(MountsOpen, TheModelTurnsRoundAndTheArrowsSway) {
+    const Player* rider = screen().panel().previewPlayer();
+    ASSERT_NE(rider, nullptr);
     EXPECT_EQ(screen().panel().direction(), 1);
+    EXPECT_EQ(rider->getDirection(), 1) << "the preview turns from the way that it faces the viewer";
     tap("turnleft");
     tap("turnleft");
     EXPECT_EQ(screen().panel().direction(), 3) << "from 0 round to 3";
+    EXPECT_EQ(rider->getDirection(), 3);
     tap("turnright");
     EXPECT_EQ(screen().panel().direction(), 0);
+    EXPECT_EQ(rider->getDirection(), 0);
     EXPECT_TRUE(screen().layout().isChecked("turnright")) << "the arrows are toggles, and stay as tapped";
     EXPECT_FALSE(screen().layout().isChecked("turnleft"));
     const auto x = [this](const char* arrow) { return screen().layout().get(arrow)->getPositionX(); };
@@ -480,6 +486,7 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
 
     server.replyTo(0x601F, Packet::refusal(0x6020, "You need diamonds."));
     tap("b22");
+    EXPECT_FALSE(netWaitShown()) << "nor does the super training's";
     ASSERT_TRUE(waitForConfirm());
     confirm();
     ASSERT_TRUE(waitForConfirm()) << "any other refusal offers a top-up";
@@ -492,9 +499,12 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     runFrames(2);
 
     server.replyTo(0x600D, Packet(0x600E).string(""));
+    server.forgetRequests();
     tap("b2");
     runFor(1);
     EXPECT_EQ(confirmText(), "") << "an empty question asks nothing";
+    EXPECT_TRUE(server.received(0x600D));
+    EXPECT_FALSE(server.received(0x600F)) << "and trains nothing";
 }
 
 // Riding, fostering, evolving and choosing a row wait for their answer, which takes the wait away, a refusal
@@ -653,6 +663,55 @@ TEST_F(MountsOpen, ANoticeRedrawsOnlyThePartsThatTheRowHolds) {
     EXPECT_EQ(holder("dengji")->getChildByTag(Tag::kLevelTextTag), nullptr);
     EXPECT_EQ(holder("touxiang")->getChildByTag(Tag::kIconTag), nullptr);
     EXPECT_EQ(textIn(0, "mingzi", Tag::kNameTag), "Frostmane");
+}
+
+// The panel's texts stand on the mount screen's components: the name centred and as wide as the screen, the
+// others from the left edge at half the height and as wide as their component; the preview fills its canvas.
+TEST_F(MountsOpen, ThePanelLaysItsTextsAndPreviewOnTheScreensComponents) {
+    const auto textIn = [this](const char* component) -> const TextShow* {
+        for (const engine::Node* child : screen().layout().get(component)->getChildren()) {
+            if (const auto* text = dynamic_cast<const TextShow*>(child))
+                return text;
+        }
+        return nullptr;
+    };
+    const engine::Node* nameBox = screen().layout().get("name");
+    const TextShow* name = textIn("name");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getContentSize().width, std::trunc(ui::UEEditDecode::getRealUsedScreenSize().width));
+    EXPECT_NE(name->getContentSize().width, nameBox->getContentSize().width) << "not its component's width";
+    EXPECT_EQ(name->getPosition(),
+              (engine::Point{nameBox->getContentSize().width / 2, nameBox->getContentSize().height / 2}));
+    for (const char* component : {"exp", "s1", "s2", "s3", "s4", "shili1"}) {
+        const engine::Size box = screen().layout().get(component)->getContentSize();
+        const TextShow* text = textIn(component);
+        ASSERT_TRUE(text) << component;
+        EXPECT_EQ(text->getAnchorPoint(), (engine::Point{0, 0.5f})) << component;
+        EXPECT_EQ(text->getPosition(), (engine::Point{0, box.height / 2})) << component;
+        EXPECT_EQ(text->getContentSize().width, std::trunc(box.width)) << component;
+    }
+    const engine::Node* canvas = screen().layout().get("zuoqikuang");
+    const engine::Node* preview = screen().panel().previewPlayer()->getParent();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->getParent(), canvas);
+    EXPECT_EQ(preview->getContentSize(), canvas->getContentSize());
+    EXPECT_EQ(preview->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+    EXPECT_EQ(preview->getPosition(),
+              (engine::Point{canvas->getContentSize().width / 2, canvas->getContentSize().height / 2}));
+}
+
+// Evolving is offered from level 55 on, below the mount's highest grade; the mark of the highest grade never
+// shows beside the button.
+TEST_F(MountsOpen, EvolvingIsOfferedFromLevelFiftyFive) {
+    ASSERT_TRUE(screen().layout().isVisible("b8")) << "Frostmane, level 60, grade 3 of 5";
+    screen().layout().show("but5");
+    push(changed(7002, 54));
+    EXPECT_FALSE(screen().layout().isVisible("b8"));
+    EXPECT_FALSE(screen().layout().isVisible("but5"));
+    screen().layout().show("but5");
+    push(changed(7002, 55));
+    EXPECT_TRUE(screen().layout().isVisible("b8"));
+    EXPECT_FALSE(screen().layout().isVisible("but5"));
 }
 
 // An experience past the signed range reads negative: the bar stays empty rather than wrapping to full width.

@@ -5,11 +5,16 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/transform/AvatarMessages.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+
+#include <regex>
 
 namespace test {
 namespace {
@@ -121,6 +126,12 @@ TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     push(shorter.u32(5000).u32(5000));
     ASSERT_EQ(sync.rows().size(), 1u);
     EXPECT_EQ(row(0).textOf("3"), "Only");
+    // The copies of the longer list leave the pane; the template, the one row left, stays.
+    qv::UIScrollView* view = sync.rows().scrollView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getComponentByTag(101), nullptr);
+    EXPECT_EQ(view->getComponentByTag(102), nullptr);
+    EXPECT_EQ(row(0).root()->getParent(), sync.layout().get("1")->getParent());
     EXPECT_FALSE(showsInRed(0, "10")) << "a cost that the role can meet since goes back to its colour";
     EXPECT_EQ(row(0).get("0")->getChildrenCount(), 1) << "the template shows only its new item's picture";
     push(Packet::refusal(0x730D, "Not now."));
@@ -145,6 +156,25 @@ TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     push(none.u32(0).u32(0).u32(0));
     EXPECT_EQ(sync.rows().size(), 0u);
     EXPECT_FALSE(sync.layout().isVisible("1"));
+}
+
+// The page lets touches beside its rows through to the frame and its list moves up and down only, whatever
+// the layout gives them; the template shows nothing until an item fills it.
+TEST_F(SyncItems, TakesNoTouchesBesideItsRowsAndScrollsOnlyUpAndDown) {
+    changeFile(AvatarSync::kLayout, [](std::string document) {
+        document = std::regex_replace(document, std::regex(R"( enable="false")"), R"( enable="true")");
+        return std::regex_replace(document, std::regex(R"(EnableScrollH="false")"),
+                                  R"(EnableScrollH="true")");
+    });
+    server.replyTo(0x730C, Packet(0x730D).u32(0).u32(10).u32(20));
+    AvatarSync& sync = openSync();
+    EXPECT_FALSE(sync.getSurface()->isTouchEnable());
+    EXPECT_FALSE(sync.layout().mainRoot()->isEnable());
+    EXPECT_FALSE(sync.layout().get("totalcontainers")->isEnable());
+    ASSERT_NE(sync.rows().scrollView(), nullptr);
+    EXPECT_FALSE(sync.rows().scrollView()->isEnableScrollX());
+    EXPECT_FALSE(sync.layout().isVisible("1")) << "an empty first list";
+    EXPECT_EQ(sync.layout().textOf("3"), "10");
 }
 
 TEST_F(SyncItems, StudiesAndRaisesThenReloads) {
