@@ -53,6 +53,9 @@ TEST_F(Fostering, ShowsTheSavedValuesAgainstTheCapAndTheOpenModes) {
     EXPECT_EQ(server.next(0x6007).u64(), 7002u);
     EXPECT_FLOAT_EQ(width(0, "huang"), widthOf(220));
     EXPECT_FLOAT_EQ(width(1, "lv"), widthOf(240));
+    // The layout's pictures draw whole; each part of a bar is cut at its width.
+    for (const char* part : {"huang", "lv", "hong"})
+        EXPECT_TRUE(bar(2).get<qv::UICompoment>(part)->isClipBounds()) << part;
     EXPECT_EQ(written(bar(0), "max"), "220/400");
     EXPECT_EQ(written(bar(3), "max"), "200/400");
     EXPECT_EQ(written(foster(), "p1"), "500");
