@@ -212,12 +212,12 @@ TEST_F(Fostering, AVipNoticeRedrawsTheModesOfTheOpenFosterScreen) {
     openFoster(5);
     ASSERT_TRUE(foster().isVisible("hui2"));
     // Drawn otherwise meanwhile, the modes come back as the foster's record gives them.
-    foster().show("b2");
-    foster().hide("hui2", "tiaojian");
+    foster().show("b2", "b3");
+    foster().hide("hui2", "tiaojian", "hui3", "tiaojian1");
     push(Packet(0x5608).u8(3).u8(3).u32(0).u32(0));
-    EXPECT_TRUE(foster().isVisible("hui2"));
-    EXPECT_TRUE(foster().isVisible("tiaojian"));
-    EXPECT_FALSE(foster().isVisible("b2"));
+    for (const char* shown : {"hui2", "tiaojian", "hui3", "tiaojian1"})
+        EXPECT_TRUE(foster().isVisible(shown)) << shown;
+    EXPECT_FALSE(foster().isVisible("b2") || foster().isVisible("b3"));
 }
 
 // A gold foster's refusal is a warning line whatever its result, the cap's too.
