@@ -96,6 +96,8 @@ TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
     EXPECT_FALSE(bar(0).isVisible("hong"));
     EXPECT_FLOAT_EQ(width(1, "huang"), widthOf(236));
     EXPECT_TRUE(bar(1).isVisible("hong"));
+    EXPECT_FALSE(bar(1).isVisible("lv"));
+    EXPECT_FALSE(bar(3).isVisible("hong") || bar(3).isVisible("lv")) << "no change: the yellow part alone";
     EXPECT_TRUE(foster().isVisible("b4"));
     EXPECT_EQ(foster().get("tsbc")->getChildrenCount(), 1) << "the fading picture";
     EXPECT_EQ(written(foster(), "shuliang"), "24500");
@@ -130,6 +132,21 @@ TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
 }
 
 // Each result brings the prices of the next gold and super foster, which need not be those of the info.
+// Where the layout shows every arrow and hides a change box, a roll still shows only what its changes give.
+TEST_F(Fostering, ARollShowsItsOwnArrowsAndBoxesWhateverTheLayoutSays) {
+    useContraryLayouts(Contrary::On);
+    setVisibleInFile(CMountsMore::kLayout, "shuzi1", false);
+    openFoster();
+    ASSERT_TRUE(foster().isVisible("jiang0"));
+    tap("b1");
+    waitForReplies();
+    // +12, -4, +7, 0.
+    EXPECT_TRUE(foster().isVisible("jia0") && foster().isVisible("jiang1"));
+    EXPECT_FALSE(foster().isVisible("jiang0") || foster().isVisible("jia1"));
+    EXPECT_FALSE(foster().isVisible("jia3") || foster().isVisible("jiang3"));
+    EXPECT_TRUE(foster().isVisible("shuzi1"));
+}
+
 TEST_F(Fostering, AResultBringsTheNextGoldAndSuperPrices) {
     openFoster();
     Packet result(0x600A);
