@@ -210,6 +210,7 @@ TEST_F(Inheriting, AQuoteIsForTheMountItWasAskedForEvenAfterItsWaitRanOut) {
     EXPECT_EQ(screen.layout().textOf("name1"), "");
     push(quoteAt(555));
     EXPECT_EQ(screen.layout().textOf("name1"), "Sunrunner");
+    EXPECT_TRUE(screen.layout().isVisible("level1")) << "hidden while there was no quote";
     EXPECT_EQ(screen.layout().textOf("number"), "555");
 }
 
