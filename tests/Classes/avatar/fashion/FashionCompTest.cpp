@@ -664,6 +664,7 @@ TEST_F(FashionCompose, TheOtherItemsBeginInTheirTemplateAndTheBarFollowsTheExper
     const qv_uiedit::UEComponent* bar = *found;
     const float barWidth = float(bar->getTag());
     ASSERT_GT(barWidth, 0) << "the bar's whole width is kept as its tag";
+    EXPECT_TRUE(bar->isClipBounds()) << "the layout's bar draws whole";
     for (const auto& [exp, need, otherItems, filled] :
          {std::tuple{150, 100, 1, 1.5f}, std::tuple{-50, 100, 0, -0.5f}, std::tuple{30, 0, 1, 0.0f}}) {
         push(coatCompInfo(coat, exp, need, size_t(otherItems)));

@@ -53,6 +53,9 @@ TEST_F(Fostering, ShowsTheSavedValuesAgainstTheCapAndTheOpenModes) {
     EXPECT_EQ(server.next(0x6007).u64(), 7002u);
     EXPECT_FLOAT_EQ(width(0, "huang"), widthOf(220));
     EXPECT_FLOAT_EQ(width(1, "lv"), widthOf(240));
+    // The layout's pictures draw whole; each part of a bar is cut at its width.
+    for (const char* part : {"huang", "lv", "hong"})
+        EXPECT_TRUE(bar(2).get<qv::UICompoment>(part)->isClipBounds()) << part;
     EXPECT_EQ(written(bar(0), "max"), "220/400");
     EXPECT_EQ(written(bar(3), "max"), "200/400");
     EXPECT_EQ(written(foster(), "p1"), "500");
@@ -93,6 +96,8 @@ TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
     EXPECT_FALSE(bar(0).isVisible("hong"));
     EXPECT_FLOAT_EQ(width(1, "huang"), widthOf(236));
     EXPECT_TRUE(bar(1).isVisible("hong"));
+    EXPECT_FALSE(bar(1).isVisible("lv"));
+    EXPECT_FALSE(bar(3).isVisible("hong") || bar(3).isVisible("lv")) << "no change: the yellow part alone";
     EXPECT_TRUE(foster().isVisible("b4"));
     EXPECT_EQ(foster().get("tsbc")->getChildrenCount(), 1) << "the fading picture";
     EXPECT_EQ(written(foster(), "shuliang"), "24500");
@@ -127,6 +132,21 @@ TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
 }
 
 // Each result brings the prices of the next gold and super foster, which need not be those of the info.
+// Where the layout shows every arrow and hides a change box, a roll still shows only what its changes give.
+TEST_F(Fostering, ARollShowsItsOwnArrowsAndBoxesWhateverTheLayoutSays) {
+    useContraryLayouts(Contrary::On);
+    setVisibleInFile(CMountsMore::kLayout, "shuzi1", false);
+    openFoster();
+    ASSERT_TRUE(foster().isVisible("jiang0"));
+    tap("b1");
+    waitForReplies();
+    // +12, -4, +7, 0.
+    EXPECT_TRUE(foster().isVisible("jia0") && foster().isVisible("jiang1"));
+    EXPECT_FALSE(foster().isVisible("jiang0") || foster().isVisible("jia1"));
+    EXPECT_FALSE(foster().isVisible("jia3") || foster().isVisible("jiang3"));
+    EXPECT_TRUE(foster().isVisible("shuzi1"));
+}
+
 TEST_F(Fostering, AResultBringsTheNextGoldAndSuperPrices) {
     openFoster();
     Packet result(0x600A);
@@ -209,12 +229,12 @@ TEST_F(Fostering, AVipNoticeRedrawsTheModesOfTheOpenFosterScreen) {
     openFoster(5);
     ASSERT_TRUE(foster().isVisible("hui2"));
     // Drawn otherwise meanwhile, the modes come back as the foster's record gives them.
-    foster().show("b2");
-    foster().hide("hui2", "tiaojian");
+    foster().show("b2", "b3");
+    foster().hide("hui2", "tiaojian", "hui3", "tiaojian1");
     push(Packet(0x5608).u8(3).u8(3).u32(0).u32(0));
-    EXPECT_TRUE(foster().isVisible("hui2"));
-    EXPECT_TRUE(foster().isVisible("tiaojian"));
-    EXPECT_FALSE(foster().isVisible("b2"));
+    for (const char* shown : {"hui2", "tiaojian", "hui3", "tiaojian1"})
+        EXPECT_TRUE(foster().isVisible(shown)) << shown;
+    EXPECT_FALSE(foster().isVisible("b2") || foster().isVisible("b3"));
 }
 
 // A gold foster's refusal is a warning line whatever its result, the cap's too.

@@ -69,6 +69,9 @@ protected:
 };
 
 TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
+    // Ticked the other way round, the boxes come back to the mode of the player's VIP level.
+    setInFile(MountsInherit::kLayout, "checkbox5", "isChecked", "false");
+    setInFile(MountsInherit::kLayout, "checkbox4", "isChecked", "true");
     MountsInherit& screen = openInherit();
     EXPECT_EQ(screen.source().name, "Frostmane");
     ASSERT_EQ(screen.candidates().size(), 7u);
@@ -86,6 +89,7 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     EXPECT_EQ(takerAt({1, 1}), &screen);
     EXPECT_EQ(screen.mode(), MountsInherit::kNormal);
     EXPECT_TRUE(screen.layout().isChecked("checkbox5"));
+    EXPECT_FALSE(screen.layout().isChecked("checkbox4"));
     EXPECT_EQ(boxAfterInherit(), "Choose the mount that is to receive first.");
     confirm();
 
@@ -206,6 +210,7 @@ TEST_F(Inheriting, AQuoteIsForTheMountItWasAskedForEvenAfterItsWaitRanOut) {
     EXPECT_EQ(screen.layout().textOf("name1"), "");
     push(quoteAt(555));
     EXPECT_EQ(screen.layout().textOf("name1"), "Sunrunner");
+    EXPECT_TRUE(screen.layout().isVisible("level1")) << "hidden while there was no quote";
     EXPECT_EQ(screen.layout().textOf("number"), "555");
 }
 

@@ -116,6 +116,7 @@ TEST_F(SwallowPanel, CoversWhatMayNotBeFedAndShowsTheTarget) {
     EXPECT_EQ(shownIn(layout(), "xianshi4"), "Highest level") << "no next value: the note";
     const float full = layout().get("expimage")->getContentSize().width;
     EXPECT_FLOAT_EQ(layout().get("jingyan")->getContentSize().width, float(int(full * 0.4f)));
+    EXPECT_TRUE(layout().get("jingyan")->isClipBounds()) << "the bar shows its filled part only";
     saveScreenshot("card-swallow-panel");
 
     // The guide is pointed at the first card that shows, and at none once every card is covered.
