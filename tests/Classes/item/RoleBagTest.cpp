@@ -5,6 +5,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/avatar/look/EquipShow.h"
 #include "Classes/avatar/look/RoleShow.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
@@ -120,6 +121,8 @@ TEST_F(RoleBagScreen, FromLevelEighteenAnEmptySlotIsMarkedAndOffersBetterEquipme
     };
     ASSERT_NE(mark(sample::worn_slot::kHead), nullptr);
     EXPECT_TRUE(mark(sample::worn_slot::kHead)->isVisible());
+    EXPECT_EQ(mark(sample::worn_slot::kHead)->getPosition(),
+              view.getEquipByPart(sample::worn_slot::kHead)->getPosition() + engine::Point(10, 10));
     ASSERT_NE(mark(sample::worn_slot::kWeapon), nullptr);
     EXPECT_FALSE(mark(sample::worn_slot::kWeapon)->isVisible()) << "the sword is worn";
     EXPECT_EQ(mark(sample::worn_slot::kCharm), nullptr) << "the two special parts get no mark";
@@ -155,22 +158,50 @@ TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
     EXPECT_EQ(grid().getItemDisplay(0)->name, "Rose Coat");
     saveScreenshot("role-bag-fashion");
     const LayoutView tabs(bag.getSurface());
-    // Each fashion slot, locked or not, stands centred on its canvas.
+    // By canvas "itemshow1" to "itemshow12": its equipment slot and its fashion slot, 0 where it has a lock.
+    constexpr std::array<std::pair<int, int>, 12> kSlotsByCanvas{{{3, 13},
+                                                                  {4, 14},
+                                                                  {5, 15},
+                                                                  {6, 16},
+                                                                  {7, 17},
+                                                                  {1, 0},
+                                                                  {2, 0},
+                                                                  {12, 0},
+                                                                  {11, 0},
+                                                                  {10, 20},
+                                                                  {9, 19},
+                                                                  {8, 18}}};
+    // Each equipment slot covers its canvas; each fashion slot, locked or not, stands centred on it.
     const engine::Node* view = tabs.get("equipshow");
     ASSERT_NE(view->getChildByTag(2), nullptr);
     const engine::ChildList fashions = view->getChildByTag(2)->getChildren();
     size_t locked = 0;
     for (int component = 1; component <= 12; ++component) {
+        SCOPED_TRACE(component);
+        const auto [equipSlot, fashionSlot] = kSlotsByCanvas[size_t(component - 1)];
         const engine::Node* canvas = tabs.get("itemshow" + std::to_string(component));
+        const ItemShow* worn = bag.getEquipShow()->getEquipByPart(uint8_t(equipSlot));
+        ASSERT_NE(worn, nullptr);
+        EXPECT_EQ(worn->getPosition(), view->convertToNodeSpace(canvas->convertToWorldSpace({0, 0})));
+        EXPECT_EQ(worn->getContentSize(), canvas->getContentSize());
+        EXPECT_TRUE(worn->isEnableDragDrop());
+        EXPECT_EQ(worn->getDragDropTag(), EquipShow::kDragTag);
         const engine::Point centre = view->convertToNodeSpace(canvas->convertToWorldSpace(
             {canvas->getContentSize().width / 2, canvas->getContentSize().height / 2}));
         const auto at = std::ranges::find_if(fashions, [&](const engine::Node* slot) {
             return std::abs(slot->getPositionX() - centre.x) < 0.01f &&
                    std::abs(slot->getPositionY() - centre.y) < 0.01f;
         });
-        ASSERT_NE(at, fashions.end()) << component;
-        EXPECT_EQ((*at)->getAnchorPoint(), (engine::Point{0.5f, 0.5f})) << component;
-        locked += dynamic_cast<const ItemShow*>(*at)->getIsLock() ? 1 : 0;
+        ASSERT_NE(at, fashions.end());
+        EXPECT_EQ((*at)->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+        const auto* fashion = dynamic_cast<const ItemShow*>(*at);
+        ASSERT_NE(fashion, nullptr);
+        EXPECT_EQ(fashion->getIsLock(), fashionSlot == 0);
+        if (fashionSlot != 0) {
+            EXPECT_EQ(fashion->getTag(), fashionSlot);
+            EXPECT_TRUE(fashion->isEnableDragDrop());
+        }
+        locked += fashion->getIsLock() ? 1 : 0;
     }
     EXPECT_EQ(locked, 4u);
     for (const char* tab : {"uitabview", "uitabview1"})
@@ -367,6 +398,68 @@ TEST_F(RoleBagScreen, AnOpenDetailOfAWornItemFollowsOnlyItsOwnSlotOfItsOwnTab) {
     const engine::Ref<PropItemDisplay> sword = changed(sample::worn_slot::kWeapon, *shown);
     worn.updateItem(Pack::Change::Update, sword);
     EXPECT_EQ(popUp->getDisplay(), sword.get()) << "the worn sword is shown anew";
+}
+
+// The detail of a worn item opens in the context of its slot: the two special parts and the fashion have no
+// advice; in the chat picker every slot keeps the picker's own.
+TEST_F(RoleBagScreen, AWornItemsDetailTakesTheContextOfItsSlotAndOfTheBagsUse) {
+    openBag();
+    Pack& worn = *userData().getEquipPack();
+    for (const int16_t slot : {sample::worn_slot::kMedal, sample::worn_slot::kFashionHair}) {
+        engine::Ref<PropItemDisplay> copy = worn.getItem(sample::worn_slot::kWeapon)->clone();
+        copy->slot = slot;
+        worn.updateItem(Pack::Change::Add, copy);
+    }
+    struct Case {
+        uint8_t mode;
+        int16_t slot;
+        ItemContext context;
+    };
+    for (const Case& each :
+         {Case{RoleBag::kInFrame, sample::worn_slot::kWeapon, ItemContext::WornWithAdvice},
+          Case{RoleBag::kInFrame, sample::worn_slot::kMedal, ItemContext::Worn},
+          Case{RoleBag::kInFrame, sample::worn_slot::kFashionHair, ItemContext::Worn},
+          Case{RoleBag::kInChatPicker, sample::worn_slot::kWeapon, ItemContext::ItemPicker},
+          Case{RoleBag::kInChatPicker, sample::worn_slot::kFashionHair, ItemContext::ItemPicker}}) {
+        SCOPED_TRACE(testing::Message() << int(each.mode) << " " << each.slot);
+        if (each.mode == RoleBag::kInChatPicker && RoleBag::getInstance()->getMode() != each.mode) {
+            // The frame goes, and the bag with it, as the back key takes them away.
+            pressBack();
+            ASSERT_TRUE(runUntil([] { return RoleBag::getInstance() == nullptr; }));
+            openScreen(RoleBag::create(mainScreenStack(), RoleBag::kInChatPicker));
+            waitForReplies();
+        }
+        RoleBag& bag = *RoleBag::getInstance();
+        const bool fashion = each.slot > 12;
+        tap(fashion ? "uitabview1" : "uitabview");
+        runFrames(2);
+        engine::Node* layer = LayoutView(bag.getSurface()).get("equipshow")->getChildByTag(fashion ? 2 : 1);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(layer->getChildByTag<ItemShow>(each.slot), nullptr);
+        tap(*layer->getChildByTag<ItemShow>(each.slot));
+        ASSERT_TRUE(runUntil([this] { return findNode<ItemDetail>() != nullptr; }));
+        const engine::Ref<ItemDetail> detail(findNode<ItemDetail>());
+        EXPECT_EQ(detail->getContext(), each.context);
+        EXPECT_EQ(detail->getIsFormFashionPack(), fashion);
+        EXPECT_FALSE(detail->getIsBag());
+        // The copies are unknown to the server, whose refusal may close the pop-up first.
+        runFor(0.6);
+        if (auto* close = detail->getClosed() ? nullptr : LayoutView(detail->getSurface()).find("close"))
+            tap(*close);
+        ASSERT_TRUE(runUntil([this] { return findNode<ItemDetail>() == nullptr; }));
+    }
+}
+
+TEST_F(RoleBagScreen, WhileAGuideRunsNoWornSlotCanBeDragged) {
+    ASSERT_TRUE(mountWaitingGuide());
+    const engine::Ref<NewPlayerHelper> guide(NewPlayerHelper::initInstance("waiting.ini", 1));
+    ASSERT_TRUE(guide);
+    guide->setEnable(true);
+    RoleBag& bag = openBag();
+    const engine::Node* fashions = LayoutView(bag.getSurface()).get("equipshow")->getChildByTag(2);
+    ASSERT_NE(fashions, nullptr);
+    EXPECT_FALSE(bag.getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon)->isEnableDragDrop());
+    EXPECT_FALSE(fashions->getChildByTag<ItemShow>(sample::worn_slot::kFashionHair)->isEnableDragDrop());
 }
 
 TEST_F(RoleBagScreen, ASecondShopAnswerOpensNoSecondShop) {

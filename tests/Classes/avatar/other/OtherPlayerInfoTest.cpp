@@ -9,6 +9,7 @@
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/chat/ChatRoomUI.h"
@@ -207,6 +208,9 @@ TEST_F(OtherPlayerView, APrivateChatAndAMailGoToThePlayerShown) {
     EXPECT_EQ(mail->currentPage(), MailMenuUI::kCompose);
     ASSERT_NE(mail->getMailInputUI(), nullptr);
     EXPECT_EQ(mail->getMailInputUI()->receiverName(), "Brenna");
+    // The bag beside the mail opens its details on the view's chain.
+    ASSERT_NE(mail->getMailInputUI()->getPacksack(), nullptr);
+    EXPECT_EQ(mail->getMailInputUI()->getPacksack()->getMenuMange(), info->getControllerMenuManage());
 }
 
 /// A screen that closes when it is asked to.

@@ -11,6 +11,8 @@
 #include "Classes/avatar/transform/AvatarMessages.h"
 #include "Classes/avatar/transform/sync/AvatarSync.h"
 #include "Classes/hud/notice/BackLog.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "Classes/unit/player/Player.h"
@@ -370,6 +372,40 @@ TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     ASSERT_NE(page.model()->getParticleManage(), nullptr);
     EXPECT_EQ(page.model()->getParticleManage()->saveEffectId(),
               (std::vector<ParticleManage::SavedEffect>{{9001, OnOwner}, {9002, OnLayer}}));
+}
+
+// The form's equipment view shows its slots only: a worn piece opens its detail to look at, an empty slot
+// offers nothing even from level 18, and nothing is marked or dragged.
+TEST_F(Transformation, TheFormsWornPiecesOpenTheirDetailAndTheSlotsOfferAndDragNothing) {
+    user().setLevel(18);
+    createForm();
+    AvatarBag& page = bag();
+    ASSERT_NE(page.equipment(), nullptr);
+    const engine::Node* canvas = page.layout().get("equipshow");
+    ASSERT_NE(canvas, nullptr);
+    const auto slotWidget = [canvas](int16_t slot) -> ItemShow* {
+        for (engine::Node* layer : canvas->getChildren())
+            if (auto* widget = layer->getChildByTag<ItemShow>(slot))
+                return widget;
+        return nullptr;
+    };
+    for (int16_t slot = 1; slot <= 12; ++slot) {
+        ASSERT_NE(slotWidget(slot), nullptr) << slot;
+        EXPECT_FALSE(slotWidget(slot)->isEnableDragDrop()) << slot;
+        EXPECT_EQ(slotWidget(slot)->getParent()->getChildByTag(slot + 200), nullptr) << slot;
+    }
+    ItemShow* blade = slotWidget(1);
+    ItemShow* offHand = slotWidget(2);
+    ASSERT_TRUE(blade->getData());
+    ASSERT_FALSE(offHand->getData());
+    server.forgetRequests();
+    tap(*offHand);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x5F28));
+    EXPECT_EQ(findNode<ItemDetail>(), nullptr);
+    tap(*blade);
+    ASSERT_TRUE(runUntil([this] { return findNode<ItemDetail>() != nullptr; }));
+    EXPECT_EQ(findNode<ItemDetail>()->getContext(), ItemContext::ViewOnly);
 }
 
 TEST_F(Transformation, TheFormGoesIntoBattleCountsDownAndComesBack) {
