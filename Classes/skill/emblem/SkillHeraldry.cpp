@@ -1,7 +1,5 @@
 #include "Classes/skill/emblem/SkillHeraldry.h"
 
-#include "Classes/skill/detail/SkillDetail.h"
-
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
@@ -22,7 +20,6 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
-#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
@@ -428,9 +425,8 @@ void HeraldryScreen::onLearn(NetPackage& package) {
     }
     if (SoundController* sound = SoundController::getInstance(true))
         sound->playOggEffect(kLearnSound, false);
-    if (ui::UESurfaceNode* surface = layout_.surface()) {
+    if (ui::UEPRoot* root = layout_.mainRoot()) {
         if (ui::SimpleAnimat* effect = oneShotAnimation(kLevelUpEffect, kLevelUpSprite)) {
-            ui::UEPRoot* root = surface->getMainRoot();
             const engine::Size size = root->getContentSize();
             effect->setFrameInterval(kLevelUpFrameSeconds);
             effect->setPosition(size.width * 0.5f, size.height * 0.5f - 30);

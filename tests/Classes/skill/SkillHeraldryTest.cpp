@@ -6,16 +6,24 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "engine/sprite/Sprite.h"
+#include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/skill/SkillScreens.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/support/driver/Widgets.h"
+
+#include <filesystem>
 
 namespace test {
 namespace {
@@ -47,6 +55,17 @@ Packet& emblem(Packet& packet, uint32_t id, uint8_t state, uint8_t level) {
         .u8(3)
         .u32(5)
         .u32(60);
+}
+
+/// The rich-text views that code has put into a label.
+std::vector<const TextShow*> textViewsIn(const LayoutView& layout, const std::string& label) {
+    std::vector<const TextShow*> views;
+    if (const engine::Node* holder = layout.get(label)) {
+        for (const engine::Node* child : holder->getChildren())
+            if (const auto* view = dynamic_cast<const TextShow*>(child))
+                views.push_back(view);
+    }
+    return views;
 }
 
 class SkillEmblems : public SkillScreens {
@@ -397,6 +416,131 @@ TEST_F(SkillEmblems, TheWorldsQuestionReportsItsTickHereAndTheSwitchSkipsTheNext
     push(question);
     EXPECT_TRUE(server.next(0x4C17).type) << "the switch skips the question";
     EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(SkillEmblems, APageDrawsItsTabsRowsAndMarksAndAChosenRowIsMarked) {
+    const Twin& twin = kTwins[0];
+    HeraldryScreen& screen = open(twin);
+    const LayoutView layout(screen.getSurface());
+    // Two tabs, the second shown; the first emblem locked, then learnt by the next page.
+    const auto page = [&](uint8_t firstState, uint8_t firstLevel) {
+        Packet made(twin.type(0x21));
+        made.u16(2).u32(101).u16(3).u32(102).u16(4);
+        made.u32(102).string("Cleave").u16(2).string("Power").u16(4).string("").u32(0).u16(2);
+        made.u32(51).string("Ember").u32(1).u8(firstState).u32(4).string("Burns").u8(firstLevel).u8(3);
+        made.u32(250).u32(3600);
+        return emblem(made, 52, 1, 2);
+    };
+    push(page(0, 0));
+    runFrames(2);
+
+    const struct {
+        const char* name;
+        int icon;
+        int skill;
+        bool checked;
+    } tabs[] = {{"BTB1", 3, 101, false}, {"BTB2", 4, 102, true}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        const auto* toggle = layout.get<ui::UEPToggleButton>(tab.name);
+        ASSERT_NE(toggle, nullptr);
+        const std::string pictures = "ui_edit/res/big_picture/wz/jineng/jn" + std::to_string(tab.icon);
+        ASSERT_TRUE(toggle->getImgTextDown() && toggle->getImgTextUp());
+        EXPECT_EQ(toggle->getImgTextDown()->path, pictures + "a.png");
+        EXPECT_EQ(toggle->getImgTextUp()->path, pictures + "b.png");
+        EXPECT_EQ(toggle->getTag(), tab.skill);
+        EXPECT_EQ(toggle->getSelected(), tab.checked);
+    }
+    const auto colourOf = [&](const char* label) {
+        const auto* shown = layout.get<qv_uiedit::UELabel>(label);
+        return shown ? shown->getTextColor().toARGB() : 0u;
+    };
+    EXPECT_TRUE(isShown("x13"));
+    EXPECT_EQ(textOf("x19"), "4 skill levels to go");
+    EXPECT_EQ(colourOf("x19"), 0xFFFF0000u);
+    EXPECT_EQ(textOf("x29"), "Level 2/3");
+    EXPECT_EQ(colourOf("x29"), 0xFF00FF00u);
+    EXPECT_EQ(textOf("x17"), "250");
+    EXPECT_EQ(textOf("x18"), UtilExt::secondToString(3600, TimeUnit::Minutes));
+    const auto described = textViewsIn(layout, "x16");
+    ASSERT_EQ(described.size(), 1u);
+    EXPECT_EQ(described[0]->getTag(), HeraldryScreen::kEmblemDescriptionTag);
+    EXPECT_EQ(described[0]->displayedText(), "Burns");
+
+    push(page(1, 1));
+    runFrames(2);
+    EXPECT_FALSE(isShown("x13")) << "an emblem no longer locked loses its lock";
+    EXPECT_EQ(textOf("x19"), "Level 1/3");
+    EXPECT_EQ(colourOf("x19"), 0xFF00FF00u);
+    EXPECT_EQ(textViewsIn(layout, "x16").size(), 1u);
+
+    // The chosen row's mark is the one let go.
+    const auto marks = [&] {
+        return std::vector{layout.isChecked("tb1"), layout.isChecked("tb2"), layout.isChecked("tb3")};
+    };
+    tap("x21");
+    EXPECT_EQ(marks(), (std::vector{true, false, true}));
+    tap("x11");
+    EXPECT_EQ(marks(), (std::vector{false, true, true}));
+    EXPECT_EQ(screen.selectedId(), 51);
+    server.forgetRequests();
+    tap("BTB1");
+    EXPECT_EQ(server.next(twin.type(0x20)).u32(), 101u) << "the tab asks for its own skill";
+    EXPECT_EQ(marks(), (std::vector{true, true, true}));
+    EXPECT_EQ(screen.selectedId(), 0);
+}
+
+TEST_F(SkillEmblems, ALearntLevelRefillsTheDescriptionPlaysItsEffectAndCountsDownToReady) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        HeraldryScreen& screen = open(twin);
+        const LayoutView layout(screen.getSurface());
+        ASSERT_EQ(textViewsIn(layout, "z7").size(), 1u);
+        const int32_t second = screen.heraldries().at(1).heraldryId;
+        const auto learnSounds = [this] {
+            return std::ranges::count_if(host.audio().effects, [](const test::RecordingAudio::Sound& sound) {
+                return std::filesystem::path(sound.path).stem() == "bsxq";
+            });
+        };
+        const auto soundsBefore = learnSounds();
+
+        Packet learnt(twin.type(0x29));
+        emblem(learnt, uint32_t(second), 1, 1).u32(2).u32(0).u8(77).string("Sharper");
+        if (twin.nextLevel)
+            learnt.u32(400).u32(90);
+        push(learnt);
+        runFrames(1);
+        EXPECT_EQ(textOf("z3"), "Emblem power:77");
+        const auto described = textViewsIn(layout, "z7");
+        ASSERT_EQ(described.size(), 1u) << "the description is refilled in place";
+        EXPECT_EQ(described[0]->getTag(), HeraldryScreen::kSkillDescriptionTag);
+        EXPECT_EQ(described[0]->displayedText(), "Sharper");
+        EXPECT_EQ(learnSounds(), soundsBefore + 1);
+        ui::UEPRoot* root = screen.getSurface()->getMainRoot();
+        ASSERT_NE(root, nullptr);
+        const ui::SimpleAnimat* effect = nullptr;
+        for (engine::Node* child : root->getChildren())
+            effect = effect ? effect : dynamic_cast<const ui::SimpleAnimat*>(child);
+        ASSERT_NE(effect, nullptr) << "the level-up effect plays over the layout";
+        EXPECT_EQ(effect->getZOrder(), 1);
+        EXPECT_EQ(effect->getPosition(), engine::Point(root->getContentSize().width * 0.5f,
+                                                       root->getContentSize().height * 0.5f - 30));
+        EXPECT_EQ(textOf("x24"), "E" + std::to_string(second));
+        if (twin.nextLevel) {
+            EXPECT_EQ(textOf("ljjbnum"), "400");
+            EXPECT_EQ(textOf("ljsjnum"), UtilExt::secondToString(90, TimeUnit::Minutes));
+        }
+
+        runFor(1.05);
+        EXPECT_EQ(textOf("cd1"), "00:00:01");
+        EXPECT_TRUE(isShown("cdkuang"));
+        runFor(1.05);
+        EXPECT_EQ(textOf("cd1"), "");
+        EXPECT_TRUE(isShown("ksj"));
+        EXPECT_FALSE(isShown("but3"));
+        EXPECT_FALSE(isShown("cdkuang"));
+        closeAll();
+    }
 }
 
 TEST_F(SkillEmblems, TheCountdownText) {
