@@ -1,5 +1,7 @@
 import com.tolvar.jxsdk.JxSdkMgr;
+import com.tolvar.sdk.Sina.SDKSina;
 import com.tolvar.sdk.Wdj.SDKWdj;
+import com.tolvar.sdk.mobage.SDKmobage;
 import com.tolvar.sdk.nibiru.NibiruSdk;
 import com.tolvar.sdk.sanxing.SDKSanxing;
 import com.tolvar.sdk.uc.UCSDK;
@@ -21,6 +23,7 @@ public final class ChannelTest {
     private static native void receive(boolean receiving);
     private static native boolean logIn(short channelCode);
     private static native String sinaPayParameters();
+    private static native String mobageVerification();
     private static native void share(String text, int service);
 
     /** What the game hears of each native method, given "a", "b"... and 1, 2... by position. */
@@ -150,6 +153,22 @@ public final class ChannelTest {
         for (Method method : methods(true))
             invoke(method);
         checkHeard();
+    }
+
+    public static void testALoginsTextsReplaceTheLastOnesAndStayWithoutAReceiver() {
+        receive(true);
+        SDKSina.reqSinaLogin("t1", "t2", "t3", "t4", "t5", "t6");
+        SDKSina.reqSinaLogin("u1", "u2", "u3", "u4", "u5", "u6");
+        SDKmobage.reqmobageLoginConfirm("token", "secret", "kept");
+        checkHeard("login|20|t1|t2|", "login|20|u1|u2|", "confirm|token|secret|kept|kept");
+        Check.equal("u1u6u4u5u3", sinaPayParameters());
+
+        receive(false);
+        SDKSina.reqSinaLogin("v1", "v2", "v3", "v4", "v5", "v6");
+        SDKmobage.reqmobageLoginConfirm("token", "secret", "dropped");
+        checkHeard();
+        Check.equal("u1u6u4u5u3", sinaPayParameters());
+        Check.equal("kept", mobageVerification());
     }
 
     public static void testTokensArriveWholeAndEscaped() {

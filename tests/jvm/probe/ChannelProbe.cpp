@@ -202,6 +202,10 @@ JAVA_NATIVE(jstring) Java_ChannelTest_sinaPayParameters(JNIEnv* env, jclass) {
     return jni::toJava(env, joined);
 }
 
+JAVA_NATIVE(jstring) Java_ChannelTest_mobageVerification(JNIEnv* env, jclass) {
+    return jni::toJava(env, Sdk_mobage::mobage_verify_auth);
+}
+
 JAVA_NATIVE(void) Java_ChannelTest_share(JNIEnv* env, jclass, jstring text, jint service) {
     SdkWeiBo::getInstance()->shareText = jni::fromJava(env, text);
     SdkWeiBo::getInstance()->Authorize("key", "secret", "address", service);
