@@ -649,6 +649,15 @@ TEST_F(MountsOpen, ANoticeOfANewGradeRecoloursTheRowsNameAndIcon) {
         const auto* shown = icon ? dynamic_cast<const ItemShow*>(icon->getChildByTag(5000)) : nullptr;
         return shown ? shown->getData() : nullptr;
     };
+    // The information side writes the chosen mount's name in the same colour.
+    const auto panelColour = [this] {
+        for (const engine::Node* child : screen().layout().get("name")->getChildren()) {
+            if (const auto* text = dynamic_cast<const TextShow*>(child); text && text->getLayer())
+                return text->getLayer()->getText().attributeAt(0).color;
+        }
+        return qv::COLOR_CLEAR;
+    };
+    EXPECT_EQ(panelColour(), ofQuality(3));
     ASSERT_TRUE(cell());
     EXPECT_EQ(cell()->quality, 3) << "Frostmane's grade";
     EXPECT_EQ(cell()->iconId, 802);
@@ -662,6 +671,7 @@ TEST_F(MountsOpen, ANoticeOfANewGradeRecoloursTheRowsNameAndIcon) {
     push(notice.u32(4000).u8(4));
     EXPECT_EQ(nameIn(0), "Frostmane");
     EXPECT_EQ(nameColourIn(0), ofQuality(4));
+    EXPECT_EQ(panelColour(), ofQuality(4));
     ASSERT_TRUE(cell());
     EXPECT_EQ(cell()->quality, 4);
     EXPECT_EQ(cell()->iconId, 802);
