@@ -56,6 +56,8 @@ void SkillInfoReponse::read(NetPackage& package) {
     skill.requireNeed1 = package.popU8();
     readSecondRequirement(package, skill);
     readFigures(package, skill);
+    // A list cut short makes no line past the body's end: its count alone could add thousands of empty lines
+    // to the detail.
     for (auto* lines : {&skill.detailLines, &skill.summaryLines, &skill.moreLines})
         *lines = readListUntilEnd<uint16_t>(package, &NetPackage::popString);
     skill.leadByte = package.popU8();

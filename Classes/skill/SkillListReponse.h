@@ -46,7 +46,9 @@ public:
     SkillListReponse();
 
     /// Replaces every field. A body cut short keeps what it held, with zeros and empty texts for the rest;
-    /// ask the package.
+    /// ask the package. No branch or skill is made past the body's end, though its count says more: a skill
+    /// of zeros would stand at the tree's first place over the one there, and an empty branch last would
+    /// shut the panels that the last real branch opens.
     void read(NetPackage& package) override;
 
     /// The first of that id on the tree, or null.

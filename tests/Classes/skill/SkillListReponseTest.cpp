@@ -43,8 +43,12 @@ TEST(SkillListReponse, BothEditionsReadTheBranchesEntriesAndPanelsInWireOrder) {
 
         EXPECT_EQ(list->freePoints, 3);
         ASSERT_EQ(list->branches.size(), 2u);
+        EXPECT_EQ(list->branches[0].branchId, 1);
+        EXPECT_EQ(list->branches[0].branchName, "Blade");
         EXPECT_EQ(list->branches[0].branchValue, 40);
+        EXPECT_EQ(list->branches[0].branchByte1, 8);
         EXPECT_EQ(list->branches[0].branchByte2, 9);
+        EXPECT_EQ(list->branches[1].branchName, "Flame");
         EXPECT_TRUE(list->branches[0].entries.empty());
         ASSERT_EQ(list->branches[1].entries.size(), 2u);
         const SkillListEntry& first = list->branches[1].entries[0];

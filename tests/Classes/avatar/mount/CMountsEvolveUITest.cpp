@@ -78,6 +78,7 @@ TEST_F(Evolving, ShowsTheGradesMaterialsAndPriceThenEvolves) {
 
     tap("b4");
     EXPECT_EQ(server.next(0x601B).u64(), 7001u);
+    EXPECT_TRUE(netWaitShown());
     waitForReplies();
     EXPECT_EQ(screen().evolveDialog(), nullptr);
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kMountPromoted);
@@ -86,6 +87,62 @@ TEST_F(Evolving, ShowsTheGradesMaterialsAndPriceThenEvolves) {
     EXPECT_EQ(countOf(after.bag, kSunleaf), countOf(before.bag, kSunleaf) - 5);
     EXPECT_EQ(countOf(after.bag, kEmerald), 0);
     EXPECT_EQ(after.figures.gold, before.figures.gold - 5000);
+}
+
+// The names take the colours of the grade now and after, each material its own cell, and the price shows
+// with its coin only when it is in gold alone or in diamonds alone; the coins are hidden in this layout.
+TEST_F(Evolving, TheGradesColourTheNamesAndOnlyAPriceInOneCoinIsShown) {
+    for (const char* coin : {"goldimage", "goldimage1"})
+        setVisibleInFile(CMountsEvolveUI::kLayout, coin, false);
+    struct Case {
+        const char* name;
+        uint32_t gold, diamonds;
+        const char *price, *purse;
+        bool coins, diamondsShown;
+    };
+    for (const Case& each :
+         {Case{"gold", 700, 0, "700", "25000", true, false}, Case{"diamonds", 0, 9, "9", "300", false, true},
+          Case{"neither", 0, 0, "0", "0", false, false}, Case{"both", 700, 9, "0", "0", false, false}}) {
+        SCOPED_TRACE(each.name);
+        server.replyTo(0x6019, Packet(0x601A)
+                                   .u64(7001)
+                                   .u8(2)
+                                   .u8(4)
+                                   .u32(each.gold)
+                                   .u32(each.diamonds)
+                                   .u32(1)
+                                   .u32(kSunleaf)
+                                   .u32(2)
+                                   .u32(6)
+                                   .u8(5)
+                                   .u32(801));
+        CMountsEvolveUI& dialog = openEvolve(4);
+        const LayoutView& layout = dialog.layout();
+        for (const auto& [label, quality] : {std::pair{"zqjj1", 2}, std::pair{"zqjj2", 4}}) {
+            const auto* name = childOf<TextShow>(layout.get(label));
+            ASSERT_TRUE(name && name->getLayer()) << label;
+            EXPECT_EQ(name->getLayer()->getText().attributeAt(0).color, ofQuality(quality)) << label;
+        }
+        const auto* cell = childOf<ItemShow>(layout.get("1"));
+        ASSERT_TRUE(cell && cell->getData());
+        EXPECT_EQ(cell->getData()->iconId, 801);
+        EXPECT_EQ(cell->getData()->quality, 5);
+        EXPECT_EQ(cell->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+        EXPECT_EQ(childOf<ItemShow>(layout.get("2")), nullptr) << "one material";
+        EXPECT_EQ(layout.textOf("cll1"), "2/6");
+        EXPECT_EQ(layout.textOf("goldshowed"), each.price);
+        EXPECT_EQ(layout.textOf("goldshowed2"), each.purse);
+        for (const char* coin : {"goldimage", "goldimage1"})
+            EXPECT_EQ(layout.isVisible(coin), each.coins) << coin;
+        for (const char* diamond : {"zuanimage", "zuanimage1"}) {
+            EXPECT_EQ(layout.isVisible(diamond), each.diamondsShown) << diamond;
+            EXPECT_EQ(layout.get(diamond)->getZOrder() == -1, each.coins || each.diamondsShown) << diamond;
+        }
+        tap(*layout.get("close"));
+        runFrames(2);
+        EXPECT_EQ(screen().evolveDialog(), nullptr);
+        EXPECT_NE(CMountsUI::getInstance(true), nullptr) << "the mounts stay";
+    }
 }
 
 TEST_F(Evolving, AMaterialShowsTheDetailOfTheItemThatItNames) {

@@ -651,6 +651,43 @@ TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     EXPECT_EQ(screen().getMountsInfo()[0].level, 61) << "a refused notice is ignored";
 }
 
+// An evolved mount's notice brings its new grade: its row writes the name in the new grade's colour and
+// frames the icon anew.
+TEST_F(MountsOpen, ANoticeOfANewGradeRecoloursTheRowsNameAndIcon) {
+    const auto cell = [this] {
+        const engine::Node* icon = row(0).get("touxiang");
+        const auto* shown = icon ? dynamic_cast<const ItemShow*>(icon->getChildByTag(5000)) : nullptr;
+        return shown ? shown->getData() : nullptr;
+    };
+    // The information side writes the chosen mount's name in the same colour.
+    const auto panelColour = [this] {
+        for (const engine::Node* child : screen().layout().get("name")->getChildren()) {
+            if (const auto* text = dynamic_cast<const TextShow*>(child); text && text->getLayer())
+                return text->getLayer()->getText().attributeAt(0).color;
+        }
+        return qv::COLOR_CLEAR;
+    };
+    EXPECT_EQ(panelColour(), ofQuality(3));
+    ASSERT_TRUE(cell());
+    EXPECT_EQ(cell()->quality, 3) << "Frostmane's grade";
+    EXPECT_EQ(cell()->iconId, 802);
+    EXPECT_EQ(nameColourIn(0), ofQuality(3));
+    EXPECT_EQ(nameColourIn(6), ofQuality(1)) << "Meadow";
+
+    Packet notice(0x6011);
+    notice.u64(7002).u8(60).u32(900).u32(2600);
+    for (uint16_t value : {220, 240, 160, 200, 22, 24, 16, 20})
+        notice.u16(value);
+    push(notice.u32(4000).u8(4));
+    EXPECT_EQ(nameIn(0), "Frostmane");
+    EXPECT_EQ(nameColourIn(0), ofQuality(4));
+    EXPECT_EQ(panelColour(), ofQuality(4));
+    ASSERT_TRUE(cell());
+    EXPECT_EQ(cell()->quality, 4);
+    EXPECT_EQ(cell()->iconId, 802);
+    EXPECT_EQ(levelIn(0), "Lv.60");
+}
+
 // A notice writes anew what a row holds, and makes nothing that the row has lost.
 TEST_F(MountsOpen, ANoticeRedrawsOnlyThePartsThatTheRowHolds) {
     using Tag = MountsList::Tag;

@@ -6,6 +6,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/avatar/mount/MountsList.h"
+#include "Classes/item/QualityColors.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "tests/support/game/InGame.h"
@@ -56,6 +57,18 @@ protected:
         return std::string("(no rich text in ") + component + ")";
     }
     std::string nameIn(size_t index) const { return textIn(index, "mingzi", quivane::MountsList::kNameTag); }
+    /// The colour in which the row writes its mount's name; clear where it writes none.
+    qv::Color nameColourIn(size_t index) const {
+        const engine::Node* box = row(index).get("mingzi");
+        const auto* text = box ? dynamic_cast<quivane::TextShow*>(
+                                     box->getChildByTag(quivane::MountsList::kNameTag + int(index)))
+                               : nullptr;
+        return text && text->getLayer() ? text->getLayer()->getText().attributeAt(0).color : qv::COLOR_CLEAR;
+    }
+    /// The colour that rich text gives a quality's names.
+    static qv::Color ofQuality(int quality) {
+        return qv::Color::fromARGB(0xFF000000 | quivane::qualityColor(quality));
+    }
     std::string levelIn(size_t index) const {
         return textIn(index, "dengji", quivane::MountsList::kLevelTextTag);
     }
