@@ -172,6 +172,25 @@ TEST_F(ChannelRecharge, AChoiceOfWaysGivesWayOnlyToARechargeScreen) {
     EXPECT_FALSE(choice->isVisible());
 }
 
+// Given no stack, the choice keeps one of its own: the recharge screen opens in it and leaves it again when
+// it closes, while the choice stays.
+TEST_F(ChannelRecharge, AChoiceWithoutAStackOpensTheRechargeScreenInItsOwn) {
+    build(0, 7);
+    openScreen(RechargeSelect::node());
+    runFrames(2);
+    auto* choice = findNode<RechargeSelect>();
+    ASSERT_TRUE(choice);
+    tap("b1");
+    waitForReplies();
+    auto* recharge = findNode<CardRecharge>();
+    ASSERT_TRUE(recharge);
+    EXPECT_EQ(recharge->getParent(), choice);
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(findNode<CardRecharge>());
+    EXPECT_EQ(findNode<RechargeSelect>(), choice);
+}
+
 TEST_F(ChannelRecharge, AnOrderReplyIsHandedToTheSdkAsItsRowSays) {
     note(Sdk_yyh::payYYHSdk);
     note(Sdk_Xiaomi::payxiaomiSdk);
