@@ -280,7 +280,7 @@ SdkRecharge* SdkRecharge::node() {
 
 SdkRecharge::SdkRecharge() {
     for (const OrderReply& reply : kOrderReplies)
-        replies_.onAnswer(reply.type, {this, &SdkRecharge::onOrder});
+        replies_.onAnswer(reply.type, {this, &SdkRecharge::onUnaskedOrder});
     ThirdSdkMgr::setSdkRechargeBridge(this);
 }
 
@@ -387,7 +387,22 @@ void SdkRecharge::orderAmount(int32_t amount) {
 }
 
 void SdkRecharge::awaitReply(int32_t replyType) {
+    askInTurn(MessageType(replyType));
     wait_.show({this, &SdkRecharge::overTimeResult}, kWaitSeconds, replyType);
+}
+
+void SdkRecharge::askInTurn(MessageType replyType) {
+    // A second recharge screen may be open over this one (a box of the world opens one): each reply goes to
+    // the screen that asked, so that one order starts one payment, with the asker's own amount.
+    replies_.inTurn(replyType, [this](NetPackage& package) {
+        closeNetWait();
+        onOrder(package);
+    });
+}
+
+void SdkRecharge::onUnaskedOrder(NetPackage& package) {
+    if (!Replies::isAnsweredInTurn(package))
+        onOrder(package);
 }
 
 void SdkRecharge::onOrder(NetPackage& package) {
@@ -416,6 +431,7 @@ void SdkRecharge::overTimeResult() {
 
 void SdkRecharge::rechargeFinishYDMMSdk(const std::string& order) {
     SendHandler::rechargeSureYDMM(typedAmount_, channelCode(), order, login().account);
+    askInTurn(msg::RechargeSureYDMMReply);
     showNetWait();
 }
 

@@ -42,6 +42,9 @@ private:
     void askForDovevivOrder();
     void orderAmount(int32_t amount);
     void awaitReply(int32_t replyType);
+    void askInTurn(MessageType replyType);
+    /// A reply of the order types that no open screen asked for is answered by its row all the same.
+    void onUnaskedOrder(NetPackage& package);
     void onOrder(NetPackage& package);
     void overTimeResult();
 

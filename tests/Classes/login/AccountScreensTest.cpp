@@ -8,6 +8,7 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
+#include "Classes/login/TextInputScene.h"
 #include "Classes/login/account/AccountAgreement.h"
 #include "Classes/login/account/AccountRegistrationScene.h"
 #include "Classes/login/account/AccountSafe.h"
@@ -35,6 +36,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int kRegisterOperation = 1;
+constexpr int kLogInOperation = 2;
 constexpr int kCheckAccountForm = 15;
 constexpr int kTaiwanAppid = 29;
 constexpr int16_t kTraditional = 1389;
@@ -578,6 +580,35 @@ TEST_F(AccountScreens, ATaiwanRegistrationLogsTheNewAccountInThroughTheSdk) {
     sdk.modifyPasswordCbTwSdk(1, "sdk words");
     EXPECT_EQ(warningLine(), "Modify failure");
     EXPECT_EQ(warningColour(), 0xFF0000u);
+}
+
+// The SDK's answer to a login from the account entry goes on to the account service with the SDK's name for
+// the player; with no account entry open it starts nothing.
+TEST_F(AccountScreens, ATaiwanLoginGoesOnToTheAccountServiceFromTheAccountEntry) {
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    start(kOverHttp, 1234);
+    Sdk2GameBridge_TW& sdk = *ThirdSdkMgr::s2gb_tw;
+    const auto byTaiwan = [](const sample::Form& form) { return form.get("logintype") == "1"; };
+    const auto taiwanLogins = [&] {
+        return std::ranges::count_if(accounts.requests(kLogInOperation), byTaiwan);
+    };
+
+    ASSERT_TRUE(LoginScene::screen<TextInputScene>(LoginScene::kAccountEntry));
+    MainController::loginData->password = "lantern7";
+    sdk.loginCbTwSdk(0, "tw-4711");
+    EXPECT_EQ(MainController::loginData->userName, "tw-4711");
+    ASSERT_TRUE(runUntil([&] { return taiwanLogins() > 0; }));
+    const auto logins = accounts.requests(kLogInOperation);
+    sample::Form form = *std::ranges::find_if(logins, byTaiwan);
+    EXPECT_EQ(form["username"], "tw-4711");
+    EXPECT_EQ(form["password"], "lantern7");
+    EXPECT_EQ(form.count("expansion") + form.count("sdkversion"), 0u);
+
+    LoginScene::getInstance()->setScreen(LoginScene::kAccountEntry, nullptr);
+    sdk.loginCbTwSdk(0, "tw-other");
+    runFor(2);
+    EXPECT_EQ(taiwanLogins(), 1);
+    EXPECT_EQ(MainController::loginData->userName, "tw-4711");
 }
 
 TEST_F(AccountScreens, EachEditionChangesThePasswordWhereItsAccountsAre) {

@@ -48,6 +48,15 @@ TEST_F(SdkAnswers, ALoginLeavesTheGameAndStartsANewSession) {
     EXPECT_FALSE(LoginScene::isShowSdk);
     EXPECT_EQ(server.next(0x2008).type, 0x2008);
     EXPECT_EQ(login().validateKey, "");
+    // Then it logs in with the SDK's credentials, by the SDK's login type.
+    const auto sdkLogin = [](const sample::Form& form) {
+        return form.get("logintype") == "11" && form.count("expansion") == 0;
+    };
+    ASSERT_TRUE(runUntil([&] { return std::ranges::any_of(accounts.requests(kLoginOperation), sdkLogin); }));
+    const auto logins = accounts.requests(kLoginOperation);
+    sample::Form first = *std::ranges::find_if(logins, sdkLogin);
+    EXPECT_EQ(first["username"], "uid");
+    EXPECT_EQ(first["sdkversion"], "1.0");
 
     ThirdSdkMgr::s2gb_login->loginConfirmMobageSdk("t", "s", "c");
     const auto confirms = [](const sample::Form& form) { return form.count("expansion") > 0; };

@@ -172,6 +172,25 @@ TEST_F(ChannelRecharge, AChoiceOfWaysGivesWayOnlyToARechargeScreen) {
     EXPECT_FALSE(choice->isVisible());
 }
 
+// Given no stack, the choice keeps one of its own: the recharge screen opens in it and leaves it again when
+// it closes, while the choice stays.
+TEST_F(ChannelRecharge, AChoiceWithoutAStackOpensTheRechargeScreenInItsOwn) {
+    build(0, 7);
+    openScreen(RechargeSelect::node());
+    runFrames(2);
+    auto* choice = findNode<RechargeSelect>();
+    ASSERT_TRUE(choice);
+    tap("b1");
+    waitForReplies();
+    auto* recharge = findNode<CardRecharge>();
+    ASSERT_TRUE(recharge);
+    EXPECT_EQ(recharge->getParent(), choice);
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(findNode<CardRecharge>());
+    EXPECT_EQ(findNode<RechargeSelect>(), choice);
+}
+
 TEST_F(ChannelRecharge, AnOrderReplyIsHandedToTheSdkAsItsRowSays) {
     note(Sdk_yyh::payYYHSdk);
     note(Sdk_Xiaomi::payxiaomiSdk);
@@ -264,6 +283,52 @@ TEST_F(ChannelRecharge, OneOrderStartsOnePaymentHoweverManyRepliesCome) {
     EXPECT_FALSE(findNode<SdkRecharge>());
     push(Packet(0x4C27).string("late").u32(6));
     EXPECT_EQ(takeCalls(), "");
+}
+
+// A box of the world may open a second recharge screen over the first: each order goes to the screen that
+// asked for it, and starts one payment.
+TEST_F(ChannelRecharge, EachOrderIsPaidOnceByTheScreenThatAskedForIt) {
+    note(Sdk_uc::payUCSdk);
+    note(Sdk_dl::payDLSdk);
+    build(503);
+    server.replyTo(0x4C54, std::vector<Packet>{});
+    openRecharge();
+    openRecharge();
+    ASSERT_EQ(findAll<SdkRecharge>().size(), 2u);
+    server.next(0x4C54);
+    server.next(0x4C54);
+    // The first reply is the order of the screen beneath, which takes the one above with it when it closes.
+    push(Packet(0x4C55).string("first"));
+    EXPECT_EQ(takeCalls(), "payUCSDK(first);");
+    runFrames(2);
+    EXPECT_FALSE(findNode<SdkRecharge>());
+    push(Packet(0x4C55).string("second"));
+    EXPECT_EQ(takeCalls(), "");
+
+    // The keypad beneath, which was never used, pays nothing with the order of the one above.
+    build(11);
+    server.replyTo(0x4C1B, std::vector<Packet>{});
+    openRecharge();
+    openRecharge();
+    for (const char* key : {"3", "0", "enter"})
+        tap(key);
+    server.next(0x4C1B);
+    push(Packet(0x4C1C).string("dl-order"));
+    EXPECT_EQ(takeCalls(), "payDLSDK(dl-order, 30);");
+    runFrames(2);
+    EXPECT_EQ(findAll<SdkRecharge>().size(), 1u);
+}
+
+TEST_F(ChannelRecharge, AnzhiPaysTheTypedAmountAtOnceAndCloses) {
+    note(Sdk_anzhi::payAnzhiSdk);
+    build(875);
+    openRecharge();
+    for (const char* key : {"3", "0", "enter"})
+        tap(key);
+    EXPECT_EQ(takeCalls(), "payAnzhiSDK(30, qvtolvar,875,abc,3);");
+    EXPECT_FALSE(netWaitShown());
+    runFrames(2);
+    EXPECT_FALSE(findNode<SdkRecharge>());
 }
 
 TEST_F(ChannelRecharge, TheKeypadAmountGoesIntoTheOrderRequest) {
