@@ -275,6 +275,9 @@ TEST_F(CardRechargeScreen, APaymentTabAsksForAnOrderOfAnAmountFrom1To1000) {
     // The desktop shell has no payment class: the hand-off is logged and nothing else happens.
     EXPECT_THAT(logged(), HasSubstr("Alipay.doAliPay()"));
     EXPECT_EQ(engine::KeyValueStore::shared().getInt("rechargeType"), CardRecharge::kAlipayTab);
+    // The field takes four characters: a fifth is dropped.
+    payTyped("00305");
+    EXPECT_EQ(server.next(0x4C12).u32(), 30u);
 
     tap("bt_money6");
     waitForReplies();
