@@ -55,8 +55,6 @@ bool RechargeInput::init(uint8_t cardType, int32_t value, const std::string& tit
     if (password_.input)
         password_.input->getTextField()->setPassword(true);
     layout_.onTap(kSubmit, {this, &RechargeInput::submit});
-    replies_.onAnswer(msg::CardRechargeSubmitReply, {this, &RechargeInput::onResult});
-    replies_.onAnswer(msg::RechargeBDDKReply, {this, &RechargeInput::onResult});
     return true;
 }
 
@@ -88,7 +86,12 @@ void RechargeInput::submit() {
 void RechargeInput::send() {
     const std::string number = textOf(number_);
     const std::string password = passEncode(textOf(password_), scrambleKey_);
-    if (ThirdSdkMgr::isBDDKCocode())
+    // The result does not say which card it is about, and two recharge screens may each have a card input
+    // open, one over the other: only the input that sent the card hears its result, one for each card.
+    const bool channelCard = ThirdSdkMgr::isBDDKCocode();
+    replies_.inTurn(channelCard ? msg::RechargeBDDKReply : msg::CardRechargeSubmitReply,
+                    {this, &RechargeInput::onResult});
+    if (channelCard)
         SendHandler::rechargeBDDK(uint8_t(cardType_ + 1), value_, number, password, channelCode(),
                                   MainController::loginData ? MainController::loginData->token : "");
     else
@@ -97,6 +100,7 @@ void RechargeInput::send() {
 }
 
 void RechargeInput::onResult(NetPackage& package) {
+    closeNetWait();
     if (!package.succeeded()) {
         showRefusal(package);
         return setClosedEvent();

@@ -246,11 +246,59 @@ TEST_F(CardRechargeScreen, ACardNeedsItsNumberAndPassword) {
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Type the card's password.");
     EXPECT_FALSE(server.received(0x4C02));
-    // The box is not the screen's: it stays when a refusal closes the screen beneath it.
+
+    // The box is not the screen's: it stays when a late refusal closes the screen beneath it.
+    confirm();
+    server.replyTo(0x4C02, std::vector<Packet>{});
+    tap("sr2");
+    type("654321");
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    ASSERT_TRUE(server.received(0x4C02));
+    runFor(21);
+    ASSERT_FALSE(isNetWaiting());
+    tap("sr2");
+    type(std::string(6, '\b'));
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
     push(Packet::refusal(0x4C03, "The card office is closed."));
     runFrames(2);
     EXPECT_FALSE(findNode<RechargeInput>());
     EXPECT_EQ(confirmText(), "Type the card's password.");
+}
+
+TEST_F(CardRechargeScreen, ACardsResultReachesOnlyTheInputThatSentIt) {
+    openRecharge();
+    tapCard(0);
+    // A box of the world opens a second recharge screen over the first, and the player picks a card there.
+    quivane::openRecharge(mainScreenStack());
+    waitForReplies();
+    runFrames(CardRecharge::kFramesBeforeTouch + 2);
+    tapCard(0);
+    ASSERT_EQ(findAll<RechargeInput>().size(), 2u);
+    server.replyTo(0x4C02, Packet::refusal(0x4C03, "This card has been used already."));
+    enterCard("1234567890", "654321");
+    runFrames(2);
+    EXPECT_EQ(findAll<RechargeInput>().size(), 1u) << "the input beneath sent nothing";
+    // A result that no card asked for changes nothing.
+    push(Packet::refusal(0x4C03, "The card office is closed."));
+    push(Packet(0x4C03));
+    runFrames(2);
+    EXPECT_EQ(findAll<RechargeInput>().size(), 1u);
+    EXPECT_EQ(confirmText(), "") << "nor is a card accepted";
+}
+
+TEST_F(CardRechargeScreen, TheCardFieldsTakeThirtyCharactersEach) {
+    openRecharge();
+    tapCard(0);
+    const std::string typed = "1234567890123456789012345678901";
+    enterCard(typed, typed);
+    Request card = server.next(0x4C02);
+    card.u8();
+    card.u32();
+    EXPECT_EQ(card.string(), typed.substr(0, 30));
+    EXPECT_EQ(card.string(), RechargeInput::passEncode(typed.substr(0, 30), kKey));
 }
 
 TEST_F(CardRechargeScreen, APaymentTabAsksForAnOrderOfAnAmountFrom1To1000) {
@@ -275,6 +323,9 @@ TEST_F(CardRechargeScreen, APaymentTabAsksForAnOrderOfAnAmountFrom1To1000) {
     // The desktop shell has no payment class: the hand-off is logged and nothing else happens.
     EXPECT_THAT(logged(), HasSubstr("Alipay.doAliPay()"));
     EXPECT_EQ(engine::KeyValueStore::shared().getInt("rechargeType"), CardRecharge::kAlipayTab);
+    // The field takes four characters: a fifth is dropped.
+    payTyped("00305");
+    EXPECT_EQ(server.next(0x4C12).u32(), 30u);
 
     tap("bt_money6");
     waitForReplies();
