@@ -382,21 +382,42 @@ TEST_F(Channel, CanDoExactlyWhatItClaims) {
 }
 
 TEST_F(Channel, ALoginGoesToTheBuildsOwnSdk) {
-    const std::pair<int, const char*> cases[] = {
-        {1620, "loginQVSDK(false)"},
-        {499, "login91SDK(false)"},
-        {11, "loginDLSDK()"},
-        {1336, "login37SDK()"},
-        {1388, "loginKuDongSDK()"},
-        {1243, "loginWeiPhoneSdk(false)"},
-        {1278, ""},
-        {1422, "loginLVYOUSDK(false)"},
+    const struct {
+        int code;
+        int appid;
+        const char* method;
+        bool takesFlag;
+    } cases[] = {
+        {1620, 7, "loginQVSDK", true},        {499, 7, "login91SDK", true},
+        {503, 7, "loginUCSDK", true},         {11, 7, "loginDLSDK", false},
+        {679, 7, "login360SDK", false},       {878, 7, "login51SDK", false},
+        {882, 7, "loginxiaomiSDK", false},    {880, 7, "loginPPSSDK", false},
+        {1336, 7, "login37SDK", false},       {1387, 7, "loginBykn", false},
+        {500, 7, "loginmobageSDK", false},    {295, 7, "login3gSdk", false},
+        {1243, 7, "loginWeiPhoneSdk", true},  {1021, 7, "loginE7wan", false},
+        {175, 7, "loginPptvSDK", false},      {876, 7, "loginOPPO", true},
+        {1379, 7, "loginJINLISDK", false},    {1150, 7, "loginPdSdk", false},
+        {1143, 7, "loginWdjSDK", false},      {1377, 7, "loginLenovoSdk", false},
+        {1388, 7, "loginKuDongSDK", false},   {1135, 7, "loginSinaSDK", true},
+        {1163, 7, "loginSanxingSDK", true},   {1174, 7, "loginChangWanSDK", false},
+        {1181, 7, "doLogin", false},          {1249, 7, "loginSohuSdk", true},
+        {1266, 7, "loginPPWSDK", false},      {1375, 7, "loginYouLongSDK", false},
+        {1383, 7, "loginTianTianSDK", false}, {1381, 7, "loginShiYaoSDK", false},
+        {1380, 7, "loginMMYSDK", false},      {1420, 7, "loginYOUYOUSDK", false},
+        {1422, 7, "loginLVYOUSDK", true},     {1278, 41, "loginDovevivSDK", false},
     };
-    for (const auto& [code, call] : cases) {
-        build(code);
-        Mgr::sdkLogin(false);
-        EXPECT_EQ(shell.take(), call) << code;
+    for (const bool flag : {false, true}) {
+        for (const auto& [code, appid, method, takesFlag] : cases) {
+            build(code, appid);
+            EXPECT_TRUE(Mgr::sdkLogin(flag)) << code;
+            const std::string given = code == 1278 ? "2" : takesFlag ? (flag ? "true" : "false") : "";
+            EXPECT_EQ(shell.take(), std::string(method) + "(" + given + ")") << code << ", " << flag;
+        }
     }
+    // Doveviv's codes with another application id are no channel with a login.
+    build(1278);
+    EXPECT_FALSE(Mgr::sdkLogin(true));
+    EXPECT_EQ(shell.take(), "");
 
     // The DK SDK is handed the saved credentials of an account of the game's own only.
     build(829);
@@ -440,9 +461,19 @@ TEST_F(Channel, RegistrationAndExit) {
         {Mgr::sdkRegister, 1021, true, "registerE7wan()"},
         {Mgr::sdkRegister, 1243, true, "loginWeiPhoneSdk(true)"},
         {Mgr::sdkRegister, 503, true, "loginUCSDK(false)"},
+        {Mgr::sdkRegister, 1420, true, "registerYOUYOUSDK()"},
         {Mgr::sdkRegister, 0, false, ""},
+        // False where the SDK's dialog asks the player and reports back; true where the game ends at once.
         {Mgr::sdkExit, 499, false, "exit91SDK()"},
+        {Mgr::sdkExit, 679, false, "exit360SDK()"},
         {Mgr::sdkExit, 1336, true, "exitGameSDK()"},
+        {Mgr::sdkExit, 503, false, "ucSdkExit()"},
+        {Mgr::sdkExit, 1162, true, "exitCkBox()"},
+        {Mgr::sdkExit, 1238, true, "destroySdk()"},
+        {Mgr::sdkExit, 1383, true, "exitTianTianSdk()"},
+        {Mgr::sdkExit, 910, false, "exitEGameSDK()"},
+        {Mgr::sdkExit, 1422, false, "ExitLVYOU()"},
+        {Mgr::sdkExit, 0, false, ""},
     };
     for (const auto& [request, code, result, call] : cases) {
         build(code);
