@@ -29,6 +29,7 @@ struct AnyShell : test::TestHost, engine::JavaBridge {
 
     Reply invoke(const engine::JavaMethod& method, std::span<const engine::JavaValue> arguments,
                  engine::JavaType) override {
+        lastClass = method.className;
         calls << method.name << '(';
         for (const engine::JavaValue& argument : arguments) {
             calls << (&argument == arguments.data() ? "" : ", ");
@@ -46,6 +47,7 @@ struct AnyShell : test::TestHost, engine::JavaBridge {
     std::string take() { return std::exchange(calls, {}).str(); }
 
     std::ostringstream calls;
+    std::string lastClass;
 };
 
 struct Predicate {
@@ -524,6 +526,24 @@ TEST_F(Channel, TheOtherRequestsReachTheirChannelOrReportNone) {
     delete Sdk_tw::instance;
     delete Sdk_vn::instance;
     delete Sdk_Singapore::instance;
+}
+
+TEST_F(Channel, TheUserCentreIsTheChannelsOwn) {
+    const struct {
+        int code;
+        const SdkCall<>& centre;
+    } cases[] = {
+        {499, Sdk_91::enterUserSetting},      {503, Sdk_uc::enterUserSetting},
+        {11, Sdk_dl::enterUserSetting},       {1575, Sdk_RVKQ::enterUserSetting},
+        {1175, Sdk_ChangWan::enterUerCenter}, {882, Sdk_Xiaomi::enterUserSetting},
+        {1422, Sdk_lvyou::enterUserSetting},
+    };
+    for (const auto& [code, centre] : cases) {
+        build(code);
+        EXPECT_TRUE(Mgr::sdkUserCenter()) << code;
+        EXPECT_EQ(shell.take(), std::string(centre.method) + "()") << code;
+        EXPECT_EQ(shell.lastClass, centre.className) << code;
+    }
 }
 
 TEST_F(Channel, TheGameEndsAtOnceUnlessTheChannelAsksThePlayerFirst) {
