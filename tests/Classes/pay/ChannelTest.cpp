@@ -29,6 +29,7 @@ struct AnyShell : test::TestHost, engine::JavaBridge {
 
     Reply invoke(const engine::JavaMethod& method, std::span<const engine::JavaValue> arguments,
                  engine::JavaType) override {
+        lastClass = method.className;
         calls << method.name << '(';
         for (const engine::JavaValue& argument : arguments) {
             calls << (&argument == arguments.data() ? "" : ", ");
@@ -46,6 +47,7 @@ struct AnyShell : test::TestHost, engine::JavaBridge {
     std::string take() { return std::exchange(calls, {}).str(); }
 
     std::ostringstream calls;
+    std::string lastClass;
 };
 
 struct Predicate {
@@ -164,6 +166,185 @@ TEST_F(Channel, FollowsFromTheCodeAndTheApplicationId) {
     }
 }
 
+using Runs = std::vector<std::pair<int, int>>;
+
+/// "11 925-929" is 11 and 925 to 929; "any" is every code.
+Runs runsOf(std::string_view codes) {
+    if (codes == "any")
+        return {{INT16_MIN, INT16_MAX}};
+    Runs runs;
+    std::istringstream text{std::string(codes)};
+    for (std::string run; text >> run;) {
+        const size_t dash = run.find('-');
+        const int first = std::stoi(run.substr(0, dash));
+        runs.emplace_back(first, dash == std::string::npos ? first : std::stoi(run.substr(dash + 1)));
+    }
+    return runs;
+}
+
+template <class List, class Value> bool has(const List& list, const Value& value) {
+    return std::ranges::find(list, value) != std::ranges::end(list);
+}
+
+TEST_F(Channel, EachTestHoldsForItsOwnCodesAndApplicationIds) {
+    const struct {
+        Predicate test;
+        std::string_view codes;
+        std::vector<int> appids; ///< Empty for any.
+    } rules[] = {
+        {{"isQVSdkCocode", Mgr::isQVSdkCocode}, "1620", {}},
+        {{"is91Cocode", Mgr::is91Cocode}, "499 590", {}},
+        {{"isDLCocode", Mgr::isDLCocode},
+         "11 426 925-929 933-937 995-999 1501 1506 1538 1553-1555 1571-1572 1576-1577",
+         {}},
+        {{"isUCCocode", Mgr::isUCCocode}, "503 1036 1386 1500 1551", {}},
+        {{"isJinliCocode", Mgr::isJinliCocode}, "1379", {}},
+        {{"is360Cocode", Mgr::is360Cocode}, "679 1033", {}},
+        {{"isGfanCocode", Mgr::isGfanCocode}, "801 1137", {}},
+        {{"isBDDKCocode", Mgr::isBDDKCocode}, "9999", {}},
+        {{"is51Cocode", Mgr::is51Cocode}, "878 961-970 1502", {}},
+        {{"isYYHCocode", Mgr::isYYHCocode}, "817 1039", {}},
+        {{"isAnzhiCocode", Mgr::isAnzhiCocode}, "875", {}},
+        {{"isXiaomiCocode", Mgr::isXiaomiCocode}, "882", {}},
+        {{"isMobageCocode", Mgr::isMobageCocode}, "500 685", {}},
+        {{"isPPSCocode", Mgr::isPPSCocode}, "880 1055-1062 1503 1560-1565 1567", {}},
+        {{"is37Cocode", Mgr::is37Cocode}, "1336", {}},
+        {{"isSdk3gCocode", Mgr::isSdk3gCocode}, "295", {}},
+        {{"isE7WANCocode", Mgr::isE7WANCocode}, "1021 1063-1065", {}},
+        {{"isSdkPptvCocode", Mgr::isSdkPptvCocode}, "175", {}},
+        {{"isSdkYdmmCocode", Mgr::isSdkYdmmCocode}, "1023", {}},
+        {{"isEgameCocode", Mgr::isEgameCocode}, "910", {}},
+        {{"isLvyouCocode", Mgr::isLvyouCocode}, "1422", {}},
+        {{"isOPPOCocode", Mgr::isOPPOCocode}, "876", {}},
+        {{"isRVKQCocode", Mgr::isRVKQCocode}, "1150 1575", {}},
+        {{"isWdjCocode", Mgr::isWdjCocode}, "1143-1144", {}},
+        {{"isLenovoCocode", Mgr::isLenovoCocode}, "1377", {}},
+        {{"isSinaCocode", Mgr::isSinaCocode}, "1135 1152-1160", {}},
+        {{"isSanxingCocode", Mgr::isSanxingCocode}, "1163", {}},
+        {{"isChangWanCocode", Mgr::isChangWanCocode}, "1174-1175", {}},
+        {{"isByknCocode", Mgr::isByknCocode}, "1107", {}},
+        {{"isByknCocode2", Mgr::isByknCocode2}, "1387", {}},
+        {{"is4399Cocode", Mgr::is4399Cocode}, "1181", {}},
+        {{"isWegameCocode", Mgr::isWegameCocode}, "1243-1244", {}},
+        {{"isCkBoxCocode", Mgr::isCkBoxCocode}, "1162 1166 1169 1177-1179", {}},
+        {{"isAmazonCocode", Mgr::isAmazonCocode}, "1246-1247", {}},
+        {{"isSohuCocode", Mgr::isSohuCocode}, "1249", {}},
+        {{"isNibiruCocode", Mgr::isNibiruCocode}, "1238-1239", {}},
+        {{"isDKCocode", Mgr::isDKCocode}, "829 1040 1269", {}},
+        {{"isDovevivCocode", Mgr::isDovevivCocode}, "1278-1279", {41}},
+        {{"isPPWCocode", Mgr::isPPWCocode}, "1266", {}},
+        {{"isTianTianCocode", Mgr::isTianTianCocode}, "1383", {}},
+        {{"isShiYaoCocode", Mgr::isShiYaoCocode}, "1381", {}},
+        {{"isMMYCocode", Mgr::isMMYCocode}, "1380", {}},
+        {{"isYOUYOUCocode", Mgr::isYOUYOUCocode}, "1420 1696", {}},
+        {{"isKuDongCocode", Mgr::isKuDongCocode}, "1388", {}},
+        {{"isYouLongCocode", Mgr::isYouLongCocode}, "1375", {}},
+        {{"isPPCocode", Mgr::isPPCocode}, "", {}},
+        {{"isHMCocode", Mgr::isHMCocode}, "", {}},
+        {{"isKYCocode", Mgr::isKYCocode}, "", {}},
+        {{"isIToolsCocode", Mgr::isIToolsCocode}, "", {}},
+        {{"isI4Cocode", Mgr::isI4Cocode}, "", {}},
+        {{"isTCVersion", Mgr::isTCVersion},
+         "1170 1180 1234 1235 1286 1290 1389 1591 1619 1623 1665",
+         {29, 31, 32, 42, 48}},
+        {{"isJapanVersion", Mgr::isJapanVersion}, "1180 1623", {}},
+        {{"isKoreaVersion", Mgr::isKoreaVersion}, "1170 1234 1235 1290 1619", {}},
+        {{"isSdkThai", Mgr::isSdkThai}, "1286 1665", {}},
+        {{"isVnVersion", Mgr::isVnVersion}, "1288 1289 1341 1342", {}},
+        {{"isSingapore", Mgr::isSingapore}, "1358-1360 1394 1443-1446 1679", {}},
+        {{"isSingapore_CN", Mgr::isSingapore_CN}, "1443-1446", {}},
+        {{"isInternation", Mgr::isInternation}, "1614", {}},
+        {{"isInaCocode", Mgr::isInaCocode}, "1450-1452", {70}},
+        {{"isAppStoreVersion", Mgr::isAppStoreVersion}, "819 1573", {18}},
+        {{"isWP8CHN", Mgr::isWP8CHN}, "1292", {44}},
+        {{"isWP8En", Mgr::isWP8En}, "1394", {47}},
+        {{"isWp8SdkCocode", Mgr::isWp8SdkCocode}, "", {}},
+        {{"isOfficialVersion", Mgr::isOfficialVersion}, "any", {7}},
+        {{"isScienceDepartment", Mgr::isScienceDepartment}, "any", {23}},
+    };
+    const std::pair<int, int> wp8Store[] = {{1292, 44}, {1360, 46}, {1394, 47}, {1446, 49}};
+
+    std::vector<Runs> runs;
+    for (const auto& rule : rules)
+        runs.push_back(runsOf(rule.codes));
+
+    for (const int appid : {7, 18, 23, 29, 30, 31, 32, 33, 41, 42, 44, 46, 47, 48, 49, 70}) {
+        for (int code = -2; code <= 10000; ++code) {
+            build(code, appid);
+            for (size_t i = 0; i < std::size(rules); ++i) {
+                const bool inRuns = std::ranges::any_of(runs[i], [code](const std::pair<int, int>& run) {
+                    return code >= run.first && code <= run.second;
+                });
+                const bool expected = inRuns && (rules[i].appids.empty() || has(rules[i].appids, appid));
+                if (rules[i].test.holds() != expected)
+                    ADD_FAILURE() << rules[i].test.name << " for " << code << ", " << appid;
+            }
+            EXPECT_EQ(Mgr::isWp8StoreVersion(), has(wp8Store, std::pair{code, appid}))
+                << code << ", " << appid;
+        }
+    }
+}
+
+TEST_F(Channel, EachAbilityIsThatOfItsChannelsAndEditions) {
+    const struct {
+        Predicate ability;
+        std::string_view holders;
+    } abilities[] = {
+        {{"isSdkLogin", Mgr::isSdkLogin},
+         "isQVSdkCocode is91Cocode isUCCocode isDLCocode is360Cocode isPPCocode is51Cocode isLvyouCocode "
+         "isXiaomiCocode isPPSCocode isMobageCocode isE7WANCocode isSdkPptvCocode isSdk3gCocode "
+         "isJinliCocode "
+         "isOPPOCocode isRVKQCocode isWdjCocode isLenovoCocode isKuDongCocode isSinaCocode isSanxingCocode "
+         "isDKCocode isMMYCocode isShiYaoCocode isYOUYOUCocode isChangWanCocode is4399Cocode isWegameCocode "
+         "isSohuCocode isPPWCocode isDovevivCocode isKYCocode is37Cocode isIToolsCocode isYouLongCocode "
+         "isByknCocode2 isTianTianCocode isI4Cocode"},
+        {{"isSdkRecharge_simple", Mgr::isSdkRecharge_simple},
+         "isQVSdkCocode is360Cocode is51Cocode isSdkPptvCocode isSdk3gCocode isTCVersion isByknCocode "
+         "isVnVersion"},
+        {{"isSdkRecharge_numInput", Mgr::isSdkRecharge_numInput},
+         "isDLCocode isPPCocode isGfanCocode isYYHCocode isAnzhiCocode isXiaomiCocode isMobageCocode "
+         "isEgameCocode isJinliCocode isLvyouCocode isSdkYdmmCocode isRVKQCocode isWdjCocode isLenovoCocode "
+         "isKuDongCocode isSinaCocode is4399Cocode isSohuCocode isKYCocode isMMYCocode isShiYaoCocode "
+         "isYOUYOUCocode isPPWCocode isDKCocode isNibiruCocode is37Cocode isIToolsCocode isYouLongCocode "
+         "isByknCocode2 isTianTianCocode isI4Cocode isOPPOCocode"},
+        {{"isSdkRecharge_createOrder", Mgr::isSdkRecharge_createOrder},
+         "isPPSCocode isSanxingCocode isChangWanCocode isE7WANCocode isUCCocode is91Cocode isDovevivCocode"},
+        {{"isSdkUserCenter", Mgr::isSdkUserCenter},
+         "isDLCocode is91Cocode isUCCocode isPPCocode isRVKQCocode isChangWanCocode isXiaomiCocode "
+         "isIToolsCocode isLvyouCocode isKYCocode isI4Cocode"},
+        {{"isSdkPlatformCenter", Mgr::isSdkPlatformCenter}, "is91Cocode"},
+        {{"isSdkExit", Mgr::isSdkExit},
+         "is91Cocode isUCCocode isCkBoxCocode isNibiruCocode isLvyouCocode is360Cocode is37Cocode isKYCocode "
+         "isTianTianCocode isI4Cocode isEgameCocode"},
+    };
+    std::vector<std::vector<bool (*)()>> holders;
+    for (const auto& [ability, names] : abilities) {
+        auto& tests = holders.emplace_back();
+        std::istringstream text{std::string(names)};
+        for (std::string name; text >> name;) {
+            const auto named = [&name](const Predicate& each) { return each.name == name; };
+            const auto* found = std::ranges::find_if(kChannels, named);
+            if (found == std::end(kChannels))
+                found = std::ranges::find_if(kOthers, named);
+            ASSERT_NE(found, std::end(kOthers)) << name;
+            tests.push_back(found->holds);
+        }
+    }
+
+    for (const int appid : {7, 29, 41, 48}) {
+        for (int code = -1; code <= 10000; ++code) {
+            build(code, appid);
+            for (size_t i = 0; i < std::size(abilities); ++i) {
+                const bool expected = std::ranges::any_of(holders[i], [](bool (*test)()) { return test(); });
+                if (abilities[i].ability.holds() != expected)
+                    ADD_FAILURE() << abilities[i].ability.name << " for " << code << ", " << appid;
+            }
+            EXPECT_EQ(Mgr::isSdkRecharge(), Mgr::isSdkRecharge_simple() || Mgr::isSdkRecharge_numInput() ||
+                                                Mgr::isSdkRecharge_createOrder());
+        }
+    }
+}
+
 TEST_F(Channel, AtMostOneChannelHoldsAndABuildOfNoneIsTheOfficialOne) {
     for (const int appid : {7, 18, 41, 44, 46, 47, 49, 70}) {
         for (int code = -1200; code <= 10000; ++code) {
@@ -203,21 +384,42 @@ TEST_F(Channel, CanDoExactlyWhatItClaims) {
 }
 
 TEST_F(Channel, ALoginGoesToTheBuildsOwnSdk) {
-    const std::pair<int, const char*> cases[] = {
-        {1620, "loginQVSDK(false)"},
-        {499, "login91SDK(false)"},
-        {11, "loginDLSDK()"},
-        {1336, "login37SDK()"},
-        {1388, "loginKuDongSDK()"},
-        {1243, "loginWeiPhoneSdk(false)"},
-        {1278, ""},
-        {1422, "loginLVYOUSDK(false)"},
+    const struct {
+        int code;
+        int appid;
+        const char* method;
+        bool takesFlag;
+    } cases[] = {
+        {1620, 7, "loginQVSDK", true},        {499, 7, "login91SDK", true},
+        {503, 7, "loginUCSDK", true},         {11, 7, "loginDLSDK", false},
+        {679, 7, "login360SDK", false},       {878, 7, "login51SDK", false},
+        {882, 7, "loginxiaomiSDK", false},    {880, 7, "loginPPSSDK", false},
+        {1336, 7, "login37SDK", false},       {1387, 7, "loginBykn", false},
+        {500, 7, "loginmobageSDK", false},    {295, 7, "login3gSdk", false},
+        {1243, 7, "loginWeiPhoneSdk", true},  {1021, 7, "loginE7wan", false},
+        {175, 7, "loginPptvSDK", false},      {876, 7, "loginOPPO", true},
+        {1379, 7, "loginJINLISDK", false},    {1150, 7, "loginPdSdk", false},
+        {1143, 7, "loginWdjSDK", false},      {1377, 7, "loginLenovoSdk", false},
+        {1388, 7, "loginKuDongSDK", false},   {1135, 7, "loginSinaSDK", true},
+        {1163, 7, "loginSanxingSDK", true},   {1174, 7, "loginChangWanSDK", false},
+        {1181, 7, "doLogin", false},          {1249, 7, "loginSohuSdk", true},
+        {1266, 7, "loginPPWSDK", false},      {1375, 7, "loginYouLongSDK", false},
+        {1383, 7, "loginTianTianSDK", false}, {1381, 7, "loginShiYaoSDK", false},
+        {1380, 7, "loginMMYSDK", false},      {1420, 7, "loginYOUYOUSDK", false},
+        {1422, 7, "loginLVYOUSDK", true},     {1278, 41, "loginDovevivSDK", false},
     };
-    for (const auto& [code, call] : cases) {
-        build(code);
-        Mgr::sdkLogin(false);
-        EXPECT_EQ(shell.take(), call) << code;
+    for (const bool flag : {false, true}) {
+        for (const auto& [code, appid, method, takesFlag] : cases) {
+            build(code, appid);
+            EXPECT_TRUE(Mgr::sdkLogin(flag)) << code;
+            const std::string given = code == 1278 ? "2" : takesFlag ? (flag ? "true" : "false") : "";
+            EXPECT_EQ(shell.take(), std::string(method) + "(" + given + ")") << code << ", " << flag;
+        }
     }
+    // Doveviv's codes with another application id are no channel with a login.
+    build(1278);
+    EXPECT_FALSE(Mgr::sdkLogin(true));
+    EXPECT_EQ(shell.take(), "");
 
     // The DK SDK is handed the saved credentials of an account of the game's own only.
     build(829);
@@ -261,9 +463,19 @@ TEST_F(Channel, RegistrationAndExit) {
         {Mgr::sdkRegister, 1021, true, "registerE7wan()"},
         {Mgr::sdkRegister, 1243, true, "loginWeiPhoneSdk(true)"},
         {Mgr::sdkRegister, 503, true, "loginUCSDK(false)"},
+        {Mgr::sdkRegister, 1420, true, "registerYOUYOUSDK()"},
         {Mgr::sdkRegister, 0, false, ""},
+        // False where the SDK's dialog asks the player and reports back; true where the game ends at once.
         {Mgr::sdkExit, 499, false, "exit91SDK()"},
+        {Mgr::sdkExit, 679, false, "exit360SDK()"},
         {Mgr::sdkExit, 1336, true, "exitGameSDK()"},
+        {Mgr::sdkExit, 503, false, "ucSdkExit()"},
+        {Mgr::sdkExit, 1162, true, "exitCkBox()"},
+        {Mgr::sdkExit, 1238, true, "destroySdk()"},
+        {Mgr::sdkExit, 1383, true, "exitTianTianSdk()"},
+        {Mgr::sdkExit, 910, false, "exitEGameSDK()"},
+        {Mgr::sdkExit, 1422, false, "ExitLVYOU()"},
+        {Mgr::sdkExit, 0, false, ""},
     };
     for (const auto& [request, code, result, call] : cases) {
         build(code);
@@ -314,6 +526,24 @@ TEST_F(Channel, TheOtherRequestsReachTheirChannelOrReportNone) {
     delete Sdk_tw::instance;
     delete Sdk_vn::instance;
     delete Sdk_Singapore::instance;
+}
+
+TEST_F(Channel, TheUserCentreIsTheChannelsOwn) {
+    const struct {
+        int code;
+        const SdkCall<>& centre;
+    } cases[] = {
+        {499, Sdk_91::enterUserSetting},      {503, Sdk_uc::enterUserSetting},
+        {11, Sdk_dl::enterUserSetting},       {1575, Sdk_RVKQ::enterUserSetting},
+        {1175, Sdk_ChangWan::enterUerCenter}, {882, Sdk_Xiaomi::enterUserSetting},
+        {1422, Sdk_lvyou::enterUserSetting},
+    };
+    for (const auto& [code, centre] : cases) {
+        build(code);
+        EXPECT_TRUE(Mgr::sdkUserCenter()) << code;
+        EXPECT_EQ(shell.take(), std::string(centre.method) + "()") << code;
+        EXPECT_EQ(shell.lastClass, centre.className) << code;
+    }
 }
 
 TEST_F(Channel, TheGameEndsAtOnceUnlessTheChannelAsksThePlayerFirst) {

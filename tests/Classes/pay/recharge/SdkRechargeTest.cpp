@@ -429,6 +429,22 @@ TEST_F(ChannelRecharge, YdmmTakesAtMostTenAndConfirmsThePaymentItReports) {
     EXPECT_FALSE(ThirdSdkMgr::s2gb_recharge);
 }
 
+// One recharge screen hears the SDK's payment results: the one made last, until it goes, even when one made
+// before it goes first.
+TEST_F(ChannelRecharge, TheLatestRechargeScreenHearsTheSdkUntilItGoes) {
+    build(1023);
+    engine::Ref<SdkRecharge> first{SdkRecharge::node()};
+    engine::Ref<SdkRecharge> second{SdkRecharge::node()};
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(ThirdSdkMgr::s2gb_recharge, second.get());
+    first.reset();
+    runFrames(2);
+    EXPECT_EQ(ThirdSdkMgr::s2gb_recharge, second.get());
+    second.reset();
+    runFrames(2);
+    EXPECT_FALSE(ThirdSdkMgr::s2gb_recharge);
+}
+
 TEST_F(ChannelRecharge, DovevivAsksWithTheKeysOfItsParameterText) {
     std::string parameters = "userid[u1]appid[a9]zoneid[z2]pf[";
     host.shell().define(Sdk_Doveviv::kClass, "getPayDovevivOrderForParam",
