@@ -357,10 +357,23 @@ TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     auto* screen = open(APPRecharge::node());
     saveScreenshot("recharge_app_store");
     const ui::UEPRoot& root = *screen->getSurface()->getMainRoot();
-    const std::vector<std::string> before = touchable(root);
+    // Only the whole word makes a product.
+    LayoutView(screen->getSurface()).find("tolvar1280")->changeName("tolva1280");
+    ASSERT_TRUE(tap("tolva1280"));
+    EXPECT_EQ(screen->amount(), 0);
+    EXPECT_FALSE(screen->purchasePending());
+
+    // The layout gives its labels and its frame no touch; the components stand right under the main root.
+    std::vector<std::string> everyChild;
+    for (const engine::Node* child : root.getChildren()) {
+        if (const auto* component = dynamic_cast<const qv_uiedit::UEComponent*>(child))
+            everyChild.push_back(component->getName());
+    }
+    ASSERT_NE(touchable(root), everyChild);
+
     tap("tolvar300");
     EXPECT_EQ(screen->amount(), 300);
-    EXPECT_FALSE(root.isEnableChildren());
+    EXPECT_THAT(touchable(root), IsEmpty());
     tap("tolvar60");
     EXPECT_EQ(screen->amount(), 300);
     // Nor does the screen close while the store works: the receipt goes out with the product's amount.
@@ -369,9 +382,8 @@ TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     ASSERT_EQ(APPRecharge::getInstance(), screen);
 
     TransactionCallBackFun("receipt-2");
-    EXPECT_TRUE(root.isEnableChildren());
-    // Each component keeps its own touch as the layout gives it.
-    EXPECT_EQ(touchable(root), before);
+    // The store's answer turns every child on, whatever the layout gave it.
+    EXPECT_EQ(touchable(root), everyChild);
     EXPECT_EQ(server.next(0x4c1d).body, fromHex("2c010000 2506 0900 726563656970742d32 45"));
     waitForReplies();
     tap("tolvar60");
