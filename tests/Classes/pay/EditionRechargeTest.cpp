@@ -19,6 +19,7 @@
 #include "engine/base/Ref.h"
 #include "engine/text/LabelAtlas.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -491,10 +492,18 @@ TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
     EXPECT_EQ(digits->getAnchorPoint(), align::kCenter);
     const engine::Size box = view.get("lv")->getContentSize();
     EXPECT_EQ(digits->getPosition(), (engine::Point{box.width / 2, box.height / 2}));
-    EXPECT_TRUE(dynamic_cast<const TextShow*>(view.get("exp")->getChildByTag(0)));
+    const auto* figures = dynamic_cast<const TextShow*>(view.get("exp")->getChildByTag(0));
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->getContentSize().width, view.get("exp")->getContentSize().width);
     const auto* hint = dynamic_cast<const TextShow*>(view.get("c1")->getChildByTag(0));
-    EXPECT_TRUE(hint);
+    ASSERT_TRUE(hint);
     EXPECT_EQ(view.get("exp")->getAnchorPoint(), align::kCenter);
+    // The diamonds in white, the hint in yellow, also once the VIP state has put new figures in.
+    const auto colourOf = [](const TextShow* text) {
+        return text->getLayer()->getText().attributeAt(0).color.toARGB() & 0xFFFFFFu;
+    };
+    EXPECT_EQ(colourOf(figures), 0xFFFFFFu);
+    EXPECT_EQ(colourOf(hint), 0xFFFF00u);
 
     // The VIP state puts its figures into what the display added.
     VipState::setCurVIPLevel(3);
@@ -506,6 +515,8 @@ TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
     EXPECT_EQ(view.get("c1")->getChildByTag(0), hint);
     EXPECT_TRUE(showsText("Recharge 500 more diamonds for VIP 4"));
     EXPECT_EQ(view.get("lv")->getChildren().size(), 1u);
+    EXPECT_EQ(colourOf(figures), 0xFFFFFFu);
+    EXPECT_EQ(colourOf(hint), 0xFFFF00u);
 }
 
 // Without diamonds to the next level no hint is added, and the bar is full, or empty without diamonds too.
@@ -551,6 +562,10 @@ TEST_F(WindowsStore, TheStoresAnswerShowsAsItStands) {
     runFrames(1);
     EXPECT_TRUE(showsText("The store is closed.")) << "the store's words go into the markup as they stand";
     EXPECT_FALSE(showsText("<f color"));
+    wp8storeCB("The store is busy.");
+    runFrames(1);
+    EXPECT_EQ(warningLine(), "The store is busy.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
 }
 
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
@@ -577,7 +592,9 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     EXPECT_FALSE(isNetWaiting());
 
     tap("b3");
-    tap("windows");
+    EXPECT_TRUE(isShown("windows"));
+    EXPECT_FALSE(isShown("paypal"));
+    ASSERT_TRUE(tap("windows"));
     EXPECT_FALSE(server.received(0x4c84));
     EXPECT_FALSE(server.received(0x4c86));
     tap("b1");
@@ -608,7 +625,8 @@ TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuil
     EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205")) << "the text service's 1394";
     tap("b2");
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));
-    tapText("980 diamonds, 14.99 USD");
+    EXPECT_FALSE(isShown("fortumo"));
+    ASSERT_TRUE(tapText("980 diamonds, 14.99 USD"));
     EXPECT_EQ(server.next(0x4c84).body, fromHex("0900 746f6c766172393830 45 5005")) << "the build's 1360";
 }
 
