@@ -463,11 +463,12 @@ protected:
 
 TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
     build(1292, 44);
-    open(WP8SDKRecharge::create());
+    const auto* screen = open(WP8SDKRecharge::create());
     saveScreenshot("recharge_windows_store");
     EXPECT_TRUE(showsText("300/500"));
     EXPECT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
     EXPECT_NEAR(barWidth(), 0.6f * 240, 1);
+    EXPECT_TRUE(LayoutView(screen->getSurface()).get("vipexp1")->isClipBounds());
 
     VipState::setCurVIPLevel(3);
     VipState::setCurVIPDiamonds(500);
@@ -489,6 +490,7 @@ TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
     EXPECT_EQ(digits->getString(), "2");
     // The level stands upright in the flipped layout, its centre on the centre of "lv".
     EXPECT_EQ(digits->getScaleY(), -1.0f);
+    EXPECT_EQ(digits->getContentSize(), (engine::Size{16, 22})) << "one glyph of the level digits";
     EXPECT_EQ(digits->getAnchorPoint(), align::kCenter);
     const engine::Size box = view.get("lv")->getContentSize();
     EXPECT_EQ(digits->getPosition(), (engine::Point{box.width / 2, box.height / 2}));
