@@ -91,10 +91,15 @@ void APPRecharge::onTapped(LayoutView::Component& component) {
 
 void APPRecharge::setCurrEnable(bool enabled) {
     purchasePending_ = !enabled;
-    // Until the store answers, nothing under the main root takes a touch, "close" neither: the receipt goes
-    // out with the amount of the product bought. Each component keeps its own touch as the layout gives it.
-    if (ui::UEPRoot* root = layout_.mainRoot())
-        root->setEnableChildren(enabled);
+    // Until the store answers, nothing right under the main root takes a touch, "close" neither: the receipt
+    // goes out with the amount of the product bought. The answer turns every one of them on again.
+    ui::UEPRoot* root = layout_.mainRoot();
+    if (!root)
+        return;
+    for (engine::Node* child : root->getChildren()) {
+        if (auto* component = dynamic_cast<qv::UICompoment*>(child))
+            component->setEnable(enabled, -128, true);
+    }
 }
 
 void APPRecharge::RechargeRequest(const std::string& receipt) {

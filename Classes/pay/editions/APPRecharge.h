@@ -27,7 +27,7 @@ public:
 
     /// Has the game server check a receipt for the product last chosen.
     void RechargeRequest(const std::string& receipt);
-    /// While a purchase is under way, the children of the main root take no touch.
+    /// Turns the touch of every child of the main root on or off: off while a purchase is under way.
     void setCurrEnable(bool enabled);
     int32_t amount() const { return amount_; }
     /// From a product's press on this screen until the store answers.

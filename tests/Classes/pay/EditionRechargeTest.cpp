@@ -19,6 +19,7 @@
 #include "engine/base/Ref.h"
 #include "engine/text/LabelAtlas.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -357,10 +358,23 @@ TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     auto* screen = open(APPRecharge::node());
     saveScreenshot("recharge_app_store");
     const ui::UEPRoot& root = *screen->getSurface()->getMainRoot();
-    const std::vector<std::string> before = touchable(root);
+    // Only the whole word makes a product.
+    LayoutView(screen->getSurface()).find("tolvar1280")->changeName("tolva1280");
+    ASSERT_TRUE(tap("tolva1280"));
+    EXPECT_EQ(screen->amount(), 0);
+    EXPECT_FALSE(screen->purchasePending());
+
+    // The layout gives its labels and its frame no touch; the components stand right under the main root.
+    std::vector<std::string> everyChild;
+    for (const engine::Node* child : root.getChildren()) {
+        if (const auto* component = dynamic_cast<const qv_uiedit::UEComponent*>(child))
+            everyChild.push_back(component->getName());
+    }
+    ASSERT_NE(touchable(root), everyChild);
+
     tap("tolvar300");
     EXPECT_EQ(screen->amount(), 300);
-    EXPECT_FALSE(root.isEnableChildren());
+    EXPECT_THAT(touchable(root), IsEmpty());
     tap("tolvar60");
     EXPECT_EQ(screen->amount(), 300);
     // Nor does the screen close while the store works: the receipt goes out with the product's amount.
@@ -369,9 +383,8 @@ TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     ASSERT_EQ(APPRecharge::getInstance(), screen);
 
     TransactionCallBackFun("receipt-2");
-    EXPECT_TRUE(root.isEnableChildren());
-    // Each component keeps its own touch as the layout gives it.
-    EXPECT_EQ(touchable(root), before);
+    // The store's answer turns every child on, whatever the layout gave it.
+    EXPECT_EQ(touchable(root), everyChild);
     EXPECT_EQ(server.next(0x4c1d).body, fromHex("2c010000 2506 0900 726563656970742d32 45"));
     waitForReplies();
     tap("tolvar60");
@@ -450,11 +463,12 @@ protected:
 
 TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
     build(1292, 44);
-    open(WP8SDKRecharge::create());
+    const auto* screen = open(WP8SDKRecharge::create());
     saveScreenshot("recharge_windows_store");
     EXPECT_TRUE(showsText("300/500"));
     EXPECT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
     EXPECT_NEAR(barWidth(), 0.6f * 240, 1);
+    EXPECT_TRUE(LayoutView(screen->getSurface()).get("vipexp1")->isClipBounds());
 
     VipState::setCurVIPLevel(3);
     VipState::setCurVIPDiamonds(500);
@@ -476,13 +490,22 @@ TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
     EXPECT_EQ(digits->getString(), "2");
     // The level stands upright in the flipped layout, its centre on the centre of "lv".
     EXPECT_EQ(digits->getScaleY(), -1.0f);
+    EXPECT_EQ(digits->getContentSize(), (engine::Size{16, 22})) << "one glyph of the level digits";
     EXPECT_EQ(digits->getAnchorPoint(), align::kCenter);
     const engine::Size box = view.get("lv")->getContentSize();
     EXPECT_EQ(digits->getPosition(), (engine::Point{box.width / 2, box.height / 2}));
-    EXPECT_TRUE(dynamic_cast<const TextShow*>(view.get("exp")->getChildByTag(0)));
+    const auto* figures = dynamic_cast<const TextShow*>(view.get("exp")->getChildByTag(0));
+    ASSERT_TRUE(figures);
+    EXPECT_EQ(figures->getContentSize().width, view.get("exp")->getContentSize().width);
     const auto* hint = dynamic_cast<const TextShow*>(view.get("c1")->getChildByTag(0));
-    EXPECT_TRUE(hint);
+    ASSERT_TRUE(hint);
     EXPECT_EQ(view.get("exp")->getAnchorPoint(), align::kCenter);
+    // The diamonds in white, the hint in yellow, also once the VIP state has put new figures in.
+    const auto colourOf = [](const TextShow* text) {
+        return text->getLayer()->getText().attributeAt(0).color.toARGB() & 0xFFFFFFu;
+    };
+    EXPECT_EQ(colourOf(figures), 0xFFFFFFu);
+    EXPECT_EQ(colourOf(hint), 0xFFFF00u);
 
     // The VIP state puts its figures into what the display added.
     VipState::setCurVIPLevel(3);
@@ -494,6 +517,8 @@ TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
     EXPECT_EQ(view.get("c1")->getChildByTag(0), hint);
     EXPECT_TRUE(showsText("Recharge 500 more diamonds for VIP 4"));
     EXPECT_EQ(view.get("lv")->getChildren().size(), 1u);
+    EXPECT_EQ(colourOf(figures), 0xFFFFFFu);
+    EXPECT_EQ(colourOf(hint), 0xFFFF00u);
 }
 
 // Without diamonds to the next level no hint is added, and the bar is full, or empty without diamonds too.
@@ -539,6 +564,10 @@ TEST_F(WindowsStore, TheStoresAnswerShowsAsItStands) {
     runFrames(1);
     EXPECT_TRUE(showsText("The store is closed.")) << "the store's words go into the markup as they stand";
     EXPECT_FALSE(showsText("<f color"));
+    wp8storeCB("The store is busy.");
+    runFrames(1);
+    EXPECT_EQ(warningLine(), "The store is busy.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
 }
 
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
@@ -565,7 +594,9 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     EXPECT_FALSE(isNetWaiting());
 
     tap("b3");
-    tap("windows");
+    EXPECT_TRUE(isShown("windows"));
+    EXPECT_FALSE(isShown("paypal"));
+    ASSERT_TRUE(tap("windows"));
     EXPECT_FALSE(server.received(0x4c84));
     EXPECT_FALSE(server.received(0x4c86));
     tap("b1");
@@ -596,7 +627,8 @@ TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuil
     EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205")) << "the text service's 1394";
     tap("b2");
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));
-    tapText("980 diamonds, 14.99 USD");
+    EXPECT_FALSE(isShown("fortumo"));
+    ASSERT_TRUE(tapText("980 diamonds, 14.99 USD"));
     EXPECT_EQ(server.next(0x4c84).body, fromHex("0900 746f6c766172393830 45 5005")) << "the build's 1360";
 }
 

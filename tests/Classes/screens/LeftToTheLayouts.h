@@ -32,9 +32,6 @@ struct LeftToTheLayout {
 };
 
 inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
-    {"APPRecharge", "chongzhi/ui_chongzhi.gui.xml", LookKind::Touch, "window",
-     "The App Store recharge answers \"close\" and the buttons named \"tolvar\" and a number, and turns "
-     "off only the components under its main root while the store is busy; its frame gets no touch step."},
     {"APPRecharge", "chongzhi/ui_chongzhi.gui.xml", LookKind::Touch, "(main root)",
      "The App Store recharge is modal over the window size by its own interception and disables its main "
      "root's children, not the main root, while a purchase is pending."},
