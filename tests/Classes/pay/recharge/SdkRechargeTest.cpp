@@ -511,6 +511,7 @@ TEST_F(ChannelRecharge, Channel9999ShowsItsPaneTagsItsFieldAndOnlyTellsOfAMissin
     ASSERT_TRUE(screen);
     const LayoutView surface(screen->getSurface());
     EXPECT_TRUE(surface.isVisible("money1"));
+    EXPECT_FALSE(surface.scrollView("money1")->isVisible()) << "its entries wait for a card tab";
     EXPECT_EQ(surface.get<qv_uiedit::UETextInput>("moneyinput")->getTextField()->getTag(), 1);
     runFor(61);
     ASSERT_TRUE(waitForConfirm());
@@ -596,6 +597,32 @@ TEST_F(ChannelRecharge, Channel9999PaysAnOrderOnlyFromTheScreenThatAskedForIt) {
     waitForReplies();
     EXPECT_TRUE(server.received(0x4C12));
     EXPECT_EQ(payments, 1);
+}
+
+// Nothing holds the first touches back here, as soon as the card list has ended the wait; the amount field
+// takes four characters, and its hint goes while it has the keyboard.
+TEST_F(ChannelRecharge, Channel9999ActsFromItsFirstFramesAndLimitsItsAmount) {
+    build(9999);
+    openRecharge();
+    for (int frame = 0; frame < 4 && netWaitShown(); ++frame)
+        runFrames(1);
+    ASSERT_FALSE(netWaitShown()) << "the card list comes within the first frames";
+    auto* screen = findNode<RechargeBDDK>();
+    ASSERT_TRUE(screen);
+    const LayoutView surface(screen->getSurface());
+    ASSERT_TRUE(tap("b5"));
+    EXPECT_TRUE(surface.isChecked("b5"));
+    EXPECT_TRUE(surface.isVisible("money"));
+    ASSERT_TRUE(surface.isVisible("tssr"));
+    tap("moneyinput");
+    EXPECT_FALSE(surface.isVisible("tssr"));
+    type("12345");
+    EXPECT_EQ(surface.get<qv_uiedit::UETextInput>("moneyinput")->getTextField()->getText(), "1234");
+    tap("b8");
+    EXPECT_EQ(warningLine(), "Type an amount from 1 to 1000.");
+    EXPECT_FALSE(server.received(0x4C12));
+    tap("bt_money2");
+    EXPECT_EQ(server.next(0x4C12).u32(), 30u);
 }
 
 // A stored tab that has no toggle shows the amounts with no tab chosen, where an amount pays nothing; the
