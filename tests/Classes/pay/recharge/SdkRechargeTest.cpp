@@ -599,14 +599,19 @@ TEST_F(ChannelRecharge, Channel9999PaysAnOrderOnlyFromTheScreenThatAskedForIt) {
     EXPECT_EQ(payments, 1);
 }
 
-// Nothing holds the first touches back here, as soon as the card list has ended the wait; the amount field
-// takes four characters, and its hint goes while it has the keyboard.
+// Nothing holds the first touches back here. The game takes its packages in turns, so the screen opens a
+// frame before one: its card list is in at once, and a hold on the first touches would meet the taps that
+// follow. The amount field takes four characters, and its hint goes while it has the keyboard.
 TEST_F(ChannelRecharge, Channel9999ActsFromItsFirstFramesAndLimitsItsAmount) {
+    constexpr uint16_t kUnheard = 0x7FFF;
     build(9999);
-    openRecharge();
-    for (int frame = 0; frame < 4 && netWaitShown(); ++frame)
-        runFrames(1);
-    ASSERT_FALSE(netWaitShown()) << "the card list comes within the first frames";
+    pushAndTake(Packet(kUnheard));
+    const double lastTurn = host.now();
+    pushAndTake(Packet(kUnheard));
+    runFor(host.now() - lastTurn - kFrame);
+    quivane::openRecharge();
+    runFrames(1);
+    ASSERT_FALSE(netWaitShown()) << "the card list has come";
     auto* screen = findNode<RechargeBDDK>();
     ASSERT_TRUE(screen);
     const LayoutView surface(screen->getSurface());
