@@ -501,10 +501,12 @@ TEST_F(ChannelRecharge, EachWegameOrderPaysTheProductItWasAskedFor) {
     EXPECT_EQ(takeCalls(), "");
 }
 
-// As on the default card screen: the pane shows, the amount field carries its tag, and a card list that does
-// not come is told in a box that offers only OK.
+// As on the default card screen: the pane shows, though the file hides it, but not yet its entries, nor the
+// amounts; the amount field carries its tag; and a card list that does not come is told in a box that offers
+// only OK.
 TEST_F(ChannelRecharge, Channel9999ShowsItsPaneTagsItsFieldAndOnlyTellsOfAMissingList) {
     server.replyTo(0x4C00, std::vector<Packet>{});
+    setVisibleInFile("chongzhi/ui_chongzhi2_baidu.gui.xml", "money1", false);
     build(9999);
     openRecharge();
     auto* screen = findNode<RechargeBDDK>();
@@ -512,6 +514,7 @@ TEST_F(ChannelRecharge, Channel9999ShowsItsPaneTagsItsFieldAndOnlyTellsOfAMissin
     const LayoutView surface(screen->getSurface());
     EXPECT_TRUE(surface.isVisible("money1"));
     EXPECT_FALSE(surface.scrollView("money1")->isVisible()) << "its entries wait for a card tab";
+    EXPECT_FALSE(surface.isVisible("money"));
     EXPECT_EQ(surface.get<qv_uiedit::UETextInput>("moneyinput")->getTextField()->getTag(), 1);
     runFor(61);
     ASSERT_TRUE(waitForConfirm());
