@@ -445,8 +445,11 @@ TEST_F(ChannelRecharge, StoreProductsArePaidByTheStoreOrAfterAnOrder) {
     EXPECT_EQ(order.u16(), 1243);
     push(Packet(0x4C45).string("wg-order"));
     EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_60, wg-order);");
-    push(Packet::refusal(0x4C45, "The shop is shut."));
+    server.replyTo(0x4C44, Packet::refusal(0x4C45, "The shop is shut."));
+    ASSERT_TRUE(tap("tolvar.recharge.item2"));
+    waitForReplies();
     EXPECT_EQ(warningLine(), "The shop is shut.");
+    EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(takeCalls(), "");
 }
 
@@ -499,6 +502,27 @@ TEST_F(ChannelRecharge, EachWegameOrderPaysTheProductItWasAskedFor) {
     EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_60, third);");
     push(Packet(0x4C45).string("stray"));
     EXPECT_EQ(takeCalls(), "");
+}
+
+// A box of the world opens a second product list over the first, whose order has not come yet: each reply
+// pays once, on the list that asked for it.
+TEST_F(ChannelRecharge, AWegameOrderIsPaidOnlyByTheListThatAskedForIt) {
+    note(Sdk_weigame::chargeWeigameSdk);
+    build(1243);
+    server.replyTo(0x4C44, std::vector<Packet>{});
+    openRecharge();
+    ASSERT_TRUE(tap("tolvar.recharge.item1"));
+    server.next(0x4C44);
+    runFor(21);
+    quivane::openRecharge(mainScreenStack());
+    runFrames(2);
+    ASSERT_EQ(findAll<RechargeCustom>().size(), 2u);
+    ASSERT_TRUE(tap("tolvar.recharge.item2"));
+    server.next(0x4C44);
+    push(Packet(0x4C45).string("first"));
+    EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_60, first);");
+    push(Packet(0x4C45).string("second"));
+    EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_300, second);");
 }
 
 // As on the default card screen: the pane shows, though the file hides it, but not yet its entries, nor the
