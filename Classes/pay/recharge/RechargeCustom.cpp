@@ -24,8 +24,6 @@ RechargeCustom* RechargeCustom::create() {
 }
 
 RechargeCustom::RechargeCustom() {
-    replies_.onSuccess(msg::RechargeWeigameReply, {this, &RechargeCustom::onOrder},
-                       {this, &RechargeCustom::onOrderRefused});
     ThirdSdkMgr::setSdkRechargeBridge(this);
 }
 
@@ -48,35 +46,27 @@ bool RechargeCustom::init() {
 void RechargeCustom::buy(Layout::Component& button) {
     if (!button.getName().starts_with(kProductPrefix))
         return;
-    const std::string& product = button.getEditUserData();
+    const std::string product = button.getEditUserData();
     if (ThirdSdkMgr::isAmazonCocode()) {
         Sdk_Amazon::rechargeAmazonSdk(product);
     } else if (ThirdSdkMgr::isWegameCocode()) {
         SendHandler::rechargeWeigame(0, channelCode());
-        pendingProducts_.push_back(product);
+        // The order reply names no product. Each reply goes to the screen that asked, for the product of its
+        // own request: a later touch, after the wait ran out, or a second list opened over this one (from a
+        // box of the world) would otherwise pay for another product with it, or pay twice.
+        replies_.inTurn(msg::RechargeWeigameReply,
+                        [this, product](NetPackage& package) { onOrder(product, package); });
     }
     showNetWait();
 }
 
-std::optional<std::string> RechargeCustom::takePendingProduct() {
-    if (pendingProducts_.empty())
-        return std::nullopt;
-    std::string product = std::move(pendingProducts_.front());
-    pendingProducts_.pop_front();
-    return product;
-}
-
-void RechargeCustom::onOrder(NetPackage& package) {
-    // An order that nobody here asked for pays for nothing.
-    const std::optional<std::string> product = takePendingProduct();
+void RechargeCustom::onOrder(const std::string& product, NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
     const std::string order = package.popString();
-    if (!package.truncated() && product)
-        Sdk_weigame::chargeWeigameSdk(*product, order);
-}
-
-void RechargeCustom::onOrderRefused(NetPackage& package) {
-    takePendingProduct();
-    showRefusal(package);
+    if (!package.truncated())
+        Sdk_weigame::chargeWeigameSdk(product, order);
 }
 
 void RechargeCustom::rechargeFinishAmazonSdk(const std::string& purchaseToken, const std::string& userId) {

@@ -7,8 +7,6 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/SdkBridges.h"
 
-#include <deque>
-#include <optional>
 #include <string>
 
 namespace quivane {
@@ -30,15 +28,8 @@ public:
 
 private:
     void buy(Layout::Component& button);
-    void onOrder(NetPackage& package);
-    void onOrderRefused(NetPackage& package);
-    /// The product of the oldest order still unanswered, taken off the list; none when none waits.
-    std::optional<std::string> takePendingProduct();
-
-    /// The product of each Wegame order still unanswered, oldest first. The order reply names no product,
-    /// and the server answers the orders in the order they were asked for, so each reply pays the product
-    /// that its own order was for, even where a later touch has asked for another meanwhile.
-    std::deque<std::string> pendingProducts_;
+    /// The reply to the order asked for `product`.
+    void onOrder(const std::string& product, NetPackage& package);
 };
 
 } // namespace quivane

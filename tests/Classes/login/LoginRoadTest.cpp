@@ -1948,6 +1948,28 @@ TEST_F(Login, SomeEditionsOpenAtTheAccountEntryWithoutTheMenu) {
     }
 }
 
+// The Indonesian edition's login is its publisher's: without that in the shell, the tap is logged and the
+// account entry stays as it was.
+TEST_F(Login, TheIndonesianLoginIsLeftToItsPublisher) {
+    PublicConst::getInstance()->setAppid(70);
+    start(kOverHttp, 1450);
+    runFrames(1);
+    ASSERT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
+    ASSERT_TRUE(tap("button3"));
+    EXPECT_THAT(logged(), HasSubstr("error to get methodInfo : InaSdkMgr loginInaSdk()"));
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(accounts.requests(kLogInOperation).empty());
+
+    int asked = 0;
+    host.shell().define(Sdk_Ina::showLoginView.className, Sdk_Ina::showLoginView.method,
+                        [&asked] { ++asked; });
+    ASSERT_TRUE(tap("button3"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(accounts.requests(kLogInOperation).empty());
+    PublicConst::getInstance()->setAppid(PublicConst::kDefaultAppid);
+}
+
 TEST_F(Login, TheLogosFlourishTakesThePlaceOfItsLoopNowAndThen) {
     start(kOverHttp);
     const auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);

@@ -127,6 +127,12 @@ TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
         screen->itemAction(nullptr, &event);
     }
     EXPECT_THAT(takeCalls(), ElementsAre("Recharge(610_60, {partersid7partersid}, 1170_3)"));
+    EXPECT_FALSE(isNetWaiting());
+    // A request of its own waits, and pays for nothing.
+    screen->RechargeRequest("610_60");
+    EXPECT_TRUE(isNetWaiting());
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    closeNetWait();
     EXPECT_EQ(RechargeTaiWan::getPID(12), "{partersid12partersid}");
     // A name that only holds a product's prefix further in is no product.
     auto* product = LayoutView(screen->getSurface()).find("610_60");

@@ -18,6 +18,7 @@
 #include "tests/support/game/GameTest.h"
 
 #include <fstream>
+#include <tuple>
 
 namespace quivane {
 namespace {
@@ -164,11 +165,15 @@ TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
     EXPECT_THAT(logged(), Not(HasSubstr("pay-token-9")));
 }
 
-/// The picture on the community menu's button of that name, or "" without one.
+/// The picture on the community menu's button of that name, released and pressed alike, or "" without one;
+/// two that differ are given as "released | pressed".
 std::string pictureOn(const std::vector<ui::UEPButton*>& buttons, const std::string& name) {
     for (const auto* button : buttons) {
-        if (button->getName() == name)
-            return button->getImgTextUp() ? button->getImgTextUp()->path : "";
+        if (button->getName() != name)
+            continue;
+        const std::string up = button->getImgTextUp() ? button->getImgTextUp()->path : "";
+        const std::string down = button->getImgTextDown() ? button->getImgTextDown()->path : "";
+        return up == down ? up : up + " | " + down;
     }
     return "";
 }
@@ -188,10 +193,12 @@ TEST_F(SdkAnswers, TheCommunityMenuOffersWhatTheChannelHas) {
     EXPECT_EQ(pictureOn(findAll<ui::UEPButton>(), "bt5"), "ui_edit/res/big_picture/sdk1.png");
     EXPECT_FALSE(isShown("bt5"));
     EXPECT_FALSE(isShown("bt6"));
-    for (const auto& [button, method] : {std::pair{"bt1", "enterUserSetting"},
-                                         {"bt2", "enterAppBBS"},
-                                         {"bt3", "enterPlatform"},
-                                         {"bt4", "enterUserFeedback"}}) {
+    for (const auto& [button, method, picture] : {std::tuple{"bt1", "enterUserSetting", "sdk2.png"},
+                                                  {"bt2", "enterAppBBS", "sdk3.png"},
+                                                  {"bt3", "enterPlatform", "sdk4.png"},
+                                                  {"bt4", "enterUserFeedback", "sdk5.png"}}) {
+        EXPECT_EQ(pictureOn(findAll<ui::UEPButton>(), button),
+                  std::string("ui_edit/res/big_picture/") + picture);
         tap(button);
         EXPECT_EQ(opened, method);
     }

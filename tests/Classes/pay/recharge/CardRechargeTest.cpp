@@ -172,6 +172,7 @@ TEST_F(CardRechargeScreen, AnAmountsHintGoesWithTheKeyboardAndComesBackOverAnEmp
 
 // The parts that the screen finds by tag, and the pane that it shows, whatever the layout gives them.
 TEST_F(CardRechargeScreen, TheFieldsAndTheVipLevelCarryTheirTags) {
+    setVisibleInFile("chongzhi/ui_chongzhi2.gui.xml", "money1", false);
     openRecharge();
     EXPECT_TRUE(view().isVisible("money1"));
     const auto fieldOf = [this](const char* name) {

@@ -526,8 +526,11 @@ TEST_F(ChannelRecharge, StoreProductsArePaidByTheStoreOrAfterAnOrder) {
     EXPECT_EQ(order.u16(), 1243);
     push(Packet(0x4C45).string("wg-order"));
     EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_60, wg-order);");
-    push(Packet::refusal(0x4C45, "The shop is shut."));
+    server.replyTo(0x4C44, Packet::refusal(0x4C45, "The shop is shut."));
+    ASSERT_TRUE(tap("tolvar.recharge.item2"));
+    waitForReplies();
     EXPECT_EQ(warningLine(), "The shop is shut.");
+    EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(takeCalls(), "");
 }
 
@@ -582,16 +585,41 @@ TEST_F(ChannelRecharge, EachWegameOrderPaysTheProductItWasAskedFor) {
     EXPECT_EQ(takeCalls(), "");
 }
 
-// As on the default card screen: the pane shows, the amount field carries its tag, and a card list that does
-// not come is told in a box that offers only OK.
+// A box of the world opens a second product list over the first, whose order has not come yet: each reply
+// pays once, on the list that asked for it.
+TEST_F(ChannelRecharge, AWegameOrderIsPaidOnlyByTheListThatAskedForIt) {
+    note(Sdk_weigame::chargeWeigameSdk);
+    build(1243);
+    server.replyTo(0x4C44, std::vector<Packet>{});
+    openRecharge();
+    ASSERT_TRUE(tap("tolvar.recharge.item1"));
+    server.next(0x4C44);
+    runFor(21);
+    quivane::openRecharge(mainScreenStack());
+    runFrames(2);
+    ASSERT_EQ(findAll<RechargeCustom>().size(), 2u);
+    ASSERT_TRUE(tap("tolvar.recharge.item2"));
+    server.next(0x4C44);
+    push(Packet(0x4C45).string("first"));
+    EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_60, first);");
+    push(Packet(0x4C45).string("second"));
+    EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_300, second);");
+}
+
+// As on the default card screen: the pane shows, though the file hides it, but not yet its entries, nor the
+// amounts; the amount field carries its tag; and a card list that does not come is told in a box that offers
+// only OK.
 TEST_F(ChannelRecharge, Channel9999ShowsItsPaneTagsItsFieldAndOnlyTellsOfAMissingList) {
     server.replyTo(0x4C00, std::vector<Packet>{});
+    setVisibleInFile("chongzhi/ui_chongzhi2_baidu.gui.xml", "money1", false);
     build(9999);
     openRecharge();
     auto* screen = findNode<RechargeBDDK>();
     ASSERT_TRUE(screen);
     const LayoutView surface(screen->getSurface());
     EXPECT_TRUE(surface.isVisible("money1"));
+    EXPECT_FALSE(surface.scrollView("money1")->isVisible()) << "its entries wait for a card tab";
+    EXPECT_FALSE(surface.isVisible("money"));
     EXPECT_EQ(surface.get<qv_uiedit::UETextInput>("moneyinput")->getTextField()->getTag(), 1);
     runFor(61);
     ASSERT_TRUE(waitForConfirm());
@@ -677,6 +705,37 @@ TEST_F(ChannelRecharge, Channel9999PaysAnOrderOnlyFromTheScreenThatAskedForIt) {
     waitForReplies();
     EXPECT_TRUE(server.received(0x4C12));
     EXPECT_EQ(payments, 1);
+}
+
+// Nothing holds the first touches back here. The game takes its packages in turns, so the screen opens a
+// frame before one: its card list is in at once, and a hold on the first touches would meet the taps that
+// follow. The amount field takes four characters, and its hint goes while it has the keyboard.
+TEST_F(ChannelRecharge, Channel9999ActsFromItsFirstFramesAndLimitsItsAmount) {
+    constexpr uint16_t kUnheard = 0x7FFF;
+    build(9999);
+    pushAndTake(Packet(kUnheard));
+    const double lastTurn = host.now();
+    pushAndTake(Packet(kUnheard));
+    runFor(host.now() - lastTurn - kFrame);
+    quivane::openRecharge();
+    runFrames(1);
+    ASSERT_FALSE(netWaitShown()) << "the card list has come";
+    auto* screen = findNode<RechargeBDDK>();
+    ASSERT_TRUE(screen);
+    const LayoutView surface(screen->getSurface());
+    ASSERT_TRUE(tap("b5"));
+    EXPECT_TRUE(surface.isChecked("b5"));
+    EXPECT_TRUE(surface.isVisible("money"));
+    ASSERT_TRUE(surface.isVisible("tssr"));
+    tap("moneyinput");
+    EXPECT_FALSE(surface.isVisible("tssr"));
+    type("12345");
+    EXPECT_EQ(surface.get<qv_uiedit::UETextInput>("moneyinput")->getTextField()->getText(), "1234");
+    tap("b8");
+    EXPECT_EQ(warningLine(), "Type an amount from 1 to 1000.");
+    EXPECT_FALSE(server.received(0x4C12));
+    tap("bt_money2");
+    EXPECT_EQ(server.next(0x4C12).u32(), 30u);
 }
 
 // A stored tab that has no toggle shows the amounts with no tab chosen, where an amount pays nothing; the
