@@ -351,10 +351,14 @@ uint8_t LabelNativeFont::parentOpacity() const {
     return parent && parent->isCascadeOpacityEnabled() ? parent->getDisplayedOpacity() : UINT8_MAX;
 }
 
+// Without cascading the glyphs still take the new colour: left as they were, they would show the old one
+// until the next layout, while the label reports the new one as displayed.
 void LabelNativeFont::setColor(Color3 color) {
     color_ = displayedColor_ = color;
     if (cascadeColor_)
         updateDisplayedColor(parentColor());
+    else
+        tintAll();
 }
 
 void LabelNativeFont::updateDisplayedColor(Color3 parent) {
@@ -366,6 +370,8 @@ void LabelNativeFont::setOpacity(uint8_t opacity) {
     opacity_ = displayedOpacity_ = opacity;
     if (cascadeOpacity_)
         updateDisplayedOpacity(parentOpacity());
+    else
+        tintAll();
 }
 
 void LabelNativeFont::updateDisplayedOpacity(uint8_t parent) {

@@ -25,7 +25,8 @@ def vip_badge(level):
 
 def build(content):
     content.texts(Text.UTIL, UNIT_WORDS | SKILL_DETAILS)
-    content.ini("parameter.ini", {"particlenum": {"number": 10}})
+    # Not the client's own default of 10, so that the tests show the limit is read from here.
+    content.ini("parameter.ini", {"particlenum": {"number": 8}})
 
     content.atlas("fuben", {13: art.icon("XP", art.GREEN, 24), 14: art.icon("$", art.GOLD, 24, round_=True)})
     # The coupons, as the bag and the shops show their balance.

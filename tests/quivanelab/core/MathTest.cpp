@@ -61,5 +61,29 @@ TEST(Math, TouchingShapesIntersect) {
     EXPECT_EQ(Math::cmpIntersectRectWH(0, 0, -20, -20, 5, 5, -10, -10), 15);
 }
 
+TEST(Math, PointsOnAnEdgeAreInsideAndRangesSayWhetherTheirEndsCount) {
+    struct Case {
+        float px, py;
+        bool inside;
+    };
+    // The square from (0, 0) to (10, 10), and the circle of radius 5 about (5, 5).
+    for (const auto& [px, py, inside] : {Case{0, 0, true}, Case{10, 10, true}, Case{10, 5, true},
+                                         Case{10.01f, 5, false}, Case{5, -0.01f, false}}) {
+        EXPECT_EQ(Math::includeRectPoint(0, 0, 10, 10, px, py), inside) << px << "," << py;
+        EXPECT_EQ(Math::includeRectPointWH(0, 0, 10, 10, px, py), inside) << px << "," << py;
+    }
+    EXPECT_TRUE(Math::includeRoundPoint(5, 5, 5, 10, 5));
+    EXPECT_FALSE(Math::includeRoundPoint(5, 5, 5, 9, 9));
+    EXPECT_TRUE(Math::intersectRect(0, 0, 10, 10, 10, 0, 20, 10)) << "a shared edge";
+    EXPECT_FALSE(Math::intersectRect(0, 0, 10, 10, 10.01f, 0, 20, 10));
+
+    EXPECT_TRUE(Math::isIncludeEqual(3, 3, 5));
+    EXPECT_FALSE(Math::isInclude(3, 3, 5));
+    EXPECT_TRUE(Math::isInclude(4, 3, 5));
+    EXPECT_FLOAT_EQ(Math::getPercent(15, 10, 12), 2.5f) << "not clamped";
+    EXPECT_FLOAT_EQ(Math::toDegree(std::numbers::pi / 2), 90);
+    EXPECT_FLOAT_EQ(Math::getDistance4F(1, 1, 4, 5), 5);
+}
+
 } // namespace
 } // namespace qv

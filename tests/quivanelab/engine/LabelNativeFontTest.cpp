@@ -230,6 +230,7 @@ TEST_F(NativeFontLabel, TopAlignsEachGlyphInItsLineWithTheFirstLineAtTheTop) {
     const auto lineHeight = float(atlas.getDefaultHeight());
     EXPECT_EQ(label->getContentSize().height, 2 * lineHeight);
     EXPECT_EQ(label->getChildByTag(2), nullptr) << "a newline has no glyph";
+    EXPECT_EQ(label->getAnchorPoint(), engine::Point(0.5f, 0.5f)) << "centred on its position";
 
     const auto top = [&](int tag) {
         const engine::Node& glyph = *label->getChildByTag(tag);
@@ -449,6 +450,27 @@ TEST_F(NativeFontLabel, TakesTheColourAndOpacityThatItsParentPassesOn) {
     EXPECT_EQ(glyph->getColor().rgb(), 0x800020U);
     EXPECT_EQ(glyph->getOpacity(), 0x80);
 
+    // Nothing cascades into a label inside this one, whatever its switches say.
+    auto* inner = LabelNativeFont::create("b", "song", 16);
+    label->addChild(inner);
+    label->setCascadeColorEnabled(true);
+    inner->setColor({0xFF, 0x00, 0x40});
+    inner->setOpacity(0xFF);
+    EXPECT_EQ(inner->getDisplayedColor().rgb(), 0xFF0040U);
+    EXPECT_EQ(inner->getDisplayedOpacity(), 0xFF);
+    label->removeChild(inner);
+
+    // A label that does not take its parent's values shows its own under a parent that passes them on.
+    label->setCascadeColorEnabled(false);
+    label->setCascadeOpacityEnabled(false);
+    label->setColor({0xFF, 0x00, 0x40});
+    label->setOpacity(0xFF);
+    EXPECT_EQ(label->getDisplayedColor().rgb(), 0xFF0040U);
+    EXPECT_EQ(glyph->getColor().rgb(), 0xFF0040U);
+    EXPECT_EQ(glyph->getOpacity(), 0xFF);
+
+    label->setCascadeColorEnabled(true);
+    label->setCascadeOpacityEnabled(true);
     parent->cascades = false;
     label->setColor({0xFF, 0x00, 0x40});
     label->setOpacity(0xFF);

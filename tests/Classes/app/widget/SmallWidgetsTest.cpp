@@ -377,8 +377,9 @@ TEST_F(SmallWidgets, ParticleEffectsShareOneLimit) {
     engine::Node* unit = show(engine::Node::create());
     engine::Node* layer = show(engine::Node::create());
 
+    // The sample's limit is 8, so that the game holds 9 at most.
     auto crowd = std::make_unique<ParticleManage>(unit, layer);
-    for (int id = 9001; id <= 9009; ++id)
+    for (int id = 9001; id <= 9007; ++id)
         crowd->createParticleEffect(id, OnOwner);
     ParticleManage effects(unit, layer);
     for (const auto& [id, kind] :
@@ -422,9 +423,10 @@ TEST_F(SmallWidgets, ParticleEffectsTurnWithTheirUnitAndComeOffTogether) {
     ASSERT_TRUE(effects.createParticleEffect(9001, OnOwner));
     ASSERT_TRUE(effects.createParticleEffect(9002, OnLayer));
     ParticleManage crowd(unit, layer);
-    for (int id = 9003; id <= 9011; ++id)
+    for (int id = 9003; id <= 9009; ++id)
         crowd.createParticleEffect(id, OnOwner);
-    ASSERT_FALSE(crowd.createParticleEffect(9012, OnOwner)) << "eleven in the game";
+    ASSERT_FALSE(crowd.createParticleEffect(9012, OnOwner))
+        << "nine in the game, one past the sample's limit";
 
     effects.updateFrame(1, 2, -1);
     effects.setVisable(false);
