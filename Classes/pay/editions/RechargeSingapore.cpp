@@ -6,12 +6,14 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/net/messages/payment.h"
 #include "engine/base/Log.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/uiedit/UEComponent.h"
 
 #include <map>
+#include <optional>
 
 namespace quivane {
 
@@ -120,34 +122,44 @@ void RechargeSingapore::pay(LayoutView::Component& button) {
     showNetWait();
     if (payMethod_ == kMolPin || payMethod_ == kMolWallet) {
         SendHandler::getSingaporeOder(static_cast<uint32_t>(amountOf(amount_)), channelCode());
-        pendingOrders_.push_back({payMethod_, amount_});
+        pendingOrders_.push_back({payMethod_, amount_, SocketController::connectionNumber()});
     } else {
         Sdk_Singapore::googplay(amount_);
     }
     engine::log("singapore oder request");
 }
 
+RechargeSingapore::PendingOrder* RechargeSingapore::nextOrder() {
+    while (!pendingOrders_.empty() &&
+           pendingOrders_.front().connection != SocketController::connectionNumber())
+        pendingOrders_.pop_front();
+    return pendingOrders_.empty() ? nullptr : &pendingOrders_.front();
+}
+
 void RechargeSingapore::onOrder(NetPackage& package) {
     engine::log("singapore oder response");
-    // An order that nobody here asked for pays for nothing.
-    if (pendingOrders_.empty())
-        return;
-    PendingOrder asked = std::move(pendingOrders_.front());
-    pendingOrders_.pop_front();
     std::string order = package.popString();
+    std::optional<PendingOrder> asked;
+    if (PendingOrder* next = nextOrder()) {
+        asked = std::move(*next);
+        pendingOrders_.pop_front();
+    }
     if (package.truncated())
         return;
     orderId_ = std::move(order);
+    // An order that nobody here asked for pays for nothing.
+    if (!asked)
+        return;
     const std::string currency = getLanguage();
     const std::string server = std::to_string(MainController::loginData->zoneId);
-    if (asked.payMethod == kMolPin)
+    if (asked->payMethod == kMolPin)
         Sdk_Singapore::molPinPay(orderId_, currency, server);
-    else if (asked.payMethod == kMolWallet)
-        Sdk_Singapore::molWalletPay(amountOf(asked.amount), orderId_, currency, server);
+    else if (asked->payMethod == kMolWallet)
+        Sdk_Singapore::molWalletPay(amountOf(asked->amount), orderId_, currency, server);
 }
 
 void RechargeSingapore::onOrderRefused(NetPackage& package) {
-    if (!pendingOrders_.empty())
+    if (nextOrder())
         pendingOrders_.pop_front();
     showRefusal(package);
 }

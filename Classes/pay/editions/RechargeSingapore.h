@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/RegionalAdapters.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -50,11 +51,15 @@ private:
     struct PendingOrder {
         std::string payMethod;
         std::string amount;
+        /// The connection it was asked on: a connection that has closed answers none of its orders.
+        uint32_t connection = 0;
     };
     /// Oldest first. The order reply names only the order, and the server answers the orders in the order
     /// they were asked for, so each reply pays as its own request asked, even where a later touch has chosen
     /// another way or amount meanwhile.
     std::deque<PendingOrder> pendingOrders_;
+    /// The oldest order still to be answered, or null; drops those of connections that have closed.
+    PendingOrder* nextOrder();
 };
 
 } // namespace quivane
