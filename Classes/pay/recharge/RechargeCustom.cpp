@@ -5,6 +5,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/net/messages/payment.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -53,15 +54,18 @@ void RechargeCustom::buy(Layout::Component& button) {
         Sdk_Amazon::rechargeAmazonSdk(product);
     } else if (ThirdSdkMgr::isWegameCocode()) {
         SendHandler::rechargeWeigame(0, channelCode());
-        pendingProducts_.push_back(product);
+        pendingProducts_.push_back({product, SocketController::connectionNumber()});
     }
     showNetWait();
 }
 
 std::optional<std::string> RechargeCustom::takePendingProduct() {
+    while (!pendingProducts_.empty() &&
+           pendingProducts_.front().connection != SocketController::connectionNumber())
+        pendingProducts_.pop_front();
     if (pendingProducts_.empty())
         return std::nullopt;
-    std::string product = std::move(pendingProducts_.front());
+    std::string product = std::move(pendingProducts_.front().product);
     pendingProducts_.pop_front();
     return product;
 }

@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/SdkBridges.h"
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -35,10 +36,15 @@ private:
     /// The product of the oldest order still unanswered, taken off the list; none when none waits.
     std::optional<std::string> takePendingProduct();
 
+    struct PendingProduct {
+        std::string product;
+        /// The connection it was asked on: a connection that has closed answers none of its orders.
+        uint32_t connection = 0;
+    };
     /// The product of each Wegame order still unanswered, oldest first. The order reply names no product,
     /// and the server answers the orders in the order they were asked for, so each reply pays the product
     /// that its own order was for, even where a later touch has asked for another meanwhile.
-    std::deque<std::string> pendingProducts_;
+    std::deque<PendingProduct> pendingProducts_;
 };
 
 } // namespace quivane

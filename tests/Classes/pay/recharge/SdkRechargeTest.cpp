@@ -8,6 +8,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RechargeCallSdkFunc.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -499,6 +500,19 @@ TEST_F(ChannelRecharge, EachWegameOrderPaysTheProductItWasAskedFor) {
     EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_60, third);");
     push(Packet(0x4C45).string("stray"));
     EXPECT_EQ(takeCalls(), "");
+
+    // An order asked on a connection that has since closed gets no reply: the new connection's first reply
+    // pays the product of its own order.
+    ASSERT_TRUE(tap("tolvar.recharge.item1"));
+    server.next(0x4C44);
+    const size_t connections = server.hellos().size();
+    SocketController::reConnect("127.0.0.1", server.port(), 0);
+    ASSERT_TRUE(runUntil([&] { return server.hellos().size() > connections && server.connected(); }));
+    runFor(21);
+    ASSERT_TRUE(tap("tolvar.recharge.item2"));
+    server.next(0x4C44);
+    push(Packet(0x4C45).string("fourth"));
+    EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_300, fourth);");
 }
 
 // As on the default card screen: the pane shows, the amount field carries its tag, and a card list that does
