@@ -6,14 +6,12 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SendHandler.h"
-#include "Classes/net/SocketController.h"
 #include "Classes/net/messages/payment.h"
 #include "engine/base/Log.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/uiedit/UEComponent.h"
 
 #include <map>
-#include <optional>
 
 namespace quivane {
 
@@ -122,28 +120,17 @@ void RechargeSingapore::pay(LayoutView::Component& button) {
     showNetWait();
     if (payMethod_ == kMolPin || payMethod_ == kMolWallet) {
         SendHandler::getSingaporeOder(static_cast<uint32_t>(amountOf(amount_)), channelCode());
-        pendingOrders_.push_back({payMethod_, amount_, SocketController::connectionNumber()});
+        pendingOrders_.asked({payMethod_, amount_});
     } else {
         Sdk_Singapore::googplay(amount_);
     }
     engine::log("singapore oder request");
 }
 
-RechargeSingapore::PendingOrder* RechargeSingapore::nextOrder() {
-    while (!pendingOrders_.empty() &&
-           pendingOrders_.front().connection != SocketController::connectionNumber())
-        pendingOrders_.pop_front();
-    return pendingOrders_.empty() ? nullptr : &pendingOrders_.front();
-}
-
 void RechargeSingapore::onOrder(NetPackage& package) {
     engine::log("singapore oder response");
     std::string order = package.popString();
-    std::optional<PendingOrder> asked;
-    if (PendingOrder* next = nextOrder()) {
-        asked = std::move(*next);
-        pendingOrders_.pop_front();
-    }
+    const std::optional<PendingOrder> asked = pendingOrders_.answered();
     if (package.truncated())
         return;
     orderId_ = std::move(order);
@@ -159,8 +146,7 @@ void RechargeSingapore::onOrder(NetPackage& package) {
 }
 
 void RechargeSingapore::onOrderRefused(NetPackage& package) {
-    if (nextOrder())
-        pendingOrders_.pop_front();
+    pendingOrders_.answered();
     showRefusal(package);
 }
 

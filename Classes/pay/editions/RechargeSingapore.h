@@ -4,11 +4,10 @@
 // server has made an order, through Google Play, whose result the game server checks, and by a store
 // purchase, whose receipt the game server checks. At most one is open.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/RegionalAdapters.h"
 
-#include <cstdint>
-#include <deque>
 #include <string>
 
 namespace quivane {
@@ -51,15 +50,10 @@ private:
     struct PendingOrder {
         std::string payMethod;
         std::string amount;
-        /// The connection it was asked on: a connection that has closed answers none of its orders.
-        uint32_t connection = 0;
     };
-    /// Oldest first. The order reply names only the order, and the server answers the orders in the order
-    /// they were asked for, so each reply pays as its own request asked, even where a later touch has chosen
-    /// another way or amount meanwhile.
-    std::deque<PendingOrder> pendingOrders_;
-    /// The oldest order still to be answered, or null; drops those of connections that have closed.
-    PendingOrder* nextOrder();
+    /// The order reply names only the order, so each reply pays as its own request asked, even where a
+    /// later touch has chosen another way or amount meanwhile.
+    AskedInTurn<PendingOrder> pendingOrders_;
 };
 
 } // namespace quivane

@@ -5,7 +5,6 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
-#include "Classes/net/SocketController.h"
 #include "Classes/net/messages/payment.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -54,32 +53,21 @@ void RechargeCustom::buy(Layout::Component& button) {
         Sdk_Amazon::rechargeAmazonSdk(product);
     } else if (ThirdSdkMgr::isWegameCocode()) {
         SendHandler::rechargeWeigame(0, channelCode());
-        pendingProducts_.push_back({product, SocketController::connectionNumber()});
+        pendingProducts_.asked(product);
     }
     showNetWait();
 }
 
-std::optional<std::string> RechargeCustom::takePendingProduct() {
-    while (!pendingProducts_.empty() &&
-           pendingProducts_.front().connection != SocketController::connectionNumber())
-        pendingProducts_.pop_front();
-    if (pendingProducts_.empty())
-        return std::nullopt;
-    std::string product = std::move(pendingProducts_.front().product);
-    pendingProducts_.pop_front();
-    return product;
-}
-
 void RechargeCustom::onOrder(NetPackage& package) {
     // An order that nobody here asked for pays for nothing.
-    const std::optional<std::string> product = takePendingProduct();
+    const std::optional<std::string> product = pendingProducts_.answered();
     const std::string order = package.popString();
     if (!package.truncated() && product)
         Sdk_weigame::chargeWeigameSdk(*product, order);
 }
 
 void RechargeCustom::onOrderRefused(NetPackage& package) {
-    takePendingProduct();
+    pendingProducts_.answered();
     showRefusal(package);
 }
 

@@ -8,7 +8,6 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/login/LoginData.h"
-#include "Classes/net/SocketController.h"
 #include "Classes/pay/editions/APPRecharge.h"
 #include "Classes/pay/editions/RechargePayPal.h"
 #include "Classes/pay/editions/RechargeSingapore.h"
@@ -328,9 +327,7 @@ TEST_F(EditionRecharge, EachMolOrderPaysTheWayItWasAskedFor) {
     runFor(21);
     tap("mol_pin");
     server.next(0x4c80);
-    const size_t connections = server.hellos().size();
-    SocketController::reConnect("127.0.0.1", server.port(), 0);
-    ASSERT_TRUE(runUntil([&] { return server.hellos().size() > connections && server.connected(); }));
+    ASSERT_TRUE(reconnect());
     runFor(21);
     tap("mol_wallet");
     server.next(0x4c80);

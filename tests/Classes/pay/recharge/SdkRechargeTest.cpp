@@ -8,7 +8,6 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/login/LoginData.h"
-#include "Classes/net/SocketController.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RechargeCallSdkFunc.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -505,9 +504,7 @@ TEST_F(ChannelRecharge, EachWegameOrderPaysTheProductItWasAskedFor) {
     // pays the product of its own order.
     ASSERT_TRUE(tap("tolvar.recharge.item1"));
     server.next(0x4C44);
-    const size_t connections = server.hellos().size();
-    SocketController::reConnect("127.0.0.1", server.port(), 0);
-    ASSERT_TRUE(runUntil([&] { return server.hellos().size() > connections && server.connected(); }));
+    ASSERT_TRUE(reconnect());
     runFor(21);
     ASSERT_TRUE(tap("tolvar.recharge.item2"));
     server.next(0x4C44);
