@@ -120,7 +120,7 @@ void RechargeSingapore::pay(LayoutView::Component& button) {
     showNetWait();
     if (payMethod_ == kMolPin || payMethod_ == kMolWallet) {
         SendHandler::getSingaporeOder(static_cast<uint32_t>(amountOf(amount_)), channelCode());
-        pendingOrders_.push_back({payMethod_, amount_});
+        pendingOrders_.asked({payMethod_, amount_});
     } else {
         Sdk_Singapore::googplay(amount_);
     }
@@ -129,26 +129,24 @@ void RechargeSingapore::pay(LayoutView::Component& button) {
 
 void RechargeSingapore::onOrder(NetPackage& package) {
     engine::log("singapore oder response");
-    // An order that nobody here asked for pays for nothing.
-    if (pendingOrders_.empty())
-        return;
-    PendingOrder asked = std::move(pendingOrders_.front());
-    pendingOrders_.pop_front();
     std::string order = package.popString();
+    const std::optional<PendingOrder> asked = pendingOrders_.answered();
     if (package.truncated())
         return;
     orderId_ = std::move(order);
+    // An order that nobody here asked for pays for nothing.
+    if (!asked)
+        return;
     const std::string currency = getLanguage();
     const std::string server = std::to_string(MainController::loginData->zoneId);
-    if (asked.payMethod == kMolPin)
+    if (asked->payMethod == kMolPin)
         Sdk_Singapore::molPinPay(orderId_, currency, server);
-    else if (asked.payMethod == kMolWallet)
-        Sdk_Singapore::molWalletPay(amountOf(asked.amount), orderId_, currency, server);
+    else if (asked->payMethod == kMolWallet)
+        Sdk_Singapore::molWalletPay(amountOf(asked->amount), orderId_, currency, server);
 }
 
 void RechargeSingapore::onOrderRefused(NetPackage& package) {
-    if (!pendingOrders_.empty())
-        pendingOrders_.pop_front();
+    pendingOrders_.answered();
     showRefusal(package);
 }
 

@@ -4,10 +4,10 @@
 // server has made an order, through Google Play, whose result the game server checks, and by a store
 // purchase, whose receipt the game server checks. At most one is open.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/RegionalAdapters.h"
 
-#include <deque>
 #include <string>
 
 namespace quivane {
@@ -51,10 +51,9 @@ private:
         std::string payMethod;
         std::string amount;
     };
-    /// Oldest first. The order reply names only the order, and the server answers the orders in the order
-    /// they were asked for, so each reply pays as its own request asked, even where a later touch has chosen
-    /// another way or amount meanwhile.
-    std::deque<PendingOrder> pendingOrders_;
+    /// The order reply names only the order, so each reply pays as its own request asked, even where a
+    /// later touch has chosen another way or amount meanwhile.
+    AskedInTurn<PendingOrder> pendingOrders_;
 };
 
 } // namespace quivane

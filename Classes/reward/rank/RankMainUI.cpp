@@ -56,7 +56,7 @@ void RankMainUI::createUI() {
     if (pageView(page_))
         return showPage();
     showNetWait();
-    asked_.push_back(page_);
+    asked_.asked(page_);
     SendHandler::activeRankInfo(uint8_t(page_));
 }
 
@@ -71,11 +71,7 @@ void RankMainUI::onTab(LayoutView::Component& tab) {
 void RankMainUI::onRanking(NetPackage& package) {
     // The list names no page: it is that of the oldest request still out, which need not be the page shown
     // now, once a wait has run out and another tab was touched.
-    int page = page_;
-    if (!asked_.empty()) {
-        page = asked_.front();
-        asked_.pop_front();
-    }
+    const int page = asked_.answered().value_or(page_);
     if (package.getResult() != 0)
         return showRefusal(package);
     auto reply = std::make_unique<ActiveRankInfoResponse>();

@@ -3,13 +3,13 @@
 // The activity rankings: five lists behind five tabs, each asked of the server the first time its tab is
 // shown and kept while the frame is open. Open it with `openScreen(RankMainUI::node())`.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/rank/ActiveRankInfoResponse.h"
 #include "engine/base/Ref.h"
 
 #include <array>
-#include <deque>
 #include <memory>
 
 namespace quivane {
@@ -43,8 +43,8 @@ private:
     std::array<engine::Ref<RankDescInfo>, kPages> pages_;
     std::array<uint32_t, kPages> ownRanks_{};
     uint32_t shownRank_ = 0;
-    /// The pages asked for whose lists have not come, the oldest first.
-    std::deque<int> asked_;
+    /// The pages asked for whose lists have not come.
+    AskedInTurn<int> asked_;
     /// The last list that came; each replaces the one before.
     std::unique_ptr<ActiveRankInfoResponse> lastReply_;
 };

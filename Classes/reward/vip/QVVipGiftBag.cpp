@@ -131,7 +131,7 @@ void QVVipGiftBag::claim(Layout::Component& button) {
     if (bag.claimable) {
         // A second touch before the next list sends nothing.
         bag.claimable = false;
-        claimed_.push_back(index);
+        claimed_.asked(index);
         buttonGetGift(uint8_t(index));
     }
     LayoutView(rows_[size_t(index)]).setChecked(kClaim, true);
@@ -146,11 +146,7 @@ void QVVipGiftBag::buttonGetGift(uint8_t index) {
 
 void QVVipGiftBag::onClaimed(NetPackage& package) {
     // The answer is the oldest claim's, whatever bag was touched since: it marks that bag's level.
-    std::optional<int> claimed;
-    if (!claimed_.empty()) {
-        claimed = claimed_.front();
-        claimed_.pop_front();
-    }
+    const std::optional<int> claimed = claimed_.answered();
     if (package.getResult() == 0) {
         showError(kClaimed);
         if (QVVipMainScene* screen = QVVipMainScene::getInstance(true)) {

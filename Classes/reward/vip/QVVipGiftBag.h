@@ -4,6 +4,7 @@
 // the VIP screen, whose child it is, and tells that page which bag was chosen, so that the page marks the
 // gifts of that level.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
@@ -11,7 +12,6 @@
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 
@@ -50,8 +50,8 @@ private:
     std::unique_ptr<QVVIPGiftBagResponse> reply_;
     /// Row i belongs to bag i; the first is the layout's own.
     std::vector<engine::Node*> rows_;
-    /// The bags whose claims have not been answered, the oldest first.
-    std::deque<int> claimed_;
+    /// The bags whose claims have not been answered.
+    AskedInTurn<int> claimed_;
 };
 
 } // namespace quivane

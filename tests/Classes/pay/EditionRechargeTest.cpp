@@ -80,9 +80,18 @@ TEST_F(EditionRecharge, EachEditionFindsItsLayoutOrOpensNothing) {
         {1234, "1170_9", RechargeTaiWan::getXML, ""},
         {1286, "", RechargeTaiWan::getXML, "chongzhi/ui_android_chongzhi.gui.xml"},
         {1623, "", RechargeTaiWan::getXML, "chongzhi/ui_chongzhi_app.gui.xml"},
+        {1288, "", RechargeVn::getXML, "chongzhi/ui_sdk_chongzhi.gui.xml"},
         {1289, "", RechargeVn::getXML, "chongzhi/ui_sdk_chongzhi1.gui.xml"},
+        {1342, "", RechargeVn::getXML, "chongzhi/ui_sdk_chongzhi1.gui.xml"},
         {1341, "", RechargeVn::getXML, ""},
+        {1358, "", RechargeSingapore::getXML, "chongzhi/ui_sdk_chongzhi.gui.xml"},
+        {1359, "", RechargeSingapore::getXML, "chongzhi/ui_sdk_chongzhi_mol_xin.gui.xml"},
+        {1360, "", RechargeSingapore::getXML, "chongzhi/ui_sdk_chongzhi2.gui.xml"},
         {1394, "", RechargeSingapore::getXML, "chongzhi/ui_sdk_chongzhi_mol_mry.gui.xml"},
+        {1443, "", RechargeSingapore::getXML, "chongzhi/ui_sdk_chongzhi_cn.gui.xml"},
+        {1444, "", RechargeSingapore::getXML, "chongzhi/ui_sdk_chongzhi_IOS_cn.gui.xml"},
+        {1445, "", RechargeSingapore::getXML, "chongzhi/ui_sdk_chongzhi_mol_xin_cn.gui.xml"},
+        {1679, "", RechargeSingapore::getXML, "chongzhi/ui_sdk_chongzhi_IOS.gui.xml"},
         {1446, "", RechargeSingapore::getXML, ""},
         {1614, "", APPRecharge::getXmlPath, "chongzhi/ui_chongzhi.gui.xml"},
         {818, "", APPRecharge::getXmlPath, ""},
@@ -90,6 +99,11 @@ TEST_F(EditionRecharge, EachEditionFindsItsLayoutOrOpensNothing) {
     for (const auto& [code, label, layout, path] : cases) {
         build(code, 7, label);
         EXPECT_EQ(layout(code), path) << code;
+    }
+    // The currency that a MOL payment names.
+    for (const auto& [code, currency] : {std::pair{1359, "SGD"}, {1394, "MYR"}, {1358, ""}, {1445, ""}}) {
+        build(code);
+        EXPECT_EQ(RechargeSingapore::getLanguage(), currency) << code;
     }
 
     build(1341);
@@ -284,7 +298,7 @@ TEST_F(EditionRecharge, EachMolOrderPaysTheWayItWasAskedFor) {
     note<int32_t, std::string, std::string, std::string>(Sdk_Singapore::kMolClass, "molWalletPay");
     note<std::string>("com/tolvar/ggplay/GooglePlaySDK", "purchase");
     build(1359);
-    open(RechargeSingapore::node());
+    auto* screen = open(RechargeSingapore::node());
     server.replyTo(0x4c80, std::vector<Packet>{});
 
     tap("mol_pin");
@@ -313,11 +327,25 @@ TEST_F(EditionRecharge, EachMolOrderPaysTheWayItWasAskedFor) {
     EXPECT_THAT(takeCalls(), ElementsAre("molPinPay(third, SGD, 7)"));
     push(Packet(0x4c81).string("stray"));
     EXPECT_THAT(takeCalls(), IsEmpty());
+    EXPECT_EQ(screen->orderId(), "stray") << "the order is kept all the same";
+
+    // An order asked on a connection that has since closed gets no reply: the new connection's first
+    // reply pays as its own request asked.
+    runFor(21);
+    tap("mol_pin");
+    server.next(0x4c80);
+    ASSERT_TRUE(reconnect());
+    runFor(21);
+    tap("mol_wallet");
+    server.next(0x4c80);
+    push(Packet(0x4c81).string("fourth"));
+    EXPECT_THAT(takeCalls(), ElementsAre("molWalletPay(30, fourth, SGD, 7)"));
 }
 
 TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
     note<std::string>("com/tolvar/singaporeSDK/SingaporeSDK", "AppsflyerEvent");
-    build(1679);
+    // The Chinese store build: its receipts go to the server as the store edition's, 1679.
+    build(1444);
     auto* screen = open(RechargeSingapore::node());
     saveScreenshot("recharge_store");
     ASSERT_TRUE(tapText("300 diamonds"));

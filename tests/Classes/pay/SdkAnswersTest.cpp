@@ -10,6 +10,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/SdkCenterMenu.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/pay/editions/RechargeVn.h"
 #include "engine/scene/Director.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/net/NHttpRequest.h"
@@ -131,8 +132,13 @@ TEST_F(SdkAnswers, StorePurchasesGoToTheGameServerUnlessGivenUp) {
     ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(1, "InAppPurchase", 0, 0, "", 0, "t", "r");
     EXPECT_EQ(server.next(0x4c1d).body, fromHex("00000000 0805 01007245"));
     EXPECT_TRUE(isNetWaiting());
-    ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(0, "InAppPurchase", 0, 0, "", 0, "t", "r");
+    EXPECT_EQ(RechargeVn::getTran(), "t") << "the token names the transaction to finish";
+    // A purchase given up sends nothing and keeps the last transaction.
+    ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(0, "InAppPurchase", 0, 0, "", 0, "u", "q");
     EXPECT_FALSE(isNetWaiting());
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4c1d));
+    EXPECT_EQ(RechargeVn::getTran(), "t");
 }
 
 TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
@@ -154,6 +160,19 @@ TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
         EXPECT_EQ(publisher->getUrl(), "http://127.0.0.1:8080/vietnam/yuenan") << code;
     }
     serve(1341);
+
+    // The store forms carry the session's account and server before what the store gave.
+    login().account = "minh";
+    const auto googlePlay = gateway.initHttpRequest();
+    ASSERT_TRUE(googlePlay);
+    gateway.requestWriteAndroidGooglePlay(*googlePlay, "order-1", "sig");
+    EXPECT_STREQ(googlePlay->getRequestData(),
+                 "username=minh&channel=1341&fuid=4&key=shared-key&orderid=order-1&datasignature=sig");
+    const auto inApp = gateway.initHttpRequest();
+    ASSERT_TRUE(inApp);
+    gateway.requestWriteIosInAppPurchase(*inApp, "tx-1");
+    EXPECT_STREQ(inApp->getRequestData(),
+                 "username=minh&channel=1341&fuid=4&key=shared-key&transaction=tx-1");
 
     // The wait ends with the post, and the player hears that nothing answered it.
     showNetWait(60);

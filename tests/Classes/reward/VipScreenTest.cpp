@@ -280,6 +280,29 @@ TEST_F(VipScreen, AClaimsAnswerMarksTheLevelOfItsOwnBagThoughAnotherWasClaimedSi
     server.restore(0x5606);
 }
 
+TEST_F(VipScreen, AClaimAskedBeforeTheConnectionClosedTakesNoAnswerOfTheNewOne) {
+    tap("lq");
+    waitForReplies();
+    ASSERT_NE(QVVipGiftBag::getInstance(false), nullptr);
+    server.replyTo(0x5606, std::vector<Packet>{});
+    tap(*tagged<ui::UEPToggleButton>("b1", 1));
+    EXPECT_EQ(server.next(0x5606).u32(), 7752u);
+    ASSERT_TRUE(reconnect());
+    runFor(21);
+    tap(*tagged<ui::UEPToggleButton>("b1", 0));
+    EXPECT_EQ(server.next(0x5606).type, 0x5606);
+    push(Packet(0x5607));
+    waitForReplies();
+    const auto& levels = screen().levelReply()->levelGifts;
+    ASSERT_GE(levels.size(), 2u);
+    ASSERT_FALSE(levels[0].empty());
+    for (const auto& gift : levels[0])
+        EXPECT_EQ(gift.mark, 1) << "the level of the bag claimed on the new connection";
+    for (const auto& gift : levels[1])
+        EXPECT_EQ(gift.mark, 0) << "the level of the bag whose claim went with the old connection";
+    server.restore(0x5606);
+}
+
 TEST_F(VipScreen, AnUnclaimableBagTakesNoTouchAndEachClaimAnswerIsShownByItsResult) {
     // Until the first list comes, the layout's row shows no bag.
     server.replyTo(0x5602, std::vector<Packet>{});

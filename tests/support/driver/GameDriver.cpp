@@ -6,6 +6,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/net/NetListeners.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -121,6 +122,15 @@ void GameDriver::pushAndTake(const sample::Packet& packet) {
     SendHandler::removePackageListener(packet.type, &ear);
     if (!taken)
         fail("The game did not take the packet");
+}
+
+bool GameDriver::reconnect() {
+    const size_t hellos = gameServer_.hellos().size();
+    SocketController::reConnect("127.0.0.1", gameServer_.port(), 0);
+    if (runUntil([&] { return gameServer_.hellos().size() > hellos && gameServer_.connected(); }))
+        return true;
+    fail("The game server did not hear from the new connection");
+    return false;
 }
 
 void GameDriver::onTheServer(void (*change)(sample::Realm&)) {

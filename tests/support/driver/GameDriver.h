@@ -64,6 +64,9 @@ public:
     /// Sends a packet and runs frames up to the end of the one that takes it: what the game has done then, it
     /// did in that frame.
     void pushAndTake(const sample::Packet& packet);
+    /// Closes the connection to the game server and opens another, as a line switch does; false, and a
+    /// failure, when the server does not hear from the new one.
+    [[nodiscard]] bool reconnect();
     /// Changes the stand-in game server's state, and runs frames until the game has heard what it is told.
     void onTheServer(void (*change)(sample::Realm&));
 

@@ -583,6 +583,17 @@ TEST_F(ChannelRecharge, EachWegameOrderPaysTheProductItWasAskedFor) {
     EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_60, third);");
     push(Packet(0x4C45).string("stray"));
     EXPECT_EQ(takeCalls(), "");
+
+    // An order asked on a connection that has since closed gets no reply: the new connection's first reply
+    // pays the product of its own order.
+    ASSERT_TRUE(tap("tolvar.recharge.item1"));
+    server.next(0x4C44);
+    ASSERT_TRUE(reconnect());
+    runFor(21);
+    ASSERT_TRUE(tap("tolvar.recharge.item2"));
+    server.next(0x4C44);
+    push(Packet(0x4C45).string("fourth"));
+    EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_300, fourth);");
 }
 
 // A box of the world opens a second product list over the first, whose order has not come yet: each reply

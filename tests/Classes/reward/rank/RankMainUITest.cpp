@@ -106,6 +106,16 @@ TEST_F(ActivityRanking, AListThatComesAfterItsWaitRanOutFillsThePageItWasAskedFo
     ASSERT_TRUE(frame()->pageView(3));
     EXPECT_EQ(frame()->pageView(3)->rowCount(), 1u);
     EXPECT_FALSE(frame()->pageView(4)) << "the fourth page's list has not come";
+
+    // The fourth page's request went with a connection that has since closed, and its list never comes: the
+    // new connection's first list is that of its own request.
+    ASSERT_TRUE(reconnect());
+    runFor(25);
+    tap("but2");
+    EXPECT_EQ(server.next(0xD0B0).body, Packet(0).u8(2).body);
+    push(Packet(0xD0B1).u32(0).u16(1).u32(1).string("Late Lark").u32(9).u32(1).string(""));
+    EXPECT_TRUE(frame()->pageView(2));
+    EXPECT_FALSE(frame()->pageView(4));
     server.restore(0xD0B0);
 }
 
