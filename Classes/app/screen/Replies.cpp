@@ -51,9 +51,14 @@ public:
         if (entry == waiting_.end())
             return;
         auto& requests = entry->second;
-        // The requests of a connection that has closed get no reply.
-        while (!requests.empty() && requests.front().connection != SocketController::connectionNumber())
+        // The requests of a connection that has closed get no reply; their askers let their handlers go too,
+        // else the next reply would run the handler of the request that never got one.
+        while (!requests.empty() && requests.front().connection != SocketController::connectionNumber()) {
+            Replies* unanswered = requests.front().asker;
             requests.pop_front();
+            if (unanswered)
+                unanswered->dropOldestInTurn(package.getType());
+        }
         Replies* asker = requests.empty() ? nullptr : requests.front().asker;
         if (!requests.empty()) {
             requests.pop_front();
@@ -109,6 +114,15 @@ void Replies::once(MessageType type, Handler handler) {
 void Replies::inTurn(MessageType type, Handler handler) {
     inTurn_[type].push_back(std::move(handler));
     Turns::instance().ask(type, *this);
+}
+
+void Replies::dropOldestInTurn(MessageType type) {
+    const auto entry = inTurn_.find(type);
+    if (entry == inTurn_.end() || entry->second.empty())
+        return;
+    entry->second.pop_front();
+    if (entry->second.empty())
+        inTurn_.erase(entry);
 }
 
 void Replies::answerInTurn(NetPackage& package) {

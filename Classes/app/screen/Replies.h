@@ -75,6 +75,8 @@ private:
     void onReceived(NetPackage& package) override;
     /// The reply to the oldest request of the type that this asked in turn.
     void answerInTurn(NetPackage& package);
+    /// The oldest request of the type that this asked in turn will get no reply: its connection closed.
+    void dropOldestInTurn(MessageType type);
 
     std::map<MessageType, Handler> handlers_;
     std::set<MessageType> once_;
