@@ -88,8 +88,6 @@ void showObtained(ItemObtain* notice, intptr_t source) {
 }
 
 void showTitleObtained(GameWorld& world, NetPackage& package) {
-    if (!obtainedNoticesMayShow())
-        return;
     package.skip(sizeof(uint32_t));
     const std::string title = package.popString();
     if (!package.truncated())

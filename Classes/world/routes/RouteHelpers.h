@@ -60,7 +60,7 @@ bool obtainedNoticesMayShow();
 /// Adds a notice of a gain to the game menu, with the user value that tells where it belongs.
 void showObtained(ItemObtain* notice, intptr_t source);
 /// Reads a title's notice (a 32-bit value that nothing uses, then the title) and shows its card, which opens
-/// the list of titles.
+/// the list of titles. Unlike the other gains, a title shows its card even while cards are held back.
 void showTitleObtained(GameWorld& world, NetPackage& package);
 
 /// Cuts "a<br/>b" into a and b; without the tag, b is empty.

@@ -963,7 +963,6 @@ TEST_F(WorldRoutes, EachGainNoticeMakesItsCardOnlyWhileCardsMayShow) {
         // The new mount shows the item icon of its icon id, not its quality's.
         {Packet(0x6012).u16(1).u8(2).string("Grey Steed"), 2, "item/1.png"},
         {Packet(0x3519).u16(1).string("Blood Oath"), 3},
-        {Packet(0x6404).u32(0).string("Pathfinder"), 0},
         {Packet(0x5316).u32(2).u32(7).string("New rewards await"), 0},
         {Packet(0x662E).u16(1).string("Moth Sprite").u8(2), 0},
         {Packet(0x4375).u32(0).string("Ten foes felled"), 0},
@@ -983,6 +982,17 @@ TEST_F(WorldRoutes, EachGainNoticeMakesItsCardOnlyWhileCardsMayShow) {
         }
         cards->removeAllChildren();
     }
+
+    // A new title is told on its card even while the other cards are held back.
+    ItemObtain::setShow(false);
+    push(Packet(0x6404).u32(0).string("Pathfinder"));
+    ItemObtain::setShow(true);
+    ASSERT_EQ(cards->getChildrenCount(), 1u);
+    auto* title = dynamic_cast<ItemObtain*>(cards->getChildren()[0]);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getUserValue(), 0);
+    EXPECT_TRUE(showsText("Pathfinder"));
+    cards->removeAllChildren();
 
     // Switched off, an item notice still tells the chat, and a soul skill still asks for the souls.
     server.forgetRequests();
