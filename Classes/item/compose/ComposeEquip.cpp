@@ -52,9 +52,12 @@ void ComposeEquip::updateList(const COMPOSE_MATERIAL* record) {
     cells_.onTap(kCell, {this, &ComposeEquip::pick});
     if (!record)
         return;
-    cells_.show(record->owned, [this](LayoutView cell, const MATERIAL_ENTRY& entry) {
+    cells_.show(record->owned, [this, origin](LayoutView cell, const MATERIAL_ENTRY& entry) {
         engine::Node* root = cell.root();
         root->setTag(int(cells_.size() - 1));
+        // The copies follow from whole numbers; the layout's own cell keeps its place.
+        if (cells_.size() == 1)
+            root->setPosition(origin);
         root->removeChildByTag(kSlotTag);
         const float side = root->getContentSize().height;
         ItemShow* slot = ItemShow::node(ItemShow::kInLayout, false, {side, side}, true);

@@ -148,6 +148,23 @@ TEST_F(ComposeEquipment, TheCandidatesStandSideBySideAndAFeeForTheirGemsComesBef
               Packet(0).bytes(idOf(bagItem(kRecipe))).u8(1).bytes(idOf(worn)).u8(2).body);
 }
 
+TEST_F(ComposeEquipment, TheCopiesFollowFromWholeNumbersAndTheLayoutsOwnCellKeepsItsPlace) {
+    engine::Node* first = LayoutView(dialog_->getSurface()).get("xia1");
+    ASSERT_NE(first, nullptr);
+    const engine::Point at = first->getPosition() + engine::Point{0.5f, 0.75f};
+    first->setPosition(at);
+    ASSERT_TRUE(recipe_->getDetail() && recipe_->getDetail()->recipe);
+    dialog_->updateList(&*recipe_->getDetail()->recipe);
+    const std::vector<Widget> shown = cells();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].node->getPosition(), at);
+    const float width = first->getContentSize().width;
+    for (size_t index = 1; index < shown.size(); ++index) {
+        EXPECT_FLOAT_EQ(shown[index].node->getPosition().x, float(int(at.x)) + float(index) * width);
+        EXPECT_FLOAT_EQ(shown[index].node->getPosition().y, float(int(at.y)));
+    }
+}
+
 TEST_F(ComposeEquipment, APlainPieceIsComposedAtOnce) {
     const Bytes sword = idOf(bagItem(kWornSword));
     confirmCandidate(0);
