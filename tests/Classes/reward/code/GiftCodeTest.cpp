@@ -28,6 +28,7 @@ protected:
         type(code);
         tap("button1");
         const std::string sent = server.next(0x4C0C).string();
+        EXPECT_TRUE(netWaitShown()) << "the page waits for the answer";
         waitForReplies();
         return sent;
     }
