@@ -28,7 +28,6 @@ protected:
         type(code);
         tap("button1");
         const std::string sent = server.next(0x4C0C).string();
-        EXPECT_TRUE(netWaitShown()) << "the page waits for the answer";
         waitForReplies();
         return sent;
     }
@@ -50,6 +49,17 @@ TEST_F(GiftCode, TheServersAnswerShowsUnderTheFieldAndAUsedCodeStaysUsed) {
     tap("button1");
     waitForReplies();
     EXPECT_EQ(answer(), "That code has been used already.");
+}
+
+TEST_F(GiftCode, ThePageWaitsForTheAnswerAndShowsARefusalAsItComes) {
+    server.replyTo(0x4C0C, std::vector<sample::Packet>{});
+    tap("button1");
+    EXPECT_EQ(server.next(0x4C0C).type, 0x4C0C);
+    EXPECT_TRUE(netWaitShown()) << "until the answer comes";
+    push(sample::Packet::refusal(0x4C0D, "Codes are closed today."));
+    EXPECT_EQ(answer(), "Codes are closed today.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(warningLine(), "");
 }
 
 // Layouts whose roots and bodies take touches of themselves.

@@ -142,15 +142,24 @@ TEST_F(OnlineGift, EachCurrentStepIsClaimedAndAStepWithoutASlotIsSkipped) {
     EXPECT_EQ(server.next(0x530D).type, 0x530D) << "one claim for each current step";
 }
 
-TEST_F(OnlineGift, ARefusedListShowsTheServersTextInRedAndKeepsTheStepsDrawn) {
+TEST_F(OnlineGift, TheStepsAreWaitedForAndARefusedListLeavesThemAsTheyWere) {
+    server.replyTo(0x530B, std::vector<Packet>{});
     push(Packet(0x5309).u8(1).u32(0).u32(0));
-    openFromTheIcon();
-    ASSERT_EQ(screen()->steps().size(), 4u);
+    tap("lb2");
+    runFrames(2);
+    ASSERT_TRUE(screen());
+    EXPECT_TRUE(server.received(0x530B));
+    EXPECT_TRUE(netWaitShown()) << "until the steps come";
+    push(Packet(0x530C).u16(1).u32(704).u32(5).u8(3).u16(1).u8(4).string("Spirit herb").string("Soon").u8(2));
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    ASSERT_EQ(screen()->steps().size(), 1u);
+
     push(Packet::refusal(0x530C, "The gifts are being counted."));
     waitForReplies();
     EXPECT_EQ(warningLine(), "The gifts are being counted.");
     EXPECT_EQ(warningColour(), 0xFF0000u);
-    EXPECT_EQ(screen()->steps().size(), 4u);
+    EXPECT_EQ(screen()->steps().size(), 1u);
     EXPECT_TRUE(step(1).isVisible("qd"));
 }
 
