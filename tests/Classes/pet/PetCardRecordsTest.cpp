@@ -268,6 +268,44 @@ TEST(PetCardRecords, SkillAndEvolutionRepliesAreReadInOrder) {
     EXPECT_EQ(preview->remaining(), 0u);
 }
 
+TEST(PetCardRecords, UpgradeResetAndSaleRepliesAreReadInOrder) {
+    auto preview = body(msg::PetCardUpPreviewReply, "0807060504030201 02 0a000000 14000000 1e000000");
+    PetCardUpPResponse upgrade;
+    upgrade.read(*preview);
+    ASSERT_FALSE(preview->truncated());
+    EXPECT_EQ(upgrade.cardId, 0x0102030405060708u);
+    EXPECT_EQ(upgrade.levelsGained, 2);
+    EXPECT_EQ(upgrade.rangeLowGain, 10u);
+    EXPECT_EQ(upgrade.rangeHighGain, 20u);
+    EXPECT_EQ(upgrade.fourthFigure, 30u);
+    EXPECT_EQ(preview->remaining(), 0u);
+
+    // The upgraded card is a bare card block: a list's marks after it are not its own.
+    auto upgraded = body(msg::PetCardUpConfirmReply, std::string(kFox) + "01 01");
+    PetCardUpCResponse card;
+    card.read(*upgraded);
+    ASSERT_FALSE(upgraded->truncated());
+    expectFox(*card.card);
+    EXPECT_EQ(card.card->listMark1, 0);
+    EXPECT_EQ(upgraded->remaining(), 2u);
+
+    auto reset = body(msg::PetCardSkillResetReply, "0807060504030201 05000000 0100 0200 0300 0100 09000000");
+    PetCardSkillResetResponse candidate;
+    candidate.read(*reset);
+    ASSERT_FALSE(reset->truncated());
+    EXPECT_EQ(candidate.cardId, 0x0102030405060708u);
+    EXPECT_EQ(candidate.skill->skillId, 5u);
+    EXPECT_EQ(candidate.skill->plusMark, 1);
+    EXPECT_EQ(candidate.lastValue, 9u);
+    EXPECT_EQ(reset->remaining(), 0u);
+
+    auto sold = body(msg::PetCardSaleConfirmReply, "0400 536f6c64 45");
+    PetCardSaleConfirmResponse sale;
+    sale.read(*sold);
+    EXPECT_EQ(sale.text, "Sold");
+    EXPECT_EQ(sold->remaining(), 0u);
+}
+
 TEST(PetCardRecords, TheMagicArrayHasItsCentreOnlyWhenMarked) {
     const std::string rest = "0100" + std::string(kFox) + "0100 05000000 0900 0100 0300 0100 0200 4f4b 45";
     for (const auto& [head, hasMain] : {std::pair{"01" + std::string(kFox), true},

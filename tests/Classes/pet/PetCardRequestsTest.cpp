@@ -59,6 +59,7 @@ TEST_F(PetCardRequests, RequestsWriteTheirFieldsAtTheirWidths) {
 
 TEST_F(PetCardRequests, SummonRepliesCarryTheStateAndTheCardsDrawn) {
     userData().setMoney(1234);
+    userData().setDiamond(56);
     auto info = body(msg::PetCardObtainInfoReply, "05000000 0900 06000000 07000000 08000000 64000000");
     PetCardObtainInfoResponse state;
     state.read(*info);
@@ -70,6 +71,7 @@ TEST_F(PetCardRequests, SummonRepliesCarryTheStateAndTheCardsDrawn) {
     EXPECT_EQ(state.exp, 8u);
     EXPECT_EQ(state.expMax, 100u);
     EXPECT_EQ(state.money, 1234);
+    EXPECT_EQ(state.diamonds, 56);
 
     // "Imp" Lv 4, quality 11, icon 9, "Fire" in class 5, tail 1; then one cut short.
     const std::string imp = "0100000000000000 04 0b 0900 0300 496d70 45 0400 46697265 45 05 01000000";

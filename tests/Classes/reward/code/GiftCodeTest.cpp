@@ -51,6 +51,17 @@ TEST_F(GiftCode, TheServersAnswerShowsUnderTheFieldAndAUsedCodeStaysUsed) {
     EXPECT_EQ(answer(), "That code has been used already.");
 }
 
+TEST_F(GiftCode, ThePageWaitsForTheAnswerAndShowsARefusalAsItComes) {
+    server.replyTo(0x4C0C, std::vector<sample::Packet>{});
+    tap("button1");
+    EXPECT_EQ(server.next(0x4C0C).type, 0x4C0C);
+    EXPECT_TRUE(netWaitShown()) << "until the answer comes";
+    push(sample::Packet::refusal(0x4C0D, "Codes are closed today."));
+    EXPECT_EQ(answer(), "Codes are closed today.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(warningLine(), "");
+}
+
 // Layouts whose roots and bodies take touches of themselves.
 class GiftCodeOnAnyLayout : public GiftCode {
 protected:

@@ -5,6 +5,7 @@
 
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -18,6 +19,9 @@ protected:
     OnLineBigReward* screen() const { return OnLineBigReward::getInstance(); }
     LayoutView layout() const { return LayoutView(screen()->getSurface()); }
     LayoutView step(int number) const { return layout().inside("u" + std::to_string(number)); }
+    static uint32_t colourOf(const LayoutView& view, const std::string& label) {
+        return view.get<qv_uiedit::UELabel>(label)->getTextColor().toARGB() & 0xFFFFFF;
+    }
     void openFromTheIcon() {
         ASSERT_TRUE(isShown("lb2"));
         tap("lb2");
@@ -52,7 +56,9 @@ TEST_F(OnlineGift, TheReadyStepIsClaimedAndTheNextCountsDownUntilItCanBeClaimed)
     EXPECT_EQ(step(1).textOf("wpm"), "Mana DraughtX20");
     EXPECT_EQ(step(3).textOf("wpm"), "Lucky Charm") << "a single item shows no count";
     EXPECT_FALSE(step(2).isVisible("sy"));
+    EXPECT_FALSE(step(2).isVisible("sy1")) << "an upcoming step shows no time";
     EXPECT_FALSE(step(2).isVisible("qd"));
+    EXPECT_EQ(colourOf(step(2), "zxsj"), 0xFFFF00u) << "captions are yellow";
     saveScreenshot("online_gift");
 
     tap(*step(1).get("qd"));
@@ -66,6 +72,7 @@ TEST_F(OnlineGift, TheReadyStepIsClaimedAndTheNextCountsDownUntilItCanBeClaimed)
     EXPECT_EQ(layout().textOf("wpm"), "Mana DraughtX20");
     EXPECT_TRUE(isShown("lb2")) << "the next gift is announced";
     EXPECT_EQ(step(2).textOf("sy1"), "01:00");
+    EXPECT_TRUE(step(2).isVisible("sy")) << "its clock, hidden while it was upcoming";
     EXPECT_TRUE(step(2).isVisible("qd1"));
     runFor(5.2);
     EXPECT_EQ(step(2).textOf("sy1"), "00:55");
@@ -83,14 +90,26 @@ TEST_F(OnlineGift, TheReadyStepIsClaimedAndTheNextCountsDownUntilItCanBeClaimed)
     EXPECT_EQ(step(3).textOf("sy1"), "05:00");
 }
 
-TEST_F(OnlineGift, ARefusedClaimShowsTheServersTextAndKeepsTheSteps) {
+TEST_F(OnlineGift, ARefusedClaimKeepsTheGiftAndAGrantedOneEndsItUntilTheNextIsAnnounced) {
     push(Packet(0x5309).u8(1).u32(0).u32(0));
     openFromTheIcon();
+    server.next(0x530B);
     server.replyTo(0x530D, Packet::refusal(0x530E, "The gift is not ready yet."));
     tap(*step(1).get("qd"));
     waitForReplies();
     EXPECT_EQ(warningLine(), "The gift is not ready yet.");
     EXPECT_TRUE(step(1).isVisible("qd"));
+    EXPECT_TRUE(isShown("lb2"));
+    EXPECT_FALSE(server.received(0x530B));
+
+    // A grant that the server follows with no new gift: the icon goes until one is announced.
+    server.replyTo(0x530D, Packet(0x530E));
+    tap(*step(1).get("qd"));
+    waitForReplies();
+    EXPECT_FALSE(isShown("lb2"));
+    EXPECT_EQ(screen()->giftState(), OnLineBigReward::kCounting);
+    EXPECT_TRUE(server.received(0x530B)) << "the steps are fetched again";
+    push(Packet(0x5309).u8(0).u32(60).u32(60));
     EXPECT_TRUE(isShown("lb2"));
 }
 
@@ -104,11 +123,14 @@ TEST_F(OnlineGift, EachCurrentStepIsClaimedAndAStepWithoutASlotIsSkipped) {
     push(Packet(0x5309).u8(1).u32(0).u32(0));
     openFromTheIcon();
     EXPECT_EQ(layout().textOf("zxsj2"), "Soon") << "position 2 fills the screen's own components";
+    EXPECT_EQ(colourOf(layout(), "zxsj2"), 0xFFFF00u);
     EXPECT_EQ(layout().textOf("wpm2"), "Spirit herb");
     EXPECT_FALSE(layout().isVisible("u3"));
     // Each step's toggle carries its position, each reward canvas its item.
     EXPECT_EQ(step(1).get("bbtt1")->getTag(), 0);
     EXPECT_EQ(step(2).get("bbtt1")->getTag(), 1);
+    EXPECT_FALSE(step(1).get("bbtt1")->isEnable()) << "a step's toggle only marks it";
+    EXPECT_FALSE(step(2).get("bbtt1")->isEnable());
     EXPECT_EQ(step(2).get("1")->getTag(), 704);
     EXPECT_EQ(step(2).get("1")->getUserValue(), 4) << "and its kind";
     EXPECT_EQ(layout().get("3")->getTag(), 704);
@@ -118,6 +140,27 @@ TEST_F(OnlineGift, EachCurrentStepIsClaimedAndAStepWithoutASlotIsSkipped) {
     EXPECT_EQ(server.next(0x530D).type, 0x530D);
     EXPECT_EQ(server.next(0x530D).type, 0x530D);
     EXPECT_EQ(server.next(0x530D).type, 0x530D) << "one claim for each current step";
+}
+
+TEST_F(OnlineGift, TheStepsAreWaitedForAndARefusedListLeavesThemAsTheyWere) {
+    server.replyTo(0x530B, std::vector<Packet>{});
+    push(Packet(0x5309).u8(1).u32(0).u32(0));
+    tap("lb2");
+    runFrames(2);
+    ASSERT_TRUE(screen());
+    EXPECT_TRUE(server.received(0x530B));
+    EXPECT_TRUE(netWaitShown()) << "until the steps come";
+    push(Packet(0x530C).u16(1).u32(704).u32(5).u8(3).u16(1).u8(4).string("Spirit herb").string("Soon").u8(2));
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    ASSERT_EQ(screen()->steps().size(), 1u);
+
+    push(Packet::refusal(0x530C, "The gifts are being counted."));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The gifts are being counted.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
+    EXPECT_EQ(screen()->steps().size(), 1u);
+    EXPECT_TRUE(step(1).isVisible("qd"));
 }
 
 // A state that is neither counting nor claimable gives the current step neither look, and no countdown.
