@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/card/CCardMegBox.h"
+#include "Classes/card/CSwallowUI.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/pack/CLicensing.h"
@@ -12,6 +13,7 @@
 #include "Classes/item/ItemShow.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/DivineSwallow.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -430,6 +432,27 @@ TEST_F(CardPack, AChangedEquippedCardRedrawsOnlyItsLevelAndAChangedPackCardIsDra
     engine::Node* picture = cardPictureOn(view().get("1"), 0);
     EXPECT_EQ(picture->getChildByTag<engine::LabelAtlas>(cardtag::kLevel)->getString(), "9");
     EXPECT_TRUE(picture->getChildByTag(cardtag::kLock));
+}
+
+TEST_F(CardPack, AChangedEquippedCardReachesTheSwallowPanelExceptDuringAnAutomaticUpgrade) {
+    CDivine& divine = openDivination();
+    CCardAtt worn = equipped().getEquCardInfo()[0];
+    divine.setClickCard(worn);
+    Packet list(0);
+    server.with([&](sample::Realm& realm) { list = sample::swallowList(realm, worn.id); });
+    server.push(list);
+    waitForReplies();
+    CSwallowUI* panel = divine.getSwllow();
+    ASSERT_NE(panel, nullptr);
+    worn.level = 11;
+    push(writeCard(Packet(0x6106).u8(3), worn));
+    EXPECT_EQ(panel->targetCard().level, 11);
+
+    divine.setCurstate(CDivine::AutoUpgrading);
+    worn.level = 12;
+    push(writeCard(Packet(0x6106).u8(3), worn));
+    EXPECT_EQ(equipped().getEquCardInfo()[0].level, 12);
+    EXPECT_EQ(panel->targetCard().level, 11) << "the upgrade's own replies keep the panel's card";
 }
 
 TEST_F(CardPack, TheExperienceLabelAddsUpTheGainsAndGoes) {
