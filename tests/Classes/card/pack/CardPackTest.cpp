@@ -348,7 +348,10 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
 
     equipped().setMask(equipped().getEquCardInfo()[0].id);
     EXPECT_FALSE(equippedCell(1)->isEnable());
+    EXPECT_TRUE(equippedCell(1)->getIsLock());
+    EXPECT_FALSE(cardPictureOn(view().get("itemshow2"), 1)->isVisible()) << "its card is hidden";
     EXPECT_TRUE(equippedCell(0)->isEnable());
+    EXPECT_TRUE(cardPictureOn(view().get("itemshow1"), 0)->isVisible());
     EXPECT_TRUE(view().get("itemshow3")->getChildByTag(2 + cardtag::kPlaceholder)) << "open and empty";
     EXPECT_FALSE(view().get("itemshow5")->getChildByTag(4 + cardtag::kPlaceholder)) << "still closed";
     saveScreenshot("card_pack_swallow_marks");
@@ -368,6 +371,7 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
 
     equipped().setUnMask(true);
     EXPECT_TRUE(equippedCell(1)->isEnable());
+    EXPECT_TRUE(cardPictureOn(view().get("itemshow2"), 1)->isVisible());
 }
 
 TEST_F(CardPack, AClosedSlotShowsItsCoverThoughTheLayoutHidesIt) {
