@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/card/CCardMegBox.h"
+#include "Classes/card/CSwallowUI.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/pack/CLicensing.h"
@@ -12,6 +13,7 @@
 #include "Classes/item/ItemShow.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/DivineSwallow.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -346,7 +348,10 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
 
     equipped().setMask(equipped().getEquCardInfo()[0].id);
     EXPECT_FALSE(equippedCell(1)->isEnable());
+    EXPECT_TRUE(equippedCell(1)->getIsLock());
+    EXPECT_FALSE(cardPictureOn(view().get("itemshow2"), 1)->isVisible()) << "its card is hidden";
     EXPECT_TRUE(equippedCell(0)->isEnable());
+    EXPECT_TRUE(cardPictureOn(view().get("itemshow1"), 0)->isVisible());
     EXPECT_TRUE(view().get("itemshow3")->getChildByTag(2 + cardtag::kPlaceholder)) << "open and empty";
     EXPECT_FALSE(view().get("itemshow5")->getChildByTag(4 + cardtag::kPlaceholder)) << "still closed";
     saveScreenshot("card_pack_swallow_marks");
@@ -366,6 +371,7 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
 
     equipped().setUnMask(true);
     EXPECT_TRUE(equippedCell(1)->isEnable());
+    EXPECT_TRUE(cardPictureOn(view().get("itemshow2"), 1)->isVisible());
 }
 
 TEST_F(CardPack, AClosedSlotShowsItsCoverThoughTheLayoutHidesIt) {
@@ -430,6 +436,27 @@ TEST_F(CardPack, AChangedEquippedCardRedrawsOnlyItsLevelAndAChangedPackCardIsDra
     engine::Node* picture = cardPictureOn(view().get("1"), 0);
     EXPECT_EQ(picture->getChildByTag<engine::LabelAtlas>(cardtag::kLevel)->getString(), "9");
     EXPECT_TRUE(picture->getChildByTag(cardtag::kLock));
+}
+
+TEST_F(CardPack, AChangedEquippedCardReachesTheSwallowPanelExceptDuringAnAutomaticUpgrade) {
+    CDivine& divine = openDivination();
+    CCardAtt worn = equipped().getEquCardInfo()[0];
+    divine.setClickCard(worn);
+    Packet list(0);
+    server.with([&](sample::Realm& realm) { list = sample::swallowList(realm, worn.id); });
+    server.push(list);
+    waitForReplies();
+    CSwallowUI* panel = divine.getSwllow();
+    ASSERT_NE(panel, nullptr);
+    worn.level = 11;
+    push(writeCard(Packet(0x6106).u8(3), worn));
+    EXPECT_EQ(panel->targetCard().level, 11);
+
+    divine.setCurstate(CDivine::AutoUpgrading);
+    worn.level = 12;
+    push(writeCard(Packet(0x6106).u8(3), worn));
+    EXPECT_EQ(equipped().getEquCardInfo()[0].level, 12);
+    EXPECT_EQ(panel->targetCard().level, 11) << "the upgrade's own replies keep the panel's card";
 }
 
 TEST_F(CardPack, TheExperienceLabelAddsUpTheGainsAndGoes) {

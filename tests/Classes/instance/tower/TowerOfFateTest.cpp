@@ -3,6 +3,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
@@ -19,6 +20,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/soul/stone/SoulStoneEffectMenu.h"
 #include "Classes/soul/stone/SoulStoneMenu.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
@@ -690,6 +692,16 @@ TEST_F(TowerOfFate, TheFrameOpensFromTheMainMenuSwitchesPagesAndClosesTheTipWith
     ASSERT_NE(stones, nullptr);
     EXPECT_TRUE(LayoutView(frame->getSurface()).isChecked("num2"));
     saveScreenshot("tower-soul-stones");
+    // With no soul menu open, the effect list opens over the frame on the main stack, and the page stays.
+    tap(*LayoutView(stones->getSurface()).get("b1"));
+    runFor(0.5);
+    auto* effects = findNode<SoulStoneEffectMenu>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->getControllerMenuManage(), mainScreenStack());
+    EXPECT_EQ(frame->currentScreen(), stones);
+    tap(*LayoutView(effects->getSurface()).get("close"));
+    runFor(0.5);
+    ASSERT_EQ(findNode<SoulStoneEffectMenu>(), nullptr);
     // A locked stone's hint leads back to the tower.
     tap(*stones->getSoulStoneButton("hj7"));
     ASSERT_TRUE(waitForConfirm());
