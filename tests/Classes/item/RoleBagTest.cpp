@@ -571,6 +571,24 @@ TEST_F(RoleBagScreen, EachTabComesBackToItsOwnPage) {
     EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 2);
 }
 
+// While a finger holds a worn item the guide turns the bag to the twin's page, which the bag does not take as
+// its own; choosing the bag, which is shown already, then leaves the pages where they are.
+TEST_F(RoleBagWithTwinSwords, ChoosingTheShownBagAgainLeavesItsPagesAsTheyAre) {
+    RoleBag& bag = openBag();
+    Packsack& panel = *bag.getPacksack();
+    const engine::Point held = viewRect(*bag.getEquipShow()->getEquipByPart(3)).centre();
+    touch(engine::TouchPhase::Began, held);
+    runFrames(1);
+    panel.setPageByPropItemDisplay(grid().getItemDisplay(kTwin));
+    runFrames(3);
+    touch(engine::TouchPhase::Ended, held);
+    runFor(1);
+    ASSERT_EQ(panel.getCurPageIndex(), kTwin / BagController::kSlotsPerPage);
+    panel.setPackType(Packsack::kBag);
+    runFrames(3);
+    EXPECT_EQ(panel.getCurPageIndex(), kTwin / BagController::kSlotsPerPage);
+}
+
 // The bag's pages turn one at a time, and follow a finger only once it has moved further than a tap would.
 TEST_F(RoleBagScreen, TheBagsPagesTurnWholeAndFollowOnlyALongerDrag) {
     RoleBag& bag = openBag();
