@@ -261,6 +261,20 @@ TEST_F(RoleBagScreen, ASortReplyCutShortChangesNeitherTheBagNorItsCooldown) {
     EXPECT_FALSE(server.received(0x2502));
 }
 
+TEST_F(RoleBagScreen, ARefusedSortKeepsTheBagAndWarnsWithTheCooldownItCarries) {
+    openBag();
+    const Pack* before = userData().getPacksack();
+    push(Packet(0x2503, 1).u16(100).u16(60).u16(0).u32(12));
+    EXPECT_THAT(warningLine(), HasSubstr(" 12 s"));
+    EXPECT_EQ(userData().getPacksack(), before) << "the refused record is dropped";
+    EXPECT_TRUE(grid().getItemShow(0)->getData());
+    server.forgetRequests();
+    tap("zhenglianniu");
+    EXPECT_THAT(warningLine(), HasSubstr(" 12 s")) << "the cool-down runs";
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2502));
+}
+
 TEST_F(RoleBagScreen, ASortedBagKeepsTheDescriptionsItHadCached) {
     openBag();
     const PropItemDisplay* before = grid().getItemDisplay(0);
