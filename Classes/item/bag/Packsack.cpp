@@ -183,15 +183,15 @@ void Packsack::setUIType(int mode) {
 }
 
 void Packsack::setPackType(uint8_t type) {
-    if (type != kBag && type != kFashionBag)
+    // The container shown already stays as it is, on whatever page it is.
+    if (type == shown_ || (type != kBag && type != kFashionBag))
         return;
     PacksackResponse* reply = replyOf(type);
     grid_->setPack(reply, false);
-    // The slots are made for the first container shown and redrawn only when the other one was shown; the
-    // same tab again keeps them and only comes back to its page.
+    // The slots are made for the first container shown; the other one is drawn into them.
     if (shown_ == kOtherPack)
         grid_->updateController();
-    else if (reply && shown_ != type)
+    else if (reply)
         grid_->updateAllItem();
     shown_ = type;
     turnTo(type == kFashionBag ? fashionPage_ : bagPage_, false);

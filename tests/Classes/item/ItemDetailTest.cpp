@@ -1366,6 +1366,20 @@ TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherCon
         }
         return -1;
     };
+    // The caption of a price stands level with the middle of its icon, which follows it on the line.
+    const auto expectPriceRow = [&](const std::string& caption, const std::string& amount) {
+        const TextShow* words = nullptr;
+        for (TextShow* box : findAll<TextShow>())
+            if (box->displayedText().rfind(caption, 0) == 0)
+                words = box;
+        const engine::Node* icon = nullptr;
+        for (engine::LabelTTF* label : findAll<engine::LabelTTF>())
+            if (label->getString() == amount)
+                icon = label->getParent();
+        ASSERT_TRUE(words && icon) << caption;
+        EXPECT_NEAR(icon->getBoundingBox().minX(), words->getBoundingBox().maxX(), 0.5) << caption;
+        EXPECT_NEAR(icon->getBoundingBox().centre().y, words->getBoundingBox().centre().y, 0.5) << caption;
+    };
     const auto numberX = [&](const std::string& amount) {
         for (engine::LabelTTF* label : findAll<engine::LabelTTF>())
             if (label->getString() == amount)
@@ -1391,6 +1405,7 @@ TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherCon
         EXPECT_TRUE(sameRect(*frame, frameOf(second ? 32 : 2))) << "the currency of the offer, " << second;
         EXPECT_NEAR(belowTheLine("Seller: "), 7, 1) << second;
         EXPECT_EQ(numberX("345"), 30) << second;
+        expectPriceRow("Price: ", "345");
         popUp->setClosedEvent();
         runFrames(2);
     }
@@ -1414,6 +1429,7 @@ TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherCon
     EXPECT_TRUE(sameRect(*priceFrame("40"), frameOf(2)));
     EXPECT_NEAR(belowTheLine("Ordered by: "), 7 + 16, 1);
     EXPECT_EQ(numberX("40"), 30);
+    expectPriceRow("Unit price: ", "40");
     supply->setClosedEvent();
     runFrames(2);
 

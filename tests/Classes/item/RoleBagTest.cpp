@@ -261,6 +261,20 @@ TEST_F(RoleBagScreen, ASortReplyCutShortChangesNeitherTheBagNorItsCooldown) {
     EXPECT_FALSE(server.received(0x2502));
 }
 
+TEST_F(RoleBagScreen, ARefusedSortKeepsTheBagAndWarnsWithTheCooldownItCarries) {
+    openBag();
+    const Pack* before = userData().getPacksack();
+    push(Packet(0x2503, 1).u16(100).u16(60).u16(0).u32(12));
+    EXPECT_THAT(warningLine(), HasSubstr(" 12 s"));
+    EXPECT_EQ(userData().getPacksack(), before) << "the refused record is dropped";
+    EXPECT_TRUE(grid().getItemShow(0)->getData());
+    server.forgetRequests();
+    tap("zhenglianniu");
+    EXPECT_THAT(warningLine(), HasSubstr(" 12 s")) << "the cool-down runs";
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2502));
+}
+
 TEST_F(RoleBagScreen, ASortedBagKeepsTheDescriptionsItHadCached) {
     openBag();
     const PropItemDisplay* before = grid().getItemDisplay(0);
@@ -569,6 +583,24 @@ TEST_F(RoleBagScreen, EachTabComesBackToItsOwnPage) {
     tap("uitabview");
     runFrames(2);
     EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 2);
+}
+
+// While a finger holds a worn item the guide turns the bag to the twin's page, which the bag does not take as
+// its own; choosing the bag, which is shown already, then leaves the pages where they are.
+TEST_F(RoleBagWithTwinSwords, ChoosingTheShownBagAgainLeavesItsPagesAsTheyAre) {
+    RoleBag& bag = openBag();
+    Packsack& panel = *bag.getPacksack();
+    const engine::Point held = viewRect(*bag.getEquipShow()->getEquipByPart(3)).centre();
+    touch(engine::TouchPhase::Began, held);
+    runFrames(1);
+    panel.setPageByPropItemDisplay(grid().getItemDisplay(kTwin));
+    runFrames(3);
+    touch(engine::TouchPhase::Ended, held);
+    runFor(1);
+    ASSERT_EQ(panel.getCurPageIndex(), kTwin / BagController::kSlotsPerPage);
+    panel.setPackType(Packsack::kBag);
+    runFrames(3);
+    EXPECT_EQ(panel.getCurPageIndex(), kTwin / BagController::kSlotsPerPage);
 }
 
 // The bag's pages turn one at a time, and follow a finger only once it has moved further than a tap would.
