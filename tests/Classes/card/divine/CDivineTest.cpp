@@ -38,8 +38,18 @@ constexpr uint16_t kStateReply = 0x6103;
 constexpr uint16_t kDrawn = 0x6101;
 
 /// A card record as the wire has it.
-sample::Packet& card(sample::Packet& packet, uint64_t id, int16_t slot, uint8_t colour = 1) {
-    return packet.u64(id).u16(uint16_t(slot)).u32(1).string("").u8(colour).u32(0).u32(1).u8(1).u32(0).u8(0);
+sample::Packet& card(sample::Packet& packet, uint64_t id, int16_t slot, uint8_t colour = 1,
+                     uint8_t lock = 0) {
+    return packet.u64(id)
+        .u16(uint16_t(slot))
+        .u32(1)
+        .string("")
+        .u8(colour)
+        .u32(0)
+        .u32(1)
+        .u8(1)
+        .u32(0)
+        .u8(lock);
 }
 
 /// A full state with `packCards` pack cards, the month card's figures and the two free draws.
@@ -831,6 +841,50 @@ TEST_F(Divination, PanelRepliesWithoutThePanelAndRefusedPushesChangeNothing) {
     EXPECT_FALSE(server.received(0x6119));
     push(sample::Packet(0x611C));
     EXPECT_EQ(server.next(0x6119).body, sample::Packet(0).u64(divine.getFollowedCard()).body);
+}
+
+TEST_F(Divination, ACardThatUpgradesByItselfWearsItsBadgeOnItsOwnPanel) {
+    CDivine& divine = open();
+    // One equipped card that upgrades by itself, on the slot number of a pack card that does not.
+    sample::Packet both(kStateReply);
+    card(both.u32(2000).u8(1), 200, 0, 1, CCardAtt::Upgrading).u16(15).u16(2);
+    card(both, 100, 0, 1, CCardAtt::Free);
+    card(both, 101, 1, 1, CCardAtt::Upgrading);
+    push(both.u32(300).u32(20).u32(1200).u32(40).u8(0).u8(0).u32(0).u32(50).u8(0).u8(0));
+    const LayoutView view(divine.getSurface());
+    const auto picture = [&](const std::string& canvas, int slot) {
+        engine::Node* cell = view.get(canvas)->getChildByTag(5000 + slot);
+        return cell ? cell->getChildByTag(3000 + slot) : nullptr;
+    };
+    engine::Node* equipped = picture("itemshow1", 0);
+    engine::Node* packed = picture("2", 1);
+    ASSERT_NE(equipped, nullptr);
+    ASSERT_NE(packed, nullptr);
+    ASSERT_NE(picture("1", 0), nullptr);
+    EXPECT_EQ(picture("1", 0)->getChildByTag(6000), nullptr) << "the pack card of the same slot wears none";
+    for (engine::Node* icon : {equipped, packed}) {
+        const int slot = icon == packed ? 1 : 0;
+        engine::Node* badge = icon->getChildByTag(6000 + slot);
+        ASSERT_NE(badge, nullptr) << slot;
+        EXPECT_EQ(badge->getAnchorPoint(), (engine::Point{1, 1}));
+        EXPECT_EQ(badge->getPosition(), (engine::Point{icon->getContentSize().width, 0}));
+        EXPECT_EQ(badge->getScaleY(), -1);
+        EXPECT_EQ(badge->getZOrder(), 1);
+    }
+
+    // A locked card keeps the badge it has; a free one loses it; a slot without a cell is left alone.
+    CCardAtt record = divine.getPackCardInfo()[1];
+    record.lockState = CCardAtt::Locked;
+    divine.showAutoSwallowIcon(record);
+    EXPECT_NE(packed->getChildByTag(6001), nullptr);
+    record.lockState = CCardAtt::Free;
+    divine.showAutoSwallowIcon(record);
+    EXPECT_EQ(packed->getChildByTag(6001), nullptr);
+    EXPECT_NE(equipped->getChildByTag(6000), nullptr);
+    record.slot = 9;
+    record.lockState = CCardAtt::Upgrading;
+    divine.showAutoSwallowIcon(record);
+    EXPECT_EQ(view.get("10")->getChildByTag(5009), nullptr);
 }
 
 } // namespace
