@@ -932,8 +932,11 @@ TEST_F(Divination, ACardThatUpgradesByItselfWearsItsBadgeOnItsOwnPanel) {
         EXPECT_EQ(badge->getZOrder(), 1);
     }
 
-    // A locked card keeps the badge it has; a free one loses it; a slot without a cell is left alone.
+    // Drawn again, the card keeps one badge; locked, it keeps it; free, it loses it; a slot without a cell is
+    // left alone.
     CCardAtt record = divine.getPackCardInfo()[1];
+    ASSERT_EQ(record.lockState, CCardAtt::Upgrading);
+    divine.showAutoSwallowIcon(record);
     record.lockState = CCardAtt::Locked;
     divine.showAutoSwallowIcon(record);
     EXPECT_NE(packed->getChildByTag(6001), nullptr);
