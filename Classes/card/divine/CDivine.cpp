@@ -315,6 +315,8 @@ void CDivine::showAutoSwallowIcon(CCardAtt card) {
     if (!icon)
         return;
     if (card.lockState == CCardAtt::Upgrading) {
+        // A cell drawn again keeps one badge: a second under the same tag would outlast the upgrade, since
+        // the end of it takes only one away.
         if (icon->getChildByTag(kBadgeTag + card.slot))
             return;
         engine::Sprite* badge = uprightSprite(kAutoBadge);

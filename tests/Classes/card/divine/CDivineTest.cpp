@@ -13,6 +13,7 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UECheckBox.h"
@@ -38,8 +39,18 @@ constexpr uint16_t kStateReply = 0x6103;
 constexpr uint16_t kDrawn = 0x6101;
 
 /// A card record as the wire has it.
-sample::Packet& card(sample::Packet& packet, uint64_t id, int16_t slot, uint8_t colour = 1) {
-    return packet.u64(id).u16(uint16_t(slot)).u32(1).string("").u8(colour).u32(0).u32(1).u8(1).u32(0).u8(0);
+sample::Packet& card(sample::Packet& packet, uint64_t id, int16_t slot, uint8_t colour = 1,
+                     uint8_t lock = 0) {
+    return packet.u64(id)
+        .u16(uint16_t(slot))
+        .u32(1)
+        .string("")
+        .u8(colour)
+        .u32(0)
+        .u32(1)
+        .u8(1)
+        .u32(0)
+        .u8(lock);
 }
 
 /// A full state with `packCards` pack cards, the month card's figures and the two free draws.
@@ -331,6 +342,65 @@ TEST_F(Divination, DissolvedSoulsAndFragmentsFlyToTheirCounters) {
     for (int i = 2; i < 6; ++i)
         EXPECT_EQ(shownAt[size_t(i)] - shownAt[size_t(i - 1)], 3) << "soul " << i << " launches a tick later";
     EXPECT_EQ(divine.getChildByTag(99999999), nullptr) << "no fragments, no fragment picture";
+}
+
+TEST_F(Divination, CardsSoulsAndFragmentsFlyFromTheirButtonToTheirPlaces) {
+    CDivine& divine = open();
+    const LayoutView view(divine.getSurface());
+    // Where the straight flight of `node` from `from` ends, in the scene: taken from its speed on the way.
+    const auto flightEnd = [this](engine::Node* node, engine::Point from) {
+        for (int i = 0; i < 10 && node->getPosition() == from; ++i)
+            runFrames(1);
+        const engine::Point along = node->getPosition();
+        runFrames(1);
+        const engine::Point speed = (node->getPosition() - along) * float(1 / kFrame);
+        return node->getParent()->convertToWorldSpace(from + speed * 0.5f);
+    };
+    // A point of a canvas's own place, as the scene has it.
+    const auto inScene = [&](const std::string& name, engine::Point atCanvas) {
+        return view.get(name)->getParent()->convertToWorldSpace(
+            {float(int(atCanvas.x)), float(int(atCanvas.y))});
+    };
+    const auto place = [&](const std::string& name) { return view.get(name)->getPosition(); };
+    const auto size = [&](const std::string& name) { return view.get(name)->getContentSize(); };
+    const auto near = [](engine::Point a, engine::Point b) {
+        return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1;
+    };
+
+    // The diamond draw, not the first button: its card sets off from the middle of "but7".
+    server.replyTo(kDraw, std::vector<sample::Packet>{});
+    tap("but7");
+    EXPECT_EQ(server.next(kDraw).u8(), 2);
+    // Looked at in the frame that takes the result, before the card sets off.
+    sample::Packet drawn(kDrawn);
+    card(drawn.u8(1), 1201, 9).string("").u32(100).u32(20).u8(0).u32(0);
+    pushAndTake(drawn);
+    engine::Node* icon = view.get("totalcontainers")->getChildByTag(1009);
+    ASSERT_NE(icon, nullptr);
+    const float windowHeight = engine::Director::instance().getWinSize().height;
+    EXPECT_EQ(icon->getPosition(),
+              (engine::Point{float(int(place("but7").x + place("kuang2").x + size("but7").width / 2)),
+                             float(int(windowHeight - (place("but7").y + size("but7").height / 2)))}));
+    const engine::Point packCentre{place("uilistbaseitem").x + size("uilistbaseitem").width / 2,
+                                   place("uilistbaseitem").y + size("uilistbaseitem").height / 2};
+    EXPECT_PRED2(near, flightEnd(icon, icon->getPosition()), inScene("uilistbaseitem", packCentre));
+    ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 2));
+
+    server.push(sample::Packet(0x610F).u8(1).u64(7201).u32(10).u32(3).u8(0).u8(0));
+    engine::Node* area = view.get("uilistbaseitem");
+    ASSERT_TRUE(runUntil([&] { return area->getChildByTag(88888) != nullptr; }, 1));
+    engine::Node* fragment = divine.getChildByTag(99999999);
+    ASSERT_NE(fragment, nullptr);
+    const engine::Point soulEnd{place("hunimage2").x + size("hunimage2").width - 140,
+                                place("hunimage2").y + size("hunimage2").height - 20};
+    const engine::Point fragmentEnd{place("kuang2").x + size("kuang2").width - 56,
+                                    place("kuang2").y + size("kuang2").height - 50};
+    // Both set off on the same tick.
+    engine::Node* soul = area->getChildByTag(88888);
+    const engine::Point soulFrom = soul->getPosition();
+    const engine::Point fragmentFrom = fragment->getPosition();
+    EXPECT_PRED2(near, flightEnd(soul, soulFrom), inScene("hunimage2", soulEnd));
+    EXPECT_PRED2(near, flightEnd(fragment, fragmentFrom), inScene("kuang2", fragmentEnd));
 }
 
 TEST_F(Divination, AFragmentPictureOnItsWayKeepsItsPlaceAndNoneStaysBehind) {
@@ -831,6 +901,53 @@ TEST_F(Divination, PanelRepliesWithoutThePanelAndRefusedPushesChangeNothing) {
     EXPECT_FALSE(server.received(0x6119));
     push(sample::Packet(0x611C));
     EXPECT_EQ(server.next(0x6119).body, sample::Packet(0).u64(divine.getFollowedCard()).body);
+}
+
+TEST_F(Divination, ACardThatUpgradesByItselfWearsItsBadgeOnItsOwnPanel) {
+    CDivine& divine = open();
+    // One equipped card that upgrades by itself, on the slot number of a pack card that does not.
+    sample::Packet both(kStateReply);
+    card(both.u32(2000).u8(1), 200, 0, 1, CCardAtt::Upgrading).u16(15).u16(2);
+    card(both, 100, 0, 1, CCardAtt::Free);
+    card(both, 101, 1, 1, CCardAtt::Upgrading);
+    push(both.u32(300).u32(20).u32(1200).u32(40).u8(0).u8(0).u32(0).u32(50).u8(0).u8(0));
+    const LayoutView view(divine.getSurface());
+    const auto picture = [&](const std::string& canvas, int slot) {
+        engine::Node* cell = view.get(canvas)->getChildByTag(5000 + slot);
+        return cell ? cell->getChildByTag(3000 + slot) : nullptr;
+    };
+    engine::Node* equipped = picture("itemshow1", 0);
+    engine::Node* packed = picture("2", 1);
+    ASSERT_NE(equipped, nullptr);
+    ASSERT_NE(packed, nullptr);
+    ASSERT_NE(picture("1", 0), nullptr);
+    EXPECT_EQ(picture("1", 0)->getChildByTag(6000), nullptr) << "the pack card of the same slot wears none";
+    for (engine::Node* icon : {equipped, packed}) {
+        const int slot = icon == packed ? 1 : 0;
+        engine::Node* badge = icon->getChildByTag(6000 + slot);
+        ASSERT_NE(badge, nullptr) << slot;
+        EXPECT_EQ(badge->getAnchorPoint(), (engine::Point{1, 1}));
+        EXPECT_EQ(badge->getPosition(), (engine::Point{icon->getContentSize().width, 0}));
+        EXPECT_EQ(badge->getScaleY(), -1);
+        EXPECT_EQ(badge->getZOrder(), 1);
+    }
+
+    // Drawn again, the card keeps one badge; locked, it keeps it; free, it loses it; a slot without a cell is
+    // left alone.
+    CCardAtt record = divine.getPackCardInfo()[1];
+    ASSERT_EQ(record.lockState, CCardAtt::Upgrading);
+    divine.showAutoSwallowIcon(record);
+    record.lockState = CCardAtt::Locked;
+    divine.showAutoSwallowIcon(record);
+    EXPECT_NE(packed->getChildByTag(6001), nullptr);
+    record.lockState = CCardAtt::Free;
+    divine.showAutoSwallowIcon(record);
+    EXPECT_EQ(packed->getChildByTag(6001), nullptr);
+    EXPECT_NE(equipped->getChildByTag(6000), nullptr);
+    record.slot = 9;
+    record.lockState = CCardAtt::Upgrading;
+    divine.showAutoSwallowIcon(record);
+    EXPECT_EQ(view.get("10")->getChildByTag(5009), nullptr);
 }
 
 } // namespace

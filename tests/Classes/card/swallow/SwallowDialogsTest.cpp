@@ -77,17 +77,28 @@ TEST_F(SwallowDialogs, TheAmountIsTypedThenSentForAQuoteAndKeptWithTheScreen) {
     NumInput* keypad = findNode<NumInput>();
     ASSERT_NE(keypad, nullptr);
     EXPECT_EQ(keypad->getNum(), 10'000u);
-    dialog->getInputNum(0, 0);
-    EXPECT_EQ(dialog->layout().textOf("sr"), "") << "a result of 0 changes nothing";
-    dialog->getInputNum(2'500, 0);
-    keypad->setClosedEvent();
+    // Typed past the player's money, the amount stops at it.
+    for (int digit = 0; digit < 6; ++digit)
+        tap("9");
+    EXPECT_EQ(keypad->getNum(), 50'000u);
+    tap("enter");
     runFrames(2);
+    EXPECT_EQ(findNode<NumInput>(), nullptr);
+    EXPECT_EQ(dialog->layout().textOf("sr"), "50000");
+
+    tap("sr");
+    for (int digit = 0; digit < 5; ++digit)
+        tap("del");
+    ASSERT_EQ(findNode<NumInput>()->getNum(), 0u);
+    tap("enter");
+    runFrames(2);
+    EXPECT_EQ(dialog->layout().textOf("sr"), "50000") << "a result of 0 changes nothing";
 
     tap("but0");
     sample::Request quote = server.next(0x6115);
     EXPECT_EQ(quote.u64(), 0x5104u);
-    EXPECT_EQ(quote.u32(), 2'500u);
-    EXPECT_EQ(host->autoMoney, 2'500);
+    EXPECT_EQ(quote.u32(), 50'000u);
+    EXPECT_EQ(host->autoMoney, 50'000);
     EXPECT_TRUE(netWaitShown());
     EXPECT_TRUE(dialog->getClosed());
 }
