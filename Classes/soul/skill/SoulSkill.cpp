@@ -106,6 +106,8 @@ bool SoulSkill::load() {
         return false;
     layout_.letTouchesThrough();
     layout_.setEnabled("totalcontainers", false);
+    if (const qv::UIScrollView* pane = layout_.scrollView(kPane))
+        layoutScrollsAcross_ = pane->isEnableScrollX();
     if (Layout::Component* bar = layout_.get(kBar)) {
         bar->setClipBounds(true);
         barLength_ = bar->getWidth();
@@ -163,8 +165,9 @@ void SoulSkill::initUI() {
     initSkillTree();
     pane->addComponent(container_);
     pane->resetBounds();
-    // A wide tree that follows a narrow one scrolls again.
-    pane->setEnableScrollX(container_->getContentSize().width > room.width);
+    // A tree no wider than the view does not scroll sideways. A wider one scrolls as the layout lets it, also
+    // after a narrow one had switched the scrolling off.
+    pane->setEnableScrollX(container_->getContentSize().width > room.width && layoutScrollsAcross_);
     updateExp();
     updateDetail();
 }

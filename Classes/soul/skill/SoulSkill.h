@@ -74,6 +74,8 @@ private:
     Replies replies_;
     /// The whole length of the experience bar: the layout's width of it, in whole points.
     uint16_t barLength_ = 0;
+    /// Whether the layout lets the tree's view scroll sideways.
+    bool layoutScrollsAcross_ = false;
     std::unique_ptr<SoulSkillResponse> reply_;
     ui::UIComponent* container_ = nullptr;
 };

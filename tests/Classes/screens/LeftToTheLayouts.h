@@ -1892,8 +1892,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The soul shop draws each card's name picture into its \"mingcheng\" label and leaves the label's "
      "touch as the layout has it."},
     {"SoulSkill", "hunji/ui_huiji_zhuhun.gui.xml", LookKind::Scrolls, "nk",
-     "The soul tree sets only the sideways scrolling of \"nk\", by whether the tree is wider than the view; "
-     "its up-and-down scrolling is the layout's."},
+     "The soul tree only switches the sideways scrolling of \"nk\" off for a tree no wider than the view; "
+     "for a wider tree, and up and down, the scrolling is the layout's."},
     {"SoulSkill", "hunji/ui_huiji_zhuhun.gui.xml", LookKind::Shown, "1, root, x1, x2, dengji",
      "The soul tree shows each copy of its node template \"1\"; the template itself, with its touch area, "
      "icon holder and level, and the component \"root\" keep the layout's visibility."},

@@ -192,6 +192,14 @@ TEST_F(SoulTree, ANarrowTreeIsCentredEachVisitAsksAgainAndARefusalKeepsTheTree) 
     EXPECT_TRUE(pane(tree)->isEnableScrollX());
 }
 
+TEST_F(SoulTree, AWideTreeScrollsSidewaysOnlyWhereTheLayoutLetsIt) {
+    setInFile("hunji/ui_huiji_zhuhun.gui.xml", "nk", "EnableScrollH", "false");
+    SoulSkill& tree = openTree();
+    EXPECT_EQ(tree.container()->getContentSize().width, 842) << "wider than the pane";
+    ASSERT_NE(pane(tree), nullptr);
+    EXPECT_FALSE(pane(tree)->isEnableScrollX());
+}
+
 TEST_F(SoulTree, ConnectorsTakeTheFrameOfTheirDirectionAndTheBarFillsByItsRatio) {
     SoulSkill& tree = openTree();
     // Three columns and three rows round a root in the middle, listed last: one child above it, one below,
