@@ -84,6 +84,7 @@ TEST_F(Table, ScrollingReusesTheCellsThatLeaveTheView) {
     EXPECT_EQ(table->getComponentCount(), 10);
     EXPECT_EQ(table->getCellAt(3), nullptr);
     EXPECT_EQ(table->getCellAtPoint({150, 10}), table->getCellAt(5));
+    EXPECT_EQ(table->getCellAtPoint({217, 10}), nullptr) << "right of the last column";
     touchMove({50, 80});
     touchUp({50, 80});
 
@@ -121,6 +122,7 @@ TEST_F(Table, AMissingCellIsAskedForOnceAFrameUntilItComes) {
 TEST_F(Table, ScrollingToACellLongerThanTheViewShowsItsEndUnlessItIsToComeFirst) {
     table->setCellSize({100, 300});
     setItems(3, 1);
+    EXPECT_THAT(asked, ElementsAre(0)) << "a column past the only one would name the next row's item";
     table->getUIScrollView()->lookAt(0, 400);
     table->scrollToIndex(1, false);
     EXPECT_EQ(table->getContentPosition().y, 405);
@@ -131,6 +133,9 @@ TEST_F(Table, ScrollingToACellLongerThanTheViewShowsItsEndUnlessItIsToComeFirst)
     table->scrollToIndex(2, false);
     EXPECT_EQ(table->getContentPosition().y, 710);
     EXPECT_NE(table->getCellAt(2), nullptr) << "asked for without waiting for the view to move";
+    EXPECT_EQ(table->getCellRect(3), engine::Rect());
+    table->scrollToIndex(3, true);
+    EXPECT_EQ(table->getContentPosition().y, 710) << "past the last item";
 }
 
 TEST_F(Table, AListenerMayEmptyTheTableWhileItHearsOfACellLeaving) {
@@ -213,7 +218,9 @@ TEST_F(Table, ADownwardTablePulledPastItsLeftEdgeAsksOnlyForTheCellsInView) {
 TEST_F(Table, APaneThatScrollsBothWaysFlowsDownAndACellMovedToItLeavesItsFirstTable) {
     ui::UEPTableControl* both = readTable(R"(EnableScrollH="true" EnableScrollV="true")");
     stage->addChild(both);
+    both->addComponent(ui::UIComponent::create(10, 10));
     both->initialise();
+    EXPECT_EQ(both->getComponentCount(), 0) << "what the pane held goes";
     both->setTotalNum(10);
     both->setRowNum(5);
     EXPECT_EQ(both->getColumnNum(), 1u) << "a row count sets only a sideways table";
@@ -255,13 +262,18 @@ TEST_F(Table, ARemovedItemKeepsItsCellUntilARefreshAndACellSurvivesItsTable) {
     table->refresh(false);
     EXPECT_TRUE(heardWhileInUse);
     EXPECT_EQ(table->getCellAt(1), nullptr);
+    ASSERT_EQ(pool.size(), 1u);
+    EXPECT_FALSE(pool.back()->getSurfaceNode()->isVisible()) << "recycled";
     const ui::UEPTableCellPtr kept = table->getCellAt(0);
     bool hidden = false;
     kept->onHide += [&](auto*) { hidden = true; };
+    std::vector<ui::UEPTableCell*> handedBack;
+    table->onCellRecycled.add(unlink, [&](auto*, ui::UEPTableCell* cell) { handedBack.push_back(cell); });
     table->removeFromParent();
     runFrame();
     EXPECT_EQ(last->getTable(), nullptr);
     EXPECT_TRUE(hidden) << "the cells in use go with their table";
+    EXPECT_THAT(handedBack, ElementsAre(kept.get()));
 }
 
 // The margins are kept as given; the view is inset by them only where they leave it room, and then shows as
@@ -290,7 +302,9 @@ TEST_F(Table, MarginsInsetTheViewWhereTheyLeaveItRoom) {
 
 TEST_F(Table, ASelectionThatAListenerMovesOnMarksOnlyTheCellItEndsOn) {
     setItems(3, 1);
-    table->onSelectIndexChanged.add(unlink, [this](auto*, int index) {
+    std::vector<int> changes;
+    table->onSelectIndexChanged.add(unlink, [&](auto*, int index) {
+        changes.push_back(index);
         if (index == 1)
             table->setSelectIndex(2, false);
     });
@@ -300,6 +314,38 @@ TEST_F(Table, ASelectionThatAListenerMovesOnMarksOnlyTheCellItEndsOn) {
     EXPECT_TRUE(table->getCellAt(2)->getStateSelected());
     table->getCellAt(0)->setStateSelected(false);
     EXPECT_EQ(table->getSelectIndex(), 2u) << "a cell that is not selected clears nothing";
+
+    table->setSelectIndex(0, false);
+    table->getCellAt(0)->setStateSelected(true);
+    EXPECT_FALSE(table->getCellAt(2)->getStateSelected());
+    EXPECT_TRUE(table->getCellAt(0)->getStateSelected());
+    EXPECT_THAT(changes, ElementsAre(1, 2, 0)) << "selecting the selected item again changes nothing";
+}
+
+TEST_F(Table, ChangesBetweenBeginAndEndUpdateAreLaidOutOnceAtTheEnd) {
+    withheld = 0;
+    std::vector<std::string> heard;
+    table->onGetCell.add(unlink, [&](auto*, int index, ui::UEPTableCellPtr* cell) {
+        if (index != 0)
+            return;
+        *cell = makeCell();
+        (*cell)->onBind += [&](auto*) { heard.push_back("bind"); };
+        (*cell)->onShow += [&](auto*) { heard.push_back("show"); };
+        (*cell)->onSelectedChanged += [&](auto*, bool) { heard.push_back("selected"); };
+    });
+    table->endUpdate();
+    table->beginUpdate();
+    setItems(100, 2);
+    table->removeItem(7);
+    EXPECT_THAT(asked, testing::IsEmpty()) << "an end without a beginning does not undo the next one";
+    table->endUpdate();
+    EXPECT_EQ(table->getTotalNum(), 99u);
+    EXPECT_THAT(asked, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(heard, ElementsAre("bind", "show", "selected"));
+
+    table->setTotalNum(0);
+    table->removeItem(0);
+    EXPECT_EQ(table->getTotalNum(), 0u);
 }
 
 } // namespace

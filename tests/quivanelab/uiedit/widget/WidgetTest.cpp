@@ -150,6 +150,9 @@ TEST_F(Widgets, APushButtonFiresOnlyWhenReleasedWithoutLeavingIt) {
     EXPECT_THAT(look(), IsColor(kRed));
     touchMove(kOnButton);
     touchUp(kOnButton);
+    touchDown(kOnButton);
+    touchUp(kOffButton);
+    EXPECT_THAT(look(), IsColor(kRed)) << "let go off it without a move";
     EXPECT_THAT(events, IsEmpty());
 
     bool heardWhileSelected = true;
@@ -190,6 +193,32 @@ TEST_F(Widgets, ANormalImageIsCentredAndSizesOnlyAButtonWithoutAWidth) {
     EXPECT_EQ(bare->getNormalImage()->getPosition(), engine::Point(40, 20));
 }
 
+TEST_F(Widgets, ALabelStandsAtTheCentreOverEveryImage) {
+    ui::UIButtonControl* button = addButton();
+    auto* label = engine::Sprite::create("res://green.png");
+    label->setAnchorPoint({0, 0});
+    button->setLabel(label);
+    button->setNormalImage(engine::Sprite::create("res://red.png"));
+    runFrame();
+    EXPECT_THAT(colorAt({104, 104}), IsColor(kGreen));
+    EXPECT_THAT(colorAt({176, 136}), IsColor(kGreen));
+}
+
+TEST_F(Widgets, ReleasingAPushButtonStopsItsEffectsBeforeItsActionFires) {
+    ui::UIButtonControl* button = addButton();
+    button->setUnselectEffectAction(engine::act::scaleTo(0.5f, 2));
+    tap(kOnButton);
+    runFrames(30);
+    EXPECT_EQ(button->getScale(), 1);
+
+    button->actionDelegate +=
+        [&](ui::UIComponent*, ui::ActionEvent*) { button->runAction(engine::act::scaleTo(0.1f, 3)); };
+    tap(kOnButton);
+    runFrames(30);
+    EXPECT_EQ(button->getScale(), 3) << "what the action starts plays";
+    EXPECT_THAT(takeEvents(), ElementsAre("buy 7", "buy 7"));
+}
+
 TEST_F(Widgets, AToggleFiresWhenItTurnsOrStaysOn) {
     ui::UIButtonControl* button = addButton();
     button->setToggleButton(true);
@@ -204,6 +233,10 @@ TEST_F(Widgets, AToggleFiresWhenItTurnsOrStaysOn) {
     tap(kOnButton);
     EXPECT_THAT(look(), IsColor(kGreen));
     EXPECT_EQ(events.size(), 2u);
+
+    button->setIsEnabled(false);
+    EXPECT_THAT(look(), IsColor(kBlue));
+    EXPECT_FALSE(button->getSelectedImage()->isVisible());
 }
 
 TEST_F(Widgets, TheLabelsAndTheirColoursFollowTheLookOfAToggle) {
@@ -400,7 +433,19 @@ TEST_F(Widgets, AnImageButtonStillFiresAfterSlidingOutAndBack) {
     EXPECT_THAT(look(), IsColor(kRed));
     touchUp(kOnButton);
     drag(kOnButton, kOffButton);
+    touchDown(kOnButton);
+    touchUp(kOffButton);
+    EXPECT_THAT(look(), IsColor(kRed)) << "let go off it without a move";
     EXPECT_THAT(events, ElementsAre("open 0"));
+}
+
+TEST_F(Widgets, AnImageButtonThatIsResizedKeepsItsPictureAtItsCentre) {
+    auto* button = place(ui::ImageButton::buttonWithFile("res://red.png"), {100, 100});
+    button->setBtnContentSize({160, 80});
+    EXPECT_EQ(button->getContentSize(), engine::Size(160, 80));
+    runFrame();
+    EXPECT_THAT(colorAt({200, 150}), IsColor(kRed));
+    EXPECT_THAT(colorAt({104, 104}), Not(IsColor(kRed)));
 }
 
 TEST_F(Widgets, AContainerClickGoesToTheFirstHandlerThatIsSet) {
