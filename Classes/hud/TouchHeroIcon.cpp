@@ -88,6 +88,8 @@ bool TouchHeroIcon::init() {
     if (!buffCanvas || !hp_.attach(layout_, "xue", "xue1") || !mp_.attach(layout_, "lan", "lan1"))
         return false;
     user_ = world->getUser();
+    // The HP bar is cut to its bounds from the start; the MP bar only once there is a maximum to share.
+    hp_.picture->setClipBounds(true);
     // The block takes a tap while another finger holds the joystick: the root's children take a second
     // finger, and the surface that holds the root passes it on.
     layout_.surface()->setEnableChildrenMutiTouch(true);
@@ -196,7 +198,6 @@ bool TouchHeroIcon::Bar::attach(const LayoutView& view, const char* pictureName,
     if (!picture)
         return false;
     fullWidth = picture->getContentSize().width;
-    picture->setClipBounds(true);
     return true;
 }
 
@@ -205,6 +206,7 @@ void TouchHeroIcon::Bar::show(uint32_t value, uint32_t maximum, float maxStep) {
         layout.setText(label, UtilExt::numToString(value) + "/" + UtilExt::numToString(maximum));
     if (maximum == 0)
         return;
+    picture->setClipBounds(true);
     const auto target = float(double(std::min(value, maximum)) * fullWidth / maximum);
     const float width = picture->getWidth();
     picture->setSize(uint16_t(std::clamp(target, width - maxStep, width + maxStep)), picture->getHeigh());
@@ -286,6 +288,8 @@ void TouchHeroIcon::addBuffer(State* buff) {
     if (buff->iconId == 0)
         return;
     BufferIcon* icon = BufferIcon::getBufferIcon(buff);
+    if (!icon)
+        return;
     icon->setPosition(engine::Point{buffRow_->getChildrenCount() * kBuffPitch, 0});
     buffRow_->addChild(icon);
 }

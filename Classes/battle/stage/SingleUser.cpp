@@ -244,6 +244,7 @@ void SingleUser::setAddSkill(const SkillConfig& config, std::optional<uint8_t> s
         return;
     }
     case SkillConfig::Extra::None:
+    default:
         return;
     }
 }

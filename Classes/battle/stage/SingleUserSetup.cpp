@@ -110,9 +110,8 @@ void SingleUser::addSkillCfg(const qv::XMLNode& element, uint32_t id) {
                        .sound = element.getAttributeAsInt("sound")};
     if (!element.children().empty()) {
         const qv::XMLNode& extra = *element.children().front();
-        const int type = extra.getAttributeAsInt("type");
-        if (type >= 0 && type <= int(SkillConfig::Extra::HealingNumber))
-            config.type = SkillConfig::Extra(type);
+        // Kept in a byte; a kind that names no effect has none.
+        config.type = SkillConfig::Extra(uint8_t(extra.getAttributeAsInt("type")));
         config.maxtime = float(extra.getAttributeAsInt("maxtime")) / kTenths;
         config.time = float(extra.getAttributeAsInt("time")) / kTenths;
         if (const int anim = extra.getAttributeAsInt("anim"); anim != 0)

@@ -452,6 +452,75 @@ TEST_F(LowSynchro, AnAreaPassesOverHiddenMonstersAndASkillNumberedAbove32767Stil
     EXPECT_EQ(hidden->getHP(), hidden->getMaxHP());
 }
 
+// The professions fight with one of two sets of the player's figures and meet the defence of the same set;
+// the plain attack takes neither the skill rate nor the skill bonus.
+TEST_F(LowSynchro, EachProfessionStrikesWithItsOwnSetAndThePlainAttackWithoutTheSkillRate) {
+    SingleAttribute own;
+    // No chance of a critical blow, a doubling skill rate and a bonus of 7.
+    own.attributes = {100, 100, 300, 300, 0xFFFFFFFF, 0xFFFFFFFF, 0, 0, 20000, 7};
+    single().setLowSynchroData(own);
+    user().setPosition(tileCentre({10, 10}));
+    auto plain = engine::makeRef<SkillFast>(SkillShortcutRecord{.available = true, .id = 7010});
+    auto bolt = engine::makeRef<SkillFast>(SkillShortcutRecord{.available = true, .id = 7011});
+    user().changeFast(plain, UserData::kBasicAttackSlot);
+    user().changeFast(bolt, kSpareSlot);
+    struct Case {
+        uint8_t profession;
+        uint32_t skill;
+        uint32_t damage;
+    };
+    for (const Case entry : {Case{3, 7011, 197}, Case{3, 7010, 90}, Case{24, 7011, 197}, Case{15, 7011, 587},
+                             Case{15, 7010, 280}, Case{30, 7011, 587}}) {
+        SingleMonster* monster = dummy({11, 10});
+        monster->fight.normalDefence = 10;
+        monster->fight.skillDefence = 20;
+        runFrames(1);
+        user().setPro(entry.profession);
+        const uint32_t hp = monster->getHP();
+        user().preAttack(entry.skill, *monster->getUnitId());
+        runFrames(1);
+        EXPECT_EQ(hp - monster->getHP(), entry.damage)
+            << "profession " << int(entry.profession) << ", skill " << entry.skill;
+        world().removeSp(monster);
+    }
+}
+
+// A skill that strikes around its next target does so on its own cast, and a later cast strikes only its aim.
+TEST_F(LowSynchro, ASkillThatStrikesAroundItsTargetHitsItsNeighboursOnce) {
+    SingleAttribute own;
+    own.attributes = {10, 20, 10, 20, 0, 0, 0, 0, 10000, 0};
+    single().setLowSynchroData(own);
+    user().setPosition(tileCentre({10, 10}));
+    const auto around = qv::XMLNode::parseFromText(R"(<burst min="1" max="1"><e type="3"/></burst>)");
+    single().addSkillCfg(*around, 7012);
+    auto burst = engine::makeRef<SkillFast>(
+        SkillShortcutRecord{.available = true, .id = 7012, .width = 3, .height = 3});
+    user().changeFast(burst, kSpareSlot);
+    SingleMonster* aim = dummy({14, 10});
+    SingleMonster* beside = dummy({15, 11});
+    SingleMonster* far = dummy({17, 10});
+    runFrames(1);
+    const auto cast = [&] {
+        user().preAttack(7012, *aim->getUnitId());
+        runFrames(1);
+    };
+    cast();
+    EXPECT_LT(aim->getHP(), aim->getMaxHP());
+    EXPECT_LT(beside->getHP(), beside->getMaxHP());
+    EXPECT_EQ(far->getHP(), far->getMaxHP());
+
+    // The next skill, of no effect of its own, strikes only the aim.
+    const uint32_t aimHp = aim->getHP();
+    const uint32_t besideHp = beside->getHP();
+    auto plain = engine::makeRef<SkillFast>(
+        SkillShortcutRecord{.available = true, .id = 7013, .width = 3, .height = 3});
+    user().changeFast(plain, kSpareSlot);
+    user().preAttack(7013, *aim->getUnitId());
+    runFrames(1);
+    EXPECT_LT(aim->getHP(), aimHp);
+    EXPECT_EQ(beside->getHP(), besideHp);
+}
+
 TEST_F(LowSynchro, ARingWhoseSkillLeftItsSlotWhileWindingUpStillLaysItsBuffButCostsNothing) {
     const auto ring = qv::XMLNode::parseFromText(
         R"(<ring min="1" max="1"><e type="1" maxtime="30" time="10" anim="8007"/></ring>)");

@@ -264,13 +264,28 @@ TEST_F(Hud, FiguresThatAreAllZeroLeaveTheLabelsAsTheyAre) {
     const engine::Ref<TouchHeroIcon> block(TouchHeroIcon::create());
     ASSERT_TRUE(block);
     hud().addChild(block);
+    const auto bar = [&](const std::string& name) -> const qv_uiedit::UEComponent* {
+        for (qv_uiedit::UEComponent* node : findAll<qv_uiedit::UEComponent>()) {
+            if (node->getName() == name && block->findChildRecursion(node))
+                return node;
+        }
+        return nullptr;
+    };
+    const qv_uiedit::UEComponent* hpBar = bar("xue");
+    const qv_uiedit::UEComponent* mpBar = bar("lan");
+    ASSERT_TRUE(hpBar && mpBar);
     runFrames(1);
     EXPECT_THAT(textsOf(*block), Not(testing::Contains("0/0")));
+    // The HP bar is cut to its bounds from the start, the MP bar only once it has a maximum.
+    EXPECT_TRUE(hpBar->isClipBounds());
+    EXPECT_FALSE(mpBar->isClipBounds());
 
     user().setMaxHP(10);
     user().setHP(5);
+    user().setMaxMP(10);
     runFrames(1);
     EXPECT_THAT(textsOf(*block), testing::Contains("5/10"));
+    EXPECT_TRUE(mpBar->isClipBounds());
     block->removeFromParent();
 }
 
