@@ -83,7 +83,8 @@ protected:
         return rows;
     }
 
-    /// The settings' layout with every switch on and both values at 7, so that a reply has to set each one.
+    /// The settings' layout with every switch on and both values at 7, so that a reply has to set each one,
+    /// and with values that take no touch, which the screen has to make touchable.
     void layRequirementsOut() {
         changeFile(LCheckSetting::kLayout, [](std::string document) {
             for (const char* name : {"button1", "button2", "button3", "textbox1", "textbox2"}) {
@@ -96,6 +97,11 @@ protected:
                 std::string element = document.substr(start, end - start);
                 element = std::regex_replace(element, std::regex(R"(isChecked="\w+")"), "isChecked=\"true\"");
                 element = std::regex_replace(element, std::regex(R"( text="0")"), " text=\"7\"");
+                if (std::string_view(name).starts_with("textbox")) {
+                    EXPECT_NE(element.find(" enable="), std::string::npos) << name;
+                    element =
+                        std::regex_replace(element, std::regex(R"( enable="\w+")"), " enable=\"false\"");
+                }
                 document.replace(start, end - start, element);
             }
             return document;
@@ -279,6 +285,7 @@ TEST_F(LeadersPages, TheRequirementsFollowTheirSwitches) {
         own.requiredLevel = 10;
         own.byApplication = true;
     });
+    layRequirementsOut();
     ASSERT_NE(openSubPage<LegionCheck>("sh"), nullptr);
     tap("sqsz");
     waitForReplies();

@@ -151,6 +151,19 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_TRUE(isShown("biaoti"));
     EXPECT_FALSE(isShown("biaoti1"));
 
+    // Of two pages, the first leads only onward and the last only back.
+    const auto shownAtEnd = [&](const char* caption) {
+        ui::UIScrollViewExt* view = page->pager().view();
+        view->lookAt(0, view->getLocalBounds().height, false);
+        runFrames(1);
+        const bool shown = showsText(caption);
+        view->lookAt(0, 0, false);
+        runFrames(1);
+        return shown;
+    };
+    EXPECT_FALSE(showsText("Previous page"));
+    EXPECT_TRUE(shownAtEnd("Next page"));
+
     page->MembersPage(2);
     waitForReplies();
     runFrames(1);
@@ -159,6 +172,8 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_TRUE(page->pager().row(10));
     EXPECT_FALSE(page->pager().row(11)) << "61 members in all";
     EXPECT_FALSE(page->pager().row(49));
+    EXPECT_TRUE(showsText("Previous page"));
+    EXPECT_FALSE(shownAtEnd("Next page")) << "the last of two pages";
 }
 
 // The count under the list: those online in green, then "/" and the whole guild in white. The rows of
