@@ -159,7 +159,7 @@ TEST_F(MagicArray, EachPickerEntryShowsItsCardsFiguresInTheirColours) {
         store.inSlot(4)->assistSlot = 0;
         sample::PetCard& turtle = *store.find(kMossTurtle);
         turtle.level = 12;
-        turtle.quality = 2; // of colour class 2
+        turtle.quality = 15; // a grade of colour class 2
         turtle.rating = 777;
         turtle.attackLow = 31;
         turtle.attackHigh = 47;
@@ -189,7 +189,7 @@ TEST_F(MagicArray, EachPickerEntryShowsItsCardsFiguresInTheirColours) {
     for (const engine::Node* child : entry.get("1")->getChildren())
         cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
     ASSERT_TRUE(cell && cell->getData());
-    EXPECT_EQ(cell->getData()->quality, 2) << "the cell is framed by the colour class";
+    EXPECT_EQ(cell->getData()->quality, 2) << "the cell is framed by the colour class, not the grade";
 
     // A touch on the card's cell chooses it, and the choice waits for the array's answer.
     server.replyTo(0x6638, std::vector<sample::Packet>{});
