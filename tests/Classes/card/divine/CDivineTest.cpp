@@ -666,6 +666,9 @@ TEST_F(Divination, TheConsumeBoxesMirrorTheBitsAndTheBitsBeyondThemGoAlong) {
     sample::Request swallow = server.next(0x610E);
     EXPECT_EQ(swallow.u64(), 0u);
     EXPECT_EQ(swallow.u8(), 0xFE);
+    EXPECT_TRUE(netWaitShown()) << "the divination's result ends the wait";
+    runFrames(2);
+    EXPECT_TRUE(isShown("button5")) << "the dialog waits for the result too";
 }
 
 TEST_F(Divination, AConsumePopUpClosedWithoutTheDivinationMakesNoneOfIt) {

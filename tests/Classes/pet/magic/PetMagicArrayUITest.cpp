@@ -10,8 +10,10 @@
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/magic/PetAssistSelect.h"
 #include "Classes/unit/SpriteExt1.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 #include "tests/support/game/Received.h"
 
@@ -150,6 +152,54 @@ TEST_F(MagicArray, AnEmptyPlaceTakesTheCardChosenInThePicker) {
     EXPECT_EQ(warningLine(), "That card stands in the array already.");
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(array.layout().textOf("f4"), "Moss Turtle");
+}
+
+TEST_F(MagicArray, EachPickerEntryShowsItsCardsFiguresInTheirColours) {
+    changeStore([](sample::PetCardStore& store) {
+        store.inSlot(4)->assistSlot = 0;
+        sample::PetCard& turtle = *store.find(kMossTurtle);
+        turtle.level = 12;
+        turtle.quality = 15; // a grade of colour class 2
+        turtle.rating = 777;
+        turtle.attackLow = 31;
+        turtle.attackHigh = 47;
+        turtle.kind = "Shell guard";
+        turtle.series = "Tide";
+        turtle.seriesColour = 3;
+    });
+    openArray();
+    tap("d4");
+    PetAssistSelect& pick = picker();
+    ASSERT_FALSE(pick.cards().empty());
+    ASSERT_EQ(pick.cards()[0].id, kMossTurtle);
+    const LayoutView entry(pick.entries()[0]);
+    const auto colourOf = [&entry](const std::string& name) {
+        const auto* label = entry.get<qv_uiedit::UELabel>(name);
+        return label && label->getLabel() ? label->getLabel()->getColor().rgb() : 0x123456;
+    };
+    EXPECT_EQ(entry.textOf("tx0"), "12");
+    EXPECT_EQ(entry.textOf("tx1"), "Moss Turtle");
+    EXPECT_EQ(colourOf("tx1"), 0x3D84DCu);
+    EXPECT_EQ(entry.textOf("hsxl"), "Tide");
+    EXPECT_EQ(colourOf("hsxl"), 0xFF00FFu) << "the series colour indexes the table itself";
+    EXPECT_EQ(entry.textOf("tx2"), "777");
+    EXPECT_EQ(entry.textOf("tx3"), "31-47");
+    EXPECT_EQ(entry.textOf("tx4"), "Shell guard");
+    const ItemShow* cell = nullptr;
+    for (const engine::Node* child : entry.get("1")->getChildren())
+        cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+    ASSERT_TRUE(cell && cell->getData());
+    EXPECT_EQ(cell->getData()->quality, 2) << "the cell is framed by the colour class, not the grade";
+
+    // A touch on the card's cell chooses it, and the choice waits for the array's answer.
+    server.replyTo(0x6638, std::vector<sample::Packet>{});
+    tap(*entry.get("1"));
+    sample::Request added = server.next(0x6638);
+    EXPECT_EQ(added.u32(), 4u);
+    EXPECT_EQ(added.u64(), kMossTurtle);
+    EXPECT_TRUE(netWaitShown());
+    runFrames(2);
+    EXPECT_EQ(findNode<PetAssistSelect>(), nullptr);
 }
 
 TEST_F(MagicArray, WithoutACentreCardThePickerCallsOneOut) {

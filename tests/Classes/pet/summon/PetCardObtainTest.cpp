@@ -12,7 +12,9 @@
 #include "Classes/pet/summon/PetCardObtatinTen.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 #include "tests/support/driver/Widgets.h"
@@ -65,6 +67,18 @@ void expectFaceLegible(const engine::Node& face) {
     }
 }
 
+/// The two sides of a card being turned on the table, in the order laid: the pictures that are no part of
+/// the layout.
+std::vector<engine::Sprite*> turningSides(const engine::Node& table) {
+    std::vector<engine::Sprite*> sides;
+    for (engine::Node* child : table.getChildren()) {
+        if (auto* side = dynamic_cast<engine::Sprite*>(child);
+            side && !dynamic_cast<qv_uiedit::UEComponent*>(child))
+            sides.push_back(side);
+    }
+    return sides;
+}
+
 class Summoning : public OnPetCardStage {
 protected:
     PetCardObtain& openSummons() {
@@ -112,10 +126,13 @@ TEST_F(Summoning, OneSummonTurnsItsCardAndShowsItUntilTheDetailCloses) {
     ASSERT_NE(gain, nullptr) << "+15 floats up";
     EXPECT_EQ(gain->getString(), "+15");
     EXPECT_FLOAT_EQ(gain->getPositionX(), 190);
+    EXPECT_LE(gain->getPositionY(), 350) << "on its way from 350 to 320";
+    EXPECT_GE(gain->getPositionY(), 320);
     EXPECT_TRUE(screen.layout().get("jingyan")->isClipBounds()) << "the bar is cut to its own bounds";
     runFor(1.2);
     auto* detail = findNode<PetCardDetail>();
     ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(turningSides(*screen.layout().get("totalcontainers")).empty()) << "the turned card goes";
     EXPECT_TRUE(server.received(0x6600)) << "the collection is refreshed";
     // The first summon brings a dust mole, of its own kind and with the skills that its kind is born with.
     EXPECT_TRUE(showsText("Dust Mole"));
@@ -182,6 +199,11 @@ TEST_F(Summoning, TenSummonsAreGuardedByTheAllowanceAndTheMonthCard) {
     tap("b2");
     EXPECT_EQ(warningLine(), "No summons are left.");
     EXPECT_FALSE(server.received(0x660C));
+
+    tap("close");
+    EXPECT_TRUE(screen.getClosed());
+    ASSERT_NE(screen.getSurface(), nullptr);
+    EXPECT_TRUE(screen.getSurface()->isForceDisableAllTouch()) << "no touch reaches the closing screen";
 }
 
 TEST_F(Summoning, TheMonthCardShownFollowsEachSummonAndNotTheInformation) {
@@ -360,8 +382,21 @@ TEST_F(Summoning, ACardAnsweredLateStillTurnsAndShowsBeforeAnotherSummons) {
     sample::Packet late(0x660B);
     sample::writePetCardDetail(late, storeCard(9001), 0).u8(1).u32(4);
     pushAndTake(late);
+    // The card lies on its back at the middle of the table, and shows its face there once the back has
+    // turned.
+    engine::Node* table = screen.layout().get("totalcontainers");
+    std::vector<engine::Ref<engine::Sprite>> sides;
+    for (engine::Sprite* side : turningSides(*table))
+        sides.emplace_back(side);
+    ASSERT_EQ(sides.size(), 2u) << "its back and its face";
+    for (const auto& side : sides)
+        EXPECT_EQ(side->getPosition(), table->getContentSize().centre());
+    EXPECT_TRUE(sides[0]->isVisible());
+    EXPECT_FALSE(sides[1]->isVisible()) << "the face waits for the back to turn";
     // The summons' own wait runs out while its card turns.
     runFor(0.7);
+    EXPECT_FALSE(sides[0]->isVisible());
+    EXPECT_TRUE(sides[1]->isVisible());
     ASSERT_EQ(findNode<PetCardDetail>(), nullptr) << "the card is still turning";
     tap("b3");
     EXPECT_FALSE(server.received(0x660A)) << "no second summons starts under the turning card";
