@@ -170,6 +170,11 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
     EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 2);
     EXPECT_EQ(checkedButtons(), (std::vector{false, false, true, false, false}));
     saveScreenshot("soul_shop_page_3");
+    // The fifth button is a copy of the first, and turns to the fifth page.
+    tap(*view().get("nk1")->getChildren()[4]);
+    runFor(1);
+    EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 4);
+    EXPECT_EQ(checkedButtons(), (std::vector{false, false, false, false, true}));
 }
 
 TEST_F(SoulShopTest, TheButtonStripSpreadsAndChecksWhateverItHolds) {
