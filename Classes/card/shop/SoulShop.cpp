@@ -19,9 +19,12 @@
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
+#include "engine/sprite/Sprite.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
@@ -165,10 +168,15 @@ void SoulShop::fillCell(size_t index) {
 
     // The name picture stands at its label's own position, taken inside the label, 50 further right on a
     // last page that is not full.
-    if (auto* name = page.get("mingcheng" + n)) {
+    auto* label = page.get("mingcheng" + n);
+    if (engine::Sprite* name = label ? ui::UIResourcesManage::create(
+                                           qv::stringFormat(CCardpack::kNamePicture, card.nameId), false)
+                                     : nullptr) {
         const float shift = fullPage ? 0 : kLastPageNameShift;
-        CCardpack::drawBloodsoulName(name, {name->getPositionX() + shift, name->getPositionY()}, card.colour,
-                                     int(card.nameId), 0, {0, 1});
+        name->setPosition(label->getPositionX() + shift, label->getPositionY());
+        name->setAnchorPoint({0, 1});
+        name->setColor(engine::Color3::fromRgb(cardNameColor(card.colour)));
+        label->addChild(upright(name));
     }
     page.show("goldimage" + n, "hunimage" + n);
     if (auto* buy = page.get("buy" + n))
@@ -219,7 +227,7 @@ void SoulShop::setMoney(TextShow* view, uint32_t value) {
     if (!view)
         return;
     view->clearText();
-    view->addText(qv::stringFormat("{0%d}", value), rgb::kWhite, qv::TextAnchor::Center);
+    view->setText(qv::stringFormat("{0%d}", value), rgb::kWhite, qv::TextAnchor::Center);
 }
 
 // Page buttons.
@@ -246,24 +254,47 @@ void SoulShop::buildPageButtons() {
             break;
         copy->setUEUserTag(int(page + 1));
         copy->setPositionY(pageButtons_.front()->getPositionY());
-        strip->addChild(copy);
+        strip->addComponent(copy);
         pageButtons_.emplace_back(copy);
     }
 }
 
+std::vector<engine::Node*> SoulShop::stripComponents() const {
+    std::vector<engine::Node*> components;
+    if (auto* strip = layout_.find(kPageButtons)) {
+        for (engine::Node* each : strip->getComponents()) {
+            if (!strip->checkOwnNode(each))
+                components.push_back(each);
+        }
+    }
+    return components;
+}
+
+size_t SoulShop::pageButtonCount() const {
+    return stripComponents().size();
+}
+
 void SoulShop::resetButtonPos() {
-    const auto count = int(pageButtons_.size());
+    // Whatever the strip holds is spread out, not only the page buttons.
+    const std::vector<engine::Node*> components = stripComponents();
+    const auto count = int(components.size());
     if (count < 2)
         return;
     const auto centre = float(int(layout_.sizeOf(kPageButtons).width / 2 - kPageButtonHalfWidth));
     const float first =
         centre - kPageButtonStep * float(count / 2) + (count % 2 == 0 ? kPageButtonStep / 2 : 0);
     for (int each = 0; each < count; ++each)
-        pageButtons_[size_t(each)]->setPositionX(first + kPageButtonStep * float(each));
+        components[size_t(each)]->setPositionX(first + kPageButtonStep * float(each));
 }
 
 void SoulShop::updatePage(engine::Node*) {
-    checkShownPage(pageButtons_, layout_.scrollView(kPages));
+    const qv::UIScrollView* pane = layout_.scrollView(kPages);
+    const int shown = pane ? pane->getPageIndex(qv::ScrollAxis::Horizontal) : 0;
+    const std::vector<engine::Node*> components = stripComponents();
+    for (size_t each = 0; each < components.size(); ++each) {
+        if (auto* toggle = dynamic_cast<qv_uiedit::UEToggleButton*>(components[each]))
+            toggle->setChecked(int(each) == shown);
+    }
 }
 
 void SoulShop::turnTo(Layout::Component& button) {

@@ -63,7 +63,8 @@ public:
     static void goldAniCallBack(engine::Node* label, engine::Node* canvas);
 
     size_t pageCount() const { return pages_.size(); }
-    size_t pageButtonCount() const { return pageButtons_.size(); }
+    /// What the page-button strip holds.
+    size_t pageButtonCount() const;
     uint32_t goldBalance() const { return gold_; }
     uint32_t fragmentBalance() const { return fragments_; }
     /// The card a purchase charges, or null before one is chosen.
@@ -78,6 +79,8 @@ private:
     void createMoney(uint32_t value, TextShow** view, const char* canvas);
     void setMoney(TextShow* view, uint32_t value);
     void buildPageButtons();
+    /// The components of the page-button strip, in order.
+    std::vector<engine::Node*> stripComponents() const;
     void floatSpent(const char* canvas, TextId what, uint32_t amount,
                     void (*gone)(engine::Node*, engine::Node*));
 

@@ -124,9 +124,19 @@ TEST_F(LegionMessages, TheOwnGuildRecordTellsALeaderOneByteMore) {
 TEST_F(LegionMessages, RepliesReadTheirBodiesOnSuccessAndTheTextOtherwise) {
     LCreateResponse created(true);
     ASSERT_TRUE(readsWhole(created, withBody(0x3801, std::string(kGuildBytes) + "03004f616b45 02 0300 09")));
+    EXPECT_EQ(created.guildId, kGuild);
+    EXPECT_EQ(created.guildName, "Oak");
     EXPECT_EQ(created.position, 2);
     EXPECT_EQ(created.rights, 3);
     EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 9);
+
+    LPreCreateResponse cost(true);
+    ASSERT_TRUE(readsWhole(cost, withBody(0x38FF, "40420f00")));
+    EXPECT_EQ(cost.cost, 1000000u);
+    LLegionUpdateResponse change(true);
+    ASSERT_TRUE(readsWhole(change, withBody(0xD060, "03 78563412")));
+    EXPECT_EQ(change.kind, 3);
+    EXPECT_EQ(change.value, 0x12345678u);
 
     LLookResponse look(true);
     ASSERT_TRUE(readsWhole(look, withBody(0x3827, "03004f616b45 01004145 05 0c00 3200 0200486945")));
@@ -142,6 +152,7 @@ TEST_F(LegionMessages, RepliesReadTheirBodiesOnSuccessAndTheTextOtherwise) {
     ASSERT_TRUE(readsWhole(info, withBody(0x3825, std::string(kGuildBytes) +
                                                       "03004f616b45 05 01 0c00 3200 0200486945 "
                                                       "01000000 02000000 03000000 ffffffff")));
+    EXPECT_EQ(info.legion.guildId, kGuild);
     EXPECT_EQ(info.legion.name, "Oak");
     EXPECT_EQ(info.legion.level, 5);
     EXPECT_EQ(info.legion.position, 1);
@@ -172,13 +183,27 @@ TEST_F(LegionMessages, RepliesReadTheirBodiesOnSuccessAndTheTextOtherwise) {
 
     LQuitResponse quit(true);
     EXPECT_TRUE(readsWhole(quit, withBody(0x380D, "")));
+    LJoinResponse full(false);
+    ASSERT_TRUE(readsWhole(full, withBody(0x3807, "02004e6f45", 1)));
+    EXPECT_EQ(full.GetErrorMsg(), "No");
+    LNotifyInviteResponse stale(false);
+    ASSERT_TRUE(readsWhole(stale, withBody(0x38F7, "02004e6f45", 1)));
+    EXPECT_EQ(stale.GetErrorMsg(), "No");
+    EXPECT_EQ(stale.invite.valid, 0) << "no invitation came";
     LJoinAllApproveResponse approved(true);
     ASSERT_TRUE(readsWhole(approved, withBody(0x3869, "0200486945")));
     EXPECT_EQ(approved.GetMsg(), "Hi");
 
     LDeclarResponse declaration;
     ASSERT_TRUE(readsWhole(declaration, withBody(0x38FB, "0200486945 02")));
+    EXPECT_EQ(declaration.declaration, "Hi");
     EXPECT_TRUE(declaration.editable);
+    // The declaration's reply is one string whatever its result.
+    for (const uint8_t result : {0, 1}) {
+        LModifyDeclarResponse changed;
+        ASSERT_TRUE(readsWhole(changed, withBody(0x38F9, "02004e6f45", result)));
+        EXPECT_EQ(changed.text, "No") << int(result);
+    }
 }
 
 TEST_F(LegionMessages, ListsReadEachRowAndAShortOneGivesNone) {
@@ -192,8 +217,11 @@ TEST_F(LegionMessages, ListsReadEachRowAndAShortOneGivesNone) {
     ASSERT_EQ(page.legions.size(), 1u);
     const TE& oak = page.legions[0];
     EXPECT_EQ(oak.guildId, kGuild);
+    EXPECT_EQ(oak.secondName, "A");
     EXPECT_EQ(oak.name, "Oak");
+    EXPECT_EQ(oak.level, 5);
     EXPECT_EQ(oak.memberCount, 12);
+    EXPECT_EQ(oak.memberLimit, 50);
     EXPECT_EQ(oak.requiredLevel, 10);
     EXPECT_EQ(oak.secondRequirement, 10000);
     EXPECT_EQ(oak.joinState, kJoinsByApplication);

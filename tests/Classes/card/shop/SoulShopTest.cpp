@@ -99,6 +99,7 @@ protected:
                 labels.push_back(label);
         return labels;
     }
+    /// Each balance is set as a paragraph of its own.
     std::string balance(const std::string& canvas) const {
         for (engine::Node* child : view().get(canvas)->getChildren())
             if (auto* shown = dynamic_cast<TextShow*>(child))
@@ -169,13 +170,34 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
     EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 2);
     EXPECT_EQ(checkedButtons(), (std::vector{false, false, true, false, false}));
     saveScreenshot("soul_shop_page_3");
+    // The fifth button is a copy of the first, and turns to the fifth page.
+    tap(*view().get("nk1")->getChildren()[4]);
+    runFor(1);
+    EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 4);
+    EXPECT_EQ(checkedButtons(), (std::vector{false, false, false, false, true}));
+}
+
+TEST_F(SoulShopTest, TheButtonStripSpreadsAndChecksWhateverItHolds) {
+    openShop(offer(7));
+    auto* strip = view().get("nk1");
+    ASSERT_EQ(strip->getChildrenCount(), 2);
+    // A strip whose layout holds one more component than the page buttons: it is spread among them.
+    auto* extra = engine::create<qv_uiedit::UEComponent>();
+    strip->addComponent(extra);
+    shop->resetButtonPos();
+    const float centre = float(int(view().sizeOf("nk1").width / 2 - 19));
+    std::vector<float> xs;
+    for (engine::Node* each : strip->getChildren())
+        xs.push_back(each->getPositionX());
+    EXPECT_EQ(xs, (std::vector{centre - 30, centre, centre + 30}));
+    EXPECT_EQ(shop->pageButtonCount(), 3u);
 }
 
 TEST_F(SoulShopTest, PricesAboveABalanceAreRedAndTheOthersKeepTheirLabelsColour) {
     userData().setMoney(300);
     openShop(offer(3, 301, 50), 100);
-    EXPECT_EQ(balance("goldshowed"), "300");
-    EXPECT_EQ(balance("hunshowed"), "100");
+    EXPECT_EQ(balance("goldshowed"), "300\n");
+    EXPECT_EQ(balance("hunshowed"), "100\n");
     EXPECT_EQ(page(0).textOf("goldnumber1"), "301");
     const auto colourOf = [this](const char* label) {
         return page(0).get<qv_uiedit::UELabel>(label)->getTextColor();
@@ -192,7 +214,7 @@ TEST_F(SoulShopTest, PricesAboveABalanceAreRedAndTheOthersKeepTheirLabelsColour)
     push(Packet(0x6126).u64(5001).u16(7).u32(9).string("Card 1").u8(2).u32(0).u32(1).u8(1).u32(0).u8(0));
     EXPECT_EQ(shop->fragmentBalance(), 50u);
     EXPECT_EQ(shop->goldBalance(), 0u) << "a balance that was short goes no lower than nothing";
-    EXPECT_EQ(balance("goldshowed"), "0");
+    EXPECT_EQ(balance("goldshowed"), "0\n");
     EXPECT_EQ(colourOf("hunnumber3"), own);
     EXPECT_EQ(colourOf("goldnumber1"), red) << "a red price stays red";
 }
@@ -222,7 +244,7 @@ TEST_F(SoulShopTest, ATouchedCardOpensInTheInfoBoxWhoseBuyButtonBuysIt) {
     EXPECT_EQ(listener.told[0].first.id, 5001u);
     EXPECT_EQ(listener.told[0].first.slot, 7);
     EXPECT_EQ(listener.told[0].second, 30u) << "the fragments left";
-    EXPECT_EQ(balance("hunshowed"), "30");
+    EXPECT_EQ(balance("hunshowed"), "30\n");
 }
 
 TEST_F(SoulShopTest, OnlyTheAnswerToATouchedCardOpensTheInfoBoxAndOnlyOnce) {
@@ -294,7 +316,7 @@ TEST_F(SoulShopTest, ABuyButtonAsksAndAPurchaseLowersBothBalancesAndFloatsWhatWa
         Packet(0x6126).u64(5002).u16(3).u32(10).string("Card 3").u8(4).u32(0).u32(1).u8(1).u32(0).u8(0));
     EXPECT_EQ(shop->goldBalance(), 700u);
     EXPECT_EQ(shop->fragmentBalance(), 30u);
-    EXPECT_EQ(balance("goldshowed"), "700");
+    EXPECT_EQ(balance("goldshowed"), "700\n");
     // Each price spent rises 100 from its balance over a second and a half.
     const std::vector<engine::LabelTTF*> spent = floating();
     ASSERT_EQ(spent.size(), 2u);
