@@ -117,6 +117,7 @@ void BattlefieldInfoUI::onState(NetPackage& package) {
     const uint8_t state = package.popU8();
     const uint32_t seconds = package.popU32();
     const uint8_t campNumber = package.popU8();
+    // Another camp number would index past the two scores: such a message changes nothing.
     if (package.truncated() || (campNumber != kFirstCamp && campNumber != kSecondCamp))
         return;
     battlefieldKind_ = kind;

@@ -21,9 +21,7 @@ bool PvpLearnResult::init(NetPackage& package) {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     const uint8_t outcome = package.popU8();
-    const size_t shown = std::min<size_t>(outcome, std::size(kOutcomePictures) - 1);
-    for (size_t index = 0; index < std::size(kOutcomePictures); ++index)
-        layout_.setVisible(kOutcomePictures[index], index == shown);
+    layout_.show(kOutcomePictures[std::min<size_t>(outcome, std::size(kOutcomePictures) - 1)]);
     layout_.onTap("b1", {this, &PvpLearnResult::leave});
     // Only the button leaves the duel.
     layout_.onTap("close", [] {});

@@ -1546,6 +1546,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "none of them, nor of the window."},
     {"PvpMenuList", "shangdian/ui_npc.gui.xml", LookKind::Touch, "(main root)",
      "The arena menu is modal as a screen and gives its layout's top node no touch step."},
+    {"PvpLearnResult", "jingjichang/ui_qiecuo1.gui.xml", LookKind::Shown, "zhankuang, zhankuang2",
+     "The duel's result shows the picture of its outcome and leaves the other two as the layout has them."},
     {"PvpLearnResult", "jingjichang/ui_qiecuo1.gui.xml", LookKind::Touch, "window",
      "The duel's outcome only shows one of its three pictures and answers \"b1\"; its window gets no "
      "step."},

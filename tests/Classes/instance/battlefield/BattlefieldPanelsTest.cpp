@@ -331,12 +331,22 @@ TEST_F(BattlefieldPanels, ScoresGoToTheCampsLabels) {
     EXPECT_EQ(textOf("text1"), "Your camp: 120 / 500");
     EXPECT_EQ(textOf("text0"), "Enemy camp: 80 / 500");
     EXPECT_TRUE(isShown("text2"));
+    // Out of a transformation's form the second board is hidden, though the layout shows it.
+    const engine::Node* secondBoard = test::layoutsOwn(*BattlefieldInfoUI::getInstance(), "2");
+    ASSERT_NE(secondBoard, nullptr);
+    EXPECT_FALSE(secondBoard->isVisible());
     saveScreenshot("battlefield_fight");
 
     // A camp that does not exist, and a short body, change nothing.
     push(Packet(msg::BattlefieldScore).u8(3).u16(999));
     push(Packet(msg::BattlefieldScore).u8(2));
     EXPECT_EQ(textOf("text1"), "Your camp: 120 / 500");
+    EXPECT_EQ(textOf("text0"), "Enemy camp: 80 / 500");
+    // Nor does a state message for a camp that does not exist: the player stays in the second camp.
+    state(BattlefieldInfoUI::kReady, 64, 0);
+    EXPECT_TRUE(BattlefieldInfoUI::getInstance()->isFight());
+    push(Packet(msg::BattlefieldScore).u8(2).u16(130));
+    EXPECT_EQ(textOf("text1"), "Your camp: 130 / 500");
     EXPECT_EQ(textOf("text0"), "Enemy camp: 80 / 500");
 
     push(Packet(msg::TimedNotice).u32(30));
