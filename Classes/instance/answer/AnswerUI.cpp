@@ -288,6 +288,8 @@ bool AnswerResult::init(NetPackage& reply) {
     layout_.setNumber("2", firstAmount);
     layout_.setNumber("4", secondAmount);
     layout_.onTap("hc", {this, &AnswerResult::leave});
+    // Only its button leaves the quiz: a result put away otherwise would leave the player on the quiz map.
+    layout_.onTap("close", [] {});
     return true;
 }
 

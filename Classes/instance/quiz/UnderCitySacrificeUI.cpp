@@ -119,7 +119,7 @@ void UnderCitySacrificeUI::showProgress() {
     const float width = cell->getContentSize().width;
     const uint32_t length = std::min(question_->getMaxNum(), kMostCells);
     for (uint32_t position = 0; position < length; ++position) {
-        engine::Node* shown = row->getChildByTag(int(position));
+        auto* shown = dynamic_cast<Layout::Component*>(row->getChildByTag(int(position)));
         if (!shown) {
             shown = layout_.copy(kCell, int(position));
             if (!shown)
@@ -127,8 +127,8 @@ void UnderCitySacrificeUI::showProgress() {
             shown->setPosition(cell->getPositionX() + float(position) * width, cell->getPositionY());
             row->addChild(shown, 0, int(position));
         }
-        LayoutView view(shown);
-        if (Layout::Component* lit = view.find(kCellLit))
+        // The lit mark is the cell's own child; one deeper inside belongs to something else.
+        if (Layout::Component* lit = shown->findChild(kCellLit, false))
             lit->setVisible(position < question_->getCurrNum());
         shown->setVisible(true);
     }

@@ -15,6 +15,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 #include "sample/server/modules/Role.h"
 
@@ -271,6 +272,25 @@ TEST_F(QuizMap, TheResultShowsItsVerdictAndAShortOneNothing) {
         findNode<AnswerResult>()->setClosedEvent();
         runFrames(2);
     }
+    // Only its button leaves: any other, a "close" of its layout too, leaves it open and sends nothing.
+    push(Packet(msg::QuizResultScreen).u8(1).u8(3).u8(1).u32(5).u32(7));
+    ASSERT_NE(findNode<AnswerResult>(), nullptr);
+    auto* button = LayoutView(findNode<AnswerResult>()->getSurface()).get("hc");
+    ASSERT_NE(button, nullptr);
+    server.forgetRequests();
+    for (const char* other : {"close", "b9"}) {
+        button->changeName(other);
+        tap(other);
+        runFrames(2);
+        EXPECT_NE(findNode<AnswerResult>(), nullptr) << other;
+    }
+    EXPECT_FALSE(server.received(msg::AnswerExit));
+    button->changeName("hc");
+    tap("hc");
+    EXPECT_TRUE(test::isEmptyRequest(server.next(msg::AnswerExit)));
+    runFrames(2);
+    EXPECT_EQ(findNode<AnswerResult>(), nullptr);
+
     push(Packet(msg::QuizResultScreen).u8(1).u8(3).u8(1).u32(5));
     EXPECT_EQ(findNode<AnswerResult>(), nullptr);
     // A refused result is only its warning: the player stays in the quiz.

@@ -246,5 +246,40 @@ TEST_F(SacrificeQuiz, TheProgressRowGrowsWithEachQuestionsLengthUpToAHundredCell
     EXPECT_EQ(cells(), before + 98);
 }
 
+// A cell's lit mark is its own child: a "t2" deeper inside the cell is left as the layout has it.
+TEST_F(SacrificeQuiz, OnlyACellsOwnLitMarkFollowsTheProgress) {
+    changeFile("dati/ui_dati.gui.xml", [](std::string layout) {
+        const auto tagAt = [&layout](size_t name) {
+            const size_t open = layout.rfind('<', name) + 1;
+            return layout.substr(open, layout.find(' ', open) - open);
+        };
+        const size_t cell = layout.find("name=\"jdt1\"");
+        const size_t lit = layout.find("name=\"t2\"", cell);
+        EXPECT_NE(lit, std::string::npos);
+        if (cell == std::string::npos || lit == std::string::npos)
+            return layout;
+        const std::string canvas = tagAt(cell);
+        const std::string image = tagAt(lit);
+        const size_t start = layout.rfind('<', lit);
+        const std::string close = "</" + image + ">";
+        const size_t end = layout.find(close, lit) + close.size();
+        const std::string wrapped =
+            "<" + canvas +
+            " name=\"lamp\" x=\"0\" y=\"0\" width=\"36\" height=\"20\" visible=\"true\" "
+            "enable=\"false\"><childs>" +
+            layout.substr(start, end - start) + "</childs></" + canvas + ">";
+        return layout.replace(start, end - start, wrapped);
+    });
+    push(question(1, 0, 2));
+    waitForReplies();
+    ASSERT_NE(quiz(), nullptr);
+    for (int tag : {0, 1}) {
+        engine::Node* shown = view().get("xjjdk")->getChildByTag(tag);
+        ASSERT_NE(shown, nullptr) << tag;
+        EXPECT_TRUE(shown->isVisible()) << tag;
+        EXPECT_TRUE(LayoutView(shown).inside("lamp").isVisible("t2")) << tag;
+    }
+}
+
 } // namespace
 } // namespace test
