@@ -144,6 +144,8 @@ void LeaderBoardContainer::ShowPage(_LBTYPE type) {
             battle_->changeFuRank();
         break;
     }
+    // A page whose layout could not be loaded was never made: there is nothing to show or to refresh, and
+    // its tab stays up so that no tab is down over an empty frame.
     if (!shown)
         return;
     shown->setVisible(true);

@@ -82,6 +82,27 @@ TEST_F(DownloadReward, ARefusedClaimIsShownAndTheWindowStays) {
     EXPECT_FALSE(screens().menuEmpty());
 }
 
+TEST_F(DownloadReward, EachRequestWaitsForItsReplyAndAnUnansweredOneLeavesTheWindowAsItWas) {
+    server.replyTo(kOffer, offer(1, 2));
+    server.replyTo(kClaim, std::vector<sample::Packet>{});
+    openWindow();
+    tap("b1");
+    EXPECT_TRUE(test::isEmptyRequest(server.next(kClaim)));
+    EXPECT_TRUE(netWaitShown());
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_FALSE(warningLine().empty()) << "the wait's own time-out warning";
+    EXPECT_TRUE(shown("b1"));
+    EXPECT_EQ(textOf("23"), "Gift 2");
+
+    server.replyTo(kOffer, std::vector<sample::Packet>{});
+    findNode<SlicedDownReward>()->reqRewardDetail();
+    EXPECT_TRUE(netWaitShown());
+    runFor(21);
+    EXPECT_TRUE(shown("b1"));
+    EXPECT_EQ(itemsShown(), 2u);
+}
+
 TEST_F(DownloadReward, ShowsAtMostSixItemsAndOtherStatesOpenNeitherButton) {
     server.replyTo(kOffer, offer(2, 8));
     openWindow();

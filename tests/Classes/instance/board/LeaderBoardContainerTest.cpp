@@ -130,6 +130,11 @@ TEST_F(LeaderBoards, EachTabAsksForItsBoardOnceWhileItHasRows) {
     for (uint16_t request : {0xD054, 0xD056, 0xD058, 0x5C29, 0x5C2E})
         EXPECT_FALSE(server.received(request)) << std::hex << request;
     EXPECT_EQ(boards->shownPage(), boards->battlePage());
+
+    // A later board without rows takes back what the earlier one brought: the next visit asks again.
+    push(Packet(0xD055).u32(0).u32(0).u16(0));
+    visit("shili");
+    EXPECT_TRUE(server.received(0xD054));
 }
 
 TEST_F(LeaderBoards, ABoardThatWasRefusedCutOrEmptyIsAskedForAgain) {
