@@ -166,6 +166,26 @@ TEST_F(Download, TheNextStartResumesAnInterruptedDownloadAndUnzip) {
     expectToFinishWith({kArchive + "@1000"});
 }
 
+// What is on disk of an archive counts as done, and the rest is asked for from there; an archive longer than
+// listed is of no use: it goes, counts nothing, and is asked for whole.
+TEST_F(Download, APartOfAnArchiveCountsAndIsResumedWhereALongerOneStartsOver) {
+    const std::string world = kSet + "all/world.mpq.zip";
+    const std::string wholeWorld = *packages.content(world);
+    installAllBut(kPackage);
+    fs::remove(local(kSet + "all/world.mpq"));
+    writeFile(local(kArchive), archive.substr(0, 1000));
+    writeFile(local(world), wholeWorld + "and more");
+    packages.stallAt(kArchive, 1000);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    const DownLoadResources& manager = *DownLoadResources::getInstance(false);
+    EXPECT_EQ(manager.getTotalFileSize() - manager.getDownLoadFileSize(),
+              archive.size() - 1000 + wholeWorld.size());
+    EXPECT_FALSE(exists(local(world)));
+    packages.restore(kArchive);
+    expectToFinishWith({kArchive + "@1000", world + "@0"});
+}
+
 TEST_F(Download, AnArchiveOfTheWrongSizeIsAFailureAndIsNotKept) {
     installAllBut(kPackage);
     packages.replace(kArchive, archive.substr(1));
@@ -790,6 +810,19 @@ TEST_F(Download, TheCopyShareNeverPassesTheWhole) {
     qv::UnzipArchive::m_pUnzipSize = 99;
     EXPECT_EQ(manager.getCopyingPercent(), 49);
     qv::UnzipArchive::m_pUnzipSize = 0;
+}
+
+// The extractor's reports move the unzip share up only, and never past the whole.
+TEST_F(Download, TheUnzipShareNeitherFallsBackNorPassesTheWhole) {
+    packages.stallAt(kArchive, 1000);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    DownLoadResources& manager = *DownLoadResources::getInstance(false);
+    // Before the pass its total is where it starts, 1024 bytes.
+    for (const auto& [written, percent] : {std::pair{512u, 50}, {256u, 50}, {4096u, 50}, {1024u, 100}}) {
+        manager.unZipData({.done = written});
+        EXPECT_EQ(manager.getUnzipPercent(), percent) << written;
+    }
 }
 
 TEST_F(Download, PutsTimeAndSpeedIntoWords) {
