@@ -255,6 +255,18 @@ TEST_F(TeamList, CompanionsFollowTheMembersAndStayWhenThePartyGoes) {
     EXPECT_FALSE(showsText("Brenna"));
 }
 
+TEST_F(TeamList, CompanionsWithoutAPartyAreListedAsTheListOpens) {
+    push(companion(7, "Ashguard"));
+    closeScreens();
+    runFrames(2);
+    openScreen(ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kTeam));
+    runFrames(2);
+    ASSERT_NE(findNode<TeamListUI>(), nullptr);
+    EXPECT_TRUE(showsText("Ashguard"));
+    EXPECT_EQ(rowButtons().size(), 1u);
+    EXPECT_FALSE(isShown("button1"));
+}
+
 TEST_F(TeamList, AnOlderListThatGoesLeavesTheNewerOneTold) {
     // A second list, as the invitation window holds one, takes the rosters' slots from the frame's page.
     const engine::Ref<TeamListUI> newer(TeamListUI::node(-1));
