@@ -34,9 +34,9 @@ void LegionPower::reqLegionPowers() {
 }
 
 void LegionPower::close() {
-    if (getParent() && !getControllerMenuManage())
-        return CloseChild::closeChild(this, nullptr, nullptr, true);
-    setClosedEvent();
+    // Whether a page's child or a screen of a stack, the page leaves its parent; a stack takes the screen
+    // below as its top when the page goes.
+    CloseChild::closeChild(this, nullptr, nullptr, true);
 }
 
 void LegionPower::edit() {

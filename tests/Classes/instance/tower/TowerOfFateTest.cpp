@@ -1,11 +1,13 @@
 // The tower of fate as it is played against the stand-in server: its frame, the pager of floor groups, a
 // floor's detail and entry, the progress and extra rewards, and the news tip.
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/tower/TOFContentTip.h"
 #include "Classes/instance/tower/TOFCountReward.h"
@@ -17,6 +19,7 @@
 #include "Classes/instance/tower/star/StarDescInfo.h"
 #include "Classes/instance/tower/star/StarMainUI.h"
 #include "Classes/instance/tower/star/StarMessages.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -559,6 +562,35 @@ TEST_F(TowerOfFate, TheProgressRewardIsClaimedOnceAndTheTowerMarksChange) {
     EXPECT_EQ(findNode<TOFReward>(), nullptr);
 }
 
+TEST_F(TowerOfFate, TheProgressRewardsSlotKeepsTheLowBitsAndARefusedClaimChangesNothing) {
+    // A count and a quality wider than the slot takes: it shows 70000's low 16 bits and 0x104's low 8.
+    server.replyTo(0x433B,
+                   Packet(0x433C).string("Floors cleared: 9.").u8(1).u32(9311).u32(70000).u16(66).u32(0x104));
+    server.replyTo(0x433D, Packet::refusal(0x433E, "Your bag is full."));
+    openTower();
+    tap("jdjlk");
+    waitForReplies();
+    TOFReward* reward = findNode<TOFReward>();
+    ASSERT_NE(reward, nullptr);
+    const LayoutView shown = reward->getSurface();
+    EXPECT_EQ(shown.get("itemshow1")->getTag(), 9311);
+    const ItemShow* slot = nullptr;
+    for (engine::Node* child : shown.get("itemshow1")->getChildren())
+        if (auto* found = dynamic_cast<const ItemShow*>(child))
+            slot = found;
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(slot->getData(), nullptr);
+    EXPECT_EQ(std::tuple(slot->getData()->iconId, slot->getData()->count, slot->getData()->quality),
+              std::tuple(int16_t(66), int16_t(70000 - 65536), int8_t(4)));
+
+    tap(*shown.get("b1"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your bag is full.");
+    EXPECT_TRUE(shown.isVisible("b1")) << "a refused claim leaves the pop-up as it was";
+    EXPECT_FALSE(shown.isVisible("4"));
+    EXPECT_TRUE(reward->claimable());
+}
+
 TEST_F(TowerOfFate, TheProgressChestCountsTheFloorsThatTheRoleClears) {
     openTower();
     tap("jdjlk");
@@ -621,6 +653,17 @@ TEST_F(TowerOfFate, TheExtraRewardShowsTheServersThreeLines) {
     waitForReplies();
     ASSERT_NE(findNode<TOFCountReward>(), nullptr);
     EXPECT_TRUE(towerView().isVisible("sm1") && towerView().isVisible("sm2"));
+    findNode<TOFCountReward>()->setClosedEvent();
+    runFrames(2);
+
+    // A refused query shows the server's text and leaves the notice open with nothing drawn.
+    server.replyTo(0x4363, Packet::refusal(0x4364, "The notice is sealed until dawn."));
+    openScreen(TOFCountReward::create());
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The notice is sealed until dawn.");
+    EXPECT_FALSE(netWaitShown());
+    ASSERT_NE(findNode<TOFCountReward>(), nullptr);
+    EXPECT_EQ(findNode<TOFCountReward>()->getSurface(), nullptr);
 }
 
 TEST_F(TowerOfFate, TheQuartermasterOpensTheFrameOnTheTowerPage) {
@@ -686,6 +729,21 @@ TEST_F(TowerOfFate, TheFrameOpensFromTheMainMenuSwitchesPagesAndClosesTheTipWith
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(LayoutView(frame->getSurface()).isChecked("num1"));
     EXPECT_NE(dynamic_cast<TOFMainGui*>(frame->currentScreen()), nullptr);
+    // Over the whole of an 800 x 480 view the frame darkens what lies behind and hides the world.
+    EXPECT_TRUE(frame->getSurface()->getIsBackBlack());
+    EXPECT_FALSE(GameScene::getInstance()->getGameWorld()->isVisible());
+    // The tower's two pending counts hang over the corner of its page button.
+    auto* towerButton = LayoutView(frame->getSurface()).get("num1");
+    std::vector<int> kinds;
+    for (engine::Node* child : towerButton->getChildren()) {
+        if (auto* badge = dynamic_cast<BackLog*>(child)) {
+            kinds.push_back(badge->getKind());
+            EXPECT_EQ(
+                badge->getPosition(),
+                engine::Point(towerButton->getContentSize().width - badge->getContentSize().width + 8, -8));
+        }
+    }
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre(13, 25));
     tap("num2");
     waitForReplies();
     auto* stones = dynamic_cast<SoulStoneMenu*>(frame->currentScreen());

@@ -73,6 +73,9 @@ TEST_F(Positions, TheLeaderOpensTheTitlesFromTheGuildsInformation) {
     runFrames(2);
     EXPECT_EQ(findNode<LegionPower>(), nullptr);
     EXPECT_NE(findNode<LegionGetInfo>(), nullptr);
+    pressBack();
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr) << "the frame is the top of its stack again";
 }
 
 TEST_F(Positions, TheTitlesShowOnceTheyArriveAndARenameIsShownAfterTheServerTakesIt) {
@@ -129,8 +132,17 @@ TEST_F(Positions, TheTitlesShowOnceTheyArriveAndARenameIsShownAfterTheServerTake
 }
 
 TEST_F(Positions, AShortTitleReplyFillsWhatItHasAndARefusalClosesThePage) {
-    server.replyTo(0x3884, Packet(0x3885).u32(3).string("Chief").string("Second").string("Elder"));
+    server.replyTo(0x3884, std::vector<Packet>{});
     LegionPower* page = openTitles();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isVisible()) << "hidden until the titles come";
+    EXPECT_TRUE(netWaitShown());
+
+    server.replyTo(0x3884, Packet(0x3885).u32(3).string("Chief").string("Second").string("Elder"));
+    page->reqLegionPowers();
+    waitForReplies();
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(textOf("1"), "Chief");
     EXPECT_EQ(textOf("3"), "Elder");
     EXPECT_EQ(textOf("4"), "");
@@ -198,18 +210,24 @@ TEST_F(Positions, TheDialogStartsOnTheMembersPositionAndSendsTheChosenOne) {
 }
 
 TEST_F(Positions, ARowThatCannotBeChosenIsGreyAndTakesNoTouch) {
-    LegionAuth* dialog = openDialog(6, {{"Deputy", "1/1", 2}, {"Elder", "0/2", 1}});
+    // The elders' row is full: no step but its toggle's own refuses it.
+    LegionAuth* dialog = openDialog(6, {{"Deputy", "1/1", 2}, {"Elder", "2/2", 2}, {"Captain", "0/3", 1}});
     EXPECT_EQ(textOf("num1"), "1/1");
-    EXPECT_EQ(textOf("des2"), "Elder");
+    EXPECT_EQ(textOf("des3"), "Captain");
     const LayoutView view(dialog->getSurface());
     const auto colourOf = [&](const char* label) {
         return view.get<qv_uiedit::UELabel>(label)->getLabel()->getColor();
     };
     EXPECT_EQ(colourOf("des1"), engine::Color3::fromRgb(0xBFBFBF));
-    EXPECT_EQ(colourOf("des2"), engine::Color3::fromRgb(0xFFFFFF));
-    tap("check1");
-    EXPECT_FALSE(checked(*dialog, "check1"));
-    EXPECT_EQ(dialog->chosenPosition(), 6);
+    EXPECT_EQ(colourOf("des2"), engine::Color3::fromRgb(0xBFBFBF));
+    EXPECT_EQ(colourOf("des3"), engine::Color3::fromRgb(0xFFFFFF));
+    for (const char* toggle : {"check1", "check2"}) {
+        tap(toggle);
+        EXPECT_FALSE(checked(*dialog, toggle)) << toggle;
+        EXPECT_EQ(dialog->chosenPosition(), 6) << toggle;
+    }
+    tap("check3");
+    EXPECT_EQ(dialog->chosenPosition(), 3) << "a choosable row";
 }
 
 class ElderPositions : public Positions {
