@@ -85,6 +85,8 @@ void SoulStoneEnhanceAttrUI::refreshContent() {
         layout_.setVisible(numbered("sxkuang", row), int(attrs.size()) >= row);
     soulExpUsable_ = false;
     for (const SSoulStoneEnhanceAttr& attr : attrs) {
+        // Every attribute that soul experience can raise counts, whether or not the layout has its row.
+        soulExpUsable_ = soulExpUsable_ || FunctorCanNormalEnhance{}(attr);
         if (attr.slot < 1 || attr.slot > kRows)
             continue;
         const int row = attr.slot;
@@ -92,7 +94,6 @@ void SoulStoneEnhanceAttrUI::refreshContent() {
         layout_.setText(numbered("sxname", row), attr.name, attr.nameColor & 0xFFFFFF);
         showEnhanceBar(layout_, numbered("bili", row), numbered("huang", row), attr.progressText,
                        attr.progress, barWidth_, kTextOutline);
-        soulExpUsable_ = soulExpUsable_ || FunctorCanNormalEnhance{}(attr);
     }
     refreshConsume();
     refreshEnhanceResult();

@@ -785,6 +785,45 @@ TEST_F(Divination, TheSaleBoxsCancelAndCloseSellNothingAndOnlyCancelMarksItsFlag
     EXPECT_EQ(divine.getCardPack()->getPackCardInfo().front().id, card.id) << "the card stays in the pack";
 }
 
+TEST_F(Divination, TheSaleBoxsMenuActionSellsWithItsSaleDataAndCancelsWithAnyOther) {
+    CDivine& divine = open();
+    const auto inPack = [&divine](uint64_t id) {
+        return std::ranges::count(divine.getCardPack()->getPackCardInfo(), id, &CCardAtt::id) > 0;
+    };
+    const CCardAtt card = divine.getCardPack()->getPackCardInfo().front();
+    const auto act = [](CCardRECIBox& box, const char* name, intptr_t data) {
+        auto action = engine::makeRef<ui::Action>(name);
+        action->setActionData(data);
+        ui::ActionEvent event(nullptr, action.get());
+        box.itemAction(nullptr, &event);
+    };
+
+    engine::Ref<CCardRECIBox> box = CCardRECIBox::node(card);
+    openScreen(box.get());
+    ASSERT_TRUE(runUntil([this] { return isShown("but0"); }, 2));
+    divine.setCurstate(CDivine::Selling);
+    act(*box, "other", CCardRECIBox::kSell);
+    EXPECT_FALSE(box->getClosed()) << "an action of another name does nothing";
+    act(*box, "menu", 99);
+    EXPECT_TRUE(box->getClosed());
+    EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
+    EXPECT_EQ(box->getBackFlag(), CCardRECIBox::kCancelledFlag);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x6108));
+    EXPECT_TRUE(inPack(card.id));
+
+    box = CCardRECIBox::node(card);
+    openScreen(box.get());
+    ASSERT_TRUE(runUntil([this] { return isShown("but0"); }, 2));
+    server.replyTo(0x6108, std::vector<sample::Packet>{});
+    act(*box, "menu", CCardRECIBox::kSell);
+    EXPECT_EQ(server.next(0x6108).u64(), card.id);
+    EXPECT_FALSE(inPack(card.id));
+    EXPECT_EQ(divine.getCurstate(), CDivine::Selling);
+    EXPECT_EQ(box->getBackFlag(), CCardRECIBox::kSoldFlag);
+    EXPECT_TRUE(box->getClosed());
+}
+
 TEST_F(Divination, WithoutTheirLayoutsTheConsumePopUpAndTheSaleBoxAreNotOpened) {
     CDivine& divine = open();
     loseFile("xuehun/ui_xuehun_queren.gui.xml");

@@ -240,6 +240,26 @@ TEST_F(Enhancing, OverLayoutsThatShowAllAStoneWithNothingToEnhanceHidesWhatItLac
     EXPECT_FALSE(server.received(0x6715));
 }
 
+TEST_F(Enhancing, AnAttributeWithoutARowStillLetsSoulExperienceBeOffered) {
+    // Slot 1 takes diamonds alone; the soul experience one lies in a slot that the layout has no row for.
+    Packet detail(kDetailReply);
+    detail.u32(150).u32(100).u32(20).u8(1).u16(2);
+    attr(detail, 1, "Might", 0, 1);
+    attr(detail, 4, "Guard", 0, 2);
+    server.replyTo(0x6713, detail);
+    openEnhancement(1);
+    tap("b2");
+    runFor(0.5);
+    ASSERT_NE(popUp(), nullptr);
+    const Layout& shown = popUp()->layout();
+    EXPECT_TRUE(shown.isVisible("b1"));
+    EXPECT_FALSE(shown.isVisible("b11"));
+    tap("button1");
+    tap("b1");
+    EXPECT_EQ(warningLine(), "None of the ticked attributes can grow with soul experience.");
+    EXPECT_FALSE(server.received(0x6715));
+}
+
 TEST_F(Enhancing, AnEnhancementShowsItsGainsAndClosingReloadsTheScreen) {
     openEnhancement(1); // the stand-in's stone 1: lines 1 and 2, both for soul experience
     tap("b2");

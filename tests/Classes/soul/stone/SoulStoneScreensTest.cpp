@@ -246,15 +246,18 @@ TEST_F(SoulStones, TheEffectListPairsItsEntriesInTwoColumns) {
     Layout::Component* list = LayoutView(effects->getSurface()).get("nr");
     ASSERT_NE(list, nullptr);
     std::vector<engine::Point> at;
+    float height = 0;
     for (engine::Node* child : list->getChildren())
-        if (dynamic_cast<TextShowParse*>(child))
+        if (dynamic_cast<TextShowParse*>(child)) {
             at.push_back(child->getPosition());
+            height = child->getContentSize().height;
+        }
     ASSERT_EQ(at.size(), 3u);
-    EXPECT_EQ(at[0].x, 15);
-    EXPECT_GT(at[1].x, at[0].x) << "the second beside the first";
-    EXPECT_EQ(at[1].y, at[0].y);
-    EXPECT_EQ(at[2].x, 15);
-    EXPECT_GT(at[2].y, at[0].y) << "the third in the next row";
+    // Rows count from 1, a view's height each; the right column starts halfway across "nr".
+    const float width = list->getWidth();
+    EXPECT_EQ(at[0], (engine::Point{15, height}));
+    EXPECT_EQ(at[1], (engine::Point{width / 2 + 15, height})) << "the second beside the first";
+    EXPECT_EQ(at[2], (engine::Point{15, 2 * height})) << "the third in the next row";
     saveScreenshot("soul-stone-effects");
     tap("close");
     runFor(0.5);
