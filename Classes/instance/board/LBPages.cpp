@@ -7,6 +7,7 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -65,7 +66,13 @@ template <typename Base> bool LBPage<Base>::openPage(const std::string& file, co
 template <typename Base> void LBPage<Base>::clearBoard() {
     rows_.clear();
     line_.clear();
-    layout_.setText(kValueLine, "");
+    if (std::exchange(valueLineShown_, false))
+        layout_.setText(kValueLine, "");
+}
+
+template <typename Base> void LBPage<Base>::showValueLine(const std::string& words) {
+    layout_.setText(kValueLine, words);
+    valueLineShown_ = true;
 }
 
 template <typename Base>
@@ -146,7 +153,7 @@ void LBCapable::ShowRank(int32_t ownFigure, int32_t ownRank) {
     if (!notRanked)
         return;
     line_.show(rows_, text(kYourRank), ownRank, *notRanked);
-    layout_.setText(kValueLine, text(kYourPower) + std::to_string(ownFigure));
+    showValueLine(text(kYourPower) + std::to_string(ownFigure));
 }
 
 LBLegion* LBLegion::create() {
@@ -183,7 +190,7 @@ void LBLegion::ShowRank(int32_t ownFigure, int32_t ownRank) {
     if (!notRanked)
         return;
     line_.show(rows_, text(kYourRank), ownRank, *notRanked);
-    layout_.setText(kValueLine, text(kYourGuild) + std::to_string(ownFigure));
+    showValueLine(text(kYourGuild) + std::to_string(ownFigure));
 }
 
 LBRiding* LBRiding::create() {
@@ -217,7 +224,7 @@ LayoutView LBRiding::CreateLegionItem(int index, engine::Size, int x, int y, con
 
 void LBRiding::ShowRank(int32_t ownFigure, const std::vector<int32_t>& ownPlaces) {
     if (showPlaces(text(kYourRank), ownPlaces))
-        layout_.setText(kValueLine, text(kYourMount) + std::to_string(ownFigure));
+        showValueLine(text(kYourMount) + std::to_string(ownFigure));
 }
 
 LBPetCard* LBPetCard::create() {

@@ -28,8 +28,11 @@ public:
 protected:
     /// `link` is the component over the own-rank line.
     bool openPage(const std::string& file, const std::string& link);
-    /// Empties the rows and both lines, for a board that comes again.
+    /// Empties the rows and both lines, for a board that comes again. A value line that no board has
+    /// written keeps the layout's words.
     void clearBoard();
+    /// Writes the value line.
+    void showValueLine(const std::string& words);
     /// The own-rank line of several places; false without the boards' texts.
     bool showPlaces(const std::string& prefix, const std::vector<int32_t>& places);
     /// Lays out a row of each record, from where the row template stands, each one template height further
@@ -43,6 +46,7 @@ protected:
     Layout layout_;
     RankingRows rows_;
     OwnRankLine line_;
+    bool valueLineShown_ = false;
 };
 
 /// The power board.

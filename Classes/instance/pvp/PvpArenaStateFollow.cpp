@@ -160,10 +160,10 @@ void PvpArenaStateFollow::showResult(NetPackage& package) {
 }
 
 void PvpArenaStateFollow::fillResult(const PVPNotifyToFightResult& result) {
-    for (size_t index = 0; index < std::size(kOutcomePictures); ++index) {
-        if (result_.has(kOutcomePictures[index]))
-            result_.setVisible(kOutcomePictures[index], result.outcome == index + 1);
-    }
+    // Outcomes 1 to 3 show their picture; the others stay as the layout has them.
+    if (result.outcome >= 1 && result.outcome <= std::size(kOutcomePictures) &&
+        result_.has(kOutcomePictures[result.outcome - 1]))
+        result_.show(kOutcomePictures[result.outcome - 1]);
     const uint32_t minutes = result.fightSeconds / 60;
     const uint32_t rest = result.fightSeconds % 60;
     showOptional(result_, "zdhsnum",

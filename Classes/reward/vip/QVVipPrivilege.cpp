@@ -95,6 +95,7 @@ bool QVVipPrivilege::init() {
     }
     hangVipTabBadge(layout_, "vip", 6);
     hangVipTabBadge(layout_, "yueka", 7);
+    scheduleUpdate();
 
     layout_.onTap("close", {this, &QVVipPrivilege::closeScreen});
     layout_.onTap("vip", {this, &QVVipPrivilege::backToLevelPage});
@@ -104,6 +105,8 @@ bool QVVipPrivilege::init() {
     replies_.on(msg::VipPrivilegesReply, {this, &QVVipPrivilege::onFunctions});
     return true;
 }
+
+void QVVipPrivilege::update(float) {}
 
 void QVVipPrivilege::onFunctions(NetPackage& package) {
     if (!package.succeeded())
@@ -152,7 +155,6 @@ void QVVipPrivilege::drawPrivilegeEntry() {
             auto* copy = layout_.copy(kFirstEntry, int(index));
             if (!copy)
                 return;
-            copy->setVisible(true);
             copy->changeName(numbered("kuang", int(index)));
             const size_t rowStart = index - index % 2;
             copy->setPosition(index % 2 == 0 ? leftX : rightX,

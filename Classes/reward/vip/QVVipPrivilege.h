@@ -26,6 +26,8 @@ public:
     static QVVipPrivilege* getInstance(bool create);
 
     bool init() override;
+    /// Runs every frame from the opening on, and has nothing to do.
+    void update(float seconds) override;
     /// The panel closes itself through its tabs and its close button.
     virtual void setClosedEvent() {}
     /// It opens no box of its own: the confirm box of a closed entry answers to the world.

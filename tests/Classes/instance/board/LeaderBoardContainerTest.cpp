@@ -75,6 +75,9 @@ Packet petCardBoard() {
     return packet;
 }
 
+/// Words that a layout gives a line, which a page that draws no such line leaves.
+constexpr char kLaidOut[] = "As laid out";
+
 class LeaderBoards : public OnBareStage {
 protected:
     LeaderBoardContainer* boards = nullptr;
@@ -89,9 +92,11 @@ protected:
         waitForReplies();
     }
 
-    /// The pet-card page by itself, as no tab leads to it, drawn from that board.
+    /// The pet-card page by itself, as no tab leads to it, drawn from that board. Its value line first holds
+    /// words of its own, as a layout may give it.
     LBPetCard* showPetCards(const Packet& board) {
         LBPetCard* page = show(LBPetCard::create());
+        LayoutView(page->getSurface()).setText("paihang2", kLaidOut);
         LBPetCardResponse reply;
         reply.read(*received(board));
         page->GetPageNode(reply.rows, reply.ownPlaces);
@@ -461,7 +466,7 @@ TEST_F(LeaderBoards, ThePetCardBoardMarksEachOfThePlayersCardsAndScrollsToTheFir
     }
     EXPECT_EQ(rows.ownRow(), rows.row(13).root()) << "the first of them";
     EXPECT_EQ(lineOf(page->getSurface()), "Your cards' places:\u00a014,27");
-    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "") << "the board has no value line";
+    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), kLaidOut) << "the board has no value line";
     saveScreenshot("leader_board_pet_cards");
 
     EXPECT_GT(ownRowInView(rows), 1.0f) << "below the view at first";
@@ -478,13 +483,22 @@ TEST_F(LeaderBoards, ThePetCardBoardMarksEachOfThePlayersCardsAndScrollsToTheFir
     EXPECT_FALSE(isShown("LBPetCardTTT"));
 }
 
-TEST_F(LeaderBoards, WithoutTheBoardsTextsThePetCardsHaveRowsButNoOwnRankLine) {
+TEST_F(LeaderBoards, WithoutTheBoardsTextsThePagesHaveRowsButNeitherLine) {
     loseFile("legion.ini");
     LBPetCard* page = showPetCards(petCardBoard());
     EXPECT_EQ(page->rows().size(), 30u);
     EXPECT_EQ(page->rows().ownRow(), page->rows().row(13).root());
     EXPECT_EQ(lineOf(page->getSurface()), "");
     EXPECT_FALSE(isShown("LBPetCardTTT"));
+    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), kLaidOut);
+
+    // Nor does the power board draw either line, its value line included.
+    LBCapable* power = show(LBCapable::create());
+    LayoutView(power->getSurface()).setText("paihang2", kLaidOut);
+    power->GetPageNode({LBC{.rank = 1, .name = "Ada"}}, 12, 1);
+    EXPECT_EQ(power->rows().size(), 1u);
+    EXPECT_EQ(lineOf(power->getSurface()), "");
+    EXPECT_EQ(LayoutView(power->getSurface()).textOf("paihang2"), kLaidOut);
 }
 
 TEST_F(LeaderBoards, ThisSeasonsArenaAndBattleBoardsCountTheRolesOwnScores) {
