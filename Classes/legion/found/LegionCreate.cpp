@@ -26,6 +26,8 @@ constexpr char kNameHint[] = "tishi2";
 constexpr char kRefusal[] = "tishi";
 constexpr char kHint[] = "1";
 constexpr int kNameInset = 5;
+/// Ahead of the page's other touches.
+constexpr int kInputPriority = -128;
 /// Guild text.
 constexpr int kFounded = 118;
 constexpr char kFoundedSound[] = "LegionCreate";
@@ -33,12 +35,16 @@ constexpr char kFoundedSound[] = "LegionCreate";
 } // namespace
 
 LegionCreate* LegionCreate::node(const UnitId* npc, int cost, LegionNotifyCenter* centre) {
+    // Opened only once its layout has loaded: a modal page over the whole window without one would have no
+    // close button, and would leave the player stuck behind it.
     LegionCreate* page = engine::create<LegionCreate>(npc ? *npc : UnitId(), cost, centre);
     openScreen(page);
     return page;
 }
 
 LegionCreate::~LegionCreate() {
+    if (name_)
+        name_->removeIMEListener(this);
     if (LegionNpcMenu* dialog = LegionNpcMenu::instance())
         dialog->setVisible(true);
 }
@@ -51,10 +57,10 @@ bool LegionCreate::init() {
         name_->setPosition(kNameInset, kNameInset);
         name_->setStyle({255, 255, 255}, kGameFont, kGameFontSize, engine::TextAlignment::Center, "");
         name_->setTextSize(ThirdSdkMgr::isSingapore() ? kLongestNameSingapore : kLongestName);
-        name_->setEnable(true);
+        name_->setEnable(true, kInputPriority);
         name_->addIMEListener(this);
         host->addComponent(name_.get());
-        host->setEnable(false);
+        host->setEnable(false, kInputPriority, true);
     }
     layout_.setNumber("jine", cost_);
     showMoney();

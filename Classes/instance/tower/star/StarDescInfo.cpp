@@ -27,6 +27,8 @@ constexpr char kFirstLevelButton[] = "2";
 constexpr char kUpgradeButton[] = "3";
 /// The hint line is as wide as the text needs, up to the screen's width.
 constexpr int kHintWidth = 0;
+constexpr char kHintTag[] = "<a>";
+constexpr char kHintMarkup[] = "{0%s}{1%s}";
 
 } // namespace
 
@@ -86,10 +88,10 @@ void StarDescInfo::createUI() {
     const std::string hint = text(info_->setBonusActive == 1 ? kSetBonusActive : kSetBonusInactive);
     if (auto* label = layout_.find(qv::stringFormat(kHintLabel, sign_))) {
         label->removeAllChildren();
-        // The bonus text's element is closed, and both parts stand in one: an element opened a second time
-        // and never closed is no markup, and the line would be left empty.
+        // The same tag opens the bonus text and the second part; the reader closes what is left open.
+        const std::string bonus = kHintTag + info_->setBonusText + kHintTag;
         TextShow* line = TextShow::node(kHintWidth);
-        line->addText("<a><a>" + info_->setBonusText + "</a>" + hint + "</a>", qv::TextAnchor::Left);
+        line->addText(qv::stringFormat(kHintMarkup, bonus, hint), qv::TextAnchor::Left);
         label->addChild(line);
     }
 }

@@ -14,6 +14,8 @@
 #include "sample/server/modules/World.h"
 #include "tests/support/game/InGame.h"
 
+#include <filesystem>
+
 namespace test {
 namespace {
 
@@ -37,6 +39,15 @@ protected:
         waitForReplies();
         runFrames(2);
         return findNode<LegionCreate>();
+    }
+
+    /// Every playing of the founding's fanfare, looping or not.
+    std::vector<bool> fanfares() {
+        std::vector<bool> loops;
+        for (const test::RecordingAudio::Sound& sound : host.audio().effects)
+            if (std::filesystem::path(sound.path).stem() == "LegionCreate")
+                loops.push_back(sound.loop);
+        return loops;
     }
 
     void typeName(const std::string& name) {
@@ -63,6 +74,7 @@ TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
     waitForReplies();
     EXPECT_EQ(textOf("tishi"), "A guild of that name exists already.");
     EXPECT_EQ(warningLine(), "");
+    EXPECT_THAT(fanfares(), testing::IsEmpty());
     saveScreenshot("guild_founding_refused");
     tap("mingzi");
     runFrames(1);
@@ -82,6 +94,7 @@ TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
     EXPECT_EQ(findNode<LegionCreate>(), nullptr);
     ASSERT_NE(findNode<LegionGetInfo>(), nullptr);
     EXPECT_EQ(warningLine(), "Your guild is founded!");
+    EXPECT_THAT(fanfares(), testing::ElementsAre(false)) << "played once, not looping";
     EXPECT_EQ(textOf("1"), "Larksp");
     ASSERT_NE(LegionNpcMenu::instance(), nullptr);
     EXPECT_TRUE(LegionNpcMenu::instance()->isVisible());

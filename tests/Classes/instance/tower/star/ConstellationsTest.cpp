@@ -216,6 +216,13 @@ TEST_F(Constellations, StarsWithoutWordsOrOfAnUnknownKindAreLeftAsTheyStand) {
     EXPECT_TRUE(third.isVisible("3")) << "a star of another kind keeps its buttons";
     EXPECT_FALSE(third.isVisible("1") || third.isVisible("2"));
     EXPECT_EQ(third.textOf("lv"), "2/3");
+
+    info.setBonusActive = 1;
+    shown->createUI();
+    const auto& redrawn = view.get("dljc1")->getChildren();
+    ASSERT_EQ(redrawn.size(), 1u) << "the line drawn before goes";
+    ASSERT_NE(dynamic_cast<TextShow*>(*redrawn.begin()), nullptr);
+    EXPECT_EQ(dynamic_cast<TextShow*>(*redrawn.begin())->displayedText(), "Guard +5% (active)");
 }
 
 /// A role that the player made, of the level that opens the constellations.
