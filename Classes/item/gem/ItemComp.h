@@ -43,7 +43,6 @@ private:
     void openDetail(const PropItemDisplay* item);
     void onInfo(NetPackage& package);
     void onComposed(NetPackage& package);
-    void readMonthCard(NetPackage& package, bool withRate);
     void showMonthCard();
 
     void showTitle();

@@ -28,10 +28,22 @@ TEST_F(ForgeFrame, OpensOnTheRefiningTabWhateverTheItem) {
     EXPECT_FALSE(forge.getSurface()->getIsBackBlack())
         << "the frame stands over the world without a backdrop";
     EXPECT_TRUE(world().isVisible());
-    ASSERT_TRUE(forge.getItemDisplay());
-    EXPECT_EQ(forge.getItemDisplay()->unitId, wornItem(kWornWeapon)->unitId);
-    EXPECT_NE(forge.getItemDisplay(), wornItem(kWornWeapon)) << "the frame keeps a copy of its own";
-    EXPECT_EQ(forge.getItemDisplay()->templateId, 0u);
+    // The frame keeps a copy of its own, of what the tabs show and send and of nothing else.
+    const PropItemDisplay* copy = forge.getItemDisplay();
+    const PropItemDisplay* worn = wornItem(kWornWeapon);
+    ASSERT_TRUE(copy && worn);
+    EXPECT_NE(copy, worn);
+    EXPECT_EQ(copy->unitId, worn->unitId);
+    EXPECT_EQ(copy->iconId, worn->iconId);
+    EXPECT_EQ(copy->name, worn->name);
+    EXPECT_EQ(copy->slot, worn->slot);
+    EXPECT_EQ(copy->quality, worn->quality);
+    EXPECT_EQ(copy->functionFlags, worn->functionFlags);
+    EXPECT_NE(copy->functionFlags, 0u);
+    EXPECT_EQ(copy->kind, worn->kind);
+    EXPECT_EQ(copy->subtype, worn->subtype);
+    EXPECT_EQ(copy->templateId, 0u);
+    EXPECT_EQ(copy->count, 0) << "where the worn one counts " << worn->count;
 
     // The tab on show, touched again, is made anew and asks again.
     const engine::Ref<MenuController> first(forge.currentTab());

@@ -141,6 +141,12 @@ protected:
         runFor(0.5);
         return asked;
     }
+    /// The count that the item slot of that canvas shows; -1 without a slot.
+    int slotCount(const std::string& canvas) const {
+        const auto found = find(canvas);
+        auto* slot = found ? dynamic_cast<ItemShow*>(found->node->getChildByTag(ItemShow::kIcon)) : nullptr;
+        return slot && slot->getData() ? slot->getData()->count : -1;
+    }
     static engine::Color3 red() { return engine::Color3::fromRgb(rgb::kRed); }
     static engine::Color3 white() { return engine::Color3::fromRgb(rgb::kWhite); }
 };
@@ -192,6 +198,9 @@ TEST_F(GemScreens, ComposingRunsAsOftenAsChosenUntilTheGemsAreUsedUp) {
     EXPECT_EQ(textOf("bssy2"), "9/15");
     EXPECT_EQ(colorOf("bssy2"), red());
     EXPECT_EQ(textOf("bssy3"), "15/7") << "three at the usual rate, two at the card's";
+    EXPECT_EQ(slotCount("baoshi1"), 5) << "the products";
+    EXPECT_EQ(slotCount("baoshi2"), 15) << "the gems needed";
+    EXPECT_EQ(slotCount("baoshi3"), 7) << "the second material needed";
     compose->getInputNum(0, 0);
     EXPECT_EQ(compose->getCount(), 5);
     tap("zuidazhi");
@@ -254,6 +263,7 @@ TEST_F(GemScreens, AComposesAnswerRenewsTheMonthCardAndKeepsTheRateBeyondIt) {
     push(Packet(0x5F03).u8(2).u32(3));
     waitForReplies();
     EXPECT_FALSE(isShown("yueka")) << "only a 1 is a month card";
+    EXPECT_FALSE(isShown("times"));
     compose->getInputNum(5, 0);
     EXPECT_EQ(textOf("bssy3"), "40/5");
 }
@@ -272,6 +282,7 @@ TEST_F(GemScreens, ACompositionsLimitsShowBeforeTheServerDecides) {
     runOnRuby(ItemFunction::Compose);
     EXPECT_TRUE(isShown("none"));
     EXPECT_FALSE(isShown("yueka"));
+    EXPECT_FALSE(isShown("times"));
     EXPECT_EQ(colorOf("feiyong1"), white()) << "exactly what the player has";
     tap("baoshi3");
     tap("shuru");

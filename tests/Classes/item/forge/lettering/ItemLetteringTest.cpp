@@ -66,8 +66,10 @@ TEST_F(Engraving, AFirstEngravingIsDoneAtOnceAndThePopUpShowsTheItemAgain) {
     EXPECT_EQ(input->getTextField()->getTextField()->getFontSize(), 18) << "where the layout gives 16";
     saveScreenshot("engraving");
     tap("button1");
+    EXPECT_TRUE(netWaitShown()) << "until the server answers";
     EXPECT_EQ(server.next(0x2B60).body, request(*blade, "Dawnbr", 0).body);
     waitForReplies();
+    EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(warningLine(), "The words are engraved.");
     EXPECT_EQ(warningColour(), 0xFFFF00u);
     runFor(0.5);
@@ -123,6 +125,7 @@ TEST_F(Engraving, ReplacingAnEngravingIsAskedFirstAndSentAgainWithTheSameWords) 
     tap("button1");
     ASSERT_TRUE(waitForConfirm());
     confirm();
+    EXPECT_TRUE(netWaitShown()) << "the confirmed request waits too";
     EXPECT_EQ(server.next(0x2B60).body, request(*sword, "Ember", 0).body);
     EXPECT_EQ(server.next(0x2B60).body, request(*sword, "Ember", 1).body);
     waitForReplies();
