@@ -228,7 +228,8 @@ void NpcDepot::onSorted(NetPackage& package) {
     if (!package.succeeded())
         return showError(text(kSortCoolingDown, static_cast<int>(cooldown)));
     depot_->setPack(contents, true);
-    // Sorted contents that come before the first ones still lay the slots out.
+    // Only redrawing here would leave a warehouse whose first contents were refused holding the sorted
+    // items and showing none of them: sorted contents that come first lay the slots out.
     depot_->updateController();
 }
 

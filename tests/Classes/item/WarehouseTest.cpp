@@ -159,6 +159,13 @@ TEST_F(Warehouse, ACancelledQuestionBuysNothing) {
     cancel();
     runFor(0.5);
     EXPECT_FALSE(server.received(0x290F));
+
+    // The cancel forgot the slots it was about: a question that comes again unasked buys nothing.
+    push(Packet(0x290E).string("Open 6 slots?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x290F));
 }
 
 TEST_F(Warehouse, SortingBothWaitsOutTheWarehouseCooldown) {
