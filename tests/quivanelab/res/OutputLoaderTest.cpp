@@ -158,6 +158,32 @@ TEST(BINOutputLoader, APlacementReplacesAnEarlierOneOfTheSameIndex) {
     EXPECT_EQ(sprites.at(3).sprName, "second");
 }
 
+TEST(BINOutputLoader, MapCellsRunAlongARowThenDownTheRowsThenThroughTheLayers) {
+    constexpr int kColumns = 4;
+    constexpr int kRows = 3;
+    constexpr int kLayers = 2;
+    Writer w;
+    w.raw("CEFS").put({__builtin_bswap32(0x02000000U)}).ints({0, 0}).u8(0).u8(1).text("");
+    w.raw("CEIM").ints({0}).raw("CESP").ints({0});
+    w.raw("CEMP").ints({1, 0}).text("ground").text("tiles").ints({kColumns, kRows, 16, 16, kLayers, 0});
+    // Cell n of the file holds tile n, flip 100 + n and flag 200 + n.
+    for (int n = 0; n < kColumns * kRows * kLayers; ++n)
+        w.ints({n, 100 + n, 200 + n});
+    w.text("").raw("CEWD").ints({0});
+    const auto loader = readBinary(w.bytes);
+    ASSERT_TRUE(loader->isValid());
+    const MapSet& map = *loader->mapSets().at("tiles").at("ground");
+    EXPECT_EQ(std::tuple(map.xCount, map.yCount, map.layerCount), std::tuple(kColumns, kRows, kLayers));
+    // layer, row, column and the file's cell there
+    for (const auto& [layer, row, column, n] :
+         {std::tuple{0, 0, 1, 1}, {0, 1, 0, 4}, {0, 2, 3, 11}, {1, 0, 0, 12}, {1, 2, 3, 23}}) {
+        EXPECT_EQ(std::tuple(map.tileMatrix[layer][row][column], map.flipMatrix[layer][row][column],
+                             map.flagMatrix[layer][row][column]),
+                  std::tuple(n, 100 + n, 200 + n))
+            << layer << " " << row << " " << column;
+    }
+}
+
 TEST(BINOutputLoader, RefusesAForeignFileAndOneCutAnywhere) {
     const std::string file = binaryFile(0x02000000);
     for (size_t byte = 0; byte < 4; ++byte) {
