@@ -1033,7 +1033,8 @@ bool NewPlayerHelper::checkCondition(const std::string& condition, bool& decided
         return isAllToggleBtnChecked();
     }
     if (condition == "isPad") {
-        const engine::Size window = engine::Director::instance().getUISize();
+        // The window is the design area, which is the tablet's on a large display.
+        const engine::Size window = engine::Director::instance().getWinSize();
         return window.width == 1024 && window.height == 768;
     }
     if (startsWith(condition, "vip")) {
