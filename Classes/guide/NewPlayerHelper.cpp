@@ -9,6 +9,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/manor/ManorUI.h"
@@ -978,8 +979,9 @@ bool NewPlayerHelper::checkCondition(const std::string& condition, bool& decided
         if (!bag || templateId <= 0) {
             return false;
         }
-        const auto id = static_cast<uint32_t>(templateId);
-        return count != 0 ? bag->getItemByTempId(id, count) != nullptr : bag->getItemByTempId(id) != nullptr;
+        // The count is that of the first stack of the template, not of any stack.
+        const PropItemDisplay* item = bag->getItemByTempId(static_cast<uint32_t>(templateId));
+        return item && (count == 0 || item->count == count);
     }
     if (condition == "onHook") {
         return user && user->isOnHook();
@@ -1033,7 +1035,8 @@ bool NewPlayerHelper::checkCondition(const std::string& condition, bool& decided
         return isAllToggleBtnChecked();
     }
     if (condition == "isPad") {
-        const engine::Size window = engine::Director::instance().getUISize();
+        // The window is the design area, which is the tablet's on a large display.
+        const engine::Size window = engine::Director::instance().getWinSize();
         return window.width == 1024 && window.height == 768;
     }
     if (startsWith(condition, "vip")) {

@@ -213,6 +213,8 @@ void onFirstRechargeOffer(GameWorld&, NetPackage& package) {
 }
 
 void onFirstRechargeClosed(GameWorld&, NetPackage&) {
+    // The offer is over whether or not the column is up: a column made later must not bring it back.
+    userData().firstRechargeSeconds = 0;
     if (MailRepair* column = MailRepair::getInstance())
         column->closeFirstRecahrgeIcon();
 }

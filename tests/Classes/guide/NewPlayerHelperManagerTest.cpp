@@ -462,6 +462,36 @@ TEST_F(GuideManager, AnEndingGuideGivesBackWhatItsTouchLockHeld) {
     EXPECT_FALSE(user().getAutoRunTargetLiser());
 }
 
+// The count of a "packsack" condition is that of the first stack of its template in the bag.
+TEST_F(GuideManager, ThePacksackConditionWeighsTheFirstStackOfItsTemplate) {
+    Pack* bag = userData().getPacksack();
+    ASSERT_TRUE(bag);
+    constexpr uint32_t kTemplate = 990001;
+    ASSERT_FALSE(bag->getItemByTempId(kTemplate));
+    const int last = bag->getPackSize() - 1;
+    for (const auto& [slot, count] : {std::pair{last - 1, uint16_t(5)}, {last, uint16_t(3)}}) {
+        auto item = engine::makeRef<PropItemDisplay>(true);
+        item->templateId = kTemplate;
+        item->count = count;
+        item->slot = int16_t(slot);
+        bag->setItem(slot, item);
+    }
+    struct Case {
+        const char* condition;
+        bool holds;
+    };
+    for (const Case& c : {Case{"packsack{990001}", true}, Case{"packsack{990001}{0}", true},
+                          Case{"packsack{990001}{5}", true}, Case{"packsack{990001}{3}", false},
+                          Case{"packsack{990002}", false}, Case{"packsack{", false}}) {
+        const auto guide = engine::makeRef<H>();
+        H::StepAction action;
+        guide->explainAction(std::string("if:") + c.condition + ",exit", action);
+        bool decided = false;
+        EXPECT_EQ(guide->actionWithIfDo(action, decided), c.holds) << c.condition;
+        EXPECT_TRUE(decided) << c.condition;
+    }
+}
+
 // A script may hide the boxes to come, or show the newest first, only while its guide holds the touches;
 // showing them again, or the usual order, it may ask for at any time.
 TEST_F(GuideManager, AScriptHidesTheConfirmBoxesOnlyWhileItsGuideHoldsTheTouches) {

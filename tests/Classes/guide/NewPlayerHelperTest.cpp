@@ -3,6 +3,7 @@
 #include "Classes/reward/vip/VipState.h"
 
 #include "engine/base/Create.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "tests/quivanelab/uiedit/ScreenFixture.h"
 #include "tests/support/FrameworkTest.h"
@@ -740,6 +741,22 @@ TEST_F(NewPlayerHelperScript, DecidesTheConditionsOfIfAndNif) {
         EXPECT_EQ(guide->getPendingAction().type, pends ? H::kActionExit : H::kActionNone) << c.action;
     }
     VipState::setCurVIPLevel(0);
+}
+
+// A tablet's window is the design area of 1024 x 768, whatever the pixels of the display that shows it.
+TEST_F(NewPlayerHelperScript, IsPadTellsTheTabletByItsWindow) {
+    engine::Director& director = engine::Director::instance();
+    for (const auto& [window, pad] :
+         {std::pair{engine::Size{1024, 768}, true}, {engine::Size{800, 480}, false}}) {
+        director.setDesignSize(window);
+        guide = engine::makeRef<H>();
+        H::StepAction action;
+        guide->explainAction("if:isPad,exit", action);
+        bool decided = false;
+        EXPECT_EQ(guide->actionWithIfDo(action, decided), pad) << window.width;
+        EXPECT_TRUE(decided);
+    }
+    director.reset();
 }
 
 TEST_F(NewPlayerHelperScript, AnUndecidedIfHoldsItsListAndOneWithoutActionPendsNothing) {

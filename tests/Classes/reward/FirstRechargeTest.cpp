@@ -3,6 +3,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -130,6 +131,18 @@ TEST_F(FirstRechargeOffer, EachEditionHasItsEffects) {
         EXPECT_EQ(effectsAt(holder), centreOf(holder)) << holder;
     EXPECT_EQ(effectsAt("1"), (std::vector<engine::Point>{{350, 230}}));
     EXPECT_EQ(effectsAt("totalcontainers"), (std::vector<engine::Point>{{680, 285}}));
+}
+
+TEST_F(FirstRechargeOffer, AnOfferThatEndsWhileTheColumnIsDownStaysEnded) {
+    const engine::Ref<engine::Node> hud = MailRepair::getInstance()->getParent();
+    MailRepair::getInstance()->removeFromParent();
+    runFrames(1);
+    ASSERT_EQ(MailRepair::getInstance(), nullptr);
+    push(Packet(0x7602));
+    EXPECT_EQ(userData().firstRechargeSeconds, 0u);
+    hud->addChild(MailRepair::node());
+    runFrames(2);
+    EXPECT_FALSE(isShown("scrk")) << "the next column shows no offer";
 }
 
 TEST_F(FirstRechargeOffer, AnInfoWithoutRewardsLeavesTheDetailShut) {
