@@ -463,6 +463,16 @@ TEST_F(AutoFightScreens, DecomposingAboveTheVipLevelOffersTheRecharge) {
 TEST_F(AutoFightScreens, ChangesAreSentOnlyWhenTheScreenIsClosed) {
     saveScreenshot("autofight-settings");
     EXPECT_TRUE(settings().getBuyFunction());
+    tap("textbox1");
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    for (const char* key : {"2", "5", "0"})
+        tap(key);
+    EXPECT_EQ(findNode<NumInput>()->getNum(), 100u) << "the keypad goes no higher than a whole share";
+    tap("enter");
+    ASSERT_TRUE(runUntil([&] { return !findNode<NumInput>(); }));
+    EXPECT_EQ(textOf("textbox1"), "100");
+    // The screen itself keeps a share it is told to a whole one, past what its keypad lets through.
+    settingsScreen().getInputNum(50, OnHookSettings::kHpItem);
     settingsScreen().getInputNum(250, OnHookSettings::kHpItem);
     EXPECT_EQ(textOf("textbox1"), "100");
     EXPECT_EQ(settings().getItem(OnHookSettings::kHpItem)->threshold, 100);

@@ -102,6 +102,10 @@ protected:
     static engine::Size sizeOf(const FunctionMenu& menu, const char* name) {
         return LayoutView(menu.getSurface()).sizeOf(name);
     }
+    static bool clips(const FunctionMenu& menu, const char* name) {
+        const auto* component = LayoutView(menu.getSurface()).get(name);
+        return component && component->isClipBounds();
+    }
 };
 
 TEST_F(PlayerMenu, FiltersWhatTheTargetMayBeOffered) {
@@ -124,6 +128,8 @@ TEST_F(PlayerMenu, FiltersWhatTheTargetMayBeOffered) {
 TEST_F(PlayerMenu, TheFrameShrinksToItsEntriesOrScrollsThem) {
     engine::Ref<FunctionMenu> one = openMenu(FunctionMenu::kWorldPlayer, {{FunctionMenu::kViewPlayer, ""}});
     EXPECT_EQ(sizeOf(*one, "kuang").height, kEntryHeight + kFrameMargin);
+    EXPECT_TRUE(clips(*one, "kuang")) << "the frame shrunk to its entries";
+    EXPECT_TRUE(clips(*one, "gun"));
     EXPECT_FALSE(isShown("xian"));
     // The one entry is the layout's own template, not a copy beside it.
     const auto components = findAll<qv_uiedit::UEComponent>();
@@ -138,6 +144,8 @@ TEST_F(PlayerMenu, TheFrameShrinksToItsEntriesOrScrollsThem) {
     engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kNearby, many);
     EXPECT_EQ(sizeOf(*menu, "kuang").height, kFrameHeight);
     EXPECT_EQ(sizeOf(*menu, "gun").height, kFrameHeight - kFrameMargin);
+    EXPECT_FALSE(clips(*menu, "kuang")) << "a frame too short for its entries is left as it is";
+    EXPECT_TRUE(clips(*menu, "gun")) << "the pane that scrolls the entries";
     saveScreenshot("player_menu_scrolling");
 }
 

@@ -813,8 +813,13 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
         }
         return false;
     };
+    // The bar is cut to its bounds whenever it is drawn, whatever it was before.
+    const auto bar = [this] { return dynamic_cast<qv::UICompoment*>(find("xue1")->node); };
+    ASSERT_TRUE(bar());
+    bar()->setClipBounds(false);
     push(Packet(0xD02E).u32(8).u8(2).u8(1).u32(300).u8(2).u32(600));
     EXPECT_EQ(find("xue1")->rect.size.width, TeamShow::kFullBar / 2);
+    EXPECT_TRUE(bar()->isClipBounds());
     EXPECT_FALSE(shaded());
     push(Packet(0xD02E).u32(8).u8(1).u8(5).u8(0));
     EXPECT_EQ(find("xue1")->rect.size.width, 0);

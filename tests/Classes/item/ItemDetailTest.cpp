@@ -815,6 +815,14 @@ protected:
         settle(popUp);
         return popUp;
     }
+    /// The count of an order's item, typed on the keypad that its button opens, and entered.
+    void typeSupplyCount(ItemDetail& popUp, const std::string& digits) {
+        press(popUp, ItemFunction::ChooseSupplyCount);
+        ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+        for (const char digit : digits)
+            tap(std::string(1, digit));
+        tap("enter");
+    }
 };
 
 TEST_F(ItemDetailMenu, TheMallAsksThePriceThenBuysWhatWasConfirmed) {
@@ -1125,7 +1133,7 @@ TEST_F(ItemDetailMenu, ARefusedCountForAnOrderEndsTheWait) {
     openScreen(popUp);
     settle(popUp);
     server.replyTo(0x401C, Packet::refusal(0xD043, "Nobody asks for that now."));
-    popUp->getInputNum(3, uint8_t(ItemFunction::ChooseSupplyCount));
+    typeSupplyCount(*popUp, "3");
     waitForReplies();
     EXPECT_TRUE(server.received(0x401C));
     EXPECT_EQ(warningLine(), "Nobody asks for that now.");
@@ -1150,7 +1158,7 @@ TEST_F(ItemDetailMenu, AnOrdersDetailOrCountCutShortChangesNothing) {
     // A count accepted without its quote asks for no quoted detail, and the pop-up stays to be answered.
     server.forgetRequests();
     server.replyTo(0x401C, Packet(0xD043).u16(0));
-    popUp->getInputNum(3, uint8_t(ItemFunction::ChooseSupplyCount));
+    typeSupplyCount(*popUp, "3");
     waitForReplies();
     runFor(0.5);
     EXPECT_TRUE(server.received(0x401C));
@@ -1166,7 +1174,13 @@ TEST_F(ItemDetailMenu, APriceEvaluationOfTheBoardIsNoAnswerToTheCountOfThePopUp)
     const UnitId npc(7u);
     engine::Ref<ItemDetail> popUp = openGownOrder(npc);
     server.replyTo(0x401C, Packet(0xD043).u32(120));
-    popUp->getInputNum(3, uint8_t(ItemFunction::ChooseSupplyCount));
+    press(*popUp, ItemFunction::ChooseSupplyCount);
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    tap("9");
+    EXPECT_EQ(findNode<NumInput>()->getNum(), 5u) << "no more than the order's supply limit";
+    tap("del");
+    tap("3");
+    tap("enter");
     waitForReplies();
     runFor(0.5);
     ASSERT_TRUE(server.received(0x401C));
@@ -1436,7 +1450,7 @@ TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherCon
     // A count that the board quotes ends the order's description with the quote.
     engine::Ref<ItemDetail> quoted = openGownOrder(UnitId(7u));
     server.replyTo(0x401C, Packet(0xD043).u32(120));
-    quoted->getInputNum(3, uint8_t(ItemFunction::ChooseSupplyCount));
+    typeSupplyCount(*quoted, "3");
     waitForReplies();
     runFor(0.5);
     waitForReplies();

@@ -50,7 +50,7 @@ def npc_window(with_rows):
     # The NPC's words stand inside the panel's margin, and the panel lines up with the rows under it. The
     # questions are written in black, and the NPC menu, the arena, the battlefields, the guild NPC and the
     # teleport write their words in cyan, so the panel is of a tone on which both read.
-    words = column(panel("", canvas("neirong", w=ROW[0] - 2 * GAP, h=WORDS_HEIGHT - 2 * GAP, clipbounds=True),
+    words = column(panel("", canvas("neirong", w=ROW[0] - 2 * GAP, h=WORDS_HEIGHT - 2 * GAP),
                          w=ROW[0], h=WORDS_HEIGHT, skin=WORDS),
                    statue.at(0, 0), arena.at(0, 0), align=0)
     body = [words]

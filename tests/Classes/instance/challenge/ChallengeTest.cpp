@@ -204,6 +204,7 @@ TEST_F(Challenges, EveryRowIsAsLargeAsItsPictureWhateverItsText) {
         ChallengeMissionNode& row = *rowOf(number);
         EXPECT_EQ(row.getContentSize(), picture);
         EXPECT_EQ(row.getPositionY(), float(number) * picture.height);
+        EXPECT_TRUE(row.isClipBounds()) << "a long text stays inside its row";
         const auto* words = dynamic_cast<const engine::LabelTTF*>(*row.getChildren().rbegin());
         ASSERT_NE(words, nullptr);
         EXPECT_EQ(words->getDimensions(), picture) << "the text is boxed in the row";

@@ -257,6 +257,7 @@ TEST_F(HeroHall, TheChallengeTabDrawsItsRowsRewardsProgressAndCountdown) {
     const LayoutView layout(tab.getSurface());
     EXPECT_FLOAT_EQ(layout.sizeOf("jingyan1").width, std::trunc(layout.sizeOf("jingyan").width) * 16 / 17)
         << "the fill takes the share of the bar's full width";
+    EXPECT_TRUE(layout.get("jingyan1")->isClipBounds()) << "the fill is cut to its share";
     EXPECT_EQ(textOf("cs"), "0");
     EXPECT_EQ(textOf("sj"), "01:02:05");
     // The label shows each second before it goes: the first tick still shows the value that came.

@@ -201,14 +201,16 @@ TEST_F(GemScreens, ComposingRunsAsOftenAsChosenUntilTheGemsAreUsedUp) {
     EXPECT_EQ(slotCount("baoshi1"), 5) << "the products";
     EXPECT_EQ(slotCount("baoshi2"), 15) << "the gems needed";
     EXPECT_EQ(slotCount("baoshi3"), 7) << "the second material needed";
-    compose->getInputNum(0, 0);
-    EXPECT_EQ(compose->getCount(), 5);
+    tap("shuru");
+    typeOnKeypad("0");
+    EXPECT_EQ(compose->getCount(), 5) << "a count of 0 changes nothing";
     tap("zuidazhi");
     EXPECT_EQ(textOf("bssy2"), "9/9") << "a third of the gems";
     EXPECT_EQ(colorOf("bssy2"), white());
     saveScreenshot("gem_compose");
 
-    compose->getInputNum(2, 0);
+    tap("shuru");
+    typeOnKeypad("2");
     const size_t soundsBefore = host.audio().effects.size();
     tap("hc");
     EXPECT_EQ(server.next(0x5F02).body, Packet(0).u8(0).u32(kRuby).u16(2).body);
@@ -227,6 +229,7 @@ TEST_F(GemScreens, ComposingRunsAsOftenAsChosenUntilTheGemsAreUsedUp) {
     waitForReplies();
     EXPECT_EQ(textOf("bssy2"), "0/3") << "the last reply stays, with no gems";
     EXPECT_EQ(colorOf("bssy2"), red());
+    // The keypad stops at the last reply's largest count, 1: a count the button could change is told.
     compose->getInputNum(2, 0);
     tap("zuidazhi");
     EXPECT_EQ(compose->getCount(), 2) << "fewer than three gems leave the count alone";
@@ -248,7 +251,8 @@ TEST_F(GemScreens, AComposesAnswerRenewsTheMonthCardAndKeepsTheRateBeyondIt) {
     runOnRuby(ItemFunction::Compose);
     auto* compose = findNode<ItemComp>();
     ASSERT_NE(compose, nullptr);
-    compose->getInputNum(5, 0);
+    tap("shuru");
+    typeOnKeypad("5");
     EXPECT_EQ(textOf("bssy3"), "40/14") << "two at the usual rate, three at the card's";
 
     // The question that follows a compose is refused, so that only the compose's own answer counts.

@@ -490,6 +490,10 @@ TEST_F(CardRechargeScreen, TheVipFiguresFollowTheServer) {
     tap("b5");
     tap("bt_money1");
     ASSERT_TRUE(isNetWaiting());
+    const auto full = view().get("qian1");
+    ASSERT_TRUE(full);
+    // The bar that is sized is cut to its bounds, whatever it was before.
+    full->setClipBounds(false);
     VipState::setCurVIPLevel(3);
     VipState::setCurVIPDiamonds(500);
     VipState::setNextVIPDiamods(1000);
@@ -497,9 +501,8 @@ TEST_F(CardRechargeScreen, TheVipFiguresFollowTheServer) {
     EXPECT_FALSE(isNetWaiting()) << "every reply closes the wait";
     EXPECT_TRUE(showsText("500/1000"));
     EXPECT_TRUE(showsText("Recharge 500 more diamonds for VIP 4"));
-    const auto full = view().get("qian1");
-    ASSERT_TRUE(full);
     EXPECT_EQ(int(full->getWidth()), 150);
+    EXPECT_TRUE(full->isClipBounds());
     saveScreenshot("card_recharge_vip");
 
     VipState::setCurVIPDiamonds(1200);

@@ -105,6 +105,16 @@ protected:
         return nullptr;
     }
 
+    /// Types on the keypad that a tap on `button` opens, and enters it.
+    void typeOn(const char* button, const std::string& digits) {
+        ASSERT_TRUE(tap(button));
+        ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; })) << button;
+        for (const char digit : digits)
+            tap(std::string(1, digit));
+        tap("enter");
+        ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() == nullptr; }));
+    }
+
     CoinExchange* exchange = nullptr;
 };
 
@@ -552,12 +562,12 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
     find("djjs")->node->addChild(stale);
     tap("bt4");
     EXPECT_THAT(warningLine(), HasSubstr("gold to sell"));
-    exchange->getInputNum(1000, CoinExchange::kGoldKeypad);
+    typeOn("jsslsr", "1000");
     ASSERT_TRUE(rateLine());
     EXPECT_THAT(rateLine()->displayedText(), testing::EndsWith(".0")) << "no price, no rate";
     tap("bt4");
     EXPECT_THAT(warningLine(), HasSubstr("price in diamonds"));
-    exchange->getInputNum(3, CoinExchange::kPriceKeypad);
+    typeOn("jszjsr", "3");
     EXPECT_THAT(warningLine(), HasSubstr("at least 10"));
     EXPECT_TRUE(showsText("333")) << "one diamond for 333 gold";
     // The line stands across the middle of its canvas.
@@ -585,7 +595,7 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
     EXPECT_TRUE(publishingShown()) << "a refused offer leaves the pop-up open";
 
     const int32_t gold = userData().getMoney();
-    exchange->getInputNum(20, CoinExchange::kPriceKeypad);
+    typeOn("jszjsr", "20");
     tap("bt4");
     waitForReplies();
     EXPECT_FALSE(publishingShown());

@@ -98,6 +98,16 @@ protected:
         board->setsupplyID(0);
         runFrames(1);
     }
+    /// Types on the keypad that a tap on the form's `button` opens, and enters it.
+    void typeInto(const std::string& button, const std::string& digits) {
+        tap(button);
+        ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; })) << button;
+        for (const char digit : digits)
+            tap(std::string(1, digit));
+        tap("enter");
+        runFrames(2);
+        ASSERT_EQ(findNode<NumInput>(), nullptr) << "the keypad closes once it has told the number";
+    }
 
     /// Whether the goods grid's page shows.
     static bool goodsShown() {
@@ -886,16 +896,17 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     chooseFirstGoods();
     saveScreenshot("supply_order_form");
 
+    // The price stops at its most, typed past it.
     struct Case {
-        int32_t count;
-        int32_t price;
+        std::string count;
+        std::string price;
         std::string total;
         std::string fee;
     };
     for (const auto& [count, price, total, fee] :
-         {Case{3, 1000, "3000", "150"}, Case{50, 99'999'999, "4999999950", "249999997"}}) {
-        board->getInputNum(count, NpcSupply::kCountKeypad);
-        board->getInputNum(price, NpcSupply::kPriceKeypad);
+         {Case{"3", "1000", "3000", "150"}, Case{"50", "999999999", "4999999950", "249999997"}}) {
+        typeInto("jsslsr", count);
+        typeInto("jszjsr", price);
         EXPECT_EQ(textOf("yzfysz"), total);
         EXPECT_EQ(textOf("sxfsz"), fee);
     }
@@ -907,8 +918,8 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     EXPECT_TRUE(isShown("yzfysz")) << "the form stays open";
     EXPECT_EQ(textOf("yzfysz"), "4999999950");
 
-    board->getInputNum(3, NpcSupply::kCountKeypad);
-    board->getInputNum(40, NpcSupply::kPriceKeypad);
+    typeInto("jsslsr", "3");
+    typeInto("jszjsr", "40");
     server.forgetRequests();
     tap("bt4");
     EXPECT_EQ(server.next(0x4012).body,
@@ -925,8 +936,8 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     tap("bt4");
     waitForReplies();
     chooseFirstGoods();
-    board->getInputNum(2, NpcSupply::kCountKeypad);
-    board->getInputNum(40, NpcSupply::kPriceKeypad);
+    typeInto("jsslsr", "2");
+    typeInto("jszjsr", "40");
     tap("bt4");
     waitForReplies();
     EXPECT_EQ(textOf("sl5"), "4/5");

@@ -1,6 +1,7 @@
 // A mall goods given to another player, from its item detail in the mall.
 
 #include "Classes/shop/gift/SendInput.h"
+#include "Classes/app/input/NumInput.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
@@ -83,8 +84,10 @@ TEST_F(Gift, SendsOneToTheTypedNameUnlessTheKeypadSaysMore) {
         tap(key);
     tap("enter");
     runFrames(2);
+    EXPECT_EQ(findNode<NumInput>(), nullptr) << "the keypad closes once it has told the quantity";
     EXPECT_EQ(quantity()->getString(), "999");
     EXPECT_EQ(view().textOf("sxfsz"), "4995");
+    // No keypad of the pop-up's own reports another kind.
     gift()->getInputNum(7, 1);
     EXPECT_EQ(quantity()->getString(), "999") << "another keypad's number";
 
@@ -141,7 +144,11 @@ TEST_F(Gift, ADearGoodsShowsATotalBeyondItsUnitPricesWidth) {
                          cell->getData()->refineLevel),
               std::tuple(int16_t(7), int16_t(0), int8_t(4), int16_t(6)));
     EXPECT_EQ(view().textOf("sxfsz"), "65000");
-    gift()->getInputNum(3, 0);
+    tap("jszjsr");
+    ASSERT_TRUE(waitFor("enter"));
+    tap("3");
+    tap("enter");
+    runFrames(2);
     EXPECT_EQ(view().textOf("sxfsz"), "195000");
 }
 

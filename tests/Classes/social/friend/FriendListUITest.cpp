@@ -476,6 +476,7 @@ TEST_F(FriendListTexts, OfflineTimesAndBarShares) {
         FriendListUI::setSecretBar(120, share.value, share.max, bar.get());
         EXPECT_EQ(bar->getWidth(), share.width) << share.value << "/" << share.max;
         EXPECT_EQ(bar->getContentSize().height, 10);
+        EXPECT_TRUE(bar->isClipBounds()) << "a canvas made without clipping";
     }
 }
 
