@@ -90,6 +90,7 @@ void onProposal(GameWorld& world, NetPackage& package) {
     const std::string kindName =
         kind < kWeddingKinds ? text({TextFile::Social, kFirstWeddingKindText + kind}) : "";
     const intptr_t data = kind + kProposalDataOffset;
+    // The suitor's name is another player's own text: it is shown as written, never read as markup.
     route::countDown(route::ask(world, {"marry_ok", "marry_no", 2, PopUpEvent::Proposal, data, data},
                                 text(kProposal, escapeMarkup(name), kindName)),
                      float(seconds), &world);
