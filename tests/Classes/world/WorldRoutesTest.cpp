@@ -14,6 +14,7 @@
 #include "Classes/hud/message/BottomMessage.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/message/Post.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/item/ItemShow.h"
@@ -47,6 +48,7 @@
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/RecordingAudio.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -403,6 +405,25 @@ TEST_F(WorldRoutes, NoticeLinesAndCountdownsTakeTheirPartsOfTheText) {
     EXPECT_EQ(host.audio().effects.size(), soundsBefore + 1);
 }
 
+TEST_F(WorldRoutes, AnArenaLineRunsOnTheTickerUnlessItIsEmpty) {
+    const auto tickerShows = [](const std::string& line) {
+        if (!Post::instance || !Post::instance->isDrawn())
+            return false;
+        for (const test::Widget& widget : test::visibleWidgets(*Post::instance))
+            if (widget.text == line)
+                return true;
+        return false;
+    };
+    runFor(8);
+    ASSERT_FALSE(Post::instance && Post::instance->isDrawn()) << "the ticker is quiet before";
+    push(Packet(0x5C2D).string(""));
+    runFor(2);
+    EXPECT_FALSE(Post::instance && Post::instance->isDrawn()) << "an empty line posts nothing";
+    push(Packet(0x5C2D).string("Round two begins"));
+    runFor(2);
+    EXPECT_TRUE(tickerShows("Round two begins"));
+}
+
 TEST_F(WorldRoutes, TheBattlefieldAndSparringQuestionsAskWithTheirOwnButtonsAndCountDown) {
     // The holder goes with its last box, so it is asked for again each time.
     const auto boxOf = [](PopUpEvent event) -> const PopUpUI* {
@@ -754,9 +775,11 @@ TEST_F(WorldRoutes, OnlyTheLocalPlayersRevivalClosesTheScreenOnTop) {
     };
     ASSERT_TRUE(shopOpen());
 
+    showNetWait();
     push(Packet(0x9904).id(sample::makeId(sample::kPlayerUnit, 2001)));
     runFrames(2);
     EXPECT_TRUE(shopOpen()) << "another player's revival";
+    EXPECT_FALSE(netWaitShown()) << "any revival ends the wait";
 
     sample::Id self{};
     server.with([&](sample::Realm& realm) { self = realm.state<sample::Role>().unitId(); });

@@ -12,6 +12,8 @@
 #include "sample/server/modules/World.h"
 #include "tests/support/game/GameTest.h"
 
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <random>
 
@@ -46,6 +48,18 @@ TEST_F(BareMap, AMissingSceneOrWorldFailsTheLoad) {
 
 TEST_F(BareMap, TheCameraCentresAPointAsFarAsTheEdgesAllow) {
     GameMap& map = load(sample::kTown);
+    // The scene stays for as long as the map does, whatever the memory guard frees.
+    const auto sceneFile = [](const char* name) {
+        char path[64];
+        std::snprintf(path, sizeof path, "g2d/scene/scene_%06u/output/%s", unsigned(sample::kTown), name);
+        return std::string(path);
+    };
+    const auto* resource = static_cast<const ui::MyResInfo*>(
+        MyResourceManager::getInstance(true)->getResource(sceneFile("scene.xml")));
+    ASSERT_TRUE(resource);
+    EXPECT_TRUE(resource->resident);
+    EXPECT_EQ(map.getScaleMapPath(), sceneFile("scale.png"));
+
     const std::pair<Point, Point> cases[] = {
         {{10, 10}, {0, 0}}, {{1900, 1430}, {1120, 960}}, {{976.8f, 620}, {576, 380}}};
     for (const auto& [centre, corner] : cases) {
@@ -54,6 +68,12 @@ TEST_F(BareMap, TheCameraCentresAPointAsFarAsTheEdgesAllow) {
     }
     map.scaleMap(0.5f);
     EXPECT_EQ(map.getWillCamera({1900, 1430}), Point(320, 480));
+
+    // A view wider than the map starts at its left edge for a point left of the view's half, and past it
+    // otherwise.
+    map.changeCameraPercentage(3, 3);
+    EXPECT_EQ(map.getWillCamera({1100, 700}), Point(0, 0));
+    EXPECT_EQ(map.getWillCamera({1300, 800}), Point(1920 - 2400, 1440 - 1440));
 }
 
 TEST_F(BareMap, AWalkStopsInTheLastFreeTile) {
@@ -130,7 +150,17 @@ TEST_F(BareMap, ShowsParticlesAndAMarkerAtEachTransferPoint) {
     EXPECT_EQ(marker->getPosition(), tileCentre({57, 22}));
     EXPECT_EQ(marker->getZOrder(), int(tileCentre({57, 22}).y) - 30);
     EXPECT_EQ(marker->getParent()->getTag(), CCellWorldLayer::kUnitDepth);
+    EXPECT_EQ(marker->getAnchorPoint(), Point(0.5f, 0.5f));
     EXPECT_EQ(labels["Wilderness"]->getPosition(), Point(0, -141));
+    EXPECT_EQ(labels["Windmere"]->getPosition(),
+              Point(0, -141 - std::trunc(labels["Wilderness"]->getContentSize().height)));
+    for (const auto& [words, colour] : colours) {
+        const engine::LabelTTF& label = *labels[words];
+        EXPECT_EQ(label.getFontName(), "fonts/123.ttf") << words;
+        EXPECT_EQ(label.getFontSize(), 18) << words;
+        EXPECT_EQ(label.getAnchorPoint(), Point(0.5f, 0)) << words;
+        EXPECT_EQ(label.getScaleY(), -1) << words;
+    }
 }
 
 TEST_F(BareMap, OnADungeonEachTransferPointHasAMarkerWithTheNameAlone) {
