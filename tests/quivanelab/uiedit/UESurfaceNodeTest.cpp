@@ -530,6 +530,7 @@ TEST_F(RuntimeControlsTest, CheckingAMemberLeavesThoseOffTheScreenAsTheyAreAndNe
     away->setSelected(true);
     ui::UEPToggleButton::mutexCheckedState({a, a, away.get(), b});
     EXPECT_TRUE(b->getSelected() && away->getSelected());
+    EXPECT_EQ(b->getLastChecked(), nullptr) << "the member checked before it is on no screen";
 
     press(a);
     EXPECT_TRUE(a->getSelected()) << "given twice";

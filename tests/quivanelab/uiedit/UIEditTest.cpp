@@ -13,6 +13,7 @@
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/ui/text/TextLayerLine.h"
 #include "quivanelab/uiedit/kinds/UECanvas.h"
 #include "quivanelab/uiedit/kinds/UECheckBox.h"
 #include "quivanelab/uiedit/kinds/UEFileNode.h"
@@ -672,12 +673,12 @@ TEST_F(Layouts, TextKindsSitInsideTheirEdgesInTheLayoutsLook) {
     const auto redPixels = [this](const std::string& shadow) {
         stage->removeAllChildren();
         auto* box = read<UETextBox>(element("TextBox", kShown +
-                                                           "Text='H' textColor='ffffffff' text_size='30' "
+                                                           "Text='H' textColor='ff2040ff' text_size='30' "
                                                            "text_shadow_dcolor='ffff0000' " +
                                                            shadow));
         EXPECT_EQ(box->getTextBox()->getBoundingBox(), engine::Rect(3, 3, 94, 34));
         const qv::TextAttribute& look = box->getTextBox()->getTextLayer()->getText().attributeAt(0);
-        EXPECT_EQ(look.color.toARGB(), 0xFFFFFFFF);
+        EXPECT_EQ(look.color.toARGB(), 0xFF2040FF);
         EXPECT_EQ(look.size, 30);
         runFrame();
         int count = 0;
@@ -700,9 +701,28 @@ TEST_F(Layouts, TextKindsSitInsideTheirEdgesInTheLayoutsLook) {
               defaultSize);
     auto* narrow = read<UETextBox>(element("TextBox", "visible='true' width='4' height='40' Text='H'"));
     EXPECT_EQ(narrow->getTextBox()->getContentSize(), engine::Size(0, 34)) << "narrower than its insets";
-    for (const auto& [written, size] : {std::pair{"9", defaultSize}, {"20", 20.0f}}) {
-        auto* input = read<UETextInput>(element("TextInput", kShown + "textFontSize='" + written + "'"));
-        EXPECT_EQ(input->getTextField()->getTextField()->getFontSize(), size) << written;
+    // The text layer smooths unless told otherwise: a box whose layout says nothing draws pixel-exact.
+    for (const auto& [written, filter] :
+         {std::pair{"", engine::TextureParameters::kNearest},
+          {"enable_antialiasing='true'", engine::TextureParameters::kLinear}}) {
+        const qv::TextLayerLine* line = read<UETextBox>(element("TextBox", kShown + "Text='H' " + written))
+                                            ->getTextBox()
+                                            ->getTextLayer()
+                                            ->getLine(0);
+        ASSERT_NE(line, nullptr) << written;
+        EXPECT_EQ(line->texture()->getTexParameters().minFilter, filter) << written;
+    }
+    const struct {
+        const char* attributes;
+        std::string face;
+        float size;
+    } fonts[] = {{"textFontSize='9'", reader.getDefaultFont().face, defaultSize},
+                 {"textFontSize='20'", reader.getDefaultFont().face, 20},
+                 {"textFont='hei,30,0' textFontSize='9'", "hei", 30}};
+    for (const auto& [attributes, face, size] : fonts) {
+        auto* input = read<UETextInput>(element("TextInput", kShown + attributes));
+        EXPECT_EQ(input->getTextField()->getTextField()->getFontName(), face) << attributes;
+        EXPECT_EQ(input->getTextField()->getTextField()->getFontSize(), size) << attributes;
         EXPECT_EQ(input->getTextField()->getContentSize(), engine::Size(100, 40));
     }
     for (const bool touchable : {true, false}) {
