@@ -20,7 +20,8 @@ void UIBufferList::initPageBufferList(engine::Size size, int lineHeight, int pag
                                       PageRequest* provider) {
     initListWithPageMode(size, lineHeight);
     serverPageCount_ = boundedCount(pageCount);
-    bufferPages_ = std::clamp(bufferPages, 1, UINT8_MAX);
+    // The window is counted in a byte; an empty one would leave no page to show.
+    bufferPages_ = std::max(1, int(uint8_t(bufferPages)));
     provider_ = provider;
 }
 

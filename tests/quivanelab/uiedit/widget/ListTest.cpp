@@ -287,6 +287,12 @@ TEST_F(Lists, SizesOfZeroStillGiveAWorkingList) {
     list->initPageBufferList({}, 0, 0, 0, this);
     reply(list, 2, 0, 2);
     EXPECT_THAT(shown(list), ElementsAre(0));
+
+    // A window of 256 pages is an empty byte, and 258 keeps its low byte.
+    for (const auto& [asked, held] : {std::pair{256, 1}, {258, 2}}) {
+        list->initPageBufferList({200, 160}, 40, 10, asked, this);
+        EXPECT_EQ(list->getBufPageSize(), held) << asked;
+    }
 }
 
 TEST_F(Lists, PageNumbersBeyondSixteenBitsOrBelowZeroStillLeaveAListThatPages) {
