@@ -28,6 +28,7 @@ bool DailyNotic::init() {
         return true;
     // The billboard scrolls up and down only.
     pane->setEnableScrollX(false);
+    pane->setEnableScrollY(true);
     if (engine::Sprite* picture =
             upright(ui::UIResourcesManage::create(qv::stringFormat(kPicture, billboard_), false))) {
         // Flipped upright like every picture in a layout, the sprite would hang above the pane, out of
