@@ -9,6 +9,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/support/driver/LayoutLook.h"
 #include "tests/support/game/GameTest.h"
 
@@ -103,6 +104,25 @@ TEST_F(MessageOverlay, AnInformationBoxIsAsWideAsItsWidestLine) {
     showInfo("Saved.\nYour new skill waits on the skill pad.");
     runFrames(4);
     EXPECT_EQ(test::describe(test::lookAt(*TopMessage::getInstance())), "");
+}
+
+// A box is as wide as its text, and never wider than seven tenths of the screen.
+TEST_F(MessageOverlay, AnInformationBoxFitsItsTextUpToSevenTenthsOfTheScreen) {
+    const float widest = ui::UEEditDecode::getRealUsedScreenSize().width * 0.7f;
+    const auto boxWidth = [] {
+        for (engine::Node* child : TopMessage::getInstance()->getChildren()) {
+            if (auto* box = dynamic_cast<TextShow*>(child))
+                return box->getContentSize().width;
+        }
+        return 0.0f;
+    };
+    showInfo("Saved.");
+    const float shortBox = boxWidth();
+    EXPECT_GT(shortBox, 0);
+    EXPECT_LT(shortBox, widest / 2);
+    showInfo(std::string(400, 'W'));
+    EXPECT_GT(boxWidth(), shortBox);
+    EXPECT_LE(boxWidth(), widest);
 }
 
 TEST_F(MessageOverlay, TheNetWaitSwallowsTouchesUntilItTimesOut) {

@@ -372,9 +372,14 @@ TEST_F(LocalPlayer, AWindUpWaitsForThePlayerToBeFreeAndACostlySkillForMana) {
     EXPECT_EQ(user().doSkillFast(skill(kSlow)), User::kCast);
     EXPECT_EQ(sent(kAttack).size(), 1u);
 
+    // Only a plain skill is held back by its price on the pad; a soul skill of the same price is not.
+    user().changeFast(engine::makeRef<SkillFast>(SkillShortcutRecord{.id = 14, .iconId = 3, .mpCost = 5000},
+                                                 FastKind::Soul),
+                      kQuickAgain);
     user().setMP(4999);
     runFor(0.1);
     EXPECT_FALSE(skill(kCostly)->isAffordable());
+    EXPECT_TRUE(skill(kQuickAgain)->isAffordable());
     user().setMP(5000);
     runFor(0.1);
     EXPECT_TRUE(skill(kCostly)->isAffordable());
