@@ -201,13 +201,10 @@ std::string withAttribute(std::string document, const std::string& name, const s
 
 TEST_F(GuildBattle, TheHeraldsWordsAndEachRowsMarkerAndHeightAreTheDialogsOwn) {
     // An odd marker canvas shows the marker's lift rounded down, a caption label far lower than its caption
-    // shows the row growing by the difference, and words that the layout leaves unclipped show the dialog
-    // clipping them itself.
+    // shows the row growing by the difference, and the words, which the sample's layout leaves unclipped,
+    // show the dialog clipping them itself.
     changeFile("shangdian/ui_npc_row.gui.xml", [](std::string document) {
         return withAttribute(withAttribute(document, "b2", "height", "33"), "b3", "height", "7");
-    });
-    changeFile("shangdian/ui_npc.gui.xml", [](std::string document) {
-        return withAttribute(document, "neirong", "clipbounds", "false");
     });
     LegionBattleNpc* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
