@@ -662,6 +662,14 @@ TEST_F(LocalPlayer, TheCaptionNamesTheActivityAndTheArrowStaysUntilAWhileAfterTh
     EXPECT_NE(arrow(), nullptr);
     runFor(0.4);
     EXPECT_EQ(arrow(), nullptr);
+
+    // Over a mount, both stand higher by the mount's clearance and height.
+    user().setHorseData(1, 30);
+    user().setShowOnHook(true, User::Activity::AutoRun);
+    EXPECT_EQ(caption()->getPosition(), Point(0, -168));
+    user().showArrow(false);
+    ASSERT_NE(arrow(), nullptr);
+    EXPECT_EQ(arrow()->getPosition(), Point(0, -183));
 }
 
 TEST_F(LocalPlayer, TheAbsorbedSoulShowsWhereTheCameraSeesThePlayer) {
