@@ -113,6 +113,29 @@ TEST_F(SkillPad, TheSweepCoversWhatCannotBeUsed) {
     }
 }
 
+// The world can stop the sweeps of all six skill buttons; the attack button is not one of them.
+TEST_F(SkillPad, StoppedCooldownsNoLongerSweep) {
+    for (int slot = 0; slot < RightPad::kPadSlots; ++slot) {
+        Fast& shortcut = *button(slot).getFast();
+        shortcut.setTotalCD(10);
+        shortcut.setCdNow(5);
+        shortcut.setAvailable(true);
+        shortcut.setAffordable(true);
+    }
+    runFrames(2);
+    ASSERT_GT(button(0).getSweep(), 40) << "the sweep follows the cooldown";
+
+    GameWorld::current()->removeSkillButtonUpdate();
+    std::array<float, RightPad::kPadSlots> stopped{};
+    for (int slot = 0; slot < RightPad::kPadSlots; ++slot) {
+        stopped[slot] = button(slot).getSweep();
+        button(slot).getFast()->setCdNow(2);
+    }
+    runFrames(2);
+    for (int slot = 0; slot < RightPad::kPadSlots; ++slot)
+        EXPECT_FLOAT_EQ(button(slot).getSweep(), stopped[slot]) << slot;
+}
+
 TEST_F(SkillPad, TheActionButtonMarksTheTargetsKind) {
     const auto markSprite = [] {
         const engine::Node* image = dynamic_cast<ui::ImageButton*>(pad().getOkButton())->getButtonSprite();

@@ -4,6 +4,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/app/widget/ParticleManage.h"
+#include "Classes/net/messages/marriage.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/Pet.h"
@@ -462,6 +463,22 @@ TEST_F(WorldUnits, ACoupleWearsItsAuraWithin200Pixels) {
     saveScreenshot("world-couple");
     push(sample::leaveOf(makeId(sample::kPlayerUnit, 2)));
     EXPECT_FALSE(wife->getStateFromUID(aura));
+}
+
+// A wedding on the map: the notice of each new spouse marries them in the record and on the unit.
+TEST_F(WorldUnits, TwoPlayersWhoMarryOnTheMapWearTheAura) {
+    Player* wife = appear({.roleId = 1, .name = "Isa", .body{.tile{27, 22}}});
+    Player* husband = appear({.roleId = 2, .name = "Jon", .body{.tile{28, 22}}});
+    const UnitId aura(kMarriageAuraId);
+    runFrames(2);
+    ASSERT_FALSE(wife->getStateFromUID(aura));
+
+    push(Packet(msg::Couple).u32(1).u32(2));
+    push(Packet(msg::Couple).u32(2).u32(1));
+    EXPECT_EQ(world().getPlayerModeByRoleId(1)->spouseRoleId, 2u);
+    EXPECT_EQ(wife->getCoupleId(), 2u);
+    runFrames(2);
+    EXPECT_TRUE(wife->getStateFromUID(aura) && husband->getStateFromUID(aura));
 }
 
 // Once in sixty frames the world looks at the budget: a small one has the pictures of closed screens let go.
