@@ -11,6 +11,7 @@
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "Classes/world/worldmap/WorldMapPath.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/TouchEvent.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -20,12 +21,15 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
 
+#include <cstdio>
+
 namespace test {
 namespace {
 
 using namespace quivane;
 using engine::Point;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 constexpr char kTwoRegions[] = R"(
@@ -153,6 +157,22 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     for (engine::Node* child : manager()->getChildren())
         views += dynamic_cast<WorldMap*>(child) || dynamic_cast<FullMap*>(child);
     EXPECT_EQ(views, 2u);
+}
+
+TEST_F(WorldMapScreen, TheMapViewScrollsWithoutSpringOrInertiaAndThePictureIsTheMapsOwn) {
+    openWorldMap();
+    const qv::UIScrollView* view = detailed().layout().scrollView("kuang2");
+    const qv::UIScrollView* list = detailed().layout().scrollView("kuang1");
+    ASSERT_TRUE(view && list);
+    EXPECT_FALSE(view->isEnableElasticity());
+    EXPECT_FALSE(list->isEnableElasticity());
+    EXPECT_EQ(view->getDragThreshold(), 20);
+    EXPECT_EQ(view->getScrollAcc(), 0);
+    // The picture's name is the map id in six digits.
+    char path[32];
+    std::snprintf(path, sizeof path, "scenemap/%06d.png", int(sample::kTown));
+    ASSERT_TRUE(detailed().picture() && detailed().picture()->getTexture());
+    EXPECT_THAT(detailed().picture()->getTexture()->getPath(), EndsWith(path));
 }
 
 TEST_F(WorldMapScreen, AnEntryStartsATripThatEndsAtItsNpc) {

@@ -879,9 +879,12 @@ Packet missionRecord(uint32_t id, bool accepted) {
 TEST_F(WorldRoutes, AMissionJustAcceptedIsRunToOnlyPastTheBeginnersLevels) {
     TaskListDispatcher* dispatcher = TaskListDispatcher::getInstance();
     ASSERT_TRUE(dispatcher);
+    // The walk was last on a detail's own copy of a mission that the list does not hold.
+    auto detached = engine::makeRef<TaskListNotifyMission>();
+    detached->missionId = 77;
     for (const auto& [level, runs] : {std::pair{10, false}, {11, true}}) {
         push(Packet(0x271B).u16(1).bytes(missionRecord(5, false).body));
-        dispatcher->setAutoRunMission(nullptr);
+        dispatcher->setAutoRunMission(detached.get());
         user().setLevel(uint8_t(level));
         push(Packet(0x271C).u16(1).u8(1).bytes(missionRecord(5, true).body));
         const TaskListNotifyMission* running = dispatcher->getAutoRunMission();
@@ -891,6 +894,17 @@ TEST_F(WorldRoutes, AMissionJustAcceptedIsRunToOnlyPastTheBeginnersLevels) {
     // Removing the mission that is run to stops the run to it.
     push(Packet(0x271C).u16(1).u8(2).u32(5).u8(0));
     EXPECT_FALSE(dispatcher->getAutoRunMission());
+}
+
+TEST_F(WorldRoutes, AnItemSoundPlaysTheEffectOfItsNumberAndNumberNoughtPlaysNone) {
+    const size_t soundsBefore = host.audio().effects.size();
+    push(Packet(0x2A04).u32(0));
+    EXPECT_EQ(host.audio().effects.size(), soundsBefore);
+    EXPECT_THAT(logged(), HasSubstr("item sound=0"));
+    push(Packet(0x2A04).u32(42));
+    ASSERT_EQ(host.audio().effects.size(), soundsBefore + 1);
+    EXPECT_EQ(std::filesystem::path(host.audio().effects.back().path).stem(), "item42");
+    EXPECT_FALSE(host.audio().effects.back().loop);
 }
 
 TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout) {
