@@ -296,7 +296,9 @@ void CCardpack::initAllBloodsouId() {
 }
 
 void CCardpack::clickEmptyItem(bool locked) {
-    for (int slot = 0; slot < packMax_; ++slot) {
+    const CDivine* host = CDivine::getDivine();
+    const int slots = host ? host->GetPackSize() : 0;
+    for (int slot = 0; slot < slots; ++slot) {
         engine::Node* canvas = slotCanvas(slot);
         if (!canvas)
             continue;

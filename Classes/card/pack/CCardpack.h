@@ -6,6 +6,7 @@
 // area equips it. It also draws the level digits, name picture and lock mark that the other card panels use.
 
 #include "Classes/card/CCardAtt.h"
+#include "Classes/net/NetListeners.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 
@@ -23,7 +24,7 @@ namespace quivane {
 
 class ItemShow;
 
-class CCardpack final : public ui::UIContainer, public ui::ActionListener {
+class CCardpack final : public ui::UIContainer, public ui::ActionListener, public NetPackageListener {
 public:
     static constexpr char kPackArea[] = "uilistbaseitem";
     static constexpr char kLevelDigits[] = "fonts/zi/number/num.png";
@@ -89,6 +90,8 @@ public:
 
     /// A cell was tapped.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    /// The divination screen takes the replies and calls the grid; the grid registers for none.
+    void onReceived(NetPackage&) override {}
 
 private:
     engine::Node* slotCanvas(int slot) const;

@@ -103,7 +103,13 @@ bool checkFile(const std::string& path, int64_t size) {
 }
 
 bool isNeedCopy(const std::string& path, int64_t size) {
-    if (!isBundled(path) || sizeOf(path) == size)
+    if (!isBundled(path))
+        return false;
+    // One that does not open is copied over where it lies.
+    const auto actual = sizeOf(path);
+    if (!actual)
+        return true;
+    if (*actual == size)
         return false;
     remove(path);
     return true;

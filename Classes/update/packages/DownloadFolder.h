@@ -34,7 +34,7 @@ void reject(const std::string& path);
 /// long is removed, and then the bundled one counts; one that is too short stays, to be resumed, and is not
 /// present, as is one that does not open.
 bool checkFile(const std::string& path, int64_t size);
-/// Whether the file is bundled and not in the folder. A copy of another size is removed first.
+/// Whether the file is bundled and not in the folder at its size. A copy of another size is removed first.
 bool isNeedCopy(const std::string& path, int64_t size);
 /// Copies a bundled file into the folder, counting its bytes in `qv::UnzipArchive::m_pUnzipSize`.
 bool copyAssetFile(const std::string& path);

@@ -342,6 +342,8 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
     EXPECT_FALSE(packCell(cards[2].slot)->isEnable());
     EXPECT_TRUE(packCell(cards[2].slot)->getIsLock());
     EXPECT_TRUE(packCell(cards[1].slot)->isEnable());
+    // The placeholders cover the screen's whole pack, whatever count the grid was last given.
+    pack().setPackMax(1);
     pack().clickEmptyItem(true);
     EXPECT_TRUE(view().get("15")->getChildByTag(14 + cardtag::kPlaceholder)) << "an empty slot";
     EXPECT_FALSE(view().get("1")->getChildByTag(cardtag::kPlaceholder)) << "a slot with a card";
