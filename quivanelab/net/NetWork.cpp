@@ -280,8 +280,10 @@ void NetWork::recvManage() {
 }
 
 int NetWork::recvHead() {
+    // With no header there is nothing to read a packet by: the read of no bytes comes back empty, as from a
+    // peer that has closed.
     if (headLength_ <= 0)
-        return kReadError;
+        return kEndOfStream;
     head_.resize(headLength_);
     int received = 0;
     while (received < headLength_) {

@@ -28,7 +28,7 @@ protected:
 
     void start(std::string_view host = test::RawPeer::kHost, int receiveLimit = 0) {
         network = NetWork::create(host, peer.port());
-        network->setRecvPackHeadLength(3);
+        network->setRecvPackHeadLength(headLength);
         network->setMaxRecvSize(receiveLimit);
         network->setConnectTimeOut(connectTimeOut);
         network->setListener(this);
@@ -65,6 +65,7 @@ protected:
     }
 
     int16_t connectTimeOut = 15;
+    int16_t headLength = 3;
     /// Whether the listener completes a short header itself, from the socket, and what it gives when not.
     bool completesHead = false;
     int refusedHead = -1;
@@ -223,6 +224,15 @@ TEST_F(NetWorkTest, AFailedReadClosesUnlessAnExceptionReconnectApplies) {
         EXPECT_EQ(network->getReadBufQueueSize(), 1u);
         network.reset();
     }
+}
+
+TEST_F(NetWorkTest, WithoutAHeaderLengthTheFirstDataReadsAsAClosedPeer) {
+    headLength = 0;
+    connect();
+    peer.write(hex("0400 01 aa"));
+    EXPECT_EQ(awaitFailure(), NetFailure::PeerClosed);
+    EXPECT_EQ(network->getReadBufQueueSize(), 0u);
+    EXPECT_TRUE(eventually([&] { return network->getSocketFD() == -1; }));
 }
 
 TEST_F(NetWorkTest, AShortHeaderIsTheListenersToCompleteWhenTheConnectionDoesNotTry) {
