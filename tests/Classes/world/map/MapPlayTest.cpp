@@ -20,6 +20,8 @@
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
+#include <algorithm>
+
 namespace quivane {
 namespace {
 
@@ -192,6 +194,13 @@ TEST_F(InField, ATouchAndTheActionButtonRankUnitsDifferently) {
     userData().pkMap = false;
     EXPECT_EQ(touched(), ranger);
     EXPECT_EQ(found(), slime);
+
+    bring(kWolf, {60, 0});
+    const auto place = [&](const Unit* unit) {
+        return std::ranges::find(world().getAllSprite(), unit, &engine::Ref<Unit>::get);
+    };
+    const Unit* later = place(wolf) > place(slime) ? wolf : slime;
+    EXPECT_EQ(found(), later) << "of two as near, the later in the list";
 }
 
 TEST_F(InField, AChosenAimIsKeptFartherThanOneThatCameByItself) {
