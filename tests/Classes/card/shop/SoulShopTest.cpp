@@ -121,6 +121,14 @@ TEST_F(SoulShopTest, HasAPageForEachSixCardsAndAButtonForEachPageWhenThereIsMore
         EXPECT_EQ(shop->pageCount(), each.pages) << each.cards;
         EXPECT_EQ(shop->pageButtonCount(), each.buttons) << each.cards;
         EXPECT_EQ(view().get("nk1")->getChildrenCount(), int(each.buttons)) << "the others are removed";
+        if (each.buttons == 2) {
+            // An even count stands half a step either side of the middle.
+            const float centre = float(int(view().sizeOf("nk1").width / 2 - 19));
+            std::vector<float> xs;
+            for (engine::Node* button : view().get("nk1")->getChildren())
+                xs.push_back(button->getPositionX());
+            EXPECT_EQ(xs, (std::vector{centre - 15, centre + 15}));
+        }
         const qv::UIScrollView* pane = view().scrollView("nk");
         EXPECT_TRUE(pane->isViewPortAlignPage() && pane->isEnableScrollX()) << each.cards;
         EXPECT_EQ(pane->getDragThreshold(), 50) << each.cards;
