@@ -34,9 +34,6 @@ std::optional<ListedFile> parseLine(std::string_view line) {
     const std::string digits = qv::stringTrim(fields[kSizeField]);
     int32_t size = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), size);
-    // A size below zero is a damaged line: it would take its bytes off the others' in every total.
-    if (size < 0)
-        return std::nullopt;
     ListedFile file{size, qv::stringTrim(fields[kPathField])};
     std::ranges::replace(file.path, '\\', '/');
     return file;
@@ -46,6 +43,9 @@ std::optional<qv::DLoadData> parsePair(std::string_view packageLine, std::string
     const auto package = parseLine(packageLine);
     const auto archive = parseLine(archiveLine);
     if (!package || !archive || !qv::staysInsideRoot(package->path) || !qv::staysInsideRoot(archive->path))
+        return std::nullopt;
+    // A size below zero is a damaged line: it would take its bytes off the others' in every total.
+    if (package->size < 0 || archive->size < 0)
         return std::nullopt;
     const std::vector<std::string> parts = qv::stringSplit(package->path, "/");
     if (parts.size() <= kNamePart || parts[kGroupPart].empty() || parts[kGroupPart] == ".")

@@ -43,12 +43,15 @@ TEST(PackageList, MarkersMustFrameSomething) {
         EXPECT_FALSE(hasListMarkers(text)) << text;
 }
 
+// A sound's size is taken as it stands: one listed below zero never matches a copy, which is made afresh.
 TEST(PackageList, SoundsStayInsideTheWritableRoot) {
     const auto sounds = parseSoundList("a:7:\\sound\\bg\\1.mp3\nb:7:../1.mp3\nc:7://etc/1.mp3\n"
-                                       "d:7:gameset.dat:1.mp3\n1.mp3\n");
-    ASSERT_EQ(sounds.size(), 1u);
+                                       "d:7:gameset.dat:1.mp3\n1.mp3\ne:-1:sound/2.mp3\n");
+    ASSERT_EQ(sounds.size(), 2u);
     EXPECT_EQ(sounds[0].path, "sound/bg/1.mp3");
     EXPECT_EQ(sounds[0].size, 7);
+    EXPECT_EQ(sounds[1].path, "sound/2.mp3");
+    EXPECT_EQ(sounds[1].size, -1);
 }
 
 } // namespace
