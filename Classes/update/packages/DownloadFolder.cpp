@@ -88,8 +88,8 @@ void reject(const std::string& path) {
     rejected.insert(path);
 }
 
-// A file that is too long is not resumed, so no count of the running request needs setting back here: the
-// download recounts its bytes from the archive's length when the request ends.
+// The count of the running request needs no setting back when a file that is too long goes: no request runs
+// while a presence test is made, and the end of each request and each recount of the list have set it to 0.
 bool checkFile(const std::string& path, int64_t size) {
     if (FileControl::isFileOrDirExist(locate(path), qv::FileLocation::Writable)) {
         const auto actual = sizeOf(path);
