@@ -109,8 +109,9 @@ bool SoulSkill::load() {
     if (const qv::UIScrollView* pane = layout_.scrollView(kPane))
         layoutScrollsAcross_ = pane->isEnableScrollX();
     if (Layout::Component* bar = layout_.get(kBar)) {
+        // The bar's whole length rides in its tag, which the fill is measured against.
         bar->setClipBounds(true);
-        barLength_ = bar->getWidth();
+        bar->setTag(int(bar->getWidth()));
     }
     layout_.onTap(kTouchArea, {this, &SoulSkill::openNode});
     replies_.onAnswer(msg::GetSoulSkillTreeReply, {this, &SoulSkill::onTree});
@@ -241,7 +242,7 @@ void SoulSkill::updateExp() {
         // No maximum fills none of it, and more than the maximum no more than all.
         const float ratio =
             reply_->maxExp == 0 ? 0.0f : std::min(1.0f, float(reply_->currentExp) / float(reply_->maxExp));
-        bar->setContentSize({float(barLength_) * ratio, bar->getContentSize().height});
+        bar->setContentSize({float(bar->getTag()) * ratio, bar->getContentSize().height});
     }
     layout_.setText(kBarFigures,
                     qv::stringFormat("{0%d}/{1%d}", int64_t(reply_->currentExp), int64_t(reply_->maxExp)));

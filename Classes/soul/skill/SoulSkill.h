@@ -72,8 +72,6 @@ private:
 
     Layout layout_;
     Replies replies_;
-    /// The whole length of the experience bar: the layout's width of it, in whole points.
-    uint16_t barLength_ = 0;
     /// Whether the layout lets the tree's view scroll sideways.
     bool layoutScrollsAcross_ = false;
     std::unique_ptr<SoulSkillResponse> reply_;

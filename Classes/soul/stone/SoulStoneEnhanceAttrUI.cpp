@@ -47,8 +47,8 @@ SoulStoneEnhanceAttrUI::SoulStoneEnhanceAttrUI() {
 
 bool SoulStoneEnhanceAttrUI::init(std::shared_ptr<SoulStoneEnhanceDataWrap> model) {
     // Modal: the enhancement screen's buttons beneath would otherwise take the touches beside the pop-up and
-    // open a second one over the same model.
-    if (!model || !openLayout(kLayout, Presentation::Modal))
+    // open a second one over the same model. Without a model it opens all the same, and does nothing.
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     model_ = std::move(model);
     barWidth_ = layout_.sizeOf("huang1").width;
@@ -69,7 +69,8 @@ void SoulStoneEnhanceAttrUI::onExit() {
 }
 
 void SoulStoneEnhanceAttrUI::update(float) {
-    layout_.setNumber("hunnengshowed", model_->getSoulExp());
+    if (model_)
+        layout_.setNumber("hunnengshowed", model_->getSoulExp());
     layout_.setNumber("diamondshowed", userData().getDiamond());
 }
 
@@ -80,6 +81,8 @@ void SoulStoneEnhanceAttrUI::setClosedEvent() {
 }
 
 void SoulStoneEnhanceAttrUI::refreshContent() {
+    if (!model_)
+        return;
     const auto& attrs = model_->getAttrs();
     for (int row = 1; row <= kRows; ++row)
         layout_.setVisible(numbered("sxkuang", row), int(attrs.size()) >= row);
@@ -91,7 +94,7 @@ void SoulStoneEnhanceAttrUI::refreshContent() {
             continue;
         const int row = attr.slot;
         layout_.setVisible(checkBox(row), attr.state != SSoulStoneEnhanceAttr::kFixed);
-        layout_.setText(numbered("sxname", row), attr.name, attr.nameColor & 0xFFFFFF);
+        showAttrName(layout_, numbered("sxname", row), attr.name, attr.nameColor);
         showEnhanceBar(layout_, numbered("bili", row), numbered("huang", row), attr.progressText,
                        attr.progress, barWidth_, kTextOutline);
     }
@@ -100,6 +103,8 @@ void SoulStoneEnhanceAttrUI::refreshContent() {
 }
 
 void SoulStoneEnhanceAttrUI::refreshConsume() {
+    if (!model_)
+        return;
     const auto& attrs = model_->getAttrs();
     layout_.setVisible("bqldk", std::ranges::any_of(attrs, FunctorCanEnhance{}));
     layout_.setVisible("b1", soulExpUsable_);
@@ -114,6 +119,8 @@ void SoulStoneEnhanceAttrUI::refreshConsume() {
 void SoulStoneEnhanceAttrUI::refreshEnhanceResult() {
     for (int row = 1; row <= kRows; ++row)
         layout_.hide(numbered("zfmun", row), numbered("jia", row));
+    if (!model_)
+        return;
     for (const SSoulStoneEnhanceResult& result : model_->getEnhanceResult()) {
         if (result.slot < 1 || result.slot > kRows)
             continue;
@@ -133,12 +140,14 @@ std::array<bool, 3> SoulStoneEnhanceAttrUI::getCheckBoxState() const {
     for (size_t index = 0; index < ticked.size(); ++index) {
         const std::string name = checkBox(int(index) + 1);
         ticked[index] =
-            layout_.isChecked(name) && layout_.isVisible(name) && model_->getAttrs().size() > index;
+            layout_.isChecked(name) && layout_.isVisible(name) && model_ && model_->getAttrs().size() > index;
     }
     return ticked;
 }
 
 void SoulStoneEnhanceAttrUI::reqEnhance(uint8_t mode) {
+    if (!model_)
+        return;
     const auto& attrs = model_->getAttrs();
     if (mode == kWithSoulExp && !soulExpUsable_)
         return showError(text(kSoulExpNotAllowed));
@@ -165,6 +174,8 @@ void SoulStoneEnhanceAttrUI::reqEnhance(uint8_t mode) {
 }
 
 void SoulStoneEnhanceAttrUI::onEnhanced(NetPackage& package) {
+    if (!model_)
+        return;
     model_->onReceived(package);
     closeNetWait();
     if (package.getResult() != 0)

@@ -18,7 +18,8 @@ public:
     static constexpr char kLayout[] = "hunji/ui_fenghun4.gui.xml";
     enum Mode : uint8_t { kWithSoulExp = 1, kWithDiamonds = 2 };
 
-    /// Autoreleased; null without its layout. It shares the enhancement screen's model.
+    /// Autoreleased; null without its layout. It shares the enhancement screen's model; without one it only
+    /// closes.
     static SoulStoneEnhanceAttrUI* create(std::shared_ptr<SoulStoneEnhanceDataWrap> model);
 
     SoulStoneEnhanceAttrUI();

@@ -84,7 +84,7 @@ void SoulStoneEnhanceUI::refreshContent() {
         if (attr.slot < 1 || attr.slot > kRows)
             continue;
         const int row = attr.slot;
-        layout_.setText(numbered("tx", row), attr.name, attr.nameColor & 0xFFFFFF);
+        showAttrName(layout_, numbered("tx", row), attr.name, attr.nameColor);
         layout_.setText(numbered("jh", row), "+ ", kPlusColor);
         layout_.setText(numbered("sz", row), attr.valueText, enhancedValueColor(attr.valueQuality));
         showEnhanceBar(layout_, numbered("bili", row), numbered("huang", row), attr.ratioText, attr.progress,

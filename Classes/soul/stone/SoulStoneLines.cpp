@@ -7,6 +7,7 @@
 #include "Classes/soul/SoulMenu.h"
 #include "Classes/soul/stone/SoulStoneEnhanceData.h"
 #include "Classes/soul/stone/SoulStoneRecords.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 
 namespace quivane {
 namespace {
@@ -45,6 +46,12 @@ std::array<engine::Node*, 3> drawSoulStoneLine(const LayoutView& view, const Sou
     place(view.get(names.value), value, align::kLeft, {kValueInset, 0});
     place(view.get(names.plus), plus, align::kRight);
     return {name, plus, value};
+}
+
+void showAttrName(const LayoutView& view, const std::string& label, const std::string& name, uint32_t argb) {
+    view.setText(label, name);
+    if (auto* shown = view.get<qv_uiedit::UELabel>(label))
+        shown->setTextColor(qv::Color::fromARGB(argb));
 }
 
 void showEnhanceBar(const LayoutView& view, const std::string& label, const std::string& bar,

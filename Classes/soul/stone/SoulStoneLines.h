@@ -6,6 +6,7 @@
 #include "Classes/app/screen/LayoutView.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -31,6 +32,10 @@ struct SoulStoneLineNames {
 /// in place of what they held. Gives the name, the plus sign and the value.
 std::array<engine::Node*, 3> drawSoulStoneLine(const LayoutView& view, const SoulStoneAttr& attr,
                                                const SoulStoneLineNames& names);
+
+/// The attribute's name in its label, in the colour that the enhancement replies give: 0xAARRGGBB, whose top
+/// byte is the alpha.
+void showAttrName(const LayoutView& view, const std::string& label, const std::string& name, uint32_t argb);
 
 /// The markup over an enhancement bar, outlined when `outline` is above 0, and the bar filled to `progress`
 /// ten-thousandths of `fullWidth`.

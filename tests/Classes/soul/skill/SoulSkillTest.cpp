@@ -112,6 +112,7 @@ TEST_F(SoulTree, TheWideTreeScrollsWithItsNodesConnectorsAndExperience) {
     ASSERT_TRUE(LayoutView(surface).get("totalcontainers") && LayoutView(surface).get("hjexp1"));
     EXPECT_FALSE(LayoutView(surface).get("totalcontainers")->isEnable());
     EXPECT_TRUE(LayoutView(surface).get("hjexp1")->isClipBounds());
+    EXPECT_EQ(LayoutView(surface).get("hjexp1")->getTag(), 420) << "the bar's whole length rides in its tag";
 
     ASSERT_TRUE(item(tree, 3001) && item(tree, 3003) && item(tree, 3006) && item(tree, 3002));
     EXPECT_EQ(item(tree, 3001)->getPosition(), (engine::Point{40, 176}));
@@ -255,6 +256,19 @@ TEST_F(SoulTree, ConnectorsTakeTheFrameOfTheirDirectionAndTheBarFillsByItsRatio)
     // 3/11 of the bar's 420, not cut to whole points.
     EXPECT_FLOAT_EQ(LayoutView(*tree.getChildren().begin()).sizeOf("hjexp1").width, 420 * (300.0f / 1100.0f));
     EXPECT_TRUE(showsText("300/1100"));
+
+    // A count below 0 reads no node: an empty tree, in place of the last one, under a bar brought up to date.
+    const int held = pane(tree)->getComponentCount();
+    server.replyTo(0x3380, Packet(0x3381).u32(550).u32(1100).u8(0).u8(0).u32(0xFFFFFFFF));
+    tap("num1");
+    tap("num2");
+    waitForReplies();
+    ASSERT_NE(tree.container(), nullptr);
+    EXPECT_EQ(tree.container()->getChildrenCount(), 0u);
+    EXPECT_EQ(pane(tree)->getComponentCount(), held) << "the last tree's container has gone";
+    EXPECT_EQ(tree.getTouchSoulItemById(0), nullptr);
+    EXPECT_FLOAT_EQ(LayoutView(*tree.getChildren().begin()).sizeOf("hjexp1").width, 210);
+    EXPECT_TRUE(showsText("550/1100"));
 }
 
 TEST_F(SoulTree, ANodesDetailLearnsItAndTheTreeAndDetailAreAskedForAgain) {

@@ -20,11 +20,20 @@ namespace {
 using test::Packet;
 
 constexpr uint16_t kDetailReply = 0x6714;
+/// Half transparent: the name's colour keeps its alpha.
+constexpr uint32_t kNameColour = 0x80E06050;
+constexpr std::array<float, 4> kNameRgba{0xE0 / 255.0f, 0x60 / 255.0f, 0x50 / 255.0f, 0x80 / 255.0f};
+
+std::array<float, 4> textColour(const Layout& shown, const char* label) {
+    const auto* drawn = shown.find<qv_uiedit::UELabel>(label);
+    const qv::Color colour = drawn ? drawn->getTextColor() : qv::COLOR_CLEAR;
+    return {colour.r, colour.g, colour.b, colour.a};
+}
 
 Packet& attr(Packet& packet, uint16_t slot, const std::string& name, uint32_t progress, uint8_t state) {
     return packet.u16(slot)
         .string(name)
-        .u32(0xFFE06050)
+        .u32(kNameColour)
         .string("+5%")
         .u32(2)
         .u32(progress)
@@ -66,15 +75,12 @@ TEST_F(Enhancing, TheRowsShowEachAttributeWithItsBar) {
     EXPECT_EQ(shown.textOf("tx2"), "Guard");
     EXPECT_EQ(shown.textOf("sz2"), "+5%");
     EXPECT_EQ(shown.textOf("jh2"), "+ ");
-    // The name in its own colour, the plus sign green and a value of grade 2 in the table's fourth colour.
-    const std::pair<const char*, std::array<float, 3>> colours[] = {
-        {"tx2", {0xE0 / 255.0f, 0x60 / 255.0f, 0x50 / 255.0f}}, {"jh2", {0, 1, 0}}, {"sz2", {1, 0, 1}}};
-    for (const auto& [label, colour] : colours) {
-        const auto* drawn = shown.find<qv_uiedit::UELabel>(label);
-        ASSERT_NE(drawn, nullptr) << label;
-        const qv::Color text = drawn->getTextColor();
-        EXPECT_EQ((std::array{text.r, text.g, text.b}), colour) << label;
-    }
+    // The name in its own colour, alpha too, the plus sign green and a value of grade 2 in the table's fourth
+    // colour.
+    const std::pair<const char*, std::array<float, 4>> colours[] = {
+        {"tx2", kNameRgba}, {"jh2", {0, 1, 0, 1}}, {"sz2", {1, 0, 1, 1}}};
+    for (const auto& [label, colour] : colours)
+        EXPECT_EQ(textColour(shown, label), colour) << label;
     const auto& overBar = shown.get("bili2")->getChildren();
     EXPECT_EQ(
         std::ranges::count_if(overBar, [](engine::Node* child) { return dynamic_cast<TextShow*>(child); }), 1)
@@ -143,7 +149,12 @@ TEST_F(Enhancing, ThePopUpCostsWhatIsTickedAndRefusesWhatCannotBePaidSo) {
     EXPECT_EQ(shown.textOf("zsqhjg"), "40");
     EXPECT_EQ(shown.textOf("hunnengshowed"), "150");
     EXPECT_EQ(shown.textOf("diamondshowed"), std::to_string(userData().getDiamond()));
+    EXPECT_EQ(shown.textOf("sxname2"), "Guard");
+    EXPECT_EQ(textColour(shown, "sxname2"), kNameRgba);
     saveScreenshot("soul-stone-enhance-popup");
+    userData().setDiamond(777);
+    runFrames(1);
+    EXPECT_EQ(shown.textOf("diamondshowed"), "777") << "followed every frame";
 
     tap("b1");
     EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 01 0200 0100 0200"))
@@ -302,6 +313,21 @@ TEST_F(Enhancing, ClosingWithoutAnEnhancementReloadsNothingAndTheDetailOpensFrom
     EXPECT_EQ(popUp(), nullptr);
     EXPECT_FALSE(server.received(0x6713));
 
+    // One enhancement sent, though refused, is enough for the screen to reload.
+    tap("b2");
+    runFor(0.5);
+    ASSERT_NE(popUp(), nullptr);
+    tap("button1");
+    server.replyTo(0x6715, Packet::refusal(0x6716, "The stone is tired."));
+    tap("b1");
+    EXPECT_TRUE(server.received(0x6715));
+    waitForReplies();
+    server.forgetRequests();
+    tap("close");
+    waitForReplies();
+    EXPECT_EQ(popUp(), nullptr);
+    EXPECT_TRUE(server.received(0x6713));
+
     tap("b1");
     waitForReplies();
     runFor(0.5);
@@ -310,6 +336,18 @@ TEST_F(Enhancing, ClosingWithoutAnEnhancementReloadsNothingAndTheDetailOpensFrom
     tap("close");
     waitForReplies();
     EXPECT_TRUE(server.received(0x6713)) << "the detail's closing reloads too";
+}
+
+TEST_F(Enhancing, WithoutAModelThePopUpOpensAndOnlyCloses) {
+    openScreen(SoulStoneEnhanceAttrUI::create(nullptr));
+    runFor(0.5);
+    ASSERT_NE(popUp(), nullptr);
+    tap("b2");
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x6715));
+    tap("close");
+    runFor(0.5);
+    EXPECT_EQ(popUp(), nullptr);
 }
 
 } // namespace
