@@ -21,10 +21,12 @@ def line(number):
 
 def stone_page():
     places = [slot(f"hj{number}", 72, touch=True) for number in range(1, 11)]
-    stones = canvas("totalcontainers", grid(5, places, gap=28), w=520, h=200, justify=0.5)
+    # The root and the canvas of the places take touches here, so that the page's own switching them off
+    # is what lets a touch beside the stones through to the frame beneath.
+    stones = canvas("totalcontainers", grid(5, places, gap=28), w=520, h=200, justify=0.5, touch=True)
     figure = row(label("", "Soul power", 16, art.MIST, w=100), label("shili1", "0", 16, art.GOLD, w=100), gap=6)
     return screen(column(stones, row(figure, button("b1", "Effects", w=120), gap=200, align=0.5), gap=14,
-                         align=0.5).pin(0.5, 0, 0, 120), touch=False)
+                         align=0.5).pin(0.5, 0, 0, 120))
 
 
 def detail_screen():
