@@ -52,11 +52,12 @@ def detail_screen():
 
 
 def save_screen():
+    # The layout shows every line: the question hides those that it has no value for.
     def pair(number):
         return row(*[canvas(f"sxszk{number}{mode}", row(label(f"tx{number}{mode}", w=130),
                                                        label(f"jh{number}{mode}", w=22),
                                                        label(f"sz{number}{mode}", w=90), gap=4, align=0.5),
-                            w=260, h=34, skin=SHADE, visible=False) for mode in (1, 2)], gap=16)
+                            w=260, h=34, skin=SHADE) for mode in (1, 2)], gap=16)
     heads = row(label("", "Now", 16, art.GOLD, w=260), label("", "Refreshed", 16, art.GOLD, w=260), gap=16)
     return screen(window("Keep the refresh?", None, heads, *[pair(number) for number in (1, 2, 3)],
                          label("3", "", 15, w=520, anchor="C_C"),
