@@ -21,10 +21,12 @@ def line(number):
 
 def stone_page():
     places = [slot(f"hj{number}", 72, touch=True) for number in range(1, 11)]
-    stones = canvas("totalcontainers", grid(5, places, gap=28), w=520, h=200, justify=0.5)
+    # The root and the canvas of the places take touches here, so that the page's own switching them off
+    # is what lets a touch beside the stones through to the frame beneath.
+    stones = canvas("totalcontainers", grid(5, places, gap=28), w=520, h=200, justify=0.5, touch=True)
     figure = row(label("", "Soul power", 16, art.MIST, w=100), label("shili1", "0", 16, art.GOLD, w=100), gap=6)
     return screen(column(stones, row(figure, button("b1", "Effects", w=120), gap=200, align=0.5), gap=14,
-                         align=0.5).pin(0.5, 0, 0, 120), touch=False)
+                         align=0.5).pin(0.5, 0, 0, 120))
 
 
 def detail_screen():
@@ -50,11 +52,12 @@ def detail_screen():
 
 
 def save_screen():
+    # The layout shows every line: the question hides those that it has no value for.
     def pair(number):
         return row(*[canvas(f"sxszk{number}{mode}", row(label(f"tx{number}{mode}", w=130),
                                                        label(f"jh{number}{mode}", w=22),
                                                        label(f"sz{number}{mode}", w=90), gap=4, align=0.5),
-                            w=260, h=34, skin=SHADE, visible=False) for mode in (1, 2)], gap=16)
+                            w=260, h=34, skin=SHADE) for mode in (1, 2)], gap=16)
     heads = row(label("", "Now", 16, art.GOLD, w=260), label("", "Refreshed", 16, art.GOLD, w=260), gap=16)
     return screen(window("Keep the refresh?", None, heads, *[pair(number) for number in (1, 2, 3)],
                          label("3", "", 15, w=520, anchor="C_C"),

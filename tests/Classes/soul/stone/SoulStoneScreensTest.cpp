@@ -168,6 +168,28 @@ TEST_F(SoulStones, TheTenStonesStandInTheirPlacesAndALockedOneTellsWhy) {
     EXPECT_EQ(server.next(0x6702).u16(), 2);
 }
 
+TEST_F(SoulStones, ThePageLetsTouchesBesideItsStonesThrough) {
+    // The layout gives the root and the canvas of the places touches of their own.
+    SoulStoneMenu& page = openList();
+    const LayoutView shown(page.getSurface());
+    EXPECT_FALSE(page.getSurface()->isTouchEnable());
+    ASSERT_NE(shown.get("root"), nullptr);
+    EXPECT_FALSE(shown.get("root")->isEnable());
+    ASSERT_NE(shown.get("totalcontainers"), nullptr);
+    EXPECT_FALSE(shown.get("totalcontainers")->isEnable());
+    EXPECT_TRUE(shown.get("hj1")->isEnable()) << "the places keep theirs";
+}
+
+TEST_F(SoulStones, APageThatCannotBeShownAsksForNoListThatNothingWouldHear) {
+    // Nor leaves the player under a wait that nothing ends.
+    loseFile(SoulStoneMenu::kLayout);
+    server.forgetRequests();
+    EXPECT_EQ(SoulStoneMenu::create(), nullptr);
+    runFrames(2);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_FALSE(server.received(0x6700));
+}
+
 TEST_F(SoulStones, TheListShowsItsNoticeAndItsRefusalAsTheServerSays) {
     SoulStoneMenu& page = openList();
     push(Packet(0x6710).u32(4321));
