@@ -204,6 +204,12 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
     runFor(1);
     EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 4);
     EXPECT_EQ(checkedButtons(), (std::vector{false, false, false, false, true}));
+    // Whatever its name goes on to, a button whose name starts with "but" turns to the page of its tag.
+    view().rename("but7", "button2");
+    tap(*view().get("nk1")->getChildren()[1]);
+    runFor(1);
+    EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 1);
+    EXPECT_EQ(checkedButtons(), (std::vector{false, true, false, false, false}));
 }
 
 TEST_F(SoulShopTest, TheButtonStripSpreadsAndChecksWhateverItHolds) {
