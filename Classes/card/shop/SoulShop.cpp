@@ -40,6 +40,8 @@ constexpr char kFloats[] = "dic";
 constexpr char kGoldCanvas[] = "goldshowed";
 constexpr char kFragmentCanvas[] = "hunshowed";
 constexpr char kCellAction[] = "item";
+constexpr char kPageButtonPrefix[] = "but";
+constexpr char kBuyPrefix[] = "buy";
 /// Of the buy buttons' user tags.
 constexpr int kBuyTag = 5000;
 constexpr int kTouchPriority = -128;
@@ -98,10 +100,7 @@ bool SoulShop::init(std::unique_ptr<SoulShopResponse> response, uint32_t fragmen
     // Modal: the divination screen beneath would otherwise take the touches beside the shop's main root.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
-    for (const std::string& name : kPageButtonNames)
-        layout_.onTap(name, {this, &SoulShop::turnTo});
-    for (const std::string& name : numbered("buy", 1, int(kCardsPerPage)))
-        layout_.onTap(name, {this, &SoulShop::askToBuy});
+    layout_.onOtherTap({this, &SoulShop::onTap});
     createUI();
     return true;
 }
@@ -295,6 +294,15 @@ void SoulShop::updatePage(engine::Node*) {
         if (auto* toggle = dynamic_cast<qv_uiedit::UEToggleButton*>(components[each]))
             toggle->setChecked(int(each) == shown);
     }
+}
+
+void SoulShop::onTap(Layout::Component& component) {
+    // The page buttons and the buy buttons are told by the start of their names, copies included.
+    const std::string& name = component.getName();
+    if (name.starts_with(kPageButtonPrefix))
+        return turnTo(component);
+    if (name.starts_with(kBuyPrefix))
+        return askToBuy(component);
 }
 
 void SoulShop::turnTo(Layout::Component& button) {

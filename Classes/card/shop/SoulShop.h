@@ -84,6 +84,7 @@ private:
     void floatSpent(const char* canvas, TextId what, uint32_t amount,
                     void (*gone)(engine::Node*, engine::Node*));
 
+    void onTap(Layout::Component& component);
     void turnTo(Layout::Component& button);
     void askToBuy(Layout::Component& button);
     /// The card that the box was asked for, which lives as long as the shop and its boxes.

@@ -354,7 +354,11 @@ void SoulPack::detail(int32_t skillId) {
         return;
     const Fast* soul = soulShortcut();
     SkillInfoReponse* handed = nullptr;
-    if (soul && int32_t(soul->getId()) == skillId && current_) {
+    // Just after the shortcut changed, the held detail is still the previous skill's until the new one comes:
+    // handed to this skill's pop-up, it would show that skill and take it off the shortcut in this one's
+    // stead.
+    if (soul && int32_t(soul->getId()) == skillId && current_ && current_->info &&
+        int32_t(current_->info->skillId) == skillId) {
         // The pop-up shows a reply that stays ours; this copy outlives the current one, which goes when the
         // shortcut changes while the pop-up is open.
         handed_ = std::make_unique<SkillInfoReponse>();

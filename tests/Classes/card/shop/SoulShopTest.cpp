@@ -7,12 +7,14 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/card/CCardMegBox.h"
+#include "Classes/card/CardIcon.h"
 #include "Classes/card/CardMessages.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/NetPackage.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
@@ -20,6 +22,8 @@
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+
+#include <numeric>
 
 namespace test {
 namespace {
@@ -121,6 +125,17 @@ TEST_F(SoulShopTest, HasAPageForEachSixCardsAndAButtonForEachPageWhenThereIsMore
         EXPECT_EQ(shop->pageCount(), each.pages) << each.cards;
         EXPECT_EQ(shop->pageButtonCount(), each.buttons) << each.cards;
         EXPECT_EQ(view().get("nk1")->getChildrenCount(), int(each.buttons)) << "the others are removed";
+        // Those that stay are the first pages' own, in order: seven cards remove "but8" and "but9".
+        std::vector<int> pagesOfButtons;
+        for (engine::Node* button : view().get("nk1")->getChildren())
+            pagesOfButtons.push_back(dynamic_cast<qv_uiedit::UEComponent&>(*button).getEditUserTag());
+        std::vector<int> firstPages(each.buttons);
+        std::iota(firstPages.begin(), firstPages.end(), 1);
+        EXPECT_EQ(pagesOfButtons, firstPages) << each.cards;
+        if (each.buttons == 2) {
+            EXPECT_TRUE(view().get("but6") && view().get("but6")->getParent());
+            EXPECT_TRUE(view().get("but7") && view().get("but7")->getParent());
+        }
         if (each.buttons == 2) {
             // An even count stands half a step either side of the middle.
             const float centre = float(int(view().sizeOf("nk1").width / 2 - 19));
@@ -170,6 +185,12 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
         EXPECT_EQ(name->getPosition(), (engine::Point{label->getPositionX() + shift, label->getPositionY()}))
             << number;
         EXPECT_EQ(name->getAnchorPoint(), (engine::Point{0, 1})) << number;
+        EXPECT_LT(name->getScaleY(), 0) << number;
+        // Cards 19 and 25 are of colours 4 and 2: their names take those colours of the card pack.
+        const auto* picture = dynamic_cast<const engine::Sprite*>(name);
+        ASSERT_NE(picture, nullptr) << number;
+        EXPECT_EQ(picture->getColor(), engine::Color3::fromRgb(cardNameColor(uint8_t(number == 5 ? 2 : 4))))
+            << number;
     }
 
     EXPECT_EQ(checkedButtons(), (std::vector{true, false, false, false, false})) << "the first page shows";
@@ -183,6 +204,12 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
     runFor(1);
     EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 4);
     EXPECT_EQ(checkedButtons(), (std::vector{false, false, false, false, true}));
+    // Whatever its name goes on to, a button whose name starts with "but" turns to the page of its tag.
+    view().rename("but7", "button2");
+    tap(*view().get("nk1")->getChildren()[1]);
+    runFor(1);
+    EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 1);
+    EXPECT_EQ(checkedButtons(), (std::vector{false, true, false, false, false}));
 }
 
 TEST_F(SoulShopTest, TheButtonStripSpreadsAndChecksWhateverItHolds) {

@@ -266,5 +266,28 @@ TEST_F(SoulSlots, TheDetailSetsTheCurrentSoulSkillTheMarkMovesAndRemovingItLeave
     saveScreenshot("soul_slots_none");
 }
 
+TEST_F(SoulSlots, ANewSoulSkillsPopUpIsNotHandedTheDetailOfTheOneBefore) {
+    SoulPack& slots = openSlots();
+    waitForReplies();
+    ASSERT_NE(slots.currentSkill(), nullptr);
+    server.forgetRequests();
+    tapSlot(1);
+    EXPECT_EQ(server.next(0x3310).u32(), kEmberWraith);
+    SkillDetail& other = popUp();
+    ASSERT_EQ(other.menuButtonCount(), 2);
+
+    // The new soul skill's detail is slow to come: the page still holds the one of the skill before.
+    server.replyTo(0x3310, std::vector<Packet>{});
+    tap(*other.getMenuButton(0));
+    EXPECT_TRUE(runUntil([] { return SkillDetail::getInstance() == nullptr; }));
+    EXPECT_EQ(states(slots), "FSFELLLL");
+    EXPECT_EQ(server.next(0x3310).u32(), kEmberWraith);
+    tapSlot(1);
+    SkillDetail& current = popUp();
+    EXPECT_EQ(server.next(0x3310).u32(), kEmberWraith) << "the pop-up asks for its skill itself";
+    EXPECT_TRUE(!current.getReply() || !current.getReply()->info ||
+                current.getReply()->info->skillId == kEmberWraith);
+}
+
 } // namespace
 } // namespace test
