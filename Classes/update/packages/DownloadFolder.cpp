@@ -88,8 +88,8 @@ void reject(const std::string& path) {
     rejected.insert(path);
 }
 
-// A file that is too long is not resumed, so no count of the running request needs setting back here: the
-// download recounts its bytes from the archive's length when the request ends.
+// A file that is too long is removed, and the running request's count would start again from nothing: the
+// managers only ask while no request runs, when that count is nothing already.
 bool checkFile(const std::string& path, int64_t size) {
     if (FileControl::isFileOrDirExist(locate(path), qv::FileLocation::Writable)) {
         const auto actual = sizeOf(path);
@@ -134,6 +134,8 @@ void cleanFile(const PackageList& packages) {
         if (entry + '/' != textureDir)
             FileControl::removeDirRecursion(locate(entry));
     }
+    // An entry goes by its own name. A backslash in it is part of the name here: read as a separator,
+    // "all\ui.mpq" would take the listed "all/ui.mpq" away and leave itself.
     for (const std::string& entry : entriesOf(textureDir)) {
         const std::string path = textureDir + entry;
         if (std::ranges::find(packages, entry, &qv::DLoadData::group) != packages.end())

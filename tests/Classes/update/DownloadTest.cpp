@@ -127,8 +127,10 @@ TEST_F(Download, TheShowAlternatesBetweenTipsAndPictures) {
 
 TEST_F(Download, ASecondStartFetchesNothingAndClearsAwayWhatIsNotListed) {
     installPackages();
-    for (const std::string& stray : {kArchive, kSet + "all/old.mpq", kSet + "all/old/a", kSet + "090/a.mpq",
-                                     kSet + "stray", std::string("updates__etc_m3z/all/ui.mpq")})
+    // A backslash is part of a name: the stray "all\ui.mpq" is not the listed "all/ui.mpq".
+    for (const std::string& stray :
+         {kArchive, kSet + "all/old.mpq", kSet + "all/old/a", kSet + "090/a.mpq", kSet + "stray",
+          kSet + "all\\ui.mpq", std::string("updates__etc_m3z/all/ui.mpq")})
         writeFile(local(stray), "stale");
     launch();
     expectToFinishWith({});
@@ -276,6 +278,8 @@ TEST_F(Download, BundledPackagesAndArchivesAreNotFetched) {
     installAllBut(kPackage);
     fs::remove(local(zipped));
     host.writeAsset("res/" + kPackage, original(kPackage));
+    // The start of a bundled package is not resumed: it goes, and the bundled one is copied.
+    writeFile(local(kPackage), original(kPackage).substr(0, 10));
     host.writeAsset("res/" + zipped + ".zip", *packages.content(zipped + ".zip"));
     launch();
     // The copy and then the unzip: each stage shows its own share on the overlay, never the copy's beside it.
