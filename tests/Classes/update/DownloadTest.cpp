@@ -723,6 +723,29 @@ TEST_F(Download, LaterGroupsThatArePresentOrUnknownNeedNoRequest) {
     expectInstalled();
 }
 
+// A later group's archive that is too long goes, and the application's is unzipped instead: it is done from
+// the start, as nothing fetches it.
+TEST_F(Download, ALaterArchiveTooLongGivesWayToTheBundledOneWhichCountsAsDone) {
+    leaveSlicesForLater();
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login));
+    fetchedArchives();
+    const std::string slice = kSet + "050/data.mpq.zip";
+    host.writeAsset("res/" + slice, *packages.content(slice));
+    writeFile(local(slice), *packages.content(slice) + "and more");
+    DLPartResources manager;
+    manager.startDownLoad({"050"});
+    EXPECT_GT(manager.getTotalFileSize(), 0u);
+    EXPECT_EQ(manager.getDownLoadFileSize(), manager.getTotalFileSize());
+    manager.doing();
+    EXPECT_EQ(manager.getDownLoadEvent(), kDownloadResReadyToUnzip);
+    manager.setDownLoadEvent(kDownloadResUnzip);
+    ASSERT_TRUE(runUntil([&] { return manager.m_bLoaded.load(); }));
+    EXPECT_THAT(fetchedArchives(), IsEmpty());
+    EXPECT_TRUE(isFinished("050"));
+    EXPECT_FALSE(exists(local(slice)));
+}
+
 // The step's share beside the bar: whole once unzipped or mounting, whole while the list comes only when the
 // step has no name, and nothing elsewhere; only a step that has no share of its own clears the name.
 TEST_F(Download, EachEventGivesTheStepItsShareAndClearsTheNameOfNone) {
