@@ -4,6 +4,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/update/ResourceData.h"
 #include "Classes/update/reward/SlicedDownReward.h"
@@ -142,6 +143,7 @@ TEST_F(DownloadReward, ShowsAtMostSixItemsAndOtherStatesOpenNeitherButton) {
     SlicedDownRewardDetail drawn;
     drawn.read(*test::received(another));
     findNode<SlicedDownReward>()->onUpdateUI(&drawn);
+    EXPECT_FALSE(shown("b1")) << "a state of neither takes the claim away again";
     tap(centreOf("22"));
     sample::Request asked = server.next(kRewardItemInfo);
     EXPECT_EQ(asked.u32(), 77u);
@@ -187,6 +189,9 @@ TEST_F(DownloadRewardInTown, TheHudsButtonOpensTheWindowAndGoesWithTheClaim) {
     ASSERT_TRUE(runUntil([this] { return isShown("b1"); }));
     tap("b1");
     ASSERT_TRUE(runUntil([this] { return !findNode<SlicedDownReward>(); }));
+    EXPECT_FALSE(isShown("gxyl"));
+    // The reward is gone: the button stays away when a step of the guide that hid it ends.
+    MailRepair::getInstance()->setShowSlicedDownBtn(true);
     EXPECT_FALSE(isShown("gxyl"));
 }
 
