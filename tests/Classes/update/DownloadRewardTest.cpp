@@ -81,6 +81,8 @@ TEST_F(DownloadReward, ARefusedClaimIsShownAndTheWindowStays) {
     ASSERT_TRUE(runUntil([this] { return !warningLine().empty(); }));
     EXPECT_THAT(warningLine(), HasSubstr("Fetch the whole game first"));
     EXPECT_FALSE(screens().menuEmpty());
+    tap("close");
+    EXPECT_TRUE(runUntil([this] { return screens().menuEmpty(); }));
 }
 
 TEST_F(DownloadReward, EachRequestWaitsForItsReplyAndAnUnansweredOneLeavesTheWindowAsItWas) {
