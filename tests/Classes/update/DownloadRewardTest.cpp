@@ -126,9 +126,10 @@ TEST_F(DownloadReward, ShowsAtMostSixItemsAndOtherStatesOpenNeitherButton) {
     EXPECT_EQ(textOf("63"), "");
     EXPECT_EQ(textOf("23"), "Gift 2");
 
-    // A cell opens the detail of the item that it shows, whichever detail it was drawn from.
+    // A cell opens the detail of the item that it shows, whichever detail it was drawn from. This one offers
+    // the download again, after the claim.
     sample::Packet another(kOfferReply);
-    another.u8(2)
+    another.u8(0)
         .u16(2)
         .u32(70)
         .u32(21)
@@ -145,7 +146,8 @@ TEST_F(DownloadReward, ShowsAtMostSixItemsAndOtherStatesOpenNeitherButton) {
     SlicedDownRewardDetail drawn;
     drawn.read(*test::received(another));
     findNode<SlicedDownReward>()->onUpdateUI(&drawn);
-    EXPECT_FALSE(shown("b1")) << "a state of neither takes the claim away again";
+    EXPECT_FALSE(shown("b1"));
+    EXPECT_TRUE(shown("b2"));
     tap(centreOf("22"));
     sample::Request asked = server.next(kRewardItemInfo);
     EXPECT_EQ(asked.u32(), 77u);
