@@ -134,6 +134,8 @@ void cleanFile(const PackageList& packages) {
         if (entry + '/' != textureDir)
             FileControl::removeDirRecursion(locate(entry));
     }
+    // An entry goes by its own name. A backslash in it is part of the name here: read as a separator,
+    // "all\ui.mpq" would take the listed "all/ui.mpq" away and leave itself.
     for (const std::string& entry : entriesOf(textureDir)) {
         const std::string path = textureDir + entry;
         if (std::ranges::find(packages, entry, &qv::DLoadData::group) != packages.end())

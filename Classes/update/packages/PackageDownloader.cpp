@@ -135,7 +135,9 @@ void PackageDownloader::initDownLoadFile() {
 
 /// How much of the archive need not be fetched. One that is of no use is removed. A package that is missing
 /// is missing even where its archive is bundled: that archive still has to be unzipped, so the start-up may
-/// not mount at once, which would go on without the package and never unpack it.
+/// not mount at once, which would go on without the package and never unpack it. An archive too long to use
+/// goes, and where the application holds one that is used instead: its bytes are done, as no request will
+/// bring them, and counting nothing would leave the figure short of the total for good.
 int64_t PackageDownloader::bytesAtHand(const qv::DLoadData& package) {
     if (hasPackage(package)) {
         folder::remove(package.zipPath);

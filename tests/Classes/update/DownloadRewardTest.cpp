@@ -4,6 +4,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/update/ResourceData.h"
 #include "Classes/update/reward/SlicedDownReward.h"
@@ -80,6 +81,8 @@ TEST_F(DownloadReward, ARefusedClaimIsShownAndTheWindowStays) {
     ASSERT_TRUE(runUntil([this] { return !warningLine().empty(); }));
     EXPECT_THAT(warningLine(), HasSubstr("Fetch the whole game first"));
     EXPECT_FALSE(screens().menuEmpty());
+    tap("close");
+    EXPECT_TRUE(runUntil([this] { return screens().menuEmpty(); }));
 }
 
 TEST_F(DownloadReward, EachRequestWaitsForItsReplyAndAnUnansweredOneLeavesTheWindowAsItWas) {
@@ -123,9 +126,10 @@ TEST_F(DownloadReward, ShowsAtMostSixItemsAndOtherStatesOpenNeitherButton) {
     EXPECT_EQ(textOf("63"), "");
     EXPECT_EQ(textOf("23"), "Gift 2");
 
-    // A cell opens the detail of the item that it shows, whichever detail it was drawn from.
+    // A cell opens the detail of the item that it shows, whichever detail it was drawn from. This one offers
+    // the download again, after the claim.
     sample::Packet another(kOfferReply);
-    another.u8(2)
+    another.u8(0)
         .u16(2)
         .u32(70)
         .u32(21)
@@ -142,6 +146,8 @@ TEST_F(DownloadReward, ShowsAtMostSixItemsAndOtherStatesOpenNeitherButton) {
     SlicedDownRewardDetail drawn;
     drawn.read(*test::received(another));
     findNode<SlicedDownReward>()->onUpdateUI(&drawn);
+    EXPECT_FALSE(shown("b1"));
+    EXPECT_TRUE(shown("b2"));
     tap(centreOf("22"));
     sample::Request asked = server.next(kRewardItemInfo);
     EXPECT_EQ(asked.u32(), 77u);
@@ -187,6 +193,9 @@ TEST_F(DownloadRewardInTown, TheHudsButtonOpensTheWindowAndGoesWithTheClaim) {
     ASSERT_TRUE(runUntil([this] { return isShown("b1"); }));
     tap("b1");
     ASSERT_TRUE(runUntil([this] { return !findNode<SlicedDownReward>(); }));
+    EXPECT_FALSE(isShown("gxyl"));
+    // The reward is gone: the button stays away when a step of the guide that hid it ends.
+    MailRepair::getInstance()->setShowSlicedDownBtn(true);
     EXPECT_FALSE(isShown("gxyl"));
 }
 

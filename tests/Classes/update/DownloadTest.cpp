@@ -127,8 +127,10 @@ TEST_F(Download, TheShowAlternatesBetweenTipsAndPictures) {
 
 TEST_F(Download, ASecondStartFetchesNothingAndClearsAwayWhatIsNotListed) {
     installPackages();
-    for (const std::string& stray : {kArchive, kSet + "all/old.mpq", kSet + "all/old/a", kSet + "090/a.mpq",
-                                     kSet + "stray", std::string("updates__etc_m3z/all/ui.mpq")})
+    // A backslash is part of a name: the stray "all\ui.mpq" is not the listed "all/ui.mpq".
+    for (const std::string& stray :
+         {kArchive, kSet + "all/old.mpq", kSet + "all/old/a", kSet + "090/a.mpq", kSet + "stray",
+          kSet + "all\\ui.mpq", std::string("updates__etc_m3z/all/ui.mpq")})
         writeFile(local(stray), "stale");
     launch();
     expectToFinishWith({});
@@ -276,6 +278,8 @@ TEST_F(Download, BundledPackagesAndArchivesAreNotFetched) {
     installAllBut(kPackage);
     fs::remove(local(zipped));
     host.writeAsset("res/" + kPackage, original(kPackage));
+    // The start of a bundled package is not resumed: it goes, and the bundled one is copied.
+    writeFile(local(kPackage), original(kPackage).substr(0, 10));
     host.writeAsset("res/" + zipped + ".zip", *packages.content(zipped + ".zip"));
     launch();
     // The copy and then the unzip: each stage shows its own share on the overlay, never the copy's beside it.
@@ -717,6 +721,29 @@ TEST_F(Download, LaterGroupsThatArePresentOrUnknownNeedNoRequest) {
     }
     EXPECT_TRUE(isFinished("050") && isFinished("060"));
     expectInstalled();
+}
+
+// A later group's archive that is too long goes, and the application's is unzipped instead: it is done from
+// the start, as nothing fetches it.
+TEST_F(Download, ALaterArchiveTooLongGivesWayToTheBundledOneWhichCountsAsDone) {
+    leaveSlicesForLater();
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login));
+    fetchedArchives();
+    const std::string slice = kSet + "050/data.mpq.zip";
+    host.writeAsset("res/" + slice, *packages.content(slice));
+    writeFile(local(slice), *packages.content(slice) + "and more");
+    DLPartResources manager;
+    manager.startDownLoad({"050"});
+    EXPECT_GT(manager.getTotalFileSize(), 0u);
+    EXPECT_EQ(manager.getDownLoadFileSize(), manager.getTotalFileSize());
+    manager.doing();
+    EXPECT_EQ(manager.getDownLoadEvent(), kDownloadResReadyToUnzip);
+    manager.setDownLoadEvent(kDownloadResUnzip);
+    ASSERT_TRUE(runUntil([&] { return manager.m_bLoaded.load(); }));
+    EXPECT_THAT(fetchedArchives(), IsEmpty());
+    EXPECT_TRUE(isFinished("050"));
+    EXPECT_FALSE(exists(local(slice)));
 }
 
 // The step's share beside the bar: whole once unzipped or mounting, whole while the list comes only when the

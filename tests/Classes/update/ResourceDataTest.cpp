@@ -14,6 +14,11 @@ TEST(ResourceData, AGroupIsFinishedWhenAllItsPackagesMountedAndCostsAllItsArchiv
     };
     mounted("t1", "t1/a.mpq.zip", 10, false);
     mounted("t1", "t1/b.mpq.zip", 20, true);
+    EXPECT_TRUE(registry.isFinishDownLoad("t1")) << "the last mount's outcome until the refresh";
+    registry.refreshData();
+    EXPECT_FALSE(registry.isFinishDownLoad("t1"));
+    registry.finishDownLoad("t1");
+    EXPECT_TRUE(registry.isFinishDownLoad("t1"));
     registry.refreshData();
     EXPECT_FALSE(registry.isFinishDownLoad("t1"));
 
