@@ -3,6 +3,7 @@
 
 #include "Classes/instance/quiz/ActivityAnswer.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/TextParse.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/hud/menu/HomeLand.h"
@@ -15,6 +16,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/kinds/UEButton.h"
 #include "quivanelab/uiedit/screen/SimpleMessageBox.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -63,10 +65,20 @@ TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
     EXPECT_TRUE(isEmptyRequest(server.next(0x6200)));
     waitForReplies();
     EXPECT_EQ(confirmText(), "The quiz of the day begins. Join in?");
+    const auto* startBox = findNode<PopUpUI>();
+    ASSERT_NE(startBox, nullptr);
+    const auto caption = [](const engine::Node* button) {
+        const auto* shown = dynamic_cast<const qv_uiedit::UEButton*>(button);
+        return shown ? shown->getText() : std::string();
+    };
+    EXPECT_EQ(caption(startBox->getOkButton()), "OK");
+    EXPECT_EQ(caption(startBox->getCancelButton()), "Not now");
     EXPECT_FALSE(ActivityAnswer::isInAnswerQuestion());
     confirm();
     ASSERT_TRUE(ActivityAnswer::isInAnswerQuestion());
     EXPECT_EQ(quiz()->state(), ActivityAnswer::kCountdown);
+    EXPECT_TRUE(quiz()->getSurface()->getIsBackBlack());
+    EXPECT_FALSE(GameScene::getInstance()->getGameWorld()->isVisible()) << "the quiz covers the world";
     runFor(2.5);
     EXPECT_EQ(quiz()->state(), ActivityAnswer::kCountdown) << "three seconds and the start";
     saveScreenshot("activity_quiz_countdown");
