@@ -263,6 +263,7 @@ void ActivityAnswer::update(float) {
             countdownNode_->removeFromParent(true);
         countdownNode_ = nullptr;
         showProgram(true);
+        setAnswersEnabled(layout_, true);
         return;
     }
     if (state_ == kWaiting) {
