@@ -442,6 +442,10 @@ TEST_F(ActivityQuiz, RefusalsAndACancelledStartCloseTheQuizWithNothingSent) {
     openQuiz();
     ASSERT_NE(quiz(), nullptr);
     EXPECT_FALSE(netWaitShown());
+    tap("nk2");
+    runFrames(2);
+    const MainMenuUI* menu = MainMenuUI::getInstance();
+    EXPECT_FALSE(menu && menu->isFullVisible()) << "the quiz takes every touch from its start";
     runFor(21);
     EXPECT_EQ(quiz(), nullptr);
     EXPECT_FALSE(warningLine().empty());
