@@ -66,6 +66,7 @@ public:
     /// Fades a plain label's quad; an outlined one keeps the opacity for its draw, without rendering again.
     void setOpacity(uint8_t opacity) override;
     Color3 getOutlineColor() const { return Color3::fromRgb(outlineColor_); }
+    bool isOutlined() const { return outlineWidth_ > 0; }
     /// The underline's length and colour; none when the label has no underline.
     std::optional<std::pair<float, Color3>> getUnderLine() const {
         return underline_ ? std::optional(std::pair(underline_->length, underline_->color)) : std::nullopt;
@@ -83,7 +84,6 @@ private:
         Color3 color;
     };
 
-    bool isOutlined() const { return outlineWidth_ > 0; }
     template <typename T> void change(T& setting, const T& value);
     void updateTexture();
 

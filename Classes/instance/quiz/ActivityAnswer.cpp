@@ -134,6 +134,8 @@ ActivityAnswer::~ActivityAnswer() {
         holder->closeByActionListener(this);
     if (GetRewardMainUI* hub = GetRewardMainUI::getInstance())
         hub->setClosedEvent();
+    // No longer the open quiz before the totals go and the activity list is asked for afresh.
+    stopBeingOpen();
     answering = false;
     PopUpNode::setCreateFutureVisiable(true);
     const User* player = GameWorld::localUser();
@@ -261,6 +263,7 @@ void ActivityAnswer::update(float) {
             countdownNode_->removeFromParent(true);
         countdownNode_ = nullptr;
         showProgram(true);
+        setAnswersEnabled(layout_, true);
         return;
     }
     if (state_ == kWaiting) {

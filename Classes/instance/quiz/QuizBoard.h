@@ -25,7 +25,7 @@ inline constexpr int kWrongAnimation = 1;
 inline constexpr int kTextSize = 16;
 inline constexpr char kTextFont[] = "song";
 
-/// Lets the answer buttons take taps, or not.
+/// Lets what lies in the answer area, the answer buttons too, take touches, or not.
 void setAnswersEnabled(Layout& layout, bool enabled);
 
 } // namespace quivane::quiz_board

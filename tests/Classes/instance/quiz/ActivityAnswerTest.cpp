@@ -3,6 +3,7 @@
 
 #include "Classes/instance/quiz/ActivityAnswer.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/TextParse.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/hud/menu/HomeLand.h"
@@ -12,8 +13,10 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/platform/Host.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/kinds/UEButton.h"
 #include "quivanelab/uiedit/screen/SimpleMessageBox.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -62,10 +65,20 @@ TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
     EXPECT_TRUE(isEmptyRequest(server.next(0x6200)));
     waitForReplies();
     EXPECT_EQ(confirmText(), "The quiz of the day begins. Join in?");
+    const auto* startBox = findNode<PopUpUI>();
+    ASSERT_NE(startBox, nullptr);
+    const auto caption = [](const engine::Node* button) {
+        const auto* shown = dynamic_cast<const qv_uiedit::UEButton*>(button);
+        return shown ? shown->getText() : std::string();
+    };
+    EXPECT_EQ(caption(startBox->getOkButton()), "OK");
+    EXPECT_EQ(caption(startBox->getCancelButton()), "Not now");
     EXPECT_FALSE(ActivityAnswer::isInAnswerQuestion());
     confirm();
     ASSERT_TRUE(ActivityAnswer::isInAnswerQuestion());
     EXPECT_EQ(quiz()->state(), ActivityAnswer::kCountdown);
+    EXPECT_TRUE(quiz()->getSurface()->getIsBackBlack());
+    EXPECT_FALSE(GameScene::getInstance()->getGameWorld()->isVisible()) << "the quiz covers the world";
     runFor(2.5);
     EXPECT_EQ(quiz()->state(), ActivityAnswer::kCountdown) << "three seconds and the start";
     saveScreenshot("activity_quiz_countdown");
@@ -237,6 +250,57 @@ TEST_F(ActivityQuiz, TheLastAnswerSendsTheTotalsAndTheSummaryFollows) {
     EXPECT_EQ(totals.u32(), 30u);
 }
 
+TEST_F(ActivityQuiz, TheAnswersTakeTouchesOnlyWhileAQuestionWaitsAndItsTextsKeepTheirStyle) {
+    Packet set(0x6201);
+    set.u8(0).u8(0).u8(1).string("").string("").u8(2).u8(20).u32(30).u32(3).u8(2);
+    set.string("First?").u8(2).string("Yes").u8(1).string("No").u8(0);
+    set.string("Second?").u8(2).string("Yes").u8(1).string("No").u8(0);
+    server.replyTo(0x6200, set);
+    openQuiz();
+    const auto answersTakeTouches = [this](bool expected, const char* when) {
+        for (const char letter : {'a', 'b'}) {
+            const auto* button = view().inside(std::string(1, letter)).get("dati");
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->isEnableInSceneGraph(), expected) << letter << " " << when;
+        }
+    };
+    runFrames(1);
+    ASSERT_EQ(quiz()->state(), ActivityAnswer::kCountdown);
+    answersTakeTouches(false, "in the countdown");
+
+    ASSERT_TRUE(shows(1));
+    answersTakeTouches(true, "while the question waits");
+    const auto shownText = [this](const std::string& name) -> const engine::LabelTTF* {
+        const auto* canvas = view().get(name);
+        if (!canvas)
+            return nullptr;
+        for (const engine::Node* child : canvas->getChildren())
+            if (const auto* text = dynamic_cast<const engine::LabelTTF*>(child))
+                return text;
+        return nullptr;
+    };
+    for (const char* name : {"tihao", "daojishi", "timu", "neirong0", "neirong1"}) {
+        const engine::LabelTTF* text = shownText(name);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text->getFontName(), "song") << name;
+        EXPECT_EQ(text->getFontSize(), 16) << name;
+        EXPECT_EQ(text->getColor(), (engine::Color3{255, 255, 255})) << name;
+    }
+    // The question and its options wrap, aligned left and outlined; a label's line has no outline.
+    for (const char* name : {"timu", "neirong0", "neirong1"}) {
+        const engine::LabelTTF* text = shownText(name);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_TRUE(text->isOutlined()) << name;
+        EXPECT_EQ(text->getHorizontalAlignment(), engine::TextAlignment::Left) << name;
+        EXPECT_EQ(text->getDimensions().width, view().get(name)->getContentSize().width) << name;
+    }
+
+    answer('a');
+    answersTakeTouches(false, "after an answer, while its effect plays");
+    ASSERT_TRUE(shows(2));
+    answersTakeTouches(true, "once the next question waits");
+}
+
 TEST_F(ActivityQuiz, AQuitDuringTheLastEffectSendsTheTotalsAndTheEffectsEndSendsThemAgain) {
     Packet set(0x6201);
     set.u8(0).u8(0).u8(1).string("").string("").u8(1).u8(5).u32(30).u32(3).u8(1);
@@ -378,6 +442,10 @@ TEST_F(ActivityQuiz, RefusalsAndACancelledStartCloseTheQuizWithNothingSent) {
     openQuiz();
     ASSERT_NE(quiz(), nullptr);
     EXPECT_FALSE(netWaitShown());
+    tap("nk2");
+    runFrames(2);
+    const MainMenuUI* menu = MainMenuUI::getInstance();
+    EXPECT_FALSE(menu && menu->isFullVisible()) << "the quiz takes every touch from its start";
     runFor(21);
     EXPECT_EQ(quiz(), nullptr);
     EXPECT_FALSE(warningLine().empty());

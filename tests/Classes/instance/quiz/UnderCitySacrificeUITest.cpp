@@ -143,8 +143,11 @@ TEST_F(SacrificeQuiz, ThreeRightAnswersEndTheQuizAndClosingGivesUpEvenAfterARigh
     waitForReplies();
     EXPECT_EQ(quiz()->state(), UnderCitySacrificeUI::kRightGoOn);
     server.forgetRequests();
-    // Judged, the question takes a touch as the choice but sends nothing more.
-    runFor(2);
+    // Judged, the question takes no touch while the judgement's effect plays, of two seconds; then it takes
+    // one as the choice but sends nothing more.
+    answer('b');
+    EXPECT_EQ(quiz()->choice(), 0) << "during the effect";
+    runFor(3);
     answer('c');
     EXPECT_EQ(quiz()->choice(), 2);
     EXPECT_FALSE(server.received(0x790D));
