@@ -416,6 +416,8 @@ TEST_F(SoulStones, ARefusedLockRestoresTheLastTouchedToggle) {
 }
 
 TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
+    // A layout that shows the third line's refreshed value: the question hides it, as the line is closed.
+    setVisibleInFile(SoulStoneSaveMenu::kLayout, "sxszk32", true);
     SoulStoneDetailMenu& detail = openStone(1);
     const LayoutView shown = shownOf(detail);
     tap("sx");
