@@ -296,11 +296,17 @@ TEST_F(Enhancing, AnEnhancementShowsItsGainsAndClosingReloadsTheScreen) {
     EXPECT_TRUE(findNode<SoulStoneEnhanceUI>()->model()->getEnhanceResult().empty());
     EXPECT_TRUE(shown.isVisible("zfmun2")) << "a refusal redraws nothing";
 
+    server.restore(0x6715);
+    tap("b1");
+    waitForReplies();
+    const SoulStoneEnhanceUI* screen = findNode<SoulStoneEnhanceUI>();
+    ASSERT_FALSE(screen->model()->getEnhanceResult().empty());
     server.forgetRequests();
     tap("close");
     waitForReplies();
     EXPECT_EQ(popUp(), nullptr);
     EXPECT_EQ(server.next(0x6713).u16(), 1) << "the screen reloads";
+    EXPECT_TRUE(screen->model()->getEnhanceResult().empty()) << "and forgets the last gains";
 }
 
 TEST_F(Enhancing, ClosingWithoutAnEnhancementReloadsNothingAndTheDetailOpensFromTheScreen) {

@@ -330,6 +330,35 @@ TEST_F(SoulStones, TheDetailDrawsItsLinesAndMaterialsAndSkipsALineWithoutARow) {
     EXPECT_NE(findNode<ItemDetail>(), nullptr);
 }
 
+TEST_F(SoulStones, UntilItsDetailComesAStoneShowsNoLineNorLockAndOnlyTheIdleSave) {
+    // A layout that shows every line, ticks and shows every lock and shows "hc" in place of "hc1".
+    const std::string layout = SoulStoneDetailMenu::kLayout;
+    for (int canvas = 1; canvas <= 6; ++canvas)
+        setVisibleInFile(layout, numbered("sxszk", canvas), true);
+    for (int toggle = 0; toggle < 3; ++toggle) {
+        setVisibleInFile(layout, numbered("checkbox", toggle), true);
+        setInFile(layout, numbered("checkbox", toggle), "isChecked", "true");
+    }
+    setVisibleInFile(layout, "hc", true);
+    setVisibleInFile(layout, "hc1", false);
+    SoulStoneMenu& page = openList();
+    server.replyTo(0x6702, std::vector<Packet>{});
+    tapStone(page, 1);
+    runFor(0.5);
+    const SoulStoneDetailMenu* detail = findNode<SoulStoneDetailMenu>();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(server.received(0x6702));
+    const LayoutView shown = shownOf(*detail);
+    for (int canvas = 1; canvas <= 6; ++canvas)
+        EXPECT_FALSE(shown.isVisible(numbered("sxszk", canvas))) << canvas;
+    for (int toggle = 0; toggle < 3; ++toggle) {
+        EXPECT_FALSE(shown.isVisible(numbered("checkbox", toggle))) << toggle;
+        EXPECT_FALSE(shown.isChecked(numbered("checkbox", toggle))) << toggle;
+    }
+    EXPECT_FALSE(shown.isVisible("hc"));
+    EXPECT_TRUE(shown.isVisible("hc1"));
+}
+
 TEST_F(SoulStones, OneLineStaysFreeOfLocksAndALockTellsTheNewCost) {
     SoulStoneDetailMenu& detail = openStone(1);
     const LayoutView shown = shownOf(detail);
@@ -409,6 +438,8 @@ TEST_F(SoulStones, ARefusedLockRestoresTheLastTouchedToggle) {
 }
 
 TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
+    // A layout that shows the third line's refreshed value: the question hides it, as the line is closed.
+    setVisibleInFile(SoulStoneSaveMenu::kLayout, "sxszk32", true);
     SoulStoneDetailMenu& detail = openStone(1);
     const LayoutView shown = shownOf(detail);
     tap("sx");
@@ -422,6 +453,21 @@ TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
     EXPECT_TRUE(shown.isVisible("sxszk5"));
     EXPECT_FALSE(shown.isVisible("sxszk6"));
     EXPECT_EQ(shown.textOf("itemnum"), "38/2");
+    // The new values flash over the lower seven tenths of their frame.
+    Layout::Component* frame = shown.get("nk2");
+    ASSERT_NE(frame, nullptr);
+    const auto* flash = [&]() -> const ui::SimpleAnimat* {
+        for (engine::Node* child : frame->getChildren())
+            if (const auto* found = dynamic_cast<const ui::SimpleAnimat*>(child))
+                return found;
+        return nullptr;
+    }();
+    ASSERT_NE(flash, nullptr);
+    const engine::Size room = frame->getContentSize();
+    EXPECT_FLOAT_EQ(flash->getPosition().x, room.width / 2);
+    EXPECT_FLOAT_EQ(flash->getPosition().y, 0.7f * room.height / 2);
+    EXPECT_FLOAT_EQ(flash->getScaleX(), room.width / 205);
+    EXPECT_FLOAT_EQ(std::abs(flash->getScaleY()), 0.7f * room.height / 215);
     runFor(1.1);
     EXPECT_TRUE(detail.refreshEnabled());
     EXPECT_EQ(refreshButton(shown), (std::pair<std::string, bool>("big_picture/a60.png", true)));
@@ -448,13 +494,19 @@ TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
     tap("hc");
     runFor(0.5);
     server.forgetRequests();
+    // The saved reply takes the refreshed values out before the new detail comes.
+    server.replyTo(0x6702, std::vector<Packet>{});
     tap("b1");
     EXPECT_EQ(server.next(0x6708).u16(), 1);
     runFrames(2);
     EXPECT_EQ(findNode<SoulStoneSaveMenu>(), nullptr);
     waitForReplies();
+    EXPECT_EQ(server.next(0x6702).u16(), 1);
+    for (const char* label : {"tx4", "jh4", "sz4", "tx5", "jh5", "sz5"})
+        EXPECT_EQ(labelIn(shown, label), nullptr) << label;
     EXPECT_FALSE(detail.hasUnsaved());
     EXPECT_TRUE(shown.isVisible("hc1"));
+    push(detailOfThreeLines({}));
     EXPECT_FALSE(shown.isVisible("sxszk4"));
 }
 
@@ -594,6 +646,33 @@ TEST_F(SoulStones, AStoneScreenWhoseLayoutIsMissingOpensNothingAndAsksNothing) {
     runFrames(2);
     EXPECT_EQ(findNode<SoulStoneEffectMenu>(), nullptr);
     EXPECT_NE(findNode<SoulStoneMenu>(), nullptr) << "the page stays";
+}
+
+TEST_F(SoulStones, ADetailWithoutOneOfItsButtonsOpensNothingAndAsksNothing) {
+    const auto rename = [this](const std::string& from, const std::string& to) {
+        changeFile(SoulStoneDetailMenu::kLayout, [&](std::string document) {
+            const size_t at = document.find(" name=\"" + from + "\"");
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos)
+                document.replace(at, from.size() + 8, " name=\"" + to + "\"");
+            return document;
+        });
+    };
+    SoulStoneMenu& page = openList();
+    for (const std::string button : {"jf", "jf1", "sx", "hc", "hc1"}) {
+        rename(button, "gone");
+        allowMissing("component \"" + button + "\"");
+        server.forgetRequests();
+        tapStone(page, 1);
+        runFor(0.5);
+        EXPECT_EQ(findNode<SoulStoneDetailMenu>(), nullptr) << button;
+        EXPECT_FALSE(server.received(0x6702)) << button;
+        rename("gone", button);
+    }
+    tapStone(page, 1);
+    waitForReplies();
+    runFor(0.5);
+    EXPECT_NE(findNode<SoulStoneDetailMenu>(), nullptr) << "with all its buttons back";
 }
 
 TEST_F(SoulStones, TheDetailStaysWhenTheSaveOrEnhancementLayoutIsMissing) {
