@@ -111,9 +111,10 @@ void UndercityUI::hideShareButton() {
         button->setVisible(false);
 }
 
-UndercityUI::UndercityUI(char mode) : listMode_(mode) {}
+UndercityUI::UndercityUI(char mode) : openingMode_(uint8_t(mode)) {}
 
 bool UndercityUI::init() {
+    UserData& user = userData();
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     // The bar keeps its full width in its tag; the power shown is a share of it.
@@ -186,12 +187,12 @@ bool UndercityUI::init() {
     if (auto* effect = loopingAnimation(kShareEffect, kShareSprite))
         place(layout_.get(kShareButton), effect);
 
-    if (listMode_ == kLastList)
-        listMode_ = userData().undercityListMode;
-    if (listMode_ == kGuildList)
+    // The guild's mode becomes the list mode only once its list has come.
+    const int mode = openingMode_ == kLastList ? int(user.undercityListMode) : openingMode_;
+    if (mode == kGuildList)
         getLegionUnderCityInfo();
     else
-        sendList(listMode_);
+        sendList(mode);
     SendHandler::getRecoverpower();
     scheduleUpdate();
     return true;

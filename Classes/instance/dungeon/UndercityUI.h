@@ -145,7 +145,9 @@ private:
     /// A wait whose time-out closes the screen.
     void waitClosingOnTimeOut();
 
-    int listMode_;
+    /// The mode that `node` was given, as the byte it is whatever the sign of `char`.
+    int openingMode_;
+    int listMode_ = kLastList;
     std::unique_ptr<UnderCitiesResponse> list_;
     std::unique_ptr<LegionUnderCityResponse> guild_;
     std::unique_ptr<UnderCitiesRecoverPowerResponse> recovery_;

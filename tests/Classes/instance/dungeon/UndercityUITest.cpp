@@ -886,6 +886,25 @@ TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {
     EXPECT_EQ(warningLine(), "Pick a time from 00:00 to 23:59.");
 }
 
+// The guild's mode becomes the screen's only with its list: after a refused one, the fourth tab marks the tab
+// of no list.
+TEST_F(Dungeons, ARefusedGuildListAtTheOpeningLeavesTheScreenInNoMode) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    userData().undercityListMode = quivane::UndercityUI::kGuildList;
+    server.replyTo(0x7901, Packet::refusal(0x7902, "The guild hall is locked."));
+    waitForReplies();
+    openFromHud();
+    EXPECT_EQ(warningLine(), "The guild hall is locked.");
+    const quivane::LayoutView layout(screen_->getSurface());
+    EXPECT_TRUE(layout.isChecked("jtfb")) << "the tab of the list asked for";
+    EXPECT_EQ(screen_->listMode(), quivane::UndercityUI::kLastList);
+    tap("hdfb");
+    for (const char* tab : {"fb", "yfb", "hfb", "hdfb", "jtfb"})
+        EXPECT_FALSE(layout.isChecked(tab)) << tab;
+}
+
 TEST_F(Dungeons, TheGuildRowOpensItsSettingsAndRankingWithOneReplyEach) {
     server.with([](sample::Realm& realm) {
         sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
@@ -969,6 +988,13 @@ TEST_F(Dungeons, AStoredModeThatNamesNoListIsAskedForAsItStands) {
     EXPECT_EQ(userData().undercityListMode, 200);
     EXPECT_EQ(screen_->listMode(), 200);
     EXPECT_TRUE(showsText("Mossy Cellar"));
+    tap("close");
+    runFrames(2);
+
+    // The mode that a caller gives is the same byte, whatever the sign of `char`.
+    quivane::openScreen(quivane::UndercityUI::node(char(200)));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x4300).body, fromHex("c8000000"));
 }
 
 TEST_F(Dungeons, TheSecondListShowsMarksSharedCountsAndTheShareButton) {
