@@ -114,7 +114,13 @@ void UndercityUI::hideShareButton() {
 UndercityUI::UndercityUI(char mode) : openingMode_(uint8_t(mode)) {}
 
 bool UndercityUI::init() {
+    // The item detail's jump belongs to this opening alone: a list that is refused, never comes or comes
+    // without rows leaves nothing behind for the next one.
     UserData& user = userData();
+    if (user.getIsGetEquip()) {
+        jump_ = user.getUnderCityIndex();
+        user.setIsGetEquip(false);
+    }
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     // The bar keeps its full width in its tag; the power shown is a share of it.
@@ -268,16 +274,15 @@ void UndercityUI::initUndercityUI() {
             rows->addLineNode(row);
         }
         size_t selection = defaultSelection();
-        UserData& user = userData();
-        if (user.getIsGetEquip()) {
+        if (jump_) {
             selection = 0;
             for (size_t i = 0; i < list.cities.size(); ++i) {
-                if (int32_t(list.cities[i].id) == user.getUnderCityIndex()) {
+                if (int32_t(list.cities[i].id) == *jump_) {
                     selection = i;
                     break;
                 }
             }
-            user.setIsGetEquip(false);
+            jump_.reset();
         }
         showList(rows, selection, float(selection) * layout_.sizeOf(kRowTemplate).height);
     }

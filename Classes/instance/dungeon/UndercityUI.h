@@ -148,6 +148,8 @@ private:
     /// The mode that `node` was given, as the byte it is whatever the sign of `char`.
     int openingMode_;
     int listMode_ = kLastList;
+    /// The dungeon that the item detail asked this opening to select, taken from `UserData` at the start.
+    std::optional<int32_t> jump_;
     std::unique_ptr<UnderCitiesResponse> list_;
     std::unique_ptr<LegionUnderCityResponse> guild_;
     std::unique_ptr<UnderCitiesRecoverPowerResponse> recovery_;

@@ -1056,6 +1056,24 @@ TEST_F(Dungeons, AnItemsJumpSelectsItsDungeonOnceAndOtherwiseTheLastWithinReach)
     EXPECT_EQ(screen_->selectedRow(), 0u);
 }
 
+// The item detail's jump belongs to the opening that it came with: when that list is refused, the next
+// opening selects its own default row.
+TEST_F(Dungeons, AJumpWhoseListIsRefusedLeavesTheNextOpeningItsDefault) {
+    server.replyTo(0x4300, Packet::refusal(0x4301, "The lists are closed."));
+    userData().setIsGetEquip(true);
+    userData().setUnderCityIndex(14);
+    openFromHud();
+    EXPECT_EQ(warningLine(), "The lists are closed.");
+    EXPECT_EQ(screen_->selectedRow(), std::nullopt);
+    tap("close");
+    runFrames(2);
+
+    server.restore(0x4300);
+    openFromHud();
+    EXPECT_EQ(screen_->selectedRow(), 2u) << "the highlighted Ember Forge, not Frost Keep";
+    EXPECT_FALSE(userData().getIsGetEquip());
+}
+
 // The screen hears the drops, the guild settings and the guild ranking from its start, not only after their
 // taps: each opens its screen above whenever it comes.
 TEST_F(Dungeons, TheDropsAndTheGuildSettingsAndRankingOpenWheneverTheyCome) {
