@@ -476,13 +476,14 @@ void UndercityUI::teamWaitOrCancel() {
     }
     if (userData().undercityListMode == kSecondList)
         return openSetting(0);
-    doTeamWait(0);
+    teamWaitFor(selectedCity(), 0);
 }
 
 void UndercityUI::start() {
     if (userData().undercityListMode == kSecondList)
         return openSetting(1);
-    askToStart(0);
+    if (const UnderCityInfo* record = selectedCity())
+        askToStart(*record, 0);
 }
 
 void UndercityUI::openSetting(int fatherType) {
@@ -492,33 +493,40 @@ void UndercityUI::openSetting(int fatherType) {
     UnderCitySetting* setting = UnderCitySetting::create(record->id, uint8_t(fatherType));
     if (!setting)
         return;
+    settingDungeon_ = record->id;
     setting->setUndercityUI(this);
     openScreenAbove(*this, setting);
 }
 
-void UndercityUI::doQuickStart(int id) {
-    askToStart(id);
+const UnderCityInfo* UndercityUI::settingCity() const {
+    return settingDungeon_ ? cityOf(*settingDungeon_) : selectedCity();
 }
 
-void UndercityUI::askToStart(int settingId) {
-    const UnderCityInfo* record = selectedCity();
-    if (!record)
-        return;
+void UndercityUI::doQuickStart(int id) {
+    // The setting answers for the dungeon it was opened for: a list that came meanwhile selects its default
+    // row.
+    const UnderCityInfo* record = settingCity();
+    settingDungeon_.reset();
+    if (record)
+        askToStart(*record, id);
+}
+
+void UndercityUI::askToStart(const UnderCityInfo& record, int settingId) {
     // The dungeon's name is the server's own, and goes in as it is written.
-    std::string question = text(kReallyStart, record->name);
+    std::string question = text(kReallyStart, record.name);
     if (list_->list.listKind == 2)
         question += text(kThirdListNote);
     // The box starts the dungeon it names: a new list meanwhile selects its default row.
     if (settingId == 0) {
         boxes_.open({.text = question,
-                     .onOk = [this, dungeon = record->id] { doStartOf(dungeon, 0); },
+                     .onOk = [this, dungeon = record.id] { doStartOf(dungeon, 0); },
                      .okCommand = "startok",
                      .cancelCommand = "back"});
         return;
     }
     PopUpUI* box =
         boxes_.open({.text = question,
-                     .onOk = [this, dungeon = record->id, settingId] { doStartOf(dungeon, settingId); },
+                     .onOk = [this, dungeon = record.id, settingId] { doStartOf(dungeon, settingId); },
                      .okCommand = "challengetStart",
                      .cancelCommand = "back",
                      .event = PopUpEvent::DungeonStart,
@@ -545,7 +553,12 @@ void UndercityUI::doStartOf(uint16_t dungeon, int id) {
 }
 
 void UndercityUI::doTeamWait(int id) {
-    const UnderCityInfo* record = selectedCity();
+    const UnderCityInfo* record = settingCity();
+    settingDungeon_.reset();
+    teamWaitFor(record, id);
+}
+
+void UndercityUI::teamWaitFor(const UnderCityInfo* record, int id) {
     if (!record || !mayEnter(*record))
         return;
     enter(id > 0 ? id : record->id, 1);

@@ -13,6 +13,7 @@
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
 #include "Classes/instance/dungeon/guild/LegionUndercityRankUI.h"
 #include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
+#include "Classes/instance/dungeon/setting/UnderCitySetting.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/social/friend/UCInviteMainUI.h"
 #include "Classes/social/team/Team.h"
@@ -935,6 +936,52 @@ TEST_F(Dungeons, TheGuildRowOpensItsSettingsAndRankingWithOneReplyEach) {
     runFrames(2);
     ASSERT_EQ(findAll<quivane::LegionUndercityRankUI>().size(), 1u);
     EXPECT_EQ(textOf("paihang1"), "4");
+}
+
+/// A hero above both dungeons of the second list, past the levels that the server's figures reach.
+class HeroicDungeons : public Dungeons {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 70; }
+};
+
+// The dungeon setting answers for the dungeon that it was opened for, also when a list that comes meanwhile
+// selects another row.
+TEST_F(HeroicDungeons, TheSettingStartsTheDungeonItWasOpenedFor) {
+    // The server ends each start with a reply that shows nothing, so that the screen stays for the next.
+    server.replyTo(0xD030, Packet::refusal(0x4307, ""));
+    userData().undercityListMode = quivane::UndercityUI::kSecondList;
+    openFromHud();
+    ASSERT_EQ(checkedRows(), std::vector<std::string>{"Heroic Forge"}) << "the last within the level";
+    std::optional<Packet> list;
+    server.with([&](sample::Realm& realm) { list = sample::dungeonList(realm, 1); });
+    const struct {
+        const char* button;
+        const char* answer;
+        bool asks;
+        const char* sent;
+    } roads[] = {{"button2", "b1", true, "15000000 00000000 00"},
+                 {"button1", "b2", false, "15000000 01000000 00"}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.button);
+        tapRow("Heroic Cellar");
+        tap(road.button);
+        waitForReplies();
+        runFrames(2);
+        ASSERT_TRUE(isShown(road.answer));
+        push(*list);
+        ASSERT_EQ(checkedRows(), std::vector<std::string>{"Heroic Forge"}) << "the new list's own choice";
+        server.forgetRequests();
+        tap(road.answer);
+        runFrames(2);
+        if (road.asks) {
+            ASSERT_TRUE(waitForConfirm());
+            EXPECT_EQ(confirmText(), "Enter Heroic Cellar?");
+            confirm();
+        }
+        EXPECT_EQ(server.next(0xD030).body, fromHex(road.sent));
+        waitForReplies();
+        runFrames(2);
+    }
 }
 
 /// A hero of the elite dungeons' level.
