@@ -244,11 +244,15 @@ void UndercityUI::onList(NetPackage& package) {
         return;
     list_ = std::move(reply);
     if (list_->list.isWaiting()) {
+        // Only the end that a closing stored restarts the count: a list that comes while this screen counts
+        // (another tab) leaves the count running, where a restart from no end would stop it for good.
         UserData& user = userData();
-        estimate_ = float(int64_t(user.teamWaitEndTime) - UserData::getCurrentTime());
+        if (user.teamWaitEndTime != 0)
+            estimate_ = float(int64_t(user.teamWaitEndTime) - UserData::getCurrentTime());
         user.teamWaitEndTime = 0;
-        if (estimateView_ && (list_->list.listKind == 1 || list_->list.listKind == 2))
-            estimateView_->addText(colored(text(kTeamSoon), rgb::kWhite), qv::TextAnchor::Left);
+        // In place of what the view showed, so that a second list does not say it twice.
+        if (list_->list.listKind == 1 || list_->list.listKind == 2)
+            showEstimate(text(kTeamSoon));
     }
     initUndercityUI();
 }

@@ -1027,6 +1027,28 @@ TEST_F(EliteDungeons, AWaitThatTheListBringsBackIsNearlyReadyOnlyInTheSecondAndT
     }
 }
 
+// Another list while the hero waits for a team keeps the estimate counting, in the view that shows it.
+TEST_F(EliteDungeons, AnotherListWhileWaitingKeepsTheEstimateCounting) {
+    openFromHud();
+    tapRow("Mossy Cellar");
+    tap("button1");
+    waitForReplies();
+    ASSERT_TRUE(screen_->isWaiting());
+    runFor(2.5);
+    ASSERT_TRUE(showsText("Team ready in about 37 s."));
+    const float before = screen_->estimatedWait();
+    tap("hfb");
+    waitForReplies();
+    ASSERT_TRUE(showsText("Elite Hall"));
+    runFor(1);
+    EXPECT_GT(screen_->estimatedWait(), 30);
+    EXPECT_LT(screen_->estimatedWait(), before);
+    EXPECT_TRUE(visible("pptsfb1"));
+    EXPECT_TRUE(showsText("Team ready in about " + std::to_string(int(screen_->estimatedWait())) + " s."))
+        << "the view shows the count as it runs";
+    EXPECT_FALSE(showsText("Your team is nearly ready."));
+}
+
 // The stored mode is asked for as it stands; the server answers a mode that names no list with its first.
 TEST_F(Dungeons, AStoredModeThatNamesNoListIsAskedForAsItStands) {
     userData().undercityListMode = 200;
