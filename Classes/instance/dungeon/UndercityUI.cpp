@@ -111,9 +111,16 @@ void UndercityUI::hideShareButton() {
         button->setVisible(false);
 }
 
-UndercityUI::UndercityUI(char mode) : listMode_(mode) {}
+UndercityUI::UndercityUI(char mode) : openingMode_(uint8_t(mode)) {}
 
 bool UndercityUI::init() {
+    // The item detail's jump belongs to this opening alone: a list that is refused, never comes or comes
+    // without rows leaves nothing behind for the next one.
+    UserData& user = userData();
+    if (user.getIsGetEquip()) {
+        jump_ = user.getUnderCityIndex();
+        user.setIsGetEquip(false);
+    }
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     // The bar keeps its full width in its tag; the power shown is a share of it.
@@ -186,12 +193,12 @@ bool UndercityUI::init() {
     if (auto* effect = loopingAnimation(kShareEffect, kShareSprite))
         place(layout_.get(kShareButton), effect);
 
-    if (listMode_ == kLastList)
-        listMode_ = userData().undercityListMode;
-    if (listMode_ == kGuildList)
+    // The guild's mode becomes the list mode only once its list has come.
+    const int mode = openingMode_ == kLastList ? int(user.undercityListMode) : openingMode_;
+    if (mode == kGuildList)
         getLegionUnderCityInfo();
     else
-        sendList(listMode_);
+        sendList(mode);
     SendHandler::getRecoverpower();
     scheduleUpdate();
     return true;
@@ -237,11 +244,15 @@ void UndercityUI::onList(NetPackage& package) {
         return;
     list_ = std::move(reply);
     if (list_->list.isWaiting()) {
+        // Only the end that a closing stored restarts the count: a list that comes while this screen counts
+        // (another tab) leaves the count running, where a restart from no end would stop it for good.
         UserData& user = userData();
-        estimate_ = float(int64_t(user.teamWaitEndTime) - UserData::getCurrentTime());
+        if (user.teamWaitEndTime != 0)
+            estimate_ = float(int64_t(user.teamWaitEndTime) - UserData::getCurrentTime());
         user.teamWaitEndTime = 0;
-        if (estimateView_ && (list_->list.listKind == 1 || list_->list.listKind == 2))
-            estimateView_->addText(colored(text(kTeamSoon), rgb::kWhite), qv::TextAnchor::Left);
+        // In place of what the view showed, so that a second list does not say it twice.
+        if (list_->list.listKind == 1 || list_->list.listKind == 2)
+            showEstimate(text(kTeamSoon));
     }
     initUndercityUI();
 }
@@ -267,16 +278,15 @@ void UndercityUI::initUndercityUI() {
             rows->addLineNode(row);
         }
         size_t selection = defaultSelection();
-        UserData& user = userData();
-        if (user.getIsGetEquip()) {
+        if (jump_) {
             selection = 0;
             for (size_t i = 0; i < list.cities.size(); ++i) {
-                if (int32_t(list.cities[i].id) == user.getUnderCityIndex()) {
+                if (int32_t(list.cities[i].id) == *jump_) {
                     selection = i;
                     break;
                 }
             }
-            user.setIsGetEquip(false);
+            jump_.reset();
         }
         showList(rows, selection, float(selection) * layout_.sizeOf(kRowTemplate).height);
     }
@@ -470,13 +480,14 @@ void UndercityUI::teamWaitOrCancel() {
     }
     if (userData().undercityListMode == kSecondList)
         return openSetting(0);
-    doTeamWait(0);
+    teamWaitFor(selectedCity(), 0);
 }
 
 void UndercityUI::start() {
     if (userData().undercityListMode == kSecondList)
         return openSetting(1);
-    askToStart(0);
+    if (const UnderCityInfo* record = selectedCity())
+        askToStart(*record, 0);
 }
 
 void UndercityUI::openSetting(int fatherType) {
@@ -486,33 +497,40 @@ void UndercityUI::openSetting(int fatherType) {
     UnderCitySetting* setting = UnderCitySetting::create(record->id, uint8_t(fatherType));
     if (!setting)
         return;
+    settingDungeon_ = record->id;
     setting->setUndercityUI(this);
     openScreenAbove(*this, setting);
 }
 
-void UndercityUI::doQuickStart(int id) {
-    askToStart(id);
+const UnderCityInfo* UndercityUI::settingCity() const {
+    return settingDungeon_ ? cityOf(*settingDungeon_) : selectedCity();
 }
 
-void UndercityUI::askToStart(int settingId) {
-    const UnderCityInfo* record = selectedCity();
-    if (!record)
-        return;
+void UndercityUI::doQuickStart(int id) {
+    // The setting answers for the dungeon it was opened for: a list that came meanwhile selects its default
+    // row.
+    const UnderCityInfo* record = settingCity();
+    settingDungeon_.reset();
+    if (record)
+        askToStart(*record, id);
+}
+
+void UndercityUI::askToStart(const UnderCityInfo& record, int settingId) {
     // The dungeon's name is the server's own, and goes in as it is written.
-    std::string question = text(kReallyStart, record->name);
+    std::string question = text(kReallyStart, record.name);
     if (list_->list.listKind == 2)
         question += text(kThirdListNote);
     // The box starts the dungeon it names: a new list meanwhile selects its default row.
     if (settingId == 0) {
         boxes_.open({.text = question,
-                     .onOk = [this, dungeon = record->id] { doStartOf(dungeon, 0); },
+                     .onOk = [this, dungeon = record.id] { doStartOf(dungeon, 0); },
                      .okCommand = "startok",
                      .cancelCommand = "back"});
         return;
     }
     PopUpUI* box =
         boxes_.open({.text = question,
-                     .onOk = [this, dungeon = record->id, settingId] { doStartOf(dungeon, settingId); },
+                     .onOk = [this, dungeon = record.id, settingId] { doStartOf(dungeon, settingId); },
                      .okCommand = "challengetStart",
                      .cancelCommand = "back",
                      .event = PopUpEvent::DungeonStart,
@@ -539,7 +557,12 @@ void UndercityUI::doStartOf(uint16_t dungeon, int id) {
 }
 
 void UndercityUI::doTeamWait(int id) {
-    const UnderCityInfo* record = selectedCity();
+    const UnderCityInfo* record = settingCity();
+    settingDungeon_.reset();
+    teamWaitFor(record, id);
+}
+
+void UndercityUI::teamWaitFor(const UnderCityInfo* record, int id) {
     if (!record || !mayEnter(*record))
         return;
     enter(id > 0 ? id : record->id, 1);

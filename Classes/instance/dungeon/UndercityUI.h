@@ -102,8 +102,13 @@ private:
     void teamWaitOrCancel();
     void start();
     void openSetting(int fatherType);
-    void askToStart(int settingId);
+    /// The dungeon that the setting screen was opened for, which its answer starts, where the list still
+    /// holds it.
+    const UnderCityInfo* settingCity() const;
+    void askToStart(const UnderCityInfo& record, int settingId);
     void doStart(int id);
+    /// Waits for a team for the dungeon, if there is one: `id` is a setting's, or 0 for the dungeon's own.
+    void teamWaitFor(const UnderCityInfo* record, int id);
     /// Starts the dungeon of that id, where the list still holds it.
     void doStartOf(uint16_t dungeon, int id);
     /// Opens the power notice when the role's power is too low, and offers a missing package.
@@ -145,7 +150,13 @@ private:
     /// A wait whose time-out closes the screen.
     void waitClosingOnTimeOut();
 
-    int listMode_;
+    /// The mode that `node` was given, as the byte it is whatever the sign of `char`.
+    int openingMode_;
+    int listMode_ = kLastList;
+    /// The dungeon that the item detail asked this opening to select, taken from `UserData` at the start.
+    std::optional<int32_t> jump_;
+    /// The dungeon of the setting screen opened last.
+    std::optional<uint16_t> settingDungeon_;
     std::unique_ptr<UnderCitiesResponse> list_;
     std::unique_ptr<LegionUnderCityResponse> guild_;
     std::unique_ptr<UnderCitiesRecoverPowerResponse> recovery_;

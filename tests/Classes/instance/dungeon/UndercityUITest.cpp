@@ -13,6 +13,7 @@
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
 #include "Classes/instance/dungeon/guild/LegionUndercityRankUI.h"
 #include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
+#include "Classes/instance/dungeon/setting/UnderCitySetting.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/social/friend/UCInviteMainUI.h"
 #include "Classes/social/team/Team.h"
@@ -886,6 +887,25 @@ TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {
     EXPECT_EQ(warningLine(), "Pick a time from 00:00 to 23:59.");
 }
 
+// The guild's mode becomes the screen's only with its list: after a refused one, the fourth tab marks the tab
+// of no list.
+TEST_F(Dungeons, ARefusedGuildListAtTheOpeningLeavesTheScreenInNoMode) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    userData().undercityListMode = quivane::UndercityUI::kGuildList;
+    server.replyTo(0x7901, Packet::refusal(0x7902, "The guild hall is locked."));
+    waitForReplies();
+    openFromHud();
+    EXPECT_EQ(warningLine(), "The guild hall is locked.");
+    const quivane::LayoutView layout(screen_->getSurface());
+    EXPECT_TRUE(layout.isChecked("jtfb")) << "the tab of the list asked for";
+    EXPECT_EQ(screen_->listMode(), quivane::UndercityUI::kLastList);
+    tap("hdfb");
+    for (const char* tab : {"fb", "yfb", "hfb", "hdfb", "jtfb"})
+        EXPECT_FALSE(layout.isChecked(tab)) << tab;
+}
+
 TEST_F(Dungeons, TheGuildRowOpensItsSettingsAndRankingWithOneReplyEach) {
     server.with([](sample::Realm& realm) {
         sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
@@ -916,6 +936,52 @@ TEST_F(Dungeons, TheGuildRowOpensItsSettingsAndRankingWithOneReplyEach) {
     runFrames(2);
     ASSERT_EQ(findAll<quivane::LegionUndercityRankUI>().size(), 1u);
     EXPECT_EQ(textOf("paihang1"), "4");
+}
+
+/// A hero above both dungeons of the second list, past the levels that the server's figures reach.
+class HeroicDungeons : public Dungeons {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 70; }
+};
+
+// The dungeon setting answers for the dungeon that it was opened for, also when a list that comes meanwhile
+// selects another row.
+TEST_F(HeroicDungeons, TheSettingStartsTheDungeonItWasOpenedFor) {
+    // The server ends each start with a reply that shows nothing, so that the screen stays for the next.
+    server.replyTo(0xD030, Packet::refusal(0x4307, ""));
+    userData().undercityListMode = quivane::UndercityUI::kSecondList;
+    openFromHud();
+    ASSERT_EQ(checkedRows(), std::vector<std::string>{"Heroic Forge"}) << "the last within the level";
+    std::optional<Packet> list;
+    server.with([&](sample::Realm& realm) { list = sample::dungeonList(realm, 1); });
+    const struct {
+        const char* button;
+        const char* answer;
+        bool asks;
+        const char* sent;
+    } roads[] = {{"button2", "b1", true, "15000000 00000000 00"},
+                 {"button1", "b2", false, "15000000 01000000 00"}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.button);
+        tapRow("Heroic Cellar");
+        tap(road.button);
+        waitForReplies();
+        runFrames(2);
+        ASSERT_TRUE(isShown(road.answer));
+        push(*list);
+        ASSERT_EQ(checkedRows(), std::vector<std::string>{"Heroic Forge"}) << "the new list's own choice";
+        server.forgetRequests();
+        tap(road.answer);
+        runFrames(2);
+        if (road.asks) {
+            ASSERT_TRUE(waitForConfirm());
+            EXPECT_EQ(confirmText(), "Enter Heroic Cellar?");
+            confirm();
+        }
+        EXPECT_EQ(server.next(0xD030).body, fromHex(road.sent));
+        waitForReplies();
+        runFrames(2);
+    }
 }
 
 /// A hero of the elite dungeons' level.
@@ -961,6 +1027,28 @@ TEST_F(EliteDungeons, AWaitThatTheListBringsBackIsNearlyReadyOnlyInTheSecondAndT
     }
 }
 
+// Another list while the hero waits for a team keeps the estimate counting, in the view that shows it.
+TEST_F(EliteDungeons, AnotherListWhileWaitingKeepsTheEstimateCounting) {
+    openFromHud();
+    tapRow("Mossy Cellar");
+    tap("button1");
+    waitForReplies();
+    ASSERT_TRUE(screen_->isWaiting());
+    runFor(2.5);
+    ASSERT_TRUE(showsText("Team ready in about 37 s."));
+    const float before = screen_->estimatedWait();
+    tap("hfb");
+    waitForReplies();
+    ASSERT_TRUE(showsText("Elite Hall"));
+    runFor(1);
+    EXPECT_GT(screen_->estimatedWait(), 30);
+    EXPECT_LT(screen_->estimatedWait(), before);
+    EXPECT_TRUE(visible("pptsfb1"));
+    EXPECT_TRUE(showsText("Team ready in about " + std::to_string(int(screen_->estimatedWait())) + " s."))
+        << "the view shows the count as it runs";
+    EXPECT_FALSE(showsText("Your team is nearly ready."));
+}
+
 // The stored mode is asked for as it stands; the server answers a mode that names no list with its first.
 TEST_F(Dungeons, AStoredModeThatNamesNoListIsAskedForAsItStands) {
     userData().undercityListMode = 200;
@@ -969,6 +1057,13 @@ TEST_F(Dungeons, AStoredModeThatNamesNoListIsAskedForAsItStands) {
     EXPECT_EQ(userData().undercityListMode, 200);
     EXPECT_EQ(screen_->listMode(), 200);
     EXPECT_TRUE(showsText("Mossy Cellar"));
+    tap("close");
+    runFrames(2);
+
+    // The mode that a caller gives is the same byte, whatever the sign of `char`.
+    quivane::openScreen(quivane::UndercityUI::node(char(200)));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x4300).body, fromHex("c8000000"));
 }
 
 TEST_F(Dungeons, TheSecondListShowsMarksSharedCountsAndTheShareButton) {
@@ -1028,6 +1123,24 @@ TEST_F(Dungeons, AnItemsJumpSelectsItsDungeonOnceAndOtherwiseTheLastWithinReach)
     userData().setUnderCityIndex(99);
     openFromHud();
     EXPECT_EQ(screen_->selectedRow(), 0u);
+}
+
+// The item detail's jump belongs to the opening that it came with: when that list is refused, the next
+// opening selects its own default row.
+TEST_F(Dungeons, AJumpWhoseListIsRefusedLeavesTheNextOpeningItsDefault) {
+    server.replyTo(0x4300, Packet::refusal(0x4301, "The lists are closed."));
+    userData().setIsGetEquip(true);
+    userData().setUnderCityIndex(14);
+    openFromHud();
+    EXPECT_EQ(warningLine(), "The lists are closed.");
+    EXPECT_EQ(screen_->selectedRow(), std::nullopt);
+    tap("close");
+    runFrames(2);
+
+    server.restore(0x4300);
+    openFromHud();
+    EXPECT_EQ(screen_->selectedRow(), 2u) << "the highlighted Ember Forge, not Frost Keep";
+    EXPECT_FALSE(userData().getIsGetEquip());
 }
 
 // The screen hears the drops, the guild settings and the guild ranking from its start, not only after their
