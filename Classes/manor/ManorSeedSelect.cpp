@@ -38,6 +38,8 @@ bool ManorSeedSelect::init() {
     if (auto* strip = layout_.get<qv::UICompoment>(kStrip))
         strip->setEnableChildren(true);
     layout_.onTap("total", {this, &ManorSeedSelect::closeToManor});
+    // Only "total" puts the strip away, and with it the manor shows its finger hint again.
+    layout_.onTap("close", [] {});
     replies_.on(msg::ReqManorSeedPackReply, {this, &ManorSeedSelect::onSeedPack});
     SendHandler::reqManorSeedPack();
     return true;

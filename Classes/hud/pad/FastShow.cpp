@@ -70,6 +70,8 @@ bool FastShow::init(uint8_t openerKind) {
         return false;
     addChild(UtilExt::createMaskLayer(kMaskAlpha), -1);
     layout_.forwardTo(this);
+    // Only a slot or the "queding" button puts the screen away.
+    layout_.onTap("close", [] {});
     place(layout_.get(kCloseName), uprightSprite(hudPicturePath(kClosePicture)));
     showSlots();
     if (auto* untouchable = layout_.get(kUntouchable))

@@ -26,6 +26,8 @@ bool ItemListUI::init() {
     if (!openLayout("beibao/ui_libaotanchu.gui.xml", Presentation::Modal))
         return false;
     layout_.onTap("but1", [this] { setClosedEvent(); });
+    // Only its button puts the pop-up away.
+    layout_.onTap("close", [] {});
     initUI();
     return true;
 }

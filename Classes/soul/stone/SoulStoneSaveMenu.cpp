@@ -35,6 +35,8 @@ SoulStoneSaveMenu* SoulStoneSaveMenu::node(const SoulStoneDetailResponse* detail
 SoulStoneSaveMenu::SoulStoneSaveMenu() {
     layout_.onTap("b1", {this, &SoulStoneSaveMenu::save});
     layout_.onTap("b2", {this, &SoulStoneSaveMenu::setClosedEvent});
+    // The question is put away by its two answers alone.
+    layout_.onTap("close", [] {});
 }
 
 bool SoulStoneSaveMenu::initWith(const SoulStoneDetail& detail) {

@@ -61,6 +61,8 @@ bool AvatarSync::init() {
     rows_.rename("12", kNoStudy);
     rows_.onTap(kRaise, {this, &AvatarSync::update});
     rows_.onTap(kStudy, {this, &AvatarSync::update});
+    // The page goes with its frame: a "close" of its own layout leaves it in place.
+    layout_.onTap("close", [] {});
     // The list moves up and down only, whatever the layout gives its pane.
     if (qv::UIScrollView* view = rows_.scrollView())
         view->setEnableScrollX(false);

@@ -16,6 +16,7 @@
 #include "Classes/net/messages/event.h"
 #include "Classes/unit/Monster.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/EventMaps.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/EventRoads.h"
@@ -84,6 +85,18 @@ TEST_F(EndlessTrial, TheOfferLeadsIntoTheTrialAndItsResultOut) {
     EXPECT_EQ(textOf("6"), "0");
     EXPECT_EQ(textOf("8"), "5") << "below each of the others' best runs";
     saveScreenshot("endless_trial_result");
+    // Only its button leaves: any other, a "close" of its layout too, keeps the result and the map.
+    auto* button = LayoutView(findNode<EndlessTrialResult>()->getSurface()).get("b1");
+    ASSERT_NE(button, nullptr);
+    for (const char* other : {"close", "b9"}) {
+        button->changeName(other);
+        tap(other);
+        runFrames(2);
+        ASSERT_NE(findNode<EndlessTrialResult>(), nullptr) << other;
+    }
+    EXPECT_FALSE(server.received(msg::ReqQuitEndLessTrial));
+    EXPECT_EQ(userData().mapKind, MapKind::EndlessTrial);
+    button->changeName("b1");
     tap("b1");
     EXPECT_TRUE(netWaitShown());
     waitForMap();
