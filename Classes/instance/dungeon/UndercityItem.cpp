@@ -86,8 +86,6 @@ void UndercityItem::setSelected(bool selected, bool) {
 
 LegionUndercityItem* LegionUndercityItem::node(const LegionUnderCityInfo* record, ui::UEPFileNode* copy,
                                                UndercityUI* owner, int index) {
-    if (!copy)
-        return nullptr;
     auto* item = engine::create<LegionUndercityItem>();
     item->record_ = record;
     item->owner_ = owner;

@@ -41,7 +41,7 @@ private:
 
 class LegionUndercityItem : public ui::UIListBaseItem {
 public:
-    /// Autoreleased; null without a copy.
+    /// Autoreleased. Without a copy, or without a record, the row is made but not laid out.
     static LegionUndercityItem* node(const LegionUnderCityInfo* record, ui::UEPFileNode* copy,
                                      UndercityUI* owner, int index);
 

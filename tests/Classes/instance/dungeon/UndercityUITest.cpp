@@ -1178,6 +1178,19 @@ TEST_F(Dungeons, ARefusedGuildListKeepsTheViewAndASelectionPastTheEndFallsToTheF
     });
     waitForReplies();
     openFromHud();
+    // The mode is the guild's only once its list has come: refused, the normal list stays in its own.
+    server.replyTo(0x7901, Packet::refusal(0x7902, "The guild hall is locked."));
+    tap("jtfb");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The guild hall is locked.");
+    EXPECT_EQ(screen_->listMode(), quivane::UndercityUI::kFirstList);
+    EXPECT_TRUE(visible("innerframe"));
+    EXPECT_FALSE(visible("innerframea"));
+    server.restore(0x7901);
+
+    // The guild tab stays marked, and so takes no tap until another tab is chosen.
+    tap("fb");
+    waitForReplies();
     tap("jtfb");
     waitForReplies();
     tapRow("Night Grove");

@@ -14,6 +14,7 @@
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/result/UnderCityStarUI.h"
 #include "Classes/instance/dungeon/reward/UnderCityCard.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
 #include "engine/sprite/Sprite.h"
@@ -102,7 +103,8 @@ TEST_F(CardFlip, TheFirstPhaseOpensThreeTurnsAndAShortPurseOffersADiamondSlot) {
     saveScreenshot("card_flip_turned");
 
     tapCard(4);
-    EXPECT_THAT(warningLine(), HasSubstr("opens in"));
+    EXPECT_THAT(warningLine(), testing::MatchesRegex("The next turn opens in [5-7] s\\."))
+        << "what is left of the first phase, some three seconds in";
     EXPECT_FALSE(server.received(0x430B));
 
     runFor(8.6);
@@ -291,26 +293,36 @@ TEST_F(CardFlip, TheLimitAndTheLastPriceStopTheTurnsWithoutARequest) {
     EXPECT_FALSE(server.received(0x430B));
 }
 
+// The tick opens as it was stored. Unticked, a diamond turn asks first; ticked, it goes at once. A tick that
+// the player changes is stored as the screen goes, and with no free turn next the close button asks nothing.
 TEST_F(CardFlip, DiamondTurnsAskUnlessTheTickSaysOtherwiseAndTheTickIsKept) {
-    GameSetData::getInstance()->setunderCiytFeeFlag(false);
-    UnderCityReward* screen = openReward(rewardOf(0, 30, {{2, 20}, {2, 30}}));
-    runFor(0.2);
-    EXPECT_EQ(textOf("tx1"), "20");
-    EXPECT_TRUE(isShown("mane1"));
-    tapCard(1);
-    ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Turn this card for 20 diamonds?");
-    server.replyTo(0x430B, cardOf(1, self()));
-    confirm();
-    EXPECT_EQ(server.next(0x430B).body, Bytes{1});
-    waitForReplies();
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked ? "ticked" : "not ticked");
+        GameSetData::getInstance()->setunderCiytFeeFlag(ticked);
+        openReward(rewardOf(0, 30, {{2, 20}, {2, 30}}));
+        runFor(0.2);
+        EXPECT_EQ(textOf("tx1"), "20");
+        EXPECT_TRUE(isShown("mane1"));
+        EXPECT_FALSE(isShown("mane"));
+        server.replyTo(0x430B, cardOf(1, self()));
+        tapCard(1);
+        if (!ticked) {
+            ASSERT_TRUE(waitForConfirm());
+            EXPECT_EQ(confirmText(), "Turn this card for 20 diamonds?");
+            confirm();
+        }
+        EXPECT_EQ(server.next(0x430B).body, Bytes{1});
+        waitForReplies();
+        EXPECT_EQ(textOf("tx1"), "30");
 
-    tap("checkbox0");
-    tapCard(2);
-    EXPECT_EQ(server.next(0x430B).body, Bytes{2}) << "no box";
-    screen->setClosed();
-    runFrames(2);
-    EXPECT_TRUE(GameSetData::getInstance()->isUnderCiytFeeFlag());
+        tap("checkbox0");
+        tap("close");
+        runFrames(2);
+        EXPECT_EQ(UnderCityReward::instance(), nullptr);
+        EXPECT_EQ(confirmText(), "");
+        EXPECT_EQ(GameSetData::getInstance()->isUnderCiytFeeFlag(), !ticked);
+        server.forgetRequests();
+    }
 }
 
 TEST_F(CardFlip, AFaceUpCardAsksForItsRewardsDetail) {
@@ -414,6 +426,11 @@ TEST_F(CardFlip, InASoloRunNobodyElseTurnsACard) {
     for (int index = 1; index < 12; ++index)
         EXPECT_TRUE(screen->card(index)->canUse()) << "card " << index + 1;
     EXPECT_TRUE(screen->card(0)->isMe());
+
+    tapCard(1);
+    waitForReplies();
+    EXPECT_NE(findNode<ItemDetail>(), nullptr) << "a face-up card shows what it gave";
+    EXPECT_EQ(UnderCityReward::instance(), screen) << "above the cards";
 }
 
 TEST_F(CardFlip, WhenTheWayOutHasCountedDownTheServerTakesTheRoleOutOfTheCellar) {
