@@ -9,6 +9,8 @@
 #include "Classes/instance/challenge/ChallengeGoalofUI.h"
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -31,6 +33,12 @@ constexpr int kListedKind = 1;
 /// The list is switched off as it is made; a scroll view switches itself on again as it enters the scene.
 constexpr int kListTouchPriority = -128;
 constexpr int kRowTouchPriority = -128;
+
+/// Smooth sampling, so that the texts stay soft where the interface is scaled.
+void smoothen(engine::LabelTTF& label) {
+    if (engine::Texture2D* texture = label.getTexture())
+        texture->setAntiAliasTexParameters();
+}
 
 } // namespace
 
@@ -75,8 +83,8 @@ void ChallengeShow::clickEvent(const _ChallengeMission*) {
     openScreen(ChallengeGoalofUI::create());
 }
 
-void ChallengeShow::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
-    if (source && event && event->data() == kMissionAction)
+void ChallengeShow::itemAction(ui::UIComponent* source, ui::ActionEvent*) {
+    if (source && source->getEventActionTag() == kMissionAction)
         clickEvent(source->getUserData<_ChallengeMission>());
 }
 
@@ -105,11 +113,14 @@ void ChallengeMissionNode::fillData(const _ChallengeMission* mission) {
         return;
     const bool done = mission->state == 1;
     const std::string title = done ? mission->name + text(kDone) : mission->name;
-    place(this, uprightLabel(title, kTextSize, done ? kNameDone : kName, kFont), align::kTopLeft, kNamePlace);
+    engine::LabelTTF* name = uprightLabel(title, kTextSize, done ? kNameDone : kName, kFont);
+    smoothen(*name);
+    place(this, name, align::kTopLeft, kNamePlace);
     auto* words =
         engine::LabelTTF::create(mission->description, getContentSize(), engine::TextAlignment::Left,
                                  engine::VerticalAlignment::Top, kFont, kTextSize);
     words->setColor(engine::Color3::fromRgb(kText));
+    smoothen(*words);
     place(this, upright(words), align::kTopLeft, kTextPlace);
 }
 

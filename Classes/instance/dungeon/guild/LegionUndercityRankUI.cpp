@@ -6,6 +6,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
@@ -14,6 +15,9 @@ namespace {
 
 constexpr TextId kHeading{TextFile::Menu, 232};
 constexpr TextId kNotRanked{TextFile::Menu, 233};
+
+/// The row template, and in each row the rank's label.
+constexpr char kRow[] = "1";
 
 uint32_t localRoleId() {
     const GameWorld* world = GameWorld::current();
@@ -40,24 +44,29 @@ bool LegionUndercityRankUI::init(engine::Ref<LegionUndercityRankResponse> reply)
     layout_.setEnabled("totalcontainers", false);
     if (layout_.has("paihang"))
         layout_.setText("paihang", kHeading);
-    layout_.hide("1");
+    layout_.hide(kRow);
     rows_.keepPaneDirections();
-    rows_.attach(layout_, "nrk", "1");
+    rows_.attach(layout_, "nrk", kRow);
+    // The template is hidden, its copies are not.
+    rows_.showEachRow();
     showRows();
     return true;
 }
 
 void LegionUndercityRankUI::showRows() {
     const uint32_t self = localRoleId();
+    // A row is a copy of the template: where that is no file node, no record has a row, nor the own rank.
+    static const std::vector<LegionUndercityRankItem> kNoRows;
+    const auto& records = layout_.find<ui::UEPFileNode>(kRow) ? reply_->rows : kNoRows;
     int64_t ownRank = -1;
-    for (const LegionUndercityRankItem& row : reply_->rows) {
+    for (const LegionUndercityRankItem& row : records) {
         if (row.roleId == self)
             ownRank = row.rank;
     }
     PublicConst* names = PublicConst::getInstance();
     // The own row is the one with the player's role id: another with the same rank is someone else's.
     rows_.build(
-        reply_->rows, ownRank, [](const LegionUndercityRankItem& row) { return int64_t(row.rank); },
+        records, ownRank, [](const LegionUndercityRankItem& row) { return int64_t(row.rank); },
         [&](const LegionUndercityRankItem& entry, bool) {
             const bool own = entry.roleId == self;
             const Rgb color = ranking::textColor(own);

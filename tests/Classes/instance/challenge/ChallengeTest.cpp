@@ -8,14 +8,19 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/item/ItemShow.h"
 #include "engine/gl/GLState.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
+
+#include <filesystem>
 
 namespace test {
 namespace {
@@ -106,12 +111,20 @@ TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
     saveScreenshot("challenge_row_pressed");
     touch(engine::TouchPhase::Moved, box.centre() + engine::Point{box.size.width, 0});
     touch(engine::TouchPhase::Ended, box.centre() + engine::Point{box.size.width, 0});
+    EXPECT_EQ(engine::Director::instance().getLatestTouchUpNode(), nullptr) << "the release is forgotten";
     runFrames(2);
     EXPECT_FALSE(rowOf(1)->isPressed());
     EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
 
-    // The goals open on the first mission, whichever row was tapped.
+    // The goals open on the first mission, whichever row was tapped, to the button's sound.
+    const auto buttonSounds = [this] {
+        return std::ranges::count_if(host.audio().effects, [](const test::RecordingAudio::Sound& sound) {
+            return std::filesystem::path(sound.path).stem() == "button";
+        });
+    };
+    const auto soundsBefore = buttonSounds();
     tap(*rowOf(1));
+    EXPECT_EQ(buttonSounds(), soundsBefore + 1);
     auto* goals = findNode<ChallengeGoalofUI>();
     ASSERT_NE(goals, nullptr);
     EXPECT_EQ(goals->selected(), 0);
@@ -166,6 +179,47 @@ TEST_F(Challenges, ARowThatTheListTakesOverToScrollLosesItsHighlight) {
     touch(engine::TouchPhase::Ended, box.centre() + engine::Point{0, -box.size.height / 2 + 2});
     runFrames(2);
     EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
+}
+
+// An action of the mission tag on any component is a tap on the mission that it carries; the event is not
+// read.
+TEST_F(Challenges, TheMissionActionOfAComponentOpensTheGoals) {
+    push(missionList({{"Swift blade", 1, 0}, {"Untouched", 0, 0}}));
+    ASSERT_NE(display(), nullptr);
+    const auto source = engine::Ref(ui::UIComponent::create());
+    source->setUserData(&userData().challengeMissions[1]);
+    source->setEventActionByTag(ChallengeShow::kMissionAction - 1, display(), "mission");
+    display()->itemAction(source.get(), nullptr);
+    EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr) << "another tag";
+    source->setEventActionByTag(ChallengeShow::kMissionAction, display(), "mission");
+    display()->itemAction(source.get(), nullptr);
+    EXPECT_NE(findNode<ChallengeGoalofUI>(), nullptr);
+}
+
+/// A row picture 58 high: 233 of height fit four rows of it, where the list's own 223 would fit three.
+class ChallengesWithTallerRows : public Challenges {
+protected:
+    void prepare(sample::Realm&) override {
+        changeFile("a54.png", [](std::string) {
+            engine::Image picture;
+            EXPECT_TRUE(picture.initWithSize(205, 58));
+            picture.setPixels(0xD7A43C80, 0, 0, 205, 58);
+            const std::vector<uint8_t> png = picture.encodePng();
+            return std::string(png.begin(), png.end());
+        });
+    }
+};
+
+TEST_F(ChallengesWithTallerRows, FourRowsFitAndAFifthScrolls) {
+    const std::vector<Mission> four{{"A", 0, 0}, {"B", 0, 0}, {"C", 0, 0}, {"D", 0, 0}};
+    push(missionList(four));
+    ASSERT_NE(display(), nullptr);
+    ASSERT_EQ(display()->getSelectImg()->getHeight(), 58);
+    EXPECT_FALSE(display()->rowList()->isEnableScrollY());
+    std::vector<Mission> five = four;
+    five.push_back({"E", 0, 0});
+    push(missionList(five));
+    EXPECT_TRUE(display()->rowList()->isEnableScrollY());
 }
 
 /// Content without the side panel's row picture, from before the panel is first built.
@@ -246,6 +300,7 @@ TEST_F(Challenges, WithoutTheGoalsLayoutARowOpensNothing) {
     runFrames(2);
     EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
     EXPECT_NE(display(), nullptr);
+    EXPECT_EQ(ChallengeShareofUI::create(), nullptr) << "the share screen shares the layout";
 }
 
 TEST_F(ChallengeGoals, TheFirstMissionShowsFirstAndEachRowSelectsItsOwn) {

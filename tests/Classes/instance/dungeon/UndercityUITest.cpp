@@ -22,6 +22,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Dungeons.h"
@@ -268,6 +269,13 @@ TEST_F(Dungeons, StartingAsksAndThenChecksGsAndPackage) {
     ASSERT_NE(words, nullptr);
     EXPECT_THAT(words->displayedText(), HasSubstr("Frost Keep asks for a power of"));
     EXPECT_THAT(words->displayedText(), HasSubstr("5000"));
+    // The required power is yellow in the notice's own colour, and the lines are centred.
+    const qv::AttributedString& runs = words->getLayer()->getText();
+    const size_t required = runs.toWString().find(U"5000");
+    ASSERT_NE(required, std::u32string::npos);
+    EXPECT_EQ(runs.attributeAt(required).color.toARGB(), 0xFFFFFF00u);
+    EXPECT_NE(runs.attributeAt(0).color.toARGB(), 0xFFFFFF00u) << "the dungeon's name is not";
+    EXPECT_EQ(words->getLayer()->getAnchor(), qv::TextAnchor::Center);
     EXPECT_EQ(words->getAnchorPoint().x, 0.5f) << "the notice stands on the middle of its line";
     EXPECT_EQ(words->getPosition(),
               engine::Point(line->getContentSize().width / 2, line->getContentSize().height / 2));
@@ -583,6 +591,9 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
     EXPECT_EQ(server.next(0x4321).body, fromHex("0b000000"));
     auto* drops = findNode<quivane::UndercityQueryUI>();
     ASSERT_NE(drops, nullptr);
+    const quivane::LayoutView tabs(drops->getSurface());
+    const auto checkedTabs = [&] { return std::pair{tabs.isChecked("num1"), tabs.isChecked("num2")}; };
+    EXPECT_EQ(checkedTabs(), std::pair(true, false));
     // A tab's list starts from an empty pane: the row templates leave it too.
     for (const char* name : {"li", "hj"}) {
         ASSERT_NE(layoutsOwn(*drops, name), nullptr) << name;
@@ -609,6 +620,7 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
     saveScreenshot("dungeon_drops");
     tap("num2");
     runFrames(2);
+    EXPECT_EQ(checkedTabs(), std::pair(false, true)) << "the item tab is let go";
     EXPECT_TRUE(showsText("Ember Wraith"));
     EXPECT_TRUE(showsText("Level 2"));
     EXPECT_TRUE(showsText("Power 150"));
@@ -635,6 +647,14 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
     EXPECT_EQ(server.next(0x3317).body, fromHex("b90b0000 02000000")) << "Ember Wraith at level 2";
     EXPECT_NE(findNode<quivane::SkillDetail>(), nullptr);
     EXPECT_TRUE(showsText("Deals 240 damage around you"));
+    tap("close");
+    runFrames(2);
+
+    tap("num1");
+    runFrames(2);
+    EXPECT_EQ(checkedTabs(), std::pair(true, false)) << "the soul-skill tab is let go";
+    EXPECT_TRUE(showsText("Ember Ring"));
+    EXPECT_FALSE(showsText("Ember Wraith"));
 }
 
 TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
@@ -1170,6 +1190,27 @@ TEST_F(Dungeons, EachDropOpensItsOwnDetail) {
     tap(rightIcons[0].rect.centre());
     waitForReplies();
     EXPECT_EQ(server.next(0x2B50).body, fromHex("4aee0000")) << "Moss Potion";
+}
+
+// The right icon of the second row is the fourth item: the row's tag, 2, and one more.
+TEST_F(Dungeons, TheRightIconOfTheSecondRowIsTheFourthItem) {
+    openFromHud();
+    Packet four = Packet(0x4322).u32(4);
+    for (uint32_t item = 0; item < 4; ++item)
+        four.u32(61001 + item).string("Drop " + std::to_string(item)).u8(1).u32(13);
+    push(four.u32(0));
+    auto* drops = findNode<quivane::UndercityQueryUI>();
+    ASSERT_NE(drops, nullptr);
+    std::optional<Widget> second;
+    for (const Widget& widget : visibleWidgets(*drops)) {
+        if (widget.name == "3" && widget.kind == "UEPCanvas" && widget.node->getTag() == 2)
+            second = widget;
+    }
+    ASSERT_TRUE(second);
+    server.forgetRequests();
+    tap(second->rect.centre());
+    waitForReplies();
+    EXPECT_EQ(server.next(0x2B50).body, fromHex("4cee0000")) << "Drop 3";
 }
 
 TEST_F(Dungeons, ARefusedGuildListKeepsTheViewAndASelectionPastTheEndFallsToTheFirst) {

@@ -9,12 +9,19 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/ui/text/TextFieldExt.h"
+#include "quivanelab/uiedit/controls/UEPTextInput.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/Guilds.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/Received.h"
+
+#include <regex>
 
 namespace test {
 namespace {
@@ -83,6 +90,11 @@ TEST_F(GuildDungeonScreens, TheSettingsShowTheGuildsChoiceAndSaveOnlyAChoiceAndA
     EXPECT_FALSE(layout.isChecked("button1"));
     EXPECT_EQ(layout.textOf("input1"), "20");
     EXPECT_EQ(layout.textOf("input2"), "30");
+    for (const char* input : {"input1", "input2"}) {
+        qv::SimpleTextInput* field = layout.get<ui::UEPTextInput>(input)->getTextField();
+        EXPECT_EQ(field->getMaxCharCount(), 2) << input;
+        EXPECT_EQ(field->getTextField()->keyboardType(), 4) << input << " takes the number keyboard";
+    }
     saveScreenshot("guild_dungeon_settings");
 
     tap("button3");
@@ -171,15 +183,36 @@ TEST_F(GuildDungeonScreens, AtMostThreeChoicesShowAndWithoutTheCurrentOneSavingA
     EXPECT_FALSE(server.received(0x7909));
 }
 
+// Without a reply the layout shows as it is, and a choice has no record to save.
+TEST_F(GuildDungeonScreens, SettingsWithoutAReplySaveNothing) {
+    openScreen(LegionUndercitySet::node(nullptr, 0));
+    runFrames(1);
+    ASSERT_NE(findNode<LegionUndercitySet>(), nullptr);
+    tap("button1");
+    EXPECT_EQ(findNode<LegionUndercitySet>()->selected(), 0);
+    tap("b2");
+    EXPECT_EQ(warningLine(), "Choose a difficulty first.");
+    EXPECT_FALSE(server.received(0x7909));
+    EXPECT_NE(findNode<LegionUndercitySet>(), nullptr);
+}
+
 TEST_F(GuildDungeonScreens, TheRankingMarksTheOwnRowAndRankAndOutsideItTheRankIsMissing) {
     joinGuild();
     askServer(0xD0A0, &SendHandler::reqLegionUnderCityRank);
     auto* screen = findNode<LegionUndercityRankUI>();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->rows().size(), 6u);
+    EXPECT_FALSE(layoutsOwn(*screen, "1")->isVisible()) << "the row template";
     EXPECT_EQ(textOf("paihang"), "Guild dungeon ranking");
     EXPECT_EQ(textOf("paihang1"), "4");
+    for (size_t place = 0; place < 4; ++place) {
+        const engine::Node& row = *screen->rows().row(place).root();
+        const bool medal = std::ranges::any_of(
+            row.getChildren(), [](engine::Node* child) { return dynamic_cast<ui::UIComponent*>(child); });
+        EXPECT_EQ(medal, place < 3) << place;
+    }
     const LayoutView own = screen->rows().row(3);
+    EXPECT_EQ(own.textOf("1"), "4");
     EXPECT_EQ(own.textOf("2"), "Aldric");
     EXPECT_EQ(colorOf(own, "1"), 0xF09600u);
     EXPECT_EQ(colorOf(own, "5"), 0xF09600u);
@@ -213,6 +246,31 @@ TEST_F(GuildDungeonScreens, TheRankingMarksTheOwnRowAndRankAndOutsideItTheRankIs
         findNode<LegionUndercityRankUI>()->setClosedEvent();
         runFrames(2);
     }
+}
+
+// The rows show whatever the file says of their template, and a template that is no file node makes none.
+TEST_F(GuildDungeonScreens, TheRankingShowsItsRowsAsCopiesOfAFileNode) {
+    setVisibleInFile(LegionUndercityRankUI::kLayout, "1", false);
+    joinGuild();
+    askServer(0xD0A0, &SendHandler::reqLegionUnderCityRank);
+    auto* screen = findNode<LegionUndercityRankUI>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->rows().size(), 6u);
+    for (size_t row = 0; row < 6; ++row)
+        EXPECT_TRUE(screen->rows().row(row).root()->isVisible()) << row;
+    EXPECT_TRUE(showsText("Aldric"));
+}
+
+TEST_F(GuildDungeonScreens, ARankingTemplateThatIsNoFileNodeMakesNoRows) {
+    changeFile(LegionUndercityRankUI::kLayout, [](std::string layout) {
+        return std::regex_replace(layout, std::regex(R"(\.UEFileNode\b)"), ".UECanvas");
+    });
+    joinGuild();
+    askServer(0xD0A0, &SendHandler::reqLegionUnderCityRank);
+    auto* screen = findNode<LegionUndercityRankUI>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->rows().size(), 0u);
+    EXPECT_EQ(textOf("paihang1"), "Not ranked") << "the player's record has no row";
 }
 
 } // namespace
