@@ -10,6 +10,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/event.h"
 #include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/unit/player/User.h"
 #include "Classes/world/map/GameMap.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -179,6 +180,21 @@ TEST_F(QuizMap, TheMeadowQuizInvitesOverTheOpenHallAndPaysTheGoldThatItFloatsAnd
         EXPECT_EQ(realm.state<sample::Role>().money, recordedGold + 600);
         EXPECT_EQ(int64_t(realm.state<sample::Role>().money), userData().getMoney());
     });
+}
+
+TEST_F(QuizMap, ATapOnThePanelsBackdropBesideItsFiguresWalksTheHero) {
+    // A build of the layouts in which every canvas takes touches, the panel's backdrop too.
+    useContraryLayouts(test::Contrary::On);
+    addPanel();
+    const auto backdrop = find("totalcontainers");
+    const auto lastFigure = find("6");
+    ASSERT_TRUE(backdrop && lastFigure);
+    const engine::Point beside{(lastFigure->rect.maxX() + backdrop->rect.maxX()) / 2,
+                               lastFigure->rect.centre().y};
+    ASSERT_TRUE(backdrop->rect.contains(beside));
+    const engine::Point start = user().getPosition();
+    tapMap(beside);
+    EXPECT_TRUE(runUntil([&] { return user().getPosition() != start; }, 3)) << "the backdrop keeps the tap";
 }
 
 TEST_F(QuizMap, TheRewardClimbsInThreePhasesAndEndsOnTheTotal) {
