@@ -142,8 +142,10 @@ TEST_F(BattlefieldPanels, AQuitThatGoesUnansweredLeavesTheWindowToAskAgain) {
     runFrames(2);
     EXPECT_TRUE(isShown("b4")) << "the window stays until the map is left";
     EXPECT_EQ(BattlefieldResult::getInstance(), layer);
-    tap("b4");
-    EXPECT_TRUE(test::isEmptyRequest(server.next(msg::BattlefieldQuit))) << "the player asks again";
+    tap("close");
+    EXPECT_TRUE(test::isEmptyRequest(server.next(msg::BattlefieldQuit))) << "the window's close asks again";
+    runFrames(2);
+    EXPECT_EQ(BattlefieldResult::getInstance(), layer);
 }
 
 TEST_F(BattlefieldPanels, AnotherResultReplacesTheRowsAndADrawMarksNobody) {
@@ -153,6 +155,7 @@ TEST_F(BattlefieldPanels, AnotherResultReplacesTheRowsAndADrawMarksNobody) {
     push(resultOf(3, {{"Kestrel", 4}}, {}));
     runFor(1);
     EXPECT_TRUE(isShown("zhankuang2"));
+    EXPECT_FALSE(isShown("zhankuang1")) << "the earlier outcome's picture goes";
     EXPECT_TRUE(showsText("Kestrel"));
     for (const char* gone : {"Halvard", "Isolde", "Jory"})
         EXPECT_FALSE(showsText(gone)) << gone;
@@ -216,6 +219,15 @@ TEST_F(BattlefieldPanels, AnUnknownOutcomeLeavesTheResultHidden) {
     runFor(2);
     EXPECT_FALSE(isShown("b4"));
     EXPECT_FALSE(showsText("Halvard"));
+}
+
+// Only the end of the outcome's animation shows the tables and the way out: without the animation they show
+// at once, where they would stay hidden and leave the player no way off the battlefield.
+TEST_F(BattlefieldPanels, WithoutItsOutcomesAnimationTheResultShowsAtOnce) {
+    loseFile("effect_004068/effect.xml");
+    push(resultOf(1, {{"Halvard", 1}}, {}));
+    EXPECT_TRUE(isShown("b4"));
+    EXPECT_TRUE(showsText("Halvard"));
 }
 
 TEST_F(BattlefieldPanels, WithoutTheirLayoutsThePanelAndTheResultStayAway) {
