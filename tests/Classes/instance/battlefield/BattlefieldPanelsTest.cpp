@@ -30,8 +30,9 @@ struct Row {
     int32_t change;
 };
 
-Packet resultOf(uint8_t outcome, const std::vector<Row>& first, const std::vector<Row>& second) {
-    Packet packet(msg::BattlefieldOutcome);
+Packet resultOf(uint8_t outcome, const std::vector<Row>& first, const std::vector<Row>& second,
+                uint8_t result = 0) {
+    Packet packet(msg::BattlefieldOutcome, result);
     packet.u8(outcome).u32(1).u32(2).u32(3).u32(4).u32(5);
     for (const auto* side : {&first, &second}) {
         packet.u32(side->size());
@@ -152,7 +153,8 @@ TEST_F(BattlefieldPanels, AnotherResultReplacesTheRowsAndADrawMarksNobody) {
     push(resultOf(2, {{"Halvard", 1}}, {{"Isolde", 2}, {"Jory", 3}}));
     runFor(1);
     EXPECT_EQ(mvpMarks(), 1u);
-    push(resultOf(3, {{"Kestrel", 4}}, {}));
+    // Read whatever its result byte.
+    push(resultOf(3, {{"Kestrel", 4}}, {}, 1));
     runFor(1);
     EXPECT_TRUE(isShown("zhankuang2"));
     EXPECT_FALSE(isShown("zhankuang1")) << "the earlier outcome's picture goes";
