@@ -266,6 +266,23 @@ TEST_F(QuizMap, HeartsRevealsAndBeingPutOut) {
     EXPECT_FALSE(showsText("You are out."));
 }
 
+// The panel's actions close the quiz's box, whichever of its two actions comes, and no other action does.
+TEST_F(QuizMap, TheQuizsBoxGoesOnEitherOfItsActions) {
+    AnswerUI* panel = addPanel();
+    push(Packet(msg::AnswerStart).u8(5).u8(9).string("Soon."));
+    ASSERT_TRUE(runUntil([&] { return confirmText() == "Soon."; }));
+    const auto act = [&](const std::string& name) {
+        auto action = engine::makeRef<ui::Action>(name);
+        ui::ActionEvent event(nullptr, action.get());
+        panel->itemAction(nullptr, &event);
+        runFrames(2);
+    };
+    act("answer_join_ok");
+    EXPECT_EQ(confirmText(), "Soon.") << "another action leaves it";
+    act("kickout_ok");
+    EXPECT_EQ(confirmText(), "");
+}
+
 TEST_F(QuizMap, ThePushesOfTheQuizLeaveTheWaitForAnotherReplyStanding) {
     addPanel();
     showNetWait();
