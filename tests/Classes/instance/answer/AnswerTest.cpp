@@ -10,6 +10,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/event.h"
 #include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/unit/player/User.h"
 #include "Classes/world/map/GameMap.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -181,6 +182,21 @@ TEST_F(QuizMap, TheMeadowQuizInvitesOverTheOpenHallAndPaysTheGoldThatItFloatsAnd
     });
 }
 
+TEST_F(QuizMap, ATapOnThePanelsBackdropBesideItsFiguresWalksTheHero) {
+    // A build of the layouts in which every canvas takes touches, the panel's backdrop too.
+    useContraryLayouts(test::Contrary::On);
+    addPanel();
+    const auto backdrop = find("totalcontainers");
+    const auto lastFigure = find("6");
+    ASSERT_TRUE(backdrop && lastFigure);
+    const engine::Point beside{(lastFigure->rect.maxX() + backdrop->rect.maxX()) / 2,
+                               lastFigure->rect.centre().y};
+    ASSERT_TRUE(backdrop->rect.contains(beside));
+    const engine::Point start = user().getPosition();
+    tapMap(beside);
+    EXPECT_TRUE(runUntil([&] { return user().getPosition() != start; }, 3)) << "the backdrop keeps the tap";
+}
+
 TEST_F(QuizMap, TheRewardClimbsInThreePhasesAndEndsOnTheTotal) {
     AnswerUI* panel = addPanel();
     push(question(3, 10, 1000));
@@ -248,6 +264,23 @@ TEST_F(QuizMap, HeartsRevealsAndBeingPutOut) {
     EXPECT_EQ(hearts(), (std::vector<std::string>{"k1", "k2", "k3", "6"}));
     runFor(4);
     EXPECT_FALSE(showsText("You are out."));
+}
+
+// The panel's actions close the quiz's box, whichever of its two actions comes, and no other action does.
+TEST_F(QuizMap, TheQuizsBoxGoesOnEitherOfItsActions) {
+    AnswerUI* panel = addPanel();
+    push(Packet(msg::AnswerStart).u8(5).u8(9).string("Soon."));
+    ASSERT_TRUE(runUntil([&] { return confirmText() == "Soon."; }));
+    const auto act = [&](const std::string& name) {
+        auto action = engine::makeRef<ui::Action>(name);
+        ui::ActionEvent event(nullptr, action.get());
+        panel->itemAction(nullptr, &event);
+        runFrames(2);
+    };
+    act("answer_join_ok");
+    EXPECT_EQ(confirmText(), "Soon.") << "another action leaves it";
+    act("kickout_ok");
+    EXPECT_EQ(confirmText(), "");
 }
 
 TEST_F(QuizMap, ThePushesOfTheQuizLeaveTheWaitForAnotherReplyStanding) {

@@ -30,8 +30,9 @@ struct Row {
     int32_t change;
 };
 
-Packet resultOf(uint8_t outcome, const std::vector<Row>& first, const std::vector<Row>& second) {
-    Packet packet(msg::BattlefieldOutcome);
+Packet resultOf(uint8_t outcome, const std::vector<Row>& first, const std::vector<Row>& second,
+                uint8_t result = 0) {
+    Packet packet(msg::BattlefieldOutcome, result);
     packet.u8(outcome).u32(1).u32(2).u32(3).u32(4).u32(5);
     for (const auto* side : {&first, &second}) {
         packet.u32(side->size());
@@ -142,17 +143,21 @@ TEST_F(BattlefieldPanels, AQuitThatGoesUnansweredLeavesTheWindowToAskAgain) {
     runFrames(2);
     EXPECT_TRUE(isShown("b4")) << "the window stays until the map is left";
     EXPECT_EQ(BattlefieldResult::getInstance(), layer);
-    tap("b4");
-    EXPECT_TRUE(test::isEmptyRequest(server.next(msg::BattlefieldQuit))) << "the player asks again";
+    tap("close");
+    EXPECT_TRUE(test::isEmptyRequest(server.next(msg::BattlefieldQuit))) << "the window's close asks again";
+    runFrames(2);
+    EXPECT_EQ(BattlefieldResult::getInstance(), layer);
 }
 
 TEST_F(BattlefieldPanels, AnotherResultReplacesTheRowsAndADrawMarksNobody) {
     push(resultOf(2, {{"Halvard", 1}}, {{"Isolde", 2}, {"Jory", 3}}));
     runFor(1);
     EXPECT_EQ(mvpMarks(), 1u);
-    push(resultOf(3, {{"Kestrel", 4}}, {}));
+    // Read whatever its result byte.
+    push(resultOf(3, {{"Kestrel", 4}}, {}, 1));
     runFor(1);
     EXPECT_TRUE(isShown("zhankuang2"));
+    EXPECT_FALSE(isShown("zhankuang1")) << "the earlier outcome's picture goes";
     EXPECT_TRUE(showsText("Kestrel"));
     for (const char* gone : {"Halvard", "Isolde", "Jory"})
         EXPECT_FALSE(showsText(gone)) << gone;
@@ -216,6 +221,15 @@ TEST_F(BattlefieldPanels, AnUnknownOutcomeLeavesTheResultHidden) {
     runFor(2);
     EXPECT_FALSE(isShown("b4"));
     EXPECT_FALSE(showsText("Halvard"));
+}
+
+// Only the end of the outcome's animation shows the tables and the way out: without the animation they show
+// at once, where they would stay hidden and leave the player no way off the battlefield.
+TEST_F(BattlefieldPanels, WithoutItsOutcomesAnimationTheResultShowsAtOnce) {
+    loseFile("effect_004068/effect.xml");
+    push(resultOf(1, {{"Halvard", 1}}, {}));
+    EXPECT_TRUE(isShown("b4"));
+    EXPECT_TRUE(showsText("Halvard"));
 }
 
 TEST_F(BattlefieldPanels, WithoutTheirLayoutsThePanelAndTheResultStayAway) {

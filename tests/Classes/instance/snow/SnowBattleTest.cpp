@@ -37,8 +37,9 @@ struct Reward {
     std::string name;
 };
 
-Packet resultOf(uint8_t outcome, const std::vector<Player>& players, const std::vector<Reward>& rewards) {
-    Packet packet(msg::SnowBattleResult);
+Packet resultOf(uint8_t outcome, const std::vector<Player>& players, const std::vector<Reward>& rewards,
+                uint8_t result = 0) {
+    Packet packet(msg::SnowBattleResult, result);
     packet.u32(7).u8(outcome).u32(players.size());
     for (const Player& player : players)
         packet.string(player.name).u32(player.score).u8(player.best);
@@ -207,7 +208,8 @@ TEST_F(SnowBattle, OneChoiceGoesToTheServerHoweverTheDialogCloses) {
 TEST_F(SnowBattle, EachResultOpensItsOwnScreenAndEachLeavesTheBattle) {
     addPanel();
     push(resultOf(1, {{"Halvard", 9, true}}, {{5001, 1, "Snow Crown"}}));
-    push(resultOf(2, {{"Halvard", 4}}, {{5002, 1, "Frost Gem"}}));
+    // The result is read whatever its result byte.
+    push(resultOf(2, {{"Halvard", 4}}, {{5002, 1, "Frost Gem"}}, 1));
     ASSERT_EQ(findAll<SnowBattleResultUI>().size(), 2u);
     EXPECT_TRUE(isShown("zhankuang2")) << "the last on top";
     closeTop();
