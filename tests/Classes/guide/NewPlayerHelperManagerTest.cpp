@@ -17,6 +17,8 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/instance/tower/TOFMenuUI.h"
+#include "Classes/instance/tower/star/StarMainUI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/notice/ItemObtain.h"
@@ -386,6 +388,30 @@ TEST_F(GuideManager, SecondGuideKindsKeepTheirOwnRulesBeforeTheyStart) {
     endTheGuide();
     pushSecondGuide(H::kSecondOnce12);
     EXPECT_FALSE(H::isRunning()) << "its bit is stored";
+}
+
+// The constellations page asks for its guide each time a sign is drawn, but not over a guide that runs.
+TEST_F(GuideManager, TheConstellationsPageStartsItsGuideOnlyWhenNoneRuns) {
+    engine::Ref<H> mission = running();
+    ASSERT_TRUE(mission);
+    openScreen(TOFMenuUI::node(kTOFConstellations));
+    waitForReplies();
+    ASSERT_NE(dynamic_cast<StarMainUI*>(TOFMenuUI::getInstance()->currentScreen()), nullptr);
+    EXPECT_EQ(H::getInstance(), mission.get());
+    EXPECT_NE(mission->getNextGuideType(), H::kSecondStars) << "nothing queued behind the running guide";
+    closeScreens();
+    runFrames(2);
+    mission.reset();
+    for (int guard = 0; guard < 4 && runningOrClosing(); ++guard)
+        endTheGuide();
+    ASSERT_FALSE(H::isRunning());
+
+    server.forgetRequests();
+    openScreen(TOFMenuUI::node(kTOFConstellations));
+    waitForReplies();
+    ASSERT_TRUE(H::getInstance());
+    EXPECT_EQ(H::getInstance()->getSecondeType(), H::kSecondStars);
+    EXPECT_EQ(server.next(kStoreTags).u32(), H::kTagStars);
 }
 
 // While the switch is off no first entry, second guide or mission on offer starts a guide; level-up guides do

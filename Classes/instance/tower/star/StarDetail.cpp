@@ -56,7 +56,9 @@ void StarDetail::onDetail(NetPackage& package) {
 
 void StarDetail::onDetailRefused(NetPackage& package) {
     showRefusal(package);
-    setClosed();
+    // Through the detail's own close: after an upgrade the page is asked again, else it would go on showing
+    // the star's old level.
+    setClosedEvent();
 }
 
 void StarDetail::createUI() {

@@ -749,6 +749,8 @@ TEST_F(TowerOfFate, TheFrameOpensFromTheMainMenuSwitchesPagesAndClosesTheTipWith
     auto* stones = dynamic_cast<SoulStoneMenu*>(frame->currentScreen());
     ASSERT_NE(stones, nullptr);
     EXPECT_TRUE(LayoutView(frame->getSurface()).isChecked("num2"));
+    EXPECT_FALSE(LayoutView(frame->getSurface()).isChecked("num1") ||
+                 LayoutView(frame->getSurface()).isChecked("num3"));
     saveScreenshot("tower-soul-stones");
     // With no soul menu open, the effect list opens over the frame on the main stack, and the page stays.
     tap(*LayoutView(stones->getSurface()).get("b1"));

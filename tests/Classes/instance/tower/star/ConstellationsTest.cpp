@@ -301,7 +301,8 @@ TEST_F(Constellations, AStarIsUpgradedToItsHighestLevelAndThePageIsDrawnAnew) {
     EXPECT_EQ(star(3).textOf("lv"), "3/3");
     EXPECT_EQ(pageView(again).textOf("myzsnum"), "60");
 
-    // A refused upgrade leaves the detail; a refused detail closes it.
+    // A refused upgrade leaves the detail; a refused detail closes it, and asks the page again only after an
+    // upgrade.
     tap(*star(2).get("3"));
     waitForReplies();
     detail = findNode<StarDetail>();
@@ -309,9 +310,24 @@ TEST_F(Constellations, AStarIsUpgradedToItsHighestLevelAndThePageIsDrawnAnew) {
     push(Packet::refusal(0x7A08, "The sky is clouded."));
     EXPECT_EQ(warningLine(), "The sky is clouded.");
     EXPECT_FALSE(detail->upgraded());
+    server.forgetRequests();
     push(Packet::refusal(0x7A06, "That star is not lit."));
     runFrames(2);
     EXPECT_EQ(findNode<StarDetail>(), nullptr);
+    EXPECT_FALSE(server.received(kSignAsked));
+
+    EXPECT_EQ(star(2).textOf("lv"), "1/3");
+    tap(*star(2).get("3"));
+    waitForReplies();
+    ASSERT_NE(findNode<StarDetail>(), nullptr);
+    tap(*LayoutView(findNode<StarDetail>()->getSurface()).get("b1"));
+    waitForReplies();
+    server.forgetRequests();
+    push(Packet::refusal(0x7A06, "That star is not lit."));
+    waitForReplies();
+    EXPECT_EQ(findNode<StarDetail>(), nullptr);
+    EXPECT_EQ(server.next(kSignAsked).u32(), 1u);
+    EXPECT_EQ(star(2).textOf("lv"), "2/3") << "the page shows the upgrade";
 }
 
 TEST_F(Constellations, OtherSignsShowTheirNoticeOrTheirRefusal) {
