@@ -152,6 +152,33 @@ TEST_F(TowerOfFate, TheTowerSwitchesOffItsRootAndBackdropAndOnItsArrowsWhateverI
     }
 }
 
+TEST_F(TowerOfFate, ADotTurnsToThePageOfItsTagAndAFloorOpensFromThePageOnShow) {
+    // The first dot names the third page; the others keep their own.
+    setInFile("mingyunzhita/ui_mtzt.gui.xml", "but", "userTag", "3");
+    server.replyTo(kTowerAsked, towerOf({{1}, {2}, {2}}));
+    TOFMainGui& tower = openTower();
+    ASSERT_EQ(tower.currentPage(), 0);
+    auto* dots = towerView().get("n1");
+    ASSERT_EQ(dots->getChildren().size(), 4u);
+    tap(*dots->getChildren()[0]);
+    runFor(1.5);
+    EXPECT_EQ(tower.currentPage(), 2);
+    EXPECT_EQ(towerView().textOf("name"), "Group 3");
+    EXPECT_FALSE(dynamic_cast<ui::UEPToggleButton*>(dots->getChildren()[0])->getIsChecked());
+    EXPECT_TRUE(dynamic_cast<ui::UEPToggleButton*>(dots->getChildren()[2])->getIsChecked());
+
+    // The page holds one floor: its second canvas opens nothing, its first the floor of that page.
+    server.forgetRequests();
+    tap(*pageView(3).get("kuang1"));
+    runFrames(2);
+    EXPECT_EQ(findNode<TOFFBDetail>(), nullptr);
+    EXPECT_FALSE(server.received(kFloorAsked));
+    tap(*pageView(3).get("kuang"));
+    waitForReplies();
+    EXPECT_NE(findNode<TOFFBDetail>(), nullptr);
+    EXPECT_EQ(server.next(kFloorAsked).u32(), 3u);
+}
+
 TEST_F(TowerOfFate, APageLaysItsFloorsOutAndTurnsOnlyByADragOfMoreThanFiftyPoints) {
     TOFMainGui& tower = openTower();
     const LayoutView view = towerView();
