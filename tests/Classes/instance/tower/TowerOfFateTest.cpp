@@ -519,6 +519,9 @@ TEST_F(TowerOfFate, TheDropSlotsOpenTheirItemsAndAFloorNameGoesInAsItStands) {
     openTower();
     TOFFBDetail& detail = openFloor(2, "kuang1");
     const LayoutView shown = detail.getSurface();
+    // The layout shows the slots; the detail hides them and draws nothing in them.
+    for (const std::string& slot : numbered("itemshow", 1, TOFFBDetail::kDropSlots))
+        EXPECT_FALSE(shown.isVisible(slot)) << slot;
     EXPECT_EQ(shown.textOf("tx2"), "-5");
     EXPECT_EQ(shown.textOf("ewtz"), "-") << "a price of 0 keeps the layout's text";
     ASSERT_EQ(detail.detail()->drops.size(), 7u);
