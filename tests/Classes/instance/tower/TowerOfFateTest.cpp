@@ -850,6 +850,8 @@ TEST_F(TowerOfFate, TheNewsTipLeadsToThePageItsLinesConcern) {
             EXPECT_EQ(first.color.toARGB(), own ? 0xFF00FF00 : 0xFFFFFFFF) << line->displayedText();
             EXPECT_EQ(first.size, own ? 24 : 16) << line->displayedText();
             EXPECT_EQ(first.face, "song") << line->displayedText();
+            EXPECT_EQ(line->getFontSize(), 20);
+            EXPECT_EQ(line->getFontFace(), "fonts/123.ttf");
         }
         saveScreenshot("tower-news-tip");
 
