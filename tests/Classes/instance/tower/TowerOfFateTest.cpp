@@ -164,6 +164,7 @@ TEST_F(TowerOfFate, ADotTurnsToThePageOfItsTagAndAFloorOpensFromThePageOnShow) {
     runFor(1.5);
     EXPECT_EQ(tower.currentPage(), 2);
     EXPECT_EQ(towerView().textOf("name"), "Group 3");
+    EXPECT_TRUE(towerView().isVisible("but1") && towerView().isVisible("but2")) << "a middle page of four";
     EXPECT_FALSE(dynamic_cast<ui::UEPToggleButton*>(dots->getChildren()[0])->getIsChecked());
     EXPECT_TRUE(dynamic_cast<ui::UEPToggleButton*>(dots->getChildren()[2])->getIsChecked());
 
