@@ -425,6 +425,8 @@ TEST_F(TowerOfFate, TheRememberedPageWinsOverTheStates) {
 }
 
 TEST_F(TowerOfFate, ASealedFloorOffersNoEntryAndRefusalsShowTheirText) {
+    // The detail's layout hides its lock, so that only the floor's state shows it.
+    setVisibleInFile("mingyunzhita/ui_mtzt1.gui.xml", "sd1", false);
     openTower();
     turnTo(2);
     TOFFBDetail& detail = openFloor(3, "kuang");
