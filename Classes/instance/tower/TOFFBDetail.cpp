@@ -107,6 +107,7 @@ void TOFFBDetail::fillFBData() {
             upright(words)->setAnchorPoint({0, 1});
             words->setPosition(kFirstTextAt);
         }
+        // A later detail takes the place of the earlier text instead of writing over it.
         layout_.fill("ew", words);
     }
     if (detail_->price != 0 && layout_.has("ewtz"))

@@ -152,6 +152,34 @@ TEST_F(TowerOfFate, TheTowerSwitchesOffItsRootAndBackdropAndOnItsArrowsWhateverI
     }
 }
 
+TEST_F(TowerOfFate, ADotTurnsToThePageOfItsTagAndAFloorOpensFromThePageOnShow) {
+    // The first dot names the third page; the others keep their own.
+    setInFile("mingyunzhita/ui_mtzt.gui.xml", "but", "userTag", "3");
+    server.replyTo(kTowerAsked, towerOf({{1}, {2}, {2}}));
+    TOFMainGui& tower = openTower();
+    ASSERT_EQ(tower.currentPage(), 0);
+    auto* dots = towerView().get("n1");
+    ASSERT_EQ(dots->getChildren().size(), 4u);
+    tap(*dots->getChildren()[0]);
+    runFor(1.5);
+    EXPECT_EQ(tower.currentPage(), 2);
+    EXPECT_EQ(towerView().textOf("name"), "Group 3");
+    EXPECT_TRUE(towerView().isVisible("but1") && towerView().isVisible("but2")) << "a middle page of four";
+    EXPECT_FALSE(dynamic_cast<ui::UEPToggleButton*>(dots->getChildren()[0])->getIsChecked());
+    EXPECT_TRUE(dynamic_cast<ui::UEPToggleButton*>(dots->getChildren()[2])->getIsChecked());
+
+    // The page holds one floor: its second canvas opens nothing, its first the floor of that page.
+    server.forgetRequests();
+    tap(*pageView(3).get("kuang1"));
+    runFrames(2);
+    EXPECT_EQ(findNode<TOFFBDetail>(), nullptr);
+    EXPECT_FALSE(server.received(kFloorAsked));
+    tap(*pageView(3).get("kuang"));
+    waitForReplies();
+    EXPECT_NE(findNode<TOFFBDetail>(), nullptr);
+    EXPECT_EQ(server.next(kFloorAsked).u32(), 3u);
+}
+
 TEST_F(TowerOfFate, APageLaysItsFloorsOutAndTurnsOnlyByADragOfMoreThanFiftyPoints) {
     TOFMainGui& tower = openTower();
     const LayoutView view = towerView();
@@ -397,6 +425,8 @@ TEST_F(TowerOfFate, TheRememberedPageWinsOverTheStates) {
 }
 
 TEST_F(TowerOfFate, ASealedFloorOffersNoEntryAndRefusalsShowTheirText) {
+    // The detail's layout hides its lock, so that only the floor's state shows it.
+    setVisibleInFile("mingyunzhita/ui_mtzt1.gui.xml", "sd1", false);
     openTower();
     turnTo(2);
     TOFFBDetail& detail = openFloor(3, "kuang");
@@ -492,6 +522,9 @@ TEST_F(TowerOfFate, TheDropSlotsOpenTheirItemsAndAFloorNameGoesInAsItStands) {
     openTower();
     TOFFBDetail& detail = openFloor(2, "kuang1");
     const LayoutView shown = detail.getSurface();
+    // The layout shows the slots; the detail hides them and draws nothing in them.
+    for (const std::string& slot : numbered("itemshow", 1, TOFFBDetail::kDropSlots))
+        EXPECT_FALSE(shown.isVisible(slot)) << slot;
     EXPECT_EQ(shown.textOf("tx2"), "-5");
     EXPECT_EQ(shown.textOf("ewtz"), "-") << "a price of 0 keeps the layout's text";
     ASSERT_EQ(detail.detail()->drops.size(), 7u);
@@ -822,6 +855,8 @@ TEST_F(TowerOfFate, TheNewsTipLeadsToThePageItsLinesConcern) {
             EXPECT_EQ(first.color.toARGB(), own ? 0xFF00FF00 : 0xFFFFFFFF) << line->displayedText();
             EXPECT_EQ(first.size, own ? 24 : 16) << line->displayedText();
             EXPECT_EQ(first.face, "song") << line->displayedText();
+            EXPECT_EQ(line->getFontSize(), 20);
+            EXPECT_EQ(line->getFontFace(), "fonts/123.ttf");
         }
         saveScreenshot("tower-news-tip");
 

@@ -494,6 +494,8 @@ TEST_F(MailScreen, EachListOfABurstReachesTheInboxAsItComes) {
 }
 
 TEST_F(MailScreen, BesideTheMailTheBagTurnsItsPagesAndItsOtherButtonsDoNothing) {
+    // The first page button names the third page: a button turns to the page of its tag, wherever it stands.
+    setInFile("shejiao/ui_youjianfa.gui.xml", "but", "userTag", "3");
     openInbox();
     tap("xiexin");
     runFrames(2);
@@ -501,13 +503,13 @@ TEST_F(MailScreen, BesideTheMailTheBagTurnsItsPagesAndItsOtherButtonsDoNothing) 
     Packsack& bag = *compose()->getPacksack();
     ASSERT_EQ(bag.getCurPageIndex(), 0);
     for (auto* button : findAll<qv_uiedit::UEComponent>()) {
-        if (button->getName() == "but" && button->getEditUserTag() == 2) {
+        if (button->getName() == "but" && button->getEditUserTag() == 3) {
             tap(*button);
             break;
         }
     }
     runFor(1);
-    EXPECT_EQ(bag.getCurPageIndex(), 1);
+    EXPECT_EQ(bag.getCurPageIndex(), 2);
     // The bag's sorting and shop are the bag screen's; the mail hands them nothing.
     compose()->onTouchFromUEComp("zhenglianniu", nullptr);
     compose()->onTouchFromUEComp("shangdianniu", nullptr);
