@@ -50,6 +50,9 @@ bool EndlessTrialResult::init() {
     layout_.setNumber("6", valueC);
     layout_.setNumber("8", valueD);
     layout_.onTap("b1", {this, &EndlessTrialResult::leave});
+    // Only its button leaves the trial: a result put away otherwise would leave the player on the trial's
+    // map.
+    layout_.onTap("close", [] {});
     return true;
 }
 
