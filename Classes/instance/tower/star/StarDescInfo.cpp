@@ -9,6 +9,7 @@
 #include "Classes/instance/tower/star/StarMessages.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/UEPButton.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -65,9 +66,9 @@ void StarDescInfo::createUI() {
             layout_.find<ui::UEPFileNode>(qv::stringFormat(kStarLayout, sign_, index + 1));
         if (!place)
             continue;
-        auto* locked = place.get(kLockedButton);
-        auto* first = place.get(kFirstLevelButton);
-        auto* upgrade = place.get(kUpgradeButton);
+        auto* locked = place.get<ui::UEPButton>(kLockedButton);
+        auto* first = place.get<ui::UEPButton>(kFirstLevelButton);
+        auto* upgrade = place.get<ui::UEPButton>(kUpgradeButton);
         if (!locked || !first || !upgrade)
             continue;
         if (star.kind == StarItem::kNotOpen || star.kind == StarItem::kBlocked) {

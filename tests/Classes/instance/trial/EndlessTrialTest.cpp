@@ -3,6 +3,8 @@
 
 #include "sample/server/modules/EndlessTrial.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
@@ -16,6 +18,7 @@
 #include "Classes/net/messages/event.h"
 #include "Classes/unit/Monster.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/EventMaps.h"
 #include "tests/support/driver/Widgets.h"
@@ -100,7 +103,7 @@ TEST_F(EndlessTrial, TheOfferLeadsIntoTheTrialAndItsResultOut) {
     tap("b1");
     EXPECT_TRUE(netWaitShown());
     waitForMap();
-    EXPECT_TRUE(server.received(msg::ReqQuitEndLessTrial));
+    EXPECT_TRUE(server.next(msg::ReqQuitEndLessTrial).body.empty()) << "the way out names no one";
     EXPECT_FALSE(userData().getEndLessTrialFlag());
     EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
     EXPECT_EQ(findNode<EndlessTrialInfoUI>(), nullptr);
@@ -172,6 +175,8 @@ TEST_F(EndlessTrial, ThePanelShowsWhatTheServerPushes) {
     EXPECT_EQ(textOf("2"), "9");
     EXPECT_EQ(userData().getEndLessStoneCount(), 4) << "the stones of the join stay as they were";
     EXPECT_TRUE(findAll<Post>().empty());
+    push(Packet(msg::EndlessTrialStones).u32(0xFFFFFFFFu).string(""));
+    EXPECT_EQ(textOf("2"), "-1");
     push(Packet(msg::EndlessTrialPercent).u32(0));
     EXPECT_EQ(textOf("4"), "0%");
     push(Packet(msg::EndlessTrialPercent).u32(0xFFFFFFFFu));
@@ -194,6 +199,9 @@ TEST_F(EndlessTrial, ThePanelShowsWhatTheServerPushes) {
     EXPECT_EQ(findNode<EndlessTrialResult>(), nullptr);
     push(Packet(msg::EndlessTrialOver).u32(1).u32(2).u32(3).u32(0x80000000u));
     ASSERT_NE(findNode<EndlessTrialResult>(), nullptr);
+    EXPECT_EQ(textOf("2"), "1");
+    EXPECT_EQ(textOf("4"), "2");
+    EXPECT_EQ(textOf("6"), "3");
     EXPECT_EQ(textOf("8"), "-2147483648");
     // The result leaves the panel in place.
     EXPECT_NE(findNode<EndlessTrialInfoUI>(), nullptr);
@@ -205,6 +213,37 @@ TEST_F(EndlessTrial, ThePanelShowsWhatTheServerPushes) {
     runFrames(2);
     ASSERT_EQ(findAll<EndlessTrialResult>().size(), 1u);
     EXPECT_EQ(textOf("8"), "-2147483648");
+
+    // Only its button leaves: a "close" in its layout puts nothing away.
+    closeNetWait();
+    server.forgetRequests();
+    const LayoutView result(findNode<EndlessTrialResult>()->getSurface());
+    Layout::Component* leave = result.get("b1");
+    ASSERT_NE(leave, nullptr);
+    result.rename("b1", "close");
+    tap(*leave);
+    runFrames(2);
+    EXPECT_EQ(findAll<EndlessTrialResult>().size(), 1u);
+    EXPECT_FALSE(server.received(msg::ReqQuitEndLessTrial));
+}
+
+TEST_F(EndlessTrial, ThePanelLetsTouchesBesideItsButtonThroughWhateverItsLayoutHolds) {
+    useContraryLayouts();
+    EndlessTrialInfoUI* panel = addPanel();
+    ui::UESurfaceNode* surface = nullptr;
+    for (engine::Node* child : panel->getChildren())
+        surface = surface ? surface : dynamic_cast<ui::UESurfaceNode*>(child);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_NE(surface->getMainRoot(), nullptr);
+    EXPECT_FALSE(surface->getMainRoot()->isEnable()) << "the top node, whatever its name";
+    const LayoutView shown(surface);
+    ASSERT_NE(shown.get("totalcontainers"), nullptr);
+    EXPECT_FALSE(shown.get("totalcontainers")->isEnable());
+    ASSERT_NE(shown.get("slsd"), nullptr);
+    EXPECT_TRUE(shown.get("slsd")->isEnable());
+    tap("slsd");
+    waitForReplies();
+    EXPECT_NE(findNode<EndlessTrialShop>(), nullptr);
 }
 
 TEST_F(EndlessTrial, ThePanelsRingSitsOnItsButtonAndWithoutItsEffectTheButtonStillOpensTheShop) {
@@ -327,11 +366,18 @@ TEST_F(EndlessTrial, ARefusedJoinOrLeaveKeepsTheFlagAndStones) {
 TEST_F(EndlessTrial, TheScreensOpenNothingWithoutTheirLayouts) {
     loseFile("ui_shilian4.gui.xml");
     loseFile("ui_shilian2.gui.xml");
+    loseFile("ui_shiliankuang.gui.xml");
     addPanel();
     push(Packet(msg::EndlessTrialEntry).u32(1).u32(2).u32(3));
     push(Packet(msg::EndlessTrialOver).u32(1).u32(2).u32(3).u32(4));
     EXPECT_EQ(findNode<EndLessJoin>(), nullptr);
     EXPECT_EQ(findNode<EndlessTrialResult>(), nullptr);
+    // A shop that cannot open leaves the ring on the panel's button.
+    ASSERT_EQ(rings(), 1u);
+    tap("slsd");
+    waitForReplies();
+    EXPECT_EQ(findNode<EndlessTrialShop>(), nullptr);
+    EXPECT_EQ(rings(), 1u);
 }
 
 TEST_F(EndlessTrial, WithoutThePanelItsPushesChangeNothing) {

@@ -223,6 +223,14 @@ TEST_F(Constellations, StarsWithoutWordsOrOfAnUnknownKindAreLeftAsTheyStand) {
     ASSERT_EQ(redrawn.size(), 1u) << "the line drawn before goes";
     ASSERT_NE(dynamic_cast<TextShow*>(*redrawn.begin()), nullptr);
     EXPECT_EQ(dynamic_cast<TextShow*>(*redrawn.begin())->displayedText(), "Guard +5% (active)");
+
+    // A place missing in the middle of the figure skips that star alone.
+    shown->getSurface()->getNodeMap().erase("xz1xx2");
+    info.stars[3].level = 0;
+    shown->createUI();
+    EXPECT_TRUE(fourth.isVisible("2")) << "the star after the missing place is drawn";
+    EXPECT_FALSE(fourth.isVisible("3"));
+    EXPECT_EQ(fourth.textOf("lv"), "0/3");
 }
 
 /// A role that the player made, of the level that opens the constellations.
