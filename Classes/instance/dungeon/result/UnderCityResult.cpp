@@ -57,8 +57,6 @@ bool UnderCityResult::init(engine::Ref<UnderCityScoreResponse> record, int kind)
 }
 
 std::string UnderCityResult::getLvString(uint8_t grade) {
-    if (grade >= UnderCityScoreResponse::kGradeCount)
-        return {};
     return qv::stringFormat("ui_edit/res/big_picture/{0%s}", UnderCityScoreResponse::gradePicture(grade));
 }
 
@@ -91,8 +89,10 @@ void UnderCityResult::updateUI() {
     }
     const std::pair<const char*, uint8_t> grades[] = {{"jb", score.firstGrade}, {"jb1", score.secondGrade}};
     for (const auto& [canvas, grade] : grades) {
-        const std::string path = getLvString(grade);
-        engine::Sprite* picture = path.empty() ? nullptr : ui::UIResourcesManage::create(path, false);
+        // A grade without a picture name would ask for the folder.
+        engine::Sprite* picture = *UnderCityScoreResponse::gradePicture(grade)
+                                      ? ui::UIResourcesManage::create(getLvString(grade), false)
+                                      : nullptr;
         if (!picture)
             continue;
         place(layout_.get(canvas), upright(picture), align::kTopLeft);

@@ -26,7 +26,7 @@ public:
     void setClosedEvent() override {}
     bool checkController(MenuController*) override { return false; }
 
-    /// The path of a grade's picture, or empty for a grade that has none.
+    /// The path of a grade's picture; for a grade that has none, the path of an empty name.
     static std::string getLvString(uint8_t grade);
     eFBTpye kind() const { return kind_; }
 

@@ -214,12 +214,11 @@ void UnderCitySetting::showTargetPictures(const std::string& button, uint32_t ta
     auto* toggle = layout_.get<ui::UEPToggleButton>(button);
     if (!toggle)
         return;
-    if (auto pressed = qv::UILayerImage::createFromPath(
-            qv::stringFormat("ui_edit/res/big_picture/event/{%d}b.png", targetId)))
-        toggle->setImgTextDown(std::move(pressed));
-    if (auto normal = qv::UILayerImage::createFromPath(
-            qv::stringFormat("ui_edit/res/big_picture/event/{%d}a.png", targetId)))
-        toggle->setImgTextUp(std::move(normal));
+    // A picture that cannot be loaded leaves the state without one, not with an earlier target's.
+    toggle->setImgTextDown(qv::UILayerImage::createFromPath(
+        qv::stringFormat("ui_edit/res/big_picture/event/{%d}b.png", targetId)));
+    toggle->setImgTextUp(qv::UILayerImage::createFromPath(
+        qv::stringFormat("ui_edit/res/big_picture/event/{%d}a.png", targetId)));
 }
 
 void UnderCitySetting::putRewardSlot(const std::string& canvas, const _UCRewardItem& reward) {

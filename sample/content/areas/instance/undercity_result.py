@@ -20,20 +20,25 @@ def grade(name, caption):
                   row(space().grow(), canvas(name, w=GRADE_SIZE, h=GRADE_SIZE), space().grow()), gap=4)
 
 
-def bonus_table():
+def bonus_table(unused):
     heading = row(label("", "Bonus", 15, art.MIST, w=110), label("", "Exp", 15, art.MIST, w=70),
                   label("", "Gold", 15, art.MIST, w=70), h=22)
-    rows = (row(label("", caption, 15, w=110), label(first, "+0%", 15, art.GREEN, w=70),
-                label(second, "+0%", 15, art.GREEN, w=70), h=22) for caption, first, second in BONUSES)
+
+    def value(name):
+        return label(name, "-" if name in unused else "+0%", 15, art.GREEN, w=70)
+    rows = (row(label("", caption, 15, w=110), value(first), value(second), h=22)
+            for caption, first, second in BONUSES)
     return column(heading, *rows, gap=2)
 
 
-def result(title, first, second):
+def result(title, first, second, unused=()):
+    """`unused` names the bonus labels that the record of this layout has no value for."""
     left = column(figure("tx", first), figure("tx1", second), row(grade("jb", "Rating"), grade("jb1", "Team")),
                   figure("tx12", "Drop bonus"), figure("tx13", "Rare drop bonus"), gap=8)
     totals = row(figure("tx16", "Experience", 100), figure("tx17", "Gold", 60), space().grow(),
                  label("", "Closes in", 16, art.MIST), label("miaoshu", "5", 20, art.GOLD, "C_C", w=30), gap=8)
-    return screen(window(title, None, row(left, panel("", bonus_table()), gap=16), totals, w=600, h=360, gap=12))
+    return screen(window(title, None, row(left, panel("", bonus_table(unused)), gap=16), totals, w=600, h=360,
+                         gap=12))
 
 
 def stars():
@@ -47,7 +52,8 @@ def stars():
 
 def build(content):
     content.layout("fuben/ui_fb_zhanji.gui.xml", result("Dungeon cleared", "Time (s)", "Monsters slain"))
-    content.layout("mingyunzhita/ui_myzt_tongguan.gui.xml", result("Floor cleared", "Time (s)", "Guardians slain"))
+    content.layout("mingyunzhita/ui_myzt_tongguan.gui.xml", result("Floor cleared", "Time (s)", "Guardians slain",
+                                                            ("tx6", "tx7")))
     content.layout("fuben/ui_fb_jieshuxingxing.gui.xml", stars())
     for name, letter, colour in GRADES:
         content.ui_picture(f"big_picture/{name}.png", art.icon(letter, colour, GRADE_SIZE, round_=True))

@@ -8,6 +8,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -81,7 +82,8 @@ TEST_F(DungeonEnd, OnTheDungeonMapTheTowerScoreWaitsAndKeepsTheThirdBonusAsLaidO
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->kind(), UnderCityResult::kTower);
     EXPECT_EQ(textOf("tx4"), "+2%");
-    EXPECT_EQ(textOf("tx6"), "+0%") << "as the layout has it";
+    EXPECT_EQ(textOf("tx6"), "-") << "as the layout has it";
+    EXPECT_EQ(textOf("tx7"), "-");
     EXPECT_EQ(textOf("tx14"), "+4%");
     EXPECT_EQ(picturesIn("jb"), 0u) << "a grade beyond the worst has no picture";
     EXPECT_EQ(picturesIn("jb1"), 1u);
@@ -112,8 +114,8 @@ TEST_F(DungeonEnd, TwoScoresWaitingShareTheTimerAndALaterTowerScoreReplacesTheEa
 TEST(DungeonGrades, EachGradeHasItsPictureAndOthersNone) {
     EXPECT_EQ(UnderCityResult::getLvString(0), "ui_edit/res/big_picture/fbs.png");
     EXPECT_EQ(UnderCityResult::getLvString(5), "ui_edit/res/big_picture/fbe.png");
-    EXPECT_EQ(UnderCityResult::getLvString(6), "");
-    EXPECT_EQ(UnderCityResult::getLvString(254), "");
+    EXPECT_EQ(UnderCityResult::getLvString(6), "ui_edit/res/big_picture/");
+    EXPECT_EQ(UnderCityResult::getLvString(254), "ui_edit/res/big_picture/");
 }
 
 TEST_F(DungeonEnd, TheStarsLightOneByOneAndTheScreenGoesAfterItsPause) {
@@ -122,7 +124,15 @@ TEST_F(DungeonEnd, TheStarsLightOneByOneAndTheScreenGoesAfterItsPause) {
     ASSERT_NE(findNode<UnderCityStarUI>(), nullptr);
     EXPECT_FALSE(isShown("tz1"));
     runFor(1.3);
-    EXPECT_EQ(findNode<UnderCityStarUI>()->shownCount(), 2);
+    const auto* screen = findNode<UnderCityStarUI>();
+    EXPECT_EQ(screen->shownCount(), 2);
+    // The block has flown in to the middle of the screen at the height of its template, at its own size.
+    const engine::Node* block = screen->getChildByTag(51);
+    ASSERT_NE(block, nullptr);
+    const float laidOutY = LayoutView(screen->getSurface()).get("tztg")->getPosition().y;
+    EXPECT_EQ(block->getPosition(),
+              engine::Point(ui::UEEditDecode::getRealUsedScreenSize().width / 2, laidOutY));
+    EXPECT_EQ(block->getScale(), 1.0f);
     EXPECT_TRUE(isShown("tz1"));
     EXPECT_TRUE(isShown("tz2"));
     EXPECT_FALSE(isShown("tz3"));

@@ -12,7 +12,9 @@
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -130,6 +132,30 @@ TEST_F(DungeonSetting, ATargetButtonWithoutATargetKeepsTheSelection) {
     EXPECT_TRUE(layout().isChecked("mb2"));
     EXPECT_FALSE(layout().isChecked("mb3"));
     EXPECT_FALSE(layout().isChecked("mb1"));
+}
+
+// Target 99 has no pictures; the fourth target has no button.
+TEST_F(DungeonSetting, EachTargetButtonShowsItsOwnTargetsPicturesOrNone) {
+    allowMissing("event/99");
+    Packet reply = Packet(0x4371).u32(7001).u8(1).u32(21).string("Clear the dungeon.").u8(0).u8(0).u8(4);
+    for (uint32_t id : {11, 99, 13, 12})
+        reply.u32(id).string("Target " + std::to_string(id)).u8(0).u8(0);
+    server.replyTo(0x4370, reply.string("Ulfar"));
+    openSetting(21);
+    const auto pictures = [this](const char* button) {
+        const auto* toggle = layout().get<ui::UEPToggleButton>(button);
+        const auto pathOf = [](const qv::UILayerImage* image) { return image ? image->path : "none"; };
+        return pathOf(toggle->getImgTextUp()) + " " + pathOf(toggle->getImgTextDown());
+    };
+    const std::string event = "ui_edit/res/big_picture/event/";
+    EXPECT_EQ(pictures("mb2"), event + "21a.png " + event + "21b.png");
+
+    tap("button3");
+    EXPECT_EQ(pictures("mb1"), event + "11a.png " + event + "11b.png");
+    EXPECT_EQ(pictures("mb2"), "none none") << "not the normal target's";
+    EXPECT_EQ(pictures("mb3"), event + "13a.png " + event + "13b.png");
+    tap("button2");
+    EXPECT_EQ(pictures("mb2"), event + "21a.png " + event + "21b.png");
 }
 
 TEST_F(DungeonSetting, TheStartButtonsStartTheChosenPatternThroughTheDungeonScreen) {
