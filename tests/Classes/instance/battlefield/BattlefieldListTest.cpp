@@ -356,6 +356,15 @@ TEST_F(BattlefieldListPlay, ATeamQueuesThroughItsLeaderWithinTheSizeLimit) {
     makeTeam(int32_t(user().getRoleId()), 3);
     tapRow(1);
     EXPECT_EQ(server.next(msg::BattlefieldQueueJoin).body, (sample::Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    // A role id with its top bit set, which the team holds signed, is the leader's all the same.
+    closeConfirmBox(PopUpEvent::JoinInvitation);
+    runFrames(2);
+    user().setRoleId(0x80000005u);
+    makeTeam(int32_t(0x80000005u), 2);
+    openWithoutNpc({field(1, "Banner Vale", 3, 12, 12)});
+    tapRow(1);
+    EXPECT_TRUE(server.received(msg::BattlefieldQueueJoin));
 }
 
 TEST_F(BattlefieldListPlay, TheWaitIsToldInSecondsOrWholeMinutes) {
