@@ -10,6 +10,7 @@
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/InGame.h"
@@ -284,6 +285,30 @@ TEST_F(EndlessTrialShopping, ARefusalOrAShortListLeavesTheRowsAsTheyAre) {
     EXPECT_EQ(warningLine(), "Not enough stones.");
     EXPECT_FALSE(server.received(msg::ETDrugList));
     EXPECT_FALSE(netWaitShown());
+}
+
+// Over a tab layout whose root, canvases and pane all take touches, whose pane scrolls both ways and whose
+// row template shows, the tab leaves touches to its list and buttons, scrolls only up and down and hides the
+// template.
+TEST_F(EndlessTrialShopping, TheTabSetsItsTouchesScrollingAndTemplateOverALayoutOfTheContrary) {
+    useContraryLayouts(test::Contrary::On);
+    ASSERT_NE(openShop(), nullptr);
+    ETDrug* shown = findNode<ETDrug>();
+    ASSERT_NE(shown, nullptr);
+    ui::UESurfaceNode* surface = nullptr;
+    for (engine::Node* child : shown->getChildren())
+        surface = surface ? surface : dynamic_cast<ui::UESurfaceNode*>(child);
+    ASSERT_TRUE(surface && surface->getMainRoot());
+    EXPECT_FALSE(surface->isTouchEnable());
+    EXPECT_FALSE(surface->getMainRoot()->isEnable());
+    EXPECT_FALSE(test::layoutsOwn(*shown, "totalcontainers")->isEnable());
+    auto* pan = dynamic_cast<qv_uiedit::UEScrollPan*>(test::layoutsOwn(*shown, "nrk"));
+    ASSERT_TRUE(pan && pan->getUIScrollView());
+    EXPECT_FALSE(pan->getUIScrollView()->isEnableScrollX());
+    EXPECT_FALSE(test::layoutsOwn(*shown, "1")->isVisible());
+    tapOnRow("Keen edge Lv.0", "updateItem");
+    waitForReplies();
+    EXPECT_EQ(server.next(msg::ETDrugUpdate).body, Packet(0).u32(201).body);
 }
 
 TEST_F(EndlessTrialShopping, WithoutItsLayoutTheShopOrItsTabStaysAway) {
