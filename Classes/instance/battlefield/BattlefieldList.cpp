@@ -219,7 +219,8 @@ bool BattlefieldList::teamCheck(const BattlefieldInfo& info) {
     const GameWorld* world = GameWorld::current();
     if (!team || !world || !world->getUser())
         return false;
-    if (int64_t(world->getUser()->getRoleId()) != int64_t(team->getLeaderId())) {
+    // The team keeps the leader's role id signed: the same 32 bits are the same role.
+    if (world->getUser()->getRoleId() != uint32_t(team->getLeaderId())) {
         showWarning(kNotLeader, rgb::kRed);
         return false;
     }

@@ -319,6 +319,21 @@ TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTh
     saveScreenshot("battlefield_score_board");
 }
 
+// Over a layout that hides its row template and the icon canvas in it, every row shows, and so does the icon
+// of each entry that has one, but the shop's.
+TEST_F(BattlefieldListPlay, TheRowsAndTheirIconsShowOverALayoutThatHidesThem) {
+    changeFile("shangdian/ui_npc.gui.xml",
+               [](std::string document) { return withAttribute(document, "1", "visible", "false"); });
+    changeFile("shangdian/ui_npc_row.gui.xml",
+               [](std::string document) { return withAttribute(document, "b2", "visible", "false"); });
+    openWithoutNpc({field(1, "Frost Pass", 5, 40, 80, 21), field(2, "Honour shop", 0, 1, 255, 20),
+                    field(3, "Battle scores", 0, 1, 255, 55)});
+    ASSERT_NE(list(), nullptr);
+    EXPECT_EQ(findAllNamed("b1").size(), 4u);
+    EXPECT_TRUE(showsText("Battle scores"));
+    EXPECT_EQ(findAllNamed("b2").size(), 2u) << "the first and the third entry";
+}
+
 TEST_F(BattlefieldListPlay, TheActivityHallsEntryOpensTheListOfEveryField) {
     push(Packet(0x3C05).u8(0).u8(0));
     waitForReplies();
@@ -356,6 +371,15 @@ TEST_F(BattlefieldListPlay, ATeamQueuesThroughItsLeaderWithinTheSizeLimit) {
     makeTeam(int32_t(user().getRoleId()), 3);
     tapRow(1);
     EXPECT_EQ(server.next(msg::BattlefieldQueueJoin).body, (sample::Bytes{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    // A role id with its top bit set, which the team holds signed, is the leader's all the same.
+    closeConfirmBox(PopUpEvent::JoinInvitation);
+    runFrames(2);
+    user().setRoleId(0x80000005u);
+    makeTeam(int32_t(0x80000005u), 2);
+    openWithoutNpc({field(1, "Banner Vale", 3, 12, 12)});
+    tapRow(1);
+    EXPECT_TRUE(server.received(msg::BattlefieldQueueJoin));
 }
 
 TEST_F(BattlefieldListPlay, TheWaitIsToldInSecondsOrWholeMinutes) {

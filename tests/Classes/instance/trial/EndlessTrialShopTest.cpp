@@ -6,8 +6,11 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/instance/trial/EndlessTrialInfoUI.h"
 #include "Classes/net/messages/event.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/InGame.h"
@@ -27,6 +30,7 @@ struct Row {
     std::string title = "Keen edge";
     std::string detail = "+10%";
     std::string note = "(this run)";
+    uint32_t icon = 2;
 };
 
 Packet listOf(uint32_t stones, const std::vector<Row>& rows) {
@@ -34,7 +38,7 @@ Packet listOf(uint32_t stones, const std::vector<Row>& rows) {
     packet.u32(stones).u32(uint32_t(rows.size()));
     for (const Row& row : rows)
         packet.u32(row.id)
-            .u32(2)
+            .u32(row.icon)
             .string(row.title)
             .u32(row.active)
             .string("Attack")
@@ -70,6 +74,19 @@ protected:
         ASSERT_TRUE(nearest.has_value()) << button;
         tap(*nearest->node);
     }
+    /// The toggles that are on, of the four; each leaves its state to the shop.
+    std::string selectedTabs() {
+        std::string on;
+        for (const char* name : {"yj", "sc", "sw", "qh"}) {
+            const auto widget = find(name);
+            auto* toggle = widget ? dynamic_cast<ui::UEPToggleButton*>(widget->node) : nullptr;
+            if (!toggle || !toggle->getSelectedTouchInvalid())
+                return std::string("no toggle of its own: ") + name;
+            if (toggle->getSelected())
+                on += on.empty() ? name : std::string(" ") + name;
+        }
+        return on;
+    }
     size_t rings() const {
         size_t count = 0;
         for (const auto* animation : findAll<ui::SimpleAnimat>())
@@ -83,6 +100,7 @@ TEST_F(EndlessTrialShopping, ThePanelOpensTheShopOnItsSecondTabAndAnUpgradeRefre
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(rings(), 0u);
     EXPECT_EQ(tabAsked(), tab(2));
+    EXPECT_EQ(selectedTabs(), "sc");
     EXPECT_TRUE(isShown("ts1"));
     EXPECT_FALSE(isShown("ts2"));
     EXPECT_TRUE(showsText("Keen edge Lv.0"));
@@ -107,10 +125,12 @@ TEST_F(EndlessTrialShopping, ThePanelOpensTheShopOnItsSecondTabAndAnUpgradeRefre
     tap("sc");
     waitForReplies();
     EXPECT_FALSE(server.received(msg::ETDrugList));
+    EXPECT_EQ(selectedTabs(), "sc");
     ETDrug* before = shop->shownTab();
     tap("sw");
     waitForReplies();
     EXPECT_EQ(tabAsked(), tab(3));
+    EXPECT_EQ(selectedTabs(), "sw");
     EXPECT_NE(shop->shownTab(), before);
     EXPECT_TRUE(isShown("ts2"));
     EXPECT_FALSE(isShown("ts1"));
@@ -181,12 +201,12 @@ TEST_F(EndlessTrialShopping, ANewListLeavesThePaneWhereItWas) {
     EXPECT_EQ(pane->getViewPortRect().y, 40);
 }
 
-// A row in full colour and a greyed one: the title, the subtitle and the three runs of the details, and the
-// stones shown as the unsigned number that they are.
+// A row in full colour and a greyed one: the icon of its number, the title, the subtitle and the three runs
+// of the details, and the stones shown as the unsigned number that they are.
 TEST_F(EndlessTrialShopping, ActiveAndGreyedRowsTakeTheirColours) {
     ASSERT_NE(openShop(), nullptr);
     push(listOf(3000000000u,
-                {{7, 1, 0, "Keen edge", "+10%", "(this run)"}, {8, 0, 0, "Stone heart", "", ""}}));
+                {{7, 1, 0, "Keen edge", "+10%", "(this run)"}, {8, 0, 0, "Stone heart", "", "", 5}}));
     EXPECT_EQ(textOf("sl1"), "3000000000");
     const auto component = [this](const std::string& name, int tag) -> engine::Node* {
         for (const test::Widget& widget : widgets())
@@ -200,10 +220,26 @@ TEST_F(EndlessTrialShopping, ActiveAndGreyedRowsTakeTheirColours) {
         uint32_t title, subtitle;
         std::string details;
         uint32_t detail, blank, note;
+        std::string icon;
     };
-    for (const Case& row : {Case{100, 0xFFFFFF, 0x00FF00, "+10% (this run)", 0x00FFFF, 0xFFFFFF, 0xFF0000},
-                            Case{101, 0x808080, 0x808080, " ", 0x666666, 0xFFFFFF, 0x666666}}) {
+    for (const Case& row :
+         {Case{100, 0xFFFFFF, 0x00FF00, "+10% (this run)", 0x00FFFF, 0xFFFFFF, 0xFF0000, "icon/sl2.png"},
+          Case{101, 0x808080, 0x808080, " ", 0x666666, 0xFFFFFF, 0x666666, "icon/sl5.png"}}) {
         SCOPED_TRACE(row.tag);
+        // The icon of the row's number stands upright at the middle of canvas "0", over what it holds.
+        engine::Node* canvas = component("0", row.tag);
+        ASSERT_NE(canvas, nullptr);
+        const engine::Sprite* icon = nullptr;
+        for (engine::Node* child : canvas->getChildren())
+            icon = icon ? icon : dynamic_cast<const engine::Sprite*>(child);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_THAT(icon->getTexture()->getPath(), testing::EndsWith(row.icon));
+        EXPECT_EQ(icon->getScaleY(), -1);
+        EXPECT_EQ(icon->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+        const engine::Size room = canvas->getContentSize();
+        EXPECT_EQ(icon->getPosition(),
+                  engine::Point(float(int(room.width) / 2), float(int(room.height) / 2)));
+        EXPECT_EQ(icon->getZOrder(), 2);
         auto* title = dynamic_cast<qv_uiedit::UELabel*>(component("3", row.tag));
         auto* subtitle = dynamic_cast<qv_uiedit::UELabel*>(component("4", row.tag));
         engine::Node* field = component("5", row.tag);
@@ -249,6 +285,30 @@ TEST_F(EndlessTrialShopping, ARefusalOrAShortListLeavesTheRowsAsTheyAre) {
     EXPECT_EQ(warningLine(), "Not enough stones.");
     EXPECT_FALSE(server.received(msg::ETDrugList));
     EXPECT_FALSE(netWaitShown());
+}
+
+// Over a tab layout whose root, canvases and pane all take touches, whose pane scrolls both ways and whose
+// row template shows, the tab leaves touches to its list and buttons, scrolls only up and down and hides the
+// template.
+TEST_F(EndlessTrialShopping, TheTabSetsItsTouchesScrollingAndTemplateOverALayoutOfTheContrary) {
+    useContraryLayouts(test::Contrary::On);
+    ASSERT_NE(openShop(), nullptr);
+    ETDrug* shown = findNode<ETDrug>();
+    ASSERT_NE(shown, nullptr);
+    ui::UESurfaceNode* surface = nullptr;
+    for (engine::Node* child : shown->getChildren())
+        surface = surface ? surface : dynamic_cast<ui::UESurfaceNode*>(child);
+    ASSERT_TRUE(surface && surface->getMainRoot());
+    EXPECT_FALSE(surface->isTouchEnable());
+    EXPECT_FALSE(surface->getMainRoot()->isEnable());
+    EXPECT_FALSE(test::layoutsOwn(*shown, "totalcontainers")->isEnable());
+    auto* pan = dynamic_cast<qv_uiedit::UEScrollPan*>(test::layoutsOwn(*shown, "nrk"));
+    ASSERT_TRUE(pan && pan->getUIScrollView());
+    EXPECT_FALSE(pan->getUIScrollView()->isEnableScrollX());
+    EXPECT_FALSE(test::layoutsOwn(*shown, "1")->isVisible());
+    tapOnRow("Keen edge Lv.0", "updateItem");
+    waitForReplies();
+    EXPECT_EQ(server.next(msg::ETDrugUpdate).body, Packet(0).u32(201).body);
 }
 
 TEST_F(EndlessTrialShopping, WithoutItsLayoutTheShopOrItsTabStaysAway) {
