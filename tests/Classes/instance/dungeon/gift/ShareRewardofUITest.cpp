@@ -9,7 +9,9 @@
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -141,6 +143,19 @@ TEST_F(SharedGifts, RowsStackFromTheTopWhileTheTemplateThatTheLayoutShowsIsHidde
     }
     EXPECT_EQ(templates, 1u);
     EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(SharedGifts, TheListScrollsOnlyUpAndDownWhateverItsLayoutGivesThePane) {
+    for (const Contrary build : {Contrary::On, Contrary::Off}) {
+        useContraryLayouts(build);
+        openGifts();
+        const qv::UIScrollView* list = LayoutView(screen->getSurface()).scrollView("xhgdk");
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->isEnableScrollX()) << int(build);
+        EXPECT_TRUE(list->isEnableScrollY()) << int(build);
+        tap("close");
+        runFrames(2);
+    }
 }
 
 } // namespace
