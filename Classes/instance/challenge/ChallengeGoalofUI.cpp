@@ -32,6 +32,7 @@ ChallengeGoalofUI* ChallengeGoalofUI::create() {
 }
 
 bool ChallengeGoalofUI::init() {
+    // Without its layout the screen could be neither seen nor closed: it is not made, and nothing opens.
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     // "close" has its own handler; any toggle button selects the mission of its tag.

@@ -4,9 +4,11 @@
 #include "Classes/instance/challenge/ChallengeGoalofUI.h"
 #include "Classes/instance/challenge/ChallengeShow.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/gl/GLState.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
@@ -387,6 +389,20 @@ TEST_F(ChallengeGoals, AnEmptyListLeavesTheLayoutAsItIs) {
     EXPECT_EQ(goals->selected(), -1);
     EXPECT_EQ(view().textOf("miaoshu"), "");
     EXPECT_EQ(slotsShown(), 0);
+}
+
+TEST_F(ChallengeGoals, TheGoalsCoverTheWorldAndTheirListNeverScrollsSideways) {
+    useContraryLayouts(Contrary::On);
+    openGoals({{"Swift blade", 1, 1}, {"Untouched", 0, 0}});
+    const qv::UIScrollView* list = view().scrollView("libiao");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEnableScrollX());
+    EXPECT_TRUE(goals->getSurface()->getIsBackBlack());
+    EXPECT_FALSE(GameScene::getInstance()->getGameWorld()->isVisible());
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
+    EXPECT_TRUE(GameScene::getInstance()->getGameWorld()->isVisible());
 }
 
 TEST_F(ChallengeGoals, TheShareScreenOnlyShowsItsLayout) {

@@ -75,8 +75,11 @@ TEST_F(SacrificeQuiz, WithoutItsLayoutAQuestionOpensNothing) {
 TEST_F(SacrificeQuiz, OneAnswerAQuestionATimeOutGivesUpOnceAndAWrongAnswerCloses) {
     server.replyTo(0x790D, std::vector<Packet>{});
     sacrifice();
-    EXPECT_FALSE(view().isVisible("dabiaoti"));
-    EXPECT_TRUE(view().isVisible("dabiaoti1"));
+    // The activity quiz's title, tallies and picture go; the sacrifice's title and progress heading come.
+    for (const char* name : {"dabiaoti", "tongji", "umn1"})
+        EXPECT_FALSE(view().isVisible(name)) << name;
+    for (const char* name : {"dabiaoti1", "jdbt"})
+        EXPECT_TRUE(view().isVisible(name)) << name;
     EXPECT_TRUE(view().isVisible("xjjdk"));
     EXPECT_EQ(litCells(), 0);
     answer('a');

@@ -5,11 +5,14 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -56,6 +59,14 @@ TEST_F(SharedGifts, RowsShowTheirPackagesWithASlotForEachRewardThatHasACanvas) {
         EXPECT_EQ(row.root()->getTag(), tag);
         EXPECT_EQ(row.get("5")->getTag(), tag) << "its components carry the row's tag";
     }
+    // The name is rich text laid inside its label, a little narrower than the label.
+    const TextShow* name = nullptr;
+    for (engine::Node* child : first.get("4")->getChildren())
+        if (auto* view = dynamic_cast<const TextShow*>(child))
+            name = view;
+    ASSERT_NE(name, nullptr);
+    EXPECT_THAT(name->displayedText(), testing::HasSubstr("Cellar Explorer pack"));
+    EXPECT_EQ(name->getContentSize().width, first.get("4")->getContentSize().width - 10);
     for (const char* canvas : {"1", "2", "3"}) {
         ASSERT_NE(slotIn(first, canvas), nullptr) << canvas;
         EXPECT_TRUE(first.isVisible(canvas));
@@ -141,6 +152,19 @@ TEST_F(SharedGifts, RowsStackFromTheTopWhileTheTemplateThatTheLayoutShowsIsHidde
     }
     EXPECT_EQ(templates, 1u);
     EXPECT_TRUE(first->isVisible());
+}
+
+TEST_F(SharedGifts, TheListScrollsOnlyUpAndDownWhateverItsLayoutGivesThePane) {
+    for (const Contrary build : {Contrary::On, Contrary::Off}) {
+        useContraryLayouts(build);
+        openGifts();
+        const qv::UIScrollView* list = LayoutView(screen->getSurface()).scrollView("xhgdk");
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->isEnableScrollX()) << int(build);
+        EXPECT_TRUE(list->isEnableScrollY()) << int(build);
+        tap("close");
+        runFrames(2);
+    }
 }
 
 } // namespace
