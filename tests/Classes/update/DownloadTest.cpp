@@ -1,5 +1,6 @@
 // The download of the packages, at start-up and from inside the game.
 
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
@@ -390,6 +391,25 @@ TEST_F(Download, TheBackKeyAsksOnceAndLeavingEndsTheTransfer) {
     tapOk();
     EXPECT_TRUE(hasEnded());
     EXPECT_EQ(DownLoadResources::getInstance(false), nullptr);
+}
+
+// A channel that asks the player itself sees the game out: the box stays until its other button, and a second
+// back key adds nothing meanwhile.
+TEST_F(Download, TheExitBoxStaysWhileTheChannelAsksAboutLeaving) {
+    packages.stallAt(kArchive, 1000);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    runFrames(2);
+    const int16_t channel = PublicConst::getInstance()->getCocode();
+    PublicConst::getInstance()->setCocode(499);
+    pressBack();
+    tapOk();
+    EXPECT_FALSE(hasEnded());
+    EXPECT_TRUE(showsText("Leave the game?"));
+    pressBack();
+    tapCancel();
+    EXPECT_FALSE(showsText("Leave the game?"));
+    PublicConst::getInstance()->setCocode(channel);
 }
 
 // The player leaves while the unzip waits for a worker: the manager that the task works for must outlast it.
