@@ -45,5 +45,17 @@ TEST_F(PictureShows, OneByOneShowsEachPictureAloneAndThenStartsAgainWithTheTips)
     EXPECT_TRUE(tips.isVisible());
 }
 
+TEST_F(PictureShows, AStripRollsItsTipsFromTheStart) {
+    DownloadAside* strip = DownloadAside::daWithWidthHeight({"one", "two"}, 400, 52);
+    ASSERT_NE(strip, nullptr);
+    show(strip);
+    const engine::Node& column = *strip->getChildren()[0];
+    runFor(1);
+    const float entering = column.getPositionY();
+    EXPECT_GT(entering, 52) << "placed below the strip, by the strip and the column's height";
+    runFor(1);
+    EXPECT_LT(column.getPositionY(), entering);
+}
+
 } // namespace
 } // namespace quivane
