@@ -642,6 +642,8 @@ TEST_F(Download, SlicesAreLeftForLaterAndFetchedFromInsideTheGame) {
     packages.restore(slice);
     fetchedArchives();
     EXPECT_FALSE(LoginScene::sm_bFromSlicedDownloadScene);
+    // Another try sets out for the groups of the first, whatever the player's list holds by then.
+    MainController::userData->downloadList.clear();
     tapOk();
     ASSERT_TRUE(reaches(GAMESTATE::Login)) << tree();
     // The login scene logs in at once, and only this once: here without an account, which it is told.
