@@ -23,6 +23,9 @@ TEST_F(PictureShows, OneByOneShowsEachPictureAloneAndThenStartsAgainWithTheTips)
         }
     }
     EXPECT_EQ(z, 6);
+    // The animation shares the first picture's z-order and came after it: it draws over that one alone.
+    const auto* animation = dynamic_cast<ui::SimpleAnimat*>(pictures->getChildren()[1]);
+    ASSERT_NE(animation, nullptr);
     ASSERT_TRUE(runUntil([&] { return pictures->shownPicture() == 0; }, 40));
     EXPECT_FALSE(tips.isVisible());
 
@@ -43,6 +46,10 @@ TEST_F(PictureShows, OneByOneShowsEachPictureAloneAndThenStartsAgainWithTheTips)
     EXPECT_EQ(highest, 5);
     ASSERT_TRUE(runUntil([&] { return pictures->shownPicture() == -1; }, 2));
     EXPECT_TRUE(tips.isVisible());
+    runFor(1);
+    EXPECT_TRUE(animation->isLastFrame()) << "it fades in as it ended";
+    runFor(3);
+    EXPECT_FALSE(animation->isLastFrame()) << "and then plays from the start";
 }
 
 TEST_F(PictureShows, AStripRollsItsTipsFromTheStart) {
