@@ -41,7 +41,7 @@ DownloadScene* DownloadScene::create() {
 }
 
 DownloadScene::DownloadScene()
-    : DownloadLayer({.exit = 12, .noSpace = 20, .unzipError = 41, .failure = 153}) {}
+    : DownloadLayer({.exit = 12, .noSpace = 20, .unzipError = 41, .failure = 153}, true) {}
 
 DownloadScene::~DownloadScene() {
     destroyManager();

@@ -31,6 +31,7 @@ bool SlicedDownloadScene::init() {
     MainController::getInstance()->closeConnect();
     if (!DownloadLayer::init())
         return false;
+    groups_ = MainController::userData->downloadList;
     startManager();
     if (!checkSpace(*manager_))
         return true;
@@ -45,7 +46,7 @@ void SlicedDownloadScene::startManager() {
     // The old one first: it takes the HTTP client along.
     manager_.reset();
     manager_ = std::make_unique<DLPartResources>();
-    manager_->startDownLoad(MainController::userData->downloadList);
+    manager_->startDownLoad(groups_);
 }
 
 void SlicedDownloadScene::showUpdateEventUI(float seconds) {

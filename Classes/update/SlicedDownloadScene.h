@@ -6,6 +6,8 @@
 #include "Classes/update/download/DownloadLayer.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace quivane {
 
@@ -43,6 +45,8 @@ private:
     void retry() override { startManager(); }
     void startManager();
 
+    /// Taken from the player once, so that another try fetches what the first one set out to.
+    std::vector<std::string> groups_;
     std::unique_ptr<DLPartResources> manager_;
     OneByOneShow* show_ = nullptr;
 };

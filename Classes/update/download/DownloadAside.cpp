@@ -51,6 +51,7 @@ bool DownloadAside::initWithWidthHeight(const std::vector<std::string>& tips, fl
     namespace act = engine::act;
     const float distance = columnHeight + height;
     setMoveSeq(act::sequence(act::place({0, distance}), act::moveBy(kPassSeconds, {0, -distance})));
+    column_->runAction(getMoveSeq());
     return true;
 }
 

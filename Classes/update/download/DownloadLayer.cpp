@@ -28,7 +28,7 @@ bool DownloadLayer::init() {
 
 void DownloadLayer::keyBackClicked() {
     if (!boxes_.isShown(tags_.exit))
-        boxes_.ask(tags_.exit, text(kReallyExit), {kYes, exitGame}, {kNo, {}});
+        boxes_.ask(tags_.exit, text(kReallyExit), {kYes, exitGame, !exitStaysOnYes_}, {kNo, {}});
 }
 
 void DownloadLayer::unZipErro(int code) {

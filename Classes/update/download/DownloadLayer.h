@@ -31,7 +31,10 @@ protected:
         int failure;
     };
 
-    explicit DownloadLayer(BoxTags tags) : tags_(tags) {}
+    /// `exitStaysOnYes`: the exit box stays up while the channel, which may ask the player itself, sees the
+    /// game out; it goes only with its other button.
+    explicit DownloadLayer(BoxTags tags, bool exitStaysOnYes = false)
+        : tags_(tags), exitStaysOnYes_(exitStaysOnYes) {}
 
     /// The player wants another try after a package turned out bad.
     virtual void retry() = 0;
@@ -65,6 +68,7 @@ private:
     void askToRetry();
 
     const BoxTags tags_;
+    const bool exitStaysOnYes_;
     DownloadProgress* progress_ = nullptr;
     /// Stored by a worker.
     std::atomic<int> unzipError_ = 0;

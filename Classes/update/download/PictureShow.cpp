@@ -32,10 +32,15 @@ constexpr std::array<float, PictureShow::kPictureCount> kCrossFadeStarts{1, 7, 1
 
 } // namespace
 
-PictureShow::PictureShow(engine::Size screen, Tips tips) {
+PictureShow::PictureShow(engine::Size screen, Tips tips, Stacking stacking) {
     const engine::Point centre{screen.width / 2, screen.height / 2};
-    addAnimation(centre);
-    addPictures(centre);
+    if (stacking == Stacking::AnimationBeneath) {
+        addAnimation(centre);
+        addPictures(centre);
+    } else {
+        addPictures(centre);
+        addAnimation(centre);
+    }
     addTips(screen, tips);
 }
 
@@ -80,12 +85,14 @@ void PictureShow::moveTipsTo(engine::Node& layer) {
     layer.addChild(tips_, kTipsZ);
 }
 
-void PictureShow::fadeInAnimation(const std::function<void()>& play) {
+void PictureShow::fadeInAnimation(const std::function<void()>& play, bool fromFirstFrame) {
     tips_->setVisible(true);
     tips_->restartPlay();
     animation_->stopAllActions();
-    animation_->stop();
-    animation_->setCurrentFrame(0, 0);
+    if (fromFirstFrame) {
+        animation_->stop();
+        animation_->setCurrentFrame(0, 0);
+    }
     animation_->setOpacity(0);
     animation_->runAction(act::sequence(act::fadeIn(kAnimationFadeInSeconds), act::call(play)));
 }
@@ -101,7 +108,8 @@ void PictureShow::fadeOutAnimation() {
     tips_->setVisible(false);
 }
 
-CrossFadingShow::CrossFadingShow(engine::Size screen, Tips tips) : PictureShow(screen, tips) {
+CrossFadingShow::CrossFadingShow(engine::Size screen, Tips tips)
+    : PictureShow(screen, tips, Stacking::AnimationBeneath) {
     // Here the pictures stand, only transparent, between their fades.
     for (engine::Node* picture : pictures())
         picture->setVisible(true);
@@ -111,7 +119,7 @@ CrossFadingShow::CrossFadingShow(engine::Size screen, Tips tips) : PictureShow(s
 void CrossFadingShow::restartAnimPlay(engine::Node* node) {
     if (!animation())
         return restartAnimPlay2();
-    fadeInAnimation([this, node] { preAnim1(node); });
+    fadeInAnimation([this, node] { preAnim1(node); }, true);
 }
 
 void CrossFadingShow::preAnim1(engine::Node*) {
@@ -142,7 +150,8 @@ void CrossFadingShow::restartAnimPlay2() {
             act::sequence(act::delay(kFadeSeconds), act::call([this] { restartAnimPlay(animation()); })));
 }
 
-OneByOneShow::OneByOneShow(engine::Size screen, Tips tips) : PictureShow(screen, tips) {
+OneByOneShow::OneByOneShow(engine::Size screen, Tips tips)
+    : PictureShow(screen, tips, Stacking::AnimationOverFirstPicture) {
     restartWholeSequence(nullptr);
 }
 
@@ -156,7 +165,8 @@ void OneByOneShow::restartWholeSequence(engine::Node*) {
             spritesActionCallback(nullptr);
         return;
     }
-    fadeInAnimation([this] { playMapAnimate(animation()); });
+    // As it ended: it starts from its first frame once it has faded in.
+    fadeInAnimation([this] { playMapAnimate(animation()); }, false);
 }
 
 void OneByOneShow::playMapAnimate(engine::Node*) {

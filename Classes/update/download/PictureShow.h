@@ -36,15 +36,18 @@ public:
     void moveTipsTo(engine::Node& layer);
 
 protected:
-    PictureShow(engine::Size screen, Tips tips);
+    /// The animation shares the first picture's z-order, so the one added first lies beneath the other.
+    enum class Stacking { AnimationBeneath, AnimationOverFirstPicture };
+
+    PictureShow(engine::Size screen, Tips tips, Stacking stacking);
 
     /// The animation, the pictures and the tips are made; the show is not running yet.
     ui::SimpleAnimat* animation() const { return animation_; }
     const std::vector<engine::Node*>& pictures() const { return pictures_; }
     DownloadAside& tips() const { return *tips_; }
 
-    /// The tips roll again, and the animation fades in from its first frame and then plays.
-    void fadeInAnimation(const std::function<void()>& play);
+    /// The tips roll again, and the animation fades in, from its first frame or as it stands, and then plays.
+    void fadeInAnimation(const std::function<void()>& play, bool fromFirstFrame);
     /// Plays the animation from its first frame.
     void playAnimation();
     /// The animation fades out and the tips go; then the pictures' turn.

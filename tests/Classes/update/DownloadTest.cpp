@@ -1,5 +1,6 @@
 // The download of the packages, at start-up and from inside the game.
 
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
@@ -392,6 +393,25 @@ TEST_F(Download, TheBackKeyAsksOnceAndLeavingEndsTheTransfer) {
     EXPECT_EQ(DownLoadResources::getInstance(false), nullptr);
 }
 
+// A channel that asks the player itself sees the game out: the box stays until its other button, and a second
+// back key adds nothing meanwhile.
+TEST_F(Download, TheExitBoxStaysWhileTheChannelAsksAboutLeaving) {
+    packages.stallAt(kArchive, 1000);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    runFrames(2);
+    const int16_t channel = PublicConst::getInstance()->getCocode();
+    PublicConst::getInstance()->setCocode(499);
+    pressBack();
+    tapOk();
+    EXPECT_FALSE(hasEnded());
+    EXPECT_TRUE(showsText("Leave the game?"));
+    pressBack();
+    tapCancel();
+    EXPECT_FALSE(showsText("Leave the game?"));
+    PublicConst::getInstance()->setCocode(channel);
+}
+
 // The player leaves while the unzip waits for a worker: the manager that the task works for must outlast it.
 TEST_F(Download, LeavingWhileTheUnzipWaitsForAWorkerEndsTheTaskFirst) {
     installAllBut(kPackage);
@@ -622,6 +642,8 @@ TEST_F(Download, SlicesAreLeftForLaterAndFetchedFromInsideTheGame) {
     packages.restore(slice);
     fetchedArchives();
     EXPECT_FALSE(LoginScene::sm_bFromSlicedDownloadScene);
+    // Another try sets out for the groups of the first, whatever the player's list holds by then.
+    MainController::userData->downloadList.clear();
     tapOk();
     ASSERT_TRUE(reaches(GAMESTATE::Login)) << tree();
     // The login scene logs in at once, and only this once: here without an account, which it is told.

@@ -23,6 +23,9 @@ TEST_F(PictureShows, OneByOneShowsEachPictureAloneAndThenStartsAgainWithTheTips)
         }
     }
     EXPECT_EQ(z, 6);
+    // The animation shares the first picture's z-order and came after it: it draws over that one alone.
+    const auto* animation = dynamic_cast<ui::SimpleAnimat*>(pictures->getChildren()[1]);
+    ASSERT_NE(animation, nullptr);
     ASSERT_TRUE(runUntil([&] { return pictures->shownPicture() == 0; }, 40));
     EXPECT_FALSE(tips.isVisible());
 
@@ -43,6 +46,22 @@ TEST_F(PictureShows, OneByOneShowsEachPictureAloneAndThenStartsAgainWithTheTips)
     EXPECT_EQ(highest, 5);
     ASSERT_TRUE(runUntil([&] { return pictures->shownPicture() == -1; }, 2));
     EXPECT_TRUE(tips.isVisible());
+    runFor(1);
+    EXPECT_TRUE(animation->isLastFrame()) << "it fades in as it ended";
+    runFor(3);
+    EXPECT_FALSE(animation->isLastFrame()) << "and then plays from the start";
+}
+
+TEST_F(PictureShows, AStripRollsItsTipsFromTheStart) {
+    DownloadAside* strip = DownloadAside::daWithWidthHeight({"one", "two"}, 400, 52);
+    ASSERT_NE(strip, nullptr);
+    show(strip);
+    const engine::Node& column = *strip->getChildren()[0];
+    runFor(1);
+    const float entering = column.getPositionY();
+    EXPECT_GT(entering, 52) << "placed below the strip, by the strip and the column's height";
+    runFor(1);
+    EXPECT_LT(column.getPositionY(), entering);
 }
 
 } // namespace
