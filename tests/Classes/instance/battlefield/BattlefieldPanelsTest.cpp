@@ -297,6 +297,10 @@ TEST_F(BattlefieldPanels, TheReadyCountdownGivesWayToTheFightsTimeLeft) {
     EXPECT_EQ(BattlefieldInfoUI::getInstance(), panel);
     EXPECT_EQ(findAll<BattlefieldInfoUI>().size(), 1u);
     EXPECT_EQ(findAll<CDCartoon>().size(), 1u);
+    // A state message of the fight takes the countdown away and shows the time left.
+    state(BattlefieldInfoUI::kFight, 200, 2);
+    EXPECT_TRUE(findAll<CDCartoon>().empty());
+    EXPECT_TRUE(isShown("text2"));
 
     // After a state message the fight's seconds are shown whole.
     push(Packet(msg::BattlefieldFightStart).u32(125));
@@ -344,6 +348,10 @@ TEST_F(BattlefieldPanels, ScoresGoToTheCampsLabels) {
     push(Packet(msg::BattlefieldScore).u8(1).u16(80));
     EXPECT_EQ(textOf("text1"), "Your camp: 120 / 500");
     EXPECT_EQ(textOf("text0"), "Enemy camp: 80 / 500");
+    // A new target shows on both camps' labels at once.
+    push(Packet(msg::BattlefieldTarget).u16(600));
+    EXPECT_EQ(textOf("text1"), "Your camp: 120 / 600");
+    EXPECT_EQ(textOf("text0"), "Enemy camp: 80 / 600");
     EXPECT_TRUE(isShown("text2"));
     // Out of a transformation's form the second board is hidden, though the layout shows it.
     const engine::Node* secondBoard = test::layoutsOwn(*BattlefieldInfoUI::getInstance(), "2");
@@ -354,14 +362,14 @@ TEST_F(BattlefieldPanels, ScoresGoToTheCampsLabels) {
     // A camp that does not exist, and a short body, change nothing.
     push(Packet(msg::BattlefieldScore).u8(3).u16(999));
     push(Packet(msg::BattlefieldScore).u8(2));
-    EXPECT_EQ(textOf("text1"), "Your camp: 120 / 500");
-    EXPECT_EQ(textOf("text0"), "Enemy camp: 80 / 500");
+    EXPECT_EQ(textOf("text1"), "Your camp: 120 / 600");
+    EXPECT_EQ(textOf("text0"), "Enemy camp: 80 / 600");
     // Nor does a state message for a camp that does not exist: the player stays in the second camp.
     state(BattlefieldInfoUI::kReady, 64, 0);
     EXPECT_TRUE(BattlefieldInfoUI::getInstance()->isFight());
     push(Packet(msg::BattlefieldScore).u8(2).u16(130));
-    EXPECT_EQ(textOf("text1"), "Your camp: 130 / 500");
-    EXPECT_EQ(textOf("text0"), "Enemy camp: 80 / 500");
+    EXPECT_EQ(textOf("text1"), "Your camp: 130 / 600");
+    EXPECT_EQ(textOf("text0"), "Enemy camp: 80 / 600");
 
     push(Packet(msg::TimedNotice).u32(30));
     EXPECT_TRUE(waitForText("The battle ends in 25s."));

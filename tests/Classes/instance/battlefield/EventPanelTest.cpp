@@ -11,6 +11,7 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 
 #include <set>
 #include <string>
@@ -55,6 +56,36 @@ TEST_F(EventPanels, EachLetsATapBesideItThroughToTheMapWhateverItsTopNodeIsCalle
         tapTile(goal);
         EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == engine::Point(goal.x, goal.y); }))
             << "the tap does not reach the map";
+        made->removeFromParent();
+    }
+}
+
+// The score boards of the four panels of the battlefield and the PvE maps, on layouts that let them take
+// touches.
+TEST_F(EventPanels, TheirBoardsTakeNoTouchWhateverTheLayoutSays) {
+    std::set<std::string> changed;
+    for (const Panel& panel : kPanels) {
+        const std::string name = panel.name;
+        if (name == "endless trial" || name == "quiz")
+            continue;
+        SCOPED_TRACE(name);
+        if (changed.insert(panel.layout).second) {
+            changeFile(panel.layout, [](std::string layout) {
+                const size_t named = layout.find(" name=\"totalcontainers\"");
+                const size_t at = layout.rfind('<', named);
+                const size_t enable = layout.find(" enable=\"false\"", at);
+                EXPECT_TRUE(named != std::string::npos && enable < layout.find('>', named));
+                if (named != std::string::npos && enable < layout.find('>', named))
+                    layout.replace(enable, 15, " enable=\"true\"");
+                return layout;
+            });
+        }
+        engine::Node* made = panel.make();
+        ASSERT_NE(made, nullptr);
+        GameMenu::current()->addChild(made);
+        const auto* board = test::layoutsOwn(*made, "totalcontainers");
+        ASSERT_NE(board, nullptr);
+        EXPECT_FALSE(board->isEnable());
         made->removeFromParent();
     }
 }

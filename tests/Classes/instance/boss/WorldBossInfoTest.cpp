@@ -12,6 +12,8 @@
 #include "sample/server/modules/EventHours.h"
 #include "tests/support/game/InGame.h"
 
+#include <tuple>
+
 namespace quivane {
 namespace {
 
@@ -98,6 +100,13 @@ TEST_F(WorldBoss, ASecondRankingRefillsTheRowViewsInPlace) {
     push(rankingOf(12));
     const std::vector<TextShow*> first = rowViews();
     ASSERT_EQ(first.size(), 12u);
+    // As wide as the list, the first at its origin, each below the one before.
+    const qv::UIScrollView* list = nullptr;
+    for (const engine::Node* up = first[0]; up && !list; up = up->getParent())
+        list = dynamic_cast<const qv::UIScrollView*>(up);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(first[0]->getPosition(), engine::Point());
+    EXPECT_EQ(first[0]->getContentSize().width, list->getContentSize().width);
     for (size_t row = 1; row < first.size(); ++row) {
         const float below = first[row - 1]->getPositionY() + first[row - 1]->getContentSize().height + 2;
         EXPECT_EQ(first[row]->getPositionY(), std::trunc(below)) << row;
@@ -115,6 +124,20 @@ TEST_F(WorldBoss, ASecondRankingRefillsTheRowViewsInPlace) {
 }
 
 TEST_F(WorldBoss, WithoutTheTransformationsButtonTheFirstPaneIsUsed) {
+    // A layout that shows the second pane and hides the first.
+    changeFile(WorldBossInfoUI::kLayout, [](std::string layout) {
+        for (const auto& [name, from, to] :
+             {std::tuple{"test1", "true", "false"}, {"test2", "false", "true"}}) {
+            const size_t named = layout.find(std::string(" name=\"") + name + "\"");
+            const size_t at = layout.rfind('<', named);
+            const std::string was = std::string(" visible=\"") + from + "\"";
+            const size_t visible = layout.find(was, at);
+            EXPECT_TRUE(named != std::string::npos && visible < layout.find('>', named)) << name;
+            if (named != std::string::npos && visible < layout.find('>', named))
+                layout.replace(visible, was.size(), std::string(" visible=\"") + to + "\"");
+        }
+        return layout;
+    });
     userData().setShowAvatarButton(false);
     addPanel();
     EXPECT_TRUE(isShown("test1"));

@@ -70,6 +70,7 @@ TEST_F(SealBattle, ItsMapShowsThePlayersFiguresAndTheyOutliveThePanel) {
     // A panel made anew shows the last figures at once.
     SealBattleInfoUI::getInstance()->removeFromParent();
     runFrames(1);
+    ASSERT_TRUE(findAll<SealBattleInfoUI>().empty());
     GameMenu::current()->addChild(SealBattleInfoUI::getInstance());
     runFrames(1);
     EXPECT_EQ(textOf("text1"), "310");
@@ -87,18 +88,14 @@ TEST_F(SealBattle, ANoticeIsCutIntoItsPatternAndTitleAtTheFirstBreak) {
     struct Case {
         uint16_t type;
         const char* notice;
-        std::vector<std::string> lines;
+        std::vector<std::string> lines; ///< The title, if any, below the pattern.
     };
     for (const Case& each :
-         {Case{msg::SealBattleNotice, "Hold on<br/>The altar<br/>falls", {"Hold on", "The altar<br/>falls"}},
+         {Case{msg::SealBattleNotice, "Hold on<br/>The altar<br/>falls", {"The altar<br/>falls", "Hold on"}},
           Case{msg::SealBattleNoticeToo, "Hold on", {"Hold on"}},
           Case{msg::SealBattleNotice, "Hold on<br/>", {"Hold on"}}}) {
         push(Packet(each.type).u32(30).string(each.notice));
-        std::vector<std::string> lines = noticeLines();
-        std::ranges::sort(lines);
-        std::vector<std::string> expected = each.lines;
-        std::ranges::sort(expected);
-        EXPECT_EQ(lines, expected) << each.notice;
+        EXPECT_EQ(noticeLines(), each.lines) << each.notice;
     }
 }
 

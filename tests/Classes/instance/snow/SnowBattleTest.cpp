@@ -1,5 +1,6 @@
 // The snow battle as it is played: the call, the panel on its map, the skill choice and the result.
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/CDCartoon.h"
 #include "Classes/hud/GameMenu.h"
@@ -11,6 +12,7 @@
 #include "Classes/net/messages/event.h"
 #include "Classes/net/messages/item.h"
 #include "Classes/unit/Monster.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UICompoment.h"
@@ -19,6 +21,7 @@
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/Received.h"
 
 namespace quivane {
@@ -47,6 +50,19 @@ Packet resultOf(uint8_t outcome, const std::vector<Player>& players, const std::
     for (const Reward& reward : rewards)
         packet.u32(reward.templateId).u32(1).u32(2).u32(reward.count).string(reward.name);
     return packet;
+}
+
+/// The layout with the components of these names shown, where the file hides them.
+std::string shownIn(std::string layout, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const size_t named = layout.find(std::string(" name=\"") + name + "\"");
+        const size_t at = layout.rfind('<', named);
+        const size_t hidden = layout.find(" visible=\"false\"", at);
+        EXPECT_TRUE(named != std::string::npos && hidden < layout.find('>', named)) << name;
+        if (named != std::string::npos && hidden < layout.find('>', named))
+            layout.replace(hidden, 16, " visible=\"true\"");
+    }
+    return layout;
 }
 
 class SnowBattle : public test::InGame {
@@ -132,6 +148,15 @@ TEST_F(SnowBattle, TheCallLeadsToTheSnowFieldAndTheResultBack) {
 }
 
 TEST_F(SnowBattle, TheTimeLeftCountsFromWhenTheMapBeganLoading) {
+    // Scores that the file sets at the right edge and the bottom.
+    changeFile(SnowBattleInfoUI::kLayout, [](std::string layout) {
+        size_t changed = 0;
+        for (size_t at = layout.find("text_anchor=\"L_C\""); at != std::string::npos;
+             at = layout.find("text_anchor=\"L_C\"", at), ++changed)
+            layout.replace(at + 13, 3, "R_B");
+        EXPECT_GT(changed, 0u);
+        return layout;
+    });
     userData().loadStartTime = uint32_t(UserData::getCurrentTime());
     SnowBattleInfoUI* panel = addPanel();
     push(Packet(msg::SnowBattleTimeLeft).u32(3725));
@@ -141,13 +166,23 @@ TEST_F(SnowBattle, TheTimeLeftCountsFromWhenTheMapBeganLoading) {
     push(Packet(msg::SnowBattleTimeLeft).u32(20));
     EXPECT_EQ(textOf("text2"), "00:00");
     EXPECT_LE(panel->timeLeft(), 0);
-    // Both scores start at the left edge.
+    // The start's countdowns take off the same loading time, and each stays beside the one before.
+    userData().loadStartTime = uint32_t(UserData::getCurrentTime() - 30);
+    push(Packet(msg::SnowBattleStartCountdown).u32(40));
+    push(Packet(msg::SnowBattleStartCountdown).u32(40));
+    std::vector<std::string> digits;
+    for (const auto* atlas : findAll<engine::LabelAtlas>())
+        if (test::liesIn(atlas, panel))
+            digits.push_back(atlas->getString());
+    // Ten seconds, which a frame on show 9, or 8 where the clock's second turned meanwhile.
+    EXPECT_THAT(digits, testing::ElementsAre(testing::AnyOf("9", "8"), testing::AnyOf("9", "8")));
+    // Both scores stand at the left edge, halfway up.
     for (const char* name : {"text0", "text1"}) {
         const auto label = find(name);
         ASSERT_TRUE(label) << name;
         const auto* text = dynamic_cast<const qv_uiedit::UELabel*>(label->node);
         ASSERT_TRUE(text && text->getLabel()) << name;
-        EXPECT_EQ(text->getLabel()->getAnchorPoint().x, 0) << name;
+        EXPECT_EQ(text->getLabel()->getAnchorPoint(), engine::Point(0, 0.5f)) << name;
     }
 
     push(Packet(msg::SnowBattleScores).u32(12).u32(30));
@@ -187,9 +222,14 @@ TEST_F(SnowBattle, OneChoiceGoesToTheServerHoweverTheDialogCloses) {
     addPanel();
     push(Packet(msg::SnowBattleSkillChoice).u32(3));
     ASSERT_NE(findNode<SBSKillsChangUI>(), nullptr);
+    // The dialog dims what lies behind it and hides the world until it goes.
+    ASSERT_NE(findNode<SBSKillsChangUI>()->getSurface(), nullptr);
+    EXPECT_TRUE(findNode<SBSKillsChangUI>()->getSurface()->getIsBackBlack());
+    EXPECT_FALSE(GameScene::getInstance()->getGameWorld()->isVisible());
     runFor(4);
     EXPECT_EQ(findNode<SBSKillsChangUI>(), nullptr);
     EXPECT_EQ(chosenSkill(), 0);
+    EXPECT_TRUE(GameScene::getInstance()->getGameWorld()->isVisible());
 
     // A choice that comes again while a box is open opens a second box over it: each sends its own choice.
     push(Packet(msg::SnowBattleSkillChoice).u32(10));
@@ -223,6 +263,10 @@ TEST_F(SnowBattle, EachResultOpensItsOwnScreenAndEachLeavesTheBattle) {
 }
 
 TEST_F(SnowBattle, TheResultShowsWhatItHasRoomFor) {
+    // Outcome pictures that the file shows: the result hides all but its own.
+    changeFile("huodong/ui_xueqiu2.gui.xml", [](std::string layout) {
+        return shownIn(layout, {"zhankuang", "zhankuang1", "zhankuang2"});
+    });
     addPanel();
     struct Case {
         uint8_t outcome;
@@ -259,7 +303,18 @@ TEST_F(SnowBattle, TheResultShowsWhatItHasRoomFor) {
         EXPECT_TRUE(showsText("Kestrel:"));
         EXPECT_FALSE(showsText("Lorcan:"));
         EXPECT_EQ(textOf("5"), "90");
-        EXPECT_EQ(mvpMarks(), 1u);
+        ASSERT_EQ(mvpMarks(), 1u);
+        // The mark lies behind the best score, twice its text's width to the right, halfway up.
+        const ui::SimpleAnimat* mark = nullptr;
+        for (const auto* animation : findAll<ui::SimpleAnimat>())
+            mark = test::liesIn(animation, findNode<SnowBattleResultUI>()) ? animation : mark;
+        ASSERT_NE(mark, nullptr);
+        const auto* score = dynamic_cast<const qv_uiedit::UELabel*>(mark->getParent());
+        ASSERT_TRUE(score && score->getLabel());
+        EXPECT_EQ(score->getName(), "5");
+        EXPECT_EQ(mark->getZOrder(), -1);
+        EXPECT_EQ(mark->getPosition(), engine::Point(2 * score->getLabel()->getContentSize().width,
+                                                     score->getContentSize().height / 2));
         closeTop();
         EXPECT_TRUE(server.received(msg::ExitSnowBattle));
     }
