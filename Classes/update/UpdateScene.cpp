@@ -143,6 +143,8 @@ void UpdateScene::onServerState() {
     else
         return showNoticeBoard();
     MainController::getInstance()->closeConnect();
+    // Only a notice board shows it, and that keeps a copy of its own.
+    state_.content.reset();
 }
 
 void UpdateScene::processPacket(NetPackage& package) {
