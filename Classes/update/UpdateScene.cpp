@@ -55,6 +55,8 @@ UpdateScene* UpdateScene::create() {
 
 UpdateScene::UpdateScene() {
     ThirdSdkMgr::setSdkUpdateBridge(this);
+    // While a check is pending, as after an update, its wait keeps the player from the boxes too.
+    boxes_.placeAt(0);
 }
 
 bool UpdateScene::init() {

@@ -131,6 +131,22 @@ TEST_F(UpdateCheck, ANoticeBoardWithoutItsPaneShowsNoNoticeAndStillLeadsOn) {
     EXPECT_TRUE(reaches(GAMESTATE::Login));
 }
 
+// The check that follows the update keeps the box out of reach until it has its answer.
+TEST_F(UpdateCheck, TheForcedUpdatesBoxWaitsUnderTheCheckThatFollowsTheUpdate) {
+    serviceSays(0, 1);
+    launch();
+    waitForText("This version is too old");
+    tapOk();
+    accounts.fail(kServerState);
+    UpdateScene::getInstance()->updateFinish(0);
+    runFrames(1);
+    EXPECT_TRUE(netWaitShown());
+    tapOk();
+    tapCancel();
+    EXPECT_THAT(updates, ElementsAre(kApk));
+    EXPECT_FALSE(hasEnded());
+}
+
 TEST_F(UpdateCheck, AClosedServiceOpensOnlyByAReadableRefresh) {
     serviceSays(1, 0);
     launch();
