@@ -121,7 +121,8 @@ TEST_F(UpdateCheck, ANoticeBoardThatCannotBeBuiltLeadsOnAsItsClosingWould) {
 
 TEST_F(UpdateCheck, ANoticeBoardWithoutItsPaneShowsNoNoticeAndStillLeadsOn) {
     std::string layout = test::readFile(host.assets() / kNoticeBoard);
-    layout.replace(layout.find(R"(name="neirong")"), 14, R"(name="another")");
+    const std::string pane = R"(name="neirong")";
+    layout.replace(layout.find(pane), pane.size(), R"(name="another")");
     host.writeAsset(kNoticeBoard, layout);
     serviceSays(2, 0);
     launch();
