@@ -397,9 +397,9 @@ void TextInputScene::loginServer() {
     if (ThirdSdkMgr::isTCVersion())
         LoginGame_tw_bt3();
     else if (ThirdSdkMgr::isVnVersion())
-        Sdk_vn::showJxsdkLoginView();
+        Sdk_vn::getInstance()->showJxsdkLoginView();
     else if (ThirdSdkMgr::isInaCocode())
-        Sdk_Ina::showLoginView();
+        Sdk_Ina::getInstance()->showLoginView();
     else
         LoginGame_bt3();
 }
@@ -455,7 +455,7 @@ void TextInputScene::LoginGame_bt4() {
 
 void TextInputScene::LoginGame_tw_bt4() {
     LoginGame_tw_bt3();
-    Sdk_tw::LoginGame(accountInput_.text(), passwordInput_.text(), LoginGameCallBack);
+    Sdk_tw::getInstance()->LoginGame(accountInput_.text(), passwordInput_.text(), LoginGameCallBack);
 }
 
 } // namespace quivane

@@ -10,9 +10,6 @@ namespace {
 
 using ui::SimpleMessageBox;
 
-/// Also above a net wait, which would swallow the box's touches.
-constexpr int kBoxZ = 1000;
-
 } // namespace
 
 void SceneBoxes::tell(int tag, const std::string& text, Button ok) {
@@ -35,7 +32,7 @@ void SceneBoxes::show(int tag, const std::string& text, uint16_t buttons, Box bo
     const engine::Point corner = ui::UEEditDecode::getRealZeroPositon();
     if (corner != engine::Point() && owner_.getPosition() == corner)
         surface->resetScreenAdaptPosition();
-    owner_.addChild(surface, kBoxZ, tag);
+    owner_.addChild(surface, zOrder_, tag);
     box.surface = surface->watch();
     boxes_[tag] = std::move(box);
 }

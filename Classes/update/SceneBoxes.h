@@ -27,6 +27,9 @@ public:
     /// The boxes become children of `owner`, above all others.
     explicit SceneBoxes(engine::Node& owner) : owner_(owner) {}
 
+    /// For an owner whose boxes lie among its other children, at `zOrder`, and under its net wait.
+    void placeAt(int zOrder) { zOrder_ = zOrder; }
+
     // Both replace an open box with that tag.
     void tell(int tag, const std::string& text, Button ok);
     /// `touched` hears every touch on the box, on a button or anywhere else, before the button's action.
@@ -49,6 +52,8 @@ private:
     void show(int tag, const std::string& text, uint16_t buttons, Box box);
 
     engine::Node& owner_;
+    /// Also above a net wait, which would swallow the boxes' touches.
+    int zOrder_ = 1000;
     std::map<int, Box> boxes_;
 };
 

@@ -55,6 +55,8 @@ UpdateScene* UpdateScene::create() {
 
 UpdateScene::UpdateScene() {
     ThirdSdkMgr::setSdkUpdateBridge(this);
+    // While a check is pending, as after an update, its wait keeps the player from the boxes too.
+    boxes_.placeAt(0);
 }
 
 bool UpdateScene::init() {
@@ -143,6 +145,8 @@ void UpdateScene::onServerState() {
     else
         return showNoticeBoard();
     MainController::getInstance()->closeConnect();
+    // Only a notice board shows it, and that keeps a copy of its own.
+    state_.content.reset();
 }
 
 void UpdateScene::processPacket(NetPackage& package) {

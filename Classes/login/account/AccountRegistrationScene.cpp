@@ -299,10 +299,10 @@ void AccountRegistrationScene::onTouchFrom_tw(const std::string&, Component&) {
         return;
     showNetWait();
     if (std::ranges::count(kLabelledChannels, build().getCocode()) > 0)
-        Sdk_tw::registerAccountForHW(accountInput_.text(), passwordInput_.text(), RegisterCallBack,
-                                     build().getRechargeFun());
+        Sdk_tw::getInstance()->registerAccountForHW(accountInput_.text(), passwordInput_.text(),
+                                                    RegisterCallBack, build().getRechargeFun());
     else
-        Sdk_tw::registerAccount(accountInput_.text(), passwordInput_.text(), RegisterCallBack);
+        Sdk_tw::getInstance()->registerAccount(accountInput_.text(), passwordInput_.text(), RegisterCallBack);
 }
 
 void AccountRegistrationScene::sendRegistration() const {

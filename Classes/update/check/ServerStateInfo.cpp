@@ -40,7 +40,7 @@ void applyStoreSwitches(const std::string& switches) {
     if (ThirdSdkMgr::isAppStoreVersion())
         Sdk_AppStore::initIAD();
     else if (ThirdSdkMgr::isSingapore())
-        Sdk_Singapore::initIAD();
+        Sdk_Singapore::getInstance()->initIAD();
 }
 
 void applySettings(const qv::XMLNode& reply) {

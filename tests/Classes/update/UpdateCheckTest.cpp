@@ -1,6 +1,8 @@
 // The check of the service's state and of the application's version.
 
 #include "Classes/app/PublicConst.h"
+#include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/update/DownLoadResources.h"
 #include "Classes/update/UpdateScene.h"
 #include "tests/Classes/update/StartingUp.h"
@@ -12,6 +14,7 @@ using test::Packet;
 using testing::ElementsAre;
 
 constexpr char kApk[] = "http://example.com/game.apk";
+constexpr char kNoticeBoard[] = "ui_edit/ui_gonggao.gui.xml";
 
 class UpdateCheck : public test::StartingUp {
 protected:
@@ -107,6 +110,44 @@ TEST_F(UpdateCheck, AForcedUpdateIsCheckedAgainEvenUnderTheNoticeBoard) {
     EXPECT_TRUE(reaches(GAMESTATE::Login));
 }
 
+// Without its layout the board would leave the player before nothing to press.
+TEST_F(UpdateCheck, ANoticeBoardThatCannotBeBuiltLeadsOnAsItsClosingWould) {
+    std::filesystem::remove(host.assets() / kNoticeBoard);
+    allowMissing("ui_gonggao");
+    serviceSays(2, 0);
+    launch();
+    EXPECT_TRUE(reaches(GAMESTATE::Login));
+}
+
+TEST_F(UpdateCheck, ANoticeBoardWithoutItsPaneShowsNoNoticeAndStillLeadsOn) {
+    std::string layout = test::readFile(host.assets() / kNoticeBoard);
+    const std::string pane = R"(name="neirong")";
+    layout.replace(layout.find(pane), pane.size(), R"(name="another")");
+    host.writeAsset(kNoticeBoard, layout);
+    serviceSays(2, 0);
+    launch();
+    waitForText("Notice");
+    EXPECT_FALSE(showsText("reopens at noon"));
+    tap("ok");
+    EXPECT_TRUE(reaches(GAMESTATE::Login));
+}
+
+// The check that follows the update keeps the box out of reach until it has its answer.
+TEST_F(UpdateCheck, TheForcedUpdatesBoxWaitsUnderTheCheckThatFollowsTheUpdate) {
+    serviceSays(0, 1);
+    launch();
+    waitForText("This version is too old");
+    tapOk();
+    accounts.fail(kServerState);
+    UpdateScene::getInstance()->updateFinish(0);
+    runFrames(1);
+    EXPECT_TRUE(netWaitShown());
+    tapOk();
+    tapCancel();
+    EXPECT_THAT(updates, ElementsAre(kApk));
+    EXPECT_FALSE(hasEnded());
+}
+
 TEST_F(UpdateCheck, AClosedServiceOpensOnlyByAReadableRefresh) {
     serviceSays(1, 0);
     launch();
@@ -125,6 +166,19 @@ TEST_F(UpdateCheck, AClosedServiceOpensOnlyByAReadableRefresh) {
     EXPECT_EQ(DownLoadResources::getInstance(false), nullptr);
     tap("ok");
     EXPECT_TRUE(reaches(GAMESTATE::Login));
+}
+
+TEST_F(UpdateCheck, WhileTheServiceStaysClosedItsBoxOnlyLetsThePlayerLeave) {
+    serviceSays(1, 0);
+    launch();
+    waitForText("reopens at noon");
+    runFor(61);
+    tap("ok");
+    tapCancel();
+    tap("close");
+    EXPECT_TRUE(showsText("closed for maintenance"));
+    tapOk();
+    EXPECT_TRUE(hasEnded());
 }
 
 TEST_F(UpdateCheck, TheClosedServicesBoxStaysUnderWhatItsOkLeadsToOnceTheServiceHasOpened) {
@@ -153,6 +207,18 @@ TEST_F(UpdateCheck, TheGameServerCanAnswerInstead) {
     EXPECT_TRUE(accounts.requests(kServerState).empty());
 }
 
+TEST_F(UpdateCheck, AChannelWithAnUpdateCheckOfItsOwnAnswersInsteadOfTheGameServer) {
+    logInOverTheSocket();
+    constexpr int16_t kChannelThatChecksItself = 499;
+    PublicConst::getInstance()->setCocode(kChannelThatChecksItself);
+    runFor(1);
+    EXPECT_FALSE(netWaitShown());
+    ASSERT_NE(ThirdSdkMgr::s2gb_update, nullptr);
+    ThirdSdkMgr::s2gb_update->updateFinishSdk();
+    EXPECT_TRUE(reaches(GAMESTATE::Login));
+    EXPECT_FALSE(server.received(0x1041));
+}
+
 TEST_F(UpdateCheck, TheGameServerCanRefuse) {
     server.replyTo(0x1041, Packet::refusal(0x1042, "Come back tomorrow."));
     logInOverTheSocket();
@@ -171,6 +237,16 @@ TEST_F(UpdateCheck, OnlyStoreEditionsTakeTheStoreSwitches) {
     for (const char* malformed : {"0", "0,x", "0,0,0"})
         EXPECT_EQ(switchesAfter(malformed), std::pair(1, 1)) << malformed;
     EXPECT_EQ(switchesAfter("0,2"), std::pair(0, 2));
+
+    // The advertisement starts while either switch is off; in this edition it is its adapter's.
+    constexpr int16_t kSingapore = 1358;
+    PublicConst::getInstance()->setCocode(kSingapore);
+    delete Sdk_Singapore::instance;
+    EXPECT_EQ(switchesAfter("1,1"), std::pair(1, 1));
+    EXPECT_EQ(Sdk_Singapore::instance, nullptr);
+    switchesAfter("1,0");
+    EXPECT_NE(Sdk_Singapore::instance, nullptr);
+    delete Sdk_Singapore::instance;
 }
 
 } // namespace
