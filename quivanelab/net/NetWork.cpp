@@ -310,6 +310,8 @@ int NetWork::recvHead() {
 /// Reads the rest of the packet whose header is in `head_`: as one node, or as pieces under a receive limit.
 int NetWork::recvPacket(uint32_t length) {
     packetExpected_ = static_cast<int>(length);
+    // No piece is smaller than the header: the first could not hold it, and the body would be read in its
+    // place.
     const uint32_t limit = maxRecvSize_ > 0 ? std::max<uint32_t>(maxRecvSize_, headLength_) : length;
     int16_t piece = 0;
     for (uint32_t left = length; left > 0; ++piece) {

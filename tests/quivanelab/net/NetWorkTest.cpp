@@ -169,6 +169,19 @@ TEST_F(NetWorkTest, ReceivesALongPacketWholeOrInPiecesUnderALimit) {
     EXPECT_EQ(joined, packet);
 }
 
+TEST_F(NetWorkTest, UnderALimitBelowTheHeaderLengthThePiecesAreAsLongAsTheHeader) {
+    connect(2);
+    peer.write(hex("0700 01 aabbcc dd"));
+    const auto first = nextNode();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(bytesOf(first), hex("0700 01"));
+    EXPECT_EQ(first->getHeadLength(), 3);
+    EXPECT_EQ(bytesOf(nextNode()), hex("aabbcc"));
+    const auto last = nextNode();
+    EXPECT_EQ(bytesOf(last), hex("dd"));
+    EXPECT_TRUE(last && last->getIsLastNode());
+}
+
 TEST_F(NetWorkTest, APeerThatClosesInsideAPacketLosesOnlyThatPacket) {
     // Under a limit of 4 the second packet's first piece, its header and one byte, still comes.
     const struct {
