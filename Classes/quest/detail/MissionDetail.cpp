@@ -5,7 +5,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
-#include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/TextShowParse.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/item/ItemShow.h"
@@ -367,12 +367,14 @@ void MissionDetail::fillCommon(const MissionDetailCom& detail, LayoutView view,
     if (widgets.textCanvas.empty())
         return;
     view.empty(widgets.textCanvas);
-    TextShow* text =
-        view.setMarkup(widgets.textCanvas, accepted_ ? detail.targetText : detail.description, rgb::kWhite);
     Layout::Component* canvas = view.get(widgets.textCanvas);
-    if (!text || !canvas)
+    if (!canvas)
         return;
+    // The server writes these texts with the game's inline codes, not as markup.
+    TextShowParse* text = TextShowParse::node(int(canvas->getWidth()));
+    text->parseTxt(accepted_ ? detail.targetText : detail.description, int(rgb::kWhite));
     text->setTag(kTextTag);
+    view.fill(widgets.textCanvas, text);
     canvas->setSize(uint16_t(text->getContentSize().width), uint16_t(text->getContentSize().height));
 }
 

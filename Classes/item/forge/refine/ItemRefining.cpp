@@ -429,7 +429,7 @@ void ItemRefining::updateLuckyPrgs(uint32_t value, uint32_t max, bool showLabel)
         return;
     auto* bar = dynamic_cast<engine::ProgressTimer*>(holder->getChildByTag(kLuckyBarTag));
     if (!bar) {
-        engine::Sprite* picture = ui::UIResourcesManage::create(kLuckyBarPicture);
+        engine::Sprite* picture = ui::UIResourcesManage::create(kLuckyBarPicture, false);
         if (!picture)
             return;
         bar = engine::ProgressTimer::create(picture);

@@ -99,6 +99,10 @@ TEST_F(Refining, ShowsTheMaterialsAndRefinesThroughEveryOutcomeToTheRepair) {
     EXPECT_EQ(screen.mode(), Mode::Repair);
     EXPECT_TRUE(showsText("needs repair"));
     EXPECT_FALSE(showsText("+1"));
+    // While the item waits for its repair, the panel shows two materials only.
+    push(materialsReply({{1, 1}, {1, 1}, {9, 5}}, 10));
+    EXPECT_TRUE(showsText("1/1"));
+    EXPECT_FALSE(showsText("5/9")) << "the third slot is left as it was";
     runFor(4);
 
     tap("jl");
@@ -128,6 +132,8 @@ TEST_F(Refining, TheLuckyBarShowsItsShareCutDownAndFullOnlyAtTheTop) {
     EXPECT_EQ(bar->getAnchorPoint().y, 0.0f);
     EXPECT_FALSE(page().isVisible("jingyan"));
     EXPECT_EQ(bar->getPositionX(), page().get("jingyan")->getPositionX());
+    EXPECT_FLOAT_EQ(bar->getPositionY(),
+                    page().get("jingyan")->getPositionY() + bar->getContentSize().height);
     const struct {
         uint32_t value, max;
         const char* label; ///< Null when it is hidden.

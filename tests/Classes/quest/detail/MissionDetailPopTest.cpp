@@ -5,6 +5,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/guide/NewPlayerHelper.h"
@@ -437,6 +438,20 @@ TEST_F(MissionPopUp, TheFrameRisesWithoutRewardsAndTheAmountsCloseUp) {
     EXPECT_EQ(yOf(*experience, "jl3"), secondIconY + MissionDetail::kAmountShift);
     EXPECT_EQ(yOf(*experience, "jl5"), yOf(*experience, "jl3") + MissionDetail::kAmountShift);
     saveScreenshot("mission_pop_up_experience_alone");
+}
+
+// The server writes a mission's texts with the game's inline codes, in which an ampersand is plain text.
+TEST_F(MissionPopUp, TheDescriptionIsReadWithTheGamesInlineCodes) {
+    Packet detail = Packet(0x2709).u32(kOgreMission).string("The ogre chief").u16(0);
+    detail.string("<color=0xff0000|Grusk> raids the mill & the barns.").string("");
+    server.replyTo(0x2708, detail.u8(0).u8(0).bytes(Bytes(24)).u8(0).u8(0));
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kOgreMission));
+    ASSERT_TRUE(popUp);
+    waitForReplies();
+    const auto* text = dynamic_cast<TextShow*>(popUp->layout().get("miaoshu1")->getChildByTag(15));
+    ASSERT_TRUE(text);
+    EXPECT_THAT(text->displayedText(), testing::StartsWith("Grusk raids the mill & the barns."));
 }
 
 TEST_F(MissionPopUp, ARefusedAcceptSaysWhyByItsResultAndClosesTheWindow) {
