@@ -172,7 +172,9 @@ bool NewPlayerHelper::explainActions(const std::string& key, std::vector<StepAct
 }
 
 bool NewPlayerHelper::explainAction(std::string_view text, StepAction& action) const {
-    action = StepAction();
+    // Whether the action was put back or counts as done is its holder's business, not the text's.
+    action.type = kActionNone;
+    action.params.clear();
     const size_t colon = text.find(':');
     action.type = actionTypeOfKeyword(text.substr(0, colon));
     if (action.type != kActionNone) {
@@ -181,6 +183,7 @@ bool NewPlayerHelper::explainAction(std::string_view text, StepAction& action) c
             action.params.push_back(substituteAliases(param));
         }
     }
+    action.boxErased = false;
     action.step = curStep_;
     return true;
 }

@@ -131,12 +131,21 @@ TEST_F(NewPlayerHelperScript, SubstitutesAliasesInEveryParameter) {
 
 TEST_F(NewPlayerHelperScript, AnActionOfUnknownKeywordHasNoParameters) {
     H::StepAction action;
+    action.type = H::kActionSleep;
     action.done = true;
+    action.restored = true;
+    action.boxErased = true;
+    action.step = 9;
     action.params = {"old"};
+    guide->setCurStep(4);
     EXPECT_TRUE(guide->explainAction("teleport:1,2", action));
     EXPECT_EQ(action.type, H::kActionNone);
     EXPECT_THAT(action.params, IsEmpty());
-    EXPECT_FALSE(action.done);
+    EXPECT_FALSE(action.boxErased);
+    EXPECT_EQ(action.step, 4);
+    // The text does not say whether the action was put back or already counts as done.
+    EXPECT_TRUE(action.done);
+    EXPECT_TRUE(action.restored);
 
     EXPECT_TRUE(guide->explainAction("exitTime:", action));
     EXPECT_EQ(action.type, H::kActionExitTime);
