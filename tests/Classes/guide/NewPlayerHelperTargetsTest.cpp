@@ -55,6 +55,8 @@
 #include "engine/base/Create.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPButton.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -820,6 +822,29 @@ TEST_F(GuideTargets, TheWorldMapTargetIsTheButtonOfTheNpc) {
     ASSERT_TRUE(create("create:worldmap_npc,102,text=go"));
     EXPECT_EQ(stepNode(), map.GetNPCNodeByTempId(102));
     EXPECT_FALSE(create("create:worldmap_npc,999,text=go"));
+}
+
+// On a region screen the target is the map's button whose tag is the script's number, wherever it stands.
+TEST_F(GuideTargets, TheRegionMapTargetIsTheMapButtonOfTheScriptsNumber) {
+    ui::UEEditDecode& decode = *ui::UEEditDecode::getInstance();
+    ui::UESurfaceNode* surface = decode.createFromFile("map/ui_ditu1.gui.xml");
+    ASSERT_TRUE(surface);
+    hud().addChild(surface);
+    ui::UEPCanvas* map = surface->findUECanvas("map");
+    ASSERT_TRUE(map);
+    std::vector<ui::UEPButton*> regions;
+    for (const int tag : {7, 3}) {
+        regions.push_back(engine::create<ui::UEPButton>());
+        regions.back()->setUEUserTag(tag);
+        map->addChild(regions.back());
+    }
+    bool wait = false;
+    EXPECT_EQ(guide->createFormXmlSurfaceWorldMap(surface, action("create:x,3,text=go"), wait), regions[1]);
+    EXPECT_EQ(guide->createFormXmlSurfaceWorldMap(surface, action("create:x,2,text=go"), wait), nullptr)
+        << "no button of that tag, though the map holds a second";
+    EXPECT_EQ(guide->createFormXmlSurfaceWorldMap(surface, action("create:x,go,text=go"), wait), nullptr);
+    decode.closeSurface(surface);
+    runFrames(2);
 }
 
 TEST_F(GuideTargets, TheShopTargetTurnsToItsPageAndRemembersTheItem) {

@@ -297,6 +297,14 @@ TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwaken
         EXPECT_EQ(layout.isChecked("but111"), swipe.firstChecked) << swipe.by;
         EXPECT_EQ(layout.isChecked("but222"), !swipe.firstChecked) << swipe.by;
     }
+    // A page button turns to the page of its tag, whatever its name and place: the first, tagged for the
+    // second.
+    layout.get<qv_uiedit::UEComponent>("but111")->setUEUserTag(2);
+    tap("but111");
+    runFor(3);
+    EXPECT_EQ(pages->getPageIndex(qv::ScrollAxis::Horizontal), 1);
+    EXPECT_TRUE(layout.isChecked("but222"));
+    EXPECT_FALSE(layout.isChecked("but111"));
 
     // Without an awakening set there is one page; without set effects, no header on it.
     EQUIP_DETAIL& equip = *popUp->getDetail()->equip;

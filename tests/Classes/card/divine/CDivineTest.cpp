@@ -614,6 +614,13 @@ TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {
     tap("check1");
     tap("check3");
     EXPECT_EQ(box->getFilterBits(), 0x05);
+    // A box stands for the colour of its tag, wherever it stands: the second, tagged for the fourth colour.
+    boxes.get("check2")->setUEUserTag(4);
+    tap("check2");
+    EXPECT_EQ(box->getFilterBits(), 0x0D);
+    tap("check2");
+    EXPECT_EQ(box->getFilterBits(), 0x05);
+    boxes.get("check2")->setUEUserTag(2);
     // A ticked box whose tag names no colour changes nothing.
     auto* ticked = boxes.get<qv::UICompoment>("check1");
     ASSERT_NE(ticked, nullptr);

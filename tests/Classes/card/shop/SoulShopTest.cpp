@@ -204,12 +204,14 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
     runFor(1);
     EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 4);
     EXPECT_EQ(checkedButtons(), (std::vector{false, false, false, false, true}));
-    // Whatever its name goes on to, a button whose name starts with "but" turns to the page of its tag.
+    // Whatever its name goes on to, a button whose name starts with "but" turns to the page of its tag,
+    // wherever it stands: the second button, tagged for the fourth page, turns to the fourth.
     view().rename("but7", "button2");
+    dynamic_cast<qv_uiedit::UEComponent&>(*view().get("nk1")->getChildren()[1]).setUEUserTag(4);
     tap(*view().get("nk1")->getChildren()[1]);
     runFor(1);
-    EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 1);
-    EXPECT_EQ(checkedButtons(), (std::vector{false, true, false, false, false}));
+    EXPECT_EQ(view().scrollView("nk")->getPageIndex(qv::ScrollAxis::Horizontal), 3);
+    EXPECT_EQ(checkedButtons(), (std::vector{false, false, false, true, false}));
 }
 
 TEST_F(SoulShopTest, TheButtonStripSpreadsAndChecksWhateverItHolds) {
@@ -327,7 +329,9 @@ TEST_F(SoulShopTest, ARefusedCardDetailOpensNothingAndAnyLateReplyAfterTheShopCl
 TEST_F(SoulShopTest, ABuyButtonAsksAndAPurchaseLowersBothBalancesAndFloatsWhatWasSpent) {
     userData().setMoney(1000);
     openShop(offer(3), 50);
-    tap(*page(0).get("buy3"));
+    // A buy button buys the card of its tag, whatever its name: "buy1" tagged for the third card.
+    page(0).get("buy1")->setUEUserTag(5000 + 2);
+    tap(*page(0).get("buy1"));
     ASSERT_TRUE(waitForConfirm());
     // The question names the card in its quality's colour, then the fragments and the gold it costs, each
     // after its picture.
@@ -407,7 +411,9 @@ TEST_F(SoulShopTest, TurningDownAPurchaseBuysNothingAndAsksAgainNextTime) {
 TEST_F(SoulShopTest, APurchaseChargesTheCardItBoughtThoughAnotherWasTouchedMeanwhile) {
     userData().setMoney(1000);
     openShop(offer(3), 50);
-    tap(*page(0).get("buy3"));
+    // A buy button buys the card of its tag, whatever its name: "buy1" tagged for the third card.
+    page(0).get("buy1")->setUEUserTag(5000 + 2);
+    tap(*page(0).get("buy1"));
     ASSERT_TRUE(waitForConfirm());
     confirm();
     EXPECT_EQ(server.next(0x6125).body, Packet(0).u32(11).u8(4).body);

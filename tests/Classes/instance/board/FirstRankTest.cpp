@@ -125,11 +125,18 @@ TEST_F(RaceToFirst, WithoutGroupsNoPageIsFilled) {
 
 TEST_F(RaceToFirst, APageButtonTurnsToItsPageAndMarksIt) {
     FirstRank& race = openRace();
+    const LayoutView view(race.getSurface());
+    // A button turns to the page of its tag, wherever it stands: the first one, tagged for the third page.
+    ASSERT_NE(view.find("but6"), nullptr);
+    view.find("but6")->setUEUserTag(3);
+    tap("but6");
+    runFor(3);
+    EXPECT_EQ(race.currentPage(), 2);
+    EXPECT_TRUE(view.isChecked("ye3"));
     tap("but7");
     runFor(3);
     EXPECT_EQ(race.currentPage(), 1);
     EXPECT_FALSE(isShown("time1") && textOf("time1") == "Isolde");
-    const LayoutView view(race.getSurface());
     EXPECT_FALSE(view.isChecked("ye1"));
     EXPECT_TRUE(view.isChecked("ye2"));
 
@@ -156,7 +163,9 @@ TEST_F(RaceToFirst, ARewardButtonAsksForThePagesRewardsAndTheirDetailOpens) {
     FirstRank& race = openRace();
     tap("but7");
     runFor(3);
-    tap("reward2");
+    // A reward button asks for the step of its tag, whatever its name: "reward3" tagged for the second.
+    LayoutView(race.getSurface()).find("reward3")->setUEUserTag(2);
+    tap("reward3");
     EXPECT_EQ(server.next(0x3C28).body, fromHex("0202"));
     waitForReplies();
     ASSERT_TRUE(waitFor("tx11"));

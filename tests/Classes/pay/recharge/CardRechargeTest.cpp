@@ -151,7 +151,10 @@ TEST_F(CardRechargeScreen, ARememberedTabThatIsNoneOfTheSixSelectsNone) {
     EXPECT_TRUE(showsText("30 diamonds"));
 }
 
-TEST_F(CardRechargeScreen, AnAmountsHintGoesWithTheKeyboardAndComesBackOverAnEmptyField) {
+TEST_F(CardRechargeScreen, AHintGoesWithTheKeyboardAndComesBackOverAnEmptyField) {
+    // A card field's hint is the one numbered by the field's tag: here the two fields swap theirs.
+    setInFile("chongzhi/ui_chongzhi3.gui.xml", "sr1", "userTag", "2");
+    setInFile("chongzhi/ui_chongzhi3.gui.xml", "sr2", "userTag", "1");
     openRecharge();
     tap("b5");
     ASSERT_TRUE(view().isVisible("tssr"));
@@ -168,6 +171,18 @@ TEST_F(CardRechargeScreen, AnAmountsHintGoesWithTheKeyboardAndComesBackOverAnEmp
     tap("moneyinput");
     EXPECT_FALSE(view().isVisible("tssr"));
     EXPECT_FALSE(view().isVisible("tssr1")) << "the second field holds an amount";
+
+    tap("b1");
+    tapCard(0);
+    ASSERT_TRUE(findNode<RechargeInput>());
+    const LayoutView card(findNode<RechargeInput>()->getSurface());
+    ASSERT_TRUE(card.isVisible("gb1") && card.isVisible("gb2"));
+    tap("sr1");
+    EXPECT_FALSE(card.isVisible("gb2"));
+    EXPECT_TRUE(card.isVisible("gb1"));
+    tap("sr2");
+    EXPECT_TRUE(card.isVisible("gb2")) << "the first field lost the keyboard empty";
+    EXPECT_FALSE(card.isVisible("gb1"));
 }
 
 // The parts that the screen finds by tag, and the pane that it shows, whatever the layout gives them.
@@ -328,6 +343,12 @@ TEST_F(CardRechargeScreen, APaymentTabAsksForAnOrderOfAnAmountFrom1To1000) {
     payTyped("00305");
     EXPECT_EQ(server.next(0x4C12).u32(), 30u);
 
+    // A fixed amount pays only from a button named "bt_money" and its own tag.
+    view().get("bt_money6")->setUEUserTag(5);
+    tap("bt_money6");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4C12));
+    view().get("bt_money6")->setUEUserTag(6);
     tap("bt_money6");
     waitForReplies();
     EXPECT_EQ(server.next(0x4C12).u32(), 500u);

@@ -745,6 +745,12 @@ TEST_F(ChannelRecharge, Channel9999ActsFromItsFirstFramesAndLimitsItsAmount) {
     tap("b8");
     EXPECT_EQ(warningLine(), "Type an amount from 1 to 1000.");
     EXPECT_FALSE(server.received(0x4C12));
+    // An amount pays only from a button named "bt_money" and its own tag.
+    surface.get("bt_money2")->setUEUserTag(3);
+    tap("bt_money2");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4C12));
+    surface.get("bt_money2")->setUEUserTag(2);
     tap("bt_money2");
     EXPECT_EQ(server.next(0x4C12).u32(), 30u);
 }

@@ -72,6 +72,20 @@ TEST_F(ActivityRanking, EachTabAsksForItsListOnceAndThePlayersRowStandsOut) {
     EXPECT_FALSE(server.received(0xD0B0)) << "a page once come is kept";
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(frame()->getRank(), 5u);
+
+    // A tab shows the page of its tag, whatever its name: none for a tag beyond the pages, the fourth for 4.
+    const LayoutView tabs(frame()->getSurface());
+    for (const int tag : {0, RankMainUI::kPages + 1}) {
+        tabs.get("but2")->setUEUserTag(tag);
+        tap("but2");
+        runFrames(2);
+        EXPECT_FALSE(server.received(0xD0B0)) << tag;
+        EXPECT_TRUE(first->isVisible()) << tag;
+    }
+    tabs.get("but2")->setUEUserTag(4);
+    tabs.setChecked("but2", false);
+    tap("but2");
+    EXPECT_EQ(server.next(0xD0B0).body, Packet(0).u8(4).body);
 }
 
 TEST_F(ActivityRanking, AnEmptyListDoesNotScrollAndARankBeyondItFindsNothing) {

@@ -218,7 +218,9 @@ TEST_F(ActivityShopTest, ALimitedOfferIsBoughtUntilItIsSoldOut) {
     EXPECT_FALSE(page(0).isVisible("buy1"));
     EXPECT_TRUE(page(0).isVisible("shouwan1"));
 
-    buy("buy4", "5"); // 150 coupons, more than the role has.
+    // A buy button buys the offer of its tag, whatever its name: "buy2" tagged for the fourth offer.
+    page(0).get("buy2")->setUEUserTag(5003);
+    buy("buy2", "5"); // 150 coupons, more than the role has.
     confirm();
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have too few coupons.")
@@ -413,6 +415,13 @@ TEST_F(ActivityShopTest, TheIndicatorsStandThirtyApartAboutTheStripsCentreAndPag
     tap(*added);
     runFor(1);
     EXPECT_EQ(shownPage(), 4) << "the added indicator turns to the fifth page";
+    // An indicator turns to the page of its tag, wherever it stands: the first, tagged for the fourth.
+    auto* first = dynamic_cast<qv_uiedit::UEComponent*>(*view.get("nk1")->getChildren().begin());
+    ASSERT_TRUE(first);
+    first->setUEUserTag(4);
+    tap(*first);
+    runFor(1);
+    EXPECT_EQ(shownPage(), 3);
 }
 
 TEST_F(ActivityShopTest, ThePagesLieSideBySideFromThePanesOriginWhereverTheFilePutsThem) {

@@ -25,7 +25,12 @@ TEST_F(FacePicker, EachCellHandsOnItsFaceAndThePickerStaysOpen) {
     tap(last->rect.centre());
     tap(last->rect.centre() - engine::Point{50, 0});    // the one before it in the row
     tap(last->rect.centre() - engine::Point{100, 100}); // two rows up, two back
-    EXPECT_THAT(chosen, ElementsAre(19, 18, 7));
+    // A cell hands on the face of its tag, wherever it stands: the last one, tagged for the fourth face.
+    auto* lastCell = dynamic_cast<qv_uiedit::UEComponent*>(last->node);
+    ASSERT_NE(lastCell, nullptr);
+    lastCell->setUEUserTag(4);
+    tap(last->rect.centre());
+    EXPECT_THAT(chosen, ElementsAre(19, 18, 7, 4));
     EXPECT_FALSE(picker->getClosed());
     tap("close");
     EXPECT_TRUE(picker->getClosed());

@@ -184,11 +184,13 @@ TEST_F(Album, ARefusedUploadKeepsItsScreenAndShowsTheServicesWords) {
 
 TEST_F(Album, TheSlotsLieInOneRowAndAPhotoOnItsWayIsShownWhenItArrives) {
     closeScreens();
+    // The slot strip's tag gives the number of slots: here four, where the sample gives six.
+    setInFile("guangchang/ui_xcgl.gui.xml", "gdk", "userTag", "4");
     album = AlbumManager::create({{0, sample::kOwnAlbumPhoto}});
     ASSERT_NE(album, nullptr);
     openScreen(album);
     runFrames(2);
-    ASSERT_EQ(album->slotCount(), 6);
+    ASSERT_EQ(album->slotCount(), 4);
     const engine::Node& first = *album->slot(0);
     const float width = first.getContentSize().width;
     for (int index = 0; index < album->slotCount(); ++index) {

@@ -756,6 +756,14 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
             if (const auto* component = dynamic_cast<const qv_uiedit::UEComponent*>(button.node))
                 offerTags[button.name] = component->getEditUserTag();
     EXPECT_EQ(offerTags, (std::map<std::string, int>{{"b1", 0}, {"b2", 1}}));
+    // A button whose tag names another offer than its name sends none.
+    auto* first = LayoutView(findNode<SquareFlowers>()->getSurface()).get("b1");
+    ASSERT_NE(first, nullptr);
+    first->setUEUserTag(1);
+    tap("b1");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x7511));
+    first->setUEUserTag(0);
     tap("b1");
     waitForReplies();
     EXPECT_EQ(server.next(0x7511).body, fromHex("03000000 00"));

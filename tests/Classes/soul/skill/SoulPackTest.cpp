@@ -98,6 +98,12 @@ TEST_F(SoulSlots, TheSlotsShowTheirSkillsTheEmptyAndLockedOnesAndTheCurrentSoulS
     waitForReplies();
     EXPECT_FALSE(server.received(0x3359));
     EXPECT_EQ(SkillDetail::getInstance(), nullptr);
+    // A slot answers only when its tag is the number of its name: a filled "xz1" tagged 2 opens nothing.
+    cellOf(slots, 1)->setUEUserTag(2);
+    tapSlot(1);
+    waitForReplies();
+    EXPECT_EQ(SkillDetail::getInstance(), nullptr);
+    cellOf(slots, 1)->setUEUserTag(1);
 
     // The frame hands on the close of a pop-up only while the slots are shown.
     sample::Skill warden{.id = kGraveWarden, .name = "Grave Warden", .icon = 32};

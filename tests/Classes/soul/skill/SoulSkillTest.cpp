@@ -275,6 +275,17 @@ TEST_F(SoulTree, ANodesDetailLearnsItAndTheTreeAndDetailAreAskedForAgain) {
     SoulSkill& tree = openTree();
     engine::Node* gaze = tree.getTouchSoulItemById(2);
     ASSERT_NE(gaze, nullptr);
+    // A node's button opens the node of its tag, wherever it stands: tagged 3, the Bone Lantern's.
+    auto& button = dynamic_cast<qv_uiedit::UEComponent&>(*gaze);
+    button.setUEUserTag(3);
+    tap(*gaze);
+    EXPECT_EQ(server.next(0x3384).u32(), 3004u);
+    waitForReplies();
+    ASSERT_TRUE(SkillDetail::getInstance());
+    ASSERT_TRUE(tap("close"));
+    runFrames(2);
+    ASSERT_FALSE(SkillDetail::getInstance());
+    button.setUEUserTag(2);
     tap(*gaze);
     EXPECT_EQ(server.next(0x3384).u32(), 3003u);
     waitForReplies();

@@ -346,8 +346,21 @@ TEST_F(Constellations, OtherSignsShowTheirNoticeOrTheirRefusal) {
     EXPECT_FALSE(server.received(kSignAsked)) << "a touch on the sign on show does nothing";
     EXPECT_TRUE(pageView(page).isChecked("i1"));
 
-    tap("i2");
+    // A sign button asks for the sign of its tag, whatever its name; one tagged below 1 asks for none.
+    auto* third = pageView(page).get<ui::UEPToggleButton>("i3");
+    ASSERT_NE(third, nullptr);
+    for (const int tag : {0, -1}) {
+        third->setUEUserTag(tag);
+        tap("i3");
+        runFrames(2);
+        EXPECT_FALSE(server.received(kSignAsked)) << tag;
+        // A selected sign takes no touch: the next row taps it afresh.
+        third->setSelected(false);
+    }
+    third->setUEUserTag(2);
+    tap("i3");
     waitForReplies();
+    EXPECT_EQ(server.next(kSignAsked).u32(), 2u);
     EXPECT_EQ(warningLine(), "The Bull stirs: its first star wakes at level 20.");
     EXPECT_EQ(page.currentSign(), 2);
     EXPECT_TRUE(pageView(page).isChecked("i2"));
