@@ -225,7 +225,6 @@ void FunctionMenu::writeMail() {
         if (MailInputUI* compose = mail->getMailInputUI())
             compose->setName(name_);
     }
-    setClosed();
 }
 
 void FunctionMenu::showSocialTab(int32_t tab) {

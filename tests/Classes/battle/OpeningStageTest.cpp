@@ -344,6 +344,21 @@ TEST_F(OpeningStage, ItKeepsTouchesFromTheMapUnderItsLetterboxAndBetweenSteps) {
     EXPECT_TRUE(stage().testCacheTouch(centre));
 }
 
+// The lesson covers the screen, but the joystick it points at is served first: the player steers with it.
+TEST_F(OpeningStage, DuringTheJoystickLessonATouchOnTheJoystickSteersAndEndsTheLesson) {
+    reach(StepType::BlackInfo);
+    reach(StepType::TouchWheelTeach, 60);
+    TouchWheel* wheel = MainUI::getInstance()->getTouchWheel();
+    ASSERT_TRUE(wheel && wheel->getTouchWheelBackNode());
+    const engine::Point onTheWheel = viewRect(*wheel->getTouchWheelBackNode()).centre();
+    touch(engine::TouchPhase::Began, onTheWheel);
+    EXPECT_EQ(engine::Director::instance().getTouchingNode(), wheel);
+    touch(engine::TouchPhase::Moved, onTheWheel + engine::Point{40, 0});
+    EXPECT_TRUE(player().getMoveData().moving);
+    touch(engine::TouchPhase::Ended, onTheWheel + engine::Point{40, 0});
+    EXPECT_TRUE(runUntil([&] { return stepType() != StepType::TouchWheelTeach; }));
+}
+
 TEST_F(OpeningStage, AfterTheJoystickLessonTheJoystickTakesNoTouchFromWhatLiesOverIt) {
     reach(StepType::BlackInfo);
     reach(StepType::TouchWheelTeach, 60);
@@ -724,6 +739,18 @@ TEST_F(OpeningStage, AWalkByScriptEndsAtOnceOrAfterItsRetries) {
     EXPECT_TRUE(player().getAutoRun()) << "the player walks on";
     walk->removeFromParent();
     player().cancelAutoRun();
+
+    // Waited for, the player's walk ends on the tile, facing the step's way.
+    player().setPosition(tileCentre(tile));
+    const SingleCartoonData there{
+        .type = StepType::AutoMove,
+        .autoMove = SingleAutoMoveData{.tile = tile + engine::Point{2, 0},
+                                       .direction = uint8_t(player().getDirection() == 1 ? 2 : 1)}};
+    const auto arrival = play(AutoMoveScreen::node(), there);
+    ASSERT_TRUE(runUntil([&] { return arrival->isOver(); }, 5));
+    EXPECT_EQ(tileAt(player().getPosition()), there.autoMove->tile);
+    EXPECT_EQ(player().getDirection(), there.autoMove->direction);
+    arrival->removeFromParent();
 
     SingleMonster* second = stage().getSingleData().getSingleMonster(2);
     ASSERT_TRUE(second);

@@ -128,6 +128,7 @@ TEST_F(PlayerMenu, FiltersWhatTheTargetMayBeOffered) {
 TEST_F(PlayerMenu, TheFrameShrinksToItsEntriesOrScrollsThem) {
     engine::Ref<FunctionMenu> one = openMenu(FunctionMenu::kWorldPlayer, {{FunctionMenu::kViewPlayer, ""}});
     EXPECT_EQ(sizeOf(*one, "kuang").height, kEntryHeight + kFrameMargin);
+    EXPECT_EQ(sizeOf(*one, "gun").height, kEntryHeight) << "the pane fits the shrunk frame";
     EXPECT_TRUE(clips(*one, "kuang")) << "the frame shrunk to its entries";
     EXPECT_TRUE(clips(*one, "gun"));
     EXPECT_FALSE(isShown("xian"));
@@ -170,6 +171,46 @@ TEST_F(PlayerMenu, BlacklistingAsksOnlyFromTheFriendList) {
     EXPECT_EQ(enemies->getBackFlag(), FunctionMenu::kBlacklistedBackFlag);
     waitForReplies();
     EXPECT_TRUE(server.received(0x2200));
+}
+
+TEST_F(PlayerMenu, WhoOpenedTheMenuDecidesWhetherAFriendEnemyOrBlacklistRequestClosesIt) {
+    struct Case {
+        int32_t entry;
+        uint8_t kind;
+        uint16_t request;
+        bool closes;
+    };
+    using enum FunctionMenu::Entry;
+    for (const Case& each : {Case{kAddFriend, FunctionMenu::kFriends, 0x2200, true},
+                             Case{kAddFriend, FunctionMenu::kGuildMembers, 0x2200, true},
+                             Case{kAddFriend, FunctionMenu::kWorldPlayer, 0x2200, false},
+                             Case{kAddEnemy, FunctionMenu::kWorldPlayer, 0x2210, false},
+                             Case{kAddEnemy, FunctionMenu::kNearby, 0x2210, false},
+                             Case{kAddEnemy, FunctionMenu::kFriends, 0x2210, true},
+                             Case{kBlacklist, FunctionMenu::kNearby, 0x2200, true}}) {
+        SCOPED_TRACE(testing::Message() << "entry " << each.entry << " of kind " << int(each.kind));
+        engine::Ref<FunctionMenu> menu = openMenu(each.kind, {{each.entry, ""}});
+        tapEntry(0);
+        EXPECT_EQ(menu->getClosed(), each.closes);
+        waitForReplies();
+        EXPECT_TRUE(server.received(each.request));
+        menu->setClosed();
+        runFrames(2);
+    }
+}
+
+TEST_F(PlayerMenu, AMailToThePlayerTurnsTheSocialWindowBelowToTheMailAndLeavesTheMenuOpen) {
+    ChildMenuUI* social = open(ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kFriends));
+    waitForReplies();
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kChatLink, {{FunctionMenu::kWriteMail, ""}});
+    tapEntry(0);
+    runFrames(3);
+    ASSERT_NE(MailMenuUI::getInstance(), nullptr);
+    EXPECT_TRUE(social->findChildRecursion(MailMenuUI::getInstance())) << "in the window's own tab";
+    ASSERT_NE(MailMenuUI::getInstance()->getMailInputUI(), nullptr);
+    EXPECT_EQ(MailMenuUI::getInstance()->getMailInputUI()->receiverName(), "Brenna");
+    EXPECT_EQ(findAll<ChildMenuUI>().size(), 1u);
+    EXPECT_TRUE(isOpen(menu));
 }
 
 TEST_F(PlayerMenu, EntriesWithACommandAreTheOpenersBusiness) {
