@@ -539,6 +539,46 @@ TEST_F(LowSynchro, ARingWhoseSkillLeftItsSlotWhileWindingUpStillLaysItsBuffButCo
     EXPECT_EQ(user().getMP(), mp);
 }
 
+// A cast pays its MP and starts its cooldown; a dash takes the player to the aim, and a healing number shows
+// 3000 on the player without changing the HP.
+TEST_F(LowSynchro, ADashReachesTheAimAndAHealingNumberHealsNothing) {
+    SingleAttribute own;
+    own.attributes = {10, 20, 10, 20, 0, 0, 0, 0, 10000, 0};
+    single().setLowSynchroData(own);
+    user().setPosition(tileCentre({10, 10}));
+    SingleMonster* aim = dummy({14, 10});
+    runFrames(1);
+    user().setAim(aim);
+    user().setMaxMP(100);
+    user().setMP(100);
+    const auto skill = [&](uint32_t id, const char* effect) {
+        single().addSkillCfg(*qv::XMLNode::parseFromText(effect), id);
+        auto shortcut =
+            engine::makeRef<SkillFast>(SkillShortcutRecord{.available = true, .id = id, .mpCost = 15});
+        shortcut->display.cooldownTotal = 4;
+        user().changeFast(shortcut, kSpareSlot);
+    };
+
+    skill(7020, R"(<mend min="1" max="1"><e type="4"/></mend>)");
+    const uint32_t hp = user().getHP();
+    user().removeDamageList();
+    user().preAttack(7020, nullptr);
+    single().processSendSkill();
+    const std::optional<DamagedData> shown = user().getDamageData();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->kind, DamagedData::kRecoveryHp);
+    EXPECT_EQ(shown->value, 3000u);
+    EXPECT_EQ(user().getHP(), hp);
+    EXPECT_EQ(user().getMP(), 85u);
+    EXPECT_GT(user().getFast(kSpareSlot)->getCdNow(), 0);
+
+    skill(7021, R"(<dash min="1" max="1"><e type="2"/></dash>)");
+    user().preAttack(7021, *aim->getUnitId());
+    runFrames(1);
+    EXPECT_EQ(user().getMP(), 70u);
+    EXPECT_TRUE(runUntil([&] { return user().getPosition() == aim->getPosition(); }, 2));
+}
+
 TEST_F(LowSynchro, ASoulOfNegativeWorthTakesPowerAwayDownToNone) {
     user().setMaxPower(200);
     user().setPower(50);

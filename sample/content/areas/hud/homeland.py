@@ -54,9 +54,10 @@ def build(content):
     content.layout("jiayuan/ui_jiayuan.gui.xml", homeland())
 
     content.ui_picture(f"big_picture/billboard/billboard{BILLBOARD}.png", billboard(BILLBOARD))
-    # The board turns sideways scrolling off itself, whatever its layout says: this one leaves it on.
+    # The board sets its pane to scroll up and down only, whatever its layout says: this one says the opposite.
     content.layout("huodong/ui_gonggao.gui.xml", screen(window(
-        "Notice", "close", scroll("gundong", h=360, EnableScrollH=True).grow(), w=540, h=440)))
+        "Notice", "close", scroll("gundong", h=360, EnableScrollH=True, EnableScrollV=False).grow(),
+        w=540, h=440)))
     content.layout("ui_app/ui_app_gonglueluntan.gui.xml", screen(window(
         "Community", "close", row(space().grow(), button("bt1", "Guide", w=140), button("bt2", "Forum", w=140), space().grow()), w=340, h=120)))
 
