@@ -819,6 +819,42 @@ TEST_F(WorldRoutes, ASpouseNameReachesAnotherPlayerAndASwitchedFormWaitsForItsSu
     EXPECT_EQ(userData().getAvator(), form + 1);
 }
 
+TEST_F(WorldRoutes, TheWeddingAndFormMessagesTellWhatTheirRowsSay) {
+    // A divorce's reply speaks only when it went through; the reply to an acceptance, whatever it was.
+    push(Packet::refusal(0x7203, "Not wed."));
+    EXPECT_EQ(warningLine(), "");
+    push(Packet(0x7203).string("You are free again."));
+    EXPECT_EQ(warningLine(), "You are free again.");
+    push(Packet::refusal(0x7208, "Brenna declined."));
+    EXPECT_EQ(warningLine(), "Brenna declined.");
+
+    push(Packet(0x7212).u32(30));
+    EXPECT_TRUE(showsText("The wedding begins in"));
+    push(Packet(0x790F).u32(40).string("Relics burn<br/>Guard the altar"));
+    EXPECT_TRUE(showsText("Relics burn"));
+    EXPECT_TRUE(showsText("Guard the altar"));
+    EXPECT_FALSE(showsText("<br/>"));
+
+    // The form's button shows for a flag of 1 alone, and a refused message changes nothing.
+    UserData& data = userData();
+    data.setShowAvatarButton(false);
+    push(Packet(0x7337, 1).u8(1));
+    EXPECT_FALSE(data.getShowAvatarButton());
+    push(Packet(0x7337).u8(1));
+    EXPECT_TRUE(data.getShowAvatarButton());
+    push(Packet(0x7337).u8(2));
+    EXPECT_FALSE(data.getShowAvatarButton());
+
+    // Another player's form reaches his record and his figure.
+    const sample::Id brenna = sample::makeId(sample::kPlayerUnit, 2001);
+    ASSERT_TRUE(unit<Player>(brenna));
+    push(Packet(0x7338).u32(2001).u8(Player::kTransformed).u8(31));
+    EXPECT_EQ(world().getPlayerModeByRoleId(2001)->avatar, Player::kTransformed);
+    EXPECT_EQ(world().getPlayerModeByRoleId(2001)->profession, 31);
+    EXPECT_EQ(unit<Player>(brenna)->getAvatar(), Player::kTransformed);
+    EXPECT_EQ(unit<Player>(brenna)->getPro(), 31);
+}
+
 TEST_F(WorldRoutes, ADeathInAnEventShowsItsReviveTimeAndWhoStruck) {
     // A killer of the event itself cannot be avenged; one of any other kind can.
     for (const int kind : {KillPopup::kUnavengeableKiller, 0}) {
