@@ -34,6 +34,7 @@ void UIScrollCacheList::initCachePageList(int linesPerPage, int itemCount, int p
 
     const int lineHeight = kSide / std::clamp(linesPerPage, 1, kSide);
     initPageBufferList({kSide, kSide}, lineHeight, pageCount, bufferPages, provider);
+    setVisible(false);
     resetPageWithoutLineNode(itemCount);
 }
 

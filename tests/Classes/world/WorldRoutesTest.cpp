@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/BlinkSkill.h"
+#include "Classes/battle/KillPopup.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
@@ -19,6 +20,7 @@
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pet/collection/PetCardUI.h"
@@ -45,6 +47,7 @@
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/g2d/QVNode.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/RecordingAudio.h"
@@ -162,6 +165,42 @@ TEST_F(WorldRoutes, BagChangesAskForDetailsOfWhatArrives) {
     EXPECT_EQ(server.next(0x2823).body, fromHex("02 0900"));
     changeBag(1, 9);
     EXPECT_FALSE(userData().getPacksack()->getItem(9));
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x2823));
+}
+
+TEST_F(WorldRoutes, TheFashionBagTakesItsDetailsBySlotAndMarksWhatArrivesNew) {
+    server.forgetRequests();
+    Packet contents = Packet(0x6801).u16(80).u16(80);
+    push(sample::writeItems(contents, {{9, kHerb}}));
+    const Pack* bag = userData().getFashionPacksack();
+    ASSERT_TRUE(bag && bag->getItem(9));
+    EXPECT_TRUE(server.next(0x6814).body.empty());
+    waitForReplies();
+
+    // A detail for a slot that holds nothing is dropped.
+    Packet details = Packet(0x6815).u16(2);
+    sample::writeDetail(details.u16(9), kHerb);
+    sample::writeDetail(details.u16(12), kHerb);
+    push(details);
+    ASSERT_TRUE(bag->getItem(9)->getDetailInfo());
+    EXPECT_EQ(bag->getItem(9)->getDetailInfo()->name, "Herb");
+    EXPECT_FALSE(bag->getItem(12));
+
+    // What arrives is marked new as its message says, and its detail is asked for from the fashion bag.
+    server.forgetRequests();
+    Packet arrival = Packet(0x6804).u8(0).u8(1);
+    push(sample::writeItems(arrival, {{10, kHerb}}));
+    ASSERT_TRUE(bag->getItem(10));
+    EXPECT_TRUE(bag->getItem(10)->isNew);
+    EXPECT_EQ(server.next(0x2823).body, fromHex("03 0A00"));
+    Packet update = Packet(0x6804).u8(2).u8(0);
+    push(sample::writeItems(update, {{10, kHerb}}));
+    EXPECT_FALSE(bag->getItem(10)->isNew);
+    EXPECT_EQ(server.next(0x2823).body, fromHex("03 0A00"));
+    Packet removal = Packet(0x6804).u8(1).u8(1);
+    push(sample::writeItems(removal, {{10, kHerb}}));
+    EXPECT_FALSE(bag->getItem(10));
     waitForReplies();
     EXPECT_FALSE(server.received(0x2823));
 }
@@ -646,16 +685,30 @@ TEST_F(WorldRoutes, AnItemUseWarnsOfTwoResultsAndTheProtectionsItemCoolsDown) {
     EXPECT_FALSE(protection->isChanged());
 }
 
-TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHead) {
-    push(Packet(0x6503).u8(1).string("Well met"));
-    engine::LabelTTF* notice = nullptr;
-    for (engine::LabelTTF* label : findAll<engine::LabelTTF>())
-        notice = label->getString() == "Well met" ? label : notice;
-    ASSERT_TRUE(notice && notice->getParent());
-    EXPECT_NE(dynamic_cast<qv::QVNode*>(notice->getParent()), nullptr);
-    const float height = user().getRect().size.height;
-    ASSERT_GT(height, 0);
-    EXPECT_EQ(notice->getParent()->getPosition(), user().getPosition() - engine::Point(0, height));
+TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHeadInItsColourAndGoesWhenItHasRisen) {
+    const struct {
+        uint8_t colourFlag;
+        const char* words;
+        uint32_t colour;
+    } cases[] = {{1, "Well met", 0xFFFF00}, {2, "Stand back", 0xFF0000}};
+    for (const auto& [colourFlag, words, colour] : cases) {
+        push(Packet(0x6503).u8(colourFlag).string(words));
+        engine::LabelTTF* notice = nullptr;
+        for (engine::LabelTTF* label : findAll<engine::LabelTTF>())
+            notice = label->getString() == words ? label : notice;
+        ASSERT_TRUE(notice && notice->getParent()) << words;
+        const engine::Ref<engine::Node> holder = notice->getParent();
+        EXPECT_NE(dynamic_cast<qv::QVNode*>(holder.get()), nullptr);
+        const float height = user().getRect().size.height;
+        ASSERT_GT(height, 0);
+        EXPECT_EQ(holder->getPosition(), user().getPosition() - engine::Point(0, height));
+        EXPECT_EQ(holder->getScaleY(), -1) << "upright on the flipped map";
+        EXPECT_EQ(notice->getColor(), engine::Color3::fromRgb(colour)) << words;
+        EXPECT_EQ(std::pair(notice->getFontName(), notice->getFontSize()),
+                  std::pair(std::string("song"), 20.f));
+        runFor(1.6);
+        EXPECT_EQ(holder->getParent(), nullptr) << words;
+    }
 }
 
 TEST_F(WorldRoutes, ACaravanTimeBeyondTheClocksRangeStillStartsIt) {
@@ -764,6 +817,62 @@ TEST_F(WorldRoutes, ASpouseNameReachesAnotherPlayerAndASwitchedFormWaitsForItsSu
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(user().getAvatar(), form + 1);
     EXPECT_EQ(userData().getAvator(), form + 1);
+}
+
+TEST_F(WorldRoutes, TheWeddingAndFormMessagesTellWhatTheirRowsSay) {
+    // A divorce's reply speaks only when it went through; the reply to an acceptance, whatever it was.
+    push(Packet::refusal(0x7203, "Not wed."));
+    EXPECT_EQ(warningLine(), "");
+    push(Packet(0x7203).string("You are free again."));
+    EXPECT_EQ(warningLine(), "You are free again.");
+    push(Packet::refusal(0x7208, "Brenna declined."));
+    EXPECT_EQ(warningLine(), "Brenna declined.");
+
+    push(Packet(0x7212).u32(30));
+    EXPECT_TRUE(showsText("The wedding begins in"));
+    push(Packet(0x790F).u32(40).string("Relics burn<br/>Guard the altar"));
+    EXPECT_TRUE(showsText("Relics burn"));
+    EXPECT_TRUE(showsText("Guard the altar"));
+    EXPECT_FALSE(showsText("<br/>"));
+
+    // The form's button shows for a flag of 1 alone, and a refused message changes nothing.
+    UserData& data = userData();
+    data.setShowAvatarButton(false);
+    push(Packet(0x7337, 1).u8(1));
+    EXPECT_FALSE(data.getShowAvatarButton());
+    push(Packet(0x7337).u8(1));
+    EXPECT_TRUE(data.getShowAvatarButton());
+    push(Packet(0x7337).u8(2));
+    EXPECT_FALSE(data.getShowAvatarButton());
+
+    // Another player's form reaches his record and his figure.
+    const sample::Id brenna = sample::makeId(sample::kPlayerUnit, 2001);
+    ASSERT_TRUE(unit<Player>(brenna));
+    push(Packet(0x7338).u32(2001).u8(Player::kTransformed).u8(31));
+    EXPECT_EQ(world().getPlayerModeByRoleId(2001)->avatar, Player::kTransformed);
+    EXPECT_EQ(world().getPlayerModeByRoleId(2001)->profession, 31);
+    EXPECT_EQ(unit<Player>(brenna)->getAvatar(), Player::kTransformed);
+    EXPECT_EQ(unit<Player>(brenna)->getPro(), 31);
+}
+
+TEST_F(WorldRoutes, ADeathInAnEventShowsItsReviveTimeAndWhoStruck) {
+    // A killer of the event itself cannot be avenged; one of any other kind can.
+    for (const int kind : {KillPopup::kUnavengeableKiller, 0}) {
+        pushAndTake(Packet(0x6905)
+                        .u32(12)
+                        .string("Fallen in the trial")
+                        .u16(0)
+                        .u8(uint8_t(kind))
+                        .string("Warden Oskar"));
+        ASSERT_TRUE(KillPopup::getInstance()) << kind;
+        // Its countdown has begun in the frame that showed it.
+        EXPECT_THAT(KillPopup::getInstance()->getReviveTime(),
+                    testing::AllOf(testing::Le(12), testing::Ge(11)));
+        EXPECT_TRUE(showsText("Warden Oskar")) << kind;
+        EXPECT_EQ(isShown("fuchoubut"), kind != KillPopup::kUnavengeableKiller) << kind;
+        closeScreens();
+        ASSERT_TRUE(runUntil([] { return !KillPopup::getInstance(); }));
+    }
 }
 
 TEST_F(WorldRoutes, OnlyTheLocalPlayersRevivalClosesTheScreenOnTop) {

@@ -395,6 +395,7 @@ TEST_F(Lists, SwipingACacheListTurnsPagesAndThenAsksForMore) {
     engine::Ref list = ui::UIScrollCacheList::create(view);
     list->initCachePageList(4, 8, 4, 2, this);
     list->setPageChangeCallback(this);
+    EXPECT_FALSE(list->isVisible()) << "the pages in the view are what shows";
     const auto swipeLeft = [this] {
         drag({250, 100}, {100, 100});
         settle();
