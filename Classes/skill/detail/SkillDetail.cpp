@@ -286,7 +286,7 @@ void SkillDetailPopUp::onMenuButton(Layout::Component& button) {
     case kLower:
         // Whatever else was asked is dropped: this question comes alone.
         PopUpNode::release();
-        // The answer lowers the skill it was asked about, though another skill's details may come meanwhile.
+        // Its OK lowers the skill it asks about, though another skill's details may come while it waits.
         boxes_.open({.text = text(kReallyLower),
                      .onOk = [this, skillId] { lowerConfirmed(skillId); },
                      .okCommand = "confirm",
