@@ -286,8 +286,9 @@ void SkillDetailPopUp::onMenuButton(Layout::Component& button) {
     case kLower:
         // Whatever else was asked is dropped: this question comes alone.
         PopUpNode::release();
+        // Its OK lowers the skill it asks about, though another skill's details may come while it waits.
         boxes_.open({.text = text(kReallyLower),
-                     .onOk = {this, &SkillDetailPopUp::lowerConfirmed},
+                     .onOk = [this, skillId] { lowerConfirmed(skillId); },
                      .okCommand = "confirm",
                      .cancelCommand = "back",
                      .owner = this});
@@ -308,7 +309,7 @@ void SkillDetailPopUp::onMenuButton(Layout::Component& button) {
         break;
     case kRemoveSoulShortcut:
         boxes_.open({.text = text(kReallyRemoveSoulShortcut),
-                     .onOk = {this, &SkillDetailPopUp::removeSoulShortcutConfirmed},
+                     .onOk = [this, skillId] { removeSoulShortcutConfirmed(skillId); },
                      .okCommand = "delsoul",
                      .cancelCommand = "back",
                      .owner = this});
@@ -323,18 +324,14 @@ void SkillDetailPopUp::onMenuButton(Layout::Component& button) {
     }
 }
 
-void SkillDetailPopUp::lowerConfirmed() {
-    if (!reply_ || !reply_->info)
-        return;
+void SkillDetailPopUp::lowerConfirmed(int32_t skillId) {
     showNetWait();
-    edition_.lower(int32_t(reply_->info->skillId));
+    edition_.lower(skillId);
 }
 
-void SkillDetailPopUp::removeSoulShortcutConfirmed() {
-    if (!reply_ || !reply_->info)
-        return;
+void SkillDetailPopUp::removeSoulShortcutConfirmed(int32_t skillId) {
     showNetWait();
-    SendHandler::delSoulFast(int32_t(reply_->info->skillId));
+    SendHandler::delSoulFast(skillId);
 }
 
 void SkillDetailPopUp::openEmblems() {

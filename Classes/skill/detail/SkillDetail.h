@@ -97,8 +97,8 @@ private:
     bool soulExpBehind(uint32_t needed);
 
     void onMenuButton(Layout::Component& button);
-    void lowerConfirmed();
-    void removeSoulShortcutConfirmed();
+    void lowerConfirmed(int32_t skillId);
+    void removeSoulShortcutConfirmed(int32_t skillId);
     void openEmblems();
 
     void onInfo(NetPackage& package);

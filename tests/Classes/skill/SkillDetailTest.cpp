@@ -55,6 +55,17 @@ constexpr uint32_t kFrostWard = 10;
 /// Of the "wk" canvas, which is 480 wide.
 constexpr float kQuarter = 120;
 constexpr float kThreeQuarters = 360;
+/// The line on "wk" that the menu buttons stand on.
+constexpr float kMenuY = 320;
+
+/// The details of a learnt active skill, as a skill info reply of that type brings them.
+Packet detailsOf(uint16_t type, const char* name, uint32_t skillId) {
+    Packet details(type);
+    details.string(name).string("").string("").u8(0).u8(0).string("").u8(0).u8(0);
+    details.u16(0).u16(0).u16(0).u8(0).u8(0).u8(0).u8(0).u8(0).u16(0).u16(0).u16(0);
+    details.u8(0).u8(1).u8(3).u8(1).u32(skillId).u16(1).u8(1).u8(0).u8(0);
+    return details;
+}
 
 class SkillDetails : public SkillScreens {
 protected:
@@ -134,8 +145,11 @@ TEST_F(SkillDetails, BothPopUpsLayOutTheButtonsThatTheSkillsStateAllows) {
             SkillDetailPopUp& popUp = detailOf(twin, each.skill);
             ASSERT_EQ(popUp.menuButtonCount(), int(each.types.size()));
             for (size_t n = 0; n < each.types.size(); ++n) {
-                EXPECT_EQ(typeOf(popUp.getMenuButton(int(n))), each.types[n]);
-                EXPECT_EQ(popUp.getMenuButton(int(n))->getPositionX(), each.xs[n]);
+                const engine::Node* button = popUp.getMenuButton(int(n));
+                EXPECT_EQ(typeOf(button), each.types[n]);
+                EXPECT_EQ(button->getPosition(), (engine::Point{each.xs[n], kMenuY}));
+                EXPECT_EQ(button->getAnchorPoint(), (engine::Point{0.5f, 0}))
+                    << "stands on its line, centred";
             }
             EXPECT_EQ(popUp.getMenuButton(int(each.types.size())), nullptr);
             EXPECT_EQ(popUp.getMenuButton(-1), nullptr);
@@ -580,35 +594,7 @@ TEST_F(SkillDetails, AHandedInTransformationSkillKeepsItsRecordWhenAnotherPopUps
     openScreenAbove(*tree_, popUp.get());
     runFrames(2);
     // The details of Strike, as the transformation's tree asks for them for another pop-up.
-    push(Packet(0x7411)
-             .string("Strike")
-             .string("")
-             .string("")
-             .u8(0)
-             .u8(0)
-             .string("")
-             .u8(0)
-             .u8(0)
-             .u16(0)
-             .u16(0)
-             .u16(0)
-             .u8(0)
-             .u8(0)
-             .u8(0)
-             .u8(0)
-             .u8(0)
-             .u16(0)
-             .u16(0)
-             .u16(0)
-             .u8(0)
-             .u8(1)
-             .u8(3)
-             .u8(1)
-             .u32(1001)
-             .u16(1)
-             .u8(1)
-             .u8(0)
-             .u8(0));
+    push(detailsOf(0x7411, "Strike", 1001));
     runFrames(2);
     EXPECT_EQ(popUp->getReply(), &handed);
     EXPECT_FALSE(showsText("Strike"));
@@ -675,6 +661,28 @@ TEST_F(SkillDetails, LearningRaisingAndLoweringSpendThePointsAndRedrawThePopUpAn
         runFrames(3);
         EXPECT_EQ(warningLine(), "Learn Soul Storm first.");
         EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+        closeAll();
+    }
+}
+
+TEST_F(SkillDetails, TheQuestionBeforeLoweringLowersTheSkillThatItAskedAbout) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        openTree(twin);
+        SkillDetailPopUp& cleave = detailOf(twin, kCleave);
+        tapMenu(cleave, 1);
+        ASSERT_TRUE(waitForConfirm());
+        // Another skill's details come while the question waits, and the pop-up shows them.
+        push(detailsOf(twin.type(0x11), "Strike", twin.base + kStrike));
+        runFrames(2);
+        ASSERT_EQ(cleave.getReply()->info->skillId, twin.base + kStrike);
+        server.forgetRequests();
+        confirm();
+        const sample::Request request = server.next(twin.type(0x04));
+        const uint32_t id = twin.base + kCleave;
+        EXPECT_EQ(std::vector<uint8_t>(request.body.begin(), request.body.end()),
+                  (std::vector<uint8_t>{uint8_t(id), uint8_t(id >> 8), 0, 0}));
+        waitForReplies();
         closeAll();
     }
 }

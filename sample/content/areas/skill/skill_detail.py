@@ -6,7 +6,6 @@ from builder.layout import *
 
 WIDTH, HEIGHT = 480, 380
 MENU_BUTTON = (130, 40)
-MENU_Y = 320
 SIDE_BUTTON = (96, 32)
 DETAIL = (20, 110, 440, 196)
 
@@ -25,7 +24,8 @@ def emblem_block():
 
 
 def build(content):
-    template = button("but1", w=MENU_BUTTON[0], h=MENU_BUTTON[1], visible=False).at(WIDTH // 4, MENU_Y)
+    # The menu buttons are copies of this hidden template, which the pop-up places itself.
+    template = button("but1", w=MENU_BUTTON[0], h=MENU_BUTTON[1], visible=False).at(20, 20)
     side_x = WIDTH - SIDE_BUTTON[0] - 40
     window = canvas(
         "bg",
