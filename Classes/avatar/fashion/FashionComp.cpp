@@ -146,6 +146,9 @@ void FashionComp::onCompInfo(NetPackage& package) {
     }
     auto info = std::make_shared<FashionCompResponse>();
     if (!info->readCompInfo(package)) {
+        // This was the answer that the tip waited for: a later compose info, unasked or after a compose of
+        // another outcome, is none.
+        showTip_ = false;
         // A screen that never got its fashion would stand empty.
         if (!layout_.surface())
             setClosedEvent();

@@ -20,6 +20,7 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include <utility>
 
@@ -393,11 +394,10 @@ void PersonalAttribute::fillTitleRows(Layout::Component& box, Layout::Component&
             row.hide(kTitleSeparator);
         place(row.root(), uprightLabel(titles[index].name, kTitleFontSize));
         if (titles[index].marked) {
-            if (engine::Sprite* mark = uprightSprite(kTitleMark)) {
-                mark->setAnchorPoint(kUprightTopLeft);
-                mark->setPosition(kTitleMarkCorner);
-                row.root()->addChild(mark);
-            }
+            ui::UIContainer* mark = upright(ui::UIContainer::containerWithImage(kTitleMark));
+            mark->setAnchorPoint(kUprightTopLeft);
+            mark->setPosition(kTitleMarkCorner);
+            row.root()->addChild(mark);
         }
     }
 

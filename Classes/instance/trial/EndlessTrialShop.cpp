@@ -8,6 +8,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include <array>
 
@@ -135,11 +136,11 @@ Layout::Component* ETDrug::CreateDrugItem(int tag, engine::Size, int y, const _d
     copy->setPosition(0, float(y));
     copy->setTag(tag);
     const LayoutView row(copy);
-    // A picture that is missing leaves the canvas empty.
+    // A picture that is missing leaves the icon's container empty.
     row.clear("0");
-    engine::Node* canvas = row.get("0");
-    if (engine::Sprite* icon = uprightSprite(qv::stringFormat(kIconPattern, int32_t(record.iconId)));
-        canvas && icon) {
+    if (engine::Node* canvas = row.get("0")) {
+        ui::UIContainer* icon = upright(
+            ui::UIContainer::containerWithImage(qv::stringFormat(kIconPattern, int32_t(record.iconId))));
         const engine::Size room = canvas->getContentSize();
         icon->setAnchorPoint(align::kCenter);
         icon->setPosition(float(int(room.width) / 2), float(int(room.height) / 2));

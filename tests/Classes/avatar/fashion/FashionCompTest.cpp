@@ -627,6 +627,43 @@ Packet coatCompInfo(const sample::Id& coat, int32_t exp, int32_t needExp, size_t
     return info;
 }
 
+// A compose of outcome 1 waits for the compose info that follows it: when that comes cut, no later one opens
+// the tip.
+TEST_F(FashionCompose, TheTipIsTheAnswerOfTheComposeInfoThatFollowsItsCompose) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    const sample::Id coat = server.next(0x5F10).id();
+    server.replyTo(0x5F14, Packet(0x5F15).id(coat).u8(1));
+    server.replyTo(0x5F10, Packet(0x5F11).id(coat).u16(17));
+    tap("jl");
+    EXPECT_TRUE(runUntil([&] { return compose->composed(); }, 2));
+    waitForReplies();
+    server.restore(0x5F10);
+    push(coatCompInfo(coat, 0, 100, 1));
+    runFrames(3);
+    EXPECT_EQ(findNode<FashionTip>(), nullptr);
+    EXPECT_EQ(FashionComp::getInstance(), compose);
+}
+
+// Each of the twelve slots opens the selection, as their frame does.
+TEST_F(FashionCompose, AMaterialSlotOpensTheSelection) {
+    ASSERT_NE(openCompose(), nullptr);
+    tap("7");
+    waitForReplies();
+    EXPECT_NE(findNode<FashionCompSelect>(), nullptr);
+}
+
+// A fashion of the usual subtype over a layout that shows the other garment's title and hint.
+TEST_F(FashionCompose, AFashionShowsItsOwnTitleAndHintWhateverTheLayoutShows) {
+    const std::string layout = "shizhuanghecheng/ui_shizhuanghecheng.gui.xml";
+    for (const auto& [name, shown] : {std::pair{"biaoti", false}, std::pair{"hectsy", false},
+                                      std::pair{"biaoti2", true}, std::pair{"ywhcts", true}})
+        setVisibleInFile(layout, name, shown);
+    ASSERT_NE(openCompose(), nullptr);
+    EXPECT_TRUE(isShown("biaoti") && isShown("hectsy"));
+    EXPECT_FALSE(isShown("biaoti2") || isShown("ywhcts"));
+}
+
 TEST_F(FashionCompose, TheOtherItemsBeginInTheirTemplateAndTheBarFollowsTheExperience) {
     FashionComp* compose = openCompose();
     ASSERT_NE(compose, nullptr);

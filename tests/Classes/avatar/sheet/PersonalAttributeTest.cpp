@@ -19,6 +19,7 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -60,9 +61,13 @@ protected:
             count += dynamic_cast<T*>(child) != nullptr;
         return count;
     }
-    /// The pictures beside its label.
-    static size_t marksOf(const LayoutView& row) {
-        return childrenOf<engine::Sprite>(row.root()) - childrenOf<engine::LabelTTF>(row.root());
+    static size_t marksOf(const LayoutView& row) { return childrenOf<ui::UIContainer>(row.root()); }
+    /// The first child of that type.
+    template <typename T> static T* childOf(engine::Node* node) {
+        for (engine::Node* child : node ? node->getChildren() : engine::ChildList())
+            if (auto* found = dynamic_cast<T*>(child))
+                return found;
+        return nullptr;
     }
 
     /// The file of the picture in that canvas of the sheet.
@@ -100,6 +105,19 @@ TEST_F(AttributeSheet, ShowsTheSummaryBesideThePlayersOwnFigures) {
     ASSERT_EQ(childrenOf<engine::LabelAtlas>(level), 1u);
     EXPECT_EQ(childrenOf<engine::Sprite>(sheet.layout().get("roleshow")), 1u);
     EXPECT_EQ(childrenOf<engine::Sprite>(sheet.layout().get("job")), 1u);
+    // What the sheet adds stands upright: the level in the middle of its canvas, the pictures at their
+    // points.
+    const engine::Size levelSize = level->getContentSize();
+    for (const auto& [added, at] :
+         {std::pair<engine::Node*, engine::Point>{childOf<engine::LabelAtlas>(level),
+                                                  {levelSize.width / 2, levelSize.height / 2}},
+          {childOf<engine::Sprite>(sheet.layout().get("roleshow")), {90, 228}},
+          {childOf<engine::Sprite>(sheet.layout().get("job")), {120, 80}}}) {
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->getPosition(), at);
+        EXPECT_EQ(added->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+        EXPECT_LT(added->getScaleY(), 0);
+    }
     EXPECT_FALSE(sheet.layout().isVisible("yscz"));
     EXPECT_FALSE(sheet.layout().isVisible("hscz"));
     for (const char* bar : {"expshow", "hpshow", "spshow"})
@@ -160,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(WarriorArcherAndMage, NewcomersSheet,
                          testing::Values(uint8_t(1), uint8_t(21), uint8_t(31)));
 
 TEST_F(AttributeSheet, TheTitleListMarksANewTitleAndAPickChangesItAtOnce) {
+    // The summary lets the title button take touches, which the file does not.
+    setInFile(PersonalAttribute::kLayout, "titleshow", "enable", "false");
     PersonalAttribute& sheet = openSheet();
     // The file lets the sheet's root and cover take touches, and the list's too, but not the list's pane.
     const auto takesTouches = [](const LayoutView& view, const char* name) {
@@ -189,6 +209,22 @@ TEST_F(AttributeSheet, TheTitleListMarksANewTitleAndAPickChangesItAtOnce) {
     EXPECT_EQ(childrenOf<engine::LabelTTF>(rows.row(0).root()), 1u);
     EXPECT_EQ(marksOf(rows.row(0)), 0u);
     EXPECT_EQ(marksOf(rows.row(2)), 1u) << "the title not worn yet is marked";
+    // The name in the middle of its row, the mark hanging from the row's corner, both upright.
+    const engine::Node* row = rows.row(2).root();
+    const auto* name = childOf<engine::LabelTTF>(rows.row(2).root());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getFontName(), "fonts/123.ttf");
+    EXPECT_EQ(name->getFontSize(), 20);
+    EXPECT_EQ(name->getPosition(),
+              (engine::Point{row->getContentSize().width / 2, row->getContentSize().height / 2}));
+    EXPECT_EQ(name->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+    const auto* mark = childOf<ui::UIContainer>(rows.row(2).root());
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getPosition(), (engine::Point{-6, -2}));
+    EXPECT_EQ(mark->getAnchorPoint(), (engine::Point{0, 1}));
+    for (const engine::Node* added :
+         {static_cast<const engine::Node*>(name), static_cast<const engine::Node*>(mark)})
+        EXPECT_LT(added->getScaleY(), 0);
     EXPECT_TRUE(rows.row(1).isVisible("xian"));
     EXPECT_FALSE(rows.row(2).isVisible("xian")) << "the last row has no separator";
     EXPECT_TRUE(showsText("Bridge Keeper"));
@@ -379,6 +415,7 @@ protected:
 };
 
 TEST_F(TransformedSheet, ShowsTheFightingFormWithFullBarsThatTheRefreshLeavesAlone) {
+    setVisibleInFile(PersonalAttribute::kLayout, "hscz", false);
     PersonalAttribute& sheet = openSheet();
     ASSERT_EQ(userData().getAvator(), Player::kTransformed);
     EXPECT_EQ(textOf("nameshow"), "Emberwing");
@@ -425,7 +462,9 @@ protected:
     void prepare(sample::Realm& realm) override { realm.state<sample::Role>().form = 1; }
 };
 
+// Over a file that hides the box that this state shows.
 TEST_F(FirstFormSheet, ShowsThePlayersOwnFiguresInTheOtherBox) {
+    setVisibleInFile(PersonalAttribute::kLayout, "yscz", false);
     PersonalAttribute& sheet = openSheet();
     ASSERT_EQ(userData().getAvator(), 1);
     EXPECT_EQ(textOf("nameshow"), "Aldric");

@@ -13,6 +13,7 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
 
@@ -229,11 +230,14 @@ TEST_F(EndlessTrialShopping, ActiveAndGreyedRowsTakeTheirColours) {
         // The icon of the row's number stands upright at the middle of canvas "0", over what it holds.
         engine::Node* canvas = component("0", row.tag);
         ASSERT_NE(canvas, nullptr);
-        const engine::Sprite* icon = nullptr;
+        const ui::UIContainer* icon = nullptr;
         for (engine::Node* child : canvas->getChildren())
-            icon = icon ? icon : dynamic_cast<const engine::Sprite*>(child);
+            icon = icon ? icon : dynamic_cast<const ui::UIContainer*>(child);
         ASSERT_NE(icon, nullptr);
-        EXPECT_THAT(icon->getTexture()->getPath(), testing::EndsWith(row.icon));
+        ASSERT_EQ(icon->getChildren().size(), 1u);
+        const auto* picture = dynamic_cast<const engine::Sprite*>(*icon->getChildren().begin());
+        ASSERT_TRUE(picture && picture->getTexture());
+        EXPECT_THAT(picture->getTexture()->getPath(), testing::EndsWith(row.icon));
         EXPECT_EQ(icon->getScaleY(), -1);
         EXPECT_EQ(icon->getAnchorPoint(), engine::Point(0.5f, 0.5f));
         const engine::Size room = canvas->getContentSize();
