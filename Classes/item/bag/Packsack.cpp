@@ -390,8 +390,6 @@ void Packsack::dropOnHost(int slot) {
     case kNpcShop:
         return runOnDropped(*item, ItemContext::BagBesideNpcShop, ItemFunction::SellToNpc);
     case kGemInlay:
-        if (!pUid_)
-            return;
         showNetWait();
         SendHandler::mount(packOrEqu_, pUid_, item->unitId);
         replies_.on(msg::MountReply, {this, &Packsack::onGemInlaid});
@@ -571,7 +569,7 @@ void Packsack::onValueChanged(NetPackage& package) {
 
 void Packsack::onGemInlaid(NetPackage& package) {
     closeNetWait();
-    if (!package.succeeded() || !pUid_)
+    if (!package.succeeded())
         return;
     SendHandler::mountInfo(packOrEqu_, pUid_);
     showNetWait();

@@ -3,6 +3,7 @@
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/look/EquipShow.h"
 #include "Classes/avatar/look/RoleShow.h"
 #include "Classes/guide/NewPlayerHelper.h"
@@ -11,6 +12,7 @@
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -275,6 +277,33 @@ TEST_F(RoleBagScreen, ARefusedSortKeepsTheBagAndWarnsWithTheCooldownItCarries) {
     EXPECT_FALSE(server.received(0x2502));
 }
 
+TEST_F(RoleBagScreen, TheFashionTabSortsTheFashionBagOnItsOwnCooldown) {
+    openBag();
+    tap("uitabview1");
+    runFrames(2);
+    const Pack* fashion = userData().getFashionPacksack();
+    const Pack* bag = userData().getPacksack();
+    server.forgetRequests();
+    tap("zhenglianniu");
+    EXPECT_TRUE(server.next(0x6802).type);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x2502));
+    EXPECT_NE(userData().getFashionPacksack(), fashion) << "the sorted fashion bag is made of new records";
+    EXPECT_EQ(grid().getPack(), userData().getFashionPacksack()) << "and shown";
+    EXPECT_EQ(userData().getPacksack(), bag);
+    tap("zhenglianniu");
+    EXPECT_THAT(warningLine(), HasSubstr("10 s"));
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x6802));
+
+    // The bag's sort does not wait for the fashion bag's.
+    tap("uitabview");
+    runFrames(2);
+    EXPECT_EQ(textOf("djs1"), "");
+    tap("zhenglianniu");
+    EXPECT_TRUE(server.next(0x2502).type);
+}
+
 TEST_F(RoleBagScreen, ASortedBagKeepsTheDescriptionsItHadCached) {
     openBag();
     const PropItemDisplay* before = grid().getItemDisplay(0);
@@ -482,6 +511,48 @@ TEST_F(RoleBagScreen, ASecondShopAnswerOpensNoSecondShop) {
     push(Packet(0x2614).u32(0));
     runFrames(2);
     EXPECT_EQ(findAll<NpcTradeUI>().size(), 1u);
+}
+
+// A refusal of the remote shop still tells its cool-down; while that runs the button offers the recharge
+// screen and asks for no shop.
+TEST_F(RoleBagScreen, WhileTheRemoteShopCoolsDownItsButtonOffersTheRechargeScreen) {
+    openBag();
+    push(Packet(0x2614, 1).u32(75).string("The shop is closed today."));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("The shop is closed today."));
+    EXPECT_FALSE(findNode<NpcTradeUI>());
+    confirm();
+    server.forgetRequests();
+    tap("shangdianniu");
+    ASSERT_TRUE(waitForConfirm());
+    // What is left of the 75 s, rounded up.
+    EXPECT_THAT(confirmText(), HasSubstr(UtilExt::secondToString(75, TimeUnit::Seconds)));
+    confirm();
+    EXPECT_TRUE(runUntil([this] { return findNode<CardRecharge>() != nullptr; }));
+    EXPECT_FALSE(server.received(0x2613));
+    EXPECT_FALSE(findNode<NpcTradeUI>());
+}
+
+// A fashion item that comes while the bag is shown marks the fashion tab, and is not drawn into the bag's
+// slot of the same number.
+TEST_F(RoleBagScreen, ANewFashionItemMarksItsTabAndStaysOutOfTheBagShown) {
+    openBag();
+    int16_t gap = 0;
+    while (gap < 60 && grid().getItemDisplay(gap))
+        ++gap;
+    ASSERT_LT(gap, 60);
+    ASSERT_TRUE(grid().getItemShow(gap) && !grid().getItemShow(gap)->getIsLock());
+    ASSERT_FALSE(isShown("new2"));
+    Pack& fashion = *userData().getFashionPacksack();
+    ASSERT_FALSE(fashion.getItems().empty());
+    const engine::Ref<PropItemDisplay> coat = fashion.getItems().begin()->second->clone();
+    coat->slot = gap;
+    coat->isNew = true;
+    fashion.updateItem(Pack::Change::Add, coat);
+    runFrames(1);
+    EXPECT_TRUE(isShown("new2"));
+    EXPECT_FALSE(isShown("new1"));
+    EXPECT_FALSE(grid().getItemShow(gap)->getData()) << "the bag's slot stays empty";
 }
 
 TEST_F(RoleBagScreen, ALockedSlotIsBoughtAfterTheQuestion) {

@@ -746,7 +746,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "on the item, material and stone slots and hangs the lucky bar in \"expimage\", setting none of "
      "these canvases' touch."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Scrolls, "wk",
-     "The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is."},
+     "The gem setting's bag of gems is the bag panel's grid, whose pane \"wk\" the panel gives its page "
+     "alignment, move threshold and page turns; which ways it scrolls is the layout's."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, eq1, eq2, eq3, eq4, "
      "eq5, eq6, eq7, eq8, equipmentposition, equipname, nk1, packsack, uilistbaseitem1, uilistbaseitem2, "
@@ -758,7 +759,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The gem setting switches on \"dakuang\", which lies under the sockets, the item's slot and the drop "
      "area: where the layout gives those no touch of their own, a tap on them reaches \"dakuang\" instead."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch, "uilistbaseitem0",
-     "The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is."},
+     "The gem setting's bag of gems is the bag panel's grid, whose pane \"wk\" the panel gives its page "
+     "alignment, move threshold and page turns; which ways it scrolls is the layout's."},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Scrolls, "nk42, nk52",
      "The awakening empties its two content panels, scrolls them back to their top and fills them, and "
      "gives no direction they scroll in."},

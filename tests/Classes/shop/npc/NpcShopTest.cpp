@@ -714,6 +714,14 @@ TEST_F(NpcShop, TheBagOpensItsOwnShopInsideItself) {
     EXPECT_FALSE(shop());
     ASSERT_TRUE(RoleBag::getInstance()) << "the bag stays open";
     EXPECT_TRUE(bag->getItemShow(slot)->getData());
+
+    // The bag takes back the answers that the shop's own bag took while it was open.
+    const Pack* before = userData().getPacksack();
+    tap("zhenglianniu");
+    EXPECT_TRUE(server.next(0x2502).type);
+    waitForReplies();
+    EXPECT_NE(userData().getPacksack(), before) << "the bag is sorted";
+    EXPECT_EQ(bag->getBagController()->getPack(), userData().getPacksack());
 }
 
 TEST_F(NpcShop, AShopRefusedItsGoodsShowsTheTextAndCloses) {
