@@ -53,6 +53,13 @@ engine::Node* numberLabel(const std::string& text, const std::string& font, char
 
 } // namespace
 
+void ItemShow::removeFrom(engine::Node& holder) {
+    for (engine::Node* child : holder.getChildren()) {
+        if (dynamic_cast<ItemShow*>(child))
+            holder.removeChild(child);
+    }
+}
+
 ItemShow* ItemShow::node(int yScale, bool framed, engine::Size size, bool fromFile) {
     return engine::create<ItemShow>(yScale, framed, size, fromFile);
 }

@@ -49,6 +49,9 @@ public:
     static ItemShow* node(int yScale, bool framed, engine::Size size, bool fromFile);
     /// The usual one, to cover a component of a layout.
     static ItemShow* node(engine::Size size) { return node(kInLayout, false, size, true); }
+    /// Removes the slots that `holder` holds, and nothing else of it: a row copied from a layout gives all
+    /// its components its own tag, so a tag may not tell a slot from a component of the row.
+    static void removeFrom(engine::Node& holder);
 
     ItemShow(int yScale, bool framed, engine::Size size, bool fromFile);
 

@@ -275,7 +275,7 @@ void OnHookFightUI::initSelectUI() {
         rows_.setSpacing(cell->getPosition());
     rows_.show(*list_, [](LayoutView row, const SimpleItem& item) {
         engine::Node* cell = row.root();
-        cell->removeChildByTag(kItemCellTag);
+        ItemShow::removeFrom(*cell);
         const float side = cell->getContentSize().height;
         ItemShow* show = ItemShow::node(ItemShow::kInLayout, false, {side, side}, true);
         show->setShowNumPic();
@@ -303,7 +303,7 @@ void OnHookFightUI::closeSelectUI() {
     layout_.hide(kSelection);
     rows_.clear();
     if (auto* cell = layout_.find(kCell)) {
-        cell->removeChildByTag(kItemCellTag);
+        ItemShow::removeFrom(*cell);
         cell->setVisible(templateShown_);
     }
 }

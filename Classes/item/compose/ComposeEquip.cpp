@@ -19,9 +19,6 @@ constexpr TextId kRemoveGemsForFee{TextFile::Warning, 206};
 constexpr TextId kGemsWillBeLost{TextFile::Warning, 124};
 constexpr char kLayoutFile[] = "wupin/ui_wupin_tan.gui.xml";
 constexpr char kCell[] = "xia1";
-/// Of the item slot in a cell: the layout's own cell, the first, shows the slot of each new list in place of
-/// the last one's.
-constexpr int kSlotTag = 1;
 constexpr char kCoinPicture[] = "<f img=\"txtimg/jb.png\">.</f>";
 /// Where a candidate lies, as the compose record says.
 constexpr uint8_t kInBag = 1;
@@ -58,13 +55,14 @@ void ComposeEquip::updateList(const COMPOSE_MATERIAL* record) {
         // The copies follow from whole numbers; the layout's own cell keeps its place.
         if (cells_.size() == 1)
             root->setPosition(origin);
-        root->removeChildByTag(kSlotTag);
+        // The layout's own cell, the first, shows the slot of each new list in place of the last one's.
+        ItemShow::removeFrom(*root);
         const float side = root->getContentSize().height;
         ItemShow* slot = ItemShow::node(ItemShow::kInLayout, false, {side, side}, true);
         slot->updateItem(int16_t(entry.iconId), 0, int8_t(entry.quality), int16_t(entry.refineLevel));
         slot->setAnchorPoint({0.5f, 0.5f});
         slot->setPosition(root->getContentSize().width / 2, side / 2);
-        root->addChild(slot, 0, kSlotTag);
+        root->addChild(slot);
     });
 }
 

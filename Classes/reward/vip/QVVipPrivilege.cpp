@@ -30,7 +30,7 @@
 #include "quivanelab/uiedit/kinds/UEFileNode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
-#include <limits>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -120,12 +120,12 @@ void QVVipPrivilege::onFunctions(NetPackage& package) {
 }
 
 void QVVipPrivilege::drawPrivilegeEntry() {
-    // Nothing of an earlier list stays: its copies go, gaps of skipped entries included, and the two entries
-    // of the layout show only when this list lays them out.
+    // Nothing of an earlier list stays: its copies go, and the two entries of the layout show only when this
+    // list lays them out. The pane's own components stay, whatever their tags.
     qv::UIScrollView* pane = layout_.scrollView(kPane);
-    for (int tag = 2; pane && tag <= std::numeric_limits<uint8_t>::max(); ++tag) {
-        if (engine::Node* copy = pane->getComponentByTag(tag))
-            pane->removeComponent(copy);
+    for (const engine::Ref<engine::Node>& copy : std::exchange(copies_, {})) {
+        if (pane && copy->getParent())
+            pane->removeComponent(copy.get());
     }
     layout_.hide(kFirstEntry, kSecondEntry);
     auto* first = layout_.get(kFirstEntry);
@@ -188,8 +188,10 @@ void QVVipPrivilege::drawPrivilegeEntry() {
                 }
             }
         }
-        if (index >= 2)
+        if (index >= 2) {
             pane->addComponent(entry);
+            copies_.emplace_back(entry);
+        }
     }
     pane->resetBounds();
 }

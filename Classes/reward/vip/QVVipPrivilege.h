@@ -12,6 +12,7 @@
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <memory>
+#include <vector>
 
 namespace quivane {
 
@@ -50,6 +51,8 @@ private:
     Layout layout_;
     Replies replies_;
     std::unique_ptr<QVVIPPrivilegeResponse> reply_;
+    /// The entries from the third on, which the next list replaces.
+    std::vector<engine::Ref<engine::Node>> copies_;
 };
 
 } // namespace quivane

@@ -16,6 +16,7 @@
 #include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/instance/tower/star/StarMainUI.h"
@@ -23,9 +24,11 @@
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/backlog.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -547,6 +550,54 @@ TEST_F(GuideManager, AScriptHidesTheConfirmBoxesOnlyWhileItsGuideHoldsTheTouches
     EXPECT_FALSE(boxes->isVisible());
 }
 
+// Of an urgent box and a later plain one, the urgent one shows, unless the newest are shown first.
+TEST_F(GuideManager, AScriptShowsTheNewestBoxFirstOnlyWhileItsGuideHoldsTheTouches) {
+    endTheGuide();
+    const auto apply = [](H& guide, std::string_view text) {
+        H::StepAction action;
+        guide.explainAction(text, action);
+        guide.actionWithStateChange(action);
+    };
+    const auto newestShows = [&] {
+        // The holder goes when its last box has gone.
+        PopUpNode* boxes = GameMenu::current()->getPopUpNode();
+        EXPECT_TRUE(boxes);
+        if (!boxes)
+            return false;
+        PopUpUI* urgent = boxes->createPopUpUI("ok", "cancel", "Urgent", nullptr, 5);
+        PopUpUI* later = boxes->createPopUpUI("ok", "cancel", "Later", nullptr, 1);
+        EXPECT_TRUE(urgent && later);
+        const bool newest = later && boxes->getShownPopUp() == later;
+        for (PopUpUI* box : {urgent, later})
+            if (box)
+                box->setIsClosed(true);
+        runFrames(2);
+        return newest;
+    };
+
+    engine::Ref<H> guide = H::initInstance("lvup_20.ini", 1);
+    ASSERT_TRUE(guide);
+    ASSERT_FALSE(guide->isForced());
+    apply(*guide, "enable:msgBoxOrderByCreateTime");
+    EXPECT_FALSE(newestShows()) << "the touches are free";
+    endTheGuide();
+
+    guide = H::initInstance("stuck.ini", 1);
+    ASSERT_TRUE(guide);
+    runFrames(2);
+    ASSERT_TRUE(guide->isForced());
+    apply(*guide, "enable:msgBoxOrderByCreateTime");
+    EXPECT_TRUE(newestShows());
+    endTheGuide();
+
+    // The usual order comes back at any time.
+    guide = H::initInstance("lvup_20.ini", 1);
+    ASSERT_TRUE(guide);
+    ASSERT_FALSE(guide->isForced());
+    apply(*guide, "disable:msgBoxOrderByCreateTime");
+    EXPECT_FALSE(newestShows());
+}
+
 TEST_F(GuideManager, LevelUpGuidesStartWaitOrReplaceAfterTheRunningGuide) {
     engine::Ref<H> mission = running();
     pushLevelUp(10);
@@ -829,6 +880,48 @@ TEST_F(GuideManager, ConditionsReadTheGuidesMissionTheMapAndTheBag) {
         EXPECT_EQ(guide->actionWithIfDo(action, decided), c.holds) << c.mission << " " << c.condition;
         EXPECT_TRUE(decided) << c.condition;
     }
+}
+
+// Auto-fight, the mount, the blood soul, the pet cards waiting and the kind of map are the player's own.
+TEST_F(GuideManager, ConditionsReadThePlayersOwnState) {
+    UserData& user = *MainController::userData;
+    const auto holds = [](const std::string& condition) {
+        const auto guide = engine::makeRef<H>();
+        H::StepAction action;
+        guide->explainAction("if:" + condition + ",exit", action);
+        bool decided = false;
+        const bool result = guide->actionWithIfDo(action, decided);
+        EXPECT_TRUE(decided) << condition;
+        return result;
+    };
+    const std::vector<std::string> conditions{"onHook", "rideMount", "hasXuehun",
+                                              "hasPet", "inFB",      "notInFB"};
+    const auto all = [&] {
+        std::vector<bool> found;
+        for (const std::string& condition : conditions)
+            found.push_back(holds(condition));
+        return found;
+    };
+    ASSERT_FALSE(user.isOnHook());
+    ASSERT_TRUE(GameWorld::localUser());
+    ASSERT_EQ(GameWorld::localUser()->getHorse(), 0);
+    EXPECT_EQ(all(), (std::vector<bool>{false, false, false, false, false, true}));
+
+    user.onHookActionStart(false);
+    GameWorld::localUser()->setHorse(3);
+    user.setHaveXuehun(true);
+    server.push(sample::Packet(msg::BackLogCounterH).u32(2));
+    waitForReplies();
+    // A battlefield is no dungeon.
+    user.mapKind = MapKind::Battlefield;
+    EXPECT_EQ(all(), (std::vector<bool>{true, true, true, true, false, true}));
+    user.mapKind = MapKind::Dungeon;
+    EXPECT_EQ(all(), (std::vector<bool>{true, true, true, true, true, false}));
+
+    user.mapKind = MapKind::OpenWorld;
+    user.onHookActionStop(false);
+    GameWorld::localUser()->setHorse(0);
+    user.setHaveXuehun(false);
 }
 
 TEST_F(GuideManager, ALayoutOpeningAndClosingReleasesItsWaits) {

@@ -782,6 +782,33 @@ TEST_F(VipScreen, EachPrivilegeListReplacesTheLastWholeAndNoHiddenExchangeStaysT
     EXPECT_NE(findNode<NpcDepot>(), nullptr);
 }
 
+TEST_F(VipScreen, ANewPrivilegeListKeepsThePanesOwnEntriesWhateverTheirTags) {
+    Packet functions = Packet(0x5605).u8(3);
+    for (const uint16_t type : {2, 5, 1})
+        functions.u16(type).u16(type).u8(1).u16(1);
+    server.replyTo(0x5604, functions);
+    tap("tq");
+    waitForReplies();
+    qv_uiedit::UEComponent* second = nullptr;
+    for (auto* component : findAll<qv_uiedit::UEComponent>())
+        second = component->getName() == "kuang1" ? component : second;
+    ASSERT_NE(second, nullptr) << "the layout's second entry";
+    // A tag that the layout may give it, the same as a copy's.
+    second->setTag(2);
+
+    push(functions);
+    runFrames(1);
+    EXPECT_NE(second->getParent(), nullptr);
+    EXPECT_TRUE(second->isVisible());
+    std::vector<int> shown;
+    for (const Widget& widget : widgets()) {
+        if (widget.name == "kuang0")
+            shown.push_back(widget.node->getTag());
+    }
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(VipScreen, TheRemoteWarehouseTakesItemsInAndGivesThemBack) {
     tap("tq");
     waitForReplies();

@@ -78,7 +78,8 @@ def exchange_layout():
 
 
 def material_choice_layout():
-    cell = canvas("xia1", w=80, h=80, skin=SLOT, touch=True).at(10, 2)
+    # The cell's inner frame is a component of its own, which the slot laid over it leaves in place.
+    cell = canvas("xia1", slot("kuang", 72), w=80, h=80, skin=SLOT, pad=4, touch=True).at(10, 2)
     frame = canvas("", label("", "Which piece goes into the compose?", 16, art.GOLD, "C_C", w=400),
                    scroll("xia", cell, horizontal=True, w=400, h=84),
                    skin=PANEL, pad=12, gap=8, w=424, h=140, touch=True, fills=False)

@@ -7,6 +7,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -153,6 +154,7 @@ TEST_F(ComposeEquipment, TheCopiesFollowFromWholeNumbersAndTheLayoutsOwnCellKeep
     ASSERT_NE(first, nullptr);
     const engine::Point at = first->getPosition() + engine::Point{0.5f, 0.75f};
     first->setPosition(at);
+    first->setTag(5); // a tag of the layout's own, which the list replaces with the cell's index
     ASSERT_TRUE(recipe_->getDetail() && recipe_->getDetail()->recipe);
     dialog_->updateList(&*recipe_->getDetail()->recipe);
     const std::vector<Widget> shown = cells();
@@ -162,6 +164,37 @@ TEST_F(ComposeEquipment, TheCopiesFollowFromWholeNumbersAndTheLayoutsOwnCellKeep
     for (size_t index = 1; index < shown.size(); ++index) {
         EXPECT_FLOAT_EQ(shown[index].node->getPosition().x, float(int(at.x)) + float(index) * width);
         EXPECT_FLOAT_EQ(shown[index].node->getPosition().y, float(int(at.y)));
+    }
+    for (size_t index = 0; index < shown.size(); ++index)
+        EXPECT_EQ(shown[index].node->getTag(), int(index));
+}
+
+TEST_F(ComposeEquipment, EachCellShowsItsPieceOverWhatTheLayoutPutsInIt) {
+    ASSERT_TRUE(recipe_->getDetail() && recipe_->getDetail()->recipe);
+    const COMPOSE_MATERIAL& record = *recipe_->getDetail()->recipe;
+    // Listed again, the layout's own cell shows the new list's slot in place of the last one's.
+    dialog_->updateList(&record);
+    const std::vector<Widget> shown = cells();
+    ASSERT_EQ(shown.size(), record.owned.size());
+    for (size_t index = 0; index < shown.size(); ++index) {
+        SCOPED_TRACE(index);
+        engine::Node* cell = shown[index].node;
+        EXPECT_NE(LayoutView(cell).get("kuang"), nullptr) << "the cell's own frame";
+        std::vector<ItemShow*> slots;
+        for (engine::Node* child : cell->getChildren())
+            if (auto* slot = dynamic_cast<ItemShow*>(child))
+                slots.push_back(slot);
+        ASSERT_EQ(slots.size(), 1u);
+        const ItemShowData* shows = slots[0]->getData();
+        ASSERT_NE(shows, nullptr);
+        const MATERIAL_ENTRY& entry = record.owned[index];
+        EXPECT_EQ(shows->iconId, int16_t(entry.iconId));
+        EXPECT_EQ(shows->quality, int8_t(entry.quality));
+        EXPECT_EQ(shows->refineLevel, int16_t(entry.refineLevel));
+        const engine::Size size = cell->getContentSize();
+        EXPECT_EQ(slots[0]->getContentSize(), engine::Size(size.height, size.height));
+        EXPECT_EQ(slots[0]->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+        EXPECT_EQ(slots[0]->getPosition(), engine::Point(size.width / 2, size.height / 2));
     }
 }
 
