@@ -508,6 +508,8 @@ TEST_F(MobileData, OtherwiseThePlayerMustAgree) {
     EXPECT_THAT(fetchedArchives(), IsEmpty());
     tap("b1");
     saveScreenshot("download_tip_question");
+    EXPECT_TRUE(showsText(text({TextFile::LoadingRes, 23})));
+    EXPECT_TRUE(showsText(text({TextFile::LoadingRes, 11})) && showsText(text({TextFile::LoadingRes, 12})));
     const engine::Ref<DownloadTip> tip(findNode<DownloadTip>());
     ASSERT_TRUE(tip);
     EXPECT_TRUE(dynamic_cast<ui::UESurfaceNode*>(tip->getChildByTag(1101))) << "the question is the tip's";
