@@ -316,6 +316,16 @@ TEST_F(CardPack, WhileACardFliesATapIsNotedButAsksNothingAndOnlyAnEquippableCard
     runFrames(2);
     EXPECT_FALSE(server.received(kEquip)) << "dropped on the pack itself";
     EXPECT_NE(divine.getCurstate(), CDivine::Equipping);
+
+    // A card drawn into another slot's canvas takes that slot's tags, but its lock mark keeps the card's own.
+    CCardAtt locked = first;
+    locked.lockState = CCardAtt::Locked;
+    pack().createIamge(locked, true, 11);
+    engine::Node* picture = cardPictureOn(view().get("12"), 11);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->getChildByTag(11 + cardtag::kName));
+    EXPECT_TRUE(picture->getChildByTag(first.slot + cardtag::kLock));
+    EXPECT_FALSE(picture->getChildByTag(11 + cardtag::kLock));
 }
 
 TEST_F(CardPack, ACellDroppedOnThePackTakesItsSlotsCardOffWhateverItsFlags) {
