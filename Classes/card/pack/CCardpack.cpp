@@ -73,10 +73,10 @@ void CCardpack::createIamge(CCardAtt card, bool visible, int slot) {
         return;
     if (divineMode() == CDivine::Swallowing)
         canvas->removeChildByTag(card.slot + cardtag::kPicture);
-    card.slot = int16_t(slot);
-    ItemShow* cell = makeCardCell(card, canvas->getContentSize(), this);
+    ItemShow* cell = makeCardCell(card, slot, canvas->getContentSize(), this);
     cell->setVisible(visible);
-    drawLockIcon(cell->getChildByTag(slot + cardtag::kPicture), char(card.lockState), slot);
+    // The lock mark goes by the card's own slot, which its unlock looks it up by.
+    drawLockIcon(cell->getChildByTag(slot + cardtag::kPicture), char(card.lockState), card.slot);
     placeCardCell(*canvas, *cell, slot);
     if (card.detail.hasAttributes)
         cell->setEnableDragDrop(true, kPackDragTag);

@@ -95,7 +95,7 @@ void CLicensing::addBloodsoulSprite(CCardAtt card) {
     engine::Node* canvas = slotCanvas(card.slot);
     if (!canvas)
         return;
-    ItemShow* cell = makeCardCell(card, canvas->getContentSize(), this);
+    ItemShow* cell = makeCardCell(card, card.slot, canvas->getContentSize(), this);
     placeCardCell(*canvas, *cell, card.slot);
     if (card.detail.hasAttributes)
         cell->setEnableDragDrop(true, kEquippedDragTag);

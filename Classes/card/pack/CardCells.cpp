@@ -26,8 +26,7 @@ bool cardsInFlight() {
     return screen && screen->getActionCount() != 0;
 }
 
-ItemShow* makeCardCell(const CCardAtt& card, engine::Size size, ui::ActionListener* listener) {
-    const int slot = card.slot;
+ItemShow* makeCardCell(const CCardAtt& card, int slot, engine::Size size, ui::ActionListener* listener) {
     auto* picture = engine::Node::create();
     picture->setContentSize(size);
     SpriteExt1* icon = nullptr;

@@ -54,8 +54,9 @@ int divineMode();
 /// Whether cards are flying into the pack.
 bool cardsInFlight();
 
-/// A card cell for a canvas of `size`, reporting taps to `listener`, not yet on the canvas.
-ItemShow* makeCardCell(const CCardAtt& card, engine::Size size, ui::ActionListener* listener);
+/// A cell for the card in `slot`, for a canvas of `size`, reporting taps to `listener`, not yet on the
+/// canvas.
+ItemShow* makeCardCell(const CCardAtt& card, int slot, engine::Size size, ui::ActionListener* listener);
 /// Puts the cell onto the canvas under the card's cell tag, its children untouchable.
 void placeCardCell(engine::Node& canvas, ItemShow& cell, int slot);
 /// The card cell on a slot canvas, or null.

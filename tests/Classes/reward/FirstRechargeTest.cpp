@@ -166,14 +166,22 @@ TEST_F(FirstRechargeOffer, WithoutItsLayoutTheIconOpensNothingAndKeepsCounting) 
     EXPECT_TRUE(isShown("scrk"));
 }
 
-TEST_F(FirstRechargeOffer, ARefusedInfoIsShownAndLeavesTheDetailShut) {
+TEST_F(FirstRechargeOffer, ARefusedInfoIsShownAndLeavesTheDetailShutOrAsItWas) {
     server.replyTo(0x7603, Packet::refusal(0x7604, "The offer is being counted."));
     openOffer();
     EXPECT_EQ(warningLine(), "The offer is being counted.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     tap("b2");
     waitForReplies();
     EXPECT_FALSE(server.received(0x7605));
     EXPECT_TRUE(FirstRecharge::instance() != nullptr);
+
+    // A refusal after an info keeps the rewards that the info gave.
+    push(Packet(0x7604).u8(0).u8(1).u16(2).u16(1).u32(7801).u8(4));
+    push(Packet::refusal(0x7604, "The offer is being counted."));
+    tap("b2");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x7605).u32(), 7801u);
 }
 
 } // namespace

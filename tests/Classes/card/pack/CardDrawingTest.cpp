@@ -34,6 +34,19 @@ TEST_F(CardDrawing, TheLevelAndTheNameTakeTheCardsColourAndStandUpright) {
     EXPECT_EQ(height, 23);
     EXPECT_EQ(digits->getColor(), engine::Color3(0, 0, 0)) << "colour 0 is black";
     EXPECT_LT(digits->getScaleY(), 0);
+    EXPECT_EQ(digits->getPosition(), engine::Point(43, 45));
+    EXPECT_EQ(digits->getAnchorPoint(), engine::Point(0, 0.5f));
+    // The "LV" picture stands just left of the digits, untagged.
+    const engine::Sprite* word = nullptr;
+    for (engine::Node* child : node->getChildren())
+        if (child != digits && child->getTag() != 4 + cardtag::kName)
+            word = dynamic_cast<const engine::Sprite*>(child);
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->getPosition(), engine::Point(51, 44));
+    EXPECT_EQ(word->getAnchorPoint(), engine::Point(1, 0.5f));
+    EXPECT_EQ(word->getColor(), engine::Color3(0, 0, 0));
+    EXPECT_LT(word->getScaleY(), 0);
+    EXPECT_EQ(word->getZOrder(), 1);
     auto* name = node->getChildByTag<engine::Sprite>(4 + cardtag::kName);
     ASSERT_TRUE(name);
     EXPECT_EQ(name->getColor(), engine::Color3(0xFF, 0x00, 0xFF));
@@ -53,6 +66,9 @@ TEST_F(CardDrawing, TheLockMarkShowsForALockedCardOnlyAndOnce) {
     EXPECT_EQ(node->getChildrenCount(), 1);
     ASSERT_TRUE(node->getChildByTag(tag));
     EXPECT_EQ(node->getChildByTag(tag)->getPosition(), engine::Point(36, 36));
+    EXPECT_EQ(node->getChildByTag(tag)->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_LT(node->getChildByTag(tag)->getScaleY(), 0);
+    EXPECT_EQ(node->getChildByTag(tag)->getZOrder(), 10);
     CCardpack::drawLockIcon(node, 2, 2);
     EXPECT_FALSE(node->getChildByTag(tag)) << "an upgrading card shows no lock";
     CCardpack::drawLockIcon(node, 1, 2);

@@ -309,6 +309,9 @@ TEST_F(CardPack, WhileACardFliesATapIsNotedButAsksNothingAndOnlyAnEquippableCard
     pack().addCardInfo(beyond, true, beyond.slot);
     EXPECT_EQ(pack().getPackCardInfo().back().id, beyond.id);
     ASSERT_TRUE(packCell(plain.slot));
+    EXPECT_FALSE(packCell(plain.slot)->isEnableDragDrop()) << "only an equippable card can be dragged";
+    EXPECT_TRUE(packCell(first.slot)->isEnableDragDrop());
+    EXPECT_EQ(packCell(first.slot)->getDragDropTag(), '[');
     server.forgetRequests();
     pack().dragDrop(view().get("uiitemshow"), packCell(plain.slot));
     EXPECT_FALSE(server.received(kEquip));
@@ -316,6 +319,16 @@ TEST_F(CardPack, WhileACardFliesATapIsNotedButAsksNothingAndOnlyAnEquippableCard
     runFrames(2);
     EXPECT_FALSE(server.received(kEquip)) << "dropped on the pack itself";
     EXPECT_NE(divine.getCurstate(), CDivine::Equipping);
+
+    // A card drawn into another slot's canvas takes that slot's tags, but its lock mark keeps the card's own.
+    CCardAtt locked = first;
+    locked.lockState = CCardAtt::Locked;
+    pack().createIamge(locked, true, 11);
+    engine::Node* picture = cardPictureOn(view().get("12"), 11);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->getChildByTag(11 + cardtag::kName));
+    EXPECT_TRUE(picture->getChildByTag(first.slot + cardtag::kLock));
+    EXPECT_FALSE(picture->getChildByTag(11 + cardtag::kLock));
 }
 
 TEST_F(CardPack, ACellDroppedOnThePackTakesItsSlotsCardOffWhateverItsFlags) {
@@ -342,8 +355,10 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
     EXPECT_FALSE(packCell(cards[2].slot)->isEnable());
     EXPECT_TRUE(packCell(cards[2].slot)->getIsLock());
     EXPECT_TRUE(packCell(cards[1].slot)->isEnable());
-    // The placeholders cover the screen's whole pack, whatever count the grid was last given.
+    // The placeholders cover the screen's whole pack, whatever count the grid was last given; asked twice,
+    // a slot still gets one.
     pack().setPackMax(1);
+    pack().clickEmptyItem(true);
     pack().clickEmptyItem(true);
     EXPECT_TRUE(view().get("15")->getChildByTag(14 + cardtag::kPlaceholder)) << "an empty slot";
     EXPECT_FALSE(view().get("1")->getChildByTag(cardtag::kPlaceholder)) << "a slot with a card";
@@ -361,6 +376,10 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
     bool rebuilt = false;
     EXPECT_TRUE(pack().getFirstColorItem(rebuilt));
     EXPECT_FALSE(rebuilt);
+    pack().setSwallowVisible(0, false);
+    EXPECT_FALSE(pack().getFirstColorItem(rebuilt)) << "a card still in flight";
+    pack().setSwallowVisible(0, true);
+    divine.setCurstate(CDivine::Swallowing);
     pack().initAllBloodsouId();
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
     EXPECT_FALSE(pack().getSwallowState());
@@ -370,6 +389,15 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
         << "taken away with the swallow off";
     pack().getFirstColorItem(rebuilt);
     EXPECT_TRUE(rebuilt);
+
+    // Mode 0 shuts off every card, the listed one too; a mode below 0 only names the target.
+    pack().setEnableBloodsoul(5, {cards[1].id}, 0);
+    EXPECT_FALSE(packCell(cards[1].slot)->isEnable());
+    EXPECT_EQ(pack().swallowTarget(), 5u);
+    pack().initAllBloodsouId();
+    pack().setEnableBloodsoul(6, {}, -1);
+    EXPECT_TRUE(packCell(cards[2].slot)->isEnable());
+    EXPECT_EQ(pack().swallowTarget(), 6u);
 
     equipped().setUnMask(true);
     EXPECT_TRUE(equippedCell(1)->isEnable());
@@ -412,9 +440,14 @@ TEST_F(CardPack, SellingTakesOutFreeCardsOnlyOrEveryCardOfTheLowestColour) {
     pack().sellSingleCard(cards[1].id, false);
     EXPECT_EQ(pack().getPackCardInfo().size(), 5u);
     EXPECT_FALSE(packCell(cards[1].slot));
+    // The lowest colour goes whole, a locked card of it too.
+    ASSERT_EQ(cards[0].colour, 1);
+    pack().deleteLockIcon(cards[0].id, CCardAtt::Locked);
+    ASSERT_EQ(pack().getPackCardInfo().front().lockState, CCardAtt::Locked);
     pack().sellSingleCard(0, true);
     for (const CCardAtt& card : pack().getPackCardInfo())
         EXPECT_NE(card.colour, 1);
+    EXPECT_FALSE(packCell(cards[0].slot));
     bool rebuilt = false;
     EXPECT_FALSE(pack().getFirstColorItem(rebuilt)) << "slot 0 held a card of colour 1";
 }
