@@ -34,9 +34,9 @@ uint8_t codeOf(const std::string& decimal) {
     return uint8_t(qv::stringToInt(decimal));
 }
 
+/// The name and its mark are drawn over the column's label, which keeps its layout's words.
 void setNameWithVip(const LayoutView& row, const std::string& label, const std::string& name,
                     uint8_t vipLevel, Rgb color) {
-    row.setText(label, "");
     UtilExt::addVipSp(row.get(label), name, int(vipLevel), qv::Color::fromARGB(0xFF000000 | color));
 }
 

@@ -256,7 +256,6 @@ void LegionMembers::refreshInPlace(int page, const std::vector<ME>& members) {
 void LegionMembers::fillRow(LayoutView row, const ME& member) const {
     const qv::Color colour = member.online ? kOnlineColour : kOfflineColour;
     const Rgb shade = rgbOf(colour);
-    row.setText("1", "");
     UtilExt::addVipSp(row.get("1"), member.name, int(member.vipLevel), colour);
     row.setText("2", LegionHelp::LHGetProfession(member.profession), shade);
     row.setNumber("3", member.level, shade);

@@ -101,7 +101,6 @@ void FoeListUI::initUI() {
 
 void FoeListUI::fillRow(LayoutView row, const ROLE_INFO& record) const {
     const Rgb colour = record.isOnline() ? rgb::kWhite : rgb::kGray;
-    row.setText("1", "");
     UtilExt::addVipSp(row.get("1"), record.name, int(record.vipLevel),
                       qv::Color::fromARGB(0xFF000000 | colour));
     row.setText("2", PublicConst::getInstance()->getRecommendProfession(record.profession), colour);

@@ -103,7 +103,6 @@ void CNEAR::fillRow(LayoutView row, const NearInfo& player) const {
             x += float(int(picture->getContentSize().width));
         }
     }
-    row.setText("1", "");
     UtilExt::addVipSp(row.get("1"), player.name, int(player.vipLevel),
                       qv::Color::fromARGB(0xFF000000 | colour));
     const PublicConst& names = *PublicConst::getInstance();

@@ -416,6 +416,27 @@ TEST_F(LeaderBoards, NamesWithTheirVipMarksAreTheSizeOfTheRowsOtherWords) {
     saveScreenshot("leader_board_battle_names");
 }
 
+// The names with their marks are drawn over their columns' labels, which keep the words of the row's layout.
+TEST_F(LeaderBoards, TheNameColumnsKeepTheWordsOfTheRowsLayout) {
+    for (const auto& [layout, column] : {std::pair{"paihangbang/ui_paihangbang_row5.gui.xml", "2"},
+                                         std::pair{"paihangbang/ui_paihangbang_row5.gui.xml", "3"},
+                                         std::pair{"paihangbang/ui_paihangbang_row4.gui.xml", "3"}})
+        setInFile(layout, column, "text", kLaidOut);
+    LBCapable* power = show(LBCapable::create());
+    power->GetPageNode({LBC{.rank = 4, .name = "Ada"}}, 0, 0);
+    ASSERT_EQ(power->rows().size(), 1u);
+    EXPECT_EQ(power->rows().row(0).textOf("2"), kLaidOut);
+    LBLegion* guilds = show(LBLegion::create());
+    guilds->GetPageNode({LBL{.rank = 4, .guild = "Reeds", .player = "Ada"}}, 0, 0);
+    ASSERT_EQ(guilds->rows().size(), 1u);
+    EXPECT_EQ(guilds->rows().row(0).textOf("2"), "Reeds");
+    EXPECT_EQ(guilds->rows().row(0).textOf("3"), kLaidOut);
+    LBRiding* mounts = show(LBRiding::create());
+    mounts->GetPageNode(0, {LBR{.rank = 4, .mount = "Reed Pony", .owner = "Ada"}}, {});
+    ASSERT_EQ(mounts->rows().size(), 1u);
+    EXPECT_EQ(mounts->rows().row(0).textOf("3"), kLaidOut);
+}
+
 TEST_F(LeaderBoards, OnTheMountBoardThePlayerHoldsEachPlaceOfItsMounts) {
     openBoards();
     visit("zuoji");

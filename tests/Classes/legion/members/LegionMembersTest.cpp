@@ -121,6 +121,15 @@ protected:
     uint8_t position = 0;
 };
 
+// A name and its VIP mark are drawn over the name column, which keeps the words of the row's layout.
+TEST_F(MemberPage, TheNameColumnKeepsTheWordsOfTheRowsLayout) {
+    setInFile("juntuan/ui_juntuan2_hang.gui.xml", "1", "text", "Laid out");
+    LegionMembers* page = openMembers();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->pager().row(0).root());
+    EXPECT_EQ(page->pager().row(0).textOf("1"), "Laid out");
+}
+
 TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     LegionMembers* page = openMembers();
     ASSERT_NE(page, nullptr);

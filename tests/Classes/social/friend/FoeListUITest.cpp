@@ -34,6 +34,8 @@ protected:
         InGame::SetUp();
         if (overTouchingLayouts)
             useContraryLayouts();
+        if (!nameColumnWords.empty())
+            setInFile("shejiao/ui_chouren_hang.gui.xml", "1", "text", nameColumnWords);
         openScreen(ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kFriendsSecondMode));
         waitForReplies();
         runFrames(2);
@@ -47,6 +49,8 @@ protected:
 
     /// Layouts whose every root and canvas takes touches, as the sample's pages do not.
     bool overTouchingLayouts = false;
+    /// Words that the row's layout gives its name column, as the sample's does not.
+    std::string nameColumnWords;
 
     /// The touch area of the enemy's row.
     qv_uiedit::UEComponent* rowArea(uint32_t roleId) const {
@@ -104,6 +108,17 @@ TEST_F(EnemiesOverTouchingLayouts, TheFramesTabsAndCloseStillAnswer) {
     tap("close");
     runFrames(3);
     EXPECT_EQ(findNode<ChildMenuUI>(), nullptr) << "the frame's close is not answered";
+}
+
+class EnemiesInWordedRows : public Enemies {
+protected:
+    EnemiesInWordedRows() { nameColumnWords = "Laid out"; }
+};
+
+// A name and its VIP mark are drawn over the name column, which keeps the words of the row's layout.
+TEST_F(EnemiesInWordedRows, TheNameColumnKeepsTheWordsOfTheRowsLayout) {
+    EXPECT_TRUE(showsText("Laid out"));
+    EXPECT_TRUE(showsText("Ulfar"));
 }
 
 TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {

@@ -97,6 +97,14 @@ TEST_F(Nearby, ListsThePlayersAroundWithTheOtherNationInRed) {
     EXPECT_THAT(menuOf("Wren"), ElementsAre(kViewPlayer, kViewPet));
 }
 
+// A name and its VIP mark are drawn over the name column, which keeps the words of the row's layout.
+TEST_F(Nearby, TheNameColumnKeepsTheWordsOfTheRowsLayout) {
+    setInFile("shejiao/ui_fujinwanjia_hang.gui.xml", "1", "text", "Laid out");
+    openNearby();
+    EXPECT_TRUE(showsText("Laid out"));
+    EXPECT_TRUE(nameLabel("Sable"));
+}
+
 TEST_F(Nearby, TheTouchAreasCountFromOneAndTheFirstOpensTheFirstPlayersMenu) {
     openNearby();
     const auto& players = CNEAR::c_near()->players();
