@@ -17,6 +17,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
 
 namespace quivane {
 namespace {
@@ -52,7 +53,7 @@ LegionCreate::~LegionCreate() {
 bool LegionCreate::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
-    if (auto* host = layout_.get(kNameHost)) {
+    if (auto* host = layout_.get<qv_uiedit::UETextInput>(kNameHost)) {
         name_ = TextInputUI::node("", host->getContentSize());
         name_->setPosition(kNameInset, kNameInset);
         name_->setStyle({255, 255, 255}, kGameFont, kGameFontSize, engine::TextAlignment::Center, "");

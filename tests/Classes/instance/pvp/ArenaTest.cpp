@@ -569,6 +569,29 @@ TEST_F(Arena, WithoutItsWindowTheResultStillPlaysItsEffectAndStopsTheClock) {
     EXPECT_EQ(panel->timeText(), "Time is up") << "the clock runs no longer";
 }
 
+TEST_F(Arena, EachOutcomePlaysItsOwnEffect) {
+    push(Packet(0x5C25).u8(2).u32(60));
+    PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
+    ASSERT_NE(panel, nullptr);
+    const auto effect = [&] { return panel->getChildByTag(PvpArenaStateFollow::kEffectTag); };
+    const struct {
+        uint8_t outcome;
+        const char* file;
+    } outcomes[] = {{1, "effect_004068/effect.xml"},
+                    {2, "effect_004069/effect.xml"},
+                    {3, "effect_004070/effect.xml"},
+                    {4, "effect_004070/effect.xml"}};
+    for (const auto& [outcome, file] : outcomes) {
+        loseFile(file);
+        push(fightResult(outcome, 1, -1, 30));
+        EXPECT_EQ(effect(), nullptr) << int(outcome) << " plays another effect than " << file;
+        restoreFile(file);
+        push(fightResult(outcome, 1, -1, 30));
+        EXPECT_NE(effect(), nullptr) << int(outcome);
+        ASSERT_TRUE(runUntil([&] { return effect() == nullptr; }));
+    }
+}
+
 TEST_F(Arena, AfterTheResultALeaveThatTheServerIgnoresStillLeavesTheMapToThePlayer) {
     push(Packet(0x5C25).u8(2).u32(60));
     push(fightResult(1, 12, -12, 40));

@@ -119,6 +119,13 @@ TEST_F(FoundingAGuild, TheHintReturnsWithAnEmptyNameAndEachTryShowsTheMoneyAgain
     runFrames(1);
     EXPECT_FALSE(isShown("tishi2"));
 
+    // The layout's own field lies under the page's, a little wider: a tap on its edge types nowhere.
+    const engine::Rect field = find("mingzi")->rect;
+    tap(engine::Point(field.minX() + 2, field.centre().y));
+    type("Oak\n");
+    runFrames(1);
+    EXPECT_EQ(textOf("mingzi"), "Elm") << "the page's name alone";
+
     server.with([](sample::Realm& realm) { sample::changePurse(realm, sample::kGoldPurse, -500); });
     waitForReplies();
     runFrames(1);

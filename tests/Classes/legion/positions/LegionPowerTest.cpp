@@ -122,11 +122,14 @@ TEST_F(Positions, TheTitlesShowOnceTheyArriveAndARenameIsShownAfterTheServerTake
     EXPECT_EQ(placeholderOf(*editor, "shuru3"), "As it is");
 
     server.forgetRequests();
-    server.replyTo(0x3878, Packet::refusal(0x3879, "Titles are carved once a day."));
+    server.replyTo(0x3878, std::vector<Packet>{});
     tap("button5");
     waitForReplies();
-    runFrames(2);
+    EXPECT_TRUE(netWaitShown()) << "the editor waits for the server's answer";
+    server.push(Packet::refusal(0x3879, "Titles are carved once a day."));
+    EXPECT_TRUE(runUntil([&] { return !warningLine().empty(); }));
     EXPECT_EQ(warningLine(), "Titles are carved once a day.");
+    EXPECT_FALSE(netWaitShown());
     EXPECT_NE(findNode<LegionDiy>(), nullptr) << "a refusal keeps the editor for another try";
     EXPECT_FALSE(server.received(0x3884)) << "nor are the titles asked again";
 }
