@@ -41,15 +41,19 @@ int32_t leadingNumber(std::string_view text) {
 
 APPRecharge* APPRecharge::node() {
     APPRecharge* screen = engine::create<APPRecharge>();
-    if (screen)
+    if (screen) {
+        built_.push_back(screen);
         p_appRecharge = screen;
+    }
     return screen;
 }
 
 APPRecharge::~APPRecharge() {
-    // A screen built later stays the open one.
+    // A screen built later stays the open one, and one beneath becomes it again as the one over it goes: the
+    // store's answer to a purchase made there gives its buttons back.
+    std::erase(built_, this);
     if (p_appRecharge == this)
-        p_appRecharge = nullptr;
+        p_appRecharge = built_.empty() ? nullptr : built_.back();
 }
 
 std::string APPRecharge::getXmlPath(int channelCode) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quivane {
 
@@ -43,6 +44,10 @@ public:
 private:
     void onTapped(LayoutView::Component& component);
     void onChecked(NetPackage& package);
+
+    /// Every screen built and not yet destroyed, the last built last. A box of the world may open one over
+    /// another.
+    static inline std::vector<APPRecharge*> built_;
 
     std::unique_ptr<Sdk_AppStore> store_ = std::make_unique<Sdk_AppStore>();
     int32_t amount_ = 0;

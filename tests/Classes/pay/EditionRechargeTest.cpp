@@ -14,6 +14,7 @@
 #include "Classes/pay/editions/RechargeTaiWan.h"
 #include "Classes/pay/editions/RechargeVn.h"
 #include "Classes/pay/editions/WP8SDKRecharge.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
 #include "engine/base/Ref.h"
@@ -244,9 +245,11 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
 
     tap("mol_pin");
     EXPECT_EQ(server.next(0x4c80).body, fromHex("0a000000 4f05"));
+    EXPECT_THAT(logged(), HasSubstr("singapore oder request"));
     waitForReplies();
     EXPECT_FALSE(isNetWaiting());
     EXPECT_THAT(takeCalls(), ElementsAre("molPinPay(MOL-1, SGD, 7)"));
+    EXPECT_THAT(logged(), HasSubstr("singapore oder response"));
 
     tap("mol_wallet");
     EXPECT_EQ(server.next(0x4c80).body, fromHex("1e000000 4f05"));
@@ -353,8 +356,10 @@ TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
     screen->purchaseListener("", "");
     EXPECT_FALSE(isNetWaiting());
 
+    ASSERT_THAT(logged(), testing::Not(HasSubstr("send purchase")));
     screen->purchaseListener("receipt-1", "");
     EXPECT_EQ(server.next(0x4c1d).body, fromHex("00000000 8f06 0900 726563656970742d31 45"));
+    EXPECT_THAT(logged(), HasSubstr("send purchase"));
     EXPECT_TRUE(isNetWaiting());
     EXPECT_THAT(takeCalls(), ElementsAre("AppsflyerEvent(purchase)"));
     EXPECT_EQ(screen->getMoney(), "9.99");
@@ -423,7 +428,11 @@ TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     waitForReplies();
     tap("tolvar60");
     EXPECT_EQ(screen->amount(), 60);
+    ASSERT_THAT(touchable(root), IsEmpty());
+    // A purchase that the store refuses sends nothing and gives the buttons back.
     LimitCallBack();
+    EXPECT_EQ(touchable(root), everyChild);
+    EXPECT_FALSE(server.received(0x4c1d));
 
     // The same receipt again is refused: the store's transaction is finished and the refusal logged.
     const size_t logBefore = logged().size();
@@ -475,6 +484,34 @@ TEST_F(AppStoreInGame, AReceiptAfterTheBackKeyKeepsTheAmountOfTheProductBought) 
     // What the store reports of its own, later, is taken for what it always was.
     TransactionCallBackFun("receipt-3");
     EXPECT_EQ(server.next(0x4c1d).body, fromHex("00000000 2506 0900 726563656970742d33 45"));
+}
+
+// A box of the world opens a second store screen over the first. Once it has closed, the store's answer to a
+// purchase on the first gives that one its buttons back.
+TEST_F(AppStoreInGame, TheScreenBeneathTakesTheStoresAnswerOnceTheOneOverItHasGone) {
+    PublicConst::getInstance()->setCocode(1573);
+    PublicConst::getInstance()->setAppid(18);
+    MainUI::getInstance()->goShop();
+    waitForReplies();
+    ASSERT_TRUE(tap("payshowarea"));
+    waitForReplies();
+    APPRecharge* beneath = findNode<APPRecharge>();
+    ASSERT_TRUE(beneath);
+    quivane::openRecharge(mainScreenStack());
+    runFrames(2);
+    ASSERT_EQ(findAll<APPRecharge>().size(), 2u);
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(findAll<APPRecharge>().size(), 1u);
+    ASSERT_EQ(APPRecharge::getInstance(), beneath);
+
+    tap("tolvar300");
+    ASSERT_TRUE(beneath->purchasePending());
+    TransactionCallBackFun("receipt-4");
+    EXPECT_EQ(server.next(0x4c1d).body, fromHex("2c010000 2506 0900 726563656970742d34 45"));
+    EXPECT_FALSE(beneath->purchasePending());
+    tap("tolvar60");
+    EXPECT_EQ(beneath->amount(), 60) << "its buttons take touches again";
 }
 
 class WindowsStore : public EditionRecharge {

@@ -28,6 +28,8 @@ TEST(MissingJavaMethods, AreLoggedByTheNamesThatTheirServicesGive) {
         {[] { return Sdk_Singapore::molPinPay("MOL-1", "SGD", "7"); }, "mol.molPinPay()"},
         {[] { return Sdk_Singapore::molWalletPay(30, "MOL-2", "SGD", "7"); }, "mol.molWalletPay()"},
         {[] { return Sdk_Singapore::googplay("sgd300"); }, "ggplay.GooglePlaySDK()"},
+        {[] { return Sdk_Singapore::purchaseEvent("purchase", "0.99", "USD"), false; },
+         "SingaporeSDK.AppsflyerEvent()"},
         {[] { return Sdk_vn::showJxsdkLoginView(); }, "JxSdkMgr.showJxsdkLoginView()"},
         {[] { return Sdk_Ina::showLoginView(); }, "InaSdkMgr loginInaSdk()"},
         {[] { return RechargeCallSdkFunc::doAliPay("a", "b"); }, "Alipay.doAliPay()"},

@@ -183,6 +183,10 @@ TEST_F(CardRechargeScreen, AHintGoesWithTheKeyboardAndComesBackOverAnEmptyField)
     tap("sr2");
     EXPECT_TRUE(card.isVisible("gb2")) << "the first field lost the keyboard empty";
     EXPECT_FALSE(card.isVisible("gb1"));
+    type("654321");
+    tap("sr1");
+    EXPECT_FALSE(card.isVisible("gb1")) << "the password field holds a password";
+    EXPECT_FALSE(card.isVisible("gb2"));
 }
 
 // The parts that the screen finds by tag, and the pane that it shows, whatever the layout gives them.
