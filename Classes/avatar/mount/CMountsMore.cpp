@@ -181,7 +181,6 @@ void CMountsMore::setAttOval() {
 }
 
 void CMountsMore::updateAllExpBar() {
-    moving_.fill(true);
     schedule(&CMountsMore::updateLiLiangExpBar);
     schedule(&CMountsMore::updateMinJieExpBar);
     schedule(&CMountsMore::updateZhiLiExpBar);
@@ -189,36 +188,30 @@ void CMountsMore::updateAllExpBar() {
 }
 
 void CMountsMore::updateLiLiangExpBar(float) {
-    stepBar(0);
-    if (!moving_[0])
+    if (!stepBar(0))
         unschedule(&CMountsMore::updateLiLiangExpBar);
 }
 
 void CMountsMore::updateMinJieExpBar(float) {
-    stepBar(1);
-    if (!moving_[1])
+    if (!stepBar(1))
         unschedule(&CMountsMore::updateMinJieExpBar);
 }
 
 void CMountsMore::updateZhiLiExpBar(float) {
-    stepBar(2);
-    if (!moving_[2])
+    if (!stepBar(2))
         unschedule(&CMountsMore::updateZhiLiExpBar);
 }
 
 void CMountsMore::updateZhuanZhuExpBar(float) {
-    stepBar(3);
-    if (!moving_[3])
+    if (!stepBar(3))
         unschedule(&CMountsMore::updateZhuanZhuExpBar);
 }
 
 // A bar moves by one value a frame: the red part shrinks towards the yellow one, or both grow. While it
 // moves, both parts are as tall as the yellow one.
-void CMountsMore::stepBar(size_t bar) {
-    if (bar >= update_.shownValues.size()) {
-        moving_[bar] = false;
-        return;
-    }
+bool CMountsMore::stepBar(size_t bar) {
+    if (bar >= update_.shownValues.size())
+        return false;
     int& shown = update_.shownValues[bar];
     const int target = static_cast<uint16_t>(targets_[bar]);
     if (target < shown) {
@@ -229,11 +222,22 @@ void CMountsMore::stepBar(size_t bar) {
         sizeBar(bar, kYellow, shown, kYellow);
         sizeBar(bar, kRed, shown, kYellow);
     }
-    moving_[bar] = shown != target;
+    return shown != target;
 }
 
 bool CMountsMore::barMoving(size_t index) const {
-    return index < kBars && moving_[index];
+    switch (index) {
+    case 0:
+        return isScheduled(&CMountsMore::updateLiLiangExpBar);
+    case 1:
+        return isScheduled(&CMountsMore::updateMinJieExpBar);
+    case 2:
+        return isScheduled(&CMountsMore::updateZhiLiExpBar);
+    case 3:
+        return isScheduled(&CMountsMore::updateZhuanZhuExpBar);
+    default:
+        return false;
+    }
 }
 
 void CMountsMore::setSaveState(bool shown) {

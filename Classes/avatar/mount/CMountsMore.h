@@ -53,7 +53,7 @@ public:
     void createFadeOutAction();
 
     const Layout& layout() const { return layout_; }
-    /// Whether bar `index` is still moving.
+    /// Whether the animation of bar `index` still runs each frame.
     bool barMoving(size_t index) const;
 
 private:
@@ -63,7 +63,8 @@ private:
     /// Sizes a part of the bar to `value`, as tall as itself or as the part `heightOf`.
     void sizeBar(size_t bar, const char* part, int value, const char* heightOf = nullptr);
     void showBarText(size_t bar, int value);
-    void stepBar(size_t bar);
+    /// One frame of a bar's move; false once it stands at its target.
+    bool stepBar(size_t bar);
     // The per-frame moves of bars 0 to 3: strength, agility, intelligence and focus.
     virtual void updateLiLiangExpBar(float);
     virtual void updateMinJieExpBar(float);
@@ -75,7 +76,6 @@ private:
     CMountsFoster foster_;
     CMountsFosterUpdate update_;
     std::array<int, kBars> targets_{};
-    std::array<bool, kBars> moving_{};
     int barWidth_ = 0;
     uint8_t fosterType_ = kSaved;
     bool superFoster_ = false;

@@ -184,6 +184,13 @@ TEST_F(Fostering, ASuperFosterHoldsAtOnceUntilTheServerAllowsNoMore) {
         EXPECT_FALSE(foster().isVisible("b4"));
         EXPECT_EQ(warningLine(), "The new values are saved.");
         EXPECT_EQ(foster().get("tsbc")->getChildrenCount(), 0);
+        if (time == 0) {
+            // The fourth attribute is unchanged (+12, -4, +7, 0): its bar stops at once, where it stood.
+            runFrames(1);
+            EXPECT_FALSE(screen.barMoving(3));
+            EXPECT_FLOAT_EQ(width(3, "huang"), widthOf(200));
+            EXPECT_FLOAT_EQ(width(3, "hong"), widthOf(200));
+        }
     }
     EXPECT_TRUE(runUntil([&] { return !screen.barMoving(0); }));
     EXPECT_FLOAT_EQ(width(0, "huang"), widthOf(226)) << "+12, then -6";
