@@ -10,7 +10,9 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/menu/AppExtendUI.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
@@ -87,6 +89,15 @@ TEST_F(HudLifetime, NothingDanglesWhenAChildIsRemovedOrTheSceneIsTornDown) {
     MainController::getInstance()->goToLoginScreen();
     EXPECT_TRUE(runUntil([] { return MainUI::getInstance() == nullptr; }, 5));
     runFrames(3);
+}
+
+TEST_F(HudLifetime, TheGamePadSteersTheWheelOnlyWhileTheHudLasts) {
+    ASSERT_TRUE(hud().getTouchWheel());
+    EXPECT_EQ(ThirdSdkMgr::s2gb_keyMove, static_cast<Sdk2GameBridge_KeyMove*>(hud().getTouchWheel()));
+
+    MainController::getInstance()->goToLoginScreen();
+    ASSERT_TRUE(runUntil([] { return MainUI::getInstance() == nullptr; }, 5));
+    EXPECT_EQ(ThirdSdkMgr::s2gb_keyMove, nullptr) << "the wheel that went withdrew it";
 }
 
 } // namespace

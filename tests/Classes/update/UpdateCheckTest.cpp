@@ -217,6 +217,8 @@ TEST_F(UpdateCheck, AChannelWithAnUpdateCheckOfItsOwnAnswersInsteadOfTheGameServ
     ThirdSdkMgr::s2gb_update->updateFinishSdk();
     EXPECT_TRUE(reaches(GAMESTATE::Login));
     EXPECT_FALSE(server.received(0x1041));
+    runFrames(2);
+    EXPECT_EQ(ThirdSdkMgr::s2gb_update, nullptr) << "a late answer finds no update scene";
 }
 
 TEST_F(UpdateCheck, TheGameServerCanRefuse) {
