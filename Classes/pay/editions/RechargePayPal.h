@@ -40,6 +40,8 @@ private:
     void onOrder(NetPackage& package);
     void onVipChanged(NetPackage& package);
 
+    /// The bar's whole width, taken once as the layout is loaded. Taken again when the display is drawn anew,
+    /// it would be the share the bar already shows, and the bar would shrink with each drawing.
     float barWidth_ = 0;
 };
 

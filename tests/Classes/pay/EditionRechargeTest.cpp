@@ -450,6 +450,18 @@ TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
 }
 
 class AppStoreInGame : public test::InGame {};
+class WindowsStoreInGame : public test::InGame {};
+
+// The world takes in the VIP figures that the message carries before the open recharge screen draws them.
+TEST_F(WindowsStoreInGame, TheVipFiguresShownAreTheOnesTheMessageCarries) {
+    PublicConst::getInstance()->setCocode(1292);
+    openScreen(WP8SDKRecharge::create());
+    runFrames(2);
+    push(Packet(0x5608).u8(10).u8(3).u32(500).u32(1000));
+    EXPECT_TRUE(showsText("500/1000"));
+    EXPECT_TRUE(showsText("Recharge 500 more diamonds for VIP 4"));
+    EXPECT_NEAR(find("vipexp1")->rect.size.width, 0.5f * 240, 1);
+}
 
 // The back key closes the screen while the store works; the receipt that comes later is still for the
 // product bought, not for a transaction made outside the screen.
@@ -534,12 +546,16 @@ protected:
 
 TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
     build(1292, 44);
-    const auto* screen = open(WP8SDKRecharge::create());
+    auto* screen = open(WP8SDKRecharge::create());
     saveScreenshot("recharge_windows_store");
     EXPECT_TRUE(showsText("300/500"));
     EXPECT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
     EXPECT_NEAR(barWidth(), 0.6f * 240, 1);
     EXPECT_TRUE(LayoutView(screen->getSurface()).get("vipexp1")->isClipBounds());
+    // Drawn again, the bar still takes its share of its whole width, not of the share it showed.
+    screen->curVipShow();
+    EXPECT_NEAR(barWidth(), 0.6f * 240, 1);
+    EXPECT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
 
     VipState::setCurVIPLevel(3);
     VipState::setCurVIPDiamonds(500);
