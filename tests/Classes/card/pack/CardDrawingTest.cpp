@@ -4,9 +4,13 @@
 #include "Classes/card/CardIcon.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/pack/CardCells.h"
+#include "Classes/unit/SpriteExt1.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
+#include "quivanelab/core/StringFormat.h"
 #include "tests/support/game/GameTest.h"
+
+#include <tuple>
 
 namespace test {
 namespace {
@@ -22,6 +26,21 @@ TEST(CardColours, FollowTheColourByteAndAreWhiteBeyondTheTable) {
 }
 
 class CardDrawing : public OnBareStage {};
+
+// The scene is the colour's and the animation the icon's, both written with six digits; an animation that its
+// scene lacks leaves the icon empty.
+TEST_F(CardDrawing, AnIconPlaysTheAnimationOfItsColoursScene) {
+    for (const auto& [colour, animation, loads] :
+         {std::tuple{3u, 2u, true}, std::tuple{5u, 3u, true}, std::tuple{3u, 12u, false}}) {
+        SpriteExt1* icon = show(cardIconAnimation(colour, animation));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->isLoadFinish(), loads) << colour << " " << animation;
+        if (loads) {
+            EXPECT_EQ(icon->getKey(), cardIconScene(colour));
+            EXPECT_EQ(icon->getId(), qv::stringFormat("{0%06d}", animation));
+        }
+    }
+}
 
 TEST_F(CardDrawing, TheLevelAndTheNameTakeTheCardsColourAndStandUpright) {
     auto* node = show(engine::Node::create());
