@@ -431,8 +431,15 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     EXPECT_EQ(slot->getPosition(),
               engine::Point(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
     // The composed fashion's icon opens its detail over the tip, whose close leaves the tip again.
+    server.forgetRequests();
     tap(*LayoutView(tip->getSurface()).get("2"));
     EXPECT_TRUE(detailShows("Royal Rose Coat"));
+    // It asks for the composed fashion in its own name, as the fashion's own detail.
+    sample::Request asked = server.next(0x5F16);
+    EXPECT_EQ(UnitId(asked.id().data()), compose->compInfo()->unitId);
+    EXPECT_EQ(asked.u8(), compose->getFashionFrom());
+    EXPECT_EQ(UnitId(asked.id().data()), compose->compInfo()->unitId);
+    EXPECT_EQ(asked.u8(), 1);
     runFor(0.6); // The detail takes touches a moment after it opens.
     tap("close");
     EXPECT_TRUE(runUntil([&] { return !showsDetailOf("Royal Rose Coat"); }, 2));
