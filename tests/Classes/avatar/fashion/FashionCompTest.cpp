@@ -431,8 +431,15 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     EXPECT_EQ(slot->getPosition(),
               engine::Point(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
     // The composed fashion's icon opens its detail over the tip, whose close leaves the tip again.
+    server.forgetRequests();
     tap(*LayoutView(tip->getSurface()).get("2"));
     EXPECT_TRUE(detailShows("Royal Rose Coat"));
+    // It asks for the composed fashion in its own name, as the fashion's own detail.
+    sample::Request asked = server.next(0x5F16);
+    EXPECT_EQ(UnitId(asked.id().data()), compose->compInfo()->unitId);
+    EXPECT_EQ(asked.u8(), compose->getFashionFrom());
+    EXPECT_EQ(UnitId(asked.id().data()), compose->compInfo()->unitId);
+    EXPECT_EQ(asked.u8(), 1);
     runFor(0.6); // The detail takes touches a moment after it opens.
     tap("close");
     EXPECT_TRUE(runUntil([&] { return !showsDetailOf("Royal Rose Coat"); }, 2));
@@ -782,6 +789,47 @@ TEST_F(FashionCompose, WithoutItsLayoutTheScreenMakesWay) {
     EXPECT_EQ(openCompose(), nullptr);
     runFrames(2);
     EXPECT_EQ(findNode<FashionComp>(), nullptr);
+}
+
+// A material's icon asks for its detail in the name of the compose screen beneath; alone, the list only
+// closes.
+TEST_F(FashionCompose, AMaterialsIconAsksForItsDetailForTheComposeScreenBeneath) {
+    const auto iconOf = [&](size_t row) -> qv_uiedit::UEComponent* {
+        qv_uiedit::UEComponent* tick = inRow("an", row);
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == "1" && size_t(component->getTag()) == row &&
+                !component->findChildRecursion(tick))
+                return component;
+        }
+        return nullptr;
+    };
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    ASSERT_NE(openSelection(), nullptr);
+    server.next(0x5F12);
+    qv_uiedit::UEComponent* icon = iconOf(2);
+    ASSERT_NE(icon, nullptr);
+    tap(*icon);
+    sample::Request asked = server.next(0x5F16);
+    EXPECT_EQ(UnitId(asked.id().data()), compose->getFashionUnitId());
+    EXPECT_EQ(asked.u8(), compose->getFashionFrom());
+    EXPECT_EQ(UnitId(asked.id().data()), compose->compInfo()->items[2].unitId);
+    EXPECT_EQ(asked.u8(), 2);
+    closeScreens();
+
+    auto offer = std::make_shared<FashionCompResponse>();
+    offer->items = {FASHIONITEM{.name = "Linen Shirt", .exp = 40},
+                    FASHIONITEM{.name = "Wool Sash", .exp = 50}};
+    openScreen(FashionCompSelect::node(offer, 0));
+    runFor(0.5);
+    ASSERT_NE(findNode<FashionCompSelect>(), nullptr);
+    ASSERT_NE(iconOf(1), nullptr);
+    tap(*iconOf(1));
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x5F16));
+    tap("b1");
+    runFrames(2);
+    EXPECT_EQ(findNode<FashionCompSelect>(), nullptr);
 }
 
 } // namespace

@@ -35,6 +35,10 @@ protected:
 };
 
 TEST_F(GiftCode, TheServersAnswerShowsUnderTheFieldAndAUsedCodeStaysUsed) {
+    const LayoutView page = viewOf(pageOf<CDKeyExchange>());
+    EXPECT_EQ(page.textOf("bt"), "Gift code");
+    EXPECT_EQ(page.textOf("tx"), "A gift code from an event or a partner turns into items once.");
+    EXPECT_EQ(page.textOf("button1"), "Exchange");
     EXPECT_TRUE(showsText("Type your code here"));
     EXPECT_EQ(exchange(""), "") << "an empty field is sent as it is";
     EXPECT_EQ(answer(), "Type a code first.");

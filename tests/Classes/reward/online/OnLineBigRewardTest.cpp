@@ -54,6 +54,12 @@ TEST_F(OnlineGift, TheReadyStepIsClaimedAndTheNextCountsDownUntilItCanBeClaimed)
     EXPECT_TRUE(step(1).isVisible("qd"));
     EXPECT_FALSE(step(1).isVisible("qd1"));
     EXPECT_EQ(step(1).textOf("wpm"), "Mana DraughtX20");
+    // Its item cell shows the count too.
+    const ItemShow* cell = nullptr;
+    for (engine::Node* child : step(1).get("1")->getChildren())
+        cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+    ASSERT_TRUE(cell && cell->getData());
+    EXPECT_EQ(cell->getData()->count, 20);
     EXPECT_EQ(step(3).textOf("wpm"), "Lucky Charm") << "a single item shows no count";
     EXPECT_FALSE(step(2).isVisible("sy"));
     EXPECT_FALSE(step(2).isVisible("sy1")) << "an upcoming step shows no time";
