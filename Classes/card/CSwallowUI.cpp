@@ -33,6 +33,17 @@ constexpr uint32_t kLastPlainKind = 7;
 /// How far the name picture stands below the level badge of a cell.
 constexpr float kNameBelowLevel = 37;
 
+/// The card cell of a slot canvas: the item cell tagged with the slot. The canvas's own components carry a
+/// tag as well, the first slot's 0, and are no card.
+ItemShow* cardCellIn(const engine::Node& canvas, int slot) {
+    for (engine::Node* child : canvas.getChildren()) {
+        if (child->getTag() == slot)
+            if (auto* cell = dynamic_cast<ItemShow*>(child))
+                return cell;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CSwallowUI* CSwallowUI::node(CCardAtt card, bool showAutoButton) {
@@ -139,7 +150,7 @@ void CSwallowUI::drawBloodMask(uint64_t targetId, std::vector<uint64_t> allowed)
     const int capacity = divine ? std::min(divine->GetPackSize(), kSlots) : 0;
     for (int slot = 0; slot < capacity; ++slot) {
         engine::Node* canvas = layout_.find(std::to_string(slot + 1));
-        if (canvas && !dynamic_cast<ItemShow*>(canvas->getChildByTag(slot)))
+        if (canvas && !cardCellIn(*canvas, slot))
             addMask(canvas, size);
     }
 }
@@ -151,7 +162,7 @@ ItemShow* CSwallowUI::getFirstColorItem() const {
         const engine::Node* canvas = layout_.find(std::to_string(slot + 1));
         if (!canvas)
             continue;
-        auto* cell = dynamic_cast<ItemShow*>(canvas->getChildByTag(slot));
+        ItemShow* cell = cardCellIn(*canvas, slot);
         if (cell && cell->isVisible() && cell->getChildrenCount() > 0)
             return cell;
     }

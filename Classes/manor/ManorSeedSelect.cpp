@@ -13,6 +13,8 @@
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
+#include <algorithm>
+
 namespace quivane {
 namespace {
 
@@ -89,8 +91,11 @@ void ManorSeedSelect::updateSeedsUI() {
 }
 
 engine::Node* ManorSeedSelect::getSeedByTag(int tag) const {
-    qv::UIScrollView* strip = layout_.scrollView(kStrip);
-    return strip ? strip->getComponentByTag(tag) : nullptr;
+    // Only the seed slots are looked at: whatever the layout itself puts in the strip carries a tag too, the
+    // first seed's 0, and the guide would point at that in place of the seed.
+    const auto found =
+        std::ranges::find(slots_, tag, [](const engine::Ref<ItemShow>& slot) { return slot->getTag(); });
+    return found == slots_.end() ? nullptr : found->get();
 }
 
 void ManorSeedSelect::itemAction(ui::UIComponent* source, ui::ActionEvent*) {

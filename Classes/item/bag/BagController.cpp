@@ -51,9 +51,16 @@ engine::Node* BagController::slotCanvas(int slot) const {
 }
 
 ItemShow* BagController::getItemShow(int slot) const {
-    // Each slot's widget has the slot as its tag.
+    // The canvas's item slot, whatever else the layout puts in it: a component of the layout carries a tag
+    // too, the first slot's 0, so the slot's tag does not tell its widget from the canvas's own parts.
     engine::Node* canvas = slotCanvas(slot);
-    return canvas ? dynamic_cast<ItemShow*>(canvas->getChildByTag(slot)) : nullptr;
+    if (!canvas)
+        return nullptr;
+    for (engine::Node* child : canvas->getChildren()) {
+        if (auto* widget = dynamic_cast<ItemShow*>(child))
+            return widget;
+    }
+    return nullptr;
 }
 
 template <typename Visit> void BagController::forEachSlot(Visit visit) const {

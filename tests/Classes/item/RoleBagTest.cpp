@@ -29,6 +29,8 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
+#include <cstring>
+
 namespace test {
 namespace {
 
@@ -78,6 +80,46 @@ TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
     EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), user().getEquipArray());
     saveScreenshot("role-bag");
     EXPECT_EQ(RoleBag::create(nullptr, RoleBag::kInFrame), &bag) << "there is one role bag";
+}
+
+// A bag whose first slot holds a frame of the layout's own, which carries the layout's tag 0 as the first
+// slot does.
+class RoleBagWithAFramedSlot : public RoleBagScreen {
+protected:
+    void SetUp() override {
+        RoleBagScreen::SetUp();
+        changeFile("beibao/ui_beiba.gui.xml", [](std::string document) {
+            const size_t page = document.find(" name=\"uilistbaseitem0\"");
+            const size_t cell = document.find(" name=\"1\"", page);
+            const size_t members = document.find("<childs />", cell);
+            EXPECT_NE(members, std::string::npos);
+            if (page == std::string::npos || cell == std::string::npos || members == std::string::npos)
+                return document;
+            return document.replace(
+                members, std::strlen("<childs />"),
+                "<childs><com.g2d.studio.ui.edit.gui.UECanvas name=\"kuang\" x=\"0\" y=\"0\" "
+                "width=\"56\" height=\"56\" lock=\"false\" enable_childs=\"true\" "
+                "visible=\"true\" enable=\"false\"><childs /></com.g2d.studio.ui.edit.gui.UECanvas>"
+                "</childs>");
+        });
+    }
+};
+
+TEST_F(RoleBagWithAFramedSlot, TheFirstSlotIsFoundAndFollowsTheBagBesideTheFrame) {
+    openBag();
+    engine::Node* page = LayoutView(RoleBag::getInstance()->getSurface()).find("uilistbaseitem0");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(LayoutView(page).inside("1").get("kuang"), nullptr) << "the frame lies in the first slot";
+    ItemShow* first = grid().getItemShow(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->getData()) << "the bag's first item";
+    // A change of the first item is drawn into that slot.
+    Pack& bag = *userData().getPacksack();
+    const engine::Ref<PropItemDisplay> changed = bag.getItem(0)->clone();
+    changed->count = 7;
+    bag.updateItem(Pack::Change::Update, changed);
+    ASSERT_TRUE(first->getData());
+    EXPECT_EQ(first->getData()->count, 7);
 }
 
 TEST_F(RoleBagScreen, ThePowerFollowsWhatIsPutOnAndTheLevelWhileTheBagIsOpen) {

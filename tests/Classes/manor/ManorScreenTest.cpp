@@ -6,6 +6,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/manor/ManorBaseData.h"
 #include "Classes/manor/ManorSeed.h"
@@ -691,7 +692,11 @@ TEST_F(ManorFromTheHud, TheStripsSeedsTakeTouchesAndANewPackReplacesOnlyTheSeeds
     push(pack);
     EXPECT_EQ(strip->getComponentCount(), 2) << "the backdrop and the one seed";
     EXPECT_TRUE(isShown("zzback"));
-    ASSERT_NE(seeds->getSeedByTag(0), nullptr);
+    // The backdrop carries the layout's tag 0, as the first seed does: the guide is given the seed.
+    auto* first = dynamic_cast<ItemShow*>(seeds->getSeedByTag(0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->getData(), nullptr);
+    EXPECT_EQ(first->getData()->count, 5);
     EXPECT_EQ(seeds->getSeedByTag(1), nullptr);
 
     server.forgetRequests();

@@ -8,6 +8,7 @@
 #include "Classes/card/CSwallowUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
+#include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
 #include "sample/server/modules/DivineCards.h"
 #include "sample/server/modules/DivineSwallow.h"
@@ -125,6 +126,17 @@ TEST_F(SwallowPanel, CoversWhatMayNotBeFedAndShowsTheTarget) {
     panel->drawBloodMask(0x5107, {});
     EXPECT_EQ(panel->getFirstColorItem(), nullptr);
     EXPECT_TRUE(masked(1) && masked(3));
+}
+
+TEST_F(SwallowPanel, ACardIsToldFromWhatTheLayoutPutsInItsCanvas) {
+    // A component of the layout in the first slot's canvas carries the layout's tag 0, the first card's slot.
+    ItemShow* first = cellOf(0);
+    ASSERT_NE(first, nullptr);
+    layout().get("1")->addChild(engine::create<engine::Node>(), 0, 0);
+    EXPECT_EQ(panel->getFirstColorItem(), first) << "the guide points at the first card";
+    panel->drawBloodMask(0x5107, {0x5101, 0x5103});
+    EXPECT_FALSE(masked(1)) << "a card that may be fed stays uncovered";
+    EXPECT_TRUE(masked(2));
 }
 
 TEST_F(SwallowPanel, FeedsOneCardOrAllWithTheTargetsId) {
