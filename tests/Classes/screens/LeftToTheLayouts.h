@@ -485,6 +485,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CoinExchange", "paimai/jinbi4.gui.xml", LookKind::Touch, "djjs, tanchu",
      "The coin publishing pop-up refills \"djjs\" with the rate line and is shown and hidden whole; neither "
      "\"djjs\" nor the frame \"tanchu\" gets a touch step."},
+    {"ComposeEquip", "wupin/ui_wupin_tan.gui.xml", LookKind::Touch, "kuang",
+     "The compose material dialog answers a touch on a cell as \"xia1\" and gives the frame \"kuang\" that a "
+     "cell holds no touch of its own: where the layout lets that frame take touches, it takes the cell's."},
     {"ComposeEquip", "wupin/ui_wupin_tan.gui.xml", LookKind::Scrolls, "xia",
      "The compose material dialog sets its candidate cells side by side in the view of \"xia\" and gives "
      "that pane no direction to scroll in."},
