@@ -339,6 +339,11 @@ TEST_F(CardPack, ACellDroppedOnThePackTakesItsSlotsCardOffWhateverItsFlags) {
     worn.slot = 2;
     worn.detail.hasAttributes = false;
     equipped().addBloodsoul(worn);
+    // Only a card that may be taken off can be picked up; a list record may be, with the equipped side's tag.
+    EXPECT_FALSE(equippedCell(worn.slot)->isEnableDragDrop());
+    ASSERT_TRUE(equipped().getEquCardInfo()[0].detail.hasAttributes);
+    EXPECT_TRUE(equippedCell(0)->isEnableDragDrop());
+    EXPECT_EQ(equippedCell(0)->getDragDropTag(), 'Z');
     divine.setCurstate(CDivine::Selling);
     equipped().doDrag(view().get("uilistbaseitem"), view().get("uilistbaseitem"));
     EXPECT_FALSE(server.received(kEquip)) << "only an item cell is taken off";
