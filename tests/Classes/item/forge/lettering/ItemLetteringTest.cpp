@@ -3,6 +3,7 @@
 
 #include "Classes/item/forge/lettering/ItemLettering.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/item/ItemShow.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
@@ -47,6 +48,16 @@ TEST_F(Engraving, AFirstEngravingIsDoneAtOnceAndThePopUpShowsTheItemAgain) {
     openEngraving(blade, false);
     EXPECT_TRUE(showsText("Sunforged Blade"));
     EXPECT_TRUE(page().isVisible("xgts"));
+    // The piece's slot shows its picture and quality, and neither count nor refining level.
+    const ItemShow* slot = nullptr;
+    for (engine::Node* child : page().get("equipname")->getChildren())
+        if (auto* shown = dynamic_cast<const ItemShow*>(child))
+            slot = shown;
+    ASSERT_TRUE(slot && slot->getData());
+    EXPECT_EQ(slot->getData()->iconId, int16_t(blade->iconId));
+    EXPECT_EQ(slot->getData()->quality, int8_t(blade->quality));
+    EXPECT_EQ(slot->getData()->count, 0);
+    EXPECT_EQ(slot->getData()->refineLevel, 0);
 
     server.forgetRequests();
     tap("button1");
