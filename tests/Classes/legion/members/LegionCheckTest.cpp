@@ -363,6 +363,20 @@ TEST_F(LeadersPages, RefusedApplicationsAndSettingsLeaveTheirPagesAsLaidOut) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->applications().empty());
     EXPECT_FALSE(showsText("SeekerA"));
+    // Refused all at once, the server's own words show as they do when it agrees.
+    struct Refused {
+        const char* button;
+        uint16_t request;
+        uint16_t reply;
+        const char* why;
+    };
+    for (const Refused& each : {Refused{"qbtg", 0x3868, 0x3869, "No one may join while the guild marches."},
+                                Refused{"qbjj", 0x386A, 0x386B, "Only the leader turns applicants away."}}) {
+        server.replyTo(each.request, Packet::refusal(each.reply, each.why));
+        tap(each.button);
+        waitForReplies();
+        EXPECT_EQ(warningLine(), each.why) << each.button;
+    }
 
     layRequirementsOut();
     server.replyTo(0x386E, Packet::refusal(0x386F, "Only the leader sets requirements."));
