@@ -186,9 +186,9 @@ TEST_F(OtherPlayerView, TheApproachesAskTheServer) {
     EXPECT_EQ(server.next(0xD014).u32(), kBrenna);
     tap("pinbi");
     sample::Request block = server.next(0x2200);
-    block.u8();
+    EXPECT_EQ(block.u8(), 0);
     EXPECT_EQ(block.u32(), kBrenna);
-    block.string();
+    EXPECT_EQ(block.string(), "");
     EXPECT_EQ(block.u8(), 1);
 }
 
