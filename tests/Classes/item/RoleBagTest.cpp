@@ -2,6 +2,7 @@
 
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/look/EquipShow.h"
@@ -16,6 +17,7 @@
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -30,6 +32,7 @@
 #include "tests/support/game/Received.h"
 
 #include <cstring>
+#include <regex>
 
 namespace test {
 namespace {
@@ -215,9 +218,22 @@ TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
                                                                   {10, 20},
                                                                   {9, 19},
                                                                   {8, 18}}};
+    // The part that each slot names while it is empty: the texts of "txt/utilext.txt", by slot 1 to 20.
+    constexpr std::array<int, 21> kPartTexts{0,   124, 125, 126, 127, 128, 129, 130, 131, 132, 133,
+                                             134, 191, 150, 6,   151, 152, 7,   79,  248, 252};
+    const auto namesItsPart = [&](const ItemShow& slot, int16_t number) {
+        const auto* caption = slot.getChildByTag<engine::LabelTTF>(ItemShow::kCaption);
+        if (slot.getData())
+            return caption == nullptr;
+        const std::string part = text(TextId{TextFile::UtilExt, kPartTexts[size_t(number)]});
+        return caption && !part.empty() && caption->getString() == part &&
+               caption->getColor() == engine::Color3::fromRgb(0x2e345d);
+    };
     // Each equipment slot covers its canvas; each fashion slot, locked or not, stands centred on it.
     const engine::Node* view = tabs.get("equipshow");
     ASSERT_NE(view->getChildByTag(2), nullptr);
+    EXPECT_FALSE(view->getChildByTag(1)->isVisible()) << "the fashion tab hides the equipment";
+    EXPECT_TRUE(view->getChildByTag(2)->isVisible());
     const engine::ChildList fashions = view->getChildByTag(2)->getChildren();
     size_t locked = 0;
     for (int component = 1; component <= 12; ++component) {
@@ -230,6 +246,7 @@ TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
         EXPECT_EQ(worn->getContentSize(), canvas->getContentSize());
         EXPECT_TRUE(worn->isEnableDragDrop());
         EXPECT_EQ(worn->getDragDropTag(), EquipShow::kDragTag);
+        EXPECT_TRUE(namesItsPart(*worn, int16_t(equipSlot)));
         const engine::Point centre = view->convertToNodeSpace(canvas->convertToWorldSpace(
             {canvas->getContentSize().width / 2, canvas->getContentSize().height / 2}));
         const auto at = std::ranges::find_if(fashions, [&](const engine::Node* slot) {
@@ -244,6 +261,9 @@ TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
         if (fashionSlot != 0) {
             EXPECT_EQ(fashion->getTag(), fashionSlot);
             EXPECT_TRUE(fashion->isEnableDragDrop());
+            EXPECT_TRUE(namesItsPart(*fashion, int16_t(fashionSlot)));
+        } else {
+            EXPECT_EQ(fashion->getChildByTag(ItemShow::kCaption), nullptr) << "a lock names no part";
         }
         locked += fashion->getIsLock() ? 1 : 0;
     }
@@ -257,8 +277,38 @@ TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
     runFrames(2);
     EXPECT_TRUE(tabs.isChecked("uitabview"));
     EXPECT_FALSE(tabs.isChecked("uitabview1"));
+    EXPECT_TRUE(view->getChildByTag(1)->isVisible());
+    EXPECT_FALSE(view->getChildByTag(2)->isVisible());
     EXPECT_EQ(bag.getPacksack()->getPackType(), Packsack::kBag);
     EXPECT_NE(grid().getItemDisplay(0)->name, "Rose Coat");
+}
+
+// The view shows its equipment first and puts that tab down, whichever tab the layout checks.
+TEST_F(RoleBagScreen, TheEquipmentTabIsShownFirstWhateverTheLayoutChecks) {
+    changeFile("beibao/ui_beiba.gui.xml", [](std::string document) {
+        for (const auto& [name, checked] :
+             {std::pair{"uitabview", "false"}, std::pair{"uitabview1", "true"}}) {
+            const size_t named = document.find(" name=\"" + std::string(name) + "\"");
+            EXPECT_NE(named, std::string::npos) << name;
+            if (named == std::string::npos)
+                continue;
+            const size_t start = document.rfind('<', named);
+            const size_t end = document.find('>', named);
+            const std::string element =
+                std::regex_replace(document.substr(start, end - start), std::regex(R"(isChecked="\w+")"),
+                                   "isChecked=\"" + std::string(checked) + "\"");
+            document.replace(start, end - start, element);
+        }
+        return document;
+    });
+    RoleBag& bag = openBag();
+    const LayoutView tabs(bag.getSurface());
+    EXPECT_TRUE(tabs.isChecked("uitabview"));
+    EXPECT_FALSE(tabs.isChecked("uitabview1"));
+    EXPECT_EQ(bag.getEquipShow()->getShowType(), EquipShow::kEquipment);
+    const engine::Node* view = tabs.get("equipshow");
+    EXPECT_TRUE(view->getChildByTag(1)->isVisible());
+    EXPECT_FALSE(view->getChildByTag(2)->isVisible());
 }
 
 TEST_F(RoleBagScreen, SortingWaitsOutItsCooldownAndTheClockShowsIt) {

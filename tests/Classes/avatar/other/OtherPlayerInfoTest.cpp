@@ -154,7 +154,12 @@ TEST_F(OtherPlayerView, APlayerTouchedOnTheMapIsShownWithBothTabsAndTheirItems) 
     tap("itemshow3");
     sample::Request asked = server.next(0x220E);
     EXPECT_EQ(asked.u32(), kBrenna);
-    asked.id();
+    // The coat's own id, as the description gives it.
+    const auto coat =
+        std::ranges::find(info->response()->items, uint16_t(15), &PlayerInfoResponse::WornItem::slot);
+    ASSERT_NE(coat, info->response()->items.end());
+    const sample::Id coatId = asked.id();
+    EXPECT_TRUE(std::equal(coatId.begin(), coatId.end(), coat->item->unitId.getData()));
     EXPECT_EQ(asked.u32(), 501u);
     EXPECT_EQ(asked.u16(), 15u);
     waitForReplies();
@@ -181,9 +186,9 @@ TEST_F(OtherPlayerView, TheApproachesAskTheServer) {
     EXPECT_EQ(server.next(0xD014).u32(), kBrenna);
     tap("pinbi");
     sample::Request block = server.next(0x2200);
-    block.u8();
+    EXPECT_EQ(block.u8(), 0);
     EXPECT_EQ(block.u32(), kBrenna);
-    block.string();
+    EXPECT_EQ(block.string(), "");
     EXPECT_EQ(block.u8(), 1);
 }
 
@@ -365,6 +370,13 @@ TEST_F(OtherPlayerView, AnItemsPopUpOpensBesideTheSlotPanelOfTheMainRoot) {
 }
 
 TEST_F(OtherPlayerView, ADescriptionCutShortOpensNothingAndAnItemOutsideTheSlotsHasNoCanvas) {
+    // A refusal says why in red, and opens nothing either.
+    push(Packet::refusal(0x2207, "Nobody of that name."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "Nobody of that name.");
+    EXPECT_EQ(warningColour(), 0xff0000u);
+    EXPECT_EQ(findNode<OtherPlayerInfo>(), nullptr);
+
     Packet longer(0x2207);
     longer.u32(kBrenna).string("Brenna").u8(1).u8(11).u8(1).u32(100).u32(0).u32(0).u16(300);
     push(longer);

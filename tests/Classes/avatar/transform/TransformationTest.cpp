@@ -1,6 +1,7 @@
 // The transformation as it is played: its creation, its frame's four tabs, its attributes and equipment, its
 // battles, and the change and purchase of its professions.
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/ParticleManage.h"
 #include "Classes/avatar/look/RoleShow.h"
@@ -17,6 +18,7 @@
 #include "Classes/unit/SpriteExt1.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/file/LoadData.h"
@@ -219,6 +221,9 @@ TEST_F(Transformation, AButtonsComponentsCarryTheOffersNumberAndTheButtonItsCall
 TEST_F(Transformation, TheFrameOpensEachTabsPageOnceAndARefusedListClosesIt) {
     AvatarMenuUI& menu = createForm();
     EXPECT_NE(AvatarBag::getInstance(), nullptr);
+    // Over a window of the layouts' own size the frame darkens what lies behind it and hides the world.
+    EXPECT_TRUE(menu.getSurface()->getIsBackBlack());
+    EXPECT_FALSE(GameScene::getInstance()->getGameWorld()->isVisible());
     // The chosen tab takes no touch while it is chosen: it stays down under a tap, and nothing hears it.
     const auto ignoresTouches = [&menu](const char* tab) {
         const auto* toggle = menu.getSurface()->getUEToggleButton(tab);
@@ -279,6 +284,9 @@ TEST_F(Transformation, AProfessionListThatComesAfterThePlayerLeftItsTabOpensNoPa
     AvatarMenuUI& menu = createForm();
     server.replyTo(0x730E, std::vector<Packet>{});
     tap("num4");
+    runFrames(1);
+    EXPECT_TRUE(netWaitShown()) << "the page waits for the list";
+    EXPECT_EQ(findNode<AvatarBag>(), nullptr) << "and the tab's page area stands empty";
     runFor(21);
     tap("num1");
     runFrames(2);
