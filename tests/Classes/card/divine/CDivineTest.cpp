@@ -3,6 +3,7 @@
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/card/CardIcon.h"
 #include "Classes/card/divine/CCardRECIBox.h"
 #include "Classes/card/divine/PopUpSoulConsume.h"
@@ -700,9 +701,18 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     CCardAtt card = *free;
     card.progress = 30;
     card.detail.levelUpCost = 120;
-    openScreen(CCardRECIBox::node(card));
+    CCardRECIBox* sale = CCardRECIBox::node(card);
+    openScreen(sale);
     ASSERT_TRUE(runUntil([this] { return isShown("but0"); }, 2));
-    EXPECT_TRUE(showsText("30/120"));
+    // The progress stands in "xianshi2", from its left edge and at its middle.
+    const engine::Node* bar = LayoutView(sale->getSurface()).get("xianshi2");
+    const TextShow* progress = nullptr;
+    for (const engine::Node* child : bar->getChildren())
+        progress = progress ? progress : dynamic_cast<const TextShow*>(child);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->displayedText(), "30/120\n") << "a set text ends its line";
+    EXPECT_EQ(progress->getAnchorPoint(), (engine::Point{0, 0.5f}));
+    EXPECT_EQ(progress->getPosition(), (engine::Point{0, bar->getContentSize().height / 2}));
     saveScreenshot("divination-sale");
     server.replyTo(0x6108, std::vector<sample::Packet>{});
     tap("but0");

@@ -358,6 +358,29 @@ TEST_F(MagicArray, AShortListChangesNothingAndAnEmptyOneShowsThePickerBare) {
     EXPECT_TRUE(pick.entries().empty());
 }
 
+TEST_F(MagicArray, APickerTouchThatFindsNoCardSendsNothing) {
+    changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
+    openArray();
+    tap("d4");
+    PetAssistSelect& pick = picker();
+    ASSERT_FALSE(pick.entries().empty());
+    server.forgetRequests();
+    const LayoutView entry(pick.entries()[0]);
+    // A touch area without its card's cell answers nothing, and the picker stays.
+    entry.rename("1", "cell");
+    tap(*entry.get("nk"));
+    runFrames(2);
+    EXPECT_EQ(findNode<PetAssistSelect>(), &pick);
+    // A cell that carries no card closes the picker and sends nothing.
+    entry.rename("cell", "1");
+    entry.get("1")->setUserData(nullptr);
+    tap(*entry.get("1"));
+    runFrames(2);
+    EXPECT_EQ(findNode<PetAssistSelect>(), nullptr);
+    EXPECT_FALSE(server.received(0x6638));
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(MagicArray, ASecondListReplacesThePickersEntries) {
     changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
     openArray();
