@@ -191,6 +191,14 @@ TEST(DungeonMessages, TheGuildDungeonListSettingsAndRanking) {
     EXPECT_TRUE(vault.canEdit);
     EXPECT_EQ(vault.help, "Bring torches.");
     EXPECT_EQ(vault.pictureId, 8u);
+    // Only a flag of 1 lets the player change the settings.
+    LegionUnderCityResponse other(true);
+    Packet twoFlag(0x7902);
+    twoFlag.u32(30).u32(100).u32(1).u32(4).string("Deep Vault").u32(12).u32(40).u32(20).u32(30).u32(3);
+    twoFlag.u32(5).u32(9).u32(2).u32(6).u32(81).u8(2).string("Bring torches.").u32(8);
+    ASSERT_TRUE(readsWhole(other, twoFlag));
+    ASSERT_EQ(other.getCityCount(), 1u);
+    EXPECT_FALSE(other.cities[0].canEdit);
 
     LegionUndercitySetInfoRespose settings(true);
     ASSERT_TRUE(readsWhole(
@@ -244,6 +252,9 @@ TEST(DungeonMessages, ASacrificeQuestionCarriesExactlyFourAnswers) {
     EXPECT_EQ(sacrifice.getTime(), 15u);
     EXPECT_EQ(sacrifice.getId(), 77u);
     EXPECT_EQ(sacrifice.getQuestion(), "Which flame never dies?");
+    EXPECT_EQ(sacrifice.answers()[0], "Hearth");
+    EXPECT_EQ(sacrifice.answers()[1], "Torch");
+    EXPECT_EQ(sacrifice.answers()[2], "Star");
     EXPECT_EQ(sacrifice.answers()[3], "Candle");
 }
 
