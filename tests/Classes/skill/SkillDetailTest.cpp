@@ -3,6 +3,7 @@
 
 #include "Classes/skill/detail/SkillDetail.h"
 
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
@@ -12,6 +13,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/hud/pad/FastShow.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/User.h"
 #include "engine/base/Create.h"
@@ -187,7 +189,7 @@ TEST_F(SkillDetails, BothPopUpsShowTheSkillsTimesRangesEmblemAndEffects) {
         EXPECT_FLOAT_EQ(picture->getScaleY(), -0.3f) << "flipped back, as every picture in the layout";
         EXPECT_EQ(picture->getPosition(),
                   engine::Point(emblem->getContentSize().width / 2, emblem->getContentSize().height / 2));
-        // Below the emblem block; all of it fits, so the view does not scroll.
+        // Below the emblem block; its effects run past the view, which therefore scrolls.
         qv::UIScrollView* text = view(fireball).scrollView("nk1");
         ASSERT_NE(text, nullptr);
         float top = 1e9f;
@@ -310,6 +312,35 @@ TEST_F(SkillDetails, TheIconAndUpperLinesFollowTheSkillsStateTimesAndRanges) {
         popUp->setClosedEvent();
         runFrames(3);
     }
+}
+
+// The name line stands in red from the left of its canvas, at its middle height; it is as wide as the
+// screen, but for the Japan edition, where it keeps to its canvas.
+TEST_F(SkillDetails, TheNameLineIsRedFromTheCanvasLeftAndAsWideAsTheEditionGives) {
+    SkillInfoReponse reply;
+    SkillInfoData& skill = reply.info.emplace();
+    skill.name = "Fireball";
+    const float screen = engine::Director::instance().getWinSize().width;
+    const int16_t code = PublicConst::getInstance()->getCocode();
+    const int32_t appid = PublicConst::getInstance()->getAppid();
+    for (const bool japan : {false, true}) {
+        SCOPED_TRACE(japan ? "Japan" : "elsewhere");
+        PublicConst::getInstance()->setCocode(japan ? 1180 : code);
+        PublicConst::getInstance()->setAppid(japan ? 30 : appid);
+        ASSERT_EQ(ThirdSdkMgr::isJapanVersion(), japan);
+        const auto canvas = engine::makeRef<engine::Node>();
+        canvas->setContentSize({120, 40});
+        SkillDetail::createName(*canvas, reply);
+        ASSERT_EQ(canvas->getChildrenCount(), 1);
+        const auto* line = dynamic_cast<const TextShow*>(*canvas->getChildren().begin());
+        ASSERT_TRUE(line && line->getLayer());
+        EXPECT_EQ(line->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFFFF0000u);
+        EXPECT_EQ(line->getAnchorPoint(), engine::Point(0, 0.5f));
+        EXPECT_EQ(line->getPosition(), engine::Point(0, 20));
+        EXPECT_EQ(line->getContentSize().width, japan ? 120 : screen);
+    }
+    PublicConst::getInstance()->setCocode(code);
+    PublicConst::getInstance()->setAppid(appid);
 }
 
 /// A line of rich text as it is shown: its words and the colour they start in.
