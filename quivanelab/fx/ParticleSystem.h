@@ -35,6 +35,7 @@ public:
     virtual void setRange(const Rectangle2D& range) { range_ = range; }
     /// The caller keeps the node alive for as long as the system emits.
     virtual void setSpawnTargetSpace(engine::Node* target) { spawnTargetSpace_ = target; }
+    engine::Node* getSpawnTargetSpace() const { return spawnTargetSpace_; }
     /// Which frame the sprite particles that are spawned from now on show.
     virtual void setAnimateFrame(bool fixed, int32_t animation, int32_t frame);
 

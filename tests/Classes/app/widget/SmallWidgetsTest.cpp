@@ -12,6 +12,7 @@
 #include "quivanelab/engine/LabelNativeFont.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/fx/AvatarEffectNode.h"
+#include "quivanelab/fx/ParticleSystem.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UILayerRectManager.h"
 #include "quivanelab/ui/UIResourcesManage.h"
@@ -447,6 +448,52 @@ TEST_F(SmallWidgets, ParticleEffectsTurnWithTheirUnitAndComeOffTogether) {
     EXPECT_EQ(layer->getChildrenCount(), 0);
     EXPECT_TRUE(crowd.createParticleEffect(9012, OnOwner));
     EXPECT_TRUE(crowd.createParticleEffect(9013, OnOwner));
+}
+
+// The effects leave their particles in the layer that their unit stood on when its manager was made, until
+// the manager is asked again after the unit has moved.
+TEST_F(SmallWidgets, ParticleEffectsTrailIntoTheLayerTheirUnitStandsOn) {
+    using enum ParticleManage::Kind;
+    test::PackageBuilder avatars;
+    avatars.add("/g2d/project.g2d.save/objects/teffect.obj/9901.xml",
+                "<object-stream><com.cell.rpg.template.TEffect><particles><layers><layer><particles__"
+                "capacity>1</particles__capacity></layer></layers></particles>"
+                "</com.cell.rpg.template.TEffect></object-stream>");
+    for (int id = 9001; id <= 9003; ++id) {
+        avatars.add(
+            "/g2d/project.g2d.save/objects/tavatar.obj/" + std::to_string(id) + ".xml",
+            "<object-stream><com.cell.rpg.template.TAvatar><particles><e><effectID>9901</effectID></e>"
+            "</particles></com.cell.rpg.template.TAvatar></object-stream>");
+    }
+    mount(avatars);
+    engine::Node* map = show(engine::Node::create());
+    engine::Node* town = show(engine::Node::create());
+    engine::Node* unit = engine::Node::create();
+    map->addChild(unit);
+    engine::Node* layer = engine::Node::create();
+    unit->addChild(layer);
+    const auto trailsInto = [](const qv::AvatarEffectNode* effect) -> engine::Node* {
+        for (engine::Node* child : effect->getChildren())
+            if (auto* system = dynamic_cast<qv::ParticleSystem*>(child))
+                return system->getSpawnTargetSpace();
+        return nullptr;
+    };
+
+    ParticleManage effects(unit, layer);
+    ASSERT_TRUE(effects.createParticleEffect(9001, OnOwner));
+    ASSERT_TRUE(effects.createParticleEffect(9002, OnLayer));
+    ASSERT_NE(effects.getAvatarEffectNode(9001), nullptr);
+    ASSERT_EQ(effects.getAvatarEffectNode(9001)->getChildrenCount(), 1) << "one effect to trail";
+    const engine::Ref<engine::Node> keep(unit);
+    unit->removeFromParent();
+    town->addChild(unit);
+    ASSERT_TRUE(effects.createParticleEffect(9003, OnOwner));
+    for (const int id : {9001, 9002, 9003})
+        EXPECT_EQ(trailsInto(effects.getAvatarEffectNode(id)), map) << id;
+
+    effects.updateTargetNode();
+    for (const int id : {9001, 9002, 9003})
+        EXPECT_EQ(trailsInto(effects.getAvatarEffectNode(id)), town) << id;
 }
 
 } // namespace
