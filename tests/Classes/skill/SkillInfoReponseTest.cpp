@@ -130,6 +130,27 @@ TEST(SkillInfoReponse, TheEmblemFieldsEndTheBodyUnlessTheirMarkIsOne) {
     }
 }
 
+TEST(SkillInfoReponse, ABodyCutInAListKeepsTheLinesItHeldAndMakesNoneBeyondIt) {
+    Packet packet(0x3311);
+    packet.string("Fireball").string("Hurls fire.").string("").u8(0).u8(0).string("").u8(0).u8(0);
+    packet.u16(30).u16(12).u16(40).u8(8).u8(2).u8(5).u8(6).u8(9);
+    strings(packet, {"Burns"});
+    // 300 summary lines announced, two sent, and the body ends there.
+    packet.u16(300).string("First").string("Second");
+    SkillInfoReponse reply;
+    const auto package = received(packet);
+    reply.read(*package);
+    EXPECT_TRUE(package->truncated());
+
+    const SkillInfoData& skill = *reply.info;
+    EXPECT_EQ(skill.detailLines, (std::vector<std::string>{"Burns"}));
+    EXPECT_EQ(skill.summaryLines, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_TRUE(skill.moreLines.empty());
+    EXPECT_EQ(skill.level, 0);
+    EXPECT_EQ(skill.skillId, 0u);
+    EXPECT_EQ(skill.emblemSection, 0);
+}
+
 TEST(SkillInfoReponse, TheSoulTreeBodyReadsItsShortLayoutIntoAFreshRecord) {
     for (const Edition& edition : kEditions) {
         const auto reply = edition.make();
