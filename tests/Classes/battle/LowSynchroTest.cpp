@@ -150,30 +150,36 @@ TEST_F(LowSynchro, AMonsterFacingNoKnownWayIsAddedFacingDown) {
 TEST_F(LowSynchro, EachMonsterTakesTheRecordOfItsTemplateOrElseTheOneBeforeIt) {
     ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
     constexpr uint32_t kBat = 602;
-    const auto record = [](Packet& packet, uint32_t templateId, uint32_t hp) {
+    const auto record = [](Packet& packet, uint32_t templateId, uint32_t hp, uint16_t scaleTenths) {
         packet.u32(templateId).u8(4).u32(hp).u32(0).u8(0).u16(0).u8(1).string("Barrow Ghoul");
-        packet.u16(kGhoulActor).u16(kGhoulActor).u16(10).string("");
+        packet.u16(kGhoulActor).u16(kGhoulActor).u16(scaleTenths).string("");
         for (int value = 0; value < 8; ++value)
             packet.u32(10);
         packet.u8(1).u16(3).u16(4).u16(6).u16(64).u8(1).u8(1);
     };
     Packet monsters(0xAD02);
     monsters.u16(2);
-    record(monsters, kGhoul, 160);
-    record(monsters, kBat, 250);
-    // The maximum HP tells which record each monster took.
-    const std::pair<uint32_t, uint32_t> expected[] = {{kBat, 250}, {777, 250}, {kGhoul, 160}, {kGhoul, 160}};
+    record(monsters, kGhoul, 160, 10);
+    record(monsters, kBat, 250, 15);
+    // The maximum HP tells which record each monster took; the record's scale is the body's, in tenths.
+    const struct {
+        uint32_t templateId;
+        uint32_t hp;
+        float scale;
+    } expected[] = {{kBat, 250, 1.5f}, {777, 250, 1.5f}, {kGhoul, 160, 1}, {kGhoul, 160, 1}};
     monsters.u16(uint16_t(std::size(expected)));
     uint32_t number = 80;
-    for (const auto& [templateId, hp] : expected)
+    for (const auto& [templateId, hp, scale] : expected)
         monsters.id(sample::makeId(sample::kMonsterUnit, ++number)).u32(templateId).u16(8).u16(20).u8(0);
     push(monsters);
     EXPECT_TRUE(userData().monstersPresent);
     number = 80;
-    for (const auto& [templateId, hp] : expected) {
+    for (const auto& [templateId, hp, scale] : expected) {
         const auto* monster = unit<SingleMonster>(sample::makeId(sample::kMonsterUnit, ++number));
         ASSERT_NE(monster, nullptr) << templateId;
         EXPECT_EQ(monster->getMaxHP(), hp) << templateId;
+        ASSERT_NE(monster->getBody(), nullptr) << templateId;
+        EXPECT_FLOAT_EQ(monster->getBody()->getScale(), scale) << templateId;
     }
 
     // An empty list says the map has no simulated monsters left.

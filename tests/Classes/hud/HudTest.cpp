@@ -315,6 +315,10 @@ TEST_F(Hud, TheNameCarriesTheBadgeOfTheVipLevelOnly) {
             EXPECT_EQ(shownBadges.front()->getPositionX(), right);
         }
     }
+
+    // The server's push of the standing puts the new level's badge on the portrait.
+    push(test::Packet(0x5608).u8(10).u8(7).u32(700).u32(900));
+    EXPECT_EQ(badges().size(), 1u);
 }
 
 TEST_F(Hud, BuffIconsShowTheirTimeAndCloseTheirGaps) {

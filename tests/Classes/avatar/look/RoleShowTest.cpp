@@ -46,7 +46,9 @@ protected:
 };
 
 TEST_F(PlayerPreview, ACopyStandsOnceInItsPanelDressedLikeItsSource) {
-    user().setDirectGender(1); // Not what a new player starts with.
+    // Not what a new player starts with.
+    user().setDirectGender(1);
+    user().setPro(2);
     auto shown = preview();
     shown->show();
     EXPECT_EQ(copiesIn(*shown), 1u) << "a second show replaces the copy";
@@ -57,7 +59,7 @@ TEST_F(PlayerPreview, ACopyStandsOnceInItsPanelDressedLikeItsSource) {
     EXPECT_EQ(copy->getPosition(), (engine::Point{100, 180}));
     EXPECT_EQ(copy->getEquipArray(), user().getEquipArray());
     EXPECT_EQ(copy->getNation(), user().getNation());
-    EXPECT_EQ(copy->getPro(), user().getPro());
+    EXPECT_EQ(copy->getPro(), 2);
     EXPECT_EQ(copy->getGender(), 1);
     EXPECT_FALSE(copy->isBattle()) << "in the game the copy stands still";
     EXPECT_EQ(copy->getParticleManage(), nullptr) << "a source without effects gives a copy without";

@@ -133,6 +133,16 @@ TEST_F(BattlefieldPanels, TheResultShowsBothTablesOnceItsAnimationHasPlayed) {
     EXPECT_EQ(BattlefieldResult::getInstance(), layer);
 }
 
+TEST_F(BattlefieldPanels, TheStartMarksThePlayerInTheBattlefieldAndTheEndTradesThePanelForTheResult) {
+    userData().setBattlefieldFlag(false);
+    state(BattlefieldInfoUI::kReady, 30, 1);
+    EXPECT_TRUE(userData().isInBattlefield());
+    ASSERT_NE(BattlefieldInfoUI::getInstance(), nullptr);
+    push(resultOf(1, {{"Halvard", 12}}, {{me(), 3}}));
+    EXPECT_EQ(BattlefieldInfoUI::getInstance(), nullptr);
+    EXPECT_NE(BattlefieldResult::getInstance(), nullptr);
+}
+
 TEST_F(BattlefieldPanels, AQuitThatGoesUnansweredLeavesTheWindowToAskAgain) {
     server.replyTo(msg::BattlefieldQuit, std::vector<Packet>{});
     push(resultOf(1, {{me(), 3}}, {{"Isolde", 0}}));
