@@ -693,6 +693,16 @@ TEST_F(SkillTrees, ConnectorsTakeTheirFrameFromTheirWayAndTheirPrerequisitesLeve
         ASSERT_TRUE(drawn[0] && drawn[0]->getLayerRect());
         EXPECT_EQ(drawn[0]->getLayerRect()->region, connectorFrame(shape.frame));
     }
+
+    // A skill at or before its prerequisite's slot on the same line has no room for a connector: none is
+    // drawn, rather than one whose length wraps into a bar across the tree.
+    for (const uint8_t slot : {uint8_t(1), uint8_t(3)}) {
+        SCOPED_TRACE(int(slot));
+        push(listOf(0x3301, {{0, 3, 1}, {2, 5, 2}, {0, slot, 3, 1}}));
+        runFrames(2);
+        for (engine::Node* child : component("background").getChildren())
+            EXPECT_TRUE(dynamic_cast<Layout::Component*>(child)) << "no connector";
+    }
 }
 
 // An unlearnt plain skill that shows its level is grey, a locked one shows the lock, any other its own icon.
