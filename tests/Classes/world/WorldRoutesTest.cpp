@@ -1000,7 +1000,21 @@ TEST_F(WorldRoutes, AMissionJustAcceptedIsRunToOnlyPastTheBeginnersLevels) {
         EXPECT_EQ(running ? running->missionId : 0u, runs ? 5u : 0u) << level;
     }
 
-    // Removing the mission that is run to stops the run to it.
+    // A whole new list puts the run on its own mission of that id, and drops it once the list lacks it.
+    push(Packet(0x271B).u16(1).bytes(missionRecord(5, true).body));
+    ASSERT_TRUE(userData().getTaskList(false));
+    const TaskListNotifyMission* listed = userData().getTaskList(false)->getMissionFromId(5);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(dispatcher->getAutoRunMission(), listed);
+    push(Packet(0x271B).u16(1).bytes(missionRecord(6, true).body));
+    EXPECT_FALSE(dispatcher->getAutoRunMission());
+
+    // Removing the mission that is run to stops the run to it, also in a dungeon, where the mission just
+    // accepted is not looked at.
+    push(Packet(0x271B).u16(1).bytes(missionRecord(5, true).body));
+    dispatcher->setAutoRunMission(userData().getTaskList(false)->getMissionFromId(5));
+    ASSERT_TRUE(dispatcher->getAutoRunMission());
+    userData().mapKind = MapKind::Dungeon;
     push(Packet(0x271C).u16(1).u8(2).u32(5).u8(0));
     EXPECT_FALSE(dispatcher->getAutoRunMission());
 }
