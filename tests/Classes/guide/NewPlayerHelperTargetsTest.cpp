@@ -448,6 +448,28 @@ TEST_F(GuideTargets, AMapUnitIsAimedAtAndTheMapKeepsItsTouch) {
     EXPECT_FALSE(create("create:sprite,999999,text=go")) << "no unit of that template";
 }
 
+TEST_F(GuideTargets, WhileAUnitIsPointedAtNoOtherCanBePicked) {
+    ASSERT_TRUE(mountWaitingGuide());
+    const engine::Ref<NewPlayerHelper> running(NewPlayerHelper::initInstance("waiting.ini", 1));
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(
+        running->actionWithCreate(action("create:sprite," + std::to_string(kElderTemplate) + ",text=go")));
+    const auto touchedAt = [&](const Unit* unit) {
+        return world().checkTouchUnit(GameWorld::PickMode::Touch, unit->getPosition() - engine::Point{0, 10});
+    };
+    const auto found = [&] {
+        return world().checkTouchUnit(GameWorld::PickMode::ActionButton, user().getPosition(), {4000, 4000});
+    };
+    running->setEnable(false);
+    ASSERT_EQ(touchedAt(unit(kTeleporter)), unit(kTeleporter))
+        << "a guide that holds no touches leaves the map be";
+    // As a forced step holds it.
+    running->setEnable(true);
+    EXPECT_EQ(touchedAt(unit(kTeleporter)), nullptr);
+    EXPECT_EQ(touchedAt(unit(kElder)), unit(kElder));
+    EXPECT_EQ(found(), unit(kElder));
+}
+
 TEST_F(GuideTargets, TheNpcMenuTargetIsTheRowOfTheNamedItem) {
     EXPECT_FALSE(create("create:npcmenu,Teleport,text=go")) << "no menu open";
     // The first tap takes aim, the second talks.
