@@ -358,9 +358,16 @@ void UEPTableControl::_adjustCellCoord(const UEPTableCell* cell) {
 }
 
 void UEPTableControl::stateEdge(bool force) {
-    const bool vertical = direction_.isVertical();
-    const bool atStart = (vertical ? view().getEdgeOfTop() : view().getEdgeOfLeft()) == 0;
-    const bool atEnd = (vertical ? view().getEdgeOfBottom() : view().getEdgeOfRight()) == 0;
+    // Only the two flows that the table lays out have edges: any other direction reaches neither.
+    bool atStart = false;
+    bool atEnd = false;
+    if (direction_.value == FlowDirection::TopToBottom) {
+        atStart = view().getEdgeOfTop() == 0;
+        atEnd = view().getEdgeOfBottom() == 0;
+    } else if (direction_.value == FlowDirection::LeftToRight) {
+        atStart = view().getEdgeOfLeft() == 0;
+        atEnd = view().getEdgeOfRight() == 0;
+    }
     if (!force && atStart == atStart_ && atEnd == atEnd_)
         return;
     atStart_ = atStart;
