@@ -32,7 +32,6 @@
 #include "tests/support/game/Received.h"
 
 #include <cstring>
-#include <regex>
 
 namespace test {
 namespace {
@@ -285,22 +284,8 @@ TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
 
 // The view shows its equipment first and puts that tab down, whichever tab the layout checks.
 TEST_F(RoleBagScreen, TheEquipmentTabIsShownFirstWhateverTheLayoutChecks) {
-    changeFile("beibao/ui_beiba.gui.xml", [](std::string document) {
-        for (const auto& [name, checked] :
-             {std::pair{"uitabview", "false"}, std::pair{"uitabview1", "true"}}) {
-            const size_t named = document.find(" name=\"" + std::string(name) + "\"");
-            EXPECT_NE(named, std::string::npos) << name;
-            if (named == std::string::npos)
-                continue;
-            const size_t start = document.rfind('<', named);
-            const size_t end = document.find('>', named);
-            const std::string element =
-                std::regex_replace(document.substr(start, end - start), std::regex(R"(isChecked="\w+")"),
-                                   "isChecked=\"" + std::string(checked) + "\"");
-            document.replace(start, end - start, element);
-        }
-        return document;
-    });
+    setInFile("beibao/ui_beiba.gui.xml", "uitabview", "isChecked", "false");
+    setInFile("beibao/ui_beiba.gui.xml", "uitabview1", "isChecked", "true");
     RoleBag& bag = openBag();
     const LayoutView tabs(bag.getSurface());
     EXPECT_TRUE(tabs.isChecked("uitabview"));

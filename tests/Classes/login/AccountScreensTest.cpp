@@ -44,19 +44,9 @@ constexpr int16_t kKorean = 1619;
 
 /// A layout with the components of those names shown or hidden.
 std::string withShown(std::string layout, std::initializer_list<const char*> names, bool shown) {
-    const std::string from = shown ? " visible=\"false\"" : " visible=\"true\"";
-    const std::string to = shown ? " visible=\"true\"" : " visible=\"false\"";
-    for (const std::string name : names) {
-        const size_t named = layout.find(" name=\"" + name + "\"");
-        const size_t start = layout.rfind('<', named);
-        const size_t found = layout.find(from, start);
-        if (named == std::string::npos || found > layout.find('>', named)) {
-            ADD_FAILURE() << name << " is not a" << (shown ? " hidden" : " shown")
-                          << " component of the layout";
-            continue;
-        }
-        layout.replace(found, from.size(), to);
-    }
+    for (const char* name : names)
+        layout = test::withAttribute(std::move(layout), name, "visible", shown ? "true" : "false",
+                                     shown ? "false" : "true");
     return layout;
 }
 

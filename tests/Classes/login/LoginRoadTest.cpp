@@ -74,17 +74,8 @@ std::string contentsOf(const std::filesystem::path& file) {
 
 /// A layout with the components of those names hidden.
 std::string hiding(std::string layout, std::initializer_list<const char*> names) {
-    static const std::string kShown = " visible=\"true\"";
-    for (const std::string name : names) {
-        const size_t named = layout.find(" name=\"" + name + "\"");
-        const size_t start = layout.rfind('<', named);
-        const size_t shown = layout.find(kShown, start);
-        if (named == std::string::npos || shown > layout.find('>', named)) {
-            ADD_FAILURE() << name << " is not a shown component of the layout";
-            continue;
-        }
-        layout.replace(shown, kShown.size(), " visible=\"false\"");
-    }
+    for (const char* name : names)
+        layout = test::withAttribute(std::move(layout), name, "visible", "false", "true");
     return layout;
 }
 

@@ -1047,12 +1047,8 @@ TEST_F(RoleScreens, WithoutTheirLayoutsTheRoleScreensStandEmpty) {
 TEST_F(RoleScreens, TheCreationScreenSetsUpItsOwnComponentsWhateverItsLayoutGives) {
     // A layout whose stage takes touches, whose name caption shows and whose check message clips.
     changeFile("denglu_ui/ui_juesechuangjian.gui.xml", [](std::string layout) {
-        for (const std::string name : {"jiaose", "framebody", "yuanhua"}) {
-            const size_t start = layout.rfind('<', layout.find(" name=\"" + name + "\""));
-            const size_t off = layout.find(" enable=\"false\"", start);
-            EXPECT_LT(off, layout.find('>', start)) << name;
-            layout.replace(off, 15, " enable=\"true\"");
-        }
+        for (const char* name : {"jiaose", "framebody", "yuanhua"})
+            layout = test::withAttribute(std::move(layout), name, "enable", "true", "false");
         return layout;
     });
     server.replyTo(0x2000, Packet(0x2001, 1).u32(0).string("Not now."));

@@ -233,6 +233,32 @@ void GameTest::changeFile(const std::string& name, const std::function<std::stri
     ui::UEEditDecode::getInstance()->forgetUnusedDocuments();
 }
 
+std::string withAttribute(std::string document, const std::string& component, const std::string& attribute,
+                          const std::string& value, const std::optional<std::string>& was) {
+    const std::regex given(" " + attribute + R"re(="([^"]*)")re");
+    const size_t named = document.find(" name=\"" + component + "\"");
+    // The whole element: the attribute may come before its name.
+    const size_t at = named == std::string::npos ? named : document.rfind('<', named);
+    const size_t end = document.find('>', named);
+    EXPECT_NE(at, std::string::npos) << "no component " << component;
+    if (at == std::string::npos)
+        return document;
+    std::smatch found;
+    const auto from = document.cbegin() + std::ptrdiff_t(at);
+    const auto to = document.cbegin() + std::ptrdiff_t(end);
+    if (!std::regex_search(from, to, found, given)) {
+        // A file that leaves the attribute to its default says so with an empty `was`.
+        EXPECT_EQ(was, std::optional<std::string>("")) << attribute << " of " << component;
+        const size_t last = document[end - 1] == '/' ? end - 1 : end;
+        return was == "" ? document.insert(last, " " + attribute + "=\"" + value + "\"") : document;
+    }
+    if (was) {
+        EXPECT_EQ(found[1].str(), *was) << attribute << " of " << component << " in the file";
+    }
+    const size_t place = size_t(found[0].first - document.cbegin());
+    return document.replace(place, size_t(found[0].length()), " " + attribute + "=\"" + value + "\"");
+}
+
 void GameTest::setVisibleInFile(const std::string& layout, const std::string& component, bool visible) {
     setInFile(layout, component, "visible", visible ? "true" : "false");
 }
@@ -240,20 +266,8 @@ void GameTest::setVisibleInFile(const std::string& layout, const std::string& co
 void GameTest::setInFile(const std::string& layout, const std::string& component,
                          const std::string& attribute, const std::string& value) {
     changeFile(layout, [&](std::string document) {
-        const std::regex given(" " + attribute + R"(="[^"]*")");
-        const size_t named = document.find(" name=\"" + component + "\"");
-        // The whole element: the attribute may come before its name.
-        const size_t at = named == std::string::npos ? named : document.rfind('<', named);
-        const size_t end = document.find('>', named);
-        std::smatch found;
-        const auto from = document.cbegin() + std::ptrdiff_t(at == std::string::npos ? 0 : at);
-        const auto to = document.cbegin() + std::ptrdiff_t(end == std::string::npos ? 0 : end);
-        EXPECT_TRUE(at != std::string::npos && std::regex_search(from, to, found, given))
-            << attribute << " of " << component << " in " << layout;
-        if (at == std::string::npos || found.empty())
-            return document;
-        const size_t place = size_t(found[0].first - document.cbegin());
-        return document.replace(place, size_t(found[0].length()), " " + attribute + "=\"" + value + "\"");
+        SCOPED_TRACE(layout);
+        return withAttribute(std::move(document), component, attribute, value);
     });
 }
 

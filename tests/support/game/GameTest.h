@@ -15,6 +15,8 @@
 #include "tests/support/driver/PlayedGame.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,6 +48,14 @@ enum class Contrary {
     On,  ///< Every root, canvas and pane takes touches, every pane scrolls both ways, the hidden show.
     Off, ///< No root, canvas or pane takes touches, no pane scrolls, the hidden stay hidden.
 };
+
+/// `document`, a layout's text, with `attribute` of its first component named `component` set to `value`, as
+/// `withAttribute(layout, "gngd", "EnableScrollV", "false")`. The component must give the attribute already,
+/// and give it as `was` where that is given: a change meant to give a test its contrary state then fails the
+/// test when the file already stands that way. An empty `was` says that the file gives no such attribute,
+/// leaving it to its default, and the attribute is added.
+std::string withAttribute(std::string document, const std::string& component, const std::string& attribute,
+                          const std::string& value, const std::optional<std::string>& was = std::nullopt);
 
 /// Nothing runs until `launch`, so a test can first change the assets, the writable root and the servers.
 class GameTest : public testing::Test, protected Rig, protected GameDriver {

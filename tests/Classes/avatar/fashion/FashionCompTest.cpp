@@ -21,8 +21,6 @@
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/InGame.h"
 
-#include <regex>
-
 namespace test {
 namespace {
 
@@ -323,18 +321,7 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
 // A list whose own row stands below its top: the row stays there, and the copies count their heights from the
 // top of the list.
 TEST_F(FashionCompose, TheCopiedRowsStandTheirHeightsDownFromTheTopOfTheList) {
-    changeFile("shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", [](std::string document) {
-        const size_t named = document.find(" name=\"1\"");
-        EXPECT_NE(named, std::string::npos);
-        if (named == std::string::npos)
-            return document;
-        const size_t start = document.rfind('<', named);
-        const size_t end = document.find('>', named);
-        document.replace(
-            start, end - start,
-            std::regex_replace(document.substr(start, end - start), std::regex(R"( y="\d+")"), " y=\"20\""));
-        return document;
-    });
+    setInFile("shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", "1", "y", "20");
     ASSERT_NE(openCompose(), nullptr);
     FashionCompSelect* selection = openSelection();
     ASSERT_NE(selection, nullptr);

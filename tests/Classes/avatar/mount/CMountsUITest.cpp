@@ -32,7 +32,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <regex>
 #include <set>
 
 namespace test {
@@ -180,22 +179,10 @@ TEST_F(MountScreens, ATrainingTopUpOpensInTheMountsChainAndAnEvolvingOneInTheGam
 
 // The screen chooses its own tab and holds it, whatever the layout gives the two tabs.
 TEST_F(MountScreens, TheMountsTabIsChosenAndHeldAndThePetCardsTabIsNot) {
-    changeFile(CMountsUI::kLayout, [](std::string document) {
-        for (const auto& [name, checked] : {std::pair{"button1", "false"}, std::pair{"button2", "true"}}) {
-            const size_t named = document.find(" name=\"" + std::string(name) + "\"");
-            const size_t start = document.rfind('<', named);
-            const size_t end = document.find('>', named);
-            EXPECT_NE(named, std::string::npos) << name;
-            if (named == std::string::npos)
-                continue;
-            std::string element = document.substr(start, end - start);
-            element = std::regex_replace(element, std::regex(R"(isChecked="\w+")"),
-                                         "isChecked=\"" + std::string(checked) + "\"");
-            element = std::regex_replace(element, std::regex(R"( enable="\w+")"), " enable=\"true\"");
-            document.replace(start, end - start, element);
-        }
-        return document;
-    });
+    for (const auto& [name, checked] : {std::pair{"button1", "false"}, std::pair{"button2", "true"}}) {
+        setInFile(CMountsUI::kLayout, name, "isChecked", checked);
+        setInFile(CMountsUI::kLayout, name, "enable", "true");
+    }
     CMountsUI& mounts = openMounts();
     EXPECT_TRUE(mounts.layout().isChecked("button1"));
     EXPECT_FALSE(mounts.layout().get("button1")->isEnable());
@@ -807,20 +794,8 @@ TEST_F(MountsOpen, TheBarTheDigitsAndThePowerFollowTheMount) {
 // A row's parts let its touches through to its canvas, though the layout gives their templates touches.
 TEST_F(MountScreens, TheRowsPartsTakeNoTouchesWhateverTheirTemplates) {
     constexpr std::array kParts{"touxiang", "mingzi", "dengji", "zhuangtai", "xin", "xuanzhong"};
-    changeFile(CMountsUI::kLayout, [&](std::string document) {
-        for (const char* part : kParts) {
-            const size_t named = document.find(" name=\"" + std::string(part) + "\"");
-            EXPECT_NE(named, std::string::npos) << part;
-            if (named == std::string::npos)
-                continue;
-            const size_t start = document.rfind('<', named);
-            const size_t end = document.find('>', named);
-            const std::string element = std::regex_replace(
-                document.substr(start, end - start), std::regex(R"( enable="\w+")"), " enable=\"true\"");
-            document.replace(start, end - start, element);
-        }
-        return document;
-    });
+    for (const char* part : kParts)
+        setInFile(CMountsUI::kLayout, part, "enable", "true");
     CMountsUI& mounts = openMounts();
     ASSERT_GT(mounts.list().size(), 1u);
     for (const char* part : kParts) {

@@ -26,8 +26,6 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
 
-#include <regex>
-
 namespace quivane {
 namespace {
 
@@ -44,24 +42,6 @@ BattlefieldInfo field(uint8_t id, std::string name, uint8_t teamLimit, uint16_t 
             .minLevel = minLevel,
             .maxLevel = maxLevel,
             .iconKind = icon};
-}
-
-/// `document` with `attribute` of its first component named `name` set to `value`.
-std::string withAttribute(std::string document, const std::string& name, const std::string& attribute,
-                          const std::string& value) {
-    const size_t named = document.find(" name=\"" + name + "\"");
-    EXPECT_NE(named, std::string::npos) << name;
-    if (named == std::string::npos)
-        return document;
-    const size_t start = document.rfind('<', named);
-    const size_t end = document.find('>', named);
-    std::string element = document.substr(start, end - start);
-    const std::regex set(" " + attribute + "=\"[^\"]*\"");
-    element = std::regex_search(element, set)
-                  ? std::regex_replace(element, set, " " + attribute + "=\"" + value + "\"")
-                  : element + " " + attribute + "=\"" + value + "\"";
-    document.replace(start, end - start, element);
-    return document;
 }
 
 class BattlefieldListPlay : public test::InGame {
@@ -186,11 +166,11 @@ TEST_F(BattlefieldListPlay, TheBattlemastersWordsShowAsTheyStand) {
     // A layout whose words spill over their canvas and whose row captions are not white: the list clips the
     // one and whitens the others itself.
     changeFile("shangdian/ui_npc.gui.xml", [](std::string document) {
-        return withAttribute(document, "neirong", "clipbounds", "false");
+        return test::withAttribute(document, "neirong", "clipbounds", "false", "");
     });
     changeFile("shangdian/ui_npc_row.gui.xml", [](std::string document) {
         for (const char* colour : {"unfocusTextColor", "focusTextColor"})
-            document = withAttribute(document, "b1", colour, "0xff804020");
+            document = test::withAttribute(document, "b1", colour, "0xff804020");
         return document;
     });
     const std::string words = "Camps <b>fight</b> & win";
@@ -323,9 +303,9 @@ TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTh
 // of each entry that has one, but the shop's.
 TEST_F(BattlefieldListPlay, TheRowsAndTheirIconsShowOverALayoutThatHidesThem) {
     changeFile("shangdian/ui_npc.gui.xml",
-               [](std::string document) { return withAttribute(document, "1", "visible", "false"); });
+               [](std::string document) { return test::withAttribute(document, "1", "visible", "false"); });
     changeFile("shangdian/ui_npc_row.gui.xml",
-               [](std::string document) { return withAttribute(document, "b2", "visible", "false"); });
+               [](std::string document) { return test::withAttribute(document, "b2", "visible", "false"); });
     openWithoutNpc({field(1, "Frost Pass", 5, 40, 80, 21), field(2, "Honour shop", 0, 1, 255, 20),
                     field(3, "Battle scores", 0, 1, 255, 55)});
     ASSERT_NE(list(), nullptr);

@@ -271,14 +271,8 @@ TEST(BattlefieldResultReply, ACountPastTheBodyChangesNothing) {
 TEST_F(BattlefieldPanels, TheReadyCountdownGivesWayToTheFightsTimeLeft) {
     // Score boards that take touches in the file: the panel switches them off.
     changeFile(BattlefieldInfoUI::kLayout, [](std::string layout) {
-        for (const char* name : {"totalcontainers", "1", "2"}) {
-            const size_t named = layout.find(std::string(" name=\"") + name + "\"");
-            const size_t at = layout.rfind('<', named);
-            const size_t enable = layout.find(" enable=\"false\"", at);
-            EXPECT_TRUE(named != std::string::npos && enable < layout.find('>', named)) << name;
-            if (named != std::string::npos && enable < layout.find('>', named))
-                layout.replace(enable, 15, " enable=\"true\"");
-        }
+        for (const char* name : {"totalcontainers", "1", "2"})
+            layout = test::withAttribute(std::move(layout), name, "enable", "true", "false");
         return layout;
     });
     state(BattlefieldInfoUI::kReady, 64, 2);

@@ -71,13 +71,7 @@ TEST_F(EventPanels, TheirBoardsTakeNoTouchWhateverTheLayoutSays) {
         SCOPED_TRACE(name);
         if (changed.insert(panel.layout).second) {
             changeFile(panel.layout, [](std::string layout) {
-                const size_t named = layout.find(" name=\"totalcontainers\"");
-                const size_t at = layout.rfind('<', named);
-                const size_t enable = layout.find(" enable=\"false\"", at);
-                EXPECT_TRUE(named != std::string::npos && enable < layout.find('>', named));
-                if (named != std::string::npos && enable < layout.find('>', named))
-                    layout.replace(enable, 15, " enable=\"true\"");
-                return layout;
+                return test::withAttribute(std::move(layout), "totalcontainers", "enable", "true", "false");
             });
         }
         engine::Node* made = panel.make();

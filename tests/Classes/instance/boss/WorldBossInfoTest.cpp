@@ -127,15 +127,8 @@ TEST_F(WorldBoss, WithoutTheTransformationsButtonTheFirstPaneIsUsed) {
     // A layout that shows the second pane and hides the first.
     changeFile(WorldBossInfoUI::kLayout, [](std::string layout) {
         for (const auto& [name, from, to] :
-             {std::tuple{"test1", "true", "false"}, {"test2", "false", "true"}}) {
-            const size_t named = layout.find(std::string(" name=\"") + name + "\"");
-            const size_t at = layout.rfind('<', named);
-            const std::string was = std::string(" visible=\"") + from + "\"";
-            const size_t visible = layout.find(was, at);
-            EXPECT_TRUE(named != std::string::npos && visible < layout.find('>', named)) << name;
-            if (named != std::string::npos && visible < layout.find('>', named))
-                layout.replace(visible, was.size(), std::string(" visible=\"") + to + "\"");
-        }
+             {std::tuple{"test1", "true", "false"}, {"test2", "false", "true"}})
+            layout = test::withAttribute(std::move(layout), name, "visible", to, from);
         return layout;
     });
     userData().setShowAvatarButton(false);

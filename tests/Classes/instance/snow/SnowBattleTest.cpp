@@ -54,14 +54,8 @@ Packet resultOf(uint8_t outcome, const std::vector<Player>& players, const std::
 
 /// The layout with the components of these names shown, where the file hides them.
 std::string shownIn(std::string layout, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        const size_t named = layout.find(std::string(" name=\"") + name + "\"");
-        const size_t at = layout.rfind('<', named);
-        const size_t hidden = layout.find(" visible=\"false\"", at);
-        EXPECT_TRUE(named != std::string::npos && hidden < layout.find('>', named)) << name;
-        if (named != std::string::npos && hidden < layout.find('>', named))
-            layout.replace(hidden, 16, " visible=\"true\"");
-    }
+    for (const char* name : names)
+        layout = test::withAttribute(std::move(layout), name, "visible", "true", "false");
     return layout;
 }
 

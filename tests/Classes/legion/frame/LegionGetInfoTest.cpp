@@ -34,8 +34,6 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
 
-#include <regex>
-
 namespace test {
 namespace {
 
@@ -406,21 +404,8 @@ TEST_F(GuildFrame, ARecordShowsTheHiddenFrameAndARefusalDoesNot) {
 }
 
 TEST_F(GuildFrame, TheFrameOpensOnTheInformationTabWhateverItsLayoutChecks) {
-    changeFile(LegionGetInfo::kLayout, [](std::string document) {
-        for (const auto& [name, checked] : {std::pair{"xx", "false"}, std::pair{"cy", "true"}}) {
-            const size_t named = document.find(" name=\"" + std::string(name) + "\"");
-            EXPECT_NE(named, std::string::npos) << name;
-            if (named == std::string::npos)
-                continue;
-            const size_t start = document.rfind('<', named);
-            const size_t end = document.find('>', named);
-            const std::string element =
-                std::regex_replace(document.substr(start, end - start), std::regex(R"(isChecked="\w+")"),
-                                   "isChecked=\"" + std::string(checked) + "\"");
-            document.replace(start, end - start, element);
-        }
-        return document;
-    });
+    setInFile(LegionGetInfo::kLayout, "xx", "isChecked", "false");
+    setInFile(LegionGetInfo::kLayout, "cy", "isChecked", "true");
     LegionGetInfo* frame = openFrame();
     ASSERT_NE(frame, nullptr);
     const LayoutView page(frame->getSurface());

@@ -635,14 +635,8 @@ TEST_F(ActivePoints, ThePageLetsTouchesReachItsControlsAndColoursWhatItDraws) {
                                            {4, "Feed", 5, 0, 34, 1}}));
     // A layout whose root and body take touches of themselves: the page lets them through to its buttons.
     changeFile("lingjiang/ui_huoyuedu.gui.xml", [](std::string document) {
-        for (const char* name : {"name=\"root\"", "name=\"totalcontainers\""}) {
-            const size_t at = document.find(name);
-            const size_t open = document.rfind('<', at);
-            const size_t flag = document.find(" enable=\"false\"", open);
-            EXPECT_LT(flag, document.find('>', at)) << name;
-            if (at != std::string::npos && flag != std::string::npos)
-                document.replace(flag, 15, " enable=\"true\"");
-        }
+        for (const char* name : {"root", "totalcontainers"})
+            document = test::withAttribute(std::move(document), name, "enable", "true", "false");
         return document;
     });
     openPage();

@@ -656,11 +656,7 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
 // sets both, from the contrary state. The file leaves the board's tab up, so the tab's own tap cannot.
 TEST_F(SupplyBoard, TheTabsFollowThePageThatShows) {
     changeFile("paimai/paimai_wk2.gui.xml", [](std::string document) {
-        const size_t tab = document.find(" name=\"title1\"");
-        const size_t start = document.rfind('<', tab);
-        const size_t at = document.find("isChecked=\"true\"", start);
-        EXPECT_LT(at, document.find('>', tab)) << "the board's tab is down in the file";
-        return at < document.find('>', tab) ? document.replace(at, 16, "isChecked=\"false\"") : document;
+        return test::withAttribute(std::move(document), "title1", "isChecked", "false", "true");
     });
     openBoard();
     const auto down = [this](const std::string& name) {
