@@ -218,27 +218,139 @@ TEST(ItemDetailRecord, EquipmentIsReadWithEveryGroupAndDroppedWhenShort) {
         EXPECT_FALSE(PropItemDetailInfoReponse::readFrom(*received(cutTo(packet, size)))) << size;
 }
 
-TEST(ItemDetailRecord, RecipesGemsAndPricesTakeExactlyTheirBytes) {
+TEST(ItemDetailRecord, RecipesAndPricesAreReadFieldByFieldInTheirOrder) {
     Packet recipe(0x250A);
-    detailHead(recipe, 7).u8(1).u32(1).u16(2).u8(3).string("Main").u8(4);
-    recipe.u16(1).u64(9).u32(1).u16(2).u8(3).string("Owned").u8(4).u8(1).u32(500).u8(6);
-    recipe.u16(1).u32(1).u16(2).u8(3).string("Ore").u16(5).u16(2);
-    recipe.u32(8).string("Result").u8(1).u16(2).u32(70).u8(0);
+    detailHead(recipe, 7).u8(1).u32(11).u16(12).u8(3).string("Main").u8(4);
+    recipe.u16(1).u64(9).u32(21).u16(22).u8(2).string("Owned").u8(5).u8(1).u32(500).u8(6);
+    recipe.u16(1).u32(31).u16(32).u8(1).string("Ore").u16(5).u16(2);
+    recipe.u32(8).string("Result").u8(3).u16(44).u32(70).u8(0);
     PropItemDetailInfoReponse detail;
     ASSERT_TRUE(readsWhole(detail, recipe));
-    EXPECT_EQ(detail.recipe->owned.at(0).goldFee, 500u);
-    EXPECT_EQ(detail.recipe->materials.at(0).needCount, 5);
+    const COMPOSE_MATERIAL& made = detail.recipe.value();
+    EXPECT_EQ(made.main->templateId, 11u);
+    EXPECT_EQ(made.main->iconId, 12);
+    EXPECT_EQ(made.main->quality, 3);
+    EXPECT_EQ(made.main->refineLevel, 4);
+    const MATERIAL_ENTRY& owned = made.owned.at(0);
+    EXPECT_EQ(owned.unitId.toNumber(), 9u);
+    EXPECT_EQ(owned.templateId, 21u);
+    EXPECT_EQ(owned.refineLevel, 5);
+    EXPECT_TRUE(owned.flag);
+    EXPECT_EQ(owned.goldFee, 500u);
+    EXPECT_EQ(owned.entryByte, 6);
+    EXPECT_EQ(made.materials.at(0).templateId, 31u);
+    EXPECT_EQ(made.materials.at(0).needCount, 5);
+    EXPECT_EQ(made.materials.at(0).haveCount, 2);
+    EXPECT_EQ(made.recipeValue, 8u);
+    EXPECT_EQ(made.recipeText, "Result");
+    EXPECT_EQ(made.recipeByte, 3);
+    EXPECT_EQ(made.recipeShort, 44);
+    EXPECT_EQ(made.cost, 70u);
 
-    for (const Packet& price :
-         {Packet(0).u8(1).u8(0).u16(5), Packet(0).u8(5).u8(1).u16(5).u32(1).string("Token").u8(2).u64(3),
-          Packet(0).u8(2).u32(5), Packet(0).u8(3).u8(0).u16(5).u8(0).string("No"),
-          Packet(0).u8(3).u8(1).u16(5).u8(1).string("").u32(1).string("Token").u8(2),
-          Packet(0).u8(4).u8(1).u32(5).u8(0).u64(0), Packet(0).u8(6).bytes(Bytes(23)), Packet(0).u8(9)}) {
+    using Check = std::function<void(const PropItemDetailInfoReponse&)>;
+    const std::pair<Packet, Check> prices[] = {
+        {Packet(0).u8(1).u8(0).u16(5),
+         [](auto& read) { EXPECT_TRUE(read.priceA->noItem && read.priceA->amount == 5); }},
+        {Packet(0).u8(5).u8(1).u16(5).u32(6).string("Token").u8(2).u32(7).u32(8),
+         [](auto& read) {
+             const PRICE_GROUP_A& price = read.priceA.value();
+             EXPECT_FALSE(price.noItem);
+             EXPECT_EQ(price.amount2, 6u);
+             EXPECT_EQ(price.itemName, "Token");
+             EXPECT_EQ(price.itemQuality, 2);
+             EXPECT_EQ(price.requiredScore, 7);
+             EXPECT_EQ(price.extraAmount, 8u);
+         }},
+        {Packet(0).u8(2).u32(5), [](auto& read) { EXPECT_EQ(read.altPrice, 5u); }},
+        {Packet(0).u8(3).u8(0).u16(5).u8(0).string("No"),
+         [](auto& read) {
+             EXPECT_TRUE(read.priceB->noItem);
+             EXPECT_FALSE(read.priceB->flag);
+             EXPECT_EQ(read.priceB->text, "No");
+         }},
+        {Packet(0).u8(3).u8(1).u16(5).u8(1).string("").u32(6).string("Token").u8(2),
+         [](auto& read) {
+             const PRICE_GROUP_B& price = read.priceB.value();
+             EXPECT_TRUE(price.flag);
+             EXPECT_EQ(price.amount, 5);
+             EXPECT_EQ(price.amount2, 6u);
+             EXPECT_EQ(price.itemName, "Token");
+             EXPECT_EQ(price.itemQuality, 2);
+         }},
+        {Packet(0).u8(4).u8(1).u32(5).u8(3).u32(6).u32(7),
+         [](auto& read) {
+             const PRICE_GROUP_C& price = read.priceC.value();
+             EXPECT_TRUE(price.flag);
+             EXPECT_EQ(price.amount, 5u);
+             EXPECT_EQ(price.shopTextIndex, 3);
+             EXPECT_EQ(price.value1, 6);
+             EXPECT_EQ(price.value2, 7);
+         }},
+        {Packet(0).u8(6).bytes(Bytes(23)),
+         [](auto& read) {
+             EXPECT_FALSE(read.priceA || read.priceB || read.priceC || read.activityShopDetail);
+         }},
+        {Packet(0).u8(9), [](auto& read) { EXPECT_FALSE(read.priceA || read.priceB || read.priceC); }},
+    };
+    for (const auto& [price, check] : prices) {
         Packet gem(0x250A);
         detailHead(gem, 3).u8(1).string("Life").u32(0).u32(50).u8(0).bytes(price.body);
         PropItemDetailInfoReponse priced;
-        EXPECT_TRUE(readsWhole(priced, gem)) << "price kind " << int(price.body[0]);
+        ASSERT_TRUE(readsWhole(priced, gem)) << "price kind " << int(price.body[0]);
+        EXPECT_EQ(priced.baseAttrs.at(0).value, 50) << "price kind " << int(price.body[0]);
+        check(priced);
     }
+}
+
+TEST(ItemDetailRecord, GemListsAndRecipeMaterialsCountSignedAndTheOtherCountsUnsigned) {
+    for (const uint8_t count : {128, 200, 255}) {
+        Packet gem(0x250A);
+        PropItemDetailInfoReponse detail;
+        ASSERT_TRUE(readsWhole(detail, detailHead(gem, 3).u8(count).u8(count).u8(0))) << int(count);
+        EXPECT_TRUE(detail.baseAttrs.empty() && detail.percentAttrs.empty());
+    }
+    for (const uint16_t count : {0x8000, 0xFFFF}) {
+        Packet recipe(0x250A);
+        detailHead(recipe, 7).u8(0).u16(0).u16(count).u32(8).string("Result").u8(3).u16(44).u32(70).u8(0);
+        PropItemDetailInfoReponse detail;
+        ASSERT_TRUE(readsWhole(detail, recipe)) << count;
+        EXPECT_TRUE(detail.recipe->materials.empty());
+    }
+
+    // An equipment whose unsigned counts are all above 127.
+    constexpr int kMany = 130;
+    const auto times = [](Packet& packet, const std::function<void()>& entry) {
+        packet.u8(kMany);
+        for (int i = 0; i < kMany; ++i)
+            entry();
+    };
+    Packet packet(0x250A);
+    detailHead(packet, 1).u8(2).u8(1).u16(4);
+    times(packet, [&] { packet.u8(3); });
+    packet.u8(1).string("");
+    for (int score = 0; score < 10; ++score)
+        packet.u32(0);
+    packet.u8(0).u8(0).u8(0).u8(1); // No attributes, refined.
+    times(packet, [&] { packet.string("Attack").u32(0).u32(1).u32(0).u32(0); });
+    packet.u8(0).u8(0);
+    times(packet, [&] { packet.u32(0); }); // Empty sockets.
+    packet.u8(0).u8(0).u16(0).u8(1);       // No suit, no notes, awakened.
+    times(packet, [&] { packet.string("Flat").u32(1).u32(2); });
+    packet.u8(0).u8(0);
+    times(packet, [&] { packet.string("Line"); });
+    packet.u8(1).string("Dawn").u8(1).u8(4);
+    times(packet, [&] { packet.string("Glows").u8(1).u8(2); });
+    packet.u8(0);
+
+    PropItemDetailInfoReponse detail;
+    ASSERT_TRUE(readsWhole(detail, packet));
+    const EQUIP_DETAIL& equip = detail.equip.value();
+    EXPECT_EQ(equip.professions.size(), size_t(kMany));
+    EXPECT_EQ(equip.refineAttrs.size(), size_t(kMany));
+    EXPECT_EQ(equip.holes.size(), size_t(kMany));
+    EXPECT_EQ(equip.wake->props().size(), size_t(kMany));
+    EXPECT_EQ(equip.wake->lines().size(), size_t(kMany));
+    EXPECT_EQ(equip.wake->wakeSetEffects().size(), size_t(kMany));
 }
 
 TEST(NpcGoods, ItemsTakeTheirSlotBadgeAndMarkFromThePage) {
