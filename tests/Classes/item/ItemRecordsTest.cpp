@@ -418,6 +418,46 @@ TEST_F(PlayersPacks, TheBagBringsAFashionBagAndAsksForWhatFollows) {
     receiveCachedDetail(user(), *received(plainDetail(one).u8(0)));
     EXPECT_TRUE(user().getPacksack()->getItem(3)->getDetailInfo());
     EXPECT_TRUE(user().getPacksack()->getItem(7)->getDetailInfo());
+
+    // Once the task list is there, a bag asks only for its details.
+    ASSERT_TRUE(user().getTaskList(true));
+    server.forgetRequests();
+    ASSERT_TRUE(sendBag(bagReply({})));
+    EXPECT_EQ(server.next(0x2515).type, 0x2515);
+    EXPECT_FALSE(server.received(0x271A));
+}
+
+TEST_F(PlayersPacks, TheEquipmentIsAContainerOfTwentySlotsWhoseDetailsComeAsContainerOne) {
+    Packet worn = Packet(0x2801);
+    ASSERT_TRUE(receivePack(user(), Pack::Kind::Equipment, *received(writeItems(worn, {{3, kPotion}}))));
+    const engine::Ref<Pack> equipment = user().getEquipPack();
+    ASSERT_TRUE(equipment && equipment->getItem(3));
+    EXPECT_EQ(equipment->getPackSize(), 20);
+    EXPECT_EQ(equipment->getKind(), Pack::Kind::Equipment);
+    EXPECT_EQ(equipment->getPackType(), 1);
+    EXPECT_TRUE(server.next(0x2821).body.empty());
+    equipment->setListener(this);
+    equipment->setListener(this);
+
+    // A change of the equipment has no new-item byte.
+    Packet change = Packet(0x2806).u8(uint8_t(Pack::Change::Add));
+    receivePackChanges(user(), Pack::Kind::Equipment, *received(writeItems(change, {{5, kPotion}})));
+    ASSERT_TRUE(equipment->getItem(5));
+    EXPECT_EQ(equipment->getItem(5)->name, "Potion");
+    EXPECT_EQ(server.next(0x2823).body, fromHex("01 0500"));
+    Packet all = Packet(0x2822).u16(1).u16(5);
+    receiveDetailCache(user(), Pack::Kind::Equipment, *received(plainDetail(all).u8(0)));
+    Packet one = Packet(0x2824).u8(1).u16(3);
+    receiveCachedDetail(user(), *received(plainDetail(one).u8(0)));
+    EXPECT_TRUE(equipment->getItem(5)->getDetailInfo());
+    EXPECT_TRUE(equipment->getItem(3)->getDetailInfo());
+
+    // The next reply takes the place of the container, and its listener, held once, follows it.
+    Packet next = Packet(0x2801);
+    ASSERT_TRUE(receivePack(user(), Pack::Kind::Equipment, *received(writeItems(next, {}))));
+    EXPECT_NE(user().getEquipPack(), equipment.get());
+    EXPECT_EQ(user().getEquipPack()->getPackSize(), 20);
+    EXPECT_THAT(heard, ElementsAre("+5", "replaced"));
 }
 
 TEST_F(PlayersPacks, ListenersFollowTheBagThroughReplacementsAndShownRecordsLiveOn) {

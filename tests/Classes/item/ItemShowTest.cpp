@@ -2,7 +2,16 @@
 
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDisplay.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/uiedit/widget/Action.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/game/GameTest.h"
+
+#include <fstream>
 
 namespace quivane {
 namespace {
@@ -11,6 +20,23 @@ class ItemSlot : public test::OnBareStage {
 protected:
     ItemShow& slot() { return *slot_; }
     engine::Node* part(ItemShow::Child child) const { return slot_->getChildByTag(child); }
+    /// The file of a picture child of a slot, or "" when it has none.
+    static std::string pictureOf(const ItemShow& slot, ItemShow::Child child) {
+        const auto* sprite = slot.getChildByTag<engine::Sprite>(child);
+        return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : "";
+    }
+    /// Atlas frames of 32 x 32, all of one picture of the packages.
+    void addFrames(std::initializer_list<std::string> names) {
+        std::string frames;
+        for (const std::string& name : names)
+            frames += name + " 0 0 32 32\n";
+        const auto bytes = test::PackageBuilder().add("/slotframes.txt", frames).build();
+        std::ofstream(writableRoot() / "slotframes.mpq", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        ASSERT_TRUE(qv::loadFileSystem("slotframes.mpq"));
+        ui::UIResourcesManage::addSpriteFramesWithFile("slotframes.txt", kAtlasPicture);
+    }
+    static constexpr char kAtlasPicture[] = "ui_edit/mu88.png";
 
     void SetUp() override {
         OnBareStage::SetUp();
@@ -73,8 +99,16 @@ TEST_F(ItemSlot, AnUnlockedItemShowsItsIconOnceItChanges) {
 }
 
 TEST_F(ItemSlot, AnUpdateDrawsAnewOnlyWhatChanged) {
-    slot().setText("Empty", rgb::kWhite);
-    EXPECT_NE(part(ItemShow::kCaption), nullptr);
+    slot().setText("Empty", 0x2e345d);
+    const auto* caption = slot().getChildByTag<engine::LabelTTF>(ItemShow::kCaption);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(std::tuple(caption->getString(), caption->getFontName(), caption->getFontSize()),
+              std::tuple("Empty", "fonts/123.ttf", 18.f));
+    EXPECT_EQ(caption->getDimensions(), (engine::Size{48, 48}));
+    EXPECT_EQ(caption->getHorizontalAlignment(), engine::TextAlignment::Center);
+    EXPECT_EQ(caption->getColor(), engine::Color3::fromRgb(0x2e345d));
+    EXPECT_EQ(caption->getScaleY(), -1);
+    EXPECT_EQ(caption->getPosition(), (engine::Point{24, 24}));
     slot().updateItem(7, 3, 5, 2);
     EXPECT_EQ(part(ItemShow::kCaption), nullptr);
     const auto parts = [&] {
@@ -160,6 +194,102 @@ TEST_F(ItemSlot, TheCountAndTheRefineLevelSitInOppositeRightCornersAndTheNewMark
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->getAnchorPoint(), layout.newMarkAnchor);
         EXPECT_EQ(mark->getPosition(), (engine::Point{0, layout.newMarkY}));
+    }
+}
+
+TEST_F(ItemSlot, EachIconComesFromItsFolderOrAtlasAndAnyThatIsMissingShowsTheUnknownOne) {
+    addFrames({"mu7.png"});
+    for (const char* missing : {"item/9999.png", "peticon/9999.png", "mu8.png"})
+        allowMissing(missing);
+    const struct {
+        const char* folder;
+        bool fromFile;
+        int16_t icon;
+        const char* picture; ///< Empty for none.
+    } cases[] = {
+        {"", true, 7, "item/7.png"},           {"", true, 9999, "item/un.png"},
+        {"", true, -3, "item/un.png"},         {"", true, 0, ""},
+        {"peticon", true, 2, "peticon/2.png"}, {"peticon", true, 9999, "item/un.png"},
+        {"peticon", false, -3, "item/un.png"}, {"", false, 7, kAtlasPicture},
+        {"", false, 8, "item/un.png"},
+    };
+    for (const auto& each : cases) {
+        ItemShow* slot = show(ItemShow::node(ItemShow::kInLayout, false, {48, 48}, each.fromFile));
+        slot->setIconPath(each.folder);
+        slot->updateItem(each.icon, 1, 0, 0);
+        const std::string picture = pictureOf(*slot, ItemShow::kIcon);
+        if (*each.picture)
+            EXPECT_THAT(picture, testing::EndsWith(each.picture)) << each.folder << " " << each.icon;
+        else
+            EXPECT_EQ(slot->getChildByTag(ItemShow::kIcon), nullptr) << each.icon;
+    }
+
+    // The frame of a quality is the picture one below it; the repair mark is the fifth.
+    for (const auto& [quality, frame] :
+         {std::pair{2, "bui/pz1.png"}, {5, "bui/pz4.png"}, {6, ""}, {-1, ""}}) {
+        slot().updateItem(7, 1, int8_t(quality), 0);
+        EXPECT_THAT(pictureOf(slot(), ItemShow::kQualityFrame), testing::EndsWith(frame)) << quality;
+        EXPECT_EQ(part(ItemShow::kQualityFrame) != nullptr, *frame != 0) << quality;
+    }
+    slot().setRepair(true);
+    EXPECT_THAT(pictureOf(slot(), ItemShow::kRepairMark), testing::EndsWith("bui/pz5.png"));
+    EXPECT_EQ(part(ItemShow::kRepairMark)->getScaleY(), 1) << "upright in any slot";
+}
+
+TEST_F(ItemSlot, TheUnusableMarkCoversAnUnframedSlotAndTheMaskDarkensIt) {
+    addFrames({"unuse.png"});
+    ItemShow* wide = show(ItemShow::node(ItemShow::kInLayout, false, {64, 48}, true));
+    wide->updateItem(7, 1, 0, 0);
+    wide->setUse(false);
+    const engine::Node* mark = wide->getChildByTag(ItemShow::kUnusableMark);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FLOAT_EQ(mark->getScaleX(), 64.f / 32);
+    EXPECT_FLOAT_EQ(mark->getScaleY(), -48.f / 32);
+    EXPECT_EQ(mark->getPosition(), (engine::Point{32, 24}));
+    wide->setEmpty();
+    EXPECT_EQ(wide->getChildByTag(ItemShow::kUnusableMark), nullptr) << "an empty slot is not unusable";
+
+    ItemShow* framed = show(ItemShow::node(1, true, {10, 10}, true));
+    EXPECT_GT(framed->getContentSize().width, 10) << "a framed slot takes its frame's size";
+    framed->setUse(false);
+    ASSERT_NE(framed->getChildByTag(ItemShow::kUnusableMark), nullptr);
+    EXPECT_EQ(framed->getChildByTag(ItemShow::kUnusableMark)->getScaleX(), 1);
+    EXPECT_EQ(framed->getChildByTag(ItemShow::kUnusableMark)->getScaleY(), 1);
+
+    wide->setMaskLayer(true);
+    const auto* mask = wide->getChildByTag<ui::UIContainer>(ItemShow::kMask);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->getContentSize(), (engine::Size{64, 48}));
+    EXPECT_EQ(mask->getColor(), (engine::Color3{0, 0, 0}));
+    EXPECT_EQ(mask->getOpacity(), 200);
+    EXPECT_EQ(mask->getZOrder(), ItemShow::kMask);
+}
+
+TEST_F(ItemSlot, ATapReportsTheSlotsTagAndADragStartsFromAnItemOfAFreeSlotOrWhereverItIsAllowed) {
+    struct Listener : ui::ActionListener {
+        void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override {
+            heard.emplace_back(source, event->name(), event->data());
+        }
+        std::vector<std::tuple<ui::UIComponent*, std::string, intptr_t>> heard;
+    } listener;
+    slot().setPosition(100, 100);
+    slot().setItemAction(33, &listener, "pick");
+    tap(slot());
+    EXPECT_THAT(listener.heard, testing::ElementsAre(std::tuple(&slot(), "pick", 33)));
+
+    const struct {
+        bool item, busy, always, starts;
+    } cases[] = {
+        {true, false, false, true}, {true, true, false, false}, {false, false, false, false},
+        {false, true, true, true},  {true, true, true, true},
+    };
+    for (const auto& each : cases) {
+        ItemShow* cell = show(ItemShow::node({48, 48}));
+        if (each.item)
+            cell->updateItem(7, 1, 0, 0);
+        cell->setCurrState(each.busy);
+        cell->setTryDrag(each.always);
+        EXPECT_EQ(cell->tryStartDragDrop(), each.starts) << each.item << each.busy << each.always;
     }
 }
 
