@@ -7,6 +7,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/NodeRGB.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -587,17 +588,25 @@ TEST_F(GainNotices, ATraditionalChineseEditionWritesTheNameSmaller) {
     build.setAppid(appid);
 }
 
-TEST_F(GainNotices, ACardThatTheGuideAlertWaitsForSpendsTheAlertAndStays) {
+TEST_F(GainNotices, ACardThatTheGuideAlertWaitsForSpendsTheAlertStaysAndLetsTheTrailGoWhenTouched) {
     MainController::userData->setGuideAlert(1);
-    auto* card = show(ItemObtain::itemObtainWith("", 1, ItemObtain::kChallenge, "Ten foes felled", 0));
+    int touches = 0;
+    auto* card = show(ItemObtain::itemObtainWith("", 1, ItemObtain::kItemGain, "Herb", 0,
+                                                 [&](engine::Node*) { ++touches; }));
     engine::Ref<ItemObtain> held(card);
     EXPECT_EQ(MainController::userData->getGuideAlert(), 0u);
+    EXPECT_EQ(NewPlayerHelper::getStaticTramOwner(), card) << "the trail points at it";
     runFor(4);
     EXPECT_TRUE(card->getParent());
     EXPECT_FALSE(card->getClosed());
+
+    tap("totalcontainers");
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(NewPlayerHelper::getStaticTramOwner(), nullptr);
 }
 
 TEST_F(GainNotices, AnIconOfABatchRisesFromBelowTheMiddleInItsQualityFrame) {
+    const size_t played = host.audio().effects.size();
     auto* notice = show(PropObtain::PropObtainWith("item/3.png", 0, 1, ItemObtain::kItemGain, "", 2));
     ASSERT_NE(notice, nullptr);
     engine::Ref<PropObtain> held(notice);
@@ -615,6 +624,21 @@ TEST_F(GainNotices, AnIconOfABatchRisesFromBelowTheMiddleInItsQualityFrame) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getZOrder(), 1);
     EXPECT_EQ(frame->getPosition(), centreIn(*notice, "tb") + engine::Point(-9, -7));
+    const auto* icon = childWith<engine::Sprite>(*content, [](const engine::Sprite& sprite) {
+        return sprite.getTexture()->getPath().ends_with("item/3.png");
+    });
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getZOrder(), 2);
+    EXPECT_EQ(icon->getPosition(), frame->getPosition());
+    EXPECT_EQ(icon->getScaleY(), -1);
+    const auto* background = childWith<engine::Sprite>(*content, [](const engine::Sprite& sprite) {
+        return sprite.getTexture()->getPath().ends_with("big_picture/wphd.png");
+    });
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getAnchorPoint(), engine::Point(0, 1));
+    EXPECT_EQ(background->getScaleY(), -1);
+    ASSERT_EQ(host.audio().effects.size(), played + 1);
+    EXPECT_THAT(host.audio().effects.back().path, HasSubstr("getitem"));
     runFor(1.5);
     EXPECT_FALSE(notice->getParent());
     EXPECT_EQ(content->getPosition(), engine::Point(0, 120)) << "it drifted as it faded";

@@ -1033,12 +1033,19 @@ TEST_F(WorldRoutes, AnItemSoundPlaysTheEffectOfItsNumberAndNumberNoughtPlaysNone
 TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout) {
     auto* cards = GameMenu::current()->getShowItemLayer();
     const auto link = [](uint16_t count) {
-        return Packet(0x250F).id(sample::makeId(0, 9)).string("Herb").u8(2).u16(count).u16(1).u16(4).u8(0);
+        return Packet(0x250F).id(sample::makeId(0, 9)).string("Herb").u8(2).u16(count).u16(1).u16(4).u8(1);
     };
     push(link(3));
     EXPECT_TRUE(showsText("Herb*3"));
     ASSERT_EQ(cards->getChildrenCount(), 1u);
     EXPECT_TRUE(showsText("Herb"));
+    // The card keeps what its touch opens: the item, its bag slot, and that it can be worn.
+    const auto* card = dynamic_cast<const ItemObtain*>(cards->getChildren()[0]);
+    ASSERT_TRUE(card && card->getItemId());
+    EXPECT_EQ(*card->getItemId(), toUnitId(sample::makeId(0, 9)));
+    EXPECT_EQ(card->bagSlot, 4);
+    EXPECT_TRUE(card->isEquipment);
+    EXPECT_FALSE(card->isFashion);
 
     // The name is the item table's, and goes into the line's markup as it stands.
     push(Packet(0x250F)

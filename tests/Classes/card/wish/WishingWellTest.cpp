@@ -7,6 +7,8 @@
 #include "Classes/card/wish/BlessItemInfo.h"
 #include "Classes/card/wish/TreviFountain.h"
 #include "Classes/card/wish/WishTen.h"
+#include "Classes/hud/GameMenu.h"
+#include "Classes/hud/ShowItemLayer.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -425,6 +427,22 @@ TEST_F(WishingWell, RefusalsAndNoticesTakeTheirLines) {
     waitForReplies();
     EXPECT_FALSE(well()->revealing()) << "a short reply changes nothing";
     EXPECT_EQ(layout().textOf("dqcsnum"), "0");
+}
+
+TEST_F(WishingWell, GainCardsWaitWhileTheWellIsOpen) {
+    auto* cards = GameMenu::current()->getShowItemLayer();
+    const size_t before = cards->getChildrenCount();
+    const Packet mount = Packet(0x6012).u16(1).u8(2).string("Grey Steed");
+    server.push(mount);
+    waitForReplies();
+    EXPECT_EQ(cards->getChildrenCount(), before);
+
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(well(), nullptr);
+    server.push(mount);
+    waitForReplies();
+    EXPECT_EQ(cards->getChildrenCount(), before + 1);
 }
 
 TEST_F(WishingWell, ARefusedOrLostOpeningClosesTheWell) {
