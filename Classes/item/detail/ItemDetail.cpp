@@ -73,7 +73,7 @@ ItemDetail::~ItemDetail() {
 bool ItemDetail::init(ItemContext context) {
     if (!Screen::init())
         return false;
-    setInterceptTouch(true, ui::UEEditDecode::getRealUsedScreenSize());
+    setInterceptTouch(true, engine::Director::instance().getWinSize());
     context_ = context;
     waiting_ = true;
     detailWait_.show({this, &ItemDetail::overTimeResult});
@@ -89,7 +89,7 @@ void ItemDetail::overTimeResult() {
 }
 
 void ItemDetail::initWithOutFlower(ItemContext context) {
-    setInterceptTouch(true, ui::UEEditDecode::getRealUsedScreenSize());
+    setInterceptTouch(true, engine::Director::instance().getWinSize());
     context_ = context;
 }
 

@@ -439,7 +439,8 @@ ItemDetail* ItemDetail::ucNode(uint8_t index) {
                     [&](ItemDetail&) { SendHandler::getRewardDetail(index); });
 }
 
-// Its one button closes it as a choice, by which the auto-fight settings take the potion of their list.
+// Viewed only, it would offer no button and the auto-fight settings could never take the potion of their
+// list: its one button closes it as that choice.
 ItemDetail* ItemDetail::onhookNode(uint32_t id) {
     return awaiting(msg::GetOHItemDetailReply, ItemContext::BackOnly,
                     [&](ItemDetail&) { SendHandler::getOHItemDetail(int32_t(id)); });

@@ -69,6 +69,8 @@ enum DemoSlot : int16_t {
 
 class ItemDetailPopUp : public InGame {
 protected:
+    explicit ItemDetailPopUp(engine::PixelSize size = {800, 480}) : InGame(size) {}
+
     void SetUp() override {
         InGame::SetUp();
         SendHandler::getEquipPack();
@@ -755,6 +757,30 @@ TEST_F(ItemDetailPopUp, ANodeListedAsPriorityStaysTouchableBelowTheModalPopUp) {
         runFrames(2);
     }
     guide->removeFromParent();
+}
+
+/// A display wider than the layouts, with bars beside them.
+class ItemDetailBesideBars : public ItemDetailPopUp {
+protected:
+    ItemDetailBesideBars() : ItemDetailPopUp({1024, 600}) {}
+};
+
+// Waiting for its description or shown at once from the cached one, it is modal over the window, whatever
+// bars stand beside it.
+TEST_F(ItemDetailBesideBars, ThePopUpIsModalOverTheWindow) {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    ASSERT_NE(ui::UEEditDecode::getRealUsedScreenSize(), window) << "bars beside the layouts";
+    engine::Ref<ItemDetail> waiting = openBagItem(kIronOre);
+    EXPECT_EQ(waiting->getContentSize(), window);
+    waiting->setClosedEvent();
+    runFrames(2);
+    PropItemDisplay* ore = bagItem(kIronOre);
+    ASSERT_NE(ore->getDetailInfo(), nullptr);
+    engine::Ref<ItemDetail> cached(
+        ItemDetail::roleBagAndEquipNodeWithCache(ore, ItemContext::Bag, true, false));
+    openScreen(cached);
+    runFrames(2);
+    EXPECT_EQ(cached->getContentSize(), window);
 }
 
 TEST_F(ItemDetailPopUp, AFailedOrMissingDescriptionEndsThePopUp) {
