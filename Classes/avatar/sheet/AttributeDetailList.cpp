@@ -1,6 +1,7 @@
 #include "Classes/avatar/sheet/AttributeDetailList.h"
 
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/net/NetPackage.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/core/Strings.h"
 
@@ -24,16 +25,23 @@ constexpr std::array<Row, kAttributeDetailLabels> kRows{{
 
 } // namespace
 
+AttributeDetailBlock readAttributeDetailBlock(NetPackage& package) {
+    AttributeDetailBlock values{};
+    for (uint32_t& value : values)
+        value = package.popU32();
+    return values;
+}
+
 std::string attributeDetailText(const AttributeDetailBlock& values, size_t label) {
     if (label < 1 || label > kRows.size())
         return {};
     const Row& row = kRows[label - 1];
-    const int32_t first = values[row.value - 1];
+    const auto first = int32_t(values[row.value - 1]);
     switch (row.shown) {
     case Shown::Number:
         return qv::intToString(first);
     case Shown::Range:
-        return qv::stringFormat("{0%d}{1%s}{2%d}", first, "-", values[row.value]);
+        return qv::stringFormat("{0%d}{1%s}{2%d}", first, "-", int32_t(values[row.value]));
     case Shown::Rate:
         return qv::stringFormat("{0%.2f}{1%s}", double(first) / 100.0, "%");
     }

@@ -10,9 +10,13 @@
 namespace quivane {
 
 class LayoutView;
+class NetPackage;
 
-/// 22 values in wire order. The rates among them are in hundredths of a per cent.
-using AttributeDetailBlock = std::array<int32_t, 22>;
+/// 22 values in wire order, unsigned 32-bit as they come; the list shows them as signed numbers. The rates
+/// among them are in hundredths of a per cent.
+using AttributeDetailBlock = std::array<uint32_t, 22>;
+
+AttributeDetailBlock readAttributeDetailBlock(NetPackage& package);
 
 constexpr size_t kAttributeDetailLabels = 20;
 

@@ -39,8 +39,7 @@ void PersonalAttributeResponse::read(NetPackage& package) {
 PersonalDetailResponse::PersonalDetailResponse() : Response(msg::AttributInfoReply) {}
 
 void PersonalDetailResponse::read(NetPackage& package) {
-    for (int32_t& value : values)
-        value = package.popI32();
+    values = readAttributeDetailBlock(package);
 }
 
 TitleListResponse::TitleListResponse() : Response(msg::TitleListReply) {}

@@ -1,7 +1,7 @@
 #pragma once
 
-// The pop-up of the character's detailed attribute values, opened by the attribute sheet with the reply that
-// it asked for. It shows that reply once and follows no later one.
+// The pop-up of the character's detailed attribute values, opened by the attribute sheet with each detail
+// reply. It shows that reply once and follows no later one.
 
 #include "Classes/app/screen/Screen.h"
 

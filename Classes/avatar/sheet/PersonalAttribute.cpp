@@ -279,7 +279,6 @@ void PersonalAttribute::onTap(Layout::Component& component) {
     if (name == kTitleButton)
         return SendHandler::titleList();
     if (name == kDetailsButton) {
-        detailsAsked_.start();
         showNetWait();
         SendHandler::attributInfo();
     }
@@ -302,13 +301,8 @@ void PersonalAttribute::closeTitleList() {
 // The details.
 
 void PersonalAttribute::onDetails(NetPackage& package) {
-    // Only the answer to the sheet's own request opens the details: one that comes unasked, or again, would
-    // stack another. A refusal says why whenever it comes.
-    const bool asked = detailsAsked_.take();
     if (!package.succeeded())
         return showRefusal(package);
-    if (!asked)
-        return;
     auto reply = std::make_unique<PersonalDetailResponse>();
     reply->read(package);
     if (package.truncated())

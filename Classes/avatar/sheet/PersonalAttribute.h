@@ -7,7 +7,6 @@
 
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Layout.h"
-#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/ProgressBars.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/app/screen/RowList.h"
@@ -86,8 +85,6 @@ private:
     std::unique_ptr<PersonalAttributeResponse> attributes_;
     std::unique_ptr<TitleListResponse> titleList_;
     std::unique_ptr<PersonalDetailResponse> details_;
-    /// From the request of "b1" for the details until their answer, or until the wait for them has run out.
-    PendingRequest detailsAsked_;
     ProgressBars bars_;
 };
 

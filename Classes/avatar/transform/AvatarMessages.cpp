@@ -12,9 +12,8 @@ AvatarAttributeRequest::AvatarAttributeRequest() : Request(msg::AvatarAttribute)
 AvatarAttributeResponse::AvatarAttributeResponse() : Response(msg::AvatarAttributeReply) {}
 
 void AvatarAttributeResponse::read(NetPackage& package) {
-    for (AttributeDetailBlock* block : {&baseAttributes, &addedAttributes})
-        for (int32_t& value : *block)
-            value = package.popI32();
+    baseAttributes = readAttributeDetailBlock(package);
+    addedAttributes = readAttributeDetailBlock(package);
     profession = package.popU8();
     for (uint32_t* field : {&hp, &maxHp, &mp, &maxMp})
         *field = package.popU32();

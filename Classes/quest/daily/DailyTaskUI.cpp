@@ -344,7 +344,6 @@ void DailyTaskUI::onTap(size_t index) {
             DailyTaskDetail::node(DailyTaskDetail::kOnOffer, uint8_t(index), text(kOfferedGoal),
                                   getIcon(task.award.kind, task.award.value), task.award.name, 0, stack));
     case DailyTaskInfo::kAccepted:
-        detailAsked_.start();
         SendHandler::dailyTaskDetail(uint8_t(index));
         return showNetWait();
     case DailyTaskInfo::kFaceDown:
@@ -391,13 +390,8 @@ void DailyTaskUI::onListRefused(NetPackage& package) {
 }
 
 void DailyTaskUI::onDetail(NetPackage& package) {
-    // Only the answer to the board's own request opens a detail: one that comes unasked, or again, would
-    // stack another. A refusal says why whenever it comes.
-    const bool asked = detailAsked_.take();
     if (!package.succeeded())
         return showRefusal(package);
-    if (!asked)
-        return;
     const uint8_t index = package.popU8();
     std::string goal = package.popString();
     const int32_t price = package.popI32();

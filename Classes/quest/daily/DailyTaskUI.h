@@ -6,7 +6,6 @@
 // marks of the stage reached.
 
 #include "Classes/app/screen/OpenInstance.h"
-#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/daily/DailyTaskList.h"
 
@@ -75,9 +74,6 @@ private:
     std::weak_ptr<MenuManage> stack_;
     DailyTaskList list_;
     int8_t current_ = -1;
-    /// From the request for the detail of the card taken until its answer, or until the wait for it has run
-    /// out.
-    PendingRequest detailAsked_;
 };
 
 } // namespace quivane

@@ -297,14 +297,24 @@ TEST_F(AttributeSheet, AShortListFitsItsBoxAndALongOneScrollsInTheWholeBox) {
         const size_t at = document.find("height=\"300\"", document.find(" name=\"gun\""));
         return at == std::string::npos ? document : document.replace(at, 13, "height=\"260\"");
     });
+    // The box stands off its corner in the file, and the first row lower in the pane.
+    setInFile(PersonalAttribute::kTitleListLayout, "kuang", "x", "12");
+    setInFile(PersonalAttribute::kTitleListLayout, "kuang1", "y", "4");
     PersonalAttribute& sheet = openSheet();
     const auto heightOf = [&](const std::string& name) { return sheet.titleList().sizeOf(name).height; };
+    const auto clips = [&](const char* name) { return sheet.titleList().get(name)->isClipBounds(); };
     server.replyTo(0x6400, titles({{"One", false}, {"Two", false}}));
     tap("titleshow");
     waitForReplies();
     const float row = sheet.titleRows().row(0).root()->getContentSize().height;
     EXPECT_EQ(heightOf("kuang"), 2 * row + 10);
     EXPECT_EQ(heightOf("gun"), 2 * row);
+    EXPECT_TRUE(clips("kuang"));
+    EXPECT_TRUE(clips("gun"));
+    EXPECT_EQ(sheet.titleList().get("kuang")->getPosition(), engine::Point());
+    EXPECT_EQ(sheet.titleList().get("gun")->getPosition(), (engine::Point{0, 5}));
+    EXPECT_EQ(sheet.titleRows().row(1).root()->getPosition(), (engine::Point{0, 4 + row}))
+        << "each row one row's height below the first, which keeps its place";
 
     std::vector<std::pair<std::string, bool>> many;
     for (int index = 0; index < 12; ++index)
@@ -316,6 +326,8 @@ TEST_F(AttributeSheet, AShortListFitsItsBoxAndALongOneScrollsInTheWholeBox) {
     EXPECT_EQ(sheet.titleRows().size(), 12u);
     EXPECT_EQ(heightOf("kuang"), 260) << "the box takes the pane's height";
     EXPECT_EQ(heightOf("gun"), 260 - 10);
+    EXPECT_FALSE(clips("kuang")) << "a box that its rows overflow is not clipped";
+    EXPECT_TRUE(clips("gun"));
     EXPECT_TRUE(sheet.titleList().surface()->getParent() == sheet.layout().get("kuang"));
     EXPECT_EQ(sheet.layout().get("kuang")->getChildByTag(PersonalAttribute::kTitleListTag),
               sheet.titleList().surface());
@@ -340,37 +352,36 @@ TEST_F(AttributeSheet, TheDetailsOpenOverTheFrameAndCloseBackToIt) {
     EXPECT_NE(findNode<PersonalAttribute>(), nullptr);
 }
 
-TEST_F(AttributeSheet, TheDetailsOpenOnlyAsTheAnswerToTheirOwnRequestThoughAnyRefusalSaysWhy) {
+TEST_F(AttributeSheet, EveryDetailReplyOpensItsOwnDetailsAndARefusalOnlySaysWhy) {
     openSheet();
     push(Packet::refusal(0x3522, "Your figures are sealed for now."));
-    EXPECT_EQ(warningLine(), "Your figures are sealed for now.")
-        << "unasked, a refusal is shown all the same";
-
-    Packet details(0x3522);
-    for (uint32_t value = 1; value <= 22; ++value)
-        details.u32(value);
-    // Unasked, as a server that repeats itself sends them: nothing opens over the sheet.
-    for (int time = 0; time < 5; ++time)
-        push(details);
     runFrames(2);
+    EXPECT_EQ(warningLine(), "Your figures are sealed for now.");
     EXPECT_TRUE(findAll<PeresonalDetail>().empty());
 
-    // Nor after the wait for a request that got no answer ran out.
-    server.replyTo(0x3521, std::vector<Packet>{});
-    tap("b1");
-    runFor(21);
-    push(details);
+    // Replies that the sheet did not ask for open the details all the same, each over the one before with its
+    // own figures; both close back to the sheet.
+    const auto details = [](uint32_t first) {
+        Packet reply(0x3522);
+        for (uint32_t value = first; value < first + 22; ++value)
+            reply.u32(value);
+        return reply;
+    };
+    push(details(1));
+    runFrames(2);
+    ASSERT_EQ(findAll<PeresonalDetail>().size(), 1u);
+    EXPECT_EQ(textOf("1"), "1");
+    push(details(100));
+    runFrames(2);
+    ASSERT_EQ(findAll<PeresonalDetail>().size(), 2u);
+    EXPECT_EQ(textOf("1"), "100");
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(textOf("1"), "1");
+    tap("close");
     runFrames(2);
     EXPECT_TRUE(findAll<PeresonalDetail>().empty());
-    server.restore(0x3521);
-
-    tap("b1");
-    waitForReplies();
-    push(details);
-    push(details);
-    runFrames(2);
-    EXPECT_EQ(findAll<PeresonalDetail>().size(), 1u) << "one request, one screen";
-    EXPECT_EQ(textOf("5"), "112-148") << "the answer to the request, not a later copy";
+    EXPECT_NE(findNode<PersonalAttribute>(), nullptr);
 }
 
 TEST_F(AttributeSheet, AFallenRoleIsShownItsFlaggedSummaryButRefusedItsDetails) {
@@ -490,25 +501,28 @@ TEST(AttributeSheetPictures, PortraitsGoByProfessionNationAndGender) {
 
 TEST(AttributeDetailList, ReadsTheBlockAndFormatsNumbersRangesAndRates) {
     Packet packet(0x3522);
-    for (uint32_t value = 1; value <= 22; ++value)
+    // The values come unsigned and show signed.
+    packet.u32(0xFFFFFFFBu);
+    for (uint32_t value = 2; value <= 22; ++value)
         packet.u32(value);
     PersonalDetailResponse reply;
     ASSERT_TRUE(readsWhole(reply, packet));
-    EXPECT_EQ(reply.values[21], 22);
-    // Every label from the block 1..22 read above: which values it shows and how.
-    const std::array<const char*, 20> byLabel{"1",     "2",     "3",     "4",     "5-6",   "7-8", "0.09%",
+    EXPECT_EQ(reply.values[0], 0xFFFFFFFBu);
+    EXPECT_EQ(reply.values[21], 22u);
+    // Every label from the block read above: which values it shows and how.
+    const std::array<const char*, 20> byLabel{"-5",    "2",     "3",     "4",     "5-6",   "7-8", "0.09%",
                                               "0.10%", "0.11%", "0.12%", "0.13%", "14",    "15",  "0.16%",
                                               "0.17%", "0.18%", "0.19%", "0.20%", "0.21%", "22"};
     for (size_t label = 1; label <= byLabel.size(); ++label)
         EXPECT_EQ(attributeDetailText(reply.values, label), byLabel[label - 1]) << "label " << label;
 
     AttributeDetailBlock values{};
-    values[0] = int32_t(0xFFFFFFFBu);
+    values[0] = 0xFFFFFFFBu;
     values[4] = 10;
     values[5] = 20;
     values[8] = 250;
     values[9] = 0;
-    values[20] = -1234;
+    values[20] = uint32_t(-1234);
     values[21] = 7;
     struct Case {
         size_t label;

@@ -17,10 +17,10 @@ TEST(AvatarMessages, TheAttributesAreReadAsTwoBlocksAndTheBars) {
     packet.u8(23).u32(410).u32(900).u32(0xFFFFFFF0).u32(0xFFFFFFFF).u32(0xFFFFFFFE);
     AvatarAttributeResponse reply;
     ASSERT_TRUE(readsWhole(reply, packet));
-    EXPECT_EQ(reply.baseAttributes.front(), 1);
-    EXPECT_EQ(reply.baseAttributes.back(), 22);
-    EXPECT_EQ(reply.addedAttributes.front(), 23);
-    EXPECT_EQ(reply.addedAttributes.back(), 44);
+    EXPECT_EQ(reply.baseAttributes.front(), 1u);
+    EXPECT_EQ(reply.baseAttributes.back(), 22u);
+    EXPECT_EQ(reply.addedAttributes.front(), 23u);
+    EXPECT_EQ(reply.addedAttributes.back(), 44u);
     EXPECT_EQ(reply.profession, 23);
     EXPECT_EQ(reply.hp, 410u);
     EXPECT_EQ(reply.maxHp, 900u);
@@ -30,7 +30,7 @@ TEST(AvatarMessages, TheAttributesAreReadAsTwoBlocksAndTheBars) {
 
     AvatarAttributeResponse cut;
     cut.read(*received(Packet(0x7309).u32(7)));
-    EXPECT_EQ(cut.baseAttributes.front(), 7);
+    EXPECT_EQ(cut.baseAttributes.front(), 7u);
     EXPECT_EQ(cut.profession, 0) << "the fields past the end keep their initial values";
     EXPECT_EQ(cut.powerScore, 0);
 }

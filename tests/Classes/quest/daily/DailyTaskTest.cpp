@@ -220,28 +220,20 @@ TEST_F(DailyBoard, OnlyTheDailyIconsAreTurnedAndTheCardsPlaceEachIconAsItIsMade)
     EXPECT_EQ(seen.size(), 2u);
 }
 
-TEST_F(DailyBoard, ADetailRefusedUnaskedSaysWhyAndOnlyTheAskedDetailOpens) {
+TEST_F(DailyBoard, EveryDetailReplyOpensTheDetailOfItsCardAndARefusalOnlySaysWhy) {
     openBoard();
     acceptCard(0);
     openBoard();
     push(Packet::refusal(0x2723, "That duty has left the board."));
     EXPECT_EQ(warningLine(), "That duty has left the board.");
+    runFrames(2);
+    EXPECT_TRUE(findAll<DailyTaskDetail>().empty());
 
-    const Packet detail = Packet(0x2723).u8(0).string("Clear 5 Pond Slimes").u32(5);
-    push(detail);
+    // Unasked, as after a wait that ran out: the card's detail opens all the same.
+    push(Packet(0x2723).u8(0).string("Clear 5 Pond Slimes").u32(5));
     runFrames(2);
-    EXPECT_TRUE(findAll<DailyTaskDetail>().empty()) << "nobody asked";
-    server.replyTo(0x2722, std::vector<Packet>{});
-    tapCard(0);
-    runFor(21);
-    push(detail);
-    runFrames(2);
-    EXPECT_TRUE(findAll<DailyTaskDetail>().empty()) << "the wait for the one asked ran out";
-    server.restore(0x2722);
-    tapCard(0);
-    push(detail);
-    runFrames(2);
-    EXPECT_EQ(findAll<DailyTaskDetail>().size(), 1u) << "one request, one detail";
+    ASSERT_EQ(findAll<DailyTaskDetail>().size(), 1u);
+    EXPECT_TRUE(showsText("Clear 5 Pond Slimes"));
 }
 
 TEST_F(DailyBoard, ABoardDealtAfreshWhileTheAbandonBoxIsOpenLeavesItsNewCardAlone) {
