@@ -551,14 +551,17 @@ void Packsack::onShop(NetPackage& package) {
     // An answer cut short before its cool-down opens nothing; the shop may be asked for again.
     if (package.truncated())
         return;
-    // The shop's own bag panel takes these over until it closes.
-    stockReplies_.stopAll();
     // A second answer finds the shop open already.
     const UnitId shop(kRemoteShopId);
     engine::Node* host = surface_ && !NpcTradeUI::getInstance() ? surface_->getParent() : nullptr;
-    if (NpcTradeUI* panel =
-            host ? NpcTradeUI::getNpcTradeUI(&shop, nullptr, getMenuMange(), kRemoteShopTradeType) : nullptr)
-        host->addChild(panel);
+    NpcTradeUI* panel =
+        host ? NpcTradeUI::getNpcTradeUI(&shop, nullptr, getMenuMange(), kRemoteShopTradeType) : nullptr;
+    if (!panel)
+        return;
+    host->addChild(panel);
+    // The shop's own bag panel takes these over until it closes, which hands them back. A shop that did not
+    // open hands nothing back, so the bag keeps them.
+    stockReplies_.stopAll();
 }
 
 void Packsack::onValueChanged(NetPackage& package) {

@@ -590,6 +590,24 @@ TEST_F(RoleBagScreen, ASecondShopAnswerOpensNoSecondShop) {
     EXPECT_EQ(findAll<NpcTradeUI>().size(), 1u);
 }
 
+// A remote shop that cannot open leaves the bag its own answers: a sort is still answered.
+TEST_F(RoleBagScreen, ARemoteShopThatCannotOpenLeavesTheBagItsSorting) {
+    loseFile("shangdian/ui_shangdian.gui.xml");
+    openBag();
+    tap("shangdianniu");
+    EXPECT_TRUE(server.next(0x2613).type);
+    waitForReplies();
+    runFrames(2);
+    ASSERT_FALSE(findNode<NpcTradeUI>());
+    const Pack* before = userData().getPacksack();
+    tap("zhenglianniu");
+    EXPECT_TRUE(server.next(0x2502).type);
+    waitForReplies();
+    EXPECT_NE(userData().getPacksack(), before) << "the bag is sorted";
+    EXPECT_EQ(grid().getPack(), userData().getPacksack());
+    EXPECT_FALSE(netWaitShown());
+}
+
 // A refusal of the remote shop still tells its cool-down; while that runs the button offers the recharge
 // screen and asks for no shop.
 TEST_F(RoleBagScreen, WhileTheRemoteShopCoolsDownItsButtonOffersTheRechargeScreen) {
@@ -648,6 +666,23 @@ TEST_F(RoleBagScreen, ALockedSlotIsBoughtAfterTheQuestion) {
     EXPECT_FALSE(grid().getItemShow(61)->getIsLock());
     EXPECT_TRUE(grid().getItemShow(62)->getIsLock());
     EXPECT_THAT(warningLine(), HasSubstr("New slots are open."));
+}
+
+// Slots bought while the fashion bag is shown are the bag's: they are open once the bag is shown again.
+TEST_F(RoleBagScreen, SlotsBoughtBesideTheFashionBagOpenInTheBag) {
+    openBag();
+    const int open = userData().getPacksack()->getPackSize();
+    ASSERT_TRUE(grid().getItemShow(open + 2));
+    tap("uitabview1");
+    runFrames(2);
+    push(Packet(0x250E).u8(2));
+    EXPECT_EQ(userData().getPacksack()->getPackSize(), open + 2);
+    EXPECT_EQ(userData().getPacksackResponse()->openSize, open + 2);
+    EXPECT_THAT(warningLine(), HasSubstr("New slots are open."));
+    tap("uitabview");
+    runFrames(2);
+    EXPECT_FALSE(grid().getItemShow(open + 1)->getIsLock());
+    EXPECT_TRUE(grid().getItemShow(open + 2)->getIsLock());
 }
 
 TEST_F(RoleBagScreen, TheTransformationsLookDressesTheEquipmentViewWhateverTheResult) {
@@ -758,6 +793,15 @@ TEST_F(RoleBagScreen, TheBagsPagesTurnWholeAndFollowOnlyALongerDrag) {
     ASSERT_TRUE(pages);
     EXPECT_TRUE(pages->isViewPortAlignPage());
     EXPECT_FLOAT_EQ(pages->getDragThreshold(), 50);
+
+    // A slow drag a little past the threshold, far short of half a page, turns to the next page and back.
+    const engine::Point middle = viewRect(*pages).centre();
+    drag(middle, {middle.x - 70, middle.y}, 14);
+    runFor(2);
+    EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 1);
+    drag(middle, {middle.x + 70, middle.y}, 14);
+    runFor(2);
+    EXPECT_EQ(bag.getPacksack()->getCurPageIndex(), 0);
 }
 
 TEST_F(RoleBagScreen, OnlyACouponChangeRedrawsTheCoupons) {
