@@ -458,6 +458,41 @@ TEST_F(ItemDetailPopUp, ADescriptionOrASuitPageLongerThanItsViewScrollsUnderTheF
         << "a long page is cut to its canvas";
 }
 
+// A shop's limits stand on the canvas above the description, not in its scrolled lines; a rebuild replaces
+// them, and drops them when the goods no longer have any.
+TEST_F(ItemDetailPopUp, AShopsLimitsStandAboveTheDescriptionOnceWhateverTheRebuilds) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
+    PropItemDetailInfoReponse& detail = *popUp->getDetail();
+    detail.priceKind = PriceKind::GroupC;
+    detail.priceC = PRICE_GROUP_C{.amount = 40, .shopTextIndex = 1, .value1 = 5, .value2 = 3};
+    engine::Node* canvas = LayoutView(popUp->getSurface()).get("tz1");
+    const auto limits = [&] {
+        std::vector<TextShow*> found;
+        for (engine::Node* child : canvas->getChildren()) {
+            auto* box = dynamic_cast<TextShow*>(child);
+            if (box && box->displayedText().find(text({TextFile::Shop, 18})) != std::string::npos)
+                found.push_back(box);
+        }
+        return found;
+    };
+    for (int build = 0; build < 2; ++build) {
+        popUp->show();
+        runFrames(2);
+        const std::vector<TextShow*> shown = limits();
+        ASSERT_EQ(shown.size(), 1u) << "build " << build;
+        const std::string line = shown[0]->displayedText();
+        EXPECT_THAT(line, HasSubstr("(" + text({TextFile::Shop, 15})));
+        EXPECT_THAT(line, HasSubstr("5"));
+        EXPECT_THAT(line, HasSubstr("3"));
+        const float width = canvas->getChildByTag(2)->getContentSize().width;
+        EXPECT_EQ(shown[0]->getPosition(), engine::Point(width * 0.28f, 6));
+    }
+    detail.priceC->shopTextIndex = 0;
+    popUp->show();
+    runFrames(2);
+    EXPECT_TRUE(limits().empty());
+}
+
 TEST_F(ItemDetailPopUp, AHurtHeroDrinksADraughtThatHealsItAndTheChangedStackClosesThePopUp) {
     // At full HP the draught would do nothing: the server keeps it and says why.
     engine::Ref<ItemDetail> full = tapBagItem(kRedPotion);
