@@ -288,6 +288,41 @@ TEST_F(DescriptionColumn, TheHeaderNamesTheRefiningTheRepairAndWhatKindOfThingIt
     }
 }
 
+TEST_F(DescriptionColumn, ASocketShowsItsGemWithWhatItGivesOrThatItIsEmpty) {
+    auto detail = record(ItemKind::Equipment);
+    detail->equip->holes = {{.gemId = 7,
+                             .gemName = "Ruby",
+                             .gemQuality = 2,
+                             .gemIcon = 1,
+                             .gemAttrs = {{.name = "Strength", .value = 12}},
+                             .gemPercentAttrs = {{.name = "Crit", .value = 250}}},
+                            {}};
+    const auto lines = write(*detail);
+    const Shown* gem = find(lines, "Ruby");
+    const Shown* empty = find(lines, text({TextFile::UtilExt, 58}));
+    ASSERT_NE(gem, nullptr);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(gem->text, " Ruby Strength+12 Crit+2.50%");
+    EXPECT_EQ(gem->style("Ruby").color.toARGB(), 0xFF3D84DCu) << "the gem's quality";
+    EXPECT_EQ(gem->style("Strength").color.toARGB(), 0xFF88FFFFu);
+    EXPECT_EQ(empty->style(text({TextFile::UtilExt, 58})).color.toARGB(), 0xFF8D8B89u);
+    EXPECT_EQ(gem->at.x, 18) << "beside its slot";
+    EXPECT_EQ(gem->box->getContentSize().width, 395 - 18);
+    EXPECT_GT(empty->at.y, gem->at.y);
+
+    std::vector<const ItemShow*> slots;
+    visit(*view_, [&](engine::Node& node) {
+        if (auto* slot = dynamic_cast<ItemShow*>(&node))
+            slots.push_back(slot);
+    });
+    ASSERT_EQ(slots.size(), 3u) << "the header's and one a socket";
+    for (const ItemShow* slot : {slots[1], slots[2]}) {
+        EXPECT_FLOAT_EQ(slot->getBoundingBox().size.width, 18);
+        EXPECT_FLOAT_EQ(slot->getBoundingBox().size.height, 18);
+        EXPECT_EQ(slot->getPositionX(), 0);
+    }
+}
+
 TEST_F(DescriptionColumn, TheColumnTakesBetweenItsLeastAndItsMostHeight) {
     auto detail = record(ItemKind::Consumable);
     write(*detail);
