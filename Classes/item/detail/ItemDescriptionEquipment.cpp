@@ -156,7 +156,9 @@ void Writer::writeRefining() {
     const EQUIP_DETAIL& equip = *detail_.equip;
     if (equip.refineLevel == 0)
         return;
-    separate();
+    // A level that lists nothing it adds draws nothing, not even its line.
+    if (!equip.refineAttrs.empty() || !equip.refinePercentAttrs.empty())
+        separate();
     for (size_t i = 0; i < equip.refineAttrs.size(); ++i) {
         const ITEM_ATRRIBUTE& entry = equip.refineAttrs[i];
         std::string line = qv::stringFormat("{0%s}+{1%d}", entry.name, entry.value);

@@ -284,6 +284,10 @@ void ItemDetail::createSuit(float height) {
     if (!wakeSet) {
         layout_.hide("but111", "but222");
         pages->setEnableScrollX(false);
+        // A rebuild may find the second page in view, which can no longer be swiped away from: the one page
+        // left comes back.
+        pages->setPageIndex(qv::ScrollAxis::Horizontal, 0, false);
+        updatePage(nullptr);
         return;
     }
     const WAKE_INFO& wake = *equip->wake;

@@ -208,6 +208,121 @@ TEST_F(DescriptionColumn, AGroupThatAlwaysHasItsSeparatorLeavesThePendingOneToTh
     EXPECT_NE(find(lines, "R0+2"), nullptr);
 }
 
+TEST_F(DescriptionColumn, ARefiningThatListsNothingDrawsNoSeparator) {
+    auto detail = record(ItemKind::Equipment);
+    detail->baseAttrs = {{.name = "B0", .value = 1}};
+    detail->equip->refineLevel = 3;
+    detail->equip->notes = {{"Forged twice"}};
+    write(*detail);
+    EXPECT_EQ(separators(), 2) << "one above the attributes, one above the note";
+    detail->equip->refinePercentAttrs = {{.name = "R0", .value = 150}};
+    write(*detail);
+    EXPECT_EQ(separators(), 3);
+}
+
+TEST_F(DescriptionColumn, TheHeaderNamesTheRefiningTheRepairAndWhatKindOfThingItIs) {
+    const auto argbAt = [](const Shown& line, const std::string& part) {
+        return line.style(part).color.toARGB();
+    };
+    const std::string repair = text({TextFile::UtilExt, 16});
+    const struct {
+        uint8_t refineLevel;
+        uint16_t altPlusLevel;
+        uint32_t flags;
+        std::string shown;
+    } markups[] = {
+        {3, 7, 0, "+3 Test item"},
+        {0, 7, 0, "+7 Test item"},
+        {0, 0, 0, "Test item"},
+        {0, 0, 1u << 1, "Test item (" + repair + ")"},
+    };
+    for (const auto& name : markups) {
+        auto detail = record(ItemKind::Equipment);
+        detail->quality = 2;
+        detail->equip->refineLevel = name.refineLevel;
+        detail->equip->altPlusLevel = name.altPlusLevel;
+        detail->detailFlags = name.flags;
+        const auto lines = write(*detail);
+        const Shown* shown = find(lines, "Test item");
+        ASSERT_NE(shown, nullptr) << name.shown;
+        EXPECT_EQ(shown->text, name.shown);
+        EXPECT_EQ(argbAt(*shown, "Test item"), 0xFF3D84DCu) << "the quality's colour";
+        if (name.shown[0] == '+') {
+            EXPECT_EQ(argbAt(*shown, "+"), 0xFF63FF02u);
+        }
+        if (name.flags) {
+            EXPECT_EQ(argbAt(*shown, repair), 0xFFFF0000u);
+        }
+    }
+
+    PublicConst::getInstance()->init();
+    const PublicConst& names = *PublicConst::getInstance();
+    ASSERT_FALSE(names.equipSlotNames[9].empty() || names.equipPartNames[0].empty() ||
+                 names.equipPartNames[2].empty());
+    const struct {
+        ItemKind kind;
+        uint8_t part;
+        uint16_t equipType;
+        std::string shown;
+    } types[] = {
+        {ItemKind::Equipment, 1, 2, names.equipSlotNames[1] + names.equipPartNames[2]},
+        {ItemKind::Equipment, 0, 2, names.equipSlotNames[0]},
+        {ItemKind::Equipment, 9, 2, names.equipSlotNames[9]},
+        {ItemKind::Equipment, 3, 0, names.equipSlotNames[3]},
+        {ItemKind::Consumable, 0, 0, text({TextFile::UtilExt, 21})},
+        {ItemKind(6), 0, 0, text({TextFile::UtilExt, 25})},
+        {ItemKind::Recipe, 0, 0, text({TextFile::UtilExt, 149})},
+    };
+    for (const auto& type : types) {
+        auto detail = record(type.kind);
+        if (detail->equip) {
+            detail->equip->part = type.part;
+            detail->equip->equipType = type.equipType;
+        }
+        const auto lines = write(*detail);
+        // The first label of the column, beside the slot under the name.
+        const auto label =
+            std::ranges::find_if(lines, [](const Shown& line) { return line.color.has_value(); });
+        ASSERT_NE(label, lines.end()) << type.shown;
+        EXPECT_EQ(label->text, type.shown);
+    }
+}
+
+TEST_F(DescriptionColumn, ASocketShowsItsGemWithWhatItGivesOrThatItIsEmpty) {
+    auto detail = record(ItemKind::Equipment);
+    detail->equip->holes = {{.gemId = 7,
+                             .gemName = "Ruby",
+                             .gemQuality = 2,
+                             .gemIcon = 1,
+                             .gemAttrs = {{.name = "Strength", .value = 12}},
+                             .gemPercentAttrs = {{.name = "Crit", .value = 250}}},
+                            {}};
+    const auto lines = write(*detail);
+    const Shown* gem = find(lines, "Ruby");
+    const Shown* empty = find(lines, text({TextFile::UtilExt, 58}));
+    ASSERT_NE(gem, nullptr);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(gem->text, " Ruby Strength+12 Crit+2.50%");
+    EXPECT_EQ(gem->style("Ruby").color.toARGB(), 0xFF3D84DCu) << "the gem's quality";
+    EXPECT_EQ(gem->style("Strength").color.toARGB(), 0xFF88FFFFu);
+    EXPECT_EQ(empty->style(text({TextFile::UtilExt, 58})).color.toARGB(), 0xFF8D8B89u);
+    EXPECT_EQ(gem->at.x, 18) << "beside its slot";
+    EXPECT_EQ(gem->box->getContentSize().width, 395 - 18);
+    EXPECT_GT(empty->at.y, gem->at.y);
+
+    std::vector<const ItemShow*> slots;
+    visit(*view_, [&](engine::Node& node) {
+        if (auto* slot = dynamic_cast<ItemShow*>(&node))
+            slots.push_back(slot);
+    });
+    ASSERT_EQ(slots.size(), 3u) << "the header's and one a socket";
+    for (const ItemShow* slot : {slots[1], slots[2]}) {
+        EXPECT_FLOAT_EQ(slot->getBoundingBox().size.width, 18);
+        EXPECT_FLOAT_EQ(slot->getBoundingBox().size.height, 18);
+        EXPECT_EQ(slot->getPositionX(), 0);
+    }
+}
+
 TEST_F(DescriptionColumn, TheColumnTakesBetweenItsLeastAndItsMostHeight) {
     auto detail = record(ItemKind::Consumable);
     write(*detail);

@@ -32,6 +32,7 @@
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -318,6 +319,8 @@ TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwaken
     EXPECT_FALSE(isShown("but111"));
     EXPECT_FALSE(isShown("but222"));
     EXPECT_FALSE(pages->isEnableScrollX());
+    EXPECT_EQ(pages->getPageIndex(qv::ScrollAxis::Horizontal), 0) << "the suit's page, which it can't leave";
+    EXPECT_TRUE(layout.isChecked("but111"));
     std::vector<std::string> firstPage;
     const std::function<void(engine::Node&)> read = [&](engine::Node& node) {
         for (engine::Node* child : node.getChildren()) {
@@ -337,6 +340,88 @@ TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwaken
     firstPage.clear();
     read(*layout.get("tz11"));
     EXPECT_THAT(firstPage, testing::Contains(HasSubstr("Wards all blows")));
+}
+
+// Each page of the suit panel shows its own set: the suit's pieces by whether they are worn, and the
+// awakening set's counts and effects, never the suit's.
+TEST_F(ItemDetailPopUp, TheSuitPagesShowWhatIsWornOfEachSetAndFitTheirViewsToTheirLines) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kSunforgedBlade);
+    EQUIP_DETAIL& equip = *popUp->getDetail()->equip;
+    ASSERT_TRUE(equip.hasWake());
+    equip.suitOwned = 1;
+    equip.suitParts = {{"Sunforged helm", true}, {"Sunforged plate", false}};
+    equip.suitEffects = {{.text = "Strength +30", .active = true, .pieces = 2},
+                         {.text = "Crit. hits +5%", .active = false, .pieces = 4}};
+    // Counts that neither the suit nor the set's own list of effects gives.
+    WAKE_INFO& wake = *equip.wake;
+    wake.hasSuit = true;
+    wake.suitName = "Storm regalia";
+    wake.suitOwned = 3;
+    wake.suitTotal = 7;
+    wake.suitBonuses = {{.text = "Storm ward", .active = false, .pieces = 3},
+                        {.text = "Storm call", .active = true, .pieces = 5}};
+    popUp->show();
+    runFrames(2);
+
+    const LayoutView layout(popUp->getSurface());
+    struct Line {
+        std::string text;
+        uint32_t color; ///< Of its first character.
+    };
+    const auto page = [&](const char* name) {
+        engine::Node* canvas = layout.get(name);
+        auto* view = canvas ? dynamic_cast<ui::UIScrollViewExt*>(canvas->getChildByTag(3)) : nullptr;
+        std::vector<Line> lines;
+        float bottom = 0;
+        if (!view)
+            return std::tuple(lines, bottom, view);
+        for (engine::Node* child : view->getPanContainer()->getChildren()) {
+            bottom = std::max(bottom, child->getBoundingBox().maxY());
+            if (auto* box = dynamic_cast<TextShow*>(child)) {
+                qv::TextAttribute first;
+                box->getLayer()->getText().getAttribute(0, first);
+                lines.push_back({box->displayedText(), first.color.toARGB()});
+            }
+        }
+        return std::tuple(lines, bottom, view);
+    };
+    const auto colorOf = [](const std::vector<Line>& lines, const std::string& part) {
+        for (const Line& line : lines) {
+            if (line.text.find(part) != std::string::npos)
+                return std::optional(line.color);
+        }
+        return std::optional<uint32_t>();
+    };
+
+    const auto [first, firstBottom, firstView] = page("tz11");
+    const auto [second, secondBottom, secondView] = page("tz22");
+    ASSERT_NE(firstView, nullptr);
+    ASSERT_NE(secondView, nullptr);
+    EXPECT_EQ(colorOf(first, "Sunforged set(1/2)"), 0xFFE8B01Au);
+    EXPECT_EQ(colorOf(first, "Sunforged helm"), 0xFFFF8C00u) << "worn";
+    EXPECT_EQ(colorOf(first, "Sunforged plate"), 0xFF8D8B89u) << "missing";
+    EXPECT_EQ(colorOf(first, "Strength +30"), 0xFF63FF02u) << "in effect";
+    EXPECT_EQ(colorOf(first, "Crit. hits"), 0xFF8D8B89u);
+    EXPECT_EQ(colorOf(first, "Storm"), std::nullopt);
+
+    EXPECT_EQ(colorOf(second, "Storm regalia(3/7)"), 0xFFE8B01Au);
+    EXPECT_EQ(colorOf(second, "Storm ward"), 0xFF8D8B89u);
+    EXPECT_EQ(colorOf(second, "Storm call"), 0xFF63FF02u) << "in effect";
+    EXPECT_EQ(colorOf(second, text({TextFile::UtilExt, 70})), 0xFFFFFFFFu) << "the effects' header";
+    EXPECT_EQ(colorOf(second, "Strength +30"), std::nullopt) << "the suit's effects stay on its own page";
+    EXPECT_EQ(colorOf(second, "Sunforged"), std::nullopt) << "the set lists no pieces";
+
+    // A page fills its canvas less its margin, and its view, 16 below the canvas's top, is only as high as
+    // the lines in it.
+    const float tall = float(layout.get("tz1")->getHeigh());
+    for (const auto& [name, view, bottom] :
+         {std::tuple("tz11", firstView, firstBottom), std::tuple("tz22", secondView, secondBottom)}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(layout.get(name)->getContentSize().height, tall - 16);
+        EXPECT_EQ(view->getPosition(), engine::Point(0, 16));
+        ASSERT_LT(bottom + 7, tall - 16 - 32) << "the fixture's lines fit";
+        EXPECT_FLOAT_EQ(view->getContentSize().height, bottom + 7);
+    }
 }
 
 TEST_F(ItemDetailPopUp, ADescriptionOrASuitPageLongerThanItsViewScrollsUnderTheFinger) {
@@ -370,6 +455,44 @@ TEST_F(ItemDetailPopUp, ADescriptionOrASuitPageLongerThanItsViewScrollsUnderTheF
         runFor(2);
         EXPECT_NE(content->getPositionY(), before) << "the end of the text can be read";
     }
+    const engine::Node* suit = layout.get("tz11");
+    EXPECT_EQ(suit->getChildByTag(3)->getContentSize().height, suit->getContentSize().height - 32)
+        << "a long page is cut to its canvas";
+}
+
+// A shop's limits stand on the canvas above the description, not in its scrolled lines; a rebuild replaces
+// them, and drops them when the goods no longer have any.
+TEST_F(ItemDetailPopUp, AShopsLimitsStandAboveTheDescriptionOnceWhateverTheRebuilds) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
+    PropItemDetailInfoReponse& detail = *popUp->getDetail();
+    detail.priceKind = PriceKind::GroupC;
+    detail.priceC = PRICE_GROUP_C{.amount = 40, .shopTextIndex = 1, .value1 = 5, .value2 = 3};
+    engine::Node* canvas = LayoutView(popUp->getSurface()).get("tz1");
+    const auto limits = [&] {
+        std::vector<TextShow*> found;
+        for (engine::Node* child : canvas->getChildren()) {
+            auto* box = dynamic_cast<TextShow*>(child);
+            if (box && box->displayedText().find(text({TextFile::Shop, 18})) != std::string::npos)
+                found.push_back(box);
+        }
+        return found;
+    };
+    for (int build = 0; build < 2; ++build) {
+        popUp->show();
+        runFrames(2);
+        const std::vector<TextShow*> shown = limits();
+        ASSERT_EQ(shown.size(), 1u) << "build " << build;
+        const std::string line = shown[0]->displayedText();
+        EXPECT_THAT(line, HasSubstr("(" + text({TextFile::Shop, 15})));
+        EXPECT_THAT(line, HasSubstr("5"));
+        EXPECT_THAT(line, HasSubstr("3"));
+        const float width = canvas->getChildByTag(2)->getContentSize().width;
+        EXPECT_EQ(shown[0]->getPosition(), engine::Point(width * 0.28f, 6));
+    }
+    detail.priceC->shopTextIndex = 0;
+    popUp->show();
+    runFrames(2);
+    EXPECT_TRUE(limits().empty());
 }
 
 TEST_F(ItemDetailPopUp, AHurtHeroDrinksADraughtThatHealsItAndTheChangedStackClosesThePopUp) {
