@@ -665,6 +665,29 @@ TEST_F(ItemDetailPopUp, SellingAStackToAnNpcAsksTheCount) {
     EXPECT_EQ(bagItem(kRedPotion)->count, 8);
 }
 
+TEST_F(ItemDetailPopUp, ABagItemsDescriptionBecomesItsCacheWhicheverPopUpAskedForIt) {
+    const UnitId merchant = toUnitId(sample::makeId(sample::kNpcUnit, 103));
+    const std::function<ItemDetail*(PropItemDisplay*)> openers[] = {
+        [&](PropItemDisplay* item) {
+            return ItemDetail::depotAndSaleNode(merchant, item, ItemContext::BagBesideNpcShop, false);
+        },
+        [&](PropItemDisplay* item) {
+            return ItemDetail::marketNode(merchant, item, ItemContext::BagBesideAuction, nullptr);
+        },
+    };
+    for (const auto& open : openers) {
+        PropItemDisplay* potion = bagItem(kRedPotion);
+        ASSERT_NE(potion, nullptr);
+        potion->setDetailInfo(nullptr);
+        engine::Ref<ItemDetail> popUp(open(potion));
+        openScreen(popUp);
+        settle(popUp);
+        EXPECT_NE(potion->getDetailInfo(), nullptr) << int(popUp->getContext());
+        EXPECT_EQ(potion->getDetailInfo(), popUp->getDetail());
+        tapClose(*popUp);
+    }
+}
+
 TEST_F(ItemDetailPopUp, ARefusedActionKeepsThePopUpAndOnlyTheOneThatAskedHearsTheReply) {
     bagItem(kRuby)->discardable = false;
     engine::Ref<ItemDetail> key = openBagItem(kRuby);
