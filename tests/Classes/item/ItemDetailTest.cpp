@@ -7,6 +7,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/look/EquipShow.h"
@@ -880,6 +881,29 @@ TEST_F(ItemDetailMenu, TheMallAsksThePriceThenBuysWhatWasConfirmed) {
     EXPECT_TRUE(popUp->getClosed());
 }
 
+// After the wait for a price has run out the player may ask again for another count: the late price's box
+// buys the count it was given for.
+TEST_F(ItemDetailMenu, ALatePriceOfTheMallBuysTheCountItWasAskedFor) {
+    server.replyTo(0x4E04, describing(0x4E05, kGown));
+    server.replyTo(0x4E12, std::vector<Packet>{});
+    engine::Ref<ItemDetail> popUp(ItemDetail::shoppingNode(1201, 31, ItemContext::Mall));
+    popUp->setShopStack(1);
+    openScreen(popUp);
+    settle(popUp);
+    for (const char* count : {"3", "5"}) {
+        press(*popUp, ItemFunction::BuyFromMall);
+        ASSERT_TRUE(runUntil([this] { return findNode<NumInput>() != nullptr; }));
+        tap(count);
+        tap("enter");
+        EXPECT_EQ(server.next(0x4E12).body, Packet(0).u16(31).u16(uint16_t(std::stoi(count))).body);
+        ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
+    }
+    push(Packet(0x4E13).string("Buy 3 Rose gowns for 240 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(31).u16(3).body);
+}
+
 TEST_F(ItemDetailMenu, TryingOnRebuildsTheFixedButtonsAndTellsTheMall) {
     server.replyTo(0x4E04, describing(0x4E05, kGown));
     Opener mall;
@@ -1224,6 +1248,26 @@ TEST_F(ItemDetailMenu, APriceEvaluationOfTheBoardIsNoAnswerToTheCountOfThePopUp)
     runFor(0.5);
     EXPECT_TRUE(server.received(0x401F));
     EXPECT_FALSE(server.received(0x400E));
+}
+
+// A quote that comes after its wait ran out, while another count was asked since, confirms the count quoted.
+TEST_F(ItemDetailMenu, ALateQuoteConfirmsTheSupplyCountItWasGivenFor) {
+    engine::Ref<ItemDetail> popUp = openGownOrder(UnitId(7u));
+    server.replyTo(0x401C, std::vector<Packet>{});
+    for (const char* count : {"3", "4"}) {
+        typeSupplyCount(*popUp, count);
+        EXPECT_TRUE(server.received(0x401C));
+        ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
+    }
+    server.forgetRequests();
+    push(Packet(0xD043).u32(120));
+    ASSERT_TRUE(
+        runUntil([&] { return popUp->getContext() == ItemContext::SupplyQuote && popUp->isVisible(); }));
+    press(*popUp, ItemFunction::ConfirmSupply);
+    const sample::Request supply = server.next(0x401C);
+    ASSERT_EQ(supply.body.size(), 25u);
+    EXPECT_EQ(supply.body[8], 3) << "the confirmation";
+    EXPECT_EQ(Bytes(supply.body.end() - 4, supply.body.end()), Packet(0).u32(3).body);
 }
 
 TEST_F(ItemDetailMenu, TheOrdersForAnItemAreAskedFiveToAPageByTheLowByteOfItsTemplate) {
