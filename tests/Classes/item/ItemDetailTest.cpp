@@ -29,6 +29,7 @@
 #include "Classes/shop/AuctionRecords.h"
 #include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
@@ -503,6 +504,24 @@ TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
     waitForMap();
     EXPECT_EQ(roleMap(), sample::kTown);
     EXPECT_EQ(bagItem(kReturnScroll)->count, 2);
+}
+
+TEST_F(ItemDetailPopUp, AGenderChangeIsAskedBeforeTheItemIsUsedOnThePlayer) {
+    PropItemDisplay* ring = bagItem(kRubyRing);
+    ring->functionFlags |= 0x4 | 0x2000; // usable, and it changes the gender
+    engine::Ref<ItemDetail> popUp = openBagItem(kRubyRing);
+    press(*popUp, ItemFunction::Use);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_FALSE(server.received(0x2A00));
+    ASSERT_NE(findNode<PopUpUI>(), nullptr);
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), popUp.get());
+    confirm();
+    const UnitId player = *GameWorld::current()->getUser()->getUnitId();
+    EXPECT_EQ(server.next(0x2A00).body, Packet(0)
+                                            .bytes(std::span(ring->unitId.getData(), 8))
+                                            .bytes(std::span(player.getData(), 8))
+                                            .u8(0)
+                                            .body);
 }
 
 TEST_F(ItemDetailPopUp, EquippingByButtonWearsTheItemAndClosesThePopUp) {
