@@ -443,9 +443,8 @@ private:
     void refreshForgeTab();
 
     // ItemDetailReplies.cpp
-    /// Each of these hears the reply to the request that goes next, and closes the net wait.
+    /// Hears the reply to the request that goes next, and closes the net wait.
     void expectDetail(MessageType type);
-    void expectOwnDetail(MessageType type);
     /// Each of these hears the next reply of that type only, and closes the net wait.
     void expectActionResult(MessageType type);
     void expectTradeResult(MessageType type);
@@ -457,7 +456,7 @@ private:
     void hearMaterialGemRemovals();
     /// The supply's answer, whatever its result: its text, the report, and the pop-up closes.
     void expectSupplied();
-    void onDetail(NetPackage& package, bool own);
+    void onDetail(NetPackage& package);
     bool readDetail(NetPackage& package);
     void takeDetail(engine::Ref<PropItemDetailInfoReponse> detail);
     void closeUnreadable(const NetPackage& package);

@@ -76,13 +76,13 @@ void ItemDetail::askOwnDetail(bool worn, bool fashion) {
     if (!display_)
         return;
     if (worn) {
-        expectOwnDetail(msg::ItemDetail_equipReply);
+        expectDetail(msg::ItemDetail_equipReply);
         SendHandler::itemDetail_equip(display_->slot, display_->unitId);
     } else if (fashion) {
-        expectOwnDetail(msg::FashionItemDetail_playerReply);
+        expectDetail(msg::FashionItemDetail_playerReply);
         SendHandler::fashionItemDetail_player(display_->slot, display_->unitId);
     } else {
-        expectOwnDetail(msg::ItemDetail_playerReply);
+        expectDetail(msg::ItemDetail_playerReply);
         SendHandler::itemDetail_player(display_->slot, display_->unitId);
     }
 }
@@ -139,7 +139,7 @@ ItemDetail* ItemDetail::itemListNode(int16_t slot, UnitIdRef itemId) {
     auto* popUp = engine::create<ItemDetail>(ItemContext::ViewOnly);
     if (!popUp)
         return nullptr;
-    popUp->expectOwnDetail(msg::ItemDetail_playerReply);
+    popUp->expectDetail(msg::ItemDetail_playerReply);
     SendHandler::itemDetail_player(slot, itemId);
     return popUp;
 }

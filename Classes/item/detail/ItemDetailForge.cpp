@@ -203,8 +203,7 @@ void ItemDetail::chooseGem() {
 }
 
 void ItemDetail::engrave() {
-    const bool worn = context_ == ItemContext::Worn || context_ == ItemContext::WornWithAdvice || !isBag_;
-    openOnTop(ItemLettering::node(display_, nameText_, worn ? kWorn : kFromBag));
+    openOnTop(ItemLettering::node(display_, nameText_, isBag_ ? kFromBag : kWorn));
 }
 
 void ItemDetail::equipBest() {

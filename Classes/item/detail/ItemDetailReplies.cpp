@@ -10,6 +10,8 @@
 #include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/bag.h"
+#include "Classes/net/messages/equipment.h"
 #include "Classes/net/messages/forge.h"
 #include "Classes/net/messages/market.h"
 #include "Classes/net/messages/npctrade.h"
@@ -93,18 +95,11 @@ void ItemDetail::expectSupplied() {
 void ItemDetail::expectDetail(MessageType type) {
     replies_.inTurn(type, [this](NetPackage& package) {
         closeNetWait();
-        onDetail(package, false);
+        onDetail(package);
     });
 }
 
-void ItemDetail::expectOwnDetail(MessageType type) {
-    replies_.inTurn(type, [this](NetPackage& package) {
-        closeNetWait();
-        onDetail(package, true);
-    });
-}
-
-void ItemDetail::onDetail(NetPackage& package, bool own) {
+void ItemDetail::onDetail(NetPackage& package) {
     waiting_ = false;
     if (!package.succeeded()) {
         showRefusal(package);
@@ -124,7 +119,11 @@ void ItemDetail::onDetail(NetPackage& package, bool own) {
     }
     showingCachedDetail_ = false;
     show();
-    if (own)
+    // A description of the bag, the equipment or the fashion bag becomes the shown record's cache, whoever
+    // asked for it.
+    const MessageType type = package.getType();
+    if (type == msg::ItemDetail_playerReply || type == msg::ItemDetail_equipReply ||
+        type == msg::FashionItemDetail_playerReply)
         setDisplayCache(detail_);
 }
 

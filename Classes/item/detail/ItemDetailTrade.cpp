@@ -79,7 +79,16 @@ void ItemDetail::askMallPrice(int32_t count) {
     mall_.buyCount = count;
     waiting_ = true;
     showNetWait();
-    expect(msg::ShopItemBuyConfirmReply, {this, &ItemDetail::onMallPrice});
+    // Once the wait has run out the player may ask the price of another count before the first answer
+    // comes: each answer is taken in turn, and its box buys the count that it gives the price of.
+    replies_.inTurn(msg::ShopItemBuyConfirmReply, [this, count](NetPackage& package) {
+        waiting_ = false;
+        closeNetWait();
+        if (!package.succeeded())
+            return showRefusal(package);
+        mall_.buyCount = count;
+        onMallPrice(package);
+    });
     SendHandler::shopItemBuyConfirm(uint16_t(mall_.goodsId), asCount(count));
 }
 
@@ -248,11 +257,13 @@ void ItemDetail::supplyCount(int32_t count) {
     waiting_ = true;
     showNetWait();
     // The board under the pop-up asks for counts as well: each takes the answer to its own question.
-    replies_.inTurn(msg::SupplyCountReply, [this](NetPackage& package) {
+    replies_.inTurn(msg::SupplyCountReply, [this, count](NetPackage& package) {
         waiting_ = false;
         closeNetWait();
         if (!package.succeeded())
             return showRefusal(package);
+        // The quote is of the count this answer accepts, which a later question may have changed since.
+        market_.supplyCount = uint32_t(count);
         onSupplyCountAccepted(package);
     });
     SendHandler::supply(npcId_, kSupplyCount, npcId_, getTempId(), uint32_t(count));

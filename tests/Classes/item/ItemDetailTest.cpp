@@ -7,6 +7,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/look/EquipShow.h"
@@ -28,6 +29,7 @@
 #include "Classes/shop/AuctionRecords.h"
 #include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
@@ -629,6 +631,24 @@ TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
     EXPECT_EQ(bagItem(kReturnScroll)->count, 2);
 }
 
+TEST_F(ItemDetailPopUp, AGenderChangeIsAskedBeforeTheItemIsUsedOnThePlayer) {
+    PropItemDisplay* ring = bagItem(kRubyRing);
+    ring->functionFlags |= 0x4 | 0x2000; // usable, and it changes the gender
+    engine::Ref<ItemDetail> popUp = openBagItem(kRubyRing);
+    press(*popUp, ItemFunction::Use);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_FALSE(server.received(0x2A00));
+    ASSERT_NE(findNode<PopUpUI>(), nullptr);
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), popUp.get());
+    confirm();
+    const UnitId player = *GameWorld::current()->getUser()->getUnitId();
+    EXPECT_EQ(server.next(0x2A00).body, Packet(0)
+                                            .bytes(std::span(ring->unitId.getData(), 8))
+                                            .bytes(std::span(player.getData(), 8))
+                                            .u8(0)
+                                            .body);
+}
+
 TEST_F(ItemDetailPopUp, EquippingByButtonWearsTheItemAndClosesThePopUp) {
     const UnitId sword = bagItem(kIronSword)->unitId;
     engine::Ref<ItemDetail> popUp = openBagItem(kIronSword);
@@ -788,6 +808,29 @@ TEST_F(ItemDetailPopUp, SellingAStackToAnNpcAsksTheCount) {
     EXPECT_EQ(Bytes(sale.body.end() - 2, sale.body.end()), Packet(0).u16(4).body);
     waitForReplies();
     EXPECT_EQ(bagItem(kRedPotion)->count, 8);
+}
+
+TEST_F(ItemDetailPopUp, ABagItemsDescriptionBecomesItsCacheWhicheverPopUpAskedForIt) {
+    const UnitId merchant = toUnitId(sample::makeId(sample::kNpcUnit, 103));
+    const std::function<ItemDetail*(PropItemDisplay*)> openers[] = {
+        [&](PropItemDisplay* item) {
+            return ItemDetail::depotAndSaleNode(merchant, item, ItemContext::BagBesideNpcShop, false);
+        },
+        [&](PropItemDisplay* item) {
+            return ItemDetail::marketNode(merchant, item, ItemContext::BagBesideAuction, nullptr);
+        },
+    };
+    for (const auto& open : openers) {
+        PropItemDisplay* potion = bagItem(kRedPotion);
+        ASSERT_NE(potion, nullptr);
+        potion->setDetailInfo(nullptr);
+        engine::Ref<ItemDetail> popUp(open(potion));
+        openScreen(popUp);
+        settle(popUp);
+        EXPECT_NE(potion->getDetailInfo(), nullptr) << int(popUp->getContext());
+        EXPECT_EQ(potion->getDetailInfo(), popUp->getDetail());
+        tapClose(*popUp);
+    }
 }
 
 TEST_F(ItemDetailPopUp, ARefusedActionKeepsThePopUpAndOnlyTheOneThatAskedHearsTheReply) {
@@ -1004,6 +1047,29 @@ TEST_F(ItemDetailMenu, TheMallAsksThePriceThenBuysWhatWasConfirmed) {
     EXPECT_THAT(infoBox(), HasSubstr("The gown is yours."));
     runFrames(2);
     EXPECT_TRUE(popUp->getClosed());
+}
+
+// After the wait for a price has run out the player may ask again for another count: the late price's box
+// buys the count it was given for.
+TEST_F(ItemDetailMenu, ALatePriceOfTheMallBuysTheCountItWasAskedFor) {
+    server.replyTo(0x4E04, describing(0x4E05, kGown));
+    server.replyTo(0x4E12, std::vector<Packet>{});
+    engine::Ref<ItemDetail> popUp(ItemDetail::shoppingNode(1201, 31, ItemContext::Mall));
+    popUp->setShopStack(1);
+    openScreen(popUp);
+    settle(popUp);
+    for (const char* count : {"3", "5"}) {
+        press(*popUp, ItemFunction::BuyFromMall);
+        ASSERT_TRUE(runUntil([this] { return findNode<NumInput>() != nullptr; }));
+        tap(count);
+        tap("enter");
+        EXPECT_EQ(server.next(0x4E12).body, Packet(0).u16(31).u16(uint16_t(std::stoi(count))).body);
+        ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
+    }
+    push(Packet(0x4E13).string("Buy 3 Rose gowns for 240 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(31).u16(3).body);
 }
 
 TEST_F(ItemDetailMenu, TryingOnRebuildsTheFixedButtonsAndTellsTheMall) {
@@ -1350,6 +1416,26 @@ TEST_F(ItemDetailMenu, APriceEvaluationOfTheBoardIsNoAnswerToTheCountOfThePopUp)
     runFor(0.5);
     EXPECT_TRUE(server.received(0x401F));
     EXPECT_FALSE(server.received(0x400E));
+}
+
+// A quote that comes after its wait ran out, while another count was asked since, confirms the count quoted.
+TEST_F(ItemDetailMenu, ALateQuoteConfirmsTheSupplyCountItWasGivenFor) {
+    engine::Ref<ItemDetail> popUp = openGownOrder(UnitId(7u));
+    server.replyTo(0x401C, std::vector<Packet>{});
+    for (const char* count : {"3", "4"}) {
+        typeSupplyCount(*popUp, count);
+        EXPECT_TRUE(server.received(0x401C));
+        ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
+    }
+    server.forgetRequests();
+    push(Packet(0xD043).u32(120));
+    ASSERT_TRUE(
+        runUntil([&] { return popUp->getContext() == ItemContext::SupplyQuote && popUp->isVisible(); }));
+    press(*popUp, ItemFunction::ConfirmSupply);
+    const sample::Request supply = server.next(0x401C);
+    ASSERT_EQ(supply.body.size(), 25u);
+    EXPECT_EQ(supply.body[8], 3) << "the confirmation";
+    EXPECT_EQ(Bytes(supply.body.end() - 4, supply.body.end()), Packet(0).u32(3).body);
 }
 
 TEST_F(ItemDetailMenu, TheOrdersForAnItemAreAskedFiveToAPageByTheLowByteOfItsTemplate) {
