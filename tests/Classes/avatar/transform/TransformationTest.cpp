@@ -253,6 +253,9 @@ TEST_F(Transformation, TheFrameOpensEachTabsPageOnceAndARefusedListClosesIt) {
     waitForReplies();
     EXPECT_NE(findNode<AvatarSkill>(), nullptr);
     EXPECT_TRUE(ignoresTouches("num2"));
+    // The tabs are no group of the layout's: the frame itself lets the old one up.
+    EXPECT_FALSE(menu.getSurface()->getUEToggleButton("num1")->getIsChecked());
+    EXPECT_TRUE(menu.getSurface()->getUEToggleButton("num2")->getIsChecked());
     EXPECT_EQ(AvatarBag::getInstance(), nullptr);
     saveScreenshot("transformation-skills");
     tap("num3");
