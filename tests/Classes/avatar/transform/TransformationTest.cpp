@@ -616,6 +616,33 @@ TEST_F(Transformation, AChangeOrAPurchaseAnsweredAfterAnotherChoiceActsOnTheButt
     EXPECT_TRUE(page.layout().isVisible("b11")) << "the calling chosen meanwhile is not bought";
 }
 
+// Changes wait for no answer: two asked one after the other are answered in that order, each about its own
+// button.
+TEST_F(Transformation, TwoChangesAskedBeforeTheirAnswersEachRelabelTheirOwnButton) {
+    createForm();
+    server.replyTo(0x730E, Packet(0x730F).u32(2).u32(3).u8(1).u32(25).u8(1).u32(100));
+    AvatarChange& page = professionPage();
+    ASSERT_EQ(page.offers().size(), 2u);
+    server.replyTo(0x7327, std::vector<Packet>{});
+    tap("b10");
+    EXPECT_EQ(server.next(0x7327).u8(), 3u);
+    tapButton(page, 1);
+    tap("b10");
+    EXPECT_EQ(server.next(0x7327).u8(), 25u);
+
+    push(Packet(0x7328).string("Your form became a Shadow. Send it into battle?").u8(1).u8(15));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(page.buttons().row(0).root()->getTag(), 15) << "the first change was asked on the first button";
+    EXPECT_EQ(page.buttons().row(1).root()->getTag(), 25);
+    EXPECT_EQ(page.currentCode(), 25);
+    cancel();
+    push(Packet(0x7328).string("Your form became a Raider. Send it into battle?").u8(1).u8(23));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(page.buttons().row(0).root()->getTag(), 15);
+    EXPECT_EQ(page.buttons().row(1).root()->getTag(), 23);
+    EXPECT_EQ(page.currentCode(), 23);
+}
+
 // A calling offered twice gets two buttons: a touch chooses the one touched, with its own ownership, and a
 // purchase marks that one.
 TEST_F(Transformation, ACallingOfferedTwiceIsChosenByTheButtonTouched) {
