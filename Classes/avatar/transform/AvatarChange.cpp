@@ -19,8 +19,6 @@
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
-#include <utility>
-
 namespace quivane {
 namespace {
 
@@ -241,7 +239,7 @@ void AvatarChange::askToBuy() {
                  .onOk =
                      [this, button, code] {
                          showNetWait();
-                         buying_ = button;
+                         buying_.asked(button);
                          SendHandler::reqBufAvatar(uint8_t(code));
                      },
                  .okCommand = "buyAvatar",
@@ -251,7 +249,7 @@ void AvatarChange::askToBuy() {
 void AvatarChange::change() {
     if (current_ < 0)
         return;
-    changing_ = size_t(current_);
+    changing_.asked(size_t(current_));
     SendHandler::reqChangeAvatar(uint8_t(currentCode()));
     const User* user = GameWorld::localUser();
     if (user && user->getAvatar() == Player::kTransformed)
@@ -261,7 +259,7 @@ void AvatarChange::change() {
 // Replies.
 
 void AvatarChange::onChanged(NetPackage& package) {
-    const std::optional<size_t> asked = std::exchange(changing_, std::nullopt);
+    const std::optional<size_t> asked = changing_.answered();
     const std::string words = package.popString();
     if (!package.succeeded())
         return;
@@ -299,7 +297,7 @@ void AvatarChange::repUpdateTogButton(size_t button, int code) {
 }
 
 void AvatarChange::onBought(NetPackage& package) {
-    const std::optional<size_t> asked = std::exchange(buying_, std::nullopt);
+    const std::optional<size_t> asked = buying_.answered();
     const std::string words = package.popString();
     if (package.succeeded()) {
         const uint32_t diamonds = package.popU32();

@@ -5,6 +5,7 @@
 // on the frame's fourth page, the player changes to a profession the form owns, or buys another with
 // diamonds.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/profession/ProfessionPreview.h"
@@ -86,10 +87,11 @@ private:
 
     std::vector<Offer> offers_;
     int current_ = -1;
-    // The offers whose change and purchase are waiting for their replies: a touch on another button
-    // meanwhile moves `current_`, not the offer that the reply is about.
-    std::optional<size_t> changing_;
-    std::optional<size_t> buying_;
+    // The offers whose changes and purchases are waiting for their replies, which come in the order that
+    // they were asked: a touch on another button meanwhile moves `current_`, not the offer that a reply is
+    // about. A change shows no wait, so the player may ask for another before the first is answered.
+    AskedInTurn<size_t> changing_;
+    AskedInTurn<size_t> buying_;
     int needDiamonds_ = 0;
     bool changeMode_ = false;
     RowList buttons_;

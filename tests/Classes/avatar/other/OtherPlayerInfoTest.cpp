@@ -352,6 +352,15 @@ TEST_F(OtherPlayerView, AnEmptyGuildNameLeavesTheLayoutsWordsAndEmptySlotsNameTh
     EXPECT_EQ(caption->getString(), PublicConst::getInstance()->equipSlotNames[13]);
     EXPECT_FALSE(caption->getString().empty());
     EXPECT_EQ(caption->getColor(), engine::Color3::fromRgb(0x2e345d));
+
+    // Back on the equipment tab, the fashion tab's toggle goes off again, and a second touch keeps it on.
+    const LayoutView layout(findNode<OtherPlayerInfo>()->getSurface());
+    for (int touch = 0; touch < 2; ++touch) {
+        tap("uitabview");
+        EXPECT_EQ(findNode<OtherPlayerInfo>()->shownTab(), OtherPlayerInfo::kEquipmentTab);
+        EXPECT_TRUE(layout.isChecked("uitabview")) << touch;
+        EXPECT_FALSE(layout.isChecked("uitabview1")) << touch;
+    }
 }
 
 TEST_F(OtherPlayerView, AnItemsPopUpOpensBesideTheSlotPanelOfTheMainRoot) {

@@ -94,6 +94,9 @@ TEST_F(Transformation, ANewFormPicksItsFirstCallingAndOpensItsFrame) {
                                                     {"bt", false},  {"zyxz", false},  {"qd", false}};
     for (const auto& [name, shown] : variant)
         EXPECT_EQ(creation.layout().isVisible(name), shown) << name;
+    // Over a window of the layouts' own size it darkens what lies behind it and hides the world.
+    EXPECT_TRUE(creation.getSurface()->getIsBackBlack());
+    EXPECT_FALSE(GameScene::getInstance()->getGameWorld()->isVisible());
     EXPECT_TRUE(showsText("Trades armour for fury: every wound taken makes the next blow land harder."));
     EXPECT_EQ(creation.preview().effect(), 0);
     saveScreenshot("transformation-creation");
@@ -253,6 +256,9 @@ TEST_F(Transformation, TheFrameOpensEachTabsPageOnceAndARefusedListClosesIt) {
     waitForReplies();
     EXPECT_NE(findNode<AvatarSkill>(), nullptr);
     EXPECT_TRUE(ignoresTouches("num2"));
+    // The tabs are no group of the layout's: the frame itself lets the old one up.
+    EXPECT_FALSE(menu.getSurface()->getUEToggleButton("num1")->getIsChecked());
+    EXPECT_TRUE(menu.getSurface()->getUEToggleButton("num2")->getIsChecked());
     EXPECT_EQ(AvatarBag::getInstance(), nullptr);
     saveScreenshot("transformation-skills");
     tap("num3");
@@ -464,14 +470,18 @@ TEST_F(Transformation, TheTimeLabelsGoWhenTheBattleEnds) {
 }
 
 TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle) {
-    // A page whose root and content take touches as laid out, which the page itself switches off.
+    // A page whose root and content take touches as laid out, which the page itself switches off, and whose
+    // owned mark shows as laid out, which the page hides on what is still to be bought.
     changeFile(AvatarChange::kChangeLayout, [](std::string document) {
-        for (const std::string name : {" name=\"root\"", " name=\"totalcontainers\""}) {
-            const std::string off = " enable=\"false\"";
+        const std::tuple<std::string, std::string, std::string> turned[] = {
+            {" name=\"root\"", " enable=\"false\"", " enable=\"true\""},
+            {" name=\"totalcontainers\"", " enable=\"false\"", " enable=\"true\""},
+            {" name=\"yy99\"", " visible=\"false\"", " visible=\"true\""}};
+        for (const auto& [name, off, on] : turned) {
             const size_t at = document.find(off, document.find(name));
             EXPECT_NE(at, std::string::npos) << name;
             if (at != std::string::npos)
-                document.replace(at, off.size(), " enable=\"true\"");
+                document.replace(at, off.size(), on);
         }
         return document;
     });
@@ -479,8 +489,11 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     AvatarChange& page = professionPage();
     ASSERT_EQ(page.offers().size(), 8u);
     EXPECT_EQ(page.currentCode(), 3);
+    // An owned calling shows the change and none of the price.
+    const char* const price[] = {"b11", "wmts1", "wmts2", "1", "unname1"};
     EXPECT_TRUE(page.layout().isVisible("b10"));
-    EXPECT_FALSE(page.layout().isVisible("b11"));
+    for (const char* name : price)
+        EXPECT_FALSE(page.layout().isVisible(name)) << name;
     EXPECT_EQ(page.layout().textOf("1"), "100");
     EXPECT_EQ(page.layout().textOf("2"), std::to_string(userData().getDiamond()));
     const auto ownedMark = [&](size_t button) {
@@ -504,8 +517,8 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     tapButton(page, 5);
     EXPECT_EQ(page.currentCode(), 25);
     EXPECT_FALSE(page.layout().isVisible("b10"));
-    EXPECT_TRUE(page.layout().isVisible("b11"));
-    EXPECT_TRUE(page.layout().isVisible("unname1"));
+    for (const char* name : price)
+        EXPECT_TRUE(page.layout().isVisible(name)) << name;
     tap("b11");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Warden"));
@@ -611,6 +624,33 @@ TEST_F(Transformation, AChangeOrAPurchaseAnsweredAfterAnotherChoiceActsOnTheButt
     EXPECT_TRUE(ownedMark(5));
     EXPECT_FALSE(ownedMark(4));
     EXPECT_TRUE(page.layout().isVisible("b11")) << "the calling chosen meanwhile is not bought";
+}
+
+// Changes wait for no answer: two asked one after the other are answered in that order, each about its own
+// button.
+TEST_F(Transformation, TwoChangesAskedBeforeTheirAnswersEachRelabelTheirOwnButton) {
+    createForm();
+    server.replyTo(0x730E, Packet(0x730F).u32(2).u32(3).u8(1).u32(25).u8(1).u32(100));
+    AvatarChange& page = professionPage();
+    ASSERT_EQ(page.offers().size(), 2u);
+    server.replyTo(0x7327, std::vector<Packet>{});
+    tap("b10");
+    EXPECT_EQ(server.next(0x7327).u8(), 3u);
+    tapButton(page, 1);
+    tap("b10");
+    EXPECT_EQ(server.next(0x7327).u8(), 25u);
+
+    push(Packet(0x7328).string("Your form became a Shadow. Send it into battle?").u8(1).u8(15));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(page.buttons().row(0).root()->getTag(), 15) << "the first change was asked on the first button";
+    EXPECT_EQ(page.buttons().row(1).root()->getTag(), 25);
+    EXPECT_EQ(page.currentCode(), 25);
+    cancel();
+    push(Packet(0x7328).string("Your form became a Raider. Send it into battle?").u8(1).u8(23));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(page.buttons().row(0).root()->getTag(), 15);
+    EXPECT_EQ(page.buttons().row(1).root()->getTag(), 23);
+    EXPECT_EQ(page.currentCode(), 23);
 }
 
 // A calling offered twice gets two buttons: a touch chooses the one touched, with its own ownership, and a
