@@ -525,8 +525,6 @@ TEST_F(MountsOpen, EachAskingButtonWaitsUntilItsAnswerComes) {
     }
 }
 
-// The price comes after the player has chosen another mount: its OK trains the mount that it is the price of,
-// whose gain then floats over no other mount.
 // The ride's answer says nothing of the mount: one that comes after the wait has run out and the player has
 // chosen another row rides the mount that was asked for, and leaves the model on the chosen one.
 TEST_F(MountsOpen, ALateRideAnswerRidesTheMountThatWasAskedFor) {
@@ -547,6 +545,8 @@ TEST_F(MountsOpen, ALateRideAnswerRidesTheMountThatWasAskedFor) {
         << "the model stays on the chosen mount";
 }
 
+// The price comes after the player has chosen another mount: its OK trains the mount that it is the price of,
+// whose gain then floats over no other mount.
 TEST_F(MountsOpen, ThePriceQuestionTrainsTheMountThatItWasAskedFor) {
     chooseRow(4);
     server.replyTo(0x600D, std::vector<Packet>{});
