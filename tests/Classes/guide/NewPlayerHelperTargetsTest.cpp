@@ -915,6 +915,10 @@ TEST_F(GuideTargets, TheFashionMaterialTargetIsTheTickOfTheMaterialThatTheBagHol
     EXPECT_EQ(stepNode(), findNode<FashionCompSelect>()->getCheckNodeWithTempId(int(kScroll)));
     EXPECT_EQ(dynamic_cast<qv_uiedit::UEComponent*>(stepNode())->getTag(), 1) << "the second row's tick";
     EXPECT_FALSE(create("create:fashion_select,204,text=go")) << "the bag holds no such material";
+    const PropItemDisplay* first = Packsack::getInstance()->getPropItemDisplay(0);
+    ASSERT_TRUE(first && first->templateId != kScroll);
+    EXPECT_FALSE(create("create:fashion_select," + std::to_string(first->templateId) + ",text=go"))
+        << "the list does not offer the bag's first item";
     EXPECT_FALSE(create("create:fashion_select,tick,text=go"));
 }
 

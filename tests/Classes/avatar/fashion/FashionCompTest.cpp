@@ -254,6 +254,10 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     EXPECT_FALSE(own->findChildRecursion(preview));
     EXPECT_EQ(LayoutView(own).get("tx6")->getChildByTag(1), nullptr);
     EXPECT_EQ(writtenIn(inRow("tx2", 3)), 0);
+    // Each row shows the experience that its material gives.
+    const int32_t fourthGives = compose->compInfo()->items[3].exp;
+    ASSERT_NE(fourthGives, 0) << "the layout's own text is 0";
+    EXPECT_EQ(LayoutView(inRow("tx6", 3)).textOf("tx6"), std::to_string(fourthGives));
     tap(*inRow("an", 0));
     EXPECT_EQ(textOf("txxs6"), "30");
     EXPECT_EQ(textOf("tx5"), "70");
@@ -316,6 +320,9 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     EXPECT_EQ(compose->compInfo()->selectNum, 12);
     EXPECT_FALSE(inRow("button1", 12)->isVisible());
     EXPECT_TRUE(inRow("button1", 0)->isVisible());
+    // The saved ticks stand ticked again, the tick and its mark; a row not saved stands unticked.
+    EXPECT_TRUE(isTicked("an", 0) && isTicked("button1", 0));
+    EXPECT_FALSE(isTicked("an", 12) || isTicked("button1", 12));
 }
 
 // A list whose own row stands below its top: the row stays there, and the copies count their heights from the
@@ -389,6 +396,16 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     selection->setItemSelect(10, true);
     EXPECT_EQ(warningLine(), "The ticked materials already reach the highest level.");
     tap("b1");
+    runFrames(2);
+    // Fewer than twelve saved ticks that buy every step: the list opens with the other rows' check marks, and
+    // a tick there is refused.
+    selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_TRUE(inRow("button1", 10)->isVisible());
+    selection->setItemSelect(10, true);
+    EXPECT_FALSE(compose->compInfo()->items[10].preSelected);
+    EXPECT_EQ(compose->compInfo()->selectNum, 10);
+    tap("close");
     runFrames(2);
     tap("jl");
     // The tip plays its effect as it opens.
