@@ -183,7 +183,8 @@ protected:
     ItemListUI* openPack(std::vector<int16_t> slots) {
         auto list = engine::makeRef<ItemListResponse>();
         for (size_t index = 0; index < slots.size(); ++index)
-            list->items.push_back({UnitId(index + 1), 2, int32_t(index + 1), 1, slots[index]});
+            list->items.push_back({UnitId(index + 1), uint8_t(index + 2), int32_t(index + 1),
+                                   int32_t(index + 11), slots[index]});
         return open(ItemListUI::node(list));
     }
 };
@@ -191,6 +192,19 @@ protected:
 TEST_F(GiftPack, ShowsASlotForEachItemAndWarnsOfOneWithoutDetail) {
     engine::Ref<ItemListUI> pack(openPack({4, -1, 7}));
     EXPECT_TRUE(isShown("1"));
+    // Each row in the canvas of its place, with its own icon, count and quality.
+    for (int place = 1; place <= 3; ++place) {
+        const auto* canvas = LayoutView(pack->getSurface()).find(std::to_string(place));
+        ASSERT_TRUE(canvas) << place;
+        const ItemShow* slot = nullptr;
+        for (engine::Node* child : canvas->getChildren())
+            slot = slot ? slot : dynamic_cast<ItemShow*>(child);
+        ASSERT_TRUE(slot && slot->getData()) << place;
+        EXPECT_EQ(slot->getData()->iconId, place + 10) << place;
+        EXPECT_EQ(slot->getData()->count, place) << place;
+        EXPECT_EQ(slot->getData()->quality, place + 1) << place;
+        EXPECT_EQ(slot->getData()->refineLevel, 0) << place;
+    }
     saveScreenshot("gift-pack");
     tap("2");
     EXPECT_EQ(warningLine(), "This item has nothing more to show.");
