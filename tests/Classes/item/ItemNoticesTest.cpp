@@ -95,7 +95,8 @@ TEST_F(Repair, AFeeConfirmedAfterAnotherRequestRepairsWhatThatFeeWasFor) {
 
 TEST_F(Repair, WithNoSmithInReachItWalksToTheNearest) {
     server.replyTo(0x280A, Packet(0x280B, 10));
-    server.replyTo(0x2816, Packet(0x2817).u32(sample::kField).u8(10).u8(24).u32(106));
+    // The map is in the id's low 16 bits.
+    server.replyTo(0x2816, Packet(0x2817).u32(0x10000u | sample::kField).u8(10).u8(24).u32(106));
     RepairController::getInstance()->repairByVIP(RepairController::kAll);
     ASSERT_TRUE(waitForConfirm());
     runFor(0.5);
@@ -106,6 +107,9 @@ TEST_F(Repair, WithNoSmithInReachItWalksToTheNearest) {
     waitForReplies();
     EXPECT_EQ(user().autoRunTargetMap, sample::kField);
     EXPECT_EQ(user().autoRunTargetX, 10);
+    EXPECT_EQ(user().autoRunTargetY, 24);
+    EXPECT_EQ(user().getAutoRunTargetLiser(), &world()) << "the world talks to the smith on arrival";
+    EXPECT_EQ(user().getAutoRunListenerData(), 106);
     EXPECT_EQ(RepairController::current(), nullptr);
 }
 
