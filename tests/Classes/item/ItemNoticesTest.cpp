@@ -288,6 +288,21 @@ protected:
     }
 };
 
+// The server's notice lights the HUD's mark; a tap on it puts the mark out and opens the offer.
+TEST_F(BetterEquipment, TheHudMarkOpensTheOfferAndGoesOut) {
+    Packet notice = Packet(0x2815).u32(2);
+    for (const uint32_t templateId : {5000u, 5001u})
+        notice.u32(templateId).u16(3).string("Blade").u8(2);
+    push(notice);
+    ASSERT_TRUE(waitFor("zbtx"));
+    EXPECT_EQ(userData().noticeFlags[UserData::kBetterEquipNotice], 1);
+    ASSERT_TRUE(tap("zbtx"));
+    ASSERT_TRUE(runUntil([&] { return findNode<EquipChangeUi>() != nullptr; }));
+    EXPECT_FALSE(isShown("zbtx"));
+    EXPECT_EQ(userData().noticeFlags[UserData::kBetterEquipNotice], 0);
+    EXPECT_EQ(filledSlots(), 2);
+}
+
 TEST_F(BetterEquipment, ShowsUpToFiveOfferedItemsAndWalksToWhereTheyAreSold) {
     EXPECT_EQ(EquipChangeUi::create(), nullptr);
     offer(7);
