@@ -95,7 +95,8 @@ TEST_F(Repair, AFeeConfirmedAfterAnotherRequestRepairsWhatThatFeeWasFor) {
 
 TEST_F(Repair, WithNoSmithInReachItWalksToTheNearest) {
     server.replyTo(0x280A, Packet(0x280B, 10));
-    server.replyTo(0x2816, Packet(0x2817).u32(sample::kField).u8(10).u8(24).u32(106));
+    // The map is in the id's low 16 bits.
+    server.replyTo(0x2816, Packet(0x2817).u32(0x10000u | sample::kField).u8(10).u8(24).u32(106));
     RepairController::getInstance()->repairByVIP(RepairController::kAll);
     ASSERT_TRUE(waitForConfirm());
     runFor(0.5);
@@ -106,6 +107,9 @@ TEST_F(Repair, WithNoSmithInReachItWalksToTheNearest) {
     waitForReplies();
     EXPECT_EQ(user().autoRunTargetMap, sample::kField);
     EXPECT_EQ(user().autoRunTargetX, 10);
+    EXPECT_EQ(user().autoRunTargetY, 24);
+    EXPECT_EQ(user().getAutoRunTargetLiser(), &world()) << "the world talks to the smith on arrival";
+    EXPECT_EQ(user().getAutoRunListenerData(), 106);
     EXPECT_EQ(RepairController::current(), nullptr);
 }
 
@@ -183,7 +187,8 @@ protected:
     ItemListUI* openPack(std::vector<int16_t> slots) {
         auto list = engine::makeRef<ItemListResponse>();
         for (size_t index = 0; index < slots.size(); ++index)
-            list->items.push_back({UnitId(index + 1), 2, int32_t(index + 1), 1, slots[index]});
+            list->items.push_back({UnitId(index + 1), uint8_t(index + 2), int32_t(index + 1),
+                                   int32_t(index + 11), slots[index]});
         return open(ItemListUI::node(list));
     }
 };
@@ -191,6 +196,19 @@ protected:
 TEST_F(GiftPack, ShowsASlotForEachItemAndWarnsOfOneWithoutDetail) {
     engine::Ref<ItemListUI> pack(openPack({4, -1, 7}));
     EXPECT_TRUE(isShown("1"));
+    // Each row in the canvas of its place, with its own icon, count and quality.
+    for (int place = 1; place <= 3; ++place) {
+        const auto* canvas = LayoutView(pack->getSurface()).find(std::to_string(place));
+        ASSERT_TRUE(canvas) << place;
+        const ItemShow* slot = nullptr;
+        for (engine::Node* child : canvas->getChildren())
+            slot = slot ? slot : dynamic_cast<ItemShow*>(child);
+        ASSERT_TRUE(slot && slot->getData()) << place;
+        EXPECT_EQ(slot->getData()->iconId, place + 10) << place;
+        EXPECT_EQ(slot->getData()->count, place) << place;
+        EXPECT_EQ(slot->getData()->quality, place + 1) << place;
+        EXPECT_EQ(slot->getData()->refineLevel, 0) << place;
+    }
     saveScreenshot("gift-pack");
     tap("2");
     EXPECT_EQ(warningLine(), "This item has nothing more to show.");
@@ -269,6 +287,21 @@ protected:
         return false;
     }
 };
+
+// The server's notice lights the HUD's mark; a tap on it puts the mark out and opens the offer.
+TEST_F(BetterEquipment, TheHudMarkOpensTheOfferAndGoesOut) {
+    Packet notice = Packet(0x2815).u32(2);
+    for (const uint32_t templateId : {5000u, 5001u})
+        notice.u32(templateId).u16(3).string("Blade").u8(2);
+    push(notice);
+    ASSERT_TRUE(waitFor("zbtx"));
+    EXPECT_EQ(userData().noticeFlags[UserData::kBetterEquipNotice], 1);
+    ASSERT_TRUE(tap("zbtx"));
+    ASSERT_TRUE(runUntil([&] { return findNode<EquipChangeUi>() != nullptr; }));
+    EXPECT_FALSE(isShown("zbtx"));
+    EXPECT_EQ(userData().noticeFlags[UserData::kBetterEquipNotice], 0);
+    EXPECT_EQ(filledSlots(), 2);
+}
 
 TEST_F(BetterEquipment, ShowsUpToFiveOfferedItemsAndWalksToWhereTheyAreSold) {
     EXPECT_EQ(EquipChangeUi::create(), nullptr);

@@ -120,6 +120,23 @@ TEST_F(Warehouse, TheToggleButtonsTurnThePagesOfEachGrid) {
     EXPECT_FALSE(checked("but6"));
 }
 
+TEST_F(Warehouse, OpensWithTheFirstPageToggleDownWhateverTheLayoutChecks) {
+    setInFile("cangku/ui_cangku.gui.xml", "but3", "isChecked", "true");
+    openWarehouse();
+    EXPECT_TRUE(checked("but1"));
+    EXPECT_FALSE(checked("but3"));
+}
+
+// A tap that slips a little stays a tap: the pages follow a finger only once it has gone 50 points.
+TEST_F(Warehouse, AShortSlideLeavesTheWarehouseOnItsPage) {
+    openWarehouse();
+    const engine::Point middle = centreOf("nk8");
+    drag(middle, middle - engine::Point{40, 0});
+    runFor(3);
+    EXPECT_EQ(depotPage(), 0);
+    EXPECT_TRUE(checked("but1"));
+}
+
 TEST_F(Warehouse, SwipingTheWarehouseLightsTheToggleOfThePageItStopsAt) {
     openWarehouse();
     const engine::Point middle = centreOf("nk8");
