@@ -199,21 +199,22 @@ void Shopping::resetButton(int index) {
 void Shopping::askSetPrice() {
     showNetWait();
     if (suitId_ != 0) {
-        askedSuit_ = suitId_;
+        askedSuits_.asked(suitId_);
         return SendHandler::shopItemBuyConfirm(suitId_, kOneSuit);
     }
-    askedSet_ = triedOn_;
+    askedSets_.asked(triedOn_);
     SendHandler::shopDressBuyInfo(uint16_t(getItemTemIdNum()), triedOn_);
 }
 
 void Shopping::onSetPrice(NetPackage& package) {
-    // When the wait for the price ran out, the player may have tried on more before it came.
-    const TriedOn set = std::exchange(askedSet_, std::nullopt).value_or(triedOn_);
+    // When the wait for the price ran out, the player may have tried on more, and asked again, before it
+    // came.
+    const TriedOn set = askedSets_.answered().value_or(triedOn_);
     boxes_.open({.text = package.popString(), .onOk = [this, set] { buySet(set); }, .priority = 1});
 }
 
 void Shopping::onSetPriceRefused(NetPackage& package) {
-    askedSet_.reset();
+    askedSets_.answered();
     showRefusal(package);
 }
 
@@ -232,7 +233,7 @@ void Shopping::onSuitPrice(NetPackage& package) {
     if (detailIsOpen())
         return;
     closeNetWait();
-    const uint16_t suit = std::exchange(askedSuit_, std::nullopt).value_or(suitId_);
+    const uint16_t suit = askedSuits_.answered().value_or(suitId_);
     if (!package.succeeded())
         return showRefusal(package);
     boxes_.open({.text = package.popString(),

@@ -5,6 +5,7 @@
 // tried-on set. Single goods are bought and given from their item detail, which the goods list opens.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/DropDown.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
@@ -91,10 +92,10 @@ private:
 
     TriedOn triedOn_{};
     uint16_t suitId_ = 0;
-    /// What the last price question went out for: the box that its answer opens buys that, whatever has been
-    /// tried on since.
-    std::optional<TriedOn> askedSet_;
-    std::optional<uint16_t> askedSuit_;
+    /// What each price question went out for, oldest first: the box that its answer opens buys that, whatever
+    /// has been tried on or asked since.
+    AskedInTurn<TriedOn> askedSets_;
+    AskedInTurn<uint16_t> askedSuits_;
     engine::Ref<ShoppingItemList> list_;
     engine::Ref<Player> preview_;
     DropDown filter_;

@@ -259,7 +259,7 @@ void MysteryShop::askToBuy(LayoutView::Component& button) {
                      [this, slot, asked = entry] {
                          if (!stillOffers(slot, asked))
                              return;
-                         purchase_ = Purchase{slot, asked};
+                         purchases_.asked(Purchase{slot, asked});
                          showNetWait();
                          SendHandler::mysteryShopBuy(slot);
                      },
@@ -280,7 +280,7 @@ bool MysteryShop::stillOffers(uint8_t slot, const MYSTERYSHOP_ITEM& asked) const
 void MysteryShop::onBought(NetPackage&) {
     // The answer names no goods: it marks those that were asked for, and only while their place still
     // offers them. A set renewed in the meantime shows its own sold flags.
-    const std::optional<Purchase> purchase = std::exchange(purchase_, std::nullopt);
+    const std::optional<Purchase> purchase = purchases_.answered();
     if (!purchase || !stillOffers(purchase->buyIndex, purchase->asked))
         return;
     const LayoutView goods = layout_.find(numbered("", purchase->buyIndex + 1));
@@ -291,7 +291,7 @@ void MysteryShop::onBought(NetPackage&) {
 }
 
 void MysteryShop::onBuyRefused(NetPackage& package) {
-    purchase_.reset();
+    purchases_.answered();
     showRefusal(package);
 }
 

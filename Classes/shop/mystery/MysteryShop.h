@@ -4,6 +4,7 @@
 // The set is renewed for free once its countdown has run out while free refreshes are left, and for a price
 // at any other time; the paid refresh may stop asking.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/Countdown.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/shop/mystery/MysteryShopMessages.h"
@@ -51,12 +52,12 @@ private:
     Countdown freeRefresh_;
     /// Whether the status still shows the countdown, which it redraws each frame until the end.
     bool counting_ = false;
-    /// The goods asked to buy, as they were when asked, until the answer comes.
+    /// The goods asked to buy, as they were when asked, oldest first, until their answers come.
     struct Purchase {
         uint8_t buyIndex = 0;
         MYSTERYSHOP_ITEM asked;
     };
-    std::optional<Purchase> purchase_;
+    AskedInTurn<Purchase> purchases_;
     /// The goods places, numbered from 1, that this hid for want of goods.
     std::set<int> emptyPlaces_;
 };

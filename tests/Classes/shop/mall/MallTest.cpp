@@ -692,8 +692,9 @@ TEST_F(Mall, EachPurchaseStepWaitsForItsAnswer) {
     waitsFor(0x4E06, [&] { confirm(); });
 }
 
-// A price that comes after its wait ran out, when the player has tried on more, opens a box that buys what
-// it priced: the set as it was asked about, or the first suit rather than the one tried on since.
+// A price that comes after its wait ran out, when the player has tried on more or asked again, opens a box
+// that buys what it priced: the set as it was asked about, or the first suit rather than the one tried on
+// since.
 TEST_F(Mall, ALatePriceBuysWhatItWasAskedFor) {
     openMall();
     const auto askUnanswered = [&](uint16_t request) {
@@ -710,10 +711,18 @@ TEST_F(Mall, ALatePriceBuysWhatItWasAskedFor) {
     waitForReplies();
     tryOnAndClose(row(0));
     ASSERT_EQ(mall()->getItemTemIdNum(), 2);
+    // Asked again before the first price came: each price buys the set that it was asked for, in turn.
+    const Bytes both = askUnanswered(0x4E10);
+    EXPECT_NE(both, Packet(0).u16(1).u16(101).body);
     push(Packet(0x4E11).string("Buy the steed for 500 diamonds?"));
     ASSERT_TRUE(waitForConfirm());
     confirm();
     EXPECT_EQ(server.next(0x4E0A).body, Packet(0).u16(1).u16(101).body);
+    waitForReplies();
+    push(Packet(0x4E11).string("Buy the steed and the gown for 700 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x4E0A).body, both);
     waitForReplies();
 
     tryOnAndClose(view().inside("goods2")); // The suit.

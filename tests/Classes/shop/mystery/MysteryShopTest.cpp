@@ -140,6 +140,32 @@ TEST_F(MysteryShopTest, TheAnswerToAPurchaseMarksOnlyTheGoodsThatWereAskedFor) {
     EXPECT_FALSE(goods(1).isVisible("8"));
 }
 
+// Purchases whose waits ran out are answered in the order asked: each answer marks the goods of its own.
+TEST_F(MysteryShopTest, LateAnswersMarkTheGoodsInTheOrderTheyWereBought) {
+    Packet unsold(0x7B01);
+    unsold.u8(2).u32(0).u32(20).u8(2);
+    sample::writeItem(unsold.u8(0).u32(30).u8(0), kRing);
+    sample::writeItem(unsold.u8(1).u32(900).u8(0), kRing);
+    openShop(unsold);
+    server.replyTo(0x7B02, std::vector<Packet>{});
+    for (const int number : {1, 2}) {
+        tap(*goods(number).get("7"));
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        EXPECT_EQ(server.next(0x7B02).body, Bytes{uint8_t(number - 1)});
+        runFor(21);
+    }
+    push(Packet(0x7B03));
+    runFrames(1);
+    EXPECT_FALSE(goods(1).isVisible("7")) << "the first answer is the first purchase's";
+    EXPECT_TRUE(goods(1).isVisible("8"));
+    EXPECT_TRUE(goods(2).isVisible("7"));
+    push(Packet(0x7B03));
+    runFrames(1);
+    EXPECT_FALSE(goods(2).isVisible("7"));
+    EXPECT_TRUE(goods(2).isVisible("8"));
+}
+
 TEST_F(MysteryShopTest, AGoodsPictureAsksForTheDetailOfItsItem) {
     openShop(content(2, 0));
     server.restore(0x7B00);
