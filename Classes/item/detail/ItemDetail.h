@@ -342,8 +342,8 @@ private:
     int createContent(engine::Node& canvas);
     int createMaterialContent(engine::Node& canvas);
     /// The description's view, written by that writer's step and ended with the trade lines; gives its
-    /// height.
-    float writeColumn(engine::Node& canvas, void (description::Writer::*write)());
+    /// height, and the name's markup to `name` where it is given.
+    float writeColumn(engine::Node& canvas, void (description::Writer::*write)(), std::string* name);
     /// The lines of the auction offer, the own listing or the order that end a description; gives the y
     /// below them, or `y` in any other context.
     int createMarketInfo(ui::UIScrollViewExt& scroll, float x, float y);

@@ -171,14 +171,15 @@ ui::UIScrollViewExt* ItemDetail::descriptionView(engine::Node& canvas) {
 }
 
 int ItemDetail::createContent(engine::Node& canvas) {
-    return int(writeColumn(canvas, &description::Writer::writeItem));
+    return int(writeColumn(canvas, &description::Writer::writeItem, &nameText_));
 }
 
+// A recipe's name is that of what it makes: the pop-up keeps no name for it.
 int ItemDetail::createMaterialContent(engine::Node& canvas) {
-    return int(writeColumn(canvas, &description::Writer::writeRecipe));
+    return int(writeColumn(canvas, &description::Writer::writeRecipe, nullptr));
 }
 
-float ItemDetail::writeColumn(engine::Node& canvas, void (description::Writer::*write)()) {
+float ItemDetail::writeColumn(engine::Node& canvas, void (description::Writer::*write)(), std::string* name) {
     description::Facts facts;
     const UserData* user = MainController::userData.get();
     if (const GameWorld* world = GameWorld::current(); world && world->getUser()) {
@@ -197,7 +198,8 @@ float ItemDetail::writeColumn(engine::Node& canvas, void (description::Writer::*
     ui::UIScrollViewExt& view = *descriptionView(canvas);
     description::Writer writer(view, *detail_, facts);
     (writer.*write)();
-    nameText_ = writer.nameMarkup();
+    if (name)
+        *name = writer.nameMarkup();
     const engine::Point end = writer.cursor();
     return writer.finish(createMarketInfo(view, end.x, end.y));
 }

@@ -429,6 +429,40 @@ TEST_F(DescriptionColumn, ARecipeCountsWhatThePlayerHasAgainstWhatItNeeds) {
     EXPECT_EQ(flags->style(text({TextFile::Menu, 79})).color.toARGB(), 0xFFEFE76Eu);
 }
 
+// A recipe's sale price and its cost keep their numbers nearer their icons than the item description does;
+// the cost's icon follows its caption, which stands level with the icon's middle.
+TEST_F(DescriptionColumn, ARecipesPriceAndCostCarryTheirNumbersCloseBesideTheirIcons) {
+    const auto numberLabel = [this](const std::string& amount) -> const engine::LabelTTF* {
+        const engine::LabelTTF* found = nullptr;
+        visit(*view_, [&](engine::Node& node) {
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(&node); label && label->getString() == amount)
+                found = label;
+        });
+        return found;
+    };
+    auto detail = record(ItemKind::Recipe);
+    detail->detailFlags = kSellable;
+    detail->sellPrice = 75;
+    detail->recipe.emplace().cost = 480;
+    const auto lines = write(*detail);
+    for (const char* amount : {"75", "480"}) {
+        const engine::LabelTTF* number = numberLabel(amount);
+        ASSERT_NE(number, nullptr) << amount;
+        EXPECT_EQ(number->getPositionX(), 30) << amount;
+        EXPECT_EQ(number->getPositionY(), number->getParent()->getContentSize().height * 0.5f) << amount;
+    }
+    const Shown* caption = find(lines, text({TextFile::UtilExt, 160}));
+    ASSERT_TRUE(caption && caption->box);
+    const engine::Node& icon = *numberLabel("480")->getParent();
+    EXPECT_NEAR(icon.getBoundingBox().minX(), caption->box->getBoundingBox().maxX(), 0.5);
+    EXPECT_NEAR(icon.getBoundingBox().centre().y, caption->box->getBoundingBox().centre().y, 0.5);
+
+    detail->detailFlags = 0;
+    const auto unsellable = write(*detail);
+    EXPECT_NE(find(unsellable, text({TextFile::UtilExt, 67})), nullptr);
+    EXPECT_EQ(numberLabel("75"), nullptr);
+}
+
 // Each slot of a recipe reports to the pop-up under its own name, and a material with its place in the list,
 // which is what the pop-up opens the detail of.
 TEST_F(DescriptionColumn, ARecipesSlotsReportTheirResultTheirMainMaterialAndEachMaterialByItsPlace) {

@@ -4,6 +4,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/ParticleManage.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/look/EquipShow.h"
 #include "Classes/avatar/look/RoleShow.h"
@@ -18,6 +19,7 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -28,6 +30,7 @@
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -81,7 +84,9 @@ TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
     ASSERT_TRUE(bag.getEquipShow()->getRoleShow()->getPlayer());
     EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), user().getEquipArray());
     saveScreenshot("role-bag");
+    const engine::Ref<ui::UESurfaceNode> surface(bag.getSurface());
     EXPECT_EQ(RoleBag::create(nullptr, RoleBag::kInFrame), &bag) << "there is one role bag";
+    EXPECT_EQ(bag.getSurface(), surface.get()) << "and its layout is not loaded again";
 }
 
 // A bag whose first slot holds a frame of the layout's own, which carries the layout's tag 0 as the first
@@ -720,6 +725,52 @@ TEST_F(RoleBagScreen, TheTransformationsLookDressesTheEquipmentViewWhateverTheRe
 
     push(test::cutShort(lookReply(weapon + 2)));
     EXPECT_EQ(looks().size(), 2u) << "a short reply changes nothing";
+}
+
+// While the player is transformed the equipment view waits for the form's look, and the bag is shown
+// meanwhile; the look comes with the form's profession, weapon and effects.
+TEST_F(RoleBagScreen, ATransformedPlayersBagShowsTheEquipmentOnTheFormsLookOnceItComes) {
+    using enum ParticleManage::Kind;
+    PackageBuilder effects;
+    for (int id : {9001, 9002})
+        effects.add("/g2d/project.g2d.save/objects/tavatar.obj/" + std::to_string(id) + ".xml",
+                    "<object-stream><com.cell.rpg.template.TAvatar/></object-stream>");
+    writeFile(writableRoot() / "effects.mpq", effects.build());
+    ASSERT_TRUE(qv::loadFileSystem("effects.mpq"));
+    userData().setAvator(Player::kTransformed);
+    server.forgetRequests();
+    RoleBag& bag = openBag();
+    EXPECT_TRUE(server.received(0x7320));
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_EQ(bag.getEquipShow(), nullptr) << "no view before the look";
+    ASSERT_TRUE(grid().getItemShow(0));
+    EXPECT_TRUE(grid().getItemShow(0)->getData()) << "the bag is shown meanwhile";
+
+    constexpr uint8_t kFormProfession = 21;
+    // The iron sword's look, which the player does not wear.
+    constexpr uint16_t kFormBlade = 11;
+    ASSERT_NE(user().getEquipArray()[1], kFormBlade);
+    Packet look = Packet(0x7321).u8(kFormProfession).u8(user().getGender()).u8(2);
+    look.u8(1).u16(7).u16(0).u16(kFormBlade).u16(0).u16(0);
+    look.u8(20).u16(9).u16(0).u16(4000).u16(0).u16(0);
+    push(look.u32(9001).u32(9002));
+    ASSERT_NE(bag.getEquipShow(), nullptr);
+    EXPECT_FALSE(netWaitShown());
+    Player* model = nullptr;
+    for (engine::Node* child : bag.getChildren())
+        if (auto* found = dynamic_cast<Player*>(child))
+            model = found;
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->isVisible());
+    EXPECT_EQ(model->getPro(), kFormProfession);
+    EXPECT_EQ(model->getRoleId(), user().getRoleId());
+    EXPECT_EQ(model->getEquipArray()[1], kFormBlade);
+    EXPECT_EQ(model->getWeaponType(), 7);
+    ASSERT_NE(model->getParticleManage(), nullptr);
+    EXPECT_EQ(model->getParticleManage()->saveEffectId(),
+              (std::vector<ParticleManage::SavedEffect>{{9001, OnOwner}, {9002, OnLayer}}));
+    EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), model->getEquipArray());
+    EXPECT_NE(model->getEquipArray(), user().getEquipArray()) << "not the player's own look";
 }
 
 TEST_F(RoleBagScreen, InTheChatPickerNothingIsDraggedAndNoCooldownIsAskedFor) {
