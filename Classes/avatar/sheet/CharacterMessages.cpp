@@ -2,6 +2,7 @@
 
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/messages/character.h"
+#include "engine/base/Log.h"
 
 namespace quivane {
 namespace {
@@ -34,6 +35,9 @@ void PersonalAttributeResponse::read(NetPackage& package) {
     poxxText = package.popString();
     profession = package.popU8();
     zcjfPoints = package.popU32();
+    // No screen shows the honour; it is logged for whoever looks into a player's figures.
+    if (!package.truncated())
+        engine::log("PersonalAttributeResponse honour %u", unsigned(honour));
 }
 
 PersonalDetailResponse::PersonalDetailResponse() : Response(msg::AttributInfoReply) {}

@@ -75,10 +75,12 @@ TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
     // The figures follow every answer, whoever asked, and a refusal is no figure.
     push(Packet(0x3524).u32(99));
     EXPECT_EQ(textOf("chengjiu"), "99");
+    EXPECT_EQ(textOf("shili"), "1234") << "the points are not the power";
     push(Packet::refusal(0x3524, "Not now."));
     EXPECT_EQ(textOf("chengjiu"), "99");
     push(Packet(0x3518).u32(0xFFFFFFF6));
     EXPECT_EQ(textOf("shili"), "-10") << "the power shows signed";
+    EXPECT_EQ(textOf("chengjiu"), "99");
     push(Packet::refusal(0x3518, "Not now."));
     EXPECT_EQ(textOf("shili"), "-10");
     ASSERT_TRUE(bag.getEquipShow()->getRoleShow()->getPlayer());

@@ -1,8 +1,10 @@
 #include "Classes/avatar/sheet/CharacterMessages.h"
 
 #include "Classes/avatar/sheet/SingleAttributeResponse.h"
+#include "engine/base/Log.h"
 #include "tests/support/game/Received.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace test {
@@ -19,7 +21,12 @@ TEST(CharacterMessages, TheSummaryThePlayerAndAMonsterAreReadToTheirLastField) {
     packet.u32(41).u32(42).u32(43).u32(44).u32(45).u32(46).u32(475).u32(525).u16(5).u16(6).u32(70);
     packet.string("Breaker").u8(3).u32(80);
     PersonalAttributeResponse summary;
-    ASSERT_TRUE(readsWhole(summary, packet));
+    std::string logged;
+    const engine::LogSink before = engine::setLogSink([&](std::string_view line) { logged += line; });
+    const bool whole = readsWhole(summary, packet);
+    engine::setLogSink(before);
+    ASSERT_TRUE(whole);
+    EXPECT_THAT(logged, testing::HasSubstr("honour 2")) << "the honour, which no screen shows, is logged";
     EXPECT_EQ((std::vector<std::string>{summary.name, summary.extraText1, summary.extraText2, summary.title,
                                         summary.jxzText, summary.poxxText}),
               (std::vector<std::string>{"Aldric", "x", "y", "Brave", "Keeper", "Breaker"}));

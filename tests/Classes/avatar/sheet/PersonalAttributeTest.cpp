@@ -122,7 +122,6 @@ TEST_F(AttributeSheet, ShowsTheSummaryBesideThePlayersOwnFigures) {
     EXPECT_FALSE(sheet.layout().isVisible("hscz"));
     for (const char* bar : {"expshow", "hpshow", "spshow"})
         EXPECT_TRUE(sheet.layout().get(bar)->isClipBounds()) << bar;
-    EXPECT_THAT(logged(), testing::Not(testing::HasSubstr("honour"))) << "what the sheet does not show";
     saveScreenshot("attribute-sheet");
 
     // The bars follow the player's own figures; a second summary replaces the level instead of adding one.
