@@ -845,12 +845,22 @@ TEST_F(FashionCompose, TheHighestLevelAndARefusedListOpenNoSelection) {
     }
 }
 
-// An empty slot loops the plus mark of the game's cache in its top right corner; a saved selection shows the
-// bonus of its levels after every attribute; the level-up of a compose rises over the middle of the screen.
+// The fashion's slot stands in the middle of its canvas, and an empty material slot loops the plus mark of
+// the game's cache in its top right corner; a saved selection shows the bonus of its levels after every
+// attribute; the level-up of a compose rises over the middle of the screen.
 TEST_F(FashionCompose, EmptySlotsLoopTheirMarkAndTheBonusAndLevelUpShow) {
     FashionComp* compose = openCompose();
     ASSERT_NE(compose, nullptr);
     const sample::Id coat = server.next(0x5F10).id();
+    // The fashion's own slot stands centred in its canvas.
+    const engine::Node* icon = LayoutView(compose->getSurface()).get("zb");
+    const auto* own = dynamic_cast<const ItemShow*>(icon->getChildByTag(1));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(own->getPosition(),
+              engine::Point(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
+    EXPECT_EQ(own->getZOrder(), 0);
+
     const LayoutView frame = LayoutView(compose->getSurface()).inside("dkuang");
     runFor(3);
     for (int slot = 1; slot <= 12; ++slot) {
@@ -872,6 +882,7 @@ TEST_F(FashionCompose, EmptySlotsLoopTheirMarkAndTheBonusAndLevelUpShow) {
             const auto* line = dynamic_cast<const TextShow*>(child);
             EXPECT_NE(line, nullptr);
             if (line) {
+                EXPECT_EQ(line->getAnchorPoint(), (engine::Point{0, 0}));
                 EXPECT_EQ(line->getContentSize().width, std::floor(attributes->getContentSize().width / 2));
                 lines.push_back(line->displayedText());
             }
