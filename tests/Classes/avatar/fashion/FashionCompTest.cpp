@@ -647,6 +647,39 @@ TEST_F(FashionCompose, AMaterialSlotOpensTheSelection) {
     EXPECT_NE(findNode<FashionCompSelect>(), nullptr);
 }
 
+// The slots open the selection as children of the slots' canvas: under a frame of another kind they do not.
+TEST_F(FashionCompose, TheSlotsOfAFrameThatIsNoCanvasOpenNothing) {
+    changeFile("shizhuanghecheng/ui_shizhuanghecheng.gui.xml", [](std::string document) {
+        const std::string canvas = "com.g2d.studio.ui.edit.gui.UECanvas";
+        const std::string button = "com.g2d.studio.ui.edit.gui.UEButton";
+        const size_t frame = document.rfind("<" + canvas, document.find(" name=\"dkuang\""));
+        EXPECT_NE(frame, std::string::npos);
+        if (frame == std::string::npos)
+            return document;
+        // Its closing tag is the one that ends the canvases opened since.
+        size_t at = frame + 1;
+        for (int open = 1; open > 0 && at != std::string::npos;) {
+            const size_t opens = document.find("<" + canvas, at);
+            const size_t closes = document.find("</" + canvas + ">", at);
+            open += opens < closes ? 1 : -1;
+            at = std::min(opens, closes) + 1;
+        }
+        EXPECT_NE(at, std::string::npos);
+        if (at == std::string::npos)
+            return document;
+        document.replace(at + 1, canvas.size(), button);
+        return document.replace(frame + 1, canvas.size(), button);
+    });
+    ASSERT_NE(openCompose(), nullptr);
+    tap("7");
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x5F12));
+    EXPECT_EQ(findNode<FashionCompSelect>(), nullptr);
+    tap("dkuang");
+    waitForReplies();
+    EXPECT_NE(findNode<FashionCompSelect>(), nullptr) << "the frame itself still opens it";
+}
+
 // A fashion of the usual subtype over a layout that shows the other garment's title and hint.
 TEST_F(FashionCompose, AFashionShowsItsOwnTitleAndHintWhateverTheLayoutShows) {
     const std::string layout = "shizhuanghecheng/ui_shizhuanghecheng.gui.xml";
