@@ -19,6 +19,7 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/kinds/UECanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,9 +101,9 @@ FashionComp::FashionComp(UnitIdRef fashion, bool fromBag, uint16_t subtype)
             doComp();
     });
     layout_.onTap(kSlotFrame, {this, &FashionComp::openSelectUI});
-    // Any numbered child of the slots' frame opens the selection too.
+    // Any numbered child of the slots' frame, a canvas, opens the selection too.
     layout_.onOtherTap([this](Layout::Component& touched) {
-        const auto* frame = dynamic_cast<const Layout::Component*>(touched.getParent());
+        const auto* frame = dynamic_cast<const qv_uiedit::UECanvas*>(touched.getParent());
         int number = 0;
         if (frame && frame->getName() == kSlotFrame && qv::stringToInt(touched.getName(), &number) &&
             number >= 1)

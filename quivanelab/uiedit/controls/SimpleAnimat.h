@@ -41,9 +41,11 @@ public:
     bool isPlayed() const { return played_; }
 
     void setEnableCyc(bool loop) { loop_ = loop; }
+    bool getEnableCyc() const { return loop_; }
     /// How often it plays when it does not loop.
     void setPlayNum(int count) { playNumber_ = count; }
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }
+    float getFrameInterval() const { return frameInterval_; }
     /// The wait on the last frame before the next play.
     void setRestartInterval(float seconds) { restartInterval_ = seconds; }
     /// Draws that wait anew each time, in whole seconds from `min` to below `max`. Neither may be 0.

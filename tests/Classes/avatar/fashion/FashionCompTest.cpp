@@ -664,6 +664,39 @@ TEST_F(FashionCompose, AMaterialSlotOpensTheSelection) {
     EXPECT_NE(findNode<FashionCompSelect>(), nullptr);
 }
 
+// The slots open the selection as children of the slots' canvas: under a frame of another kind they do not.
+TEST_F(FashionCompose, TheSlotsOfAFrameThatIsNoCanvasOpenNothing) {
+    changeFile("shizhuanghecheng/ui_shizhuanghecheng.gui.xml", [](std::string document) {
+        const std::string canvas = "com.g2d.studio.ui.edit.gui.UECanvas";
+        const std::string button = "com.g2d.studio.ui.edit.gui.UEButton";
+        const size_t frame = document.rfind("<" + canvas, document.find(" name=\"dkuang\""));
+        EXPECT_NE(frame, std::string::npos);
+        if (frame == std::string::npos)
+            return document;
+        // Its closing tag is the one that ends the canvases opened since.
+        size_t at = frame + 1;
+        for (int open = 1; open > 0 && at != std::string::npos;) {
+            const size_t opens = document.find("<" + canvas, at);
+            const size_t closes = document.find("</" + canvas + ">", at);
+            open += opens < closes ? 1 : -1;
+            at = std::min(opens, closes) + 1;
+        }
+        EXPECT_NE(at, std::string::npos);
+        if (at == std::string::npos)
+            return document;
+        document.replace(at + 1, canvas.size(), button);
+        return document.replace(frame + 1, canvas.size(), button);
+    });
+    ASSERT_NE(openCompose(), nullptr);
+    tap("7");
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x5F12));
+    EXPECT_EQ(findNode<FashionCompSelect>(), nullptr);
+    tap("dkuang");
+    waitForReplies();
+    EXPECT_NE(findNode<FashionCompSelect>(), nullptr) << "the frame itself still opens it";
+}
+
 // A fashion of the usual subtype over a layout that shows the other garment's title and hint.
 TEST_F(FashionCompose, AFashionShowsItsOwnTitleAndHintWhateverTheLayoutShows) {
     const std::string layout = "shizhuanghecheng/ui_shizhuanghecheng.gui.xml";
@@ -834,6 +867,98 @@ TEST_F(FashionCompose, AMaterialsIconAsksForItsDetailForTheComposeScreenBeneath)
     tap("b1");
     runFrames(2);
     EXPECT_EQ(findNode<FashionCompSelect>(), nullptr);
+}
+
+// At the highest level the selection is refused before it is asked for; a refused list leaves the screen open
+// without a selection and without its wait.
+TEST_F(FashionCompose, TheHighestLevelAndARefusedListOpenNoSelection) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    const sample::Id coat = server.next(0x5F10).id();
+    server.replyTo(0x5F12, Packet::refusal(0x5F13, "The pattern book is lent out."));
+    EXPECT_EQ(openSelection(), nullptr);
+    EXPECT_EQ(warningLine(), "The pattern book is lent out.");
+    EXPECT_EQ(FashionComp::getInstance(), compose);
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_FALSE(compose->compInfo()->listLoaded);
+
+    server.restore(0x5F12);
+    push(coatCompInfo(coat, 0, 100, 1, true, 5));
+    runFrames(3);
+    server.forgetRequests();
+    for (const std::string tapped : {"dkuang", "4"}) {
+        tap(tapped);
+        runFor(0.5);
+        EXPECT_EQ(warningLine(), "This fashion is at its highest level.") << tapped;
+        EXPECT_FALSE(server.received(0x5F12)) << tapped;
+        EXPECT_EQ(findNode<FashionCompSelect>(), nullptr) << tapped;
+    }
+}
+
+// The fashion's slot stands in the middle of its canvas, and an empty material slot loops the plus mark of
+// the game's cache in its top right corner; a saved selection shows the bonus of its levels after every
+// attribute; the level-up of a compose rises over the middle of the screen.
+TEST_F(FashionCompose, EmptySlotsLoopTheirMarkAndTheBonusAndLevelUpShow) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    const sample::Id coat = server.next(0x5F10).id();
+    // The fashion's own slot stands centred in its canvas.
+    const engine::Node* icon = LayoutView(compose->getSurface()).get("zb");
+    const auto* own = dynamic_cast<const ItemShow*>(icon->getChildByTag(1));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(own->getPosition(),
+              engine::Point(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
+    EXPECT_EQ(own->getZOrder(), 0);
+
+    const LayoutView frame = LayoutView(compose->getSurface()).inside("dkuang");
+    runFor(3);
+    for (int slot = 1; slot <= 12; ++slot) {
+        const engine::Node* canvas = frame.get(std::to_string(slot));
+        ASSERT_NE(canvas, nullptr) << slot;
+        auto* mark = dynamic_cast<ui::SimpleAnimat*>(canvas->getChildByTag(9));
+        ASSERT_NE(mark, nullptr) << "a looping mark is still there, slot " << slot;
+        EXPECT_TRUE(mark->getEnableCyc());
+        EXPECT_EQ(mark->getZOrder(), 1);
+        EXPECT_EQ(mark->getPosition(), engine::Point(canvas->getContentSize().width - 15, 15));
+        EXPECT_THAT(MyResourceManager::getInstance(true)->checkResouceExist(mark->getCellResource()),
+                    testing::EndsWith("uieffect/chongwu/jiahao/jia.xml"));
+    }
+
+    const auto attributeLines = [&] {
+        std::vector<std::string> lines;
+        const engine::Node* attributes = LayoutView(compose->getSurface()).get("nk3");
+        for (const engine::Node* child : attributes->getChildren()) {
+            const auto* line = dynamic_cast<const TextShow*>(child);
+            EXPECT_NE(line, nullptr);
+            if (line) {
+                EXPECT_EQ(line->getAnchorPoint(), (engine::Point{0, 0}));
+                EXPECT_EQ(line->getContentSize().width, std::floor(attributes->getContentSize().width / 2));
+                lines.push_back(line->displayedText());
+            }
+        }
+        return lines;
+    };
+    EXPECT_THAT(attributeLines(), testing::ElementsAre("Charm+35", "Grace+27", "Vitality+48", "Poise+19"));
+    FashionCompSelect* selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    // 30, 50 and 70 buy the first step of 100: a level, which adds 12.
+    tickAll(*selection, {0, 1, 2});
+    tap("b1");
+    runFrames(2);
+    EXPECT_THAT(attributeLines(),
+                testing::ElementsAre("Charm+35(+12)", "Grace+27(+12)", "Vitality+48(+12)", "Poise+19(+12)"));
+
+    server.replyTo(0x5F14, Packet(0x5F15).id(coat).u8(2));
+    server.replyTo(0x5F10, std::vector<Packet>{});
+    tap("jl");
+    ASSERT_TRUE(runUntil([&] { return levelUpPlays(*compose); }, 2));
+    const ui::SimpleAnimat* effect = levelUp(*compose);
+    const engine::Size root = compose->getSurface()->getMainRoot()->getContentSize();
+    EXPECT_EQ(effect->getPosition(), engine::Point(root.width / 2, root.height / 2 - 30));
+    EXPECT_EQ(effect->getZOrder(), 1);
+    EXPECT_FLOAT_EQ(effect->getFrameInterval(), 0.035f);
+    EXPECT_FALSE(effect->getEnableCyc());
 }
 
 } // namespace

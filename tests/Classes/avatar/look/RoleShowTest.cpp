@@ -7,6 +7,7 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/file/LoadData.h"
 #include "tests/support/PackageBuilder.h"
 #include "tests/support/game/InGame.h"
@@ -111,6 +112,40 @@ TEST_F(PlayerPreview, TheCopyFollowsItsSourceUntilUnlinked) {
     second->setUserChangeListener();
     user().changeEquip(equip_slot::kWeapon, 0, weaponType, 0);
     EXPECT_EQ(second->getPlayer()->getEquipArray()[equip_slot::kWeapon], 0u);
+}
+
+// A copy of another player can follow the local player instead, once linked to it by hand.
+TEST_F(PlayerPreview, TheLocalPlayerLinkedByHandDressesTheCopyOfAnother) {
+    const uint16_t weaponType = user().getWeaponType();
+    engine::Ref<quivane::Player> other = quivane::Player::initPlayer();
+    other->setEquipArray(user().getEquipArray());
+    engine::Ref<RoleShow> shown = RoleShow::node(other.get());
+    shown->setContentSize({200, 240});
+    shown->show();
+    ASSERT_NE(shown->getPlayer()->getEquipArray()[equip_slot::kWeapon], 0u);
+    user().changeEquip(equip_slot::kWeapon, 0, weaponType, 0);
+    EXPECT_NE(shown->getPlayer()->getEquipArray()[equip_slot::kWeapon], 0u) << "not linked yet";
+    shown->setUserChangeListener();
+    user().changeEquip(equip_slot::kWeapon, 0, weaponType, 0);
+    EXPECT_EQ(shown->getPlayer()->getEquipArray()[equip_slot::kWeapon], 0u);
+}
+
+// On the role screens a preview that goes leaves no link behind: its source's next change calls nothing.
+TEST_F(PlayerPreview, APreviewThatGoesOnTheRoleScreensLeavesItsSourceUnlinked) {
+    const uint32_t weapon = user().getEquipArray()[equip_slot::kWeapon];
+    const uint16_t weaponType = user().getWeaponType();
+    const GAMESTATE inGame = MainController::gameState;
+    MainController::gameState = GAMESTATE::Login;
+    auto gone = preview();
+    const engine::WeakRef<RoleShow> watched(gone.get());
+    gone = nullptr;
+    runFrames(1);
+    const bool destroyed = !watched;
+    MainController::gameState = inGame;
+    ASSERT_TRUE(destroyed);
+    user().changeEquip(equip_slot::kWeapon, 0, weaponType, 0);
+    user().changeEquip(equip_slot::kWeapon, weapon, weaponType, 0);
+    EXPECT_EQ(user().getEquipArray()[equip_slot::kWeapon], weapon);
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/ui/text/TextFieldExt.h"
+#include "quivanelab/uiedit/controls/UEPTextInput.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -80,6 +83,17 @@ TEST_F(Renaming, AnEmptyNameIsNotSentAndALongOneIsCutToSixLetters) {
     typeName("Rowanberry");
     EXPECT_EQ(textOf("sr"), "Rowanb");
     saveScreenshot("rename_dialog");
+}
+
+// Over a layout whose description line says something, the dialog empties it and hints at the name in the
+// field.
+TEST_F(Renaming, TheDialogHasNoDescriptionAndHintsAtTheNewName) {
+    setInFile("cdkey/ui_cdkey1.gui.xml", "tx", "text", "Left in the layout");
+    ModifyName* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(textOf("tx"), "");
+    ASSERT_NE(dialog->getInputNode(), nullptr);
+    EXPECT_EQ(dialog->getInputNode()->getTextField()->getTextField()->getPlaceHolder(), "Type the new name");
 }
 
 TEST_F(Renaming, TheCrossAndATapBesideTheDialogCloseItUnsent) {
