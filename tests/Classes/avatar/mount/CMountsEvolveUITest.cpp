@@ -122,6 +122,7 @@ TEST_F(Evolving, TheGradesColourTheNamesAndOnlyAPriceInOneCoinIsShown) {
             const auto* name = childOf<TextShow>(layout.get(label));
             ASSERT_TRUE(name && name->getLayer()) << label;
             EXPECT_EQ(name->getLayer()->getText().attributeAt(0).color, ofQuality(quality)) << label;
+            EXPECT_EQ(name->getLayer()->getAnchor(), qv::TextAnchor::Center) << label;
         }
         const auto* cell = childOf<ItemShow>(layout.get("1"));
         ASSERT_TRUE(cell && cell->getData());
@@ -143,6 +144,38 @@ TEST_F(Evolving, TheGradesColourTheNamesAndOnlyAPriceInOneCoinIsShown) {
         EXPECT_EQ(screen().evolveDialog(), nullptr);
         EXPECT_NE(CMountsUI::getInstance(true), nullptr) << "the mounts stay";
     }
+}
+
+// In a layout whose second canvas is "3", a third material fills it and a second has no canvas; that
+// canvas shows no detail.
+TEST_F(Evolving, MaterialsFillTheCanvasesOfTheirNumbersThatTheLayoutHas) {
+    changeFile(CMountsEvolveUI::kLayout, [](std::string document) {
+        const std::string second = " name=\"2\"";
+        const size_t at = document.find(second);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, second.size(), " name=\"3\"");
+    });
+    Packet info(0x601A);
+    info.u64(7001).u8(2).u8(3).u32(700).u32(0).u32(3);
+    for (const uint32_t item : {401u, 402u, 403u})
+        info.u32(item).u32(1).u32(2).u8(uint8_t(item - 400)).u32(800 + item - 400);
+    server.replyTo(0x6019, info);
+    CMountsEvolveUI& dialog = openEvolve(4);
+    const LayoutView& layout = dialog.layout();
+    ASSERT_FALSE(layout.has("2"));
+    const engine::Node* third = layout.get("3");
+    const auto* cell = childOf<ItemShow>(third);
+    ASSERT_TRUE(cell && cell->getData());
+    EXPECT_EQ(cell->getData()->iconId, 803);
+    EXPECT_EQ(cell->getData()->quality, 3);
+    EXPECT_EQ(third->getTag(), 403);
+    EXPECT_EQ(layout.textOf("cll1"), "1/2");
+    EXPECT_EQ(layout.textOf("cll2"), "1/2") << "a count whose canvas is missing is still drawn";
+    server.forgetRequests();
+    tap("3");
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x5F04));
+    EXPECT_FALSE(netWaitShown());
 }
 
 TEST_F(Evolving, AMaterialShowsTheDetailOfTheItemThatItNames) {

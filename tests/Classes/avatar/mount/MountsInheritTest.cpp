@@ -7,6 +7,7 @@
 #include "Classes/item/QualityColors.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "engine/text/LabelAtlas.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
@@ -61,6 +62,28 @@ protected:
         return 0;
     }
 
+    /// The rich text of the target's attribute in that label.
+    std::string targetText(const char* label) const {
+        for (const engine::Node* child : inherit_->layout().get(label)->getChildren()) {
+            if (const auto* text = dynamic_cast<const TextShow*>(child)) {
+                std::string shown = text->displayedText();
+                while (!shown.empty() && shown.back() == '\n')
+                    shown.pop_back();
+                return shown;
+            }
+        }
+        return std::string("(no rich text in ") + label + ")";
+    }
+
+    /// The digits drawn into a level label.
+    std::string levelDigits(const char* label) const {
+        const engine::Node* holder = inherit_->layout().get(label);
+        const auto* digits = holder && holder->getChildren().size() == 1
+                                 ? dynamic_cast<const engine::LabelAtlas*>(holder->getChildren()[0])
+                                 : nullptr;
+        return digits ? digits->getString() : "(no digits)";
+    }
+
     uint32_t nameColour(const char* label) const {
         return inherit_->layout().get<qv_uiedit::UELabel>(label)->getTextColor().toARGB() & 0xFFFFFF;
     }
@@ -80,6 +103,7 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     EXPECT_EQ(screen.layout().textOf("s2"), "160(+16)");
     EXPECT_EQ(screen.layout().textOf("name"), "Frostmane");
     EXPECT_EQ(nameColour("name"), qualityColor(3)) << "the giver's name in its quality's colour";
+    EXPECT_EQ(levelDigits("level"), "60");
     EXPECT_FALSE(screen.list().GetMountsKuang()) << "no target is chosen at first";
     // The screen takes the touches beside its parts: its surface and main root take none.
     EXPECT_FALSE(screen.getSurface()->isTouchEnable());
@@ -101,8 +125,12 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     EXPECT_EQ(nameColour("name1"), qualityColor(2));
     EXPECT_TRUE(screen.layout().isVisible("level1"));
     EXPECT_EQ(screen.layout().textOf("number"), "2000");
-    EXPECT_TRUE(showsText("(+20)")) << "half of 220 - 180 on strength, in green";
-    EXPECT_TRUE(showsText("(+45)"));
+    EXPECT_EQ(levelDigits("level1"), "56");
+    // Half of each gap to the giver, in the rows of attributes 1, 3, 2 and 4.
+    EXPECT_EQ(targetText("s5"), "180(+20)");
+    EXPECT_EQ(targetText("s6"), "120(+20)");
+    EXPECT_EQ(targetText("s7"), "150(+45)");
+    EXPECT_EQ(targetText("s8"), "90(+55)");
     // The target's attributes are rich text from their labels' left edge, at half their height.
     const engine::Node* strength = screen.layout().get("s5");
     const auto* written = strength->getChildren().size() == 1
@@ -256,6 +284,57 @@ TEST_F(Inheriting, ANegativeChangeAsksFirstAndTheMoneyIsChecked) {
     EXPECT_FALSE(server.received(0x6015));
 }
 
+// Past the confirmation, each mode checks its price and then asks again for a fall before it sends.
+TEST_F(Inheriting, TheConfirmationChecksThePriceThenAsksAboutAFallInEitherMode) {
+    struct Case {
+        const char* name;
+        bool perfect;
+        uint32_t money, diamonds;
+        int16_t change;
+        const char* box; ///< What the second box says, or "" where the request goes at once.
+    };
+    becomeVip(5);
+    MountsInherit& screen = openInherit();
+    for (const Case& each : {Case{"normal, a fall", false, 1, 0, -1, "would fall"},
+                             Case{"perfect, too little money", true, 999999, 1, 1, "too little money"},
+                             Case{"perfect, a fall", true, 1, 1, -1, "would fall"},
+                             Case{"perfect, all well", true, 1, 1, 1, ""}}) {
+        SCOPED_TRACE(each.name);
+        Packet quote(0x6018);
+        quote.u32(2);
+        for (int entry = 0; entry < 2; ++entry)
+            quote.u8(1)
+                .u32(each.money)
+                .u32(each.diamonds)
+                .u16(1)
+                .u16(uint16_t(each.change))
+                .u16(1)
+                .u16(1)
+                .string("Pass it on?");
+        server.replyTo(0x6017, quote);
+        tap(each.perfect ? "checkbox4" : "checkbox5");
+        chooseTarget(2);
+        ASSERT_EQ(screen.mode(), each.perfect ? MountsInherit::kPerfect : MountsInherit::kNormal);
+        EXPECT_EQ(boxAfterInherit(), "Pass it on?");
+        confirm();
+        if (*each.box) {
+            ASSERT_TRUE(waitForConfirm());
+            EXPECT_THAT(confirmText(), HasSubstr(each.box));
+            confirm();
+        }
+        if (std::string_view(each.box) == "too little money") {
+            runFor(0.5);
+            EXPECT_FALSE(server.received(0x6015));
+            continue;
+        }
+        sample::Request sent = server.next(0x6015);
+        EXPECT_EQ(sent.u8(), each.perfect ? 2 : 1);
+        EXPECT_EQ(sent.u64(), 7002u);
+        EXPECT_EQ(sent.u64(), screen.candidates()[2].id);
+        waitForReplies();
+    }
+}
+
 TEST_F(Inheriting, ThePerfectModeNeedsVipFiveAndShowsItsOwnQuote) {
     MountsInherit& screen = openInherit();
     chooseTarget(3);
@@ -346,6 +425,17 @@ TEST_F(Inheriting, ABoxOfOneButtonOutlivesTheScreenAndItsOkClosesIt) {
     confirm();
     runFor(0.1);
     EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(Inheriting, ItsOwnBoxesCloseWithTheScreen) {
+    openInherit();
+    chooseTarget(3);
+    EXPECT_EQ(boxAfterInherit(), "Pass half of Frostmane's growth to Ember?");
+    inherit_->setClosedEvent();
+    runFor(0.1);
+    ASSERT_EQ(findNode<MountsInherit>(), nullptr);
+    EXPECT_EQ(confirmText(), "") << "the confirmation answers to the screen, and goes with it";
+    EXPECT_FALSE(server.received(0x6015));
 }
 
 TEST_F(Inheriting, ANoticeForTheSourceRedrawsItAndOneWithoutItsModeCountsAsNoQuote) {
