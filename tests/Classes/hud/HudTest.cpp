@@ -121,6 +121,18 @@ TEST_F(Hud, ASecondFingerStopsThePlayerAndLostControlKeepsItStill) {
     EXPECT_THAT(warningLine(), HasSubstr("cannot control"));
 }
 
+// While the server hears nothing of the player's movement, and again when it hears again, a held joystick
+// lets go: no walk goes on that the server was not told of.
+TEST_F(Hud, HeldMoveReportsLetGoOfTheJoystickAsTheyStartAndEnd) {
+    for (const uint32_t restrictions : {uint32_t{User::kNoSync}, uint32_t{0}}) {
+        touch(TouchPhase::Began, stick() + Point{30, 0});
+        ASSERT_TRUE(walking()) << "holding back the reports forbids no walk";
+        user().setARL(restrictions);
+        EXPECT_FALSE(walking()) << restrictions;
+        touch(TouchPhase::Ended, stick() + Point{30, 0});
+    }
+}
+
 TEST_F(Hud, SteeringPausesAutomaticFightingUntilTheFingerLifts) {
     userData().onHookActionStart(false);
     const OnHookAI& loop = *userData().getOnHookAI();
