@@ -121,6 +121,31 @@ TEST_F(Hud, ASecondFingerStopsThePlayerAndLostControlKeepsItStill) {
     EXPECT_THAT(warningLine(), HasSubstr("cannot control"));
 }
 
+// While the server hears nothing of the player's movement, and again when it hears again, a held joystick
+// lets go: no walk goes on that the server was not told of, not even when the finger drags on.
+TEST_F(Hud, HeldMoveReportsLetGoOfTheJoystickAsTheyStartAndEnd) {
+    for (const uint32_t restrictions : {uint32_t{User::kNoSync}, uint32_t{0}}) {
+        touch(TouchPhase::Began, stick() + Point{30, 0});
+        ASSERT_TRUE(walking()) << "holding back the reports forbids no walk";
+        user().setARL(restrictions);
+        EXPECT_FALSE(walking()) << restrictions;
+        touch(TouchPhase::Moved, stick() + Point{40, 0});
+        EXPECT_FALSE(walking()) << restrictions;
+        touch(TouchPhase::Ended, stick() + Point{40, 0});
+    }
+}
+
+TEST_F(Hud, ARequestForTheNextMapLetsGoOfTheJoystick) {
+    server.replyTo(0x9004, std::vector<test::Packet>{});
+    touch(TouchPhase::Began, stick() + Point{30, 0});
+    ASSERT_TRUE(walking());
+    world().setPosition(&user(), userData().neighbours.at(0).points.at(0) * kTileSize);
+    ASSERT_TRUE(user().checkMapChange(true));
+    touch(TouchPhase::Moved, stick() + Point{40, 0});
+    EXPECT_FALSE(walking());
+    touch(TouchPhase::Ended, stick() + Point{40, 0});
+}
+
 TEST_F(Hud, SteeringPausesAutomaticFightingUntilTheFingerLifts) {
     userData().onHookActionStart(false);
     const OnHookAI& loop = *userData().getOnHookAI();
