@@ -27,8 +27,12 @@ void ProgressBars::setShowBarSize(const std::string& name, float ratio) const {
     bar->setClipBounds(true);
 }
 
+float ProgressBars::share(uint32_t value, uint32_t maximum) {
+    return maximum == 0 ? 0.0f : float(double(value) / maximum);
+}
+
 void ProgressBars::set(const std::string& name, uint32_t value, uint32_t maximum) const {
-    setShowBarSize(name, maximum == 0 ? 0.0f : float(double(value) / maximum));
+    setShowBarSize(name, share(value, maximum));
 }
 
 } // namespace quivane

@@ -22,6 +22,8 @@ public:
     /// `ratio` is clamped to 0..1. A bar that was not attached is left alone.
     void setShowBarSize(const std::string& name, float ratio) const;
     /// The share `value` / `maximum`, none for a maximum of 0.
+    static float share(uint32_t value, uint32_t maximum);
+    /// The bar at that share.
     void set(const std::string& name, uint32_t value, uint32_t maximum) const;
 
 private:

@@ -190,9 +190,13 @@ void AvatarBag::updateInfo(float) {
 
 void AvatarBag::showHpAndMp(uint32_t hp, uint32_t maxHp, uint32_t mp, uint32_t maxMp) {
     layout_.setText("hpnum", twoFigures(hp, maxHp));
-    bars_.set(kHpBar, hp, maxHp);
+    setShowBarSize(kHpBar, ProgressBars::share(hp, maxHp));
     layout_.setText("mpnum", twoFigures(mp, maxMp));
-    bars_.set(kMpBar, mp, maxMp);
+    setShowBarSize(kMpBar, ProgressBars::share(mp, maxMp));
+}
+
+void AvatarBag::setShowBarSize(const std::string& canvasName, float ratio) {
+    bars_.setShowBarSize(canvasName, ratio);
 }
 
 // Equipment.

@@ -65,6 +65,8 @@ public:
     void showGS();
     /// HP and MP of the figure on the map, while the form fights.
     virtual void updateInfo(float seconds = 0);
+    /// Shows `ratio`, clamped to 0..1, of the bar's full width.
+    void setShowBarSize(const std::string& canvasName, float ratio);
     void delteEquip();
 
     const Layout& layout() const { return layout_; }

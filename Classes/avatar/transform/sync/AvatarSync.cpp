@@ -11,6 +11,7 @@
 #include "Classes/net/messages/avatar.h"
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/core/Strings.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
@@ -66,6 +67,8 @@ bool AvatarSync::init() {
     // The list moves up and down only, whatever the layout gives its pane.
     if (qv::UIScrollView* view = rows_.scrollView())
         view->setEnableScrollX(false);
+    moneyLabel_ = layout_.find<qv_uiedit::UELabel>("3");
+    expLabel_ = layout_.find<qv_uiedit::UELabel>("4");
     replies_.onAnswer(msg::AvatarSyncReply, {this, &AvatarSync::onList});
     replies_.on(msg::AvatarSyncUpdateReply, {this, &AvatarSync::onUpdated});
     reqAvatarSyncList();
@@ -125,10 +128,10 @@ void AvatarSync::showSyncList() {
     rows_.finish();
     if (first)
         rows_.scrollToTop();
-    // `moneyLabel` and `expLabel`, the page's labels "3" and "4", are found by name each time rather than
-    // held: the layout's table of names keeps them already.
-    layout_.setNumber("3", syncReply_->getMoney());
-    layout_.setNumber("4", syncReply_->getExp());
+    if (moneyLabel_)
+        moneyLabel_->setText(qv::intToString(syncReply_->getMoney()));
+    if (expLabel_)
+        expLabel_->setText(qv::intToString(syncReply_->getExp()));
 }
 
 engine::Node* AvatarSync::createSyncItem(int number, const _SyncItem* entry) {

@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace qv_uiedit {
+class UELabel;
+}
+
 namespace quivane {
 
 class AvatarSyncResponse;
@@ -46,6 +50,9 @@ public:
     const RowList& rows() const { return rows_; }
     /// Null until the first good list.
     const AvatarSyncResponse* syncReply() const { return syncReply_.get(); }
+    /// The player's money and experience, as the last list gave them.
+    const qv_uiedit::UELabel* moneyLabel() const { return moneyLabel_; }
+    const qv_uiedit::UELabel* expLabel() const { return expLabel_; }
 
 private:
     void onList(NetPackage& package);
@@ -61,6 +68,10 @@ private:
     /// template itself, and a cost that the player can meet goes back to it.
     qv::Color moneyCostColor_;
     qv::Color expCostColor_;
+    /// The page's "3" and "4", the money and the experience that the player has: held from the start, as
+    /// each item has labels of the same names.
+    qv_uiedit::UELabel* moneyLabel_ = nullptr;
+    qv_uiedit::UELabel* expLabel_ = nullptr;
 };
 
 } // namespace quivane

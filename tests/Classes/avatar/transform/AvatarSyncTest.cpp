@@ -64,8 +64,10 @@ TEST_F(SyncItems, ShowsEachItemByItsStateAndCost) {
     // The first item is the template itself.
     EXPECT_TRUE(sync.layout().isVisible("1"));
     EXPECT_EQ(row(0).root(), sync.layout().get("1"));
-    EXPECT_EQ(sync.layout().textOf("3"), "2000");
-    EXPECT_EQ(sync.layout().textOf("4"), "900");
+    ASSERT_NE(sync.moneyLabel(), nullptr);
+    ASSERT_NE(sync.expLabel(), nullptr);
+    EXPECT_EQ(sync.moneyLabel()->getText(), "2000");
+    EXPECT_EQ(sync.expLabel()->getText(), "900");
 
     EXPECT_EQ(row(0).textOf("3"), "Ember Bond");
     EXPECT_EQ(row(0).textOf("4"), "Lv0");
@@ -114,6 +116,9 @@ TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     for (size_t index = 0; index < 3; ++index)
         EXPECT_EQ(row(index).root()->getPosition(), (engine::Point{14, float(index) * step})) << index;
     EXPECT_EQ(sync.syncReply()->syncItems.size(), 3u);
+    // The copies lie in the pane's view, under their numbers.
+    ASSERT_NE(sync.rows().scrollView(), nullptr);
+    EXPECT_EQ(sync.rows().scrollView()->getComponentByTag(102), row(2).root());
     EXPECT_FALSE(showsInRed(0, "9"));
     EXPECT_TRUE(showsInRed(0, "10"));
     EXPECT_TRUE(showsInRed(2, "9"));

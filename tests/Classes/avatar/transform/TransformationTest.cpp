@@ -30,6 +30,7 @@
 #include "tests/support/game/InGame.h"
 
 #include <cstring>
+#include <regex>
 #include <tuple>
 #include <utility>
 
@@ -305,8 +306,23 @@ TEST_F(Transformation, AProfessionListThatComesAfterThePlayerLeftItsTabOpensNoPa
 }
 
 TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
+    // The file has the added tab chosen: the page opens on the base tab all the same.
+    changeFile(AvatarBag::kLayout, [](std::string document) {
+        for (const auto& [tab, checked] : {std::pair{"bqbut1", "false"}, std::pair{"bqbut2", "true"}}) {
+            const size_t name = document.find(std::string(" name=\"") + tab + "\"");
+            const size_t start = document.rfind('<', name);
+            const size_t end = document.find('>', name);
+            const std::string element = document.substr(start, end - start);
+            document.replace(start, end - start,
+                             std::regex_replace(element, std::regex(R"(isChecked="\w+")"),
+                                                std::string("isChecked=\"") + checked + "\""));
+        }
+        return document;
+    });
     createForm();
     AvatarBag& page = bag();
+    EXPECT_TRUE(page.layout().isChecked("bqbut1"));
+    EXPECT_FALSE(page.layout().isChecked("bqbut2"));
     // The page leaves touches to the frame, though its file lets its root and cover take them.
     EXPECT_FALSE(page.getSurface()->isTouchEnable());
     EXPECT_FALSE(page.layout().mainRoot()->isEnable());
@@ -325,7 +341,14 @@ TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     EXPECT_TRUE(page.layout().isVisible("but1"));
     EXPECT_FALSE(page.layout().isVisible("but2"));
     EXPECT_FALSE(page.layout().isVisible("timesmwz"));
-    EXPECT_FALSE(page.layout().get("zymz")->getChildren().empty());
+    // The profession's picture stands upright at the middle of its canvas.
+    const engine::Node* canvas = page.layout().get("zymz");
+    ASSERT_EQ(canvas->getChildrenCount(), 1);
+    const engine::Node* picture = *canvas->getChildren().begin();
+    EXPECT_EQ(picture->getScaleY(), -1);
+    EXPECT_EQ(picture->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(picture->getPosition(),
+              engine::Point(canvas->getContentSize().width / 2, canvas->getContentSize().height / 2));
     // The look's weapon entry gives the model its stance too.
     ASSERT_NE(page.model(), nullptr);
     EXPECT_EQ(page.model()->getWeaponType(), 1);
@@ -346,6 +369,15 @@ TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     push(attributes(1));
     EXPECT_EQ(page.layout().textOf("1"), "1");
     EXPECT_EQ(page.layout().textOf("hpnum"), "500/1000");
+    // The bars show the reply's shares of their full widths: half the HP, a quarter of the MP.
+    const auto width = [&page](const char* bar) { return page.layout().get(bar)->getContentSize().width; };
+    const float halfHp = width("hpshow");
+    const float quarterMp = width("spshow");
+    page.setShowBarSize("hpshow", 1.5f);
+    page.setShowBarSize("spshow", 1);
+    EXPECT_EQ(halfHp, float(uint16_t(width("hpshow") * 0.5f)));
+    EXPECT_EQ(quarterMp, float(uint16_t(width("spshow") * 0.25f)));
+    EXPECT_GT(quarterMp, 0);
     EXPECT_TRUE(page.layout().get("zymz")->getChildren().empty());
     push(Packet::refusal(0x7309, "No."));
     push(Packet(0x7309).u32(3));
