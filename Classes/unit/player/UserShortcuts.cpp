@@ -166,6 +166,7 @@ int8_t User::doSkillFast(SkillFast* skill) {
 
     attackParam_ = skill->targetType;
     attackSound_ = skill->targetRange;
+    fireMode_ = display.fireMode;
     doSkill(display, int(skill->getId()), getAim());
     lastSkillTarget_ = getAim();
     if (!skillFired_ && skill == getFast(UserData::kSoulCatchSlot))

@@ -34,6 +34,7 @@ constexpr char kList[] = "kuang1";
 constexpr char kEntryTemplate[] = "xuanzhong";
 constexpr char kEntry[] = "LegionItem";
 constexpr char kFunctionAction[] = "function";
+constexpr char kReturnTripAction[] = "returnTrip";
 constexpr char kPictureFormat[] = "{0%s}{1%06d}.png";
 constexpr char kPictureFolder[] = "scenemap/";
 constexpr char kNoPicture[] = "No Map Source";
@@ -147,10 +148,11 @@ bool WorldMap::init() {
         boxes_.open({.text = text(kReturnTripCost, int(manager_->getReturnTripCost())),
                      .onOk =
                          [this] {
-                             if (manager_)
-                                 manager_->WMM_ReqReturnTrip();
+                             const auto ok = engine::makeRef<ui::Action>(kReturnTripAction);
+                             ui::ActionEvent event(this, ok.get());
+                             itemAction(this, &event);
                          },
-                     .okCommand = "returnTrip",
+                     .okCommand = kReturnTripAction,
                      .cancelCommand = "returnCancel"});
     });
     layout_.onTap(kEntry, {this, &WorldMap::selectEntry});
@@ -443,8 +445,12 @@ void WorldMap::selectEntry(Layout::Component& entry) {
 }
 
 void WorldMap::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
-    if (event && event->name() == kFunctionAction && manager_)
+    if (!event || !manager_)
+        return;
+    if (event->name() == kFunctionAction)
         manager_->WMM_Path(shownMapId_, uint32_t(event->data()));
+    else if (event->name() == kReturnTripAction)
+        manager_->WMM_ReqReturnTrip();
 }
 
 void WorldMap::update(float) {

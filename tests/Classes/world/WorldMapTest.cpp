@@ -17,6 +17,7 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
@@ -100,6 +101,38 @@ TEST(WorldMapData, AnArrivalWithoutAWorldStillEndsTheTrip) {
     EXPECT_TRUE(WorldMapListener::Instance()->autoRunFinishCallback(0));
     EXPECT_TRUE(MainController::userData->worldMapOpen);
     MainController::userData = std::move(kept);
+}
+
+// An NPC's icon is that of its lowest set function flag; flag i is bit 28 - i up to flag 21, then bits 0,
+// 4, 5.
+TEST(WorldMapData, AnNpcsIconIsThatOfItsLowestFunctionFlag) {
+    const struct {
+        uint32_t functions;
+        std::vector<int> flags;
+        int icon;
+    } cases[] = {
+        {0, {}, WorldMap::kNoIcon},
+        {1u << 29 | 1u << 6 | 1u << 3 | 1u << 1, {}, WorldMap::kNoIcon},
+        {1u << 26, {2}, 26},
+        {1u << 25, {3}, 25},
+        {1u << 24, {4}, 21},
+        {1u << 21, {7}, 20},
+        {1u << 19, {9}, 23},
+        {1u << 17, {11}, 72},
+        {1u << 13, {15}, 24},
+        {1u << 11, {17}, 20},
+        {1u << 7, {21}, WorldMap::kNoIcon},
+        {1u << 0, {22}, WorldMap::kNoIcon},
+        {1u << 4, {23}, WorldMap::kTransferIcon},
+        {1u << 5, {24}, WorldMap::kTransferIcon},
+        {1u << 28 | 1u << 26, {0, 2}, WorldMap::kNoIcon},
+        {1u << 5 | 1u << 0 | 1u << 13, {15, 22, 24}, 24},
+    };
+    for (const auto& each : cases) {
+        const MapinfoElement npc{.functions = each.functions};
+        EXPECT_EQ(WorldMap::AnyFlag(npc), each.flags) << std::hex << each.functions;
+        EXPECT_EQ(WorldMap::npcIcon(npc), each.icon) << std::hex << each.functions;
+    }
 }
 
 class WorldMapScreen : public InGame {
@@ -457,6 +490,56 @@ TEST_F(WorldMapScreen, ATouchThatEndsOffThePictureStartsNoTrip) {
     overlay.onTouchEnded(&inside);
     runFrames(1);
     EXPECT_TRUE(server.received(0x9300)) << size.width << " x " << size.height;
+}
+
+TEST_F(WorldMapScreen, AMarkAndAPointOfThePictureStartTripsToTheirPlaces) {
+    openWorldMap();
+    const engine::Size tiles = detailed().mapSize();
+    const engine::Size picture = detailed().picture()->getContentSize();
+    ASSERT_GT(tiles.width, 4);
+    ASSERT_GT(tiles.height, 4);
+    // Map pixels count down from the top, the picture's points up from its bottom.
+    EXPECT_EQ(detailed().getPos({tiles.width * 32 / 4, tiles.height * 32 / 4}),
+              Point(picture.width / 4, picture.height * 3 / 4));
+
+    const auto column = uint16_t(tiles.width / 4);
+    const auto row = uint16_t(tiles.height / 4);
+    const Point centre = detailed().getPos({column * 32 + 16.f, row * 32 + 16.f});
+    server.forgetRequests();
+    qv::TouchEvent touch;
+    touch.localPoint = {centre.x, centre.y};
+    detailed().route()->onTouchBegan(&touch);
+    detailed().route()->onTouchEnded(&touch);
+    EXPECT_EQ(server.next(0x9300).body, Packet(0).u16(sample::kTown).u8(1).u16(column).u16(row).body);
+
+    // Each NPC with an icon has a button of its own on the picture; a transfer point has none.
+    const ui::UIComponent* tildasMark = nullptr;
+    for (engine::Node* child : detailed().picture()->getChildren()) {
+        const auto* mark = dynamic_cast<const ui::UIContainer*>(child);
+        if (!mark)
+            continue;
+        ASSERT_TRUE(mark->getAction());
+        EXPECT_EQ(mark->getAction()->toString(), "function");
+        EXPECT_NE(mark->getAction()->getActionData(), 0) << "the transfer point's";
+        if (mark->getAction()->getActionData() == 102)
+            tildasMark = mark;
+    }
+    ASSERT_TRUE(tildasMark);
+    const MapinfoElement tilda = *element("Tilda");
+    server.forgetRequests();
+    tap(*tildasMark);
+    EXPECT_EQ(server.next(0x9300).body,
+              Packet(0).u16(sample::kTown).u8(1).u16(uint16_t(tilda.x)).u16(uint16_t(tilda.y)).body);
+    EXPECT_EQ(userData().worldMapTargetId, 102);
+
+    // A map without its picture leaves the view empty.
+    allowMissing("scenemap/000099.png");
+    WM lost = *WorldMapListener::GetWorldMapInfo(sample::kTown);
+    lost.mapId = 99;
+    detailed().Show(&lost, {tilda}, true, tiles, true);
+    EXPECT_EQ(warningLine(), "No Map Source");
+    EXPECT_FALSE(detailed().picture());
+    EXPECT_FALSE(detailed().GetNPCNodeByTempId(102));
 }
 
 // A tap on the picture while a trip to an NPC is under way replaces that trip, and the NPC is not spoken to

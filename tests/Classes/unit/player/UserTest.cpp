@@ -252,7 +252,15 @@ TEST_F(LocalPlayer, SkillsShareACooldownThatItemsAndTheBasicAttackDoNotStart) {
     EXPECT_THAT(cooldowns(), ElementsAre(0, 0, 0, 0, 0));
     EXPECT_FALSE(user().isAvaible(skill(kCostly)));
     user().doItemFast(dynamic_cast<ItemFast*>(user().getFast(kPotion)));
+    // An item gives every skill the short cooldown, and keeps none of its own.
+    EXPECT_THAT(cooldowns(), ElementsAre(0.5f, 0.5f, 0, 0.5f, 0.5f));
     EXPECT_EQ(sent(kUseItem).at(0).body, fromHex("06 0000000000000000"));
+
+    // A skill whose own cooldown is no longer than the shared one takes the shared one too.
+    runFor(0.6);
+    skill(kQuick)->setTotalCD(0.5f);
+    EXPECT_EQ(user().doSkillFast(skill(kQuick)), User::kCast);
+    EXPECT_THAT(cooldowns(), ElementsAre(0.5f, 0.5f, 0, 0.5f, 0.5f));
 }
 
 // What an attack is aimed at follows its skill's target kind, and only an instant area skill lets the player
