@@ -158,22 +158,13 @@ void HeraldryScreen::showButtonContext(int skillId, int tabCount) {
             drawItem();
         return;
     }
-    // A page may hold more tabs than the layout: they are kept, and the first five drawn.
-    const size_t tabs = std::min(size_t(std::max(tabCount, 0)), SkillHeraldryPage::kTabs);
+    // A page may hold more tabs than the layout: the first five are drawn, and the shown skill's header
+    // whichever its tab.
+    const size_t tabs = std::min(size_t(std::max(tabCount, 0)), page_.skillTabs.size());
     for (size_t n = 1; n <= tabs; ++n) {
         const SkillLargeHeraldryList& tab = page_.skillTabs[n - 1];
-        const std::string name = rowName("BTB{0%d}", n);
-        auto* toggle = layout_.get(name);
-        if (!toggle)
-            continue;
-        if (auto* pictures = dynamic_cast<ui::UEPToggleButton*>(toggle)) {
-            pictures->setImgTextDown(qv::UILayerImage::createFromPath(
-                qv::stringFormat("ui_edit/res/big_picture/wz/jineng/jn{0%d}a.png", tab.iconId)));
-            pictures->setImgTextUp(qv::UILayerImage::createFromPath(
-                qv::stringFormat("ui_edit/res/big_picture/wz/jineng/jn{0%d}b.png", tab.iconId)));
-        }
-        toggle->setTag(tab.skillId);
-        layout_.setChecked(name, tab.skillId == skillId);
+        if (n <= SkillHeraldryPage::kTabs)
+            drawTab(numbered("BTB", int(n)), tab, skillId);
         if (tab.skillId != skillId)
             continue;
         layout_.empty("z1");
@@ -183,6 +174,20 @@ void HeraldryScreen::showButtonContext(int skillId, int tabCount) {
         showSkillDescription();
     }
     drawItem();
+}
+
+void HeraldryScreen::drawTab(const std::string& name, const SkillLargeHeraldryList& tab, int shownSkill) {
+    auto* toggle = layout_.get(name);
+    if (!toggle)
+        return;
+    if (auto* pictures = dynamic_cast<ui::UEPToggleButton*>(toggle)) {
+        pictures->setImgTextDown(qv::UILayerImage::createFromPath(
+            qv::stringFormat("ui_edit/res/big_picture/wz/jineng/jn{0%d}a.png", tab.iconId)));
+        pictures->setImgTextUp(qv::UILayerImage::createFromPath(
+            qv::stringFormat("ui_edit/res/big_picture/wz/jineng/jn{0%d}b.png", tab.iconId)));
+    }
+    toggle->setTag(tab.skillId);
+    layout_.setChecked(name, tab.skillId == shownSkill);
 }
 
 void HeraldryScreen::showCaption() {

@@ -106,6 +106,7 @@ protected:
 private:
     void show(SkillHeraldryPage page);
     void showButtonContext(int skillId, int tabCount);
+    void drawTab(const std::string& name, const SkillLargeHeraldryList& tab, int shownSkill);
     void drawItem();
     void chooseItem(int row);
     void remainTimeUpdate(float elapsed);

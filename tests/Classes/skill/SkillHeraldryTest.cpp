@@ -261,7 +261,9 @@ TEST_F(SkillEmblems, APageKeepsEveryRecordAndAReplyForAnEmblemNotShownRedrawsNot
         page.u16(7);
         for (uint32_t tab = 1; tab <= 7; ++tab)
             page.u32(100 + tab).u16(uint16_t(tab));
-        page.u32(101).string("Wide").u16(1).string("Power").u16(4).string("").u32(0).u16(4);
+        // The shown skill is the seventh, whose tab the layout has no room for: its header is drawn all the
+        // same.
+        page.u32(107).string("Wide").u16(1).string("Power").u16(4).string("").u32(0).u16(4);
         // The second is in use but not learnt: no mark, and its picture is the grey one.
         for (uint32_t id = 1; id <= 4; ++id)
             emblem(page, id, id <= 2 ? 2 : 1, id == 2 ? 0 : 1);
@@ -269,6 +271,9 @@ TEST_F(SkillEmblems, APageKeepsEveryRecordAndAReplyForAnEmblemNotShownRedrawsNot
         runFrames(2);
         EXPECT_EQ(screen.heraldries().size(), 4u);
         EXPECT_EQ(textOf("z2"), "Wide");
+        EXPECT_EQ(textOf("z3"), "Power:4");
+        EXPECT_FALSE(LayoutView(screen.getSurface()).isChecked("BTB1"))
+            << "no tab shown is the shown skill's";
         EXPECT_EQ(textOf("x34"), "E3");
         EXPECT_TRUE(isShown("x113"));
         EXPECT_FALSE(isShown("x223")) << "an emblem of level 0 is never marked in use";

@@ -395,6 +395,29 @@ TEST_F(SocketGemCompose, TheGemTabShowsItsSocketsAnewOnlyAfterAComposeOfTheirGem
     EXPECT_EQ(server.next(0x580A).body, reload);
 }
 
+TEST_F(SocketGemCompose, TheGemOfASocketIsComposedWhereItIsSet) {
+    openForgeOnWornWeapon();
+    tap("setbutton");
+    waitForReplies();
+    ItemSet* tab = ItemSet::getInstance();
+    ASSERT_NE(tab, nullptr);
+    const UnitId sword = wornItem(kWornWeapon)->unitId;
+    drag(viewRect(*tab->getPacksack()->getItemShow(0)).centre(), centreOf("eq4"), 1.6);
+    waitForReplies();
+    tap("eq1");
+    ASSERT_TRUE(waitForText("Set it into a socket"));
+    runFor(0.6);
+    auto* socketDetail = findNode<ItemDetail>();
+    ASSERT_NE(socketDetail, nullptr);
+    server.forgetRequests();
+    press(*socketDetail, ItemFunction::Compose);
+    EXPECT_EQ(server.next(0x5F00).body, Packet(0).u8(1).u8(2).bytes(std::span(sword.getData(), 8)).u8(1).body)
+        << "the socket of the worn sword, not the gem's template";
+    waitForReplies();
+    EXPECT_NE(findNode<ItemComp>(), nullptr);
+    EXPECT_FALSE(socketDetail->isVisible());
+}
+
 // Transformation.
 
 Packet changeInfo(uint16_t sources, uint16_t required, uint16_t extra, uint32_t perChange, bool waived,
