@@ -93,10 +93,19 @@ void CMountsMore::foster(FosterType type) {
     if (type == kSuper && mount == 0)
         return;
     showNetWait();
-    if (mount != 0)
+    if (mount != 0) {
+        asked_.asked(type);
         SendHandler::MountsFosterSend(type, mount);
+    }
     fosterType_ = type;
     superFoster_ = type == kSuper;
+}
+
+void CMountsMore::answerFoster() {
+    if (const std::optional<FosterType> type = asked_.answered()) {
+        fosterType_ = *type;
+        superFoster_ = *type == kSuper;
+    }
 }
 
 void CMountsMore::save() {

@@ -5,6 +5,7 @@
 // takes effect at once), the rise or fall of each attribute, and the button that saves an ordinary result.
 // It sends its requests itself; the mount screen hears the replies and drives it.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/mount/MountsInfo.h"
 
@@ -34,6 +35,10 @@ public:
     const CMountsFoster& getMountsFoster() const { return foster_; }
     uint8_t getfosterType() const { return fosterType_; }
     bool getSuperFo() const { return superFoster_; }
+    /// A foster result has come: the foster type and the super flag become those of the request that it
+    /// answers. A result says nothing of its mode, and it answers an older request than the last one where
+    /// its wait ran out and the player fostered again.
+    void answerFoster();
 
     /// Draws the saved values, the prices and the foster buttons.
     void shwoInfo();
@@ -79,6 +84,8 @@ private:
     int barWidth_ = 0;
     uint8_t fosterType_ = kSaved;
     bool superFoster_ = false;
+    /// The modes of the foster requests that wait for their results.
+    AskedInTurn<FosterType> asked_;
 };
 
 } // namespace quivane

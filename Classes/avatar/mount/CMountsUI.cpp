@@ -404,6 +404,8 @@ void CMountsUI::onFosterInfo(NetPackage& package, uint64_t id) {
 
 void CMountsUI::onFosterResult(NetPackage& package) {
     CMountsMore* screen = fosterScreen();
+    if (screen)
+        screen->answerFoster();
     if (package.getResult() != 0) {
         const std::string why = package.popString();
         if (!screen || screen->getfosterType() == CMountsMore::kMoney)

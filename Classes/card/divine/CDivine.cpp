@@ -204,6 +204,7 @@ void CDivine::draw(int button, uint8_t type) {
     lastDrawButton_ = int16_t(button);
     drawType_ = type;
     showNetWait();
+    drawsAsked_.asked({lastDrawButton_, type});
     SendHandler::getCardInfo(type);
 }
 
@@ -237,6 +238,7 @@ void CDivine::drawMonthCard() {
 void CDivine::sendDraw(uint8_t type) {
     drawType_ = type;
     showNetWait();
+    drawsAsked_.asked({lastDrawButton_, type});
     SendHandler::getCardInfo(type);
 }
 

@@ -5,6 +5,7 @@
 // the player tapped last and the mode that the panels share, answers the card replies for all of them, and
 // flies drawn cards into the pack and dissolved souls to their counters.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/card/CCardAtt.h"
@@ -205,6 +206,13 @@ private:
     int curState_ = Idle;
     int16_t lastDrawButton_ = 6;
     uint8_t drawType_ = 0;
+    /// The button and type of each draw that waits for its result: a result names neither, and one that
+    /// comes once its wait has run out answers an older draw than the last.
+    struct AskedDraw {
+        int16_t button = 0;
+        uint8_t type = 0;
+    };
+    AskedInTurn<AskedDraw> drawsAsked_;
     uint32_t strength_ = 0;
     uint32_t soulPoints_ = 0;
     uint32_t fragmentCount_ = 0;

@@ -43,6 +43,11 @@ bool CDivine::refused(NetPackage& package) {
 
 void CDivine::onDraw(NetPackage& package) {
     closeNetWait();
+    // The cards fly from the button of the draw that this result answers, and its own free mark goes.
+    if (const std::optional<AskedDraw> asked = drawsAsked_.answered()) {
+        lastDrawButton_ = asked->button;
+        drawType_ = asked->type;
+    }
     rewriteGold();
     setNumberText(diamondText_, uint32_t(userData().getDiamond()));
     CardDrawResponse reply(package.succeeded());

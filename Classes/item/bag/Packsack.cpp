@@ -361,6 +361,7 @@ void Packsack::openDetail(int slot) {
 
 void Packsack::askToUnlock(int slot) {
     unlockCount_ = slot + 1;
+    unlocksAsked_.asked(unlockCount_);
     SendHandler::addPackFee(unlockCount_);
     showNetWait();
 }
@@ -508,6 +509,8 @@ void Packsack::onFashionCooldown(NetPackage& package) {
 
 void Packsack::onExpansionPrice(NetPackage& package) {
     closeNetWait();
+    if (const std::optional<int32_t> asked = unlocksAsked_.answered())
+        unlockCount_ = *asked;
     const std::string question = package.popString();
     if (!package.succeeded())
         return showError(question);

@@ -9,6 +9,7 @@
 // and deletes it.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/OpenInstance.h"
@@ -187,6 +188,9 @@ private:
     float shopCooldown_ = 0;
     float secondTick_ = 0;
     int32_t unlockCount_ = 0;
+    /// The slot counts whose price was asked and waits: a price names no count, and one that comes once its
+    /// wait has run out answers an older question than the last.
+    AskedInTurn<int32_t> unlocksAsked_;
     bool remoteShop_;
     bool shopShown_ = false;
     bool clearMarksOnClose_ = false;

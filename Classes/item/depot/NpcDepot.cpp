@@ -75,7 +75,7 @@ bool NpcDepot::init(const UnitId* npcId, MenuManage* manage) {
     replies_.onAnswer(msg::RequestDepotReply, {this, &NpcDepot::onContents});
     replies_.onAnswer(msg::DepotPackupReply, {this, &NpcDepot::onSorted});
     replies_.on(msg::DepotChanged, {this, &NpcDepot::onSlotsChanged});
-    replies_.onSuccess(msg::AddDepotFeeReply, {this, &NpcDepot::offerExpansion});
+    replies_.onAnswer(msg::AddDepotFeeReply, {this, &NpcDepot::offerExpansion});
     replies_.onAnswer(msg::AddDepotReply, {this, &NpcDepot::onExpanded});
     SendHandler::requestDepot(npcId_);
     scheduleUpdate();
@@ -168,6 +168,7 @@ void NpcDepot::openDetail(int slot) {
 
 void NpcDepot::askToUnlock(int slot) {
     expansion_ = slot + 1;
+    expansionsAsked_.asked(expansion_);
     SendHandler::addDepotFee(npcId_, expansion_);
     showNetWait();
 }
@@ -244,12 +245,17 @@ void NpcDepot::onSlotsChanged(NetPackage& package) {
 }
 
 void NpcDepot::offerExpansion(NetPackage& package) {
+    // A refused price answers its question too.
+    if (const std::optional<int32_t> asked = expansionsAsked_.answered())
+        expansion_ = *asked;
+    if (!package.succeeded())
+        return showRefusal(package);
     const std::string question = package.popString();
     boxes_.open({.text = question,
                  .onOk =
-                     [this] {
-                         if (expansion_ > 0) {
-                             SendHandler::addDepot(npcId_, expansion_);
+                     [this, count = expansion_] {
+                         if (count > 0) {
+                             SendHandler::addDepot(npcId_, count);
                              showNetWait();
                          }
                          expansion_ = -1;

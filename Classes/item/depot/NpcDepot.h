@@ -4,6 +4,7 @@
 // and drop or through their detail pop-ups, both are sorted together, and locked warehouse slots are bought.
 // It is opened at an NPC, or from afar with the null id.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/item/bag/BagController.h"
 #include "Classes/item/bag/Packsack.h"
@@ -70,6 +71,9 @@ private:
     std::unique_ptr<Packsack> bag_;
     float sortCooldown_ = 0;
     int32_t expansion_ = -1; ///< The slots that the open question is about; -1 for none.
+    /// The slot counts whose price was asked and waits: a price names no count, and one that comes once its
+    /// wait has run out answers an older question than the last.
+    AskedInTurn<int32_t> expansionsAsked_;
 };
 
 } // namespace quivane

@@ -134,6 +134,7 @@ void PetCardObtain::summonOne(uint8_t payKind) {
 void PetCardObtain::summonTen(uint8_t payKind) {
     busy_.start();
     tenPayKind_ = payKind;
+    tenAsked_.asked(payKind);
     SendHandler::sendMessage(PetCardObtainTenRequest(payKind));
     waitForReply();
 }
@@ -229,6 +230,8 @@ void PetCardObtain::onOne(NetPackage& package) {
 }
 
 void PetCardObtain::onTen(NetPackage& package) {
+    if (const std::optional<uint8_t> payKind = tenAsked_.answered())
+        tenPayKind_ = *payKind;
     if (refused(package))
         return;
     auto reply = engine::makeRef<PetCardObtainTenResponse>();

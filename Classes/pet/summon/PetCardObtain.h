@@ -5,6 +5,7 @@
 // card over and then shows its detail; ten go to the result screen.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Screen.h"
 #include "engine/base/Object.h"
@@ -101,6 +102,9 @@ private:
     /// and shows before another summons may start.
     bool turning_ = false;
     int tenPayKind_ = 0;
+    /// How each ten summons that waits for its result was paid: a result does not say, and one that comes
+    /// once its wait has run out answers an older summons than the last.
+    AskedInTurn<uint8_t> tenAsked_;
     bool firstInfoDone_ = false;
     bool hasMonthCard_ = false;
     uint32_t monthCardTimes_ = 0;

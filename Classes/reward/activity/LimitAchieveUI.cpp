@@ -215,11 +215,14 @@ std::string LimitAchieveUI::secondToMinute(int32_t seconds) {
 void LimitAchieveUI::claim(Layout::Component& button) {
     claimedRowId_ = button.getTag();
     showNetWait();
+    claimsAsked_.asked(claimedRowId_);
     SendHandler::getLimitHuoDongReward(activityId_, claimedRowId_);
 }
 
 void LimitAchieveUI::onClaimed(NetPackage& package) {
     closeNetWait();
+    if (const std::optional<int32_t> asked = claimsAsked_.answered())
+        claimedRowId_ = *asked;
     if (!package.succeeded())
         return showRefusal(package);
     if (claimedRowId_ < 0)

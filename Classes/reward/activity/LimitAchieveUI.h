@@ -3,6 +3,7 @@
 // The achievements of one limited-time activity, shown inside the activity hall: a row for each, with its
 // reward items, the time it has left while it runs, and a claim button once it is achieved.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/Screen.h"
 
 #include <map>
@@ -54,6 +55,9 @@ private:
     /// The copies of the row template; the first row is the template itself.
     std::vector<engine::Ref<engine::Node>> copies_;
     int32_t claimedRowId_ = -1;
+    /// The rows whose claims wait for their answers: an answer names no row, and one that comes once its wait
+    /// has run out answers an older claim than the last.
+    AskedInTurn<int32_t> claimsAsked_;
     /// Whether a list has filled the template row.
     bool templateFilled_ = false;
     /// What the template's "condition" says in the layout, before a countdown writes over it.

@@ -83,12 +83,15 @@ void WorldMapManager::UpdateNet(int32_t mapId) {
     if (mapId <= 0)
         return;
     showNetWait();
+    mapsAsked_.asked(mapId);
     SendHandler::sendMessage(MapinfoRequest(uint32_t(mapId)));
     requestedMapId_ = mapId;
 }
 
 void WorldMapManager::ParseMapInfo(NetPackage& package) {
     closeNetWait();
+    if (const std::optional<int32_t> asked = mapsAsked_.answered())
+        requestedMapId_ = *asked;
     auto reply = std::make_unique<MapinfoResponse>(package.succeeded());
     reply->read(package);
     if (package.truncated())

@@ -4,6 +4,7 @@
 // regions, asks the server what is on a map, starts trips through the world's auto-run, and asks for the
 // return trip. There is one at a time.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/Screen.h"
 #include "engine/base/WeakRef.h"
 
@@ -68,6 +69,9 @@ private:
     WorldMap* detailed_ = nullptr;
     FullMap* fullMap_ = nullptr;
     int32_t requestedMapId_ = -1;
+    /// The maps whose details were asked and wait: the details name no map, and those that come once their
+    /// wait has run out answer an older request than the last.
+    AskedInTurn<int32_t> mapsAsked_;
 };
 
 } // namespace quivane

@@ -675,6 +675,26 @@ TEST_F(RoleBagScreen, ALockedSlotIsBoughtAfterTheQuestion) {
     EXPECT_THAT(warningLine(), HasSubstr("New slots are open."));
 }
 
+// A price names no count: one that comes once its wait has run out and another slot was touched buys the
+// slots that it was asked for.
+TEST_F(RoleBagScreen, ALatePriceOfLockedSlotsBuysTheSlotsItWasAskedFor) {
+    openBag();
+    server.forgetRequests();
+    auto* pages = LayoutView(RoleBag::getInstance()->getSurface()).scrollView("wk");
+    pages->setPageIndex(qv::ScrollAxis::Horizontal, 3, false);
+    runFrames(2);
+    server.replyTo(0x250B, std::vector<Packet>{});
+    tap(*grid().getItemShow(61));
+    EXPECT_EQ(server.next(0x250B).body, Packet(0).u32(62).body);
+    runFor(21); // Until the wait gives up.
+    tap(*grid().getItemShow(63));
+    EXPECT_EQ(server.next(0x250B).body, Packet(0).u32(64).body);
+    push(Packet(0x250C).string("Open 2 slots for 20 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x250D).body, Packet(0).u32(62).body);
+}
+
 // Slots bought while the fashion bag is shown are the bag's: they are open once the bag is shown again.
 TEST_F(RoleBagScreen, SlotsBoughtBesideTheFashionBagOpenInTheBag) {
     openBag();

@@ -165,6 +165,24 @@ TEST_F(Warehouse, ALockedSlotIsBoughtAfterTheQuestionAndOpensWhatWasAdded) {
     EXPECT_TRUE(grid().getItemShow(46)->getIsLock());
 }
 
+// A price names no count: one that comes once its wait has run out and another slot was touched buys the
+// slots that it was asked for.
+TEST_F(Warehouse, ALatePriceBuysTheSlotsItWasAskedFor) {
+    openWarehouse();
+    server.replyTo(0x290D, std::vector<Packet>{});
+    tap("but3");
+    runFor(1);
+    tap(*grid().getItemShow(45));
+    EXPECT_EQ(server.next(0x290D).body, Packet(0).id(kKeeper).u32(46).body);
+    runFor(21); // Until the wait gives up.
+    tap(*grid().getItemShow(47));
+    EXPECT_EQ(server.next(0x290D).body, Packet(0).id(kKeeper).u32(48).body);
+    push(Packet(0x290E).string("Open 6 slots for 60 gold?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x290F).body, Packet(0).id(kKeeper).u32(46).body);
+}
+
 TEST_F(Warehouse, ACancelledQuestionBuysNothing) {
     openWarehouse();
     server.replyTo(0x290D, Packet(0x290E).string("Open 6 slots?"));

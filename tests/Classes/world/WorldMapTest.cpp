@@ -562,6 +562,22 @@ TEST_F(WorldMapScreen, ATripToATileTakesNothingOfTheTripItReplaces) {
     EXPECT_EQ(userData().worldMapTargetId, int32_t(nearest->templateId));
 }
 
+// The details name no map: those that come once their wait has run out and another map was asked are shown as
+// the map that they answer.
+TEST_F(WorldMapScreen, LateDetailsAreShownAsTheMapTheyAnswer) {
+    openWorldMap();
+    manager()->UpdateNet(sample::kField);
+    waitForReplies();
+    const Packet field = server.samples()[0x3B01].back();
+    server.replyTo(0x3B00, std::vector<Packet>{});
+    manager()->UpdateNet(sample::kField);
+    runFor(21); // Until the wait gives up.
+    manager()->UpdateNet(sample::kTown);
+    push(field);
+    EXPECT_EQ(manager()->requestedMapId(), sample::kField);
+    EXPECT_FALSE(detailed().isCurrent()) << "the player is not on the fields";
+}
+
 TEST_F(WorldMapScreen, ARefusedReplyLeavesTheShownMapWithNothingToSetOutForAndAShortOneChangesNothing) {
     WorldMapListener::Instance()->Init();
     ASSERT_TRUE(manager());

@@ -226,6 +226,7 @@ void ItemRefining::getInputNum(int32_t number, uint8_t) {
     if (!item)
         return;
     stoneInput_ = uint16_t(number);
+    stonesAsked_.asked(stoneInput_);
     showNetWait();
     // The request has room for the slot's low byte only.
     SendHandler::useRefiningStone(frame()->getPackOrEqu(), uint8_t(frame()->currentSlot() & 0xFF),
@@ -337,6 +338,8 @@ void ItemRefining::onMakeUpOffer(NetPackage& package) {
 }
 
 void ItemRefining::updateStoneInfo(NetPackage& package) {
+    if (const std::optional<uint16_t> asked = stonesAsked_.answered())
+        stoneInput_ = *asked;
     if (!package.succeeded())
         return showRefusal(package);
     const uint32_t value = package.popU32();

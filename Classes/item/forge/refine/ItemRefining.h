@@ -8,6 +8,7 @@
 // the next requests are confirmed without asking.
 
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/item/forge/ItemFactory.h"
 #include "Classes/item/forge/refine/RefiningMessages.h"
@@ -95,6 +96,9 @@ private:
     Mode mode_ = Mode::Unknown;
     /// `stoneInput`: the stones entered on the keypad, taken off the count when their use is answered.
     uint16_t stoneInput_ = 0;
+    /// The stones of each use that waits for its answer: an answer names no count, and one that comes once
+    /// its wait has run out answers an older use than the last.
+    AskedInTurn<uint16_t> stonesAsked_;
     engine::Ref<ItemShow> stoneSlot_;
 };
 

@@ -265,6 +265,46 @@ TEST_F(Fostering, ARepeatedInfoOpensNoSecondScreen) {
     EXPECT_EQ(written(first.layout(), "p1"), "500");
 }
 
+// A result says nothing of its mode: one that comes once its wait has run out and the player has fostered
+// again is taken as the foster that it answers, a gold one as unsaved and a super one as saved.
+TEST_F(Fostering, ALateResultIsTakenInTheModeOfTheFosterThatItAnswers) {
+    CMountsMore& screen = openFoster();
+    Packet roll(0x600A);
+    roll.u8(4);
+    for (int index = 0; index < 4; ++index)
+        roll.string("a").u16(220).u16(12);
+    roll.u32(500).u32(20);
+    const std::string saved = "The new values are saved.";
+    server.replyTo(0x6009, std::vector<Packet>{});
+    const auto goldThenSuper = [&] {
+        tap("b1");
+        runFor(21); // Until the wait gives up.
+        tap("b3");
+        EXPECT_EQ(server.next(0x6009).u8(), 1);
+        EXPECT_EQ(server.next(0x6009).u8(), 3);
+    };
+
+    goldThenSuper();
+    push(roll);
+    EXPECT_TRUE(foster().isVisible("b4")) << "the gold roll waits to be saved";
+    EXPECT_NE(warningLine(), saved);
+    EXPECT_EQ(foster().get("tsbc")->getChildrenCount(), 1) << "the gold roll's fading picture";
+    push(roll);
+    EXPECT_EQ(warningLine(), saved);
+    EXPECT_TRUE(screen.getSuperFo());
+    EXPECT_TRUE(runUntil([&] { return !screen.barMoving(0); }));
+    EXPECT_FLOAT_EQ(width(0, "huang"), widthOf(232)) << "the super roll holds at once";
+
+    // A refusal of the gold foster is a line, and the super foster's own refusal a box.
+    goldThenSuper();
+    push(Packet(0x600A, 13).string("Too little gold."));
+    EXPECT_EQ(warningLine(), "Too little gold.");
+    EXPECT_EQ(confirmText(), "");
+    push(Packet(0x600A, 13).string("No further today."));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "No further today.");
+}
+
 TEST_F(Fostering, AResultAfterTheScreenClosedTouchesNothing) {
     openFoster();
     server.replyTo(0x6009, std::vector<Packet>{});

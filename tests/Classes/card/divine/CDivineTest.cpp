@@ -169,6 +169,23 @@ TEST_F(Divination, ADrawFliesIntoThePackAndTheButtonsWaitForIt) {
     saveScreenshot("divination-drawn");
 }
 
+// A result names no draw: one that comes once its wait has run out and another kind was drawn takes off the
+// free mark of the draw that it answers.
+TEST_F(Divination, ALateDrawResultTakesOffTheFreeMarkOfTheDrawItAnswers) {
+    open();
+    server.replyTo(kDraw, std::vector<sample::Packet>{});
+    tap("but6");
+    runFor(21); // Until the wait gives up.
+    tap("but7");
+    EXPECT_EQ(server.next(kDraw).u8(), 0);
+    EXPECT_EQ(server.next(kDraw).u8(), 2);
+    sample::Packet drawn(kDrawn);
+    card(drawn.u8(1), 601, 9).string("").u32(300).u32(40).u8(0).u32(0);
+    push(drawn);
+    EXPECT_FALSE(isShown("firstfree"));
+    EXPECT_TRUE(isShown("firstfree2"));
+}
+
 TEST_F(Divination, ADrawWithAMessageStillLandsItsCardsAndARefusalOnlyWarns) {
     CDivine& divine = open();
     sample::Packet withMessage(kDrawn);

@@ -314,6 +314,31 @@ TEST_F(Refining, UsedStonesComeOffTheSlotWhichGoesWithTheLastOne) {
     EXPECT_FALSE(page().isVisible("xys")) << "no stone is left to show";
 }
 
+// An answer names no count: one that comes once its wait has run out and more stones were used takes off the
+// stones of the use that it answers.
+TEST_F(Refining, ALateStoneAnswerTakesOffTheStonesOfItsOwnUse) {
+    openRefining();
+    push(materialsReply({{1, 1}}, 10, 0, 1000, 9));
+    server.replyTo(0x2B62, std::vector<Packet>{});
+    for (const char* keys : {"2", "5"}) {
+        tap("sy");
+        tap(keys);
+        tap("enter");
+        EXPECT_EQ(server.next(0x2B62).body,
+                  Packet(0).u8(2).u8(kWornWeapon).u32(uint32_t(keys[0] - '0')).body);
+        runFor(21); // Until the wait gives up.
+    }
+    push(Packet(0x2B63).u32(10).u32(1000).u32(100));
+    const auto* slot = [this]() -> const ItemShow* {
+        for (engine::Node* child : page().get("xys")->getChildren())
+            if (const auto* shown = dynamic_cast<ItemShow*>(child); shown && shown->getData())
+                return shown;
+        return nullptr;
+    }();
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->getData()->count, 7) << "the two of the first use";
+}
+
 TEST_F(Refining, ARefusedStepSaysWhyAndChangesNothing) {
     ItemRefining& screen = openRefining();
     server.forgetRequests();

@@ -260,6 +260,36 @@ TEST_F(Summoning, TenWithDiamondsAskFirstOnlyWhileTheMonthCardHasCheaperSummons)
     }
 }
 
+// A result does not say how its ten were paid: one that comes once its wait has run out and ten were asked
+// with diamonds since shows the allowance's results that it answers.
+TEST_F(Summoning, ALateTenResultShowsThePaymentOfTheSummonsItAnswers) {
+    PetCardObtain& screen = openSummons();
+    server.with([](sample::Realm& realm) {
+        realm.state<sample::Role>().diamonds = 5000;
+        realm.state<sample::Summons>().left = 40;
+    });
+    tap("b2");
+    waitForReplies();
+    const sample::Packet result = server.samples()[0x660D].back();
+    closeResults();
+    server.forgetRequests();
+
+    server.replyTo(0x660C, std::vector<sample::Packet>{});
+    tap("b2");
+    EXPECT_EQ(server.next(0x660C).u8(), 1);
+    runFor(21); // Until the wait gives up.
+    tap("b4");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x660C).u8(), 2);
+    push(result);
+    runFrames(2);
+    EXPECT_EQ(screen.tenPayKind(), 1);
+    ASSERT_NE(PetCardObtatinTen::getIntance(), nullptr);
+    EXPECT_TRUE(PetCardObtatinTen::getIntance()->layout().isVisible("b3")) << "from the allowance";
+    EXPECT_FALSE(PetCardObtatinTen::getIntance()->layout().isVisible("b1"));
+}
+
 TEST_F(Summoning, NoGainFloatsUpOnTheFirstInformationNorOnAnUnchangedOne) {
     PetCardObtain& screen = openSummons();
     engine::Node* wk = screen.layout().get("wk");

@@ -83,6 +83,27 @@ TEST_F(LimitAchievements, RowsShowTheirStatesAndAClaimMarksTheClaimedRow) {
     EXPECT_TRUE(showsText("Restores 300 HP when drunk."));
 }
 
+// An answer names no row: one that comes once its wait has run out and another row was claimed marks the row
+// that it answers.
+TEST_F(LimitAchievements, ALateClaimAnswerMarksTheRowThatItAnswers) {
+    Packet rows(0x3C17);
+    rows.u32(2);
+    rows.u8(2).string("First").u32(0).u32(8).u32(0);
+    rows.u8(2).string("Second").u32(0).u32(9).u32(0);
+    server.replyTo(0x3C16, rows);
+    openPage(0);
+    server.replyTo(0x3C18, std::vector<Packet>{});
+    tap(*row(0).get("lq2"));
+    EXPECT_EQ(server.next(0x3C18).type, 0x3C18);
+    runFor(21); // Until the wait gives up.
+    tap(*row(1).get("lq2"));
+    EXPECT_EQ(server.next(0x3C18).type, 0x3C18);
+    push(Packet(0x3C19));
+    EXPECT_TRUE(row(0).isVisible("reach"));
+    EXPECT_FALSE(row(1).isVisible("reach"));
+    EXPECT_TRUE(row(1).isVisible("lq2"));
+}
+
 TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
     Packet rows(0x3C17);
     rows.u32(5);
