@@ -324,6 +324,35 @@ TEST_F(MemberPage, ARefreshThatRemovesARowForgetsTheSelection) {
     EXPECT_EQ(page->pager().selectedTag(), -1);
 }
 
+TEST_F(MemberPage, ARefreshAddsTheRowOfAMemberWhoJoinedBelowTheOthersWithoutAWait) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    page->MembersPage(2);
+    waitForReplies();
+    ASSERT_TRUE(page->pager().row(10));
+    ASSERT_FALSE(page->pager().row(11));
+
+    server.with([](sample::Realm& realm) {
+        sample::GuildMember joined;
+        joined.roleId = 9777;
+        joined.name = "Pim";
+        realm.state<sample::Guilds>().listed[0].roster.push_back(joined);
+    });
+    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_LEGION_1, -1);
+    EXPECT_FALSE(netWaitShown()) << "a refresh asks without a wait";
+    waitForReplies();
+    runFrames(2);
+    const LayoutView added = page->pager().row(11);
+    ASSERT_TRUE(added) << "the member who joined";
+    EXPECT_EQ(added.root()->getTag(), 211);
+    EXPECT_EQ(added.root()->getPositionY(),
+              page->pager().row(10).root()->getPositionY() + page->pager().rowHeight());
+    page->pager().view()->lookAt(0, added.root()->getPositionY(), false);
+    runFrames(1);
+    EXPECT_TRUE(showsText("Pim"));
+    EXPECT_EQ(page->currentPage(), 2);
+}
+
 TEST_F(MemberPage, ARefreshAnsweredWithAnotherPageShowsThatPageWhoseRowsNameItsMembers) {
     LegionMembers* page = openMembers();
     ASSERT_NE(page, nullptr);

@@ -140,9 +140,14 @@ TEST_F(Summoning, OneSummonTurnsItsCardAndShowsItUntilTheDetailCloses) {
     EXPECT_FALSE(showsText("Summoned"));
     EXPECT_FALSE(showsText("Instinct 1"));
     saveScreenshot("pet-summon-detail");
+    // Whatever held the single summons while the card was shown, the detail's close frees them.
+    for (const char* single : {"b1", "b3"})
+        screen.layout().setEnabled(single, false);
     detail->setClosedEvent();
     runFrames(2);
     EXPECT_FALSE(screen.busy());
+    for (const char* single : {"b1", "b3"})
+        EXPECT_TRUE(screen.layout().get(single)->isEnable()) << single;
 
     tap("b1");
     EXPECT_EQ(server.next(0x660A).u8(), 1) << "touches work again";
