@@ -36,6 +36,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 namespace test {
 namespace {
@@ -284,6 +286,39 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }, 30));
     EXPECT_FALSE(MainController::userData->getIsSingleMode());
     EXPECT_FALSE(MainController::userData->getSingleConfig());
+}
+
+// The pad takes the profession's skills slot by slot, leaves empty the slot of a skill that the stage does
+// not describe, and stops short of the plain attack however long the list is.
+TEST_F(OpeningStage, ThePadSkipsASkillTheStageLacksAndNeverReachesThePlainAttack) {
+    qv::XMLNode* config = MainController::userData->getSingleConfig();
+    ASSERT_TRUE(config);
+    qv::XMLNode* procfg = config->findChild("procfg");
+    ASSERT_TRUE(procfg);
+    qv::XMLNode* profession = procfg->findChild("p" + std::to_string(player().getPro() - 1));
+    ASSERT_TRUE(profession && profession->findChild("skill"));
+    qv::XMLNode& skills = *profession->findChild("skill");
+    const size_t listed = skills.children().size();
+    ASSERT_GE(listed, 1u);
+    const auto add = [&](const char* name) {
+        auto entry = std::make_unique<qv::XMLNode>("s");
+        entry->setAttribute("name", name);
+        skills.addChild(std::move(entry));
+    };
+    add("nosuchskill");
+    while (skills.children().size() < UserData::kFastSlotCount + 2)
+        add(skills.children().front()->getAttribute("name").c_str());
+
+    player().initSingleFast();
+    EXPECT_EQ(player().getFast(0)->getId(), 500u);
+    ASSERT_TRUE(player().getFast(uint8_t(listed)));
+    EXPECT_TRUE(player().getFast(uint8_t(listed))->isNull()) << "the skill the stage lacks";
+    EXPECT_FALSE(player().getSkillConfig(500 + uint32_t(listed)));
+    EXPECT_EQ(player().getFast(uint8_t(listed + 1))->getId(), 501u + listed);
+    EXPECT_EQ(player().getFast(UserData::kBasicAttackSlot - 1)->getId(),
+              500u + UserData::kBasicAttackSlot - 1);
+    EXPECT_EQ(player().getFast(UserData::kBasicAttackSlot)->getId(), 1000u);
+    EXPECT_FALSE(player().getSkillConfig(500 + UserData::kBasicAttackSlot));
 }
 
 TEST_F(OpeningStage, TheSoulSkillIsTheOneOfTheProfessionBeforeTheHeros) {
