@@ -160,7 +160,7 @@ TEST_F(CardRechargeScreen, TheEntriesStandUnderTheTemplateEachItsHeightAnd15Apar
     EXPECT_TRUE(showsText("50 diamonds"));
 }
 
-TEST_F(CardRechargeScreen, WithoutTheEntrysTemplateACardTabWarns) {
+TEST_F(CardRechargeScreen, WithoutTheEntryTemplateACardTabWarns) {
     allowMissing("component \"bt4\"");
     changeFile("chongzhi/ui_chongzhi2.gui.xml", [](std::string document) {
         const std::string entry = " name=\"bt4\"";
