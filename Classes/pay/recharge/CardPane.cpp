@@ -21,8 +21,11 @@ constexpr float kEntryGap = 15;
 void CardPane::attach(Layout& layout, Callback<size_t> onPick) {
     // The entries start where the template stands.
     const auto* entry = layout.find(kEntry);
+    hasTemplate_ = entry != nullptr;
     rows_.attach(layout, kPane, kEntry);
     rows_.showEachRow();
+    // A type shown empties the pane, the template too: the entries are copies made from the file.
+    rows_.emptyPaneOnClear();
     rows_.setSpacing(entry ? entry->getPosition() : engine::Point(), {0, kEntryGap});
     rows_.rename(kEntry, kNumberedEntry);
     rows_.onTap(kNumberedEntry, std::move(onPick));
@@ -43,7 +46,8 @@ void CardPane::select(uint8_t type) {
 }
 
 void CardPane::resetList(uint8_t type) {
-    if (type >= cards_.size() || cards_[type].empty())
+    // Without the template there are no entries to show, whatever the lists hold.
+    if (!hasTemplate_ || type >= cards_.size() || cards_[type].empty())
         return showError(kNoCards);
     rows_.show(cards_[type], [](LayoutView entry, const CHANNEL_VALUE& card) {
         // Over the button, a block of rich text as wide as the entry, its lines centred.

@@ -21,13 +21,16 @@ public:
     /// Shows the entries of that type unless it is on show already. A type without records warns, and the
     /// entries of the previous one stay.
     void select(uint8_t type);
-    /// Shows the entries of that type, whichever is on show; as `select` for a type without records.
+    /// Shows the entries of that type, whichever is on show, in place of all that the pane holds; as `select`
+    /// for a type without records, or when the layout has no template.
     void resetList(uint8_t type);
     /// The type whose records the entries and `record` stand for from now on.
     void setOnShow(uint8_t type) { onShow_ = type; }
     /// Shows or hides the pane's scroll view; the pane stays as it is.
     void setVisible(bool visible) const;
 
+    /// Whether the layout had the template when it was attached: a shown type takes it out of the pane.
+    bool hasTemplate() const { return hasTemplate_; }
     /// The type whose records are on show, or `kNone`.
     uint8_t onShow() const { return onShow_; }
     /// Of the type on show; null past its end.
@@ -39,6 +42,7 @@ private:
     std::string scrambleKey_;
     std::array<std::vector<CHANNEL_VALUE>, CardRechargeList::kCardTypes> cards_;
     uint8_t onShow_ = kNone;
+    bool hasTemplate_ = false;
 };
 
 } // namespace quivane

@@ -250,7 +250,7 @@ void CardRecharge::onCardList(NetPackage& package) {
 
 void CardRecharge::initChannelList() {
     // The entries of a type are made from the template when the type is shown.
-    if (!layout_.has(kEntry))
+    if (!cards_.hasTemplate())
         return;
     // A remembered tab that is none of the six selects none.
     if (const int tab = loadRechargeData(); tab >= 0 && tab < kTabs)

@@ -171,7 +171,7 @@ void RechargeBDDK::onCardList(NetPackage& package) {
         return;
     // A later list adds its records; each record still has one entry, numbered by its place.
     cards_.append(std::move(list));
-    if (!layout_.has(kEntry))
+    if (!cards_.hasTemplate())
         return;
     const int tab = CardRecharge::loadRechargeData();
     if (tab >= 0 && tab < int(kTabNames.size()))

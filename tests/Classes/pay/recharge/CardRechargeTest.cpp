@@ -126,18 +126,56 @@ TEST_F(CardRechargeScreen, ListsTheCardsAndTakesAGoodOneOnce) {
 }
 
 TEST_F(CardRechargeScreen, TheEntriesStandUnderTheTemplateEachItsHeightAnd15Apart) {
+    server.replyTo(0x4C00, std::vector<Packet>{});
     openRecharge();
     const engine::Node* entry = view().get("bt4");
     ASSERT_TRUE(entry);
     const engine::Point origin = entry->getPosition();
-    const float step = entry->getContentSize().height + 15;
+    const engine::Size size = entry->getContentSize();
+    const float step = size.height + 15;
+    // Whatever else the pane holds goes with the first list shown, the template too.
+    qv::UIScrollView* pane = view().scrollView("money1");
+    ASSERT_TRUE(pane);
+    const engine::Ref<TextShow> stray(TextShow::node(100));
+    pane->addComponent(stray.get());
+    Packet list(0x4C01);
+    list.string(kKey).u8(3);
+    for (const uint32_t value : {10, 30, 50})
+        list.u32(value).u32(0xFFFFFF).string(std::to_string(value) + " diamonds");
+    push(list.u8(1).u32(100).u32(0xFFFFFF).string("100 diamonds").u8(0));
+    EXPECT_FALSE(stray->getParent());
+    EXPECT_EQ(pane->getComponentCount(), 3);
     for (int index = 0; index < 3; ++index) {
         const auto shown = find("listBt" + std::to_string(index));
         ASSERT_TRUE(shown) << index;
         EXPECT_EQ(shown->node->getPosition().x, origin.x) << index;
         EXPECT_EQ(shown->node->getPosition().y, origin.y + float(index) * step) << index;
-        EXPECT_EQ(shown->node->getContentSize(), entry->getContentSize()) << index;
+        EXPECT_EQ(shown->node->getContentSize(), size) << index;
     }
+    // The entries of another type are copies from the file all the same.
+    tap("b2");
+    EXPECT_TRUE(showsText("100 diamonds"));
+    EXPECT_FALSE(showsText("50 diamonds"));
+    tap("b1");
+    EXPECT_TRUE(showsText("50 diamonds"));
+}
+
+TEST_F(CardRechargeScreen, WithoutTheEntryTemplateACardTabWarns) {
+    allowMissing("component \"bt4\"");
+    changeFile("chongzhi/ui_chongzhi2.gui.xml", [](std::string document) {
+        const std::string entry = " name=\"bt4\"";
+        const size_t at = document.find(entry);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, entry.size(), " name=\"xx\"");
+    });
+    openRecharge();
+    // The list has come, but no tab is chosen for it.
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_FALSE(view().isChecked("b1"));
+    tap("b1");
+    EXPECT_EQ(warningLine(), "There are no cards of this kind.");
+    EXPECT_FALSE(find("listBt0"));
+    EXPECT_TRUE(screen());
 }
 
 TEST_F(CardRechargeScreen, ARememberedTabThatIsNoneOfTheSixSelectsNone) {
