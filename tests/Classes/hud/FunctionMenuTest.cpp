@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/net/SendHandler.h"
@@ -195,6 +196,40 @@ TEST_F(PlayerMenu, WhoOpenedTheMenuDecidesWhetherAFriendEnemyOrBlacklistRequestC
         waitForReplies();
         EXPECT_TRUE(server.received(each.request));
         menu->setClosed();
+        runFrames(2);
+    }
+}
+
+TEST_F(PlayerMenu, EntriesThatOnlyAskTheServerSendForTheTargetAndCloseOrStayAsEachDoes) {
+    struct Case {
+        int32_t entry;
+        uint16_t request;
+        bool forTheTarget;
+        bool closes;
+        bool waits;
+    };
+    using enum FunctionMenu::Entry;
+    for (const Case& each :
+         {Case{kInviteToTeam, 0xD014, true, false, false}, Case{kPromote, 0x380E, true, true, false},
+          Case{kDemote, 0x3810, true, true, false}, Case{kResign, 0x384A, false, true, false},
+          Case{kRemoveEnemy, 0x2212, true, true, false}, Case{kDuel, 0x5C30, true, true, false},
+          Case{kGuildRights, 0x3880, true, true, true}, Case{kViewPlayer, 0x2206, true, true, true},
+          Case{kViewPet, 0x2214, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "entry " << each.entry);
+        engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kGuildMembers, {{each.entry, ""}});
+        tapEntry(0);
+        EXPECT_EQ(menu->getClosed(), each.closes);
+        EXPECT_EQ(netWaitShown(), each.waits);
+        Request request = server.next(each.request);
+        if (each.forTheTarget) {
+            EXPECT_EQ(request.u32(), uint32_t(kTarget));
+        }
+        if (each.entry == kViewPet) {
+            EXPECT_EQ(request.u64(), 0u) << "the pet shown is the one that the player leads";
+        }
+        // Whatever the answers open goes with the menu, and the next menu takes touches again.
+        closeNetWait();
+        screens().closeMenu();
         runFrames(2);
     }
 }
@@ -497,6 +532,36 @@ TEST_F(PlayerMenuInTown, WritingAMailOpensTheSocialWindowsMailToThePlayer) {
     ASSERT_NE(compose, nullptr);
     EXPECT_EQ(compose->receiverName(), "Brenna");
     EXPECT_FALSE(openMenu());
+}
+
+TEST_F(PlayerMenuInTown, OnlyATeamOfThreeOrMoreVotesAMemberOutOfTheDungeon) {
+    const auto openExpel = [] {
+        FunctionMenu* menu = FunctionMenu::node();
+        menu->addMenu(FunctionMenu::kExpelFromDungeonTeam, "");
+        EXPECT_TRUE(menu->createMenu(FunctionMenu::kTeam, nullptr));
+        menu->setName("Brenna");
+        menu->setId(2001);
+        openScreen(menu);
+        return engine::Ref<FunctionMenu>(menu);
+    };
+    partyWith({2001});
+    engine::Ref<FunctionMenu> menu = openExpel();
+    tapEntry(0);
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "Only a team of three or more can vote a member out.");
+    EXPECT_FALSE(server.received(0x430D));
+    EXPECT_EQ(openMenu(), menu.get());
+    menu->setClosed();
+    runFrames(2);
+
+    SendHandler::inviteTeam(2002);
+    runFor(1.5);
+    ASSERT_EQ(userData().getTeam()->getTeamMatesNum(), 3);
+    menu = openExpel();
+    tapEntry(0);
+    runFrames(2);
+    EXPECT_EQ(server.next(0x430D).u32(), 2001u);
+    EXPECT_TRUE(menu->getClosed());
 }
 
 class PlayerMenuWide : public PlayerMenuInTown {
