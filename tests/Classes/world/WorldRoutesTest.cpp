@@ -40,6 +40,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
+#include "Classes/world/map/CCellWorldLayer.h"
 #include "engine/base/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
@@ -706,7 +707,17 @@ TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHeadInItsColourAndGoesWhe
         EXPECT_EQ(notice->getColor(), engine::Color3::fromRgb(colour)) << words;
         EXPECT_EQ(std::pair(notice->getFontName(), notice->getFontSize()),
                   std::pair(std::string("song"), 20.f));
-        runFor(1.6);
+        // It stands among the units by the height of its start, above its holder.
+        EXPECT_EQ(holder->getZOrder(), int(holder->getPositionY())) << words;
+        EXPECT_EQ(holder->getTag(), CCellWorldLayer::kUnitDepth + 1) << words;
+        EXPECT_EQ(notice->getZOrder(), 1) << words;
+        // It rises 15 and waits, then fades as it goes on to 50.
+        runFor(0.6);
+        EXPECT_EQ(notice->getPosition(), engine::Point(0, 15)) << words;
+        runFor(0.85);
+        EXPECT_NEAR(notice->getPositionY(), 50, 5) << words;
+        EXPECT_LT(notice->getOpacity(), 64) << words;
+        runFor(0.15);
         EXPECT_EQ(holder->getParent(), nullptr) << words;
     }
 }
