@@ -247,6 +247,9 @@ engine::Size UEPTableControl::step() const {
     return {cellSize_.width + cellSpace_.width, cellSize_.height + cellSpace_.height};
 }
 
+// Without a set size, or with a gap that cancels it, there is no grid: nothing is laid out, and no point
+// names a cell, where a step of the gap alone would name cells that stand elsewhere and a step of none would
+// divide by zero.
 bool UEPTableControl::hasCellSize() const {
     return cellSize_.width > 0 && cellSize_.height > 0 && step().width > 0 && step().height > 0;
 }

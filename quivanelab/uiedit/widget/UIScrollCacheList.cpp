@@ -32,6 +32,8 @@ void UIScrollCacheList::initCachePageList(int linesPerPage, int itemCount, int p
     scrollView_->setPageViewAttribute(true, true, 0);
     scrollView_->setElasticityTime(kElasticityFrames);
 
+    // A page of no lines would divide by zero, and more lines than the side has points would give lines of no
+    // height, so that a page held only one.
     const int lineHeight = kSide / std::clamp(linesPerPage, 1, kSide);
     initPageBufferList({kSide, kSide}, lineHeight, pageCount, bufferPages, provider);
     setVisible(false);

@@ -97,6 +97,9 @@ TEST_F(Table, ScrollingReusesTheCellsThatLeaveTheView) {
 
     table->refresh(true);
     EXPECT_EQ(table->getCellAtPoint({-20, -20})->getIndex(), 0u);
+    // The cells stay where they were laid out, but a width that is no longer set is no step to find them by.
+    table->setCellSize({0, 40});
+    EXPECT_EQ(table->getCellAtPoint({10, 60}), nullptr) << "a step of the gap alone names the second column";
 }
 
 TEST_F(Table, AMissingCellIsAskedForOnceAFrameUntilItComes) {

@@ -293,6 +293,14 @@ TEST_F(Lists, SizesOfZeroStillGiveAWorkingList) {
         list->initPageBufferList({200, 160}, 40, 10, asked, this);
         EXPECT_EQ(list->getBufPageSize(), held) << asked;
     }
+
+    // A page-cache list asked for no lines, or for more than its side has points, still pages.
+    auto* view = addView({0, 0, 300, 200}, qv::ScrollAxis::Horizontal);
+    for (const auto& [asked, held] : {std::pair{0, 1}, {4, 4}, {250, 100}}) {
+        engine::Ref cached = ui::UIScrollCacheList::create(view);
+        cached->initCachePageList(asked, 8, 4, 2, this);
+        EXPECT_EQ(cached->getSizeInPage(), held) << asked;
+    }
 }
 
 TEST_F(Lists, PageNumbersBeyondSixteenBitsOrBelowZeroStillLeaveAListThatPages) {
