@@ -3,15 +3,19 @@
 #include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/item/ItemShow.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
+
+#include <filesystem>
 
 namespace test {
 namespace {
@@ -33,7 +37,7 @@ Packet materialsReply(std::vector<Material> materials, uint32_t cost, uint32_t l
     reply.u8(2).u8(0).u8(materials.size());
     uint32_t templateId = 401;
     for (const Material& each : materials)
-        reply.u32(templateId++).u16(28).u8(1).string("Ore").u16(each.need).u16(each.have);
+        reply.u32(templateId++).u16(28).u8(2).string("Ore").u16(each.need).u16(each.have);
     reply.u32(cost).string(text);
     for (int list = 0; list < 4; ++list)
         reply.u8(1).string("Attack").u32(0).u32(1234);
@@ -54,6 +58,20 @@ protected:
         EXPECT_TRUE(dynamic_cast<engine::ProgressTimer*>(bar));
         return bar ? dynamic_cast<engine::LabelTTF*>(bar->getChildByTag(1234)) : nullptr;
     }
+    /// The colour that the rich text on `label` opens with.
+    uint32_t colourOn(const char* label) const {
+        for (engine::Node* child : page().get(label)->getChildren())
+            if (const auto* shown = dynamic_cast<const TextShow*>(child))
+                return shown->getLayer()->getText().attributeAt(0).color.toARGB();
+        ADD_FAILURE() << "no text on " << label;
+        return 0;
+    }
+    /// How often the sound of that name has played.
+    long played(std::string_view sound) {
+        return std::ranges::count_if(host.audio().effects, [&](const test::RecordingAudio::Sound& each) {
+            return std::filesystem::path(each.path).stem() == sound;
+        });
+    }
     int playingEffect() const {
         return EffectCartoon::current() ? EffectCartoon::current()->getCurrentKind() : 0;
     }
@@ -66,6 +84,7 @@ protected:
 };
 
 TEST_F(Refining, ShowsTheMaterialsAndRefinesThroughEveryOutcomeToTheRepair) {
+    wornItem(kWornWeapon)->quality = 2; // A title in the quality's blue, not in white.
     ItemRefining& screen = openRefining();
     const UnitId sword = wornItem(kWornWeapon)->unitId;
     EXPECT_EQ(server.next(0x2B40).body,
@@ -81,20 +100,27 @@ TEST_F(Refining, ShowsTheMaterialsAndRefinesThroughEveryOutcomeToTheRepair) {
     EXPECT_EQ(titles, 1);
     EXPECT_TRUE(showsText("40/4")) << "iron ore, had and needed";
     EXPECT_EQ(page().textOf("qian"), "150");
+    ASSERT_NE(userData().getMoney(), 0);
+    EXPECT_EQ(page().textOf("jinbi3"), std::to_string(userData().getMoney()));
+    EXPECT_EQ(colourOn("zbname1"), 0xFF3D84DCu);
     EXPECT_EQ(screen.mode(), Mode::Refine);
     saveScreenshot("forge-refining");
 
     refineOnce();
     EXPECT_EQ(playingEffect(), EffectCartoon::kRefined);
+    EXPECT_EQ(played("jinglian_s1"), 1);
+    EXPECT_EQ(played("jinglian_l1"), 0);
     EXPECT_TRUE(showsText("+1"));
     EXPECT_TRUE(showsText("36/8")) << "what is left against the next step's materials";
     runFor(4);
     refineOnce();
     EXPECT_EQ(playingEffect(), EffectCartoon::kRefineFailed);
+    EXPECT_EQ(played("jinglian_l1"), 1);
     EXPECT_TRUE(showsText("+1")) << "the level is kept";
     runFor(4);
     refineOnce();
     EXPECT_EQ(playingEffect(), EffectCartoon::kRefineWornDown);
+    EXPECT_EQ(played("jinglian_s1") + played("jinglian_l1"), 2) << "wearing the item down plays no sound";
     EXPECT_TRUE(ItemRefining::isRepair());
     EXPECT_EQ(screen.mode(), Mode::Repair);
     EXPECT_TRUE(showsText("needs repair"));
@@ -169,6 +195,9 @@ TEST_F(Refining, MissingMaterialsAreOfferedAndTheCostTakesTheFirstFreeSlot) {
     push(materialsReply({{3, 3}, {2, 1}}, 500));
     EXPECT_EQ(screen.mode(), Mode::MakeUpMaterials);
     EXPECT_TRUE(showsText("1/2"));
+    EXPECT_EQ(colourOn("shuliang0"), 0xFFFFFFFFu) << "as many as needed";
+    EXPECT_EQ(colourOn("shuliang1"), 0xFFFF0000u) << "fewer than needed";
+    EXPECT_EQ(colourOn("cailiao1"), 0xFF3D84DCu) << "the quality's colour";
     EXPECT_TRUE(page().find("dj2")->getChildrenCount()) << "a slot that the step does not need is left";
     for (const char* label : {"cailiao1", "shuliang1"}) {
         auto* shown = page().get(label);

@@ -135,6 +135,9 @@ TEST_F(Engraving, ReplacingAnEngravingIsAskedFirstAndSentAgainWithTheSameWords) 
 
     tap("button1");
     ASSERT_TRUE(waitForConfirm());
+    // What the field holds by the time of the answer is not what was asked about.
+    page().get<qv_uiedit::UETextInput>("sr")->getTextField()->getTextField()->setString("Zed");
+    ASSERT_EQ(page().textOf("sr"), "Zed");
     confirm();
     EXPECT_TRUE(netWaitShown()) << "the confirmed request waits too";
     EXPECT_EQ(server.next(0x2B60).body, request(*sword, "Ember", 0).body);
