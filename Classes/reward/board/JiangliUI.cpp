@@ -147,6 +147,18 @@ uint32_t JiangliUI::selectedTypeId() const {
     return selected_ && *selected_ < categories_.size() ? categories_[*selected_].pkTypeId : 0;
 }
 
+void JiangliUI::askEntries(uint32_t pkTypeId) {
+    entriesAsked_.asked(pkTypeId);
+    reqSubReward(pkTypeId);
+}
+
+std::optional<size_t> JiangliUI::rowOfType(uint32_t pkTypeId) const {
+    if (selected_ && selectedTypeId() == pkTypeId)
+        return selected_;
+    const auto found = std::ranges::find(categories_, pkTypeId, &_PKReward::pkTypeId);
+    return found == categories_.end() ? std::nullopt : std::optional(size_t(found - categories_.begin()));
+}
+
 void JiangliUI::onPoints(NetPackage& package) {
     const uint32_t points = package.popU32();
     if (package.truncated())
@@ -206,7 +218,7 @@ void JiangliUI::ShowPKReward() {
         selected_ = size_t(preselectedRow_ - 1);
         categoryRows_.checkOnly(*selected_, kCategoryButton);
         claimPending_.forget();
-        reqSubReward(categories_[*selected_].pkTypeId);
+        askEntries(categories_[*selected_].pkTypeId);
     }
 }
 
@@ -219,11 +231,12 @@ void JiangliUI::choose(size_t row) {
         return;
     selected_ = row;
     scrollToTop_ = true;
-    reqSubReward(categories_[row].pkTypeId);
+    askEntries(categories_[row].pkTypeId);
 }
 
 void JiangliUI::HandleSubReward(NetPackage& package) {
     closeNetWait();
+    const std::optional<uint32_t> asked = entriesAsked_.answered();
     SUBRewardResponse reply(package.getResult() == 0);
     reply.read(package);
     if (!reply.success)
@@ -235,11 +248,16 @@ void JiangliUI::HandleSubReward(NetPackage& package) {
         if (MainUI* hud = MainUI::getInstance())
             hud->removeQuanQuanByParentTag(MainUI::kRewardButton);
     }
-    if (selected_) {
-        const LayoutView row = categoryRows_.row(*selected_);
+    // Entries that come late are of the category that they were asked for: its row takes their counts, and
+    // only the chosen category's entries are shown.
+    const std::optional<size_t> answered = asked ? rowOfType(*asked) : selected_;
+    if (answered) {
+        const LayoutView row = categoryRows_.row(*answered);
         showCount(row, reply.getPkCanAwardNum());
         row.setText("sz2", share(reply.getPkOverNum(), reply.getPkTotalNum()));
     }
+    if (answered != selected_)
+        return;
     entries_ = std::move(reply.entries);
     ShowSubReward();
 }
@@ -323,7 +341,7 @@ void JiangliUI::HandleGetReward(NetPackage& package) {
     showError(kClaimed);
     // The wait goes on until the refreshed entries are in.
     claimPending_.start();
-    reqSubReward(selectedTypeId());
+    askEntries(selectedTypeId());
 }
 
 void JiangliUI::HandleUpdateRes(NetPackage& package) {

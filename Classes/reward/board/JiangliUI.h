@@ -5,6 +5,7 @@
 // progress, ready to claim, claimed, or waiting for a package to be fetched. Above them the player's
 // achievement points fill a bar, beside the button that opens the achievement ranking.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
@@ -57,6 +58,10 @@ private:
     void openRanking();
     void fetchPackage(int32_t level);
     uint32_t selectedTypeId() const;
+    /// The entries of the category of that type, as `reqSubReward` asks for them.
+    void askEntries(uint32_t pkTypeId);
+    /// The row of the category of that type; the chosen row first.
+    std::optional<size_t> rowOfType(uint32_t pkTypeId) const;
 
     int32_t preselectedRow_ = 0;
     int32_t second_ = 0;
@@ -68,6 +73,9 @@ private:
     /// own request is out.
     PendingRequest rankingAsked_;
     std::optional<size_t> selected_;
+    /// The category type of each request for entries that waits: the entries name none, and those that come
+    /// once their wait has run out answer a category chosen before the last.
+    AskedInTurn<uint32_t> entriesAsked_;
     uint32_t points_ = 0;
     bool pointsCame_ = false; ///< Until then "txt3" and the bar keep the layout's.
     uint32_t totalPoints_ = 0;

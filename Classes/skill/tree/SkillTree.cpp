@@ -212,6 +212,9 @@ void SkillTree::onList(NetPackage& package) {
 
 void SkillTree::onUnlockQuestion(NetPackage& package) {
     closeNetWait();
+    // The box confirms the unlock of the skill that the question is about, not one touched since.
+    if (const std::optional<uint32_t> asked = unlocksAsked_.answered())
+        pendingUnlockSkillId_ = *asked;
     if (!package.succeeded())
         return;
     const std::string question = package.popString();
@@ -498,6 +501,7 @@ void SkillTree::selectSkill(intptr_t flatIndex) {
         return showSkillDetail(int(entry.skillId));
     showNetWait();
     pendingUnlockSkillId_ = entry.skillId;
+    unlocksAsked_.asked(entry.skillId);
     edition_.askUnlock(entry.skillId);
 }
 

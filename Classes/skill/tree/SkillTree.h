@@ -5,6 +5,7 @@
 // opens a skill's details, unlocks a locked skill, resets all skills and opens the emblems. The character's
 // tree and the transformation's are one screen; an edition holds what tells them apart.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/notice/BackLog.h"
 #include "Classes/net/NetListeners.h"
@@ -115,6 +116,9 @@ private:
     std::vector<const SkillListEntry*> entries_;
     std::unique_ptr<Drawn> drawn_;
     uint32_t pendingUnlockSkillId_ = 0;
+    /// The skill of each unlock that waits for its question: a question names none, and one that comes once
+    /// its wait has run out answers an older unlock than the last.
+    AskedInTurn<uint32_t> unlocksAsked_;
 };
 
 /// The character's tree.

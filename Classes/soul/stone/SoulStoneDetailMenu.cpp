@@ -186,7 +186,12 @@ void SoulStoneDetailMenu::onClosed(NetPackage&) {
 }
 
 void SoulStoneDetailMenu::onLineOpened(NetPackage& package) {
-    if (package.popU16() != currentStone() || !detail_)
+    // One for another stone was asked by a detail that has gone; one for this stone answers its oldest
+    // opening.
+    if (package.popU16() != currentStone())
+        return;
+    openingsAsked_.answered();
+    if (!detail_)
         return;
     const SoulStoneAttr opened = SoulStoneAttr::read(package);
     if (package.truncated() || !opened.hasLine())
@@ -197,6 +202,9 @@ void SoulStoneDetailMenu::onLineOpened(NetPackage& package) {
 }
 
 void SoulStoneDetailMenu::onOpeningRefused(NetPackage& package) {
+    // The offer is for the line of the opening that it answers, not one asked since.
+    if (const std::optional<uint16_t> line = openingsAsked_.answered())
+        pendingOpenLine_ = *line;
     std::string why = package.popString();
     if (package.getResult() == kOpenForDiamonds)
         return popupForUsingDiamonds(std::move(why), true);
@@ -234,6 +242,8 @@ void SoulStoneDetailMenu::onLockChanged(NetPackage& package) {
     // A lock of another stone was asked by a detail that has gone, and answered late: it would lock a line
     // of this one, as an opening for another stone would open one.
     const uint16_t stone = package.popU16();
+    if (stone == currentStone())
+        locksAsked_.answered();
     const uint16_t line = package.popU16();
     const uint16_t state = package.popU16();
     const uint32_t lockCost = package.popU32();
@@ -250,6 +260,11 @@ void SoulStoneDetailMenu::onLockChanged(NetPackage& package) {
 }
 
 void SoulStoneDetailMenu::onLockRefused(NetPackage& package) {
+    // The toggle of the lock that was refused goes back, not that of one touched since.
+    if (const std::optional<AskedLock> asked = locksAsked_.answered()) {
+        pendingLockLine_ = asked->line;
+        pendingLockRestore_ = asked->restore;
+    }
     showRefusal(package);
     if (pendingLockLine_ >= 1 && pendingLockLine_ <= SoulStoneAttr::kLines)
         layout_.setChecked(lockToggle(pendingLockLine_), pendingLockRestore_);
@@ -430,6 +445,7 @@ void SoulStoneDetailMenu::openLine(uint16_t line) {
     showNetWait();
     SendHandler::reqDeblockOneAttr(currentStone(), line);
     pendingOpenLine_ = line;
+    openingsAsked_.asked(line);
 }
 
 uint16_t SoulStoneDetailMenu::getRefreshType() const {
@@ -444,6 +460,7 @@ void SoulStoneDetailMenu::refresh() {
 void SoulStoneDetailMenu::toggleLock(int line, bool checked) {
     pendingLockLine_ = uint16_t(line);
     pendingLockRestore_ = !checked;
+    locksAsked_.asked({pendingLockLine_, pendingLockRestore_});
     showNetWait();
     SendHandler::reqLockAttr(currentStone(), uint16_t(line), checked ? kLockedLine : kUnlockedLine);
 }
@@ -468,10 +485,12 @@ void SoulStoneDetailMenu::popupForUsingDiamonds(std::string offer, bool forOpeni
     // Its cancel is the close box's: it also leaves "do not ask again" unticked.
     boxes_.open({.text = std::move(offer),
                  .onOk =
-                     [this, forOpening] {
+                     [this, forOpening, line = pendingOpenLine_] {
                          if (forOpening) {
                              showNetWait();
-                             SendHandler::reqUseDiamondsForSoulStoneDeblock(currentStone(), pendingOpenLine_);
+                             // Its answer is an opening's, as that of the line asked without diamonds.
+                             openingsAsked_.asked(line);
+                             SendHandler::reqUseDiamondsForSoulStoneDeblock(currentStone(), line);
                          } else {
                              SendHandler::reqUseDiamondsForSoulStoneRefresh(currentStone(), getRefreshType());
                          }

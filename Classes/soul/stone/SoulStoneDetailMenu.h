@@ -5,6 +5,7 @@
 // when the server offers it, with diamonds, and saves in the save pop-up. Closing with unsaved values asks
 // first, unless the player has said not to ask again. Every request names the stone of the list page.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/Screen.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
@@ -91,6 +92,14 @@ private:
     /// The line of the last lock request, and the state of its toggle before the touch.
     uint16_t pendingLockLine_ = 0;
     bool pendingLockRestore_ = false;
+    /// The line of each opening and each lock that waits for its reply: a refusal names neither, and one
+    /// that comes once its wait has run out answers an older request than the last.
+    struct AskedLock {
+        uint16_t line = 0;
+        bool restore = false;
+    };
+    AskedInTurn<uint16_t> openingsAsked_;
+    AskedInTurn<AskedLock> locksAsked_;
     float refreshLockTimer_ = -1;
     int shownDiamonds_ = 0;
     int materialNeedSum_ = 0;

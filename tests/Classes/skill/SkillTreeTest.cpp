@@ -317,6 +317,33 @@ TEST_F(SkillTrees, BothTreesUnlockALockedSkillOnceTheServerAgrees) {
     }
 }
 
+// A question names no skill: one that comes once its wait has run out and another locked skill was touched
+// confirms the unlock of the skill that it asks about.
+TEST_F(SkillTrees, ALateUnlockQuestionConfirmsTheSkillItAsksAbout) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        open(twin);
+        push(listOf(twin.type(0x01),
+                    {{0, 1, 2, 0, 0, SkillListEntry::kLocked}, {0, 4, 5, 0, 0, SkillListEntry::kLocked}}));
+        runFrames(2);
+        server.replyTo(twin.type(0x0A), std::vector<Packet>{});
+        server.replyTo(twin.type(0x0C), std::vector<Packet>{});
+        tap(*iconOf("skillicon12"));
+        runFor(21); // Until the wait gives up.
+        tap(*iconOf("skillicon15"));
+        EXPECT_EQ(server.next(twin.type(0x0A)).u32(), 2u);
+        EXPECT_EQ(server.next(twin.type(0x0A)).u32(), 5u);
+        push(Packet(twin.type(0x0B)).string("Unlock the second skill?"));
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        EXPECT_EQ(server.next(twin.type(0x0C)).u32(), 2u);
+        server.restore(twin.type(0x0A));
+        server.restore(twin.type(0x0C));
+        closeScreens();
+        runFrames(2);
+    }
+}
+
 TEST_F(SkillTrees, ResettingAsksFirstGivesThePointsBackAndIsRefusedWhereTheMapForbidsIt) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);

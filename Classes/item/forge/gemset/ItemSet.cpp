@@ -142,6 +142,7 @@ void ItemSet::punchUpTo(const std::string& name) {
     if (!setReply_ || setReply_->punched >= socket)
         return;
     punchCount_ = socket - setReply_->punched;
+    punchesAsked_.asked(punchCount_);
     SendHandler::punch(packOrEqu_, itemId_, uint8_t(socket));
     showNetWait();
 }
@@ -184,6 +185,9 @@ void ItemSet::onGemSet(NetPackage& package) {
 }
 
 void ItemSet::onPunched(NetPackage& package) {
+    // The result shows the sockets of the punching that it answers, not of one asked since.
+    if (const std::optional<uint32_t> asked = punchesAsked_.answered())
+        punchCount_ = *asked;
     if (!package.succeeded())
         return showRefusal(package);
     playSound(kPunchSound);

@@ -5,6 +5,7 @@
 // on a set gem opens its socket's detail, where the gem is taken out or replaced. The detail pop-up reads
 // what it needs of the touched socket from the open tab.
 
+#include "Classes/app/screen/AskedInTurn.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/forge/ItemFactory.h"
@@ -72,6 +73,9 @@ private:
     uint8_t packOrEqu_ = 0;
     uint32_t holeIndex_ = 0;
     uint32_t punchCount_ = 0;
+    /// The count of each punching that waits for its answer: an answer names none, and one that comes once
+    /// its wait has run out answers an older punching than the last.
+    AskedInTurn<uint32_t> punchesAsked_;
     std::unique_ptr<MountMaterialResponse> setReply_;
     std::unique_ptr<Packsack> bag_;
     engine::Ref<PacksackResponse> bagRecord_;

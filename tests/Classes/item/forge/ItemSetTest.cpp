@@ -128,6 +128,24 @@ TEST_F(GemSetting, PunchesUpToTheTouchedSocketAndShowsHowManyOpened) {
     EXPECT_FALSE(server.received(0x5802)) << "an open socket without a gem does nothing";
 }
 
+// An answer names no punching: one that comes once its wait has run out and a farther socket was touched
+// shows the sockets that its own punching opened.
+TEST_F(GemSetting, ALatePunchingShowsTheSocketsThatItOpened) {
+    openGems();
+    server.replyTo(0x5802, std::vector<Packet>{});
+    tap("eq2");
+    runFor(21); // Until the wait gives up.
+    tap("eq4");
+    EXPECT_EQ(server.next(0x5802).body.back(), 2);
+    EXPECT_EQ(server.next(0x5802).body.back(), 4);
+    push(Packet(0x5803));
+    const auto& shown = page().get("jieguo1")->getChildren();
+    ASSERT_FALSE(shown.empty());
+    auto* oneOpened = uprightSprite("ui_edit/res/big_picture/qh5.png");
+    ASSERT_TRUE(dynamic_cast<engine::Sprite*>(shown[0]));
+    EXPECT_EQ(static_cast<engine::Sprite*>(shown[0])->getTexture(), oneOpened->getTexture()) << "one socket";
+}
+
 TEST_F(GemSetting, ShowsTheSocketsThatTheBlockNamesAndNoMore) {
     openGems();
     push(settingBlock(1, 3, {}));

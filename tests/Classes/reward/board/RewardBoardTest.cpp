@@ -245,6 +245,23 @@ TEST_F(RewardBoard, AnotherCategoryShowsItsEntriesFromTheStart) {
     EXPECT_EQ(list->getViewPortRect().y, 0);
 }
 
+// Entries name no category: those that come once their wait has run out and another category was chosen
+// give their counts to the row that asked for them, and leave the chosen category's list to its own.
+TEST_F(RewardBoard, LateEntriesCountOnTheCategoryThatAskedForThem) {
+    const std::string chosenShare = categories().at(2).textOf("sz2");
+    server.replyTo(0x5302, std::vector<Packet>{});
+    tapIn(categories().at(1), "bt1");
+    runFor(21); // Until the wait gives up.
+    tapIn(categories().at(2), "bt1");
+    Packet late(0x5303);
+    late.u32(0).u8(0).u8(4).u8(9).u16(1);
+    late.u32(1).u32(301).u32(1).u8(0).u16(1).u8(3).string("Late").string("").u32(1).u32(1).u8(2).u32(0);
+    push(late);
+    EXPECT_EQ(categories().at(1).textOf("sz2"), "4/9");
+    EXPECT_EQ(categories().at(2).textOf("sz2"), chosenShare);
+    EXPECT_FALSE(showsText("Late"));
+}
+
 TEST_F(RewardBoard, AnEntryThatNeedsAPackageOffersToFetchIt) {
     tapIn(categories().at(1), "bt1");
     waitForReplies();

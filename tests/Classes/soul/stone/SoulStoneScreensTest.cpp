@@ -422,19 +422,25 @@ TEST_F(SoulStones, ThreeOpenLinesKeepOneFreeAndAShortCountIsRedAndStaysWithoutMa
     EXPECT_EQ(findNode<MaterialItemShow>(), nullptr);
 }
 
-TEST_F(SoulStones, ARefusedLockRestoresTheLastTouchedToggle) {
+// A refusal names no line: one that comes once its wait has run out answers the oldest lock, and puts back
+// that lock's toggle, not one touched since.
+TEST_F(SoulStones, ALateRefusedLockRestoresTheToggleOfTheLockItAnswers) {
     SoulStoneDetailMenu& detail = openStone(1);
     const LayoutView shown = shownOf(detail);
     server.replyTo(0x670a, std::vector<Packet>{});
     tap("checkbox0");
     runFor(21);
-    ASSERT_TRUE(shown.isChecked("checkbox0"));
-    tap("checkbox0");
-    ASSERT_FALSE(shown.isChecked("checkbox0"));
-    // A refusal, even the late one of the lock, puts back the toggle as it was before the last touch.
+    tap("checkbox1");
+    EXPECT_EQ(server.next(0x670a).body, test::fromHex("0100 0100 0200"));
+    EXPECT_EQ(server.next(0x670a).body, test::fromHex("0100 0200 0200"));
     push(Packet::refusal(0x670b, "The stone resists."));
-    EXPECT_TRUE(shown.isChecked("checkbox0"));
     EXPECT_EQ(warningLine(), "The stone resists.");
+    EXPECT_FALSE(shown.isChecked("checkbox0")) << "the refused lock's line";
+    EXPECT_TRUE(shown.isChecked("checkbox1")) << "the line touched since still waits";
+    push(Packet(0x670b).u16(1).u16(2).u16(2).u32(2));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_TRUE(shown.isChecked("checkbox1"));
 }
 
 TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
@@ -553,6 +559,23 @@ TEST_F(SoulStones, TheThirdLineAndAShortRefreshAreOfferedForDiamonds) {
     EXPECT_EQ(server.next(0x6711).body, test::fromHex("0100 0000"));
     waitForReplies();
     EXPECT_TRUE(detail.hasUnsaved());
+}
+
+// An offer names no line: one that comes once its wait has run out opens, for its diamonds, the line that it
+// was made for, not one asked since.
+TEST_F(SoulStones, ALateDiamondOfferOpensTheLineItWasMadeFor) {
+    openStone(2);
+    server.replyTo(0x6704, std::vector<Packet>{});
+    server.replyTo(0x6712, std::vector<Packet>{});
+    tap("jf");
+    runFor(21);
+    tap("jf1");
+    EXPECT_EQ(server.next(0x6704).body, test::fromHex("0600 0200"));
+    EXPECT_EQ(server.next(0x6704).body, test::fromHex("0600 0300"));
+    push(Packet(0x6705, 13).string("The second line opens for 30 diamonds. Open it?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x6712).body, test::fromHex("0600 0200"));
 }
 
 TEST_F(SoulStones, ClosingWithRefreshedValuesAsksUntilThePlayerSaysNotTo) {
