@@ -33,6 +33,16 @@ protected:
         return count;
     }
 
+    /// Every effect of the screen loops, a frame each tenth of a second.
+    static void expectEffectsLoopAtATenth(const engine::Node& node) {
+        if (const auto* effect = dynamic_cast<const ui::SimpleAnimat*>(&node)) {
+            EXPECT_TRUE(effect->getEnableCyc());
+            EXPECT_FLOAT_EQ(effect->getFrameInterval(), 0.1f);
+        }
+        for (const engine::Node* child : node.getChildren())
+            expectEffectsLoopAtATenth(*child);
+    }
+
     void openOffer() {
         tap("scrk");
         waitForReplies();
@@ -105,6 +115,7 @@ TEST_F(FirstRechargeOffer, EachEditionHasItsEffects) {
     };
     openOffer();
     EXPECT_EQ(effectsIn(*FirstRecharge::instance()), 5u);
+    expectEffectsLoopAtATenth(*FirstRecharge::instance());
     EXPECT_EQ(effectsAt("totalcontainers"),
               (std::vector<engine::Point>{{637, 376}, {680, 285}, {102, 255}, {442, 396}}));
     EXPECT_EQ(effectsAt("1"), (std::vector<engine::Point>{{350, 230}}));
@@ -117,6 +128,7 @@ TEST_F(FirstRechargeOffer, EachEditionHasItsEffects) {
     openOffer();
     EXPECT_TRUE(isShown("sc"));
     EXPECT_EQ(effectsIn(*FirstRecharge::instance()), 3u);
+    expectEffectsLoopAtATenth(*FirstRecharge::instance());
     for (const char* holder : {"b1", "b2", "sc"})
         EXPECT_EQ(effectsAt(holder), centreOf(holder)) << holder;
     tap("close");

@@ -525,6 +525,14 @@ TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {
     EXPECT_EQ(level->getPosition(), engine::Point(holder->getContentSize().width * 0.25f, 0));
     EXPECT_EQ(level->getAnchorPoint(), engine::Point(0, 0.5f));
     EXPECT_LT(level->getScaleY(), 0);
+    // A closed entry shows its closed look and no open mark; an open one the reverse, with no level.
+    EXPECT_TRUE(closed.isVisible("vip1"));
+    EXPECT_FALSE(closed.isVisible("jinru"));
+    const LayoutView open(first);
+    EXPECT_FALSE(open.isVisible("vip1"));
+    EXPECT_TRUE(open.isVisible("jinru"));
+    ASSERT_NE(open.get("vip2"), nullptr);
+    EXPECT_EQ(open.get("vip2")->getChildrenCount(), 0);
 
     tap(*tagged("kuang0", 4));
     ASSERT_TRUE(waitForConfirm());

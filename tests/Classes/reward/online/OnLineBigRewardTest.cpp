@@ -96,6 +96,19 @@ TEST_F(OnlineGift, TheReadyStepIsClaimedAndTheNextCountsDownUntilItCanBeClaimed)
     EXPECT_EQ(step(3).textOf("sy1"), "05:00");
 }
 
+// A claimable current step shows no clock and no time, whatever its slot's layout holds.
+TEST_F(OnlineGift, AClaimableStepDrawsItsClaimWithoutClockOrTime) {
+    setInFile("beibao/ui_zaixianlibao_step.gui.xml", "sy1", "text", "12:34");
+    push(Packet(0x5309).u8(1).u32(0).u32(0));
+    openFromTheIcon();
+    ASSERT_EQ(screen()->steps().at(0).state, _RewardItemInfo::kCurrent);
+    EXPECT_TRUE(step(1).isVisible("qd"));
+    EXPECT_FALSE(step(1).isVisible("sy"));
+    EXPECT_EQ(step(1).textOf("sy1"), "");
+    EXPECT_EQ(step(2).textOf("sy1"), "12:34") << "an upcoming step's time is hidden, not cleared";
+    EXPECT_FALSE(step(2).isVisible("sy1"));
+}
+
 TEST_F(OnlineGift, ARefusedClaimKeepsTheGiftAndAGrantedOneEndsItUntilTheNextIsAnnounced) {
     push(Packet(0x5309).u8(1).u32(0).u32(0));
     openFromTheIcon();
