@@ -147,6 +147,8 @@ void MissionDetail::setButton(Layout::Component* button) {
     if (!button)
         return;
     button->setEnable(false);
+    // Shown for every action, not only for an offer: a detail that shows one mission after another would
+    // otherwise keep the button hidden once a mission without an action had hidden it.
     button->setVisible(tag != 0);
     if (tag == 0)
         return;
