@@ -147,6 +147,8 @@ void MissionDetail::setButton(Layout::Component* button) {
     if (!button)
         return;
     button->setEnable(false);
+    // Shown for every action, not only for an offer: a detail that shows one mission after another would
+    // otherwise keep the button hidden once a mission without an action had hidden it.
     button->setVisible(tag != 0);
     if (tag == 0)
         return;
@@ -179,6 +181,14 @@ void MissionDetail::awaitAction(MessageType reply) {
 }
 
 void MissionDetail::sendRequstMsg(int kind) {
+    if (kind == kGo) {
+        TaskListDispatcher* panel = TaskListDispatcher::getInstance();
+        if (mission_ && panel)
+            panel->clickEvent(mission_.get());
+        if (MenuManage* stack = mainScreenStack())
+            stack->closeMenuNextUpdate();
+        return;
+    }
     if (!mission_)
         return;
     const uint32_t id = mission_->missionId;
@@ -191,12 +201,6 @@ void MissionDetail::sendRequstMsg(int kind) {
     case kHandIn:
         SendHandler::sendMessage(MissionFinishRequest(id));
         return awaitAction(msg::FinishMissionReply);
-    case kGo:
-        if (TaskListDispatcher* panel = TaskListDispatcher::getInstance())
-            panel->clickEvent(mission_.get());
-        if (MenuManage* stack = mainScreenStack())
-            stack->closeMenuNextUpdate();
-        return;
     case kPublish:
         replies_.on(msg::PublishMissionReply, {this, &MissionDetail::onPublished});
         awaitAction(msg::PublishMissionReply);
@@ -384,8 +388,9 @@ void MissionDetail::showAmount(LayoutView view, std::string_view icon, std::stri
         return;
     view.setVisible(icon, value != 0);
     view.setVisible(label, value != 0);
+    // The amounts are written as signed numbers.
     if (value != 0)
-        view.setNumber(label, value);
+        view.setNumber(label, static_cast<int32_t>(value));
 }
 
 void MissionDetail::fillDataToDetail(const MissionDetailCom& detail, LayoutView view,

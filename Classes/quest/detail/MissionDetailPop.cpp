@@ -165,14 +165,15 @@ void MissionDetailPop::showDetail(const MissionDetailCom& detail) {
     if (mission_->missionType == MissionType::Daily)
         return MissionDetail::initDailyTaskDetail(detail, layout_);
     Layout::Component* frame = layout_.get(kFrame);
-    Layout::Component* text = layout_.get(kText);
-    if (!frame || !text)
-        return;
-    frame->setPositionY(detail.rewards.empty() ? frameY_ - kNoRewardsRise : frameY_);
-    const float textHeight = text->getHeigh();
+    const Layout::Component* text = layout_.get(kText);
+    if (frame)
+        frame->setPositionY(detail.rewards.empty() ? frameY_ - kNoRewardsRise : frameY_);
+    const float textHeight = text ? text->getHeigh() : 0;
     detail_->fillDataToDetail(detail, layout_, kWidgets);
-    const float grown = text->getHeigh() - textHeight;
-    frame->setSize(frame->getWidth(), uint16_t(std::max(0.0f, frame->getHeigh() + grown)));
+    if (frame && text) {
+        const float grown = text->getHeigh() - textHeight;
+        frame->setSize(frame->getWidth(), uint16_t(std::max(0.0f, frame->getHeigh() + grown)));
+    }
     if (qv::UIScrollView* view = layout_.scrollView("liebiao1"))
         view->resetBounds();
 }

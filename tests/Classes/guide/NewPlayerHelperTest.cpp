@@ -440,6 +440,32 @@ TEST_F(NewPlayerHelperScript, KeepsMissionPopUpsShutWhileAForceIsAhead) {
         guide->setWaitState(c.state);
         EXPECT_EQ(guide->checkIsNoMissionPro(c.missionId), c.shut) << c.state << " " << c.missionId;
     }
+
+    // While an action is pending, it is ahead, and then the list of the state that it returns to, if that is
+    // a list of the step.
+    guide->explainAction("disable:notPopupTaskDetail,all", enable);
+    guide->actionWithStateChange(enable);
+    guide->explainAction("enable:notPopupTaskDetail", enable);
+    guide->actionWithStateChange(enable);
+    const struct {
+        H::tStepWatiState before;
+        const char* pending;
+        bool shut;
+    } pendingCases[] = {
+        {H::ended, "if:allChecked,sleep:1", true},
+        {H::init, "if:allChecked,sleep:1", false},
+        {H::touch, "if:allChecked,sleep:1", false},
+        {H::touch, "if:allChecked,force", true},
+    };
+    for (const auto& c : pendingCases) {
+        guide->setWaitState(c.before);
+        H::StepAction branch;
+        guide->explainAction(c.pending, branch);
+        bool decided = false;
+        ASSERT_TRUE(guide->actionWithIfDo(branch, decided)) << c.pending;
+        ASSERT_EQ(guide->getWaitState(), H::pending);
+        EXPECT_EQ(guide->checkIsNoMissionPro(8), c.shut) << c.before << " " << c.pending;
+    }
     guide->explainAction("disable:notPopupTaskDetail", enable);
     guide->actionWithStateChange(enable);
     EXPECT_FALSE(guide->checkIsNoMissionPro(8));

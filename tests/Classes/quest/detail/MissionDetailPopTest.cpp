@@ -454,6 +454,21 @@ TEST_F(MissionPopUp, TheDescriptionIsReadWithTheGamesInlineCodes) {
     EXPECT_THAT(text->displayedText(), testing::StartsWith("Grusk raids the mill & the barns."));
 }
 
+// The amounts come as signed numbers; experience alone still goes down, with its number below it.
+TEST_F(MissionPopUp, TheAmountsReadAsSignedNumbers) {
+    Packet detail = Packet(0x2709).u32(kOgreMission).string("The ogre chief").u16(0);
+    detail.string("Grusk raids the mill.").string("").u8(0).u8(0);
+    detail.u32(0).u32(0xFFFFFFFE).u32(0).u32(0xFFFFFFFF).u32(0).u32(0);
+    server.replyTo(0x2708, detail.u8(0).u8(0));
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kOgreMission));
+    ASSERT_TRUE(popUp);
+    waitForReplies();
+    EXPECT_EQ(popUp->layout().textOf("jl5"), "-2");
+    EXPECT_EQ(popUp->layout().textOf("jl8"), "-1");
+    EXPECT_FALSE(isShown("jl4"));
+}
+
 TEST_F(MissionPopUp, ARefusedAcceptSaysWhyByItsResultAndClosesTheWindow) {
     server.replyTo(0x2702, Packet(0x2703, 1));
     ASSERT_TRUE(openFromRow("The ogre chief", kOgreMission));

@@ -179,7 +179,11 @@ TEST_F(QuestList, TheAbandonBoxAbandonsTheMissionItAskedAboutWhileTheListHoldsIt
 TEST_F(QuestList, GoWalksToTheTargetAndClosesTheFrame) {
     ASSERT_TRUE(tap("js"));
     waitForReplies();
+    // After a mission that offers no action, the button comes back for one that can be walked to.
+    select("[2]Tidy pack", 0x270F);
+    ASSERT_FALSE(isShown("js"));
     select("[2]The elder's call", 0x270F);
+    ASSERT_TRUE(isShown("js"));
     ASSERT_EQ(page().get("js")->getTag(), MissionDetail::kGo);
     ASSERT_TRUE(tap("js"));
     runFor(0.3);
