@@ -878,6 +878,15 @@ TEST_F(WorldRoutes, ADeathInAnEventShowsItsReviveTimeAndWhoStruck) {
     }
 }
 
+TEST_F(WorldRoutes, AUnitFallsWhenItDiesAndStandsWhenItRevives) {
+    const sample::Id brenna = sample::makeId(sample::kPlayerUnit, 2001);
+    ASSERT_TRUE(unit<Player>(brenna));
+    push(Packet(0x9903).id(brenna));
+    EXPECT_TRUE(unit<Player>(brenna)->isDead());
+    push(Packet(0x9904).id(brenna));
+    EXPECT_FALSE(unit<Player>(brenna)->isDead());
+}
+
 TEST_F(WorldRoutes, OnlyTheLocalPlayersRevivalClosesTheScreenOnTop) {
     Packet shop = Packet(0x7D01).u32(1).u32(2).u8(1);
     shop.u32(12).u8(1).u32(50).u8(0).u32(0).u32(0).u32(3).u8(1).u32(0).u32(0);
