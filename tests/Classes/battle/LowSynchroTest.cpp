@@ -180,6 +180,9 @@ TEST_F(LowSynchro, EachMonsterTakesTheRecordOfItsTemplateOrElseTheOneBeforeIt) {
         EXPECT_EQ(monster->getMaxHP(), hp) << templateId;
         ASSERT_NE(monster->getBody(), nullptr) << templateId;
         EXPECT_FLOAT_EQ(monster->getBody()->getScale(), scale) << templateId;
+        // The world hears of touches on it and places what it adds.
+        EXPECT_EQ(monster->getTouchListner(), static_cast<SpriteTouchListener*>(&world())) << templateId;
+        EXPECT_EQ(monster->getAddSpriteListner(), static_cast<AddSpriteListener*>(&world())) << templateId;
     }
 
     // An empty list says the map has no simulated monsters left.

@@ -18,6 +18,7 @@
 #include "Classes/login/SavedLogin.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/unit/Npc.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "Classes/unit/player/FollowTarget.h"
 #include "Classes/world/GameWorld.h"
@@ -140,6 +141,20 @@ protected:
         enterStage();
     }
 };
+
+TEST_F(OpeningStage, ItsMonstersAndFiguresReportToTheWorld) {
+    GameWorld& world = *GameWorld::current();
+    const auto monsters = world.unitsOf<SingleMonster>();
+    const auto figures = world.unitsOf<Npc>();
+    ASSERT_FALSE(monsters.empty());
+    ASSERT_FALSE(figures.empty());
+    for (const SingleMonster* monster : monsters) {
+        EXPECT_EQ(monster->getTouchListner(), static_cast<SpriteTouchListener*>(&world));
+        EXPECT_EQ(monster->getAddSpriteListner(), static_cast<AddSpriteListener*>(&world));
+    }
+    for (const Npc* figure : figures)
+        EXPECT_EQ(figure->getTouchListner(), static_cast<SpriteTouchListener*>(&world));
+}
 
 TEST_F(OpeningStage, TheHeroCannotFallHere) {
     const uint32_t hp = player().getHP();

@@ -9,6 +9,7 @@
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/ShowItemLayer.h"
@@ -46,11 +47,13 @@
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/g2d/QVNode.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/RecordingAudio.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
@@ -886,6 +889,15 @@ TEST_F(WorldRoutes, ADeathInAnEventShowsItsReviveTimeAndWhoStruck) {
     }
 }
 
+TEST_F(WorldRoutes, AUnitFallsWhenItDiesAndStandsWhenItRevives) {
+    const sample::Id brenna = sample::makeId(sample::kPlayerUnit, 2001);
+    ASSERT_TRUE(unit<Player>(brenna));
+    push(Packet(0x9903).id(brenna));
+    EXPECT_TRUE(unit<Player>(brenna)->isDead());
+    push(Packet(0x9904).id(brenna));
+    EXPECT_FALSE(unit<Player>(brenna)->isDead());
+}
+
 TEST_F(WorldRoutes, OnlyTheLocalPlayersRevivalClosesTheScreenOnTop) {
     Packet shop = Packet(0x7D01).u32(1).u32(2).u8(1);
     shop.u32(12).u8(1).u32(50).u8(0).u32(0).u32(0).u32(3).u8(1).u32(0).u32(0);
@@ -1028,6 +1040,38 @@ TEST_F(WorldRoutes, AMissionJustAcceptedIsRunToOnlyPastTheBeginnersLevels) {
     userData().mapKind = MapKind::Dungeon;
     push(Packet(0x271C).u16(1).u8(2).u32(5).u8(0));
     EXPECT_FALSE(dispatcher->getAutoRunMission());
+}
+
+/// A mission of a change notice: accepted, with one condition, no target and no screen of its own.
+Packet changedMission(uint32_t id, uint8_t unfinished, uint8_t finishMode, bool firstConditionDone) {
+    Packet record = Packet(0).u32(id).u8(1).u8(1).u8(0).u8(unfinished).string("Wolves");
+    record.u8(1).string("0/5").u8(firstConditionDone).u8(0).u8(finishMode).u8(0);
+    return record.u16(0);
+}
+
+TEST_F(WorldRoutes, AMissionChangeReleasesTheGuidesWaitsUnlessADetailPopsUpFirst) {
+    PackageBuilder script;
+    script.add(
+        "/new_player/changes.ini",
+        "[1]\nInitAction=waitMissionChange\n[2]\nInitAction=waitfinish\n[3]\nNormalAction=sleep:1000000\n",
+        1'000'000);
+    host.writeAsset("guide_changes.mpq", script.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_changes.mpq"));
+    const engine::Ref<NewPlayerHelper> guide(NewPlayerHelper::initInstance("changes.ini", 1));
+    ASSERT_TRUE(guide);
+    push(Packet(0x271B).u16(1).bytes(missionRecord(5, true).body));
+    const auto changed = [&](uint8_t unfinished, uint8_t finishMode, bool firstConditionDone) {
+        push(Packet(0x271C).u16(1).u8(1).bytes(
+            changedMission(5, unfinished, finishMode, firstConditionDone).body));
+        runFrames(2);
+        return guide->getCurStep();
+    };
+    ASSERT_EQ(guide->getCurStep(), 1);
+    EXPECT_EQ(changed(1, 0, false), 2) << "any update of the mission";
+    EXPECT_EQ(changed(1, 0, false), 2) << "neither done nor its first condition met";
+    // Done, and its detail pops up: the walk ends there, before the guide hears that it is done.
+    EXPECT_EQ(changed(0, 1, false), 2);
+    EXPECT_EQ(changed(1, 0, true), 3) << "its first condition met";
 }
 
 TEST_F(WorldRoutes, AnItemSoundPlaysTheEffectOfItsNumberAndNumberNoughtPlaysNone) {

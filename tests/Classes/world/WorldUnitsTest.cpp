@@ -20,6 +20,8 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
+#include <set>
+
 namespace test {
 namespace {
 
@@ -150,6 +152,25 @@ TEST_F(WorldUnits, ASpawnThatCannotBeBuiltCreatesNothing) {
     EXPECT_EQ(world().getAllSprite().size(), before);
     EXPECT_EQ(world().getAllSprite().front(), &user());
     EXPECT_TRUE(user().getParent());
+}
+
+TEST_F(WorldUnits, WhatCanBeTouchedReportsItsTouchesAndFightersTheirAdditionsToTheWorld) {
+    const sample::Monster slime{1, kSlime, {.tile{10, 4}}};
+    push(spawnOf(slime));
+    ASSERT_TRUE(unit<Monster>(slime.id()));
+    std::set<int16_t> kinds;
+    for (const Unit* each : world().getAllSprite()) {
+        if (each == &user() || !each->getCanTouch())
+            continue;
+        kinds.insert(each->getKind());
+        EXPECT_EQ(each->getTouchListner(), static_cast<SpriteTouchListener*>(&world())) << each->getKind();
+        if (dynamic_cast<const Monster*>(each) || dynamic_cast<const Player*>(each)) {
+            EXPECT_EQ(each->getAddSpriteListner(), static_cast<AddSpriteListener*>(&world()))
+                << each->getKind();
+        }
+    }
+    EXPECT_TRUE(kinds.contains(UnitId::kNpc) && kinds.contains(UnitId::kMonster) &&
+                kinds.contains(UnitId::kPlayer) && kinds.contains(UnitId::kGatherable));
 }
 
 TEST_F(WorldUnits, MonstersAndRobotsAreBuiltFromTheFirstRecordAtTheCentreOfTheirTile) {

@@ -10,6 +10,7 @@
 #include "Classes/net/messages/world.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Monster.h"
+#include "Classes/unit/Robot.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
@@ -164,6 +165,39 @@ TEST_F(InTown, TouchingTheAimAgainLeavesAFriendAloneAndWalksToAFarNpcBeforeTalki
     EXPECT_LE(GameWorld::getDistance(&user(), unit(kElder)), 96);
 }
 
+TEST_F(InTown, ThePanelOpensTheMenuOfAPlayerAtOnceAndTheButtonCannotInspectARobot) {
+    const Point standing = user().getPosition();
+    bring(kBrenna, {-250, 0});
+    tapUnit(kBrenna);
+    ASSERT_TRUE(waitFor("tm"));
+    ASSERT_TRUE(tap("tm"));
+    EXPECT_EQ(findAll<FunctionMenu>().size(), 1u) << "twenty tiles are near enough";
+    EXPECT_FALSE(user().isFollowTarget());
+    EXPECT_EQ(user().getPosition(), standing);
+
+    Robot* robot = Robot::initRobot();
+    robot->reset();
+    UnitId id(990001);
+    id.setType(UnitId::kRobot);
+    robot->setUId(id);
+    robot->setFriendly(1);
+    robot->setPosition(standing + Point{40, 0});
+    world().addSp(robot, true, true, GameWorld::kUnitLayer);
+    user().setAim(robot);
+    world().doOk(false);
+    EXPECT_EQ(warningLine(), "This character cannot be inspected.");
+}
+
+TEST_F(InField, TheActionButtonTurnsFromADeadAimToTheNextLivingEnemy) {
+    move(&user(), tileCentre({45, 25}));
+    user().setAim(bring(kSlime, {40, 0}));
+    unit<Monster>(kSlime)->toDeath();
+    bring(kWolf, {200, 0});
+    world().doOk(false);
+    EXPECT_EQ(user().getAim(), unit(kWolf));
+    EXPECT_TRUE(runUntil([&] { return server.received(msg::UserAttack); }));
+}
+
 TEST_F(InField, TouchingTheAimedEnemyAgainAttacksIt) {
     move(&user(), tileCentre({45, 25}));
     bring(kSlime, {40, 0});
@@ -175,6 +209,7 @@ TEST_F(InField, TouchingTheAimedEnemyAgainAttacksIt) {
 }
 
 TEST_F(InField, ATouchAndTheActionButtonRankUnitsDifferently) {
+    constexpr uint16_t kMayNotFight = 1;
     const Point spot = user().getPosition() + Point{60, 0};
     const auto touched = [&] { return world().checkTouchUnit(PickMode::Touch, spot - Point{0, 10}); };
     const auto found = [&] { return world().checkTouchUnit(PickMode::ActionButton, spot, {100, 100}); };
@@ -187,6 +222,9 @@ TEST_F(InField, ATouchAndTheActionButtonRankUnitsDifferently) {
     userData().pkMap = true;
     user().setPVPFlag(0);
     EXPECT_EQ(touched(), foe);
+    unit<Player>(kUlfar)->setPVPFlag(kMayNotFight);
+    EXPECT_EQ(touched(), wolf) << "a foe who may not fight ranks as a friend";
+    unit<Player>(kUlfar)->setPVPFlag(0);
     Unit* ranger = bring(kRanger, {60, 0});
     EXPECT_EQ(touched(), ranger);
     EXPECT_EQ(found(), foe);
