@@ -385,6 +385,18 @@ TEST_F(DescriptionColumn, ALabelStandsUprightInTheGameFontAtSixteenPoints) {
 TEST_F(DescriptionColumn, AnIconCarriesItsNumberInAWhiteLabelToItsRight) {
     engine::Ref<qv::UICompoment> icon = ItemDetail::createIconAndNum(2, 480, 7, 9);
     EXPECT_EQ(icon->getPosition(), engine::Point(7, 9));
+    // Its picture is frame 2 of the "dongtai" icons, and it is as large as that frame.
+    const auto frame = UtilExt::getAtlasPicture("dongtai", 2);
+    const qv::UILayerRect* look = icon->getLayerRect();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->style, qv::UILayerStyle::Back4Center);
+    EXPECT_EQ(look->getClipSize(), 8);
+    EXPECT_EQ(look->getImgName(), frame->getImgName());
+    EXPECT_EQ(std::tuple(look->region.x, look->region.y, look->region.width, look->region.height),
+              std::tuple(frame->region.x, frame->region.y, frame->region.width, frame->region.height));
+    EXPECT_EQ(icon->getContentSize(),
+              engine::Size(uint16_t(frame->getPreferSize().width), uint16_t(frame->getPreferSize().height)));
     ASSERT_GT(icon->getContentSize().height, 0) << "as large as its frame";
     ASSERT_EQ(icon->getChildrenCount(), 1u);
     auto* number = dynamic_cast<engine::LabelTTF*>(icon->getChildren()[0]);
