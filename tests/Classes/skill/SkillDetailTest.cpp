@@ -854,7 +854,7 @@ TEST_F(SkillDetails, ASoulTreeNodeOffersLearningOrRaisingInTheMiddleOnceItsNeedI
         SkillInfoReponse handed;
         handed.info.emplace();
         handed.info->name = "Hollow Gaze";
-        handed.info->skillId = 3003;
+        handed.info->skillId = 33; // the skill that the node 3003 teaches
         handed.info->iconId = 33;
         handed.info->requireHave2 = each.have;
         handed.info->requireNeed2 = each.need;
@@ -870,6 +870,11 @@ TEST_F(SkillDetails, ASoulTreeNodeOffersLearningOrRaisingInTheMiddleOnceItsNeedI
             ASSERT_EQ(node->menuButtonCount(), 1);
             EXPECT_EQ(typeOf(node->getMenuButton(0)), each.type);
             EXPECT_EQ(node->getMenuButton(0)->getPositionX(), 240) << "half of the 480 of \"wk\"";
+            server.replyTo(0x3382, Packet::refusal(0x3383, "Not enough soul experience."));
+            server.forgetRequests();
+            tapMenu(*node, 0);
+            EXPECT_EQ(server.next(0x3382).u32(), 3003u) << "the node is learnt, not its skill";
+            closeNetWait(); // the tree's page, not open here, hears the answer
         }
         EXPECT_FALSE(view(*node).isVisible("but2"));
         node->setClosedEvent();
@@ -966,17 +971,24 @@ TEST_F(SkillDetails, EachMenuButtonCarriesTheCaptionOfItsType) {
 TEST_F(SkillDetails, ABusyPopUpTakesTheNetWaitAwayWithIt) {
     openTree(kTwins[0]);
     server.replyTo(0x3302, std::vector<Packet>{});
-    for (const bool busy : {false, true}) {
-        SCOPED_TRACE(busy ? "busy" : "idle");
-        SkillDetailPopUp& mend = detailOf(kTwins[0], kMend);
-        if (busy)
-            tapMenu(mend, 0);
-        ASSERT_EQ(mend.isBusy(), busy);
+    server.replyTo(0x3306, std::vector<Packet>{});
+    struct Case {
+        const char* name;
+        uint32_t skill;
+        bool tapsFirstButton; ///< Mend's learns it, Cleave's raises it.
+    };
+    const Case cases[] = {{"idle", kMend, false}, {"learning", kMend, true}, {"raising", kCleave, true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        SkillDetailPopUp& popUp = detailOf(kTwins[0], each.skill);
+        if (each.tapsFirstButton)
+            tapMenu(popUp, 0);
+        ASSERT_EQ(popUp.isBusy(), each.tapsFirstButton);
         showNetWait();
-        mend.setClosedEvent();
+        popUp.setClosedEvent();
         runFrames(3);
         ASSERT_EQ(findNode<SkillDetailPopUp>(), nullptr);
-        EXPECT_EQ(netWaitShown(), !busy);
+        EXPECT_EQ(netWaitShown(), !each.tapsFirstButton);
         closeNetWait();
     }
     closeAll();

@@ -210,6 +210,28 @@ TEST_F(ComposeEquipment, APlainPieceIsComposedAtOnce) {
     EXPECT_EQ(bagItem(kRecipe), nullptr) << "the recipe went into the blade";
 }
 
+TEST_F(ComposeEquipment, APieceIsLookedForOnlyWhereItsRecordSaysItLiesAndOneNotThereOpensNothing) {
+    ASSERT_TRUE(recipe_->getDetail() && recipe_->getDetail()->recipe);
+    std::vector<MATERIAL_ENTRY>& owned = recipe_->getDetail()->recipe->owned;
+    ASSERT_EQ(owned.size(), 3u);
+    ASSERT_EQ(owned[0].entryByte, 1) << "in the bag";
+    ASSERT_EQ(owned[2].entryByte, 2) << "worn";
+    // The record says the bag's sword is worn and the worn one lies in the bag, as after the packs changed.
+    std::swap(owned[0].entryByte, owned[2].entryByte);
+    server.forgetRequests();
+    for (const size_t index : {size_t(0), size_t(2)}) {
+        SCOPED_TRACE(index);
+        tap(cells()[index].rect.centre());
+        waitForReplies();
+        runFrames(2);
+        EXPECT_EQ(findAll<ItemDetail>().size(), 1u) << "no pop-up of the piece";
+        EXPECT_EQ(dialog_->getSelected(), int(index));
+    }
+    EXPECT_FALSE(server.received(0x2509));
+    EXPECT_FALSE(server.received(0x2808));
+    EXPECT_EQ(findNode<quivane::ComposeEquip>(), dialog_) << "the choice waits";
+}
+
 TEST_F(ComposeEquipment, TouchingBesideTheRowClosesTheDialog) {
     tap(engine::Point{20, 20});
     runFrames(2);
@@ -231,6 +253,7 @@ TEST_F(ComposeShortOfARuby, TheComposeSaysWhatIsShortAndTakesNothing) {
     EXPECT_THAT(differences(clientView(*this), before), testing::IsEmpty()) << "nothing is taken";
     EXPECT_NE(bagItem(kRecipe), nullptr);
     EXPECT_FALSE(recipe_->getClosed());
+    EXPECT_EQ(findNode<quivane::ComposeEquip>(), nullptr) << "the choice closed as the compose went out";
 }
 
 /// The compose as a player plays it: from the bag's second page to the recipe, its compose, a sword and its
