@@ -6,6 +6,7 @@
 #include "Classes/pay/SdkCall.h"
 
 #include <string>
+#include <vector>
 
 namespace quivane {
 
@@ -148,6 +149,11 @@ protected:
 
 /// The store purchases of South-East Asia and Vietnam.
 struct CInAppPurchase : SharedAdapter<CInAppPurchase> {
+    /// The transactions that the store has yet to finish, and who hears of a purchase's end. The store's
+    /// own platforms fill them; here they stay empty.
+    std::vector<std::string> transactions;
+    InAppPurchaseListener* listener = nullptr;
+
     static void checkTransaction() {}
     static void purchase(SdkText /*productId*/) {}
     static void setPurchaseCallBack(InAppPurchaseListener*) {}
