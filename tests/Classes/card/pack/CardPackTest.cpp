@@ -221,11 +221,24 @@ TEST_F(CardPack, ALevelUpReplyAfterTheScreensHaveClosedReachesNobody) {
 TEST_F(CardPack, AnUpgradingCardAsksForItsUpgradeInsteadOfItsDetail) {
     openDivination();
     CCardAtt card = pack().getPackCardInfo()[1];
+    ASSERT_TRUE(card.detail.hasAttributes);
     card.lockState = 2;
+    card.detail.hasAttributes = false;
     pack().reorderPackBloodsou(card);
+    EXPECT_TRUE(pack().getPackCardInfo()[1].detail.hasAttributes) << "the detail stays the pack card's";
     tap(*packCell(card.slot));
     EXPECT_EQ(server.next(kAutoState).body, Packet(0).u64(card.id).body);
     EXPECT_FALSE(server.received(kDetail));
+
+    // A card that comes flagged as equipped is kept as a pack card, and wears its badge in the pack.
+    CCardAtt moved = card;
+    moved.id = 0x7002;
+    moved.slot = 13;
+    moved.equipped = true;
+    pack().addCardInfo(moved, true, moved.slot);
+    EXPECT_FALSE(pack().getPackCardInfo().back().equipped);
+    ASSERT_TRUE(cardPictureOn(view().get("14"), 13));
+    EXPECT_TRUE(cardPictureOn(view().get("14"), 13)->getChildByTag(13 + cardtag::kBadge));
 }
 
 TEST_F(CardPack, AnEquippedCardAsksNothingWhileASaleOrASwallowIsOnAndAnUpgradingOneAsksForItsUpgrade) {
@@ -361,11 +374,13 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
     EXPECT_TRUE(packCell(cards[2].slot)->getIsLock());
     EXPECT_TRUE(packCell(cards[1].slot)->isEnable());
     // The placeholders cover the screen's whole pack, whatever count the grid was last given; asked twice,
-    // a slot still gets one.
+    // a slot still gets one, the first, locked or not as that call asked.
     pack().setPackMax(1);
+    pack().clickEmptyItem(false);
     pack().clickEmptyItem(true);
-    pack().clickEmptyItem(true);
-    EXPECT_TRUE(view().get("15")->getChildByTag(14 + cardtag::kPlaceholder)) << "an empty slot";
+    auto* placeholder = view().get("15")->getChildByTag<ItemShow>(14 + cardtag::kPlaceholder);
+    ASSERT_TRUE(placeholder) << "an empty slot";
+    EXPECT_FALSE(placeholder->getIsLock());
     EXPECT_FALSE(view().get("1")->getChildByTag(cardtag::kPlaceholder)) << "a slot with a card";
 
     equipped().setMask(equipped().getEquCardInfo()[0].id);
