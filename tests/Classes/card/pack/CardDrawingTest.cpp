@@ -70,6 +70,9 @@ TEST_F(CardDrawing, TheLevelAndTheNameTakeTheCardsColourAndStandUpright) {
     ASSERT_TRUE(name);
     EXPECT_EQ(name->getColor(), engine::Color3(0xFF, 0x00, 0xFF));
     EXPECT_EQ(name->getPosition(), engine::Point(36, 60));
+    EXPECT_EQ(name->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_LT(name->getScaleY(), 0);
+    EXPECT_EQ(name->getZOrder(), 1);
 
     CCardpack::reorderNumberIcon(node, 12);
     EXPECT_EQ(digits->getString(), "12");

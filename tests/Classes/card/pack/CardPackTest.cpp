@@ -221,11 +221,24 @@ TEST_F(CardPack, ALevelUpReplyAfterTheScreensHaveClosedReachesNobody) {
 TEST_F(CardPack, AnUpgradingCardAsksForItsUpgradeInsteadOfItsDetail) {
     openDivination();
     CCardAtt card = pack().getPackCardInfo()[1];
+    ASSERT_TRUE(card.detail.hasAttributes);
     card.lockState = 2;
+    card.detail.hasAttributes = false;
     pack().reorderPackBloodsou(card);
+    EXPECT_TRUE(pack().getPackCardInfo()[1].detail.hasAttributes) << "the detail stays the pack card's";
     tap(*packCell(card.slot));
     EXPECT_EQ(server.next(kAutoState).body, Packet(0).u64(card.id).body);
     EXPECT_FALSE(server.received(kDetail));
+
+    // A card that comes flagged as equipped is kept as a pack card, and wears its badge in the pack.
+    CCardAtt moved = card;
+    moved.id = 0x7002;
+    moved.slot = 13;
+    moved.equipped = true;
+    pack().addCardInfo(moved, true, moved.slot);
+    EXPECT_FALSE(pack().getPackCardInfo().back().equipped);
+    ASSERT_TRUE(cardPictureOn(view().get("14"), 13));
+    EXPECT_TRUE(cardPictureOn(view().get("14"), 13)->getChildByTag(13 + cardtag::kBadge));
 }
 
 TEST_F(CardPack, AnEquippedCardAsksNothingWhileASaleOrASwallowIsOnAndAnUpgradingOneAsksForItsUpgrade) {
@@ -361,11 +374,13 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
     EXPECT_TRUE(packCell(cards[2].slot)->getIsLock());
     EXPECT_TRUE(packCell(cards[1].slot)->isEnable());
     // The placeholders cover the screen's whole pack, whatever count the grid was last given; asked twice,
-    // a slot still gets one.
+    // a slot still gets one, the first, locked or not as that call asked.
     pack().setPackMax(1);
+    pack().clickEmptyItem(false);
     pack().clickEmptyItem(true);
-    pack().clickEmptyItem(true);
-    EXPECT_TRUE(view().get("15")->getChildByTag(14 + cardtag::kPlaceholder)) << "an empty slot";
+    auto* placeholder = view().get("15")->getChildByTag<ItemShow>(14 + cardtag::kPlaceholder);
+    ASSERT_TRUE(placeholder) << "an empty slot";
+    EXPECT_FALSE(placeholder->getIsLock());
     EXPECT_FALSE(view().get("1")->getChildByTag(cardtag::kPlaceholder)) << "a slot with a card";
 
     equipped().setMask(equipped().getEquCardInfo()[0].id);
@@ -407,6 +422,8 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
     equipped().setUnMask(true);
     EXPECT_TRUE(equippedCell(1)->isEnable());
     EXPECT_TRUE(cardPictureOn(view().get("itemshow2"), 1)->isVisible());
+    EXPECT_TRUE(view().get("itemshow3")->getChildByTag(2 + cardtag::kPlaceholder))
+        << "an empty slot keeps it";
 }
 
 TEST_F(CardPack, AClosedSlotShowsItsCoverThoughTheLayoutHidesIt) {
@@ -420,6 +437,16 @@ TEST_F(CardPack, AClosedSlotShowsItsCoverThoughTheLayoutHidesIt) {
     openDivination();
     EXPECT_TRUE(view().isVisible("itemshow12")) << "slot 5 is closed at 42";
     EXPECT_EQ(coverOf(5), "LV.65\n");
+    // Its level stands in the middle of the cover, above the cover's own pictures.
+    engine::Node* cover = view().get("itemshow12");
+    const TextShow* words = nullptr;
+    for (engine::Node* child : cover->getChildren())
+        words = words ? words : dynamic_cast<const TextShow*>(child);
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+    EXPECT_EQ(words->getPosition(),
+              (engine::Point{cover->getContentSize().width / 2, cover->getContentSize().height / 2}));
+    EXPECT_EQ(words->getZOrder(), 5);
 }
 
 TEST_F(CardPack, AnEmptySlotWithoutItsCoverIsNotTakenForAnOpenOne) {
@@ -459,15 +486,23 @@ TEST_F(CardPack, SellingTakesOutFreeCardsOnlyOrEveryCardOfTheLowestColour) {
 
 TEST_F(CardPack, AChangedEquippedCardRedrawsOnlyItsLevelAndAChangedPackCardIsDrawnAnew) {
     openDivination();
-    CCardAtt worn = equipped().getEquCardInfo()[0];
+    const CCardAtt before = equipped().getEquCardInfo()[0];
+    ASSERT_EQ(before.slot, 0);
+    CCardAtt worn = before;
     worn.level = 10;
     worn.colour = 1;
+    // The slot and the name are the panel's own.
+    worn.slot = 4;
+    worn.label = "Renamed";
     push(writeCard(Packet(0x6106).u8(3), worn));
     auto* digits =
         cardPictureOn(view().get("itemshow1"), 0)->getChildByTag<engine::LabelAtlas>(cardtag::kLevel);
     ASSERT_TRUE(digits);
     EXPECT_EQ(digits->getString(), "10");
-    EXPECT_EQ(equipped().getEquCardInfo()[0].colour, 1) << "taken, though not drawn";
+    const CCardAtt after = equipped().getEquCardInfo()[0];
+    EXPECT_EQ(after.colour, 1) << "taken, though not drawn";
+    EXPECT_EQ(after.slot, 0);
+    EXPECT_EQ(after.label, before.label);
 
     CCardAtt card = pack().getPackCardInfo()[0];
     card.level = 9;
@@ -505,6 +540,8 @@ TEST_F(CardPack, TheExperienceLabelAddsUpTheGainsAndGoes) {
     tap(*equippedCell(worn.slot));
     EXPECT_EQ(server.next(kDetail).body, Packet(0).u64(worn.id).body);
     waitForReplies();
+    equipped().countBloodExp();
+    EXPECT_TRUE(showsText("EXP+0")) << "nothing gained yet";
     equipped().initBloodExp(30);
     equipped().initBloodExp(12);
     equipped().countBloodExp();
