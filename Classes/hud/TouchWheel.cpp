@@ -57,7 +57,9 @@ TouchWheel* TouchWheel::node() {
     return engine::create<TouchWheel>(uint16_t(window.width), uint16_t(window.height));
 }
 
-TouchWheel::TouchWheel(uint16_t width, uint16_t height) : UIComponent(width, height) {}
+TouchWheel::TouchWheel(uint16_t width, uint16_t height) : UIComponent(width, height) {
+    ThirdSdkMgr::setSdkKeyMoveBridge(this);
+}
 
 bool TouchWheel::init() {
     engine::Sprite* plate = hudSprite("zjm33");
@@ -87,7 +89,6 @@ bool TouchWheel::init() {
 
     setEnable(true);
     touchBegun_ = false;
-    ThirdSdkMgr::setSdkKeyMoveBridge(this);
     return true;
 }
 

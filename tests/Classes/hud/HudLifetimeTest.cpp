@@ -98,6 +98,13 @@ TEST_F(HudLifetime, TheGamePadSteersTheWheelOnlyWhileTheHudLasts) {
     MainController::getInstance()->goToLoginScreen();
     ASSERT_TRUE(runUntil([] { return MainUI::getInstance() == nullptr; }, 5));
     EXPECT_EQ(ThirdSdkMgr::s2gb_keyMove, nullptr) << "the wheel that went withdrew it";
+
+    // A wheel is the game pad's from its making, before it has its pictures, and a wheel that is made and
+    // let go at once withdraws again.
+    auto* made = new TouchWheel(64, 64);
+    EXPECT_EQ(ThirdSdkMgr::s2gb_keyMove, static_cast<Sdk2GameBridge_KeyMove*>(made));
+    made->release();
+    EXPECT_EQ(ThirdSdkMgr::s2gb_keyMove, nullptr);
 }
 
 } // namespace
