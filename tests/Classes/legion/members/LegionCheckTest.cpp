@@ -128,16 +128,8 @@ TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
         return at == std::string::npos ? document : document.replace(at, shown.size(), " visible=\"false\"");
     });
     changeFile("juntuan/ui_juntuan7_hang.gui.xml", [](std::string document) {
-        const size_t named = document.find(" name=\"tg\"");
-        EXPECT_NE(named, std::string::npos);
-        if (named == std::string::npos)
-            return document;
-        const size_t start = document.rfind('<', named);
-        const size_t end = document.find('>', named);
-        std::string element = document.substr(start, end - start);
-        element = std::regex_replace(element, std::regex(R"( visible="\w+")"), " visible=\"false\"");
-        element = std::regex_replace(element, std::regex(R"( enable="\w+")"), " enable=\"false\"");
-        return document.replace(start, end - start, element);
+        document = withAttribute(std::move(document), "tg", "visible", "false", "true");
+        return withAttribute(std::move(document), "tg", "enable", "false", "true");
     });
     auto* page = openSubPage<LegionCheck>("sh");
     ASSERT_NE(page, nullptr);
