@@ -133,7 +133,11 @@ TEST_F(GuildList, ItsButtonsLeaveARowListThatDoesNotSnapWhereItIs) {
     EXPECT_EQ(view->getViewPortRect().y, 0);
 }
 
+// The rows' layout gives their touch area no touch: the list makes each row's touchable.
 TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
+    changeFile("juntuan/ui_juntuan1_hang.gui.xml", [](std::string document) {
+        return withAttribute(std::move(document), "xuanzhong", "enable", "false", "true");
+    });
     LegionTable* list = openList();
     ASSERT_NE(list, nullptr);
     touchRow(*list, 1);

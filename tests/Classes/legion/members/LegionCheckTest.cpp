@@ -118,13 +118,18 @@ protected:
     }
 };
 
-// The layout hides the row template, whose copies the page shows as rows.
+// The layout hides the row template, whose copies the page shows as rows, and lays out each row's approve
+// button hidden and untouchable: the page shows it and makes it take touches.
 TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
     changeFile(LegionCheck::kLayout, [](std::string document) {
         const std::string shown = " visible=\"true\"";
         const size_t at = document.find(shown, document.find(" name=\"nk\""));
         EXPECT_NE(at, std::string::npos);
         return at == std::string::npos ? document : document.replace(at, shown.size(), " visible=\"false\"");
+    });
+    changeFile("juntuan/ui_juntuan7_hang.gui.xml", [](std::string document) {
+        document = withAttribute(std::move(document), "tg", "visible", "false", "true");
+        return withAttribute(std::move(document), "tg", "enable", "false", "true");
     });
     auto* page = openSubPage<LegionCheck>("sh");
     ASSERT_NE(page, nullptr);
@@ -174,7 +179,21 @@ TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
 // Each row names its applicant, profession and level, all in white while the applicant is online and in a
 // half grey (0.5 of each channel) while not.
 TEST_F(LeadersPages, AnOfflineApplicantsRowIsGrey) {
-    ASSERT_NE(openSubPage<LegionCheck>("sh"), nullptr);
+    auto* page = openSubPage<LegionCheck>("sh");
+    ASSERT_NE(page, nullptr);
+    // The layout shows the row template; the page hides it, so that only its copies show.
+    size_t shownRows = 0;
+    for (const auto* row : findAll<qv_uiedit::UEComponent>()) {
+        if (row->getName() != "nk" || !row->isVisible())
+            continue;
+        for (const engine::Node* node = row; node; node = node->getParent()) {
+            if (node == page) {
+                ++shownRows;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(shownRows, page->applications().size()) << "one row for each applicant, the template hidden";
     // The row of the label that shows that name: the nearest node above it that holds the level too.
     const auto rowOf = [this](const std::string& name) -> LayoutView {
         for (auto* label : findAll<qv_uiedit::UELabel>()) {
@@ -322,6 +341,9 @@ TEST_F(LeadersPages, TheRequirementsFollowTheirSwitches) {
         EXPECT_EQ(own.requiredValue, 9999999u);
         EXPECT_TRUE(own.byApplication);
     });
+    enterOnKeypad("textbox1", "1234");
+    EXPECT_EQ(view.textOf("textbox1"), "999");
+    EXPECT_EQ(server.next(0x386C).body, Packet(0).u8(0).u32(999).body) << "sent at once, its switch on";
 }
 
 // The threshold comes as four bytes that count as signed: from 2^31 on it reads as off.

@@ -433,7 +433,11 @@ TEST_F(MemberPage, TheMemberPagesOwnInfoButtonShowsTheFramesInformationAgain) {
     EXPECT_TRUE(isShown("nk")) << "the information, not an empty frame";
 }
 
+// The rows' layout gives their touch area no touch: the page makes each row's touchable.
 TEST_F(MemberPage, TheLeaderSetsAPositionThroughTheDialog) {
+    changeFile("juntuan/ui_juntuan2_hang.gui.xml", [](std::string document) {
+        return withAttribute(std::move(document), "xuanzhong", "enable", "false", "true");
+    });
     LegionMembers* page = openMembers();
     ASSERT_NE(page, nullptr);
     touchRow(*page, 2);

@@ -117,6 +117,10 @@ TEST_F(LeaderAtGuildNpc, TheEntriesFollowThePositionAsItChanges) {
 TEST_F(LeaderAtGuildNpc, ARebuildClipsTheWordsAndLetsEachEntryAndItsButtonTakeTouches) {
     LegionNpcMenu* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
+    // The entries are copied from the row's file, so the button's contrary state is laid out there too.
+    changeFile("shangdian/ui_npc_row.gui.xml", [](std::string document) {
+        return withAttribute(std::move(document), "b1", "enable", "false", "true");
+    });
     // The contrary of the sample's layout: words that do not clip, and an entry template that takes no touch,
     // whose button takes none either and is clipped by its parent.
     LayoutView::Component* words = layoutsOwn(*dialog, "neirong");
