@@ -2,6 +2,7 @@
 // change.
 
 #include "Classes/avatar/profession/ChangeProMenu.h"
+#include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShowParse.h"
 #include "Classes/battle/SkillElement.h"
@@ -18,6 +19,7 @@
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -98,6 +100,9 @@ TEST_F(ProfessionChange, ShowsBothOffersAndSwitchesBetweenThem) {
     EXPECT_TRUE(
         showsText("Holds the line behind a wall of steel, and draws the foe's blows away from friends."));
     EXPECT_EQ(descriptionLineGap(*menu), 4);
+    // Over a window of the layouts' own size it darkens what lies behind it and hides the world.
+    EXPECT_TRUE(menu->getSurface()->getIsBackBlack());
+    EXPECT_FALSE(GameScene::getInstance()->getGameWorld()->isVisible());
     const Player* guardian = figure(*menu);
     ASSERT_NE(guardian, nullptr);
     EXPECT_TRUE(guardian->isDisplay());
