@@ -948,6 +948,39 @@ TEST_F(GuideOnLayouts,
     EXPECT_EQ(guide->getCurStep(), 2);
 }
 
+TEST_F(GuideOnLayouts, AStepCutShortLeavesTheNextStepNoneOfItsTouchItsDataWaitOrItsPointer) {
+    openFile("a.gui.xml");
+    start("[1]\nInitAction=create:a.gui.xml,ok,null waitDataSuccess:0x2703\nForkAction=sleep:3 goto:2\n"
+          "[2]\nInitAction=waitDataSuccess:0x2704\nForkAction=sleep:3 goto:3\n"
+          "[3]\nTouchAction=disable:autoParent\n");
+    guide->stepFrame();
+    ASSERT_EQ(guide->getLastCreateAction().type, H::kActionCreate);
+    ASSERT_THAT(guide->getWaitDataTypes(), ElementsAre(0x2703u));
+    // A touch on the note's mask while the step still waits in its Init list.
+    auto mask = engine::makeRef<ui::Action>("mask");
+    mask->setActionData(H::kNoteMaskTag);
+    ui::ActionEvent touch(nullptr, mask.get());
+    guide->itemAction(nullptr, &touch);
+
+    // The Fork's "goto" cuts the step short: the next one awaits its own message and points at nothing yet.
+    guide->stepFrame();
+    guide->stepFrame();
+    ASSERT_EQ(guide->getCurStep(), 2);
+    guide->stepFrame();
+    EXPECT_THAT(guide->getWaitDataTypes(), ElementsAre(0x2704u));
+    EXPECT_EQ(guide->getLastCreateAction().type, H::kActionNone);
+
+    // Nor is the touch of the first step that of a later one.
+    guide->stepFrame();
+    guide->stepFrame();
+    ASSERT_EQ(guide->getCurStep(), 3);
+    for (int frame = 0; frame < 4; ++frame) {
+        guide->stepFrame();
+    }
+    EXPECT_EQ(guide->getWaitState(), H::touch);
+    EXPECT_TRUE(guide->isAutoParent());
+}
+
 TEST_F(GuideOnLayouts, TargetsThatLeftTheSceneAfterATouchBesideThemTurnTheStepToItsFailList) {
     struct Case {
         const char* script;
