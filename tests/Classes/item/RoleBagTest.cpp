@@ -859,6 +859,38 @@ TEST_F(RoleBagWithTwinSwords, ChoosingTheShownBagAgainLeavesItsPagesAsTheyAre) {
     EXPECT_EQ(panel.getCurPageIndex(), kTwin / BagController::kSlotsPerPage);
 }
 
+// While a finger holds an item, a page turned beside it (as the guide does to point at an item) leaves the
+// indicator as it was.
+TEST_F(RoleBagScreen, WhileAFingerHoldsAnItemTheIndicatorStays) {
+    RoleBag& bag = openBag();
+    Packsack& panel = *bag.getPacksack();
+    const auto marks = LayoutView(bag.getSurface()).find("nk1")->getChildren();
+    ASSERT_GE(marks.size(), 3u);
+    const auto lit = [&](size_t index) {
+        return dynamic_cast<qv_uiedit::UEToggleButton&>(*marks[index]).getIsChecked();
+    };
+    ASSERT_TRUE(lit(0));
+    auto farItem = engine::makeRef<PropItemDisplay>(true);
+    farItem->slot = 2 * BagController::kSlotsPerPage + 5;
+
+    const engine::Point held =
+        viewRect(*bag.getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon)).centre();
+    touch(engine::TouchPhase::Began, held);
+    runFrames(1);
+    panel.setPageByPropItemDisplay(farItem.get());
+    runFrames(2);
+    EXPECT_EQ(panel.getCurPageIndex(), 2);
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(lit(2));
+    touch(engine::TouchPhase::Ended, held);
+    runFor(1);
+
+    // Let go, the same turn lights its page.
+    panel.setPageByPropItemDisplay(farItem.get());
+    EXPECT_TRUE(lit(2));
+    EXPECT_FALSE(lit(0));
+}
+
 // The bag's pages turn one at a time, and follow a finger only once it has moved further than a tap would.
 TEST_F(RoleBagScreen, TheBagsPagesTurnWholeAndFollowOnlyALongerDrag) {
     RoleBag& bag = openBag();
