@@ -337,7 +337,11 @@ void PersonalAttribute::showSelect() {
         return;
     }
     engine::Node* holder = layout_.get(kTitleHolder);
-    if (!holder || !titles_.open(*holder, kTitleListLayout))
+    if (!holder)
+        return;
+    // The list takes the tag's place in the box, whatever stood there before.
+    holder->removeChildByTag(kTitleListTag);
+    if (!titles_.open(*holder, kTitleListLayout))
         return;
     buildTitleList();
 }

@@ -302,9 +302,15 @@ TEST_F(AttributeSheet, AShortListFitsItsBoxAndALongOneScrollsInTheWholeBox) {
     PersonalAttribute& sheet = openSheet();
     const auto heightOf = [&](const std::string& name) { return sheet.titleList().sizeOf(name).height; };
     const auto clips = [&](const char* name) { return sheet.titleList().get(name)->isClipBounds(); };
+    // Whatever holds the list's tag in the sheet's box gives way to the list.
+    engine::Ref<engine::Node> squatter{engine::Node::create()};
+    sheet.layout().get("kuang")->addChild(squatter.get(), 0, PersonalAttribute::kTitleListTag);
     server.replyTo(0x6400, titles({{"One", false}, {"Two", false}}));
     tap("titleshow");
     waitForReplies();
+    EXPECT_EQ(squatter->getParent(), nullptr);
+    EXPECT_EQ(sheet.layout().get("kuang")->getChildByTag(PersonalAttribute::kTitleListTag),
+              sheet.titleList().surface());
     const float row = sheet.titleRows().row(0).root()->getContentSize().height;
     EXPECT_EQ(heightOf("kuang"), 2 * row + 10);
     EXPECT_EQ(heightOf("gun"), 2 * row);
