@@ -649,6 +649,14 @@ TEST_F(ItemDetailPopUp, AGenderChangeIsAskedBeforeTheItemIsUsedOnThePlayer) {
                                             .body);
 }
 
+TEST_F(ItemDetailPopUp, AFunctionWithoutAnActionWarnsInRed) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
+    ASSERT_TRUE(warningLine().empty());
+    popUp->doFunction(ItemFunction(53));
+    EXPECT_EQ(warningLine(), text({TextFile::Menu, 72}));
+    EXPECT_FALSE(popUp->getClosed());
+}
+
 TEST_F(ItemDetailPopUp, AUseWithoutATargetSendsEightZeroBytesWhereTheTargetStands) {
     const UnitId potion = bagItem(kRedPotion)->unitId;
     engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
