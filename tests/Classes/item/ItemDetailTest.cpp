@@ -649,6 +649,24 @@ TEST_F(ItemDetailPopUp, AGenderChangeIsAskedBeforeTheItemIsUsedOnThePlayer) {
                                             .body);
 }
 
+TEST_F(ItemDetailPopUp, AFunctionWithoutAnActionWarnsInRed) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
+    ASSERT_TRUE(warningLine().empty());
+    popUp->doFunction(ItemFunction(53));
+    EXPECT_EQ(warningLine(), text({TextFile::Menu, 72}));
+    EXPECT_FALSE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailPopUp, AUseWithoutATargetSendsEightZeroBytesWhereTheTargetStands) {
+    const UnitId potion = bagItem(kRedPotion)->unitId;
+    engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
+    popUp->doUse(potion, nullptr, true);
+    const sample::Request use = server.next(0x2A00);
+    ASSERT_EQ(use.body.size(), 17u);
+    EXPECT_EQ(use.body,
+              Packet(0).bytes(std::span(potion.getData(), 8)).bytes(std::vector<uint8_t>(8, 0)).u8(1).body);
+}
+
 TEST_F(ItemDetailPopUp, EquippingByButtonWearsTheItemAndClosesThePopUp) {
     const UnitId sword = bagItem(kIronSword)->unitId;
     engine::Ref<ItemDetail> popUp = openBagItem(kIronSword);
