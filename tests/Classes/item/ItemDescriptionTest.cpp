@@ -634,7 +634,8 @@ TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
                        {.name = "R1", .value = 3, .value2 = 3, .type = Type::Range},
                        {.name = "R2", .value = 1, .value2 = 4, .type = Type::Range},
                        {.name = "R3", .value = 2, .value2 = 9, .type = Type::Range}};
-    wake.fixedProps = {{.name = "P0", .value = 0, .value2 = 7, .type = Type::Flat},
+    // A flat amount is never a percentage, whatever its value says.
+    wake.fixedProps = {{.name = "P0", .value = 1, .value2 = 7, .type = Type::Flat},
                        {.name = "P1", .value = 1, .value2 = 6, .type = Type::FlatOrPercent},
                        {.name = "P2", .value = 0, .value2 = 8, .type = Type::FlatOrPercent}};
     wake.effectTexts = {"<f color=\"ffff0000\">Strikes twice and burns</f>"};
@@ -648,7 +649,7 @@ TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
         ASSERT_NE(line, nullptr);
     EXPECT_EQ(shown[0]->text, "R0 + 5");
     EXPECT_EQ(shown[2]->text, "R2 + 1-4");
-    EXPECT_EQ(shown[4]->text, "P0 + 7");
+    EXPECT_EQ(shown[4]->text, "P0 + 7") << "flat";
     EXPECT_EQ(shown[5]->text, "P1 + 6%");
     EXPECT_EQ(shown[6]->text, "P2 + 8") << "a percentage only when its value says so";
     // R1 joins R0's row on the right; R3 differs, so it keeps a row of its own though odd.
