@@ -626,6 +626,71 @@ TEST_F(DescriptionColumn, InTheSouthEastAsiaEditionTheDescriptionsOwnSizesShrink
     EXPECT_EQ(chineseLabel, 16);
 }
 
+// What the equipment asks of its wearer, its ranges and its notes each keep their own colour; a range shows
+// its bonus as soon as either end of it has one.
+TEST_F(DescriptionColumn, AnEquipmentsRequirementsRangesAndNotesShowInTheirOwnColours) {
+    auto detail = record(ItemKind::Equipment);
+    EQUIP_DETAIL& equip = *detail->equip;
+    equip.extraText = "Sworn to the order";
+    equip.rangeAttrs = {{.name = "Damage", .value = 10, .value2 = 20, .bonus = 0, .bonus2 = 3}};
+    equip.notes = {{"Forged at dawn"}};
+    auto lines = write(*detail);
+    const Shown* sworn = find(lines, "Sworn to the order");
+    ASSERT_NE(sworn, nullptr);
+    EXPECT_THAT(sworn->text, testing::StartsWith(text({TextFile::UtilExt, 41}) + ":Sworn to the order"));
+    EXPECT_EQ(sworn->style("Sworn").color.toARGB(), 0xFFE8B01Au);
+    const Shown* range = find(lines, "Damage:");
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->text, "Damage:10-20(+0-3)");
+    const Shown* note = find(lines, "Forged at dawn");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->style("Forged").color.toARGB(), 0xFF5FC3FDu);
+
+    // The professions take the extra text's place, white when the wearer's is among them, else red.
+    equip.professions = {1};
+    for (const bool match : {true, false}) {
+        equip.professionMatch = match;
+        lines = write(*detail);
+        EXPECT_EQ(find(lines, "Sworn to the order"), nullptr);
+        const Shown* professions = find(lines, text({TextFile::UtilExt, 31}) + ":");
+        ASSERT_NE(professions, nullptr);
+        EXPECT_EQ(professions->style(":").color.toARGB(), match ? 0xFFFFFFFFu : 0xFFFF0000u) << match;
+    }
+}
+
+// The end of the column: the free text in its default colour and the uses left; and an item priced in the
+// second currency shows that currency's icon.
+TEST_F(DescriptionColumn, TheFreeTextTheUsesAndASecondCurrencyPriceShowAsTheirOwn) {
+    auto detail = record(ItemKind::Consumable);
+    detail->description = "Smells of pine";
+    detail->extra.emplace().extraValue = 3;
+    detail->priceKind = PriceKind::Alternative;
+    detail->altPrice = 450;
+    detail->detailFlags = kSellable;
+    detail->sellPrice = 75;
+    const auto lines = write(*detail);
+    const Shown* words = find(lines, "Smells of pine");
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->style("Smells").color.toARGB(), 0xFFE8B01Au);
+    EXPECT_NE(find(lines, text({TextFile::UtilExt, 62}) + ":3" + text({TextFile::UtilExt, 63})), nullptr);
+    EXPECT_EQ(find(lines, "75"), nullptr) << "the second currency comes before the sale price";
+
+    const auto frame = UtilExt::getAtlasPicture("dongtai", 100);
+    ASSERT_NE(frame, nullptr);
+    const qv::UILayerRect* price = nullptr;
+    visit(*view_, [&](engine::Node& node) {
+        auto* icon = dynamic_cast<qv::UICompoment*>(&node);
+        auto* number = icon && icon->getChildrenCount() == 1
+                           ? dynamic_cast<engine::LabelTTF*>(icon->getChildren()[0])
+                           : nullptr;
+        if (number && number->getString() == "450")
+            price = icon->getLayerRect();
+    });
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(std::tuple(price->getImgName(), price->region.x, price->region.y),
+              std::tuple(frame->getImgName(), frame->region.x, frame->region.y));
+}
+
 TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
     auto detail = record(ItemKind::Equipment);
     WAKE_INFO& wake = detail->equip->wake.emplace();
