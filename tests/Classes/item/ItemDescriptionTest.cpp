@@ -575,6 +575,7 @@ TEST_F(DescriptionColumn, TheTradeFlagsAreRedWhereTheyForbidAndBothFromALink) {
         EXPECT_EQ(box->text, flags.reads);
         EXPECT_EQ(box->style(flags.first).color.toARGB(), flags.firstColor) << flags.first;
         EXPECT_EQ(box->style(flags.second).color.toARGB(), flags.secondColor) << flags.second;
+        EXPECT_GT(box->at.x, 0) << "beside the price";
     }
 }
 
@@ -689,6 +690,44 @@ TEST_F(DescriptionColumn, TheFreeTextTheUsesAndASecondCurrencyPriceShowAsTheirOw
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(std::tuple(price->getImgName(), price->region.x, price->region.y),
               std::tuple(frame->getImgName(), frame->region.x, frame->region.y));
+}
+
+// Each score below the header names itself and shows how it compares: a gain in green, a loss in red, and
+// the difference without its sign.
+TEST_F(DescriptionColumn, EachLaterScoreNamesItselfAndShowsItsGainOrLoss) {
+    auto detail = record(ItemKind::Equipment);
+    EQUIP_DETAIL& equip = *detail->equip;
+    equip.score2 = 120;
+    equip.score2Diff = -5;
+    equip.score3 = 80;
+    equip.score3Diff = 2;
+    equip.wakeScore = 40;
+    const auto lines = write(*detail);
+    const std::string gain = text({TextFile::UtilExt, 17});
+    const std::string loss = text({TextFile::UtilExt, 18});
+    const struct {
+        std::string caption;
+        std::string value;
+        std::string difference; ///< Set apart from the value.
+        uint32_t differenceColor;
+    } scores[] = {
+        {text({TextFile::UtilExt, 186}), "120", loss + "5", 0xFFFF0002u},
+        {text({TextFile::UtilExt, 187}), "80", gain + "2", 0xFF63FF02u},
+        {text({TextFile::Wakeup, 11}), "40", "", 0},
+    };
+    for (const auto& score : scores) {
+        const Shown* line = find(lines, score.caption);
+        ASSERT_NE(line, nullptr) << score.caption;
+        EXPECT_THAT(line->text, testing::StartsWith(score.caption + score.value)) << score.caption;
+        EXPECT_EQ(line->style(score.caption).color.toARGB(), 0xFFEFE76Eu) << score.caption;
+        if (score.difference.empty()) {
+            EXPECT_EQ(line->text.find(gain), std::string::npos) << score.caption;
+            EXPECT_EQ(line->text.find(loss), std::string::npos) << score.caption;
+            continue;
+        }
+        EXPECT_THAT(line->text, testing::HasSubstr(" " + score.difference)) << score.caption;
+        EXPECT_EQ(line->style(score.difference).color.toARGB(), score.differenceColor) << score.caption;
+    }
 }
 
 TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
