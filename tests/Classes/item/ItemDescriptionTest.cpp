@@ -730,6 +730,33 @@ TEST_F(DescriptionColumn, EachLaterScoreNamesItselfAndShowsItsGainOrLoss) {
     }
 }
 
+// An exchange for an item keeps the item's line above its cost; one that names no item leaves that line's
+// room empty, so that the cost stands where it would under a name.
+TEST_F(DescriptionColumn, AnExchangeWithoutItsItemsNameLeavesRoomForTheName) {
+    const auto costAt = [&](bool noItem) {
+        auto detail = record(ItemKind::Consumable);
+        detail->priceKind = PriceKind::GroupB;
+        detail->priceB.emplace();
+        detail->priceB->noItem = noItem;
+        detail->priceB->amount = 30;
+        write(*detail);
+        std::optional<float> y;
+        visit(*view_, [&](engine::Node& node) {
+            auto* icon = dynamic_cast<qv::UICompoment*>(&node);
+            auto* number = icon && icon->getChildrenCount() == 1
+                               ? dynamic_cast<engine::LabelTTF*>(icon->getChildren()[0])
+                               : nullptr;
+            if (number && number->getString() == "30")
+                y = icon->getPositionY();
+        });
+        return y;
+    };
+    const std::optional<float> plain = costAt(true);
+    const std::optional<float> unnamed = costAt(false);
+    ASSERT_TRUE(plain && unnamed);
+    EXPECT_EQ(*unnamed, *plain + 16 + 7) << "a line of the description's size and its gap";
+}
+
 TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
     auto detail = record(ItemKind::Equipment);
     WAKE_INFO& wake = detail->equip->wake.emplace();
