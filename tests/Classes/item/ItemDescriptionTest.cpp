@@ -575,6 +575,7 @@ TEST_F(DescriptionColumn, TheTradeFlagsAreRedWhereTheyForbidAndBothFromALink) {
         EXPECT_EQ(box->text, flags.reads);
         EXPECT_EQ(box->style(flags.first).color.toARGB(), flags.firstColor) << flags.first;
         EXPECT_EQ(box->style(flags.second).color.toARGB(), flags.secondColor) << flags.second;
+        EXPECT_GT(box->at.x, 0) << "beside the price";
     }
 }
 
@@ -626,6 +627,136 @@ TEST_F(DescriptionColumn, InTheSouthEastAsiaEditionTheDescriptionsOwnSizesShrink
     EXPECT_EQ(chineseLabel, 16);
 }
 
+// What the equipment asks of its wearer, its ranges and its notes each keep their own colour; a range shows
+// its bonus as soon as either end of it has one.
+TEST_F(DescriptionColumn, AnEquipmentsRequirementsRangesAndNotesShowInTheirOwnColours) {
+    auto detail = record(ItemKind::Equipment);
+    EQUIP_DETAIL& equip = *detail->equip;
+    equip.extraText = "Sworn to the order";
+    equip.rangeAttrs = {{.name = "Damage", .value = 10, .value2 = 20, .bonus = 0, .bonus2 = 3}};
+    equip.notes = {{"Forged at dawn"}};
+    auto lines = write(*detail);
+    const Shown* sworn = find(lines, "Sworn to the order");
+    ASSERT_NE(sworn, nullptr);
+    EXPECT_THAT(sworn->text, testing::StartsWith(text({TextFile::UtilExt, 41}) + ":Sworn to the order"));
+    EXPECT_EQ(sworn->style("Sworn").color.toARGB(), 0xFFE8B01Au);
+    const Shown* range = find(lines, "Damage:");
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->text, "Damage:10-20(+0-3)");
+    const Shown* note = find(lines, "Forged at dawn");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->style("Forged").color.toARGB(), 0xFF5FC3FDu);
+
+    // The professions take the extra text's place, white when the wearer's is among them, else red.
+    equip.professions = {1};
+    for (const bool match : {true, false}) {
+        equip.professionMatch = match;
+        lines = write(*detail);
+        EXPECT_EQ(find(lines, "Sworn to the order"), nullptr);
+        const Shown* professions = find(lines, text({TextFile::UtilExt, 31}) + ":");
+        ASSERT_NE(professions, nullptr);
+        EXPECT_EQ(professions->style(":").color.toARGB(), match ? 0xFFFFFFFFu : 0xFFFF0000u) << match;
+    }
+}
+
+// The end of the column: the free text in its default colour and the uses left; and an item priced in the
+// second currency shows that currency's icon.
+TEST_F(DescriptionColumn, TheFreeTextTheUsesAndASecondCurrencyPriceShowAsTheirOwn) {
+    auto detail = record(ItemKind::Consumable);
+    detail->description = "Smells of pine";
+    detail->extra.emplace().extraValue = 3;
+    detail->priceKind = PriceKind::Alternative;
+    detail->altPrice = 450;
+    detail->detailFlags = kSellable;
+    detail->sellPrice = 75;
+    const auto lines = write(*detail);
+    const Shown* words = find(lines, "Smells of pine");
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->style("Smells").color.toARGB(), 0xFFE8B01Au);
+    EXPECT_NE(find(lines, text({TextFile::UtilExt, 62}) + ":3" + text({TextFile::UtilExt, 63})), nullptr);
+    EXPECT_EQ(find(lines, "75"), nullptr) << "the second currency comes before the sale price";
+
+    const auto frame = UtilExt::getAtlasPicture("dongtai", 100);
+    ASSERT_NE(frame, nullptr);
+    const qv::UILayerRect* price = nullptr;
+    visit(*view_, [&](engine::Node& node) {
+        auto* icon = dynamic_cast<qv::UICompoment*>(&node);
+        auto* number = icon && icon->getChildrenCount() == 1
+                           ? dynamic_cast<engine::LabelTTF*>(icon->getChildren()[0])
+                           : nullptr;
+        if (number && number->getString() == "450")
+            price = icon->getLayerRect();
+    });
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(std::tuple(price->getImgName(), price->region.x, price->region.y),
+              std::tuple(frame->getImgName(), frame->region.x, frame->region.y));
+}
+
+// Each score below the header names itself and shows how it compares: a gain in green, a loss in red, and
+// the difference without its sign.
+TEST_F(DescriptionColumn, EachLaterScoreNamesItselfAndShowsItsGainOrLoss) {
+    auto detail = record(ItemKind::Equipment);
+    EQUIP_DETAIL& equip = *detail->equip;
+    equip.score2 = 120;
+    equip.score2Diff = -5;
+    equip.score3 = 80;
+    equip.score3Diff = 2;
+    equip.wakeScore = 40;
+    const auto lines = write(*detail);
+    const std::string gain = text({TextFile::UtilExt, 17});
+    const std::string loss = text({TextFile::UtilExt, 18});
+    const struct {
+        std::string caption;
+        std::string value;
+        std::string difference; ///< Set apart from the value.
+        uint32_t differenceColor;
+    } scores[] = {
+        {text({TextFile::UtilExt, 186}), "120", loss + "5", 0xFFFF0002u},
+        {text({TextFile::UtilExt, 187}), "80", gain + "2", 0xFF63FF02u},
+        {text({TextFile::Wakeup, 11}), "40", "", 0},
+    };
+    for (const auto& score : scores) {
+        const Shown* line = find(lines, score.caption);
+        ASSERT_NE(line, nullptr) << score.caption;
+        EXPECT_THAT(line->text, testing::StartsWith(score.caption + score.value)) << score.caption;
+        EXPECT_EQ(line->style(score.caption).color.toARGB(), 0xFFEFE76Eu) << score.caption;
+        if (score.difference.empty()) {
+            EXPECT_EQ(line->text.find(gain), std::string::npos) << score.caption;
+            EXPECT_EQ(line->text.find(loss), std::string::npos) << score.caption;
+            continue;
+        }
+        EXPECT_THAT(line->text, testing::HasSubstr(" " + score.difference)) << score.caption;
+        EXPECT_EQ(line->style(score.difference).color.toARGB(), score.differenceColor) << score.caption;
+    }
+}
+
+// An exchange for an item keeps the item's line above its cost; one that names no item leaves that line's
+// room empty, so that the cost stands where it would under a name.
+TEST_F(DescriptionColumn, AnExchangeWithoutItsItemsNameLeavesRoomForTheName) {
+    const auto costAt = [&](bool noItem) {
+        auto detail = record(ItemKind::Consumable);
+        detail->priceKind = PriceKind::GroupB;
+        detail->priceB.emplace();
+        detail->priceB->noItem = noItem;
+        detail->priceB->amount = 30;
+        write(*detail);
+        std::optional<float> y;
+        visit(*view_, [&](engine::Node& node) {
+            auto* icon = dynamic_cast<qv::UICompoment*>(&node);
+            auto* number = icon && icon->getChildrenCount() == 1
+                               ? dynamic_cast<engine::LabelTTF*>(icon->getChildren()[0])
+                               : nullptr;
+            if (number && number->getString() == "30")
+                y = icon->getPositionY();
+        });
+        return y;
+    };
+    const std::optional<float> plain = costAt(true);
+    const std::optional<float> unnamed = costAt(false);
+    ASSERT_TRUE(plain && unnamed);
+    EXPECT_EQ(*unnamed, *plain + 16 + 7) << "a line of the description's size and its gap";
+}
+
 TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
     auto detail = record(ItemKind::Equipment);
     WAKE_INFO& wake = detail->equip->wake.emplace();
@@ -634,7 +765,8 @@ TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
                        {.name = "R1", .value = 3, .value2 = 3, .type = Type::Range},
                        {.name = "R2", .value = 1, .value2 = 4, .type = Type::Range},
                        {.name = "R3", .value = 2, .value2 = 9, .type = Type::Range}};
-    wake.fixedProps = {{.name = "P0", .value = 0, .value2 = 7, .type = Type::Flat},
+    // A flat amount is never a percentage, whatever its value says.
+    wake.fixedProps = {{.name = "P0", .value = 1, .value2 = 7, .type = Type::Flat},
                        {.name = "P1", .value = 1, .value2 = 6, .type = Type::FlatOrPercent},
                        {.name = "P2", .value = 0, .value2 = 8, .type = Type::FlatOrPercent}};
     wake.effectTexts = {"<f color=\"ffff0000\">Strikes twice and burns</f>"};
@@ -648,7 +780,7 @@ TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
         ASSERT_NE(line, nullptr);
     EXPECT_EQ(shown[0]->text, "R0 + 5");
     EXPECT_EQ(shown[2]->text, "R2 + 1-4");
-    EXPECT_EQ(shown[4]->text, "P0 + 7");
+    EXPECT_EQ(shown[4]->text, "P0 + 7") << "flat";
     EXPECT_EQ(shown[5]->text, "P1 + 6%");
     EXPECT_EQ(shown[6]->text, "P2 + 8") << "a percentage only when its value says so";
     // R1 joins R0's row on the right; R3 differs, so it keeps a row of its own though odd.
