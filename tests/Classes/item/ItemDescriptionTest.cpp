@@ -44,6 +44,18 @@ struct Shown {
     }
 };
 
+/// Expects `look` to be drawn from that frame of the "dongtai" icons, in the description's style and clip.
+void expectDongtaiFrame(const qv::UILayerRect* look, int frameNumber) {
+    const auto frame = UtilExt::getAtlasPicture("dongtai", frameNumber);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->style, qv::UILayerStyle::Back4Center);
+    EXPECT_EQ(look->getClipSize(), 8);
+    EXPECT_EQ(look->getImgName(), frame->getImgName());
+    EXPECT_EQ(std::tuple(look->region.x, look->region.y, look->region.width, look->region.height),
+              std::tuple(frame->region.x, frame->region.y, frame->region.width, frame->region.height));
+}
+
 class DescriptionColumn : public OnBareStage {
 protected:
     static engine::Ref<PropItemDetailInfoReponse> record(ItemKind kind) {
@@ -359,15 +371,7 @@ TEST_F(DescriptionColumn, ASeparatorGoesIntoAScrollViewsPaneAndOnAnyOtherNodeAsA
     EXPECT_EQ(line->getContentSize(), engine::Size(100, 4));
     EXPECT_EQ(line->getPosition(), engine::Point(100, 22));
     // Its picture is frame 3 of the "dongtai" icons.
-    const auto frame = UtilExt::getAtlasPicture("dongtai", 3);
-    const qv::UILayerRect* look = line->getLayerRect();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_NE(look, nullptr);
-    EXPECT_EQ(look->style, qv::UILayerStyle::Back4Center);
-    EXPECT_EQ(look->getClipSize(), 8);
-    EXPECT_EQ(look->getImgName(), frame->getImgName());
-    EXPECT_EQ(std::tuple(look->region.x, look->region.y, look->region.width, look->region.height),
-              std::tuple(frame->region.x, frame->region.y, frame->region.width, frame->region.height));
+    expectDongtaiFrame(line->getLayerRect(), 3);
 }
 
 TEST_F(DescriptionColumn, ALabelStandsUprightInTheGameFontAtSixteenPoints) {
@@ -386,15 +390,9 @@ TEST_F(DescriptionColumn, AnIconCarriesItsNumberInAWhiteLabelToItsRight) {
     engine::Ref<qv::UICompoment> icon = ItemDetail::createIconAndNum(2, 480, 7, 9);
     EXPECT_EQ(icon->getPosition(), engine::Point(7, 9));
     // Its picture is frame 2 of the "dongtai" icons, and it is as large as that frame.
+    expectDongtaiFrame(icon->getLayerRect(), 2);
     const auto frame = UtilExt::getAtlasPicture("dongtai", 2);
-    const qv::UILayerRect* look = icon->getLayerRect();
     ASSERT_NE(frame, nullptr);
-    ASSERT_NE(look, nullptr);
-    EXPECT_EQ(look->style, qv::UILayerStyle::Back4Center);
-    EXPECT_EQ(look->getClipSize(), 8);
-    EXPECT_EQ(look->getImgName(), frame->getImgName());
-    EXPECT_EQ(std::tuple(look->region.x, look->region.y, look->region.width, look->region.height),
-              std::tuple(frame->region.x, frame->region.y, frame->region.width, frame->region.height));
     EXPECT_EQ(icon->getContentSize(),
               engine::Size(uint16_t(frame->getPreferSize().width), uint16_t(frame->getPreferSize().height)));
     ASSERT_GT(icon->getContentSize().height, 0) << "as large as its frame";

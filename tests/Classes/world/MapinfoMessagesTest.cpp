@@ -121,10 +121,12 @@ TEST(MapinfoMessages, AnNpcsIconIsThatOfItsLowestFunctionFlag) {
         {1u << 5, {24}, WorldMap::kTransferIcon},
         // Bits that no flag names count for nothing.
         {(1u << 31) | (1u << 6) | (1u << 1), {}, WorldMap::kNoIcon},
+        {(1u << 29) | (1u << 6) | (1u << 3) | (1u << 1), {}, WorldMap::kNoIcon},
         // The lowest flag decides, even when it has no icon and a later one has.
         {(1u << 28) | (1u << 26), {0, 2}, WorldMap::kNoIcon},
         {(1u << 26) | (1u << 4), {2, 23}, 26},
         {(1u << 0) | (1u << 4), {22, 23}, WorldMap::kNoIcon},
+        {(1u << 5) | (1u << 0) | (1u << 13), {15, 22, 24}, 24},
     };
     for (const Case& each : cases) {
         const MapinfoElement npc{.functions = each.functions};

@@ -103,38 +103,6 @@ TEST(WorldMapData, AnArrivalWithoutAWorldStillEndsTheTrip) {
     MainController::userData = std::move(kept);
 }
 
-// An NPC's icon is that of its lowest set function flag; flag i is bit 28 - i up to flag 21, then bits 0,
-// 4, 5.
-TEST(WorldMapData, AnNpcsIconIsThatOfItsLowestFunctionFlag) {
-    const struct {
-        uint32_t functions;
-        std::vector<int> flags;
-        int icon;
-    } cases[] = {
-        {0, {}, WorldMap::kNoIcon},
-        {1u << 29 | 1u << 6 | 1u << 3 | 1u << 1, {}, WorldMap::kNoIcon},
-        {1u << 26, {2}, 26},
-        {1u << 25, {3}, 25},
-        {1u << 24, {4}, 21},
-        {1u << 21, {7}, 20},
-        {1u << 19, {9}, 23},
-        {1u << 17, {11}, 72},
-        {1u << 13, {15}, 24},
-        {1u << 11, {17}, 20},
-        {1u << 7, {21}, WorldMap::kNoIcon},
-        {1u << 0, {22}, WorldMap::kNoIcon},
-        {1u << 4, {23}, WorldMap::kTransferIcon},
-        {1u << 5, {24}, WorldMap::kTransferIcon},
-        {1u << 28 | 1u << 26, {0, 2}, WorldMap::kNoIcon},
-        {1u << 5 | 1u << 0 | 1u << 13, {15, 22, 24}, 24},
-    };
-    for (const auto& each : cases) {
-        const MapinfoElement npc{.functions = each.functions};
-        EXPECT_EQ(WorldMap::AnyFlag(npc), each.flags) << std::hex << each.functions;
-        EXPECT_EQ(WorldMap::npcIcon(npc), each.icon) << std::hex << each.functions;
-    }
-}
-
 class WorldMapScreen : public InGame {
 protected:
     void openWorldMap() {
