@@ -271,6 +271,17 @@ TEST_F(ChannelRecharge, ARefusedOrderIsShownAndStartsNoPayment) {
     EXPECT_FALSE(findNode<SdkRecharge>());
 }
 
+// An order reply cut short names no order to pay: it starts no payment, and the screen still goes.
+TEST_F(ChannelRecharge, AnOrderReplyCutShortStartsNoPayment) {
+    note(Sdk_yyh::payYYHSdk);
+    build(817);
+    openRecharge();
+    push(Packet(0x4C27).string("first"));
+    EXPECT_EQ(takeCalls(), "");
+    runFrames(2);
+    EXPECT_FALSE(findNode<SdkRecharge>());
+}
+
 TEST_F(ChannelRecharge, OneOrderStartsOnePaymentHoweverManyRepliesCome) {
     note(Sdk_yyh::payYYHSdk);
     build(817);
@@ -403,6 +414,15 @@ TEST_F(ChannelRecharge, YdmmTakesAtMostTenAndConfirmsThePaymentItReports) {
     build(1023);
     openRecharge();
     tap("enter");
+    EXPECT_EQ(warningLine(), "Type an amount from 1 to 1000.");
+    runFrames(2);
+    EXPECT_FALSE(findNode<SdkRecharge>());
+    EXPECT_EQ(takeCalls(), "");
+
+    // An amount above ten, which the keypad cannot type, is refused like one below one.
+    openRecharge();
+    ASSERT_NE(findNode<SdkRecharge>(), nullptr);
+    findNode<SdkRecharge>()->getInputNum(11, 0);
     EXPECT_EQ(warningLine(), "Type an amount from 1 to 1000.");
     runFrames(2);
     EXPECT_FALSE(findNode<SdkRecharge>());
