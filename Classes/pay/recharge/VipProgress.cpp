@@ -59,8 +59,8 @@ void VipProgress::draw() {
 
 void VipProgress::redraw() {
     draw();
-    // Only a screen already open is redrawn: a recharge never opens the VIP screen.
-    if (QVVipMainScene* screen = QVVipMainScene::getInstance(false))
+    // The VIP screen is made for it when none is open; one that nothing opens is gone once the frame is over.
+    if (QVVipMainScene* screen = QVVipMainScene::getInstance(true))
         screen->updateVipState();
 }
 

@@ -16,7 +16,8 @@ public:
     /// Takes the bar's present width as its whole. `view` must outlive this.
     void attach(const LayoutView& view);
     void draw();
-    /// Draws again after the server reported new figures, and redraws an open VIP screen with them.
+    /// Draws again after the server reported new figures, and has the VIP screen, made when missing, redraw
+    /// with them.
     void redraw();
 
     /// Sizes the bar and gives the hint under it. `next` is above 0.

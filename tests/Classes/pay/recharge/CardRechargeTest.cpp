@@ -569,11 +569,15 @@ TEST_F(CardRechargeScreen, TheVipFiguresFollowTheServer) {
     saveScreenshot("card_recharge_vip");
 
     VipState::setCurVIPDiamonds(1200);
+    server.forgetRequests();
     push(Packet(0x5608).u8(10).u8(3).u32(1200).u32(1000));
     EXPECT_EQ(int(full->getWidth()), 300);
     EXPECT_TRUE(showsText("You have reached the highest VIP level."));
-    // A recharge redraws a VIP screen that is open, and never opens one.
+    // The VIP screen made for the redraw asks for its figures, and is gone once the frame is over.
+    EXPECT_TRUE(server.received(0x5600));
+    runFrames(2);
     EXPECT_FALSE(QVVipMainScene::getInstance(false));
+    EXPECT_TRUE(screen()) << "the recharge screen stays";
 }
 
 TEST_F(CardRechargeScreen, WithoutANextLevelOnlyTheDiamondsAreWritten) {
