@@ -8,6 +8,7 @@
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Robot.h"
+#include "Classes/unit/SpriteExt1.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
@@ -655,6 +656,8 @@ TEST_F(LocalPlayer, TheCaptionNamesTheActivityAndTheArrowStaysUntilAWhileAfterTh
         EXPECT_EQ(caption()->getPosition(), Point(0, -130));
         EXPECT_EQ(caption()->getScaleY(), -1);
         EXPECT_EQ(caption()->getZOrder(), 100);
+        EXPECT_EQ(caption()->getAnchorPoint(), Point(0.5f, 1));
+        EXPECT_EQ(caption()->getColor(), engine::Color3::fromRgb(name_plate::kCyan));
     }
     user().setShowOnHook(false);
     EXPECT_EQ(caption(), nullptr);
@@ -663,6 +666,9 @@ TEST_F(LocalPlayer, TheCaptionNamesTheActivityAndTheArrowStaysUntilAWhileAfterTh
     const auto arrow = [&] { return user().getChildByTag(unit_tag::kGuideArrow); };
     ASSERT_NE(arrow(), nullptr);
     EXPECT_EQ(arrow()->getPosition(), Point(0, -145));
+    EXPECT_EQ(arrow()->getAnchorPoint(), Point(0.5f, 0.5f));
+    EXPECT_EQ(arrow()->getZOrder(), 100);
+    EXPECT_EQ(dynamic_cast<SpriteExt1*>(arrow())->getCurrentAction(), 1);
     runFor(5);
     ASSERT_NE(arrow(), nullptr) << "the player has not moved yet";
     world().setPosition(&user(), user().getPosition() + Point(kTileSize, 0));
@@ -678,6 +684,7 @@ TEST_F(LocalPlayer, TheCaptionNamesTheActivityAndTheArrowStaysUntilAWhileAfterTh
     user().showArrow(false);
     ASSERT_NE(arrow(), nullptr);
     EXPECT_EQ(arrow()->getPosition(), Point(0, -183));
+    EXPECT_EQ(dynamic_cast<SpriteExt1*>(arrow())->getCurrentAction(), 0);
 }
 
 TEST_F(LocalPlayer, TheAbsorbedSoulShowsWhereTheCameraSeesThePlayer) {
