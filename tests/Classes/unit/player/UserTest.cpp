@@ -8,6 +8,7 @@
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Robot.h"
+#include "Classes/unit/SpriteExt1.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
@@ -329,7 +330,7 @@ TEST_F(LocalPlayer, TheSoulButtonsSkillShowsTheSoulDrawnOutUntilItIsCancelled) {
 }
 
 // Forbidden items are refused aloud; one cooling down is passed over in silence, and one that no slot holds
-// goes out as the first slot's.
+// is channelled and goes out as the first slot's.
 TEST_F(LocalPlayer, AnItemIsRefusedAloudOnlyWhenItemsAreForbidden) {
     auto* potion = dynamic_cast<ItemFast*>(user().getFast(kPotion));
     user().setARL(User::kNoItems);
@@ -343,8 +344,12 @@ TEST_F(LocalPlayer, AnItemIsRefusedAloudOnlyWhenItemsAreForbidden) {
     EXPECT_THAT(sent(kUseItem), IsEmpty());
     potion->setCdNow(0);
 
-    const auto stray = engine::makeRef<ItemFast>(ItemShortcutRecord{.available = true, .templateId = 4242});
+    // Its channel time is in tenths of a second.
+    const auto stray = engine::makeRef<ItemFast>(
+        ItemShortcutRecord{.available = true, .templateId = 4242, .channelTime = 15});
     user().doItemFast(stray.get());
+    EXPECT_EQ(user().getAction(), player_action::kUseItem);
+    EXPECT_FLOAT_EQ(user().getChannelTimeMax(), 1.5f);
     const auto uses = sent(kUseItem);
     ASSERT_EQ(uses.size(), 1u);
     EXPECT_EQ(uses[0].body, fromHex("00 0000000000000000"));
@@ -369,6 +374,56 @@ TEST_F(LocalPlayer, ASoulSkillWaitsForFullPowerAndNotForItsCooldown) {
     user().setMaxPower(50'000'000);
     user().setPower(50'000'000);
     EXPECT_EQ(user().getPowerProportion(), 100);
+}
+
+// Each row holds a skill back for two reasons: the one that is checked first is the one given.
+TEST_F(LocalPlayer, ASkillIsRefusedForTheFirstReasonThatHoldsIt) {
+    constexpr int kSilent = 0;
+    constexpr int kAllowed = -1;
+    constexpr uint32_t kDear = 101;
+    const struct {
+        const char* name;
+        FastKind kind;
+        float cooldown;
+        bool available;
+        uint32_t mpCost;
+        uint16_t uses;
+        uint32_t restrictions;
+        uint32_t hpCost;
+        int text;
+    } cases[] = {
+        {"cooling down, and dear", FastKind::Skill, 1, true, kDear, 1, 0, 0, 118},
+        {"not allowed yet, and dear", FastKind::Skill, 0, false, kDear, 1, 0, 0, 118},
+        {"dear, and used up", FastKind::Skill, 0, true, kDear, 0, 0, 0, 116},
+        {"used up, and skills forbidden", FastKind::Skill, 0, true, 0, 0, User::kNoSkills, 0, 119},
+        {"skills forbidden, and out of control", FastKind::Skill, 0, true, 0, 1,
+         User::kNoSkills | User::kNoControl, 0, 120},
+        {"out of control, and reports held", FastKind::Skill, 0, true, 0, 1, User::kNoControl | User::kNoSync,
+         0, 121},
+        {"a soul short of power, and costly in health", FastKind::Soul, 1, true, 0, 1, 0, kDear, kSilent},
+        {"reports held, and costly in health", FastKind::Skill, 0, true, 0, 1, User::kNoSync, kDear, kSilent},
+        {"costly in health", FastKind::Skill, 0, true, 0, 1, 0, kDear, 117},
+        {"nothing in the way", FastKind::Skill, 0, true, 100, 1, 0, 100, kAllowed},
+    };
+    user().setMaxPower(120);
+    user().setPower(119);
+    user().setMP(100);
+    user().setHP(100);
+    for (const auto& each : cases) {
+        auto skill = engine::makeRef<SkillFast>(SkillShortcutRecord{.available = each.available,
+                                                                    .id = 60,
+                                                                    .usesLeft = each.uses,
+                                                                    .mpCost = each.mpCost,
+                                                                    .hpCost = each.hpCost},
+                                                each.kind);
+        skill->setCdNow(each.cooldown);
+        user().setARL(each.restrictions);
+        const GameResult result = user().isUsable(skill.get());
+        EXPECT_EQ(result.ok, each.text == kAllowed) << each.name;
+        const std::string reason = each.text > 0 ? text(TextId{TextFile::Warning, each.text}) : "";
+        EXPECT_EQ(result.message, reason) << each.name;
+        user().setARL(0);
+    }
 }
 
 TEST_F(LocalPlayer, AWindUpWaitsForThePlayerToBeFreeAndACostlySkillForMana) {
@@ -655,6 +710,8 @@ TEST_F(LocalPlayer, TheCaptionNamesTheActivityAndTheArrowStaysUntilAWhileAfterTh
         EXPECT_EQ(caption()->getPosition(), Point(0, -130));
         EXPECT_EQ(caption()->getScaleY(), -1);
         EXPECT_EQ(caption()->getZOrder(), 100);
+        EXPECT_EQ(caption()->getAnchorPoint(), Point(0.5f, 1));
+        EXPECT_EQ(caption()->getColor(), engine::Color3::fromRgb(name_plate::kCyan));
     }
     user().setShowOnHook(false);
     EXPECT_EQ(caption(), nullptr);
@@ -663,6 +720,9 @@ TEST_F(LocalPlayer, TheCaptionNamesTheActivityAndTheArrowStaysUntilAWhileAfterTh
     const auto arrow = [&] { return user().getChildByTag(unit_tag::kGuideArrow); };
     ASSERT_NE(arrow(), nullptr);
     EXPECT_EQ(arrow()->getPosition(), Point(0, -145));
+    EXPECT_EQ(arrow()->getAnchorPoint(), Point(0.5f, 0.5f));
+    EXPECT_EQ(arrow()->getZOrder(), 100);
+    EXPECT_EQ(dynamic_cast<SpriteExt1*>(arrow())->getCurrentAction(), 1);
     runFor(5);
     ASSERT_NE(arrow(), nullptr) << "the player has not moved yet";
     world().setPosition(&user(), user().getPosition() + Point(kTileSize, 0));
@@ -678,6 +738,7 @@ TEST_F(LocalPlayer, TheCaptionNamesTheActivityAndTheArrowStaysUntilAWhileAfterTh
     user().showArrow(false);
     ASSERT_NE(arrow(), nullptr);
     EXPECT_EQ(arrow()->getPosition(), Point(0, -183));
+    EXPECT_EQ(dynamic_cast<SpriteExt1*>(arrow())->getCurrentAction(), 0);
 }
 
 TEST_F(LocalPlayer, TheAbsorbedSoulShowsWhereTheCameraSeesThePlayer) {
