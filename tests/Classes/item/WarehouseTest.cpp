@@ -203,6 +203,25 @@ TEST_F(Warehouse, ACancelledQuestionBuysNothing) {
     EXPECT_FALSE(server.received(0x290F));
 }
 
+// A refused price tells the server's words in red and asks nothing; a refused expansion opens no slot.
+TEST_F(Warehouse, ARefusedPriceOrExpansionOpensNothing) {
+    openWarehouse();
+    server.replyTo(0x290D, Packet::refusal(0x290E, "The keeper is busy."));
+    tap("but3");
+    runFor(1);
+    tap(*grid().getItemShow(45));
+    EXPECT_EQ(server.next(0x290D).body, Packet(0).id(kKeeper).u32(46).body);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The keeper is busy.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
+    EXPECT_EQ(confirmText(), "") << "no question is asked";
+
+    Packet refused = Packet(0x2910).u8(6);
+    refused.result = 1;
+    push(refused);
+    EXPECT_TRUE(grid().getItemShow(45)->getIsLock());
+}
+
 TEST_F(Warehouse, SortingBothWaitsOutTheWarehouseCooldown) {
     openWarehouse();
     server.replyTo(0x2902, contents(0x2903, 60, 40, {{0, item(2, 1, 4)}}).u32(3));
