@@ -11,6 +11,7 @@
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "Classes/world/worldmap/WorldMapPath.h"
+#include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/TouchEvent.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -23,6 +24,7 @@
 #include "tests/support/game/RoleViews.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace test {
 namespace {
@@ -32,6 +34,7 @@ using engine::Point;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr char kTwoRegions[] = R"(
 [Content]
@@ -414,6 +417,118 @@ TEST_F(WorldMapScreen, ListEntriesAreTaggedByTheirElementsIndexAndStackWithoutGa
     EXPECT_TRUE(detailed().marker());
     EXPECT_FALSE(detailed().GetNPCNodeByTempId(listed.id));
     EXPECT_FALSE(showsText("Hermit"));
+}
+
+// Each kind of element is listed in its colour with its own mark at the entry's right, and marked on the
+// picture in its own way.
+TEST_F(WorldMapScreen, EachKindOfElementIsListedAndMarkedInItsOwnWay) {
+    openWorldMap();
+    const MapinfoElement* tilda = element("Tilda");
+    ASSERT_TRUE(tilda);
+    const MapinfoElement npc = *tilda;
+    const MapinfoElement wolf{
+        .id = 4001, .kind = MapinfoElement::kMonster, .level = 12, .name = "Wolf", .x = 5, .y = 6};
+    const MapinfoElement fair{.id = 4002, .kind = MapinfoElement::kActivity, .name = "Fair", .x = 7, .y = 8};
+    const MapinfoElement gate{.id = 4003, .kind = MapinfoElement::kTransfer, .name = "Gate", .x = 9, .y = 10};
+    detailed().Show(WorldMapListener::GetWorldMapInfo(sample::kTown), {npc, wolf, fair, gate}, true,
+                    detailed().mapSize(), true);
+
+    const struct {
+        const MapinfoElement& element;
+        uint32_t colour;
+        std::optional<Point> mark; ///< Where the entry's right-hand mark stands, from its right edge.
+    } entries[] = {
+        {npc, 0xFFFFFF, Point(50, 12)},
+        {wolf, 0xFF0000, std::nullopt},
+        {fair, 0xFFFFFF, Point(50, 8)},
+        {gate, 0x00C4FF, std::nullopt},
+    };
+    for (const auto& [each, colour, mark] : entries) {
+        const engine::Node* toggle = detailed().GetNPCNodeByTempId(each.id);
+        ASSERT_TRUE(toggle && toggle->getParent()) << each.name;
+        const engine::Node& entry = *toggle->getParent();
+        const engine::Size size = entry.getContentSize();
+        EXPECT_EQ(toggle->getZOrder(), 1) << each.name;
+        std::vector<const engine::LabelTTF*> texts;
+        std::vector<const engine::Node*> marks;
+        for (const engine::Node* child : entry.getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::LabelTTF*>(child))
+                texts.push_back(label);
+            else if (child != toggle)
+                marks.push_back(child);
+        }
+        ASSERT_EQ(texts.size(), each.kind == MapinfoElement::kMonster ? 2u : 1u) << each.name;
+        float x = 0;
+        for (const engine::LabelTTF* text : texts) {
+            EXPECT_EQ(text->getColor(), engine::Color3::fromRgb(colour)) << each.name;
+            EXPECT_EQ(std::pair(text->getFontName(), text->getFontSize()),
+                      std::pair(std::string("song"), 22.f));
+            EXPECT_EQ(text->getAnchorPoint(), Point(0, 1)) << each.name;
+            EXPECT_EQ(text->getPosition(), Point(x, 16)) << each.name;
+            EXPECT_EQ(text->getScaleY(), -1) << each.name;
+            EXPECT_EQ(text->getZOrder(), 2) << each.name;
+            x += text->getContentSize().width + 10;
+        }
+        EXPECT_EQ(texts[0]->getString(), each.name);
+        const auto underline = texts[0]->getUnderLine();
+        EXPECT_TRUE(underline && underline->second == engine::Color3::fromRgb(colour)) << each.name;
+        if (texts.size() > 1) {
+            EXPECT_EQ(texts[1]->getString(), "Lv.12");
+            EXPECT_FALSE(texts[1]->getUnderLine()) << "only the name is underlined";
+        }
+        if (each.kind == MapinfoElement::kMonster) {
+            EXPECT_THAT(marks, IsEmpty());
+        } else if (each.kind == MapinfoElement::kTransfer) {
+            ASSERT_EQ(marks.size(), 1u);
+            EXPECT_TRUE(dynamic_cast<const ui::SimpleAnimat*>(marks[0]));
+            EXPECT_EQ(marks[0]->getPosition(), Point(size.width - 25, size.height / 2));
+        } else {
+            ASSERT_EQ(marks.size(), 1u) << each.name;
+            EXPECT_EQ(marks[0]->getPosition(), Point(size.width - mark->x, mark->y)) << each.name;
+        }
+    }
+
+    // On the picture: the monster's name in red above its button, the transfer point's in white above its
+    // animation, and the activity's button with its icon upright in it.
+    const auto markPoint = [&](const MapinfoElement& each) {
+        return detailed().getPos({each.x * 32.f, each.y * 32.f});
+    };
+    const struct {
+        const MapinfoElement& element;
+        uint32_t colour;
+        float rise;
+    } names[] = {{wolf, 0xFF0000, 30}, {gate, 0xFFFFFF, 20}};
+    for (const auto& [each, colour, rise] : names) {
+        const engine::LabelTTF* name = nullptr;
+        for (const engine::Node* child : detailed().picture()->getChildren()) {
+            const auto* label = dynamic_cast<const engine::LabelTTF*>(child);
+            name = label && label->getString() == each.name ? label : name;
+        }
+        ASSERT_TRUE(name) << each.name;
+        EXPECT_EQ(name->getColor(), engine::Color3::fromRgb(colour)) << each.name;
+        EXPECT_TRUE(name->isOutlined()) << each.name;
+        EXPECT_EQ(std::pair(name->getFontName(), name->getFontSize()),
+                  std::pair(std::string("fonts/123.ttf"), 16.f));
+        EXPECT_EQ(name->getPosition(), markPoint(each) + Point(0, rise)) << each.name;
+    }
+    bool gateAnimated = false;
+    const ui::UIContainer* fairsButton = nullptr;
+    for (engine::Node* child : detailed().picture()->getChildren()) {
+        gateAnimated |=
+            dynamic_cast<const ui::SimpleAnimat*>(child) && child->getPosition() == markPoint(gate);
+        const auto* button = dynamic_cast<const ui::UIContainer*>(child);
+        if (button && button->getAction() && button->getAction()->getActionData() == intptr_t(fair.id))
+            fairsButton = button;
+    }
+    EXPECT_TRUE(gateAnimated);
+    ASSERT_TRUE(fairsButton);
+    EXPECT_EQ(fairsButton->getPosition(), markPoint(fair));
+    EXPECT_EQ(fairsButton->getAnchorPoint(), Point(0.5f, 0.5f));
+    ASSERT_EQ(fairsButton->getChildrenCount(), 1u);
+    const engine::Node& icon = *fairsButton->getChildren()[0];
+    EXPECT_EQ(icon.getScaleY(), -1);
+    EXPECT_EQ(icon.getAnchorPoint(), Point(0, 1));
+    EXPECT_EQ(icon.getPosition(), Point(0, 1));
 }
 
 // The layout shows all six arrows; each stays only while there is more to see beyond its edge.

@@ -710,6 +710,8 @@ TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHeadInItsColourAndGoesWhe
         EXPECT_EQ(notice->getColor(), engine::Color3::fromRgb(colour)) << words;
         EXPECT_EQ(std::pair(notice->getFontName(), notice->getFontSize()),
                   std::pair(std::string("song"), 20.f));
+        EXPECT_TRUE(notice->isOutlined()) << words;
+        EXPECT_EQ(notice->getOutlineColor(), engine::Color3::fromRgb(0)) << words;
         // It stands among the units by the height of its start, above its holder.
         EXPECT_EQ(holder->getZOrder(), int(holder->getPositionY())) << words;
         EXPECT_EQ(holder->getTag(), CCellWorldLayer::kUnitDepth + 1) << words;
