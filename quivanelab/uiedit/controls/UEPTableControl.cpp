@@ -131,6 +131,8 @@ void UEPTableControl::setSelectIndex(uint32_t index, bool scroll) {
         previous->_setStateSelected(false);
     selectedIndex_ = index;
     onSelectIndexChanged(this, int(index));
+    // A listener that moved the selection on has marked the cell it chose: this one stays unmarked, so that
+    // two cells never show as selected.
     if (const UEPTableCellPtr cell = getCellAt(index))
         cell->_setStateSelected(index == selectedIndex_);
     if (scroll)
@@ -345,6 +347,10 @@ UEPTableCellPtr UEPTableControl::_addCellAtIndex(uint32_t index) {
         engine::log("+++++++++++getCell(%d) Error!", int(index));
         return nullptr;
     }
+    // The cell stands for its index before its listeners hear of it. One of them may lay the table out again,
+    // as one that scrolls to the cell it marks does, and that layout must not ask for a second cell here: the
+    // second would be marked and scrolled to in its turn, without end, or be left drawn under this one and
+    // never recycled.
     cells_[index] = cell;
     cell->index_ = index;
     cell->onBind(cell);

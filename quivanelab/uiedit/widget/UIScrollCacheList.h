@@ -48,7 +48,9 @@ private:
 
     engine::Ref<qv::UIScrollView> scrollView_;
     qv::ListenerSlot<PageChanged> callback_;
-    /// The view's present movement is the list's own doing.
+    /// The view's present movement is the list's own doing. The view alone cannot tell: after a swipe that
+    /// bounced at an end, without completing, it still counts a drag, and the completion of the list's own
+    /// jump to a new window would read as another bounce and ask for the window it came from.
     bool movingView_ = false;
     /// Lets the view, which may outlive the list, see that it is gone.
     std::shared_ptr<UIScrollCacheList*> self_ = std::make_shared<UIScrollCacheList*>(this);

@@ -4,6 +4,8 @@
 #include "quivanelab/uiedit/controls/UEPTableControl.h"
 #include "tests/quivanelab/uiedit/widget/WidgetFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using testing::ElementsAre;
@@ -323,6 +325,27 @@ TEST_F(Table, ASelectionThatAListenerMovesOnMarksOnlyTheCellItEndsOn) {
     EXPECT_FALSE(table->getCellAt(2)->getStateSelected());
     EXPECT_TRUE(table->getCellAt(0)->getStateSelected());
     EXPECT_THAT(changes, ElementsAre(1, 2, 0)) << "selecting the selected item again changes nothing";
+}
+
+// A listener may lay the table out again while a cell it was given is bound, shown or marked: the cell
+// already stands for its index then, so that no second one is asked for, marked and scrolled to in turn.
+TEST_F(Table, ACellThatBringsItselfIntoViewAsItIsMarkedIsAskedForOnce) {
+    setItems(100, 2);
+    table->setSelectIndex(20, false);
+    table->onGetCell.add(unlink, [this](auto*, int index, ui::UEPTableCellPtr* cell) {
+        if (index == 20 && *cell)
+            (*cell)->onSelectedChanged += [this](ui::UEPTableCell* marked, bool on) {
+                if (on)
+                    table->scrollToIndex(marked->getIndex(), false);
+            };
+    });
+    asked.clear();
+    table->getUIScrollView()->lookAt(0, 280);
+    table->notifyScroll(table->getUIScrollView());
+    EXPECT_EQ(table->getContentPosition().y, 290) << "the marked cell came wholly into view";
+    EXPECT_THAT(asked, ElementsAre(12, 13, 14, 15, 16, 17, 18, 19, 20, 21));
+    const engine::ChildList shown = table->getComponents();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const engine::Node* node) { return node->isVisible(); }), 10);
 }
 
 TEST_F(Table, ChangesBetweenBeginAndEndUpdateAreLaidOutOnceAtTheEnd) {

@@ -262,6 +262,8 @@ TEST_F(Lists, GridsAreFittedAndCentred) {
 TEST_F(Lists, ABufferListAsksForTheNeighbouringWindowAtItsEdges) {
     auto* list = place(ui::UIBufferList::node(), {0, 0});
     list->initPageBufferList({200, 160}, 40, 7, 3, this);
+    reply(list, 12, 0, 7);
+    EXPECT_FALSE(list->prePage(false)) << "nothing lies before the first window";
     reply(list, 12, 3, 7);
     EXPECT_FALSE(list->prePage(false));
     reply(list, 12, 0, 7);
