@@ -588,6 +588,29 @@ TEST_F(LowSynchro, ADashReachesTheAimAndAHealingNumberHealsNothing) {
     EXPECT_TRUE(runUntil([&] { return user().getPosition() == aim->getPosition(); }, 2));
 }
 
+// Power that fills up shows on the button five seconds later; power that filled up from nothing empties it.
+TEST_F(LowSynchroWithSouls, FilledPowerShowsFullFiveSecondsLaterUnlessItStartedFromNothing) {
+    ASSERT_TRUE(runUntil([&] { return SoulButton::current() != nullptr; }));
+    SoulButton& button = *SoulButton::current();
+    user().setMaxPower(200);
+    user().setPower(50);
+    button.setIconShowProportion(25, false);
+    single().powerChange(300);
+    EXPECT_EQ(user().getPower(), 200u);
+    runFor(4.8);
+    EXPECT_FLOAT_EQ(button.getShownPercent(), 25);
+    runFor(0.4);
+    EXPECT_FLOAT_EQ(button.getShownPercent(), 100);
+
+    user().setPower(0);
+    button.setIconShowProportion(60, false);
+    single().powerChange(300);
+    EXPECT_EQ(user().getPower(), 200u);
+    EXPECT_FLOAT_EQ(button.getShownPercent(), 0);
+    runFor(5.4);
+    EXPECT_FLOAT_EQ(button.getShownPercent(), 0);
+}
+
 TEST_F(LowSynchro, ASoulOfNegativeWorthTakesPowerAwayDownToNone) {
     user().setMaxPower(200);
     user().setPower(50);

@@ -3,6 +3,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/SkillElement.h"
+#include "Classes/battle/stage/FightValues.h"
 #include "Classes/battle/stage/SingleController.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/SingleUser.h"
@@ -20,6 +21,7 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/SpriteExt1.h"
+#include "Classes/unit/player/Equipment.h"
 #include "Classes/unit/player/FollowTarget.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
@@ -301,6 +303,64 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }, 30));
     EXPECT_FALSE(MainController::userData->getIsSingleMode());
     EXPECT_FALSE(MainController::userData->getSingleConfig());
+}
+
+// The hero takes everything from the stage's entry of its profession and the mount of its nation, and its HP
+// and MP come back on the entry's own timer.
+TEST_F(OpeningStage, TheHeroTakesItsFiguresWeaponPlainAttackAndMountFromTheStage) {
+    qv::XMLNode* config = MainController::userData->getSingleConfig();
+    ASSERT_TRUE(config && config->findChild("procfg") && config->findChild("user"));
+    qv::XMLNode* entry = config->findChild("procfg")->findChild("p1");
+    qv::XMLNode* horses = config->findChild("user")->findChild("horse");
+    ASSERT_TRUE(entry && horses && horses->findChild("n1") && horses->findChild("n2"));
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"lv", "17"},
+                                                                    {"hp", "900"},
+                                                                    {"mp", "300"},
+                                                                    {"speed", "99"},
+                                                                    {"wspeed", "250"},
+                                                                    {"type", "4"},
+                                                                    {"hr", "40"},
+                                                                    {"mr", "7"},
+                                                                    {"rt", "2"}})
+        entry->setAttribute(name, value);
+    horses->findChild("n1")->setAttribute("horse", "5");
+    horses->findChild("n2")->setAttribute("horse", "6");
+    horses->findChild("n2")->setAttribute("hoffest", "-3");
+    MainController::userData->pro = 1;
+    MainController::userData->nation = 2;
+    EquipArray bare{};
+    player().setEquipArray(bare);
+    MainController::userData->clearFast();
+
+    player().setSingleData();
+    EXPECT_EQ(player().getPro(), 2);
+    EXPECT_EQ(player().getLevel(), 17);
+    EXPECT_EQ(player().getMaxHP(), 900u);
+    EXPECT_EQ(player().getHP(), 900u);
+    EXPECT_EQ(player().getMaxMP(), 300u);
+    EXPECT_EQ(player().getMP(), 300u);
+    EXPECT_EQ(player().getMoveData().speed, 99);
+    EXPECT_FLOAT_EQ(player().weaponSpeed, 2.5f);
+    EXPECT_EQ(player().getWeaponType(), 4);
+    EXPECT_EQ(player().getEquipArray()[equip_slot::kWeapon], 1u);
+    EXPECT_EQ(player().getHorse(), 6);
+    EXPECT_EQ(player().getHorseOffset(), -3);
+    ASSERT_TRUE(player().getFast(UserData::kBasicAttackSlot));
+    EXPECT_EQ(player().getFast(UserData::kBasicAttackSlot)->getId(), 1000u);
+    EXPECT_TRUE(player().getSkillConfig(1000));
+    const FightValues& fight = player().getFightValues();
+    EXPECT_EQ(fight.normalCritical, 5000);
+    EXPECT_EQ(fight.skillCritical, 5000);
+    EXPECT_EQ(fight.skillRate, 100);
+
+    player().setHP(850);
+    player().setMP(298);
+    runFor(1.9);
+    EXPECT_EQ(player().getHP(), 850u);
+    runFor(0.2);
+    EXPECT_EQ(player().getHP(), 890u);
+    EXPECT_EQ(player().getMP(), 300u);
 }
 
 // The pad takes the profession's skills slot by slot, leaves empty the slot of a skill that the stage does

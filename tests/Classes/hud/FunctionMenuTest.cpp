@@ -9,10 +9,13 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatRoomUI.h"
+#include "Classes/social/friend/FriendListUI.h"
 #include "Classes/social/mail/MailInputUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/team/Team.h"
+#include "Classes/social/team/TeamListUI.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
@@ -148,6 +151,9 @@ TEST_F(PlayerMenu, TheFrameShrinksToItsEntriesOrScrollsThem) {
     EXPECT_EQ(sizeOf(*menu, "gun").height, kFrameHeight - kFrameMargin);
     EXPECT_FALSE(clips(*menu, "kuang")) << "a frame too short for its entries is left as it is";
     EXPECT_TRUE(clips(*menu, "gun")) << "the pane that scrolls the entries";
+    const auto* pane = LayoutView(menu->getSurface()).get("gun");
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->getPosition(), engine::Point(0, kFrameMargin / 2));
     saveScreenshot("player_menu_scrolling");
 }
 
@@ -298,6 +304,33 @@ TEST_F(PlayerMenu, APrivateChatOverTheChatWindowClosesWhatLiesAboveTheWindow) {
     EXPECT_EQ(screens().getController(), chat);
 }
 
+// With no chat window open, one takes the menu's place, on the private channel to the player.
+TEST_F(PlayerMenu, APrivateChatWithoutTheChatWindowOpensItToThePlayer) {
+    ASSERT_EQ(ChatRoomUI::getInstance(), nullptr);
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kChatLink, {{FunctionMenu::kPrivateChat, ""}});
+    tapEntry(0);
+    runFrames(3);
+    ChatRoomUI* chat = ChatRoomUI::getInstance();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(screens().getController(), chat);
+    EXPECT_EQ(chat->sendChannel(), ChatRoomUI::kPrivate);
+    EXPECT_EQ(ChatData::getInstance()->getSavePrivateName(), "Brenna");
+    EXPECT_TRUE(menu->getClosed());
+}
+
+// Over the social window, the friend and team entries turn its tab, and the menu stays for the next choice.
+TEST_F(PlayerMenu, TheTeamListEntryTurnsTheSocialWindowBelowAndLeavesTheMenuOpen) {
+    ChildMenuUI* social = open(ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kFriends));
+    waitForReplies();
+    ASSERT_TRUE(dynamic_cast<FriendListUI*>(social->getMenuManage()->getController()));
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kDungeon, {{FunctionMenu::kTeamList, ""}});
+    tapEntry(0);
+    runFrames(3);
+    EXPECT_TRUE(dynamic_cast<TeamListUI*>(social->getMenuManage()->getController()));
+    EXPECT_EQ(findAll<ChildMenuUI>().size(), 1u);
+    EXPECT_FALSE(menu->getClosed());
+}
+
 TEST_F(PlayerMenu, LeavingTheDungeonIsConfirmedAndWaitsForTheServer) {
     engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kDungeon, {{FunctionMenu::kLeaveDungeon, ""}});
     tapEntry(0);
@@ -319,6 +352,19 @@ TEST_F(PlayerMenu, LeavingTheDungeonIsConfirmedAndWaitsForTheServer) {
     confirm();
     waitForReplies();
     EXPECT_TRUE(menu->getClosed());
+    runFrames(2);
+
+    // The guild's dungeon is left by a request of its own, whose answer closes the menu too.
+    MainController::userData->mapKind = MapKind::LegionDungeon;
+    engine::Ref<FunctionMenu> guild = openMenu(FunctionMenu::kDungeon, {{FunctionMenu::kLeaveDungeon, ""}});
+    server.forgetRequests();
+    server.replyTo(0x7905, Packet(0x7906));
+    tapEntry(0);
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x7905));
+    EXPECT_FALSE(server.received(0x4308));
+    EXPECT_TRUE(guild->getClosed());
 }
 
 TEST_F(PlayerMenu, GuildActionsAskInTheGuildsOwnWords) {
@@ -413,6 +459,14 @@ TEST_F(PlayerMenu, AListCentredOnAPointHangsFromItsTopMiddle) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->node->getAnchorPoint(), engine::Point(0.5f, 0));
     EXPECT_FLOAT_EQ(frame->rect.origin.x + frame->rect.size.width / 2, 400);
+
+    // From its top left corner.
+    menu->setLayerLeft({400, 100});
+    runFrames(1);
+    const auto left = find("kuang");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->node->getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_FLOAT_EQ(left->rect.origin.x, 400);
 }
 
 TEST_F(PlayerMenu, APointNearTheEdgeKeepsTheListOnTheScreen) {

@@ -39,7 +39,8 @@ def entry():
 
 
 def player_menu():
-    frame = canvas("kuang", scroll("gun", entry().at(5, 0), w=FRAME[0], h=FRAME[1] - 10).at(0, 5),
+    # The menu fits the pane into the frame itself, a margin above and below.
+    frame = canvas("kuang", scroll("gun", entry().at(5, 0), w=FRAME[0], h=FRAME[1]).at(0, 0),
                    w=FRAME[0], h=FRAME[1], skin=PANEL)
     return screen(canvas("totalcontainers", frame.at(112, 20), w=SCREEN[0], h=SCREEN[1], touch=True).at(0, 0))
 
