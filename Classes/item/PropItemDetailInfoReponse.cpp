@@ -231,7 +231,7 @@ void PropItemDetailInfoReponse::readEquipment(NetPackage& package) {
 }
 
 void PropItemDetailInfoReponse::readPrice(NetPackage& package) {
-    priceKind = package.pop<PriceKind>();
+    priceKind = static_cast<PriceKind>(package.popU8());
     switch (priceKind) {
     case PriceKind::Battlefield:
     case PriceKind::Arena:

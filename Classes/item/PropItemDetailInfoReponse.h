@@ -156,7 +156,8 @@ struct PRICE_GROUP_C {
     int32_t value2 = 0;
 };
 
-enum class PriceKind : uint8_t {
+/// One byte on the wire.
+enum class PriceKind : uint16_t {
     None = 0,
     Battlefield = 1, ///< `priceA`
     Alternative = 2, ///< `altPrice`

@@ -9,6 +9,8 @@
 #include "tests/support/game/Received.h"
 
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace test {
 namespace {
@@ -178,6 +180,54 @@ TEST(ItemContainer, EmptyingReportsEachRecordWhileItStillHoldsItAndACopyOfItsSlo
     pack->removeAllItemDisplay();
     EXPECT_THAT(listener.heard, ElementsAre(true, true));
     EXPECT_EQ(pack->getLastItem(), nullptr);
+}
+
+TEST(ItemContainer, AnUpdateFreesTheRecordItReplacesAndARemovalFreesBothRecords) {
+    class Heard : public PackListener {
+    public:
+        void updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kind kind) override {
+            heard.emplace_back(change, item, kind);
+        }
+        void packReplaced(Pack&) override {}
+        std::vector<std::tuple<Pack::Change, PropItemDisplay*, Pack::Kind>> heard;
+    };
+    const auto record = [](int16_t slot) {
+        auto item = engine::makeRef<PropItemDisplay>(true);
+        item->slot = slot;
+        return item;
+    };
+    const auto pack = engine::makeRef<Pack>(8, Pack::Kind::FashionBag);
+    Heard listener;
+    pack->setListener(&listener);
+
+    auto first = record(3);
+    PropItemDisplay* const added = first.get();
+    const auto firstGone = first->watch();
+    pack->updateItem(Pack::Change::Add, std::exchange(first, nullptr));
+    auto second = record(3);
+    PropItemDisplay* const stored = second.get();
+    const auto secondGone = second->watch();
+    pack->updateItem(Pack::Change::Update, std::exchange(second, nullptr));
+    EXPECT_TRUE(firstGone.expired());
+    EXPECT_EQ(pack->getItem(3), stored);
+
+    // Of the message's record only the slot counts; it goes with the stored one.
+    auto removal = record(3);
+    PropItemDisplay* const removed = removal.get();
+    const auto removalGone = removal->watch();
+    pack->updateItem(Pack::Change::Remove, std::exchange(removal, nullptr));
+    EXPECT_TRUE(secondGone.expired() && removalGone.expired());
+    EXPECT_EQ(pack->getItem(3), nullptr);
+
+    // A change of no kind stores nothing, but the listeners hear of it.
+    auto unknown = record(4);
+    PropItemDisplay* const odd = unknown.get();
+    pack->updateItem(Pack::Change{3}, unknown);
+    EXPECT_EQ(pack->getItem(4), nullptr);
+    EXPECT_THAT(listener.heard, ElementsAre(std::tuple(Pack::Change::Add, added, Pack::Kind::FashionBag),
+                                            std::tuple(Pack::Change::Update, stored, Pack::Kind::FashionBag),
+                                            std::tuple(Pack::Change::Remove, removed, Pack::Kind::FashionBag),
+                                            std::tuple(Pack::Change{3}, odd, Pack::Kind::FashionBag)));
 }
 
 TEST(ItemDetailRecord, EquipmentIsReadWithEveryGroupAndDroppedWhenShort) {

@@ -2,10 +2,14 @@
 
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDisplay.h"
+#include "Classes/unit/SpriteExt1.h"
+#include "engine/gl/MatrixStack.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Image.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/g2d/Graphics2D.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "tests/support/PackageBuilder.h"
@@ -25,15 +29,18 @@ protected:
         const auto* sprite = slot.getChildByTag<engine::Sprite>(child);
         return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : "";
     }
+    void mount(const std::string& package, test::PackageBuilder files) {
+        const auto bytes = files.build();
+        std::ofstream(writableRoot() / package, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        ASSERT_TRUE(qv::loadFileSystem(package));
+    }
     /// Atlas frames of 32 x 32, all of one picture of the packages.
     void addFrames(std::initializer_list<std::string> names) {
         std::string frames;
         for (const std::string& name : names)
             frames += name + " 0 0 32 32\n";
-        const auto bytes = test::PackageBuilder().add("/slotframes.txt", frames).build();
-        std::ofstream(writableRoot() / "slotframes.mpq", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        ASSERT_TRUE(qv::loadFileSystem("slotframes.mpq"));
+        mount("slotframes.mpq", test::PackageBuilder().add("/slotframes.txt", frames));
         ui::UIResourcesManage::addSpriteFramesWithFile("slotframes.txt", kAtlasPicture);
     }
     static constexpr char kAtlasPicture[] = "ui_edit/mu88.png";
@@ -142,6 +149,18 @@ TEST_F(ItemSlot, AnUpdateDrawsAnewOnlyWhatChanged) {
     EXPECT_EQ(part(ItemShow::kDiscountMark), discount);
     slot().setDiscount(2, false);
     EXPECT_EQ(part(ItemShow::kDiscountMark), nullptr);
+
+    // So does the left badge, in the same corner, until a number below one takes it away.
+    slot().setLeftBadgeIconWithId(1);
+    engine::Node* badge = part(ItemShow::kLeftBadge);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_THAT(pictureOf(slot(), ItemShow::kLeftBadge), testing::EndsWith("big_picture/icon/icon1.png"));
+    EXPECT_EQ(std::tuple(badge->getAnchorPoint(), badge->getPosition(), badge->getScaleY()),
+              std::tuple(engine::Point{0, 1}, engine::Point{0, 0}, -1.f));
+    slot().setLeftBadgeIconWithId(2);
+    EXPECT_EQ(part(ItemShow::kLeftBadge), badge);
+    slot().setLeftBadgeIconWithId(0);
+    EXPECT_EQ(part(ItemShow::kLeftBadge), nullptr);
 }
 
 TEST_F(ItemSlot, OnlyEquipmentThatNeedsRepairOrRenewalShowsTheRepairMark) {
@@ -249,12 +268,12 @@ TEST_F(ItemSlot, TheUnusableMarkCoversAnUnframedSlotAndTheMaskDarkensIt) {
     wide->setEmpty();
     EXPECT_EQ(wide->getChildByTag(ItemShow::kUnusableMark), nullptr) << "an empty slot is not unusable";
 
-    ItemShow* framed = show(ItemShow::node(1, true, {10, 10}, true));
+    ItemShow* framed = show(ItemShow::node(ItemShow::kInLayout, true, {10, 10}, true));
     EXPECT_GT(framed->getContentSize().width, 10) << "a framed slot takes its frame's size";
     framed->setUse(false);
     ASSERT_NE(framed->getChildByTag(ItemShow::kUnusableMark), nullptr);
     EXPECT_EQ(framed->getChildByTag(ItemShow::kUnusableMark)->getScaleX(), 1);
-    EXPECT_EQ(framed->getChildByTag(ItemShow::kUnusableMark)->getScaleY(), 1);
+    EXPECT_EQ(framed->getChildByTag(ItemShow::kUnusableMark)->getScaleY(), -1) << "only upright";
 
     wide->setMaskLayer(true);
     const auto* mask = wide->getChildByTag<ui::UIContainer>(ItemShow::kMask);
@@ -263,6 +282,60 @@ TEST_F(ItemSlot, TheUnusableMarkCoversAnUnframedSlotAndTheMaskDarkensIt) {
     EXPECT_EQ(mask->getColor(), (engine::Color3{0, 0, 0}));
     EXPECT_EQ(mask->getOpacity(), 200);
     EXPECT_EQ(mask->getZOrder(), ItemShow::kMask);
+}
+
+/// Paints a slot as the stage paints it while it is dragged, with the finger at this node's origin.
+struct DraggedHere : engine::Node {
+    void draw() override {
+        const engine::MatrixScope matrix;
+        qv::Graphics2D g;
+        slot->renderDragAndDrop(&g);
+    }
+    engine::Ref<ItemShow> slot;
+};
+
+TEST_F(ItemSlot, ADraggedSlotShowsItsIconOrElseItsFigureEnlargedAboveTheFinger) {
+    engine::Image red;
+    ASSERT_TRUE(red.initWithSize(16, 16));
+    red.setPixels(0xFF0000FF, 0, 0, 16, 16);
+    const std::vector<uint8_t> png = red.encodePng();
+    mount("dragged.mpq", test::PackageBuilder().add("/dragged/7.png",
+                                                    {reinterpret_cast<const char*>(png.data()), png.size()}));
+    constexpr uint32_t kRed = 0xFF0000;
+    // A slot of 48 x 48 is drawn from 48 left of the finger and 2.5 times its height above it. Its centre
+    // goes with the scale: the icon, 2.5 times as large, covers 392-432 across and 160-200 down; the figure,
+    // at the centre too but 2.2 times as large, 387-422 and 155-190.
+    constexpr engine::Point kFinger{400, 240};
+    constexpr engine::Point kOnlyIcon{428, 196};
+    constexpr engine::Point kOnlyFigure{389, 157};
+
+    DraggedHere* dragged = show(engine::create<DraggedHere>());
+    dragged->setPosition(kFinger);
+    dragged->slot = ItemShow::node({48, 48});
+    dragged->slot->setIconPath("dragged");
+    dragged->slot->updateItem(7, 1, 0, 0);
+    runFrames(1);
+    EXPECT_EQ(colorAt(kOnlyIcon), kRed);
+    EXPECT_NE(colorAt(kOnlyFigure), kRed);
+
+    // An empty slot that may be dragged shows the figure that its holder child keeps, found by their tags.
+    dragged->slot = ItemShow::node({48, 48});
+    dragged->slot->setTag(2100);
+    dragged->slot->setTryDrag(true);
+    auto* figure = SpriteExt1::spriteWithNULL();
+    figure->addChild(ui::UIResourcesManage::create("dragged/7.png"));
+    figure->setPosition(24, 24);
+    engine::Node* holder = engine::Node::create();
+    holder->addChild(figure, 0, 2000);
+    dragged->slot->addChild(holder, 0, 100);
+    runFrames(1);
+    EXPECT_EQ(colorAt(kOnlyFigure), kRed);
+    EXPECT_NE(colorAt(kOnlyIcon), kRed);
+
+    // Without leave to drag an empty slot, nothing shows.
+    dragged->slot->setTryDrag(false);
+    runFrames(1);
+    EXPECT_NE(colorAt(kOnlyFigure), kRed);
 }
 
 TEST_F(ItemSlot, ATapReportsTheSlotsTagAndADragStartsFromAnItemOfAFreeSlotOrWhereverItIsAllowed) {
