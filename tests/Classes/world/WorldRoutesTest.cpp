@@ -181,7 +181,9 @@ TEST_F(WorldRoutes, TheFashionBagTakesItsDetailsBySlotAndMarksWhatArrivesNew) {
     push(sample::writeItems(contents, {{9, kHerb}}));
     const Pack* bag = userData().getFashionPacksack();
     ASSERT_TRUE(bag && bag->getItem(9));
-    EXPECT_TRUE(server.next(0x6814).body.empty());
+    const auto detailsAsked = server.next(0x6814);
+    EXPECT_EQ(detailsAsked.type, 0x6814);
+    EXPECT_TRUE(detailsAsked.body.empty());
     waitForReplies();
 
     // A detail for a slot that holds nothing is dropped.
