@@ -37,7 +37,6 @@ namespace {
 
 constexpr TextId kDepotExpanded{TextFile::Warning, 84};
 
-constexpr int kQuestCompleteEffect = 3;
 /// From this level on the mission just accepted is run to by itself.
 constexpr uint16_t kAutoRunLevel = 11;
 constexpr uint8_t kDurabilityPieces = 7;
@@ -163,7 +162,7 @@ void onMissionsChanged(GameWorld& world, NetPackage& package) {
 
 void onMissionCompleted(GameWorld&, NetPackage&) {
     if (EffectCartoon* effects = EffectCartoon::current())
-        effects->addEffect(kQuestCompleteEffect);
+        effects->addEffect(EffectCartoon::kTaskFinished);
 }
 
 void onBackLog(GameWorld&, NetPackage& package) {

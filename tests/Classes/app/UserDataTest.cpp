@@ -391,7 +391,9 @@ TEST_F(PlayerState, ClearingTheGameKeepsTheBetterEquipmentNoticeAndStopsAutoFigh
 
     user().onHookActionStart(false);
     user().onHookActionStop(true);
-    EXPECT_EQ(server.next(0x5910).body, Packet(0).body);
+    const auto stopped = server.next(0x5910);
+    EXPECT_EQ(stopped.type, 0x5910);
+    EXPECT_TRUE(stopped.body.empty());
     user().getSkillDisplayConfig(9);
     server.next(0xAB02);
     EXPECT_FALSE(server.received(0x5910)) << "only a stop that tells the server sends one";

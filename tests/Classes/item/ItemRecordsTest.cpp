@@ -485,7 +485,9 @@ TEST_F(PlayersPacks, TheEquipmentIsAContainerOfTwentySlotsWhoseDetailsComeAsCont
     EXPECT_EQ(equipment->getPackSize(), 20);
     EXPECT_EQ(equipment->getKind(), Pack::Kind::Equipment);
     EXPECT_EQ(equipment->getPackType(), 1);
-    EXPECT_TRUE(server.next(0x2821).body.empty());
+    const auto detailsAsked = server.next(0x2821);
+    EXPECT_EQ(detailsAsked.type, 0x2821);
+    EXPECT_TRUE(detailsAsked.body.empty());
     equipment->setListener(this);
     equipment->setListener(this);
 
@@ -495,6 +497,9 @@ TEST_F(PlayersPacks, TheEquipmentIsAContainerOfTwentySlotsWhoseDetailsComeAsCont
     ASSERT_TRUE(equipment->getItem(5));
     EXPECT_EQ(equipment->getItem(5)->name, "Potion");
     EXPECT_EQ(server.next(0x2823).body, fromHex("01 0500"));
+    Packet elsewhere = Packet(0x2824).u8(4).u16(5);
+    receiveCachedDetail(user(), *received(plainDetail(elsewhere).u8(0)));
+    EXPECT_FALSE(equipment->getItem(5)->getDetailInfo()) << "there is no container four";
     Packet all = Packet(0x2822).u16(1).u16(5);
     receiveDetailCache(user(), Pack::Kind::Equipment, *received(plainDetail(all).u8(0)));
     Packet one = Packet(0x2824).u8(1).u16(3);

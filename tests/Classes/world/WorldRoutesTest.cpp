@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/BlinkSkill.h"
+#include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/guide/NewPlayerHelper.h"
@@ -27,6 +28,7 @@
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/detail/MissionDetailPop.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/shop/ActivityShopItem.h"
@@ -179,7 +181,9 @@ TEST_F(WorldRoutes, TheFashionBagTakesItsDetailsBySlotAndMarksWhatArrivesNew) {
     push(sample::writeItems(contents, {{9, kHerb}}));
     const Pack* bag = userData().getFashionPacksack();
     ASSERT_TRUE(bag && bag->getItem(9));
-    EXPECT_TRUE(server.next(0x6814).body.empty());
+    const auto detailsAsked = server.next(0x6814);
+    EXPECT_EQ(detailsAsked.type, 0x6814);
+    EXPECT_TRUE(detailsAsked.body.empty());
     waitForReplies();
 
     // A detail for a slot that holds nothing is dropped.
@@ -1074,6 +1078,37 @@ TEST_F(WorldRoutes, AMissionChangeReleasesTheGuidesWaitsUnlessADetailPopsUpFirst
     // Done, and its detail pops up: the walk ends there, before the guide hears that it is done.
     EXPECT_EQ(changed(0, 1, false), 2);
     EXPECT_EQ(changed(1, 0, true), 3) << "its first condition met";
+}
+
+TEST_F(WorldRoutes, ADetailThatWasDueAndPopsUpWithAChangeIsNotDueAgain) {
+    // The stand-in's own missions, so that their details are answered: one under way, one to hand in.
+    constexpr uint32_t kElder = 1001;
+    constexpr uint32_t kSortTheBag = 1040;
+    push(Packet(0x271B)
+             .u16(2)
+             .bytes(missionRecord(kElder, true).body)
+             .bytes(changedMission(kSortTheBag, 0, 0, false).body));
+    ASSERT_TRUE(userData().getTaskList(false));
+    const auto shown = [this] {
+        std::vector<uint32_t> missions;
+        for (const MissionDetailPop* popUp : findAll<MissionDetailPop>()) {
+            if (!popUp->isClosed())
+                missions.push_back(popUp->getMission()->missionId);
+        }
+        return missions;
+    };
+    // As a detail's "go" leaves it: the next change is to show a detail.
+    userData().getTaskList(false)->popUpPending = true;
+    push(Packet(0x271C).u16(1).u8(1).bytes(changedMission(kElder, 0, 1, false).body));
+    EXPECT_THAT(shown(), ElementsAre(kElder)) << "ready to hand in";
+    push(Packet(0x271C).u16(1).u8(1).bytes(changedMission(kElder, 1, 0, false).body));
+    EXPECT_THAT(shown(), ElementsAre(kElder)) << "not the next mission to hand in as well";
+}
+
+TEST_F(WorldRoutes, AFinishedMissionPlaysItsAnimation) {
+    ASSERT_TRUE(EffectCartoon::current());
+    push(Packet(0x272A));
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kTaskFinished);
 }
 
 TEST_F(WorldRoutes, AnItemSoundPlaysTheEffectOfItsNumberAndNumberNoughtPlaysNone) {

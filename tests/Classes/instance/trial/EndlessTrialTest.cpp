@@ -103,7 +103,9 @@ TEST_F(EndlessTrial, TheOfferLeadsIntoTheTrialAndItsResultOut) {
     tap("b1");
     EXPECT_TRUE(netWaitShown());
     waitForMap();
-    EXPECT_TRUE(server.next(msg::ReqQuitEndLessTrial).body.empty()) << "the way out names no one";
+    const auto wayOut = server.next(msg::ReqQuitEndLessTrial);
+    EXPECT_EQ(wayOut.type, msg::ReqQuitEndLessTrial);
+    EXPECT_TRUE(wayOut.body.empty()) << "the way out names no one";
     EXPECT_FALSE(userData().getEndLessTrialFlag());
     EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
     EXPECT_EQ(findNode<EndlessTrialInfoUI>(), nullptr);

@@ -188,14 +188,16 @@ TEST_F(InTown, ThePanelOpensTheMenuOfAPlayerAtOnceAndTheButtonCannotInspectARobo
     EXPECT_EQ(warningLine(), "This character cannot be inspected.");
 }
 
-TEST_F(InField, TheActionButtonTurnsFromADeadAimToTheNextLivingEnemy) {
+TEST_F(InField, TheActionButtonTurnsFromADeadAimToTheNextLivingEnemyAndAsksAboutASacrificeThere) {
     move(&user(), tileCentre({45, 25}));
     user().setAim(bring(kSlime, {40, 0}));
     unit<Monster>(kSlime)->toDeath();
     bring(kWolf, {200, 0});
+    unit<Monster>(kWolf)->touchMode = Monster::kSacrificeTouch;
     world().doOk(false);
     EXPECT_EQ(user().getAim(), unit(kWolf));
-    EXPECT_TRUE(runUntil([&] { return server.received(msg::UserAttack); }));
+    EXPECT_EQ(server.next(msg::ReqLegionUndercitySacrificeCheck).body, test::Packet(0).id(kWolf).body);
+    EXPECT_FALSE(runUntil([&] { return server.received(msg::UserAttack); })) << "a sacrifice is not struck";
 }
 
 TEST_F(InField, TouchingTheAimedEnemyAgainAttacksIt) {
