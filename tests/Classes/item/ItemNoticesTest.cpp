@@ -326,6 +326,23 @@ TEST_F(BetterEquipment, ShowsUpToFiveOfferedItemsAndWalksToWhereTheyAreSold) {
     EXPECT_TRUE(screen->getClosed());
 }
 
+// The sample layout has five places only: here its first is named "6", and the sixth record still has none.
+TEST_F(BetterEquipment, NoRecordBeyondTheFifthIsShownWhereTheLayoutHasAPlaceForIt) {
+    changeFile("paimai/paimai_yindao.gui.xml", [](std::string document) {
+        const std::string first = " name=\"1\"";
+        const size_t at = document.find(first);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, first.size(), " name=\"6\"");
+    });
+    offer(7);
+    engine::Ref<EquipChangeUi> screen(EquipChangeUi::create());
+    ASSERT_TRUE(screen);
+    openScreen(screen);
+    runFrames(2);
+    EXPECT_TRUE(filled(*screen, "5"));
+    EXPECT_FALSE(filled(*screen, "6"));
+}
+
 TEST_F(BetterEquipment, ARefusalLeavesTheScreenOpen) {
     offer(2);
     engine::Ref<EquipChangeUi> screen(EquipChangeUi::create());
