@@ -204,6 +204,8 @@ TEST_F(GiftPack, ShowsASlotForEachItemAndWarnsOfOneWithoutDetail) {
         for (engine::Node* child : canvas->getChildren())
             slot = slot ? slot : dynamic_cast<ItemShow*>(child);
         ASSERT_TRUE(slot && slot->getData()) << place;
+        EXPECT_EQ(slot->getLayerRect(), nullptr) << "no frame of its own, place " << place;
+        EXPECT_EQ(slot->getContentSize(), canvas->getContentSize()) << place;
         EXPECT_EQ(slot->getData()->iconId, place + 10) << place;
         EXPECT_EQ(slot->getData()->count, place) << place;
         EXPECT_EQ(slot->getData()->quality, place + 1) << place;
@@ -312,6 +314,13 @@ TEST_F(BetterEquipment, ShowsUpToFiveOfferedItemsAndWalksToWhereTheyAreSold) {
     openScreen(screen);
     runFrames(2);
     EXPECT_EQ(filledSlots(), 5);
+    for (const char* place : {"1", "5"}) {
+        const ItemShow* slot = nullptr;
+        for (engine::Node* child : LayoutView(screen->getSurface()).find(place)->getChildren())
+            slot = slot ? slot : dynamic_cast<ItemShow*>(child);
+        ASSERT_NE(slot, nullptr) << place;
+        EXPECT_NE(slot->getLayerRect(), nullptr) << "a slot in its own frame, place " << place;
+    }
     saveScreenshot("better-equipment");
 
     server.replyTo(0x2819, Packet(0x2820).u32(0x10000 + sample::kField).u8(12).u8(7).u32(0));
@@ -324,6 +333,23 @@ TEST_F(BetterEquipment, ShowsUpToFiveOfferedItemsAndWalksToWhereTheyAreSold) {
     EXPECT_EQ(user().autoRunTargetY, 7);
     EXPECT_EQ(user().getAutoRunTargetLiser(), nullptr) << "the smith is not spoken to on arrival";
     EXPECT_TRUE(screen->getClosed());
+}
+
+// The sample layout has five places only: here its first is named "6", and the sixth record still has none.
+TEST_F(BetterEquipment, NoRecordBeyondTheFifthIsShownWhereTheLayoutHasAPlaceForIt) {
+    changeFile("paimai/paimai_yindao.gui.xml", [](std::string document) {
+        const std::string first = " name=\"1\"";
+        const size_t at = document.find(first);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, first.size(), " name=\"6\"");
+    });
+    offer(7);
+    engine::Ref<EquipChangeUi> screen(EquipChangeUi::create());
+    ASSERT_TRUE(screen);
+    openScreen(screen);
+    runFrames(2);
+    EXPECT_TRUE(filled(*screen, "5"));
+    EXPECT_FALSE(filled(*screen, "6"));
 }
 
 TEST_F(BetterEquipment, ARefusalLeavesTheScreenOpen) {
