@@ -34,6 +34,7 @@ constexpr char kNormalBox[] = "checkbox5";
 constexpr char kPerfectBox[] = "checkbox4";
 constexpr int kTextBorder = 8;
 
+// Only an open mount screen: reading its list must never make one, which would ask for the list unseen.
 std::vector<MountsInfo> mountScreenMounts() {
     const CMountsUI* mounts = CMountsUI::getInstance(true);
     return mounts ? mounts->getMountsInfo() : std::vector<MountsInfo>{};

@@ -620,6 +620,36 @@ TEST_F(FashionCompose, ASecondMaterialListKeepsTheSavedTicksAndOpensNothing) {
     EXPECT_EQ(textOf("tjy1"), "80");
 }
 
+// Saved ticks that already buy every step hide no check mark at the next opening, whose next tick is refused.
+TEST_F(FashionCompose, SavedTicksThatBuyEveryStepShowTheMarksAgainAndRefuseTheNextTick) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    auto* info = const_cast<FashionCompResponse*>(compose->compInfo());
+    info->listLoaded = false;
+    Packet oneStep(0x5F13);
+    oneStep.u16(1).u32(100).u16(5).u16(3);
+    for (uint32_t material = 0; material < 3; ++material)
+        oneStep.id(sample::makeId(0, 80 + material)).u16(18).u16(0).u8(1).string("Wool Sash").u32(60).u8(0);
+    server.replyTo(0x5F12, oneStep);
+    FashionCompSelect* selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    tap(*inRow("an", 0));
+    tap(*inRow("an", 1));
+    ASSERT_EQ(info->selectExp, 120);
+    ASSERT_FALSE(inRow("button1", 2)->isVisible()) << "the tick that bought every step hid the mark";
+    tap("b1");
+    runFrames(2);
+
+    selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(info->addLevel, 1);
+    EXPECT_TRUE(inRow("button1", 2)->isVisible());
+    tap(*inRow("an", 2));
+    EXPECT_EQ(warningLine(), "The ticked materials already reach the highest level.");
+    EXPECT_FALSE(info->items[2].preSelected);
+    EXPECT_FALSE(isTicked("an", 2));
+}
+
 /// A compose info of the coat at that level of 5 with that experience, with or without a next fashion, and
 /// that many other items.
 Packet coatCompInfo(const sample::Id& coat, int32_t exp, int32_t needExp, size_t otherItems,
