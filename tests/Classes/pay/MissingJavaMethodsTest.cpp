@@ -1,4 +1,5 @@
-// What the payment services and the application's update log when the shell lacks their Java method.
+// What the payment services and the application's update log when the shell lacks their Java method, and
+// the web payment's page.
 
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RechargeCallSdkFunc.h"
@@ -52,6 +53,12 @@ TEST(MissingJavaMethods, AreLoggedByTheNamesThatTheirServicesGive) {
         EXPECT_THAT(logged, testing::ElementsAre("error to get methodInfo : " + each.line));
     }
     engine::setLogSink(previous);
+}
+
+TEST(PaymentServices, TheWebPaymentOpensItsAddressInTheBrowser) {
+    test::TestHost host;
+    RechargeCallSdkFunc::doWebPay("https://pay.example.com/order?id=7");
+    EXPECT_THAT(host.openedUrls(), testing::ElementsAre("https://pay.example.com/order?id=7"));
 }
 
 } // namespace

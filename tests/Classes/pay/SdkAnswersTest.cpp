@@ -71,6 +71,13 @@ TEST_F(SdkAnswers, ALoginLeavesTheGameAndStartsANewSession) {
     EXPECT_THAT(logged(), Not(HasSubstr("the-token")));
 }
 
+TEST_F(SdkAnswers, TheLoginReceiverGivesTheBuildsChannel) {
+    for (const int16_t code : {1387, 503}) {
+        serve(code);
+        EXPECT_EQ(ThirdSdkMgr::s2gb_login->getChannel(), code);
+    }
+}
+
 TEST_F(SdkAnswers, ASwitchOfAccountOnlyLeavesTheGameServerAndAConfirmedExitAlsoEndsTheGame) {
     const GAMESTATE before = MainController::gameState;
     ThirdSdkMgr::s2gb_login->changeUserSdk();

@@ -130,9 +130,14 @@ public final class ChannelTest {
 
     public static void testEveryAdapterFindsItsMethod() {
         callEveryAdapter();
+        List<String> calls = Calls.take();
         List<String> expected = methods(false).stream()
             .map(method -> method.getDeclaringClass().getSimpleName() + "." + method.getName()).sorted().toList();
-        Check.equal(expected, Calls.take().stream().map(call -> call.replaceAll("\\[.*", "")).sorted().toList());
+        Check.equal(expected, calls.stream().map(call -> call.replaceAll("\\[.*", "")).sorted().toList());
+        // Every text was empty: each reaches Java as an empty string, never as null.
+        Check.equal(List.of("PaySdk.doAliPay[, ]", "PaySdk.doMO9Pay[]", "PaySdk.doUmPay[, ]"),
+            calls.stream().filter(call -> call.startsWith("PaySdk.")).sorted().toList());
+        Check.equal(List.of(), calls.stream().filter(call -> call.contains("null")).toList());
     }
 
     public static void testEveryAnswerReachesItsReceiver() throws Exception {

@@ -216,6 +216,15 @@ TEST_F(ChannelRecharge, AnOrderReplyIsHandedToTheSdkAsItsRowSays) {
     note(Sdk_RVKQ::payRVKQSdk);
     note(Sdk_bykn::payByknSdk);
     note(Sdk_mmy::payMMYSdk);
+    note(Sdk_gfan::payGfanSdk);
+    note(Sdk_Sina::paySinaSdk);
+    note(Sdk_91::pay91Sdk);
+    note(Sdk_Nibiru::payNibiruSdk);
+    note(Sdk_Doveviv::payDovevivQQ);
+    note(Sdk_Lenovo::payLenovoSdk);
+    note(Sdk_KuDong::payKuDongSdk);
+    note(Sdk_uc::payUCSdk);
+    note(Sdk_dl::payDLSdk);
     const struct {
         int code;
         Packet reply;
@@ -245,16 +254,31 @@ TEST_F(ChannelRecharge, AnOrderReplyIsHandedToTheSdkAsItsRowSays) {
         {817, Packet(0x4C37).string("ow").u32(18), "payPdSdk(18, , ow, )"},
         {817, Packet(0x4C69).string("ox").u32(19), "payBykn(19, ox)"},
         {817, Packet(0x4C75).string("oy").u32(21), "payMMYSDK(21, oy)"},
+        {801, Packet(0x4C23).string("oe").u32(22), "payGfanSDK(22, oe)"},
+        {1135, Packet(0x4C3B).string("of").u32(23), "paySinaSDK(23, of)"},
+        {499, Packet(0x4C53).string("og"), "pay91SDK(og)"},
+        {1238, Packet(0x4C5D).string("oh").u32(24), "paySdk(24, oh)"},
+        {1377, Packet(0x4C67).string("oi").u32(25), "payLenovoSdk(25, oi)"},
+        {1388, Packet(0x4C73).string("oj").u32(26), "payKuDongSdk(26, oj)"},
+        // The channels of other platforms have nothing to call here, and their rows call no other SDK.
+        {817, Packet(0x4C21).string("ok").u32(27), ""},
+        {817, Packet(0x4C57).string("ol").u32(28), ""},
+        {817, Packet(0x4C63).string("om").u32(30), ""},
+        {817, Packet(0x4C6F).string("on").u32(31), ""},
         // The replies are told apart by their type, not by the build.
         {817, Packet(0x4C39).string("od").u32(7), "payWdjSDK(7, od)"},
+        {817, Packet(0x4C5F).string("oo"), "payDovevivSure(oo)"},
     };
     for (const auto& [code, reply, call] : cases) {
-        SCOPED_TRACE(call);
+        SCOPED_TRACE(testing::Message() << std::hex << reply.type << " " << call);
         build(code);
         openRecharge();
         ASSERT_TRUE(findNode<SdkRecharge>());
+        const size_t logStart = logged().size();
         push(reply);
-        EXPECT_EQ(takeCalls(), call + ";");
+        EXPECT_EQ(takeCalls(), call.empty() ? "" : call + ";");
+        EXPECT_THAT(logged().substr(logStart), testing::Not(testing::HasSubstr("methodInfo")))
+            << "no method of an SDK that this build lacks";
         runFrames(2);
         EXPECT_FALSE(findNode<SdkRecharge>());
     }
@@ -364,6 +388,51 @@ TEST_F(ChannelRecharge, TheKeypadAmountGoesIntoTheOrderRequest) {
     runFor(SdkRecharge::kWaitSeconds + 1);
     runFrames(2);
     EXPECT_FALSE(findNode<SdkRecharge>());
+}
+
+// Each keypad build sends the order request of its own channel, with the typed amount and its code, and
+// waits for that request's reply.
+TEST_F(ChannelRecharge, EachKeypadBuildAsksForTheOrderOfItsChannel) {
+    const struct {
+        int code;
+        uint16_t request;
+    } cases[] = {
+        {1375, 0x4C64}, {876, 0x4C34},  {1387, 0x4C68}, {801, 0x4C22},  {817, 0x4C26},  {1422, 0x4C78},
+        {1379, 0x4C70}, {910, 0x4C32},  {1150, 0x4C36}, {1143, 0x4C38}, {1377, 0x4C66}, {1388, 0x4C72},
+        {1266, 0x4C58}, {1383, 0x4C6A}, {1336, 0x4C60}, {829, 0x4C5A},  {1181, 0x4C42}, {1249, 0x4C48},
+        {1380, 0x4C74}, {1381, 0x4C6C}, {1420, 0x4C76}, {1238, 0x4C5C},
+    };
+    for (const auto& [code, request] : cases) {
+        SCOPED_TRACE(code);
+        build(code);
+        openRecharge();
+        for (const char* key : {"7", "enter"})
+            tap(key);
+        EXPECT_EQ(server.next(request).body, Packet(0).u32(7).u16(uint64_t(code)).body);
+        EXPECT_TRUE(netWaitShown());
+        push(Packet::refusal(request + 1, "No orders today."));
+        EXPECT_FALSE(netWaitShown());
+        runFrames(2);
+        EXPECT_FALSE(findNode<SdkRecharge>());
+    }
+
+    // Mobage's order names its product and carries the session of its login.
+    Sdk_mobage::mobage_verify_auth = "code";
+    Sdk_mobage::mobage_token = "token";
+    Sdk_mobage::mobage_secret = "secret";
+    server.replyTo(0x4C2C, std::vector<Packet>{});
+    build(500);
+    openRecharge();
+    for (const char* key : {"7", "enter"})
+        tap(key);
+    Request order = server.next(0x4C2C);
+    EXPECT_EQ(order.string(), "dena_1");
+    EXPECT_EQ(order.u32(), 7u);
+    EXPECT_EQ(order.u16(), 500);
+    for (const char* expected : {"token", "secret", "code"})
+        EXPECT_EQ(order.string(), expected);
+    EXPECT_EQ(order.position, order.body.size());
+    EXPECT_TRUE(netWaitShown());
 }
 
 TEST_F(ChannelRecharge, AnOrderBuildAsksForItsOrderAtOnceAndWaitsForIt) {
