@@ -57,9 +57,9 @@ std::string barName(size_t bar) {
     return numbered("jindu", int(bar));
 }
 
-/// The chosen mount of the open mount screen, or 0.
+/// The chosen mount of the mount screen, which is made when none is open.
 uint64_t chosenMount() {
-    const CMountsUI* mounts = CMountsUI::getInstance(true);
+    const CMountsUI* mounts = CMountsUI::getInstance(false);
     return mounts ? mounts->getChooseMounts().id : 0;
 }
 

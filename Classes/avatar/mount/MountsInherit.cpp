@@ -34,9 +34,9 @@ constexpr char kNormalBox[] = "checkbox5";
 constexpr char kPerfectBox[] = "checkbox4";
 constexpr int kTextBorder = 8;
 
-// Only an open mount screen: reading its list must never make one, which would ask for the list unseen.
+/// The list of the mount screen, which is made when none is open.
 std::vector<MountsInfo> mountScreenMounts() {
-    const CMountsUI* mounts = CMountsUI::getInstance(true);
+    const CMountsUI* mounts = CMountsUI::getInstance(false);
     return mounts ? mounts->getMountsInfo() : std::vector<MountsInfo>{};
 }
 

@@ -3,6 +3,8 @@
 #include "Classes/avatar/mount/MountsInherit.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/avatar/mount/CMountsMore.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/net/SendHandler.h"
@@ -463,6 +465,28 @@ TEST_F(Inheriting, ANoticeForTheSourceRedrawsItAndOneWithoutItsModeCountsAsNoQuo
     chooseTarget(1);
     EXPECT_EQ(warningLine(), "Not that one.");
     EXPECT_EQ(screen.layout().textOf("name1"), "");
+}
+
+// The screens that open over the mount screen take its mounts from one made when none is open: it asks for
+// its list, and is gone once the frame is over.
+TEST_F(MountScreens, WithoutTheMountScreenItsScreensAskOneMadeForThem) {
+    MountsInherit* inherit = MountsInherit::node(MountsInfo{.id = 7001});
+    ASSERT_NE(inherit, nullptr);
+    openScreen(inherit);
+    inherit->getMountsListWithoutSelf(MountsInfo{.id = 7001}, false);
+    EXPECT_EQ(inherit->list().size(), 0u);
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x6001));
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+
+    server.forgetRequests();
+    CMountsMore* foster = CMountsMore::node();
+    ASSERT_NE(foster, nullptr);
+    openScreen(foster);
+    ASSERT_TRUE(tap("b1"));
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x6001));
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
 }
 
 } // namespace
