@@ -10,8 +10,10 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/driver/LayoutLook.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
@@ -121,6 +123,15 @@ protected:
 TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
     EXPECT_TRUE(rowButtons().empty());
     EXPECT_FALSE(isShown("button1"));
+    // The page takes no touch of its own: its rows and button report theirs, as the taps below show.
+    ui::UESurfaceNode* surface = page->getSurface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_FALSE(surface->isTouchEnable());
+    ASSERT_NE(surface->getMainRoot(), nullptr);
+    EXPECT_FALSE(surface->getMainRoot()->isEnable());
+    const Layout::Component* body = LayoutView(surface).get("totalcontainers");
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->isEnable());
 
     push(withSelf(self()));
     ASSERT_EQ(rowButtons().size(), 3u);
@@ -241,6 +252,14 @@ TEST_F(TeamList, CompanionsFollowTheMembersAndStayWhenThePartyGoes) {
     for (const auto* button : rowButtons())
         tags.push_back(button->getTag());
     EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 999, 999}));
+    // A companion's row: its profession, level and map, always in white, never the leader's mark.
+    const LayoutView bot(rowOf(*rowButtons()[4]));
+    ASSERT_TRUE(bot);
+    EXPECT_EQ(bot.textOf("2"), PublicConst::getInstance()->getRecommendProfession(1));
+    EXPECT_EQ(bot.textOf("3"), "12");
+    EXPECT_EQ(bot.textOf("4"), "Windmere");
+    EXPECT_EQ(bot.find<qv_uiedit::UELabel>("4")->getTextColor().toARGB(), 0xFFFFFFFFu);
+    EXPECT_FALSE(bot.isVisible("tb"));
 
     tapRow(3);
     EXPECT_EQ(menu(), nullptr);
