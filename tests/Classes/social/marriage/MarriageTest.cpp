@@ -127,6 +127,14 @@ TEST_F(Matchmaker, AProposalNeedsAPackageAndIsRefusedUnlessThePurseCanPayForIt) 
     EXPECT_FALSE(isShown("13"));
     EXPECT_EQ(textOf("2"), "5000");
     ASSERT_EQ(visible("wp1").size(), 1u);
+    {
+        // One gift stands in the middle of the strip.
+        const engine::Node* strip = layoutsOwn(*findNode<MarryAppUI>(), "1");
+        ASSERT_NE(strip, nullptr);
+        const qv_uiedit::UEComponent* cell = visible("wp1")[0];
+        EXPECT_FLOAT_EQ(cell->getPositionX(),
+                        std::trunc((strip->getContentSize().width - cell->getContentSize().width) / 2));
+    }
     choosePackage(2);
     EXPECT_EQ(textOf("titleshow"), "royal");
     const auto cells = visible("wp1");
