@@ -240,6 +240,14 @@ TEST_F(Matchmaker, AHallIsEnteredByItsCardUnlessItsWeddingIsOver) {
         EXPECT_GT(cards[size_t(card)]->convertToWorldSpace({}).x,
                   cards[size_t(card) - 1]->convertToWorldSpace({}).x);
     }
+    // Side by side, a card's width apart, from the strip's left.
+    const auto frames = visible("1111");
+    ASSERT_EQ(frames.size(), 3u);
+    for (size_t card = 0; card < frames.size(); ++card) {
+        EXPECT_EQ(frames[card]->getPosition(),
+                  engine::Point(float(card) * frames[card]->getContentSize().width, 0))
+            << "card " << card;
+    }
     EXPECT_NE(textIn(*couples[0]).find(" & "), std::string::npos) << textIn(*couples[0]);
     EXPECT_EQ(textIn(*ceremonies[0]), "Grand wedding");
     EXPECT_EQ(textIn(*times[0]), "18:00 ~ 18:30");
