@@ -219,7 +219,7 @@ void TeamShow::createMenuTop(int32_t roleId, const std::string& name, bool onlin
 engine::Point TeamShow::menuCorner() const {
     const LayoutView::Component* body = surface_.get(kPanelBody);
     const engine::Node* surface = surface_.root();
-    if (!body || !surface->getParent())
+    if (!body || !surface)
         return {};
     return {std::round(surface->getPositionX()) + body->getWidth(), std::round(surface->getPositionY())};
 }
