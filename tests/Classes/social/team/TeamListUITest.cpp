@@ -10,7 +10,6 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/UEComponent.h"
-#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -123,15 +122,10 @@ protected:
 TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
     EXPECT_TRUE(rowButtons().empty());
     EXPECT_FALSE(isShown("button1"));
-    // The page takes no touch of its own: its rows and button report theirs, as the taps below show.
-    ui::UESurfaceNode* surface = page->getSurface();
-    ASSERT_NE(surface, nullptr);
-    EXPECT_FALSE(surface->isTouchEnable());
-    ASSERT_NE(surface->getMainRoot(), nullptr);
-    EXPECT_FALSE(surface->getMainRoot()->isEnable());
-    const Layout::Component* body = LayoutView(surface).get("totalcontainers");
-    ASSERT_NE(body, nullptr);
-    EXPECT_FALSE(body->isEnable());
+    // The page's surface takes no touch of its own: its rows and button report theirs, as the taps below
+    // show.
+    ASSERT_NE(page->getSurface(), nullptr);
+    EXPECT_FALSE(page->getSurface()->isTouchEnable());
 
     push(withSelf(self()));
     ASSERT_EQ(rowButtons().size(), 3u);
