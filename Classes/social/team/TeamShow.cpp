@@ -212,19 +212,16 @@ void TeamShow::createMenuTop(int32_t roleId, const std::string& name, bool onlin
     menu->setId(roleId);
     touchedRoleId_ = roleId;
     openScreen(menu);
-    menu->setXY(menuCorner());
+    menu->setLayerLeft(menuCorner());
 }
 
-/// Beside the team block: the surface's place in the side panel, moved right by the block's width, in the
-/// scene's points.
+/// Beside the team block: the surface's place, in whole points, moved right by the block's width.
 engine::Point TeamShow::menuCorner() const {
     const LayoutView::Component* body = surface_.get(kPanelBody);
     const engine::Node* surface = surface_.root();
-    if (!body || !surface->getParent())
+    if (!body || !surface)
         return {};
-    const engine::Point corner{std::round(surface->getPositionX()) + body->getWidth(),
-                               std::round(surface->getPositionY())};
-    return surface->getParent()->convertToWorldSpace(corner);
+    return {std::round(surface->getPositionX()) + body->getWidth(), std::round(surface->getPositionY())};
 }
 
 void TeamShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {

@@ -650,22 +650,27 @@ TEST_F(PlayerMenuInTown, TheTeamMenuStandsBesideTheSurfaceOfTheSidePanel) {
     partyWith({2001});
     ASSERT_TRUE(tap("duiwu"));
     runFor(1.5);
-    // The block lies lower and further in than the surface's corner, which places the menu.
+    // The block lies lower and further in than the surface's corner, which places the menu; the surface
+    // stands off whole points and the side panel off its place, neither of which moves the menu.
     const auto block = find("totalcontainers");
     ASSERT_TRUE(block);
     block->node->setPosition(block->node->getPosition() + engine::Point{40, 30});
-    const engine::Node* surface = block->node;
+    engine::Node* surface = block->node;
     while (surface && !dynamic_cast<const ui::UESurfaceNode*>(surface))
         surface = surface->getParent();
-    ASSERT_TRUE(surface);
-    const engine::Point corner = viewRect(*surface).origin + engine::Point{block->rect.size.width, 0};
+    ASSERT_TRUE(surface && surface->getParent());
+    surface->setPosition(surface->getPosition() + engine::Point{0.4f, 0.3f});
+    surface->getParent()->setPositionX(surface->getParent()->getPositionX() + 13.5f);
+    const engine::Point corner{std::round(surface->getPositionX()) + block->rect.size.width,
+                               std::round(surface->getPositionY())};
 
     ASSERT_TRUE(tap("nk1"));
     ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
     runFrames(1);
     const auto frame = find("kuang");
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->rect.origin, menuCornerFor(corner, frame->rect.size));
+    EXPECT_EQ(frame->node->getPosition(), corner) << "its left edge, in whole points";
+    EXPECT_EQ(frame->node->getAnchorPoint(), engine::Point(0, 0));
 }
 
 } // namespace

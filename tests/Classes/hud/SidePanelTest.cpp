@@ -27,6 +27,7 @@
 #include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Npc.h"
+#include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/scene/Director.h"
@@ -824,9 +825,21 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
     push(Packet(0xD02E).u32(8).u8(1).u8(5).u8(0));
     EXPECT_EQ(find("xue1")->rect.size.width, 0);
     EXPECT_TRUE(shaded());
+    {
+        // The shade hangs upright, ten points below the portrait's centre.
+        const engine::Node* box = find("touxiang1")->node;
+        const engine::Node* shade = box->getChildByTag(TeamShow::kOfflineShadeTag);
+        ASSERT_TRUE(shade);
+        const engine::Size size = box->getContentSize();
+        EXPECT_EQ(shade->getPosition(), engine::Point(size.width / 2, size.height / 2 - 10));
+        EXPECT_EQ(shade->getScaleY(), -1);
+    }
     push(Packet(0xD02E).u32(8).u8(2).u8(5).u8(1).u8(1).u32(900));
     EXPECT_EQ(find("xue1")->rect.size.width, TeamShow::kFullBar);
     EXPECT_FALSE(shaded());
+    // Online, but without a maximum: no life to show.
+    push(Packet(0xD02E).u32(8).u8(1).u8(2).u32(0));
+    EXPECT_EQ(find("xue1")->rect.size.width, 0);
     saveScreenshot("side_panel_team");
 
     // A new party in place of this one: the slots show its records only, none of the party that went.
@@ -891,15 +904,34 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
         pressBack();
     runFrames(2);
 
-    // Offline, a member of another server has no menu.
+    // Offline, a member of another server has no menu, yet his unit on the map is still the one aimed at.
+    Player* tobin = Player::initPlayer();
+    tobin->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 58)));
+    tobin->setRoleId(8);
+    world().addSp(tobin, true, true, GameWorld::kUnitLayer);
     push(Packet(0xD02E).u32(8).u8(1).u8(5).u8(0));
-    team().doTouchMate(1);
+    ASSERT_NE(user().getAim(), tobin);
+    ASSERT_TRUE(tap("nk2"));
     runFrames(2);
     EXPECT_TRUE(menuIds().empty());
+    EXPECT_EQ(user().getAim(), tobin);
 
     // Mira leads now, with her mark; when she goes, Tobin and the companion move up.
     push(Packet(0xD02C).u32(7));
-    EXPECT_EQ(marks(1), 2u);
+    ASSERT_EQ(marks(1), 2u);
+    {
+        // The mark sits at the portrait's corner, its own way up and squeezed in height only.
+        const engine::Node* mark = nullptr;
+        for (const auto* box : findAll<qv_uiedit::UEComponent>()) {
+            if (box->getName() == "touxiang1" && !mark)
+                mark = *box->getChildren().rbegin();
+        }
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->getScaleX(), 1);
+        EXPECT_FLOAT_EQ(mark->getScaleY(), -0.6f);
+        EXPECT_EQ(mark->getAnchorPoint(), engine::Point(0, 0));
+        EXPECT_EQ(mark->getPosition(), engine::Point(-9, 4));
+    }
     push(Packet(0xD02A).u32(7));
     EXPECT_EQ(textOf("mingzi1"), "Tobin");
     EXPECT_EQ(textOf("mingzi2"), "Rook");

@@ -127,6 +127,14 @@ TEST_F(Matchmaker, AProposalNeedsAPackageAndIsRefusedUnlessThePurseCanPayForIt) 
     EXPECT_FALSE(isShown("13"));
     EXPECT_EQ(textOf("2"), "5000");
     ASSERT_EQ(visible("wp1").size(), 1u);
+    {
+        // One gift stands in the middle of the strip.
+        const engine::Node* strip = layoutsOwn(*findNode<MarryAppUI>(), "1");
+        ASSERT_NE(strip, nullptr);
+        const qv_uiedit::UEComponent* cell = visible("wp1")[0];
+        EXPECT_FLOAT_EQ(cell->getPositionX(),
+                        std::trunc((strip->getContentSize().width - cell->getContentSize().width) / 2));
+    }
     choosePackage(2);
     EXPECT_EQ(textOf("titleshow"), "royal");
     const auto cells = visible("wp1");
@@ -231,6 +239,14 @@ TEST_F(Matchmaker, AHallIsEnteredByItsCardUnlessItsWeddingIsOver) {
         EXPECT_FLOAT_EQ(cards[size_t(card)]->convertToWorldSpace({}).y, cards[0]->convertToWorldSpace({}).y);
         EXPECT_GT(cards[size_t(card)]->convertToWorldSpace({}).x,
                   cards[size_t(card) - 1]->convertToWorldSpace({}).x);
+    }
+    // Side by side, a card's width apart, from the strip's left.
+    const auto frames = visible("1111");
+    ASSERT_EQ(frames.size(), 3u);
+    for (size_t card = 0; card < frames.size(); ++card) {
+        EXPECT_EQ(frames[card]->getPosition(),
+                  engine::Point(float(card) * frames[card]->getContentSize().width, 0))
+            << "card " << card;
     }
     EXPECT_NE(textIn(*couples[0]).find(" & "), std::string::npos) << textIn(*couples[0]);
     EXPECT_EQ(textIn(*ceremonies[0]), "Grand wedding");

@@ -12,6 +12,7 @@
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/driver/LayoutLook.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
@@ -121,6 +122,10 @@ protected:
 TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
     EXPECT_TRUE(rowButtons().empty());
     EXPECT_FALSE(isShown("button1"));
+    // The page's surface takes no touch of its own: its rows and button report theirs, as the taps below
+    // show.
+    ASSERT_NE(page->getSurface(), nullptr);
+    EXPECT_FALSE(page->getSurface()->isTouchEnable());
 
     push(withSelf(self()));
     ASSERT_EQ(rowButtons().size(), 3u);
@@ -241,6 +246,14 @@ TEST_F(TeamList, CompanionsFollowTheMembersAndStayWhenThePartyGoes) {
     for (const auto* button : rowButtons())
         tags.push_back(button->getTag());
     EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 999, 999}));
+    // A companion's row: its profession, level and map, always in white, never the leader's mark.
+    const LayoutView bot(rowOf(*rowButtons()[4]));
+    ASSERT_TRUE(bot);
+    EXPECT_EQ(bot.textOf("2"), PublicConst::getInstance()->getRecommendProfession(1));
+    EXPECT_EQ(bot.textOf("3"), "12");
+    EXPECT_EQ(bot.textOf("4"), "Windmere");
+    EXPECT_EQ(bot.find<qv_uiedit::UELabel>("4")->getTextColor().toARGB(), 0xFFFFFFFFu);
+    EXPECT_FALSE(bot.isVisible("tb"));
 
     tapRow(3);
     EXPECT_EQ(menu(), nullptr);
