@@ -27,7 +27,6 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
-#include <algorithm>
 #include <climits>
 
 namespace quivane {
@@ -131,6 +130,7 @@ bool FriendListUI::init(bool openFoes) {
         openFoeList();
     else
         requestList();
+    showNetWait();
     if (recruitingLeftOut())
         layout_.hide(kRecruits);
     return true;
@@ -157,7 +157,6 @@ void FriendListUI::setClosedEvent() {
 
 void FriendListUI::requestList() {
     SendHandler::getPlayerList(listKind_, 1);
-    showNetWait();
 }
 
 void FriendListUI::onList(NetPackage& package) {
@@ -221,12 +220,12 @@ std::string FriendListUI::getOfflineTime(int hours) {
 void FriendListUI::setSecretBar(int width, uint32_t value, uint32_t max, qv::UICompoment* canvas) {
     if (!canvas)
         return;
-    // Points past the range of int are halved together, which keeps their share.
-    while (max > uint32_t(INT_MAX)) {
+    // Points past the range of int are halved together, which keeps their share and which is the greater.
+    while (value > uint32_t(INT_MAX) || max > uint32_t(INT_MAX)) {
         value >>= 1;
         max >>= 1;
     }
-    const float filled = CCardMegBox::getScaleExpBar(width, int(std::min(value, max)), int(max));
+    const float filled = CCardMegBox::getScaleExpBar(width, int(value), int(max));
     canvas->setClipBounds(true);
     canvas->setSize(uint16_t(filled), uint16_t(canvas->getContentSize().height));
 }

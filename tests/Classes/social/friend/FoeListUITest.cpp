@@ -166,6 +166,7 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     runFrames(2);
     EXPECT_EQ(enemies(), nullptr);
     EXPECT_TRUE(findNode<FriendListUI>()->getSurface()->isVisible());
+    EXPECT_TRUE(findNode<FriendListUI>()->getSurface()->getMainRoot()->isVisible());
     EXPECT_EQ(server.next(0xD004).body, fromHex("01 01"));
 }
 

@@ -4,6 +4,8 @@
 #include "Classes/social/friend/FriendListUI.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -25,6 +27,7 @@
 #include "tests/support/game/MenuPlacement.h"
 
 #include <climits>
+#include <utility>
 
 namespace test {
 namespace {
@@ -162,6 +165,41 @@ TEST_F(FriendList, TakesOnlyTheRowsOfItsOwnList) {
     EXPECT_TRUE(list()->records().empty());
 }
 
+TEST_F(FriendList, AChangedListIsAskedAgainWithoutTheBusyOverlay) {
+    server.replyTo(0xD004, std::vector<Packet>{});
+    server.forgetRequests();
+    for (const uint16_t change : {0x2201, 0x2203}) {
+        SCOPED_TRACE(change);
+        push(Packet(change).u8(0));
+        EXPECT_EQ(server.next(0xD004).body, fromHex("00 01"));
+        EXPECT_FALSE(isNetWaiting());
+    }
+    server.restore(0xD004);
+}
+
+TEST_F(FriendList, EditionsWithoutRecruitingHaveNoRecruitButton) {
+    // An edition of none of them, Vietnam, the international one, South-East Asia, and a store's.
+    struct Edition {
+        int16_t code;
+        int32_t appid;
+        bool shown;
+    };
+    const int16_t code = PublicConst::getInstance()->getCocode();
+    const int32_t appid = PublicConst::getInstance()->getAppid();
+    for (const Edition& edition :
+         {Edition{4464, appid, true}, Edition{1288, appid, false}, Edition{1614, appid, false},
+          Edition{1394, appid, false}, Edition{4464, 23, false}}) {
+        PublicConst::getInstance()->setCocode(edition.code);
+        PublicConst::getInstance()->setAppid(edition.appid);
+        showTab("blackbutton");
+        showTab("friendbutton");
+        EXPECT_EQ(isShown("button4"), edition.shown) << edition.code << " " << edition.appid;
+        EXPECT_TRUE(isShown("button3") && isShown("button5"));
+    }
+    PublicConst::getInstance()->setCocode(code);
+    PublicConst::getInstance()->setAppid(appid);
+}
+
 TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
     using enum FunctionMenu::Entry;
     tapRow(kCorwin);
@@ -172,6 +210,17 @@ TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
     leaveMenu();
     tapRow(kJory);
     EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kRemoveFriend, kWriteMail, kBlacklist));
+
+    // A guild's leader in the under-city may also invite the friend to the guild and call him in.
+    leaveMenu();
+    userData().tipsType = 3;
+    userData().legionPosition = 0;
+    const MapKind map = std::exchange(userData().mapKind, MapKind::Dungeon);
+    tapRow(kCorwin);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()),
+                ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kInviteToTeam, kRemoveFriend, kInviteToGuild,
+                            kCallIntoDungeon, kWriteMail, kBlacklist, kInviteToHall));
+    userData().mapKind = map;
 
     // A blocked player of the other nation may also become an enemy.
     leaveMenu();
@@ -470,7 +519,9 @@ TEST_F(FriendListTexts, OfflineTimesAndBarShares) {
                             {100, 100, 120},
                             {150, 100, 120},
                             {3'000'000'000u, 4'000'000'000u, 90},
-                            {2'000'000'000u, 2'100'000'000u, 114}};
+                            {2'000'000'000u, 2'100'000'000u, 114},
+                            {5, 0, 120},
+                            {3'000'000'000u, 5, 120}};
     for (const Share& share : shares) {
         engine::Ref bar = engine::makeRef<qv::UICompoment>(120, 10);
         FriendListUI::setSecretBar(120, share.value, share.max, bar.get());
