@@ -160,6 +160,15 @@ TEST_F(FriendList, TakesOnlyTheRowsOfItsOwnList) {
     EXPECT_EQ(list()->records().size(), 2u);
     EXPECT_FALSE(showsText("Tamsin"));
 
+    // A level is shown as a signed number.
+    Packet blocked = Packet(0xD005).u8(1).u16(1);
+    blocked.u32(4002).u8(1).string("Odo").u8(1).u8(2).u16(0xFFFE);
+    blocked.string("").u8(0).string("Dunes").u32(0).u8(0);
+    pushAndTake(blocked);
+    runFrames(2);
+    ASSERT_EQ(list()->records().size(), 1u);
+    EXPECT_TRUE(showsText("-2"));
+
     pushAndTake(Packet(0xD005).u8(1).u16(0));
     runFrames(2);
     EXPECT_TRUE(list()->records().empty());
