@@ -177,6 +177,9 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     runFrames(2);
     ASSERT_NE(findNode<FoeNameInput>(), nullptr);
     EXPECT_TRUE(showsText("Add an enemy"));
+    tap("button1");
+    EXPECT_EQ(warningLine(), "Type a name");
+    EXPECT_FALSE(server.received(0x2210));
     tap("sr");
     type("Abcdefghijk");
     EXPECT_EQ(findNode<FoeNameInput>()->inputText(), "Abcdefghij");
