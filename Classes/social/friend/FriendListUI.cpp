@@ -220,7 +220,7 @@ std::string FriendListUI::getOfflineTime(int hours) {
 void FriendListUI::setSecretBar(int width, uint32_t value, uint32_t max, qv::UICompoment* canvas) {
     if (!canvas)
         return;
-    // Points past the range of int are halved together, which keeps their share and which is the greater.
+    // Points past the range of int are halved together until both fit, which keeps their share.
     while (value > uint32_t(INT_MAX) || max > uint32_t(INT_MAX)) {
         value >>= 1;
         max >>= 1;
