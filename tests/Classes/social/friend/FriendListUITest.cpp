@@ -17,6 +17,8 @@
 #include "Classes/social/mail/MailInputUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/recruit/RecruitUI.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
@@ -240,6 +242,27 @@ TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
     leaveMenu();
     tapRow(kPell);
     EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kAddFriend, kRemoveFromBlacklist));
+
+    // An online player can be viewed from either list, except in the Japanese edition.
+    leaveMenu();
+    const uint8_t own = GameWorld::current()->getUser()->getNation();
+    Packet blocked = Packet(0xD005).u8(1).u16(1);
+    blocked.u32(4003).u8(own).string("Sabel").u8(1).u8(2).u16(20).string("").u8(0).string("").u32(0).u8(0);
+    pushAndTake(blocked);
+    runFrames(2);
+    tapRow(4003);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()),
+                ElementsAre(kViewPlayer, kAddFriend, kRemoveFromBlacklist));
+    leaveMenu();
+    PublicConst::getInstance()->setCocode(1180);
+    tapRow(4003);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kAddFriend, kRemoveFromBlacklist));
+    leaveMenu();
+    showTab("friendbutton");
+    tapRow(kCorwin);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()),
+                ElementsAre(kPrivateChat, kViewPet, kInviteToTeam, kRemoveFriend, kInviteToGuild, kWriteMail,
+                            kBlacklist, kInviteToHall));
 }
 
 TEST_F(FriendList, ARowsChatOpensTheChatToThatFriendAndClosesBackToTheList) {
