@@ -104,7 +104,7 @@ void FoeListUI::fillRow(LayoutView row, const ROLE_INFO& record) const {
     UtilExt::addVipSp(row.get("1"), record.name, int(record.vipLevel),
                       qv::Color::fromARGB(0xFF000000 | colour));
     row.setText("2", PublicConst::getInstance()->getRecommendProfession(record.profession), colour);
-    row.setNumber("3", record.level, colour);
+    row.setNumber("3", int16_t(record.level), colour);
     row.setText("4", record.infoText, colour);
     row.setText("5",
                 record.foeSeconds < 0 ? text(kNoTime)

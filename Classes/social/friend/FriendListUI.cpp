@@ -27,7 +27,6 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
-#include <algorithm>
 #include <climits>
 
 namespace quivane {
@@ -131,6 +130,7 @@ bool FriendListUI::init(bool openFoes) {
         openFoeList();
     else
         requestList();
+    showNetWait();
     if (recruitingLeftOut())
         layout_.hide(kRecruits);
     return true;
@@ -157,7 +157,6 @@ void FriendListUI::setClosedEvent() {
 
 void FriendListUI::requestList() {
     SendHandler::getPlayerList(listKind_, 1);
-    showNetWait();
 }
 
 void FriendListUI::onList(NetPackage& package) {
@@ -188,7 +187,7 @@ void FriendListUI::createListInfo(LayoutView row, const ROLE_INFO& record) const
     UtilExt::addVipSp(row.get("1"), record.name, int(record.vipLevel),
                       qv::Color::fromARGB(0xFF000000 | colour));
     row.setText("2", PublicConst::getInstance()->getRecommendProfession(record.profession), colour);
-    row.setNumber("3", record.level, colour);
+    row.setNumber("3", int16_t(record.level), colour);
     row.setText("4", record.infoText, colour);
     row.setText("5", record.isOnline() ? text(kOnline) : getOfflineTime(int(record.offlineHours)), colour);
     if (listKind_ != PlayerListResponse::kFriends) {
@@ -221,12 +220,12 @@ std::string FriendListUI::getOfflineTime(int hours) {
 void FriendListUI::setSecretBar(int width, uint32_t value, uint32_t max, qv::UICompoment* canvas) {
     if (!canvas)
         return;
-    // Points past the range of int are halved together, which keeps their share.
-    while (max > uint32_t(INT_MAX)) {
+    // Points past the range of int are halved together until both fit, which keeps their share.
+    while (value > uint32_t(INT_MAX) || max > uint32_t(INT_MAX)) {
         value >>= 1;
         max >>= 1;
     }
-    const float filled = CCardMegBox::getScaleExpBar(width, int(std::min(value, max)), int(max));
+    const float filled = CCardMegBox::getScaleExpBar(width, int(value), int(max));
     canvas->setClipBounds(true);
     canvas->setSize(uint16_t(filled), uint16_t(canvas->getContentSize().height));
 }

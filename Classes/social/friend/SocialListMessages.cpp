@@ -13,7 +13,7 @@ ROLE_INFO readPlayerRow(NetPackage& package, bool withIntimacy) {
     row.name = package.popString();
     row.online = package.popU8();
     row.profession = package.popU8();
-    row.level = static_cast<int16_t>(package.popU16());
+    row.level = package.popU16();
     row.reservedText = package.popString();
     row.reservedByte = package.popU8();
     row.infoText = package.popString();
@@ -33,7 +33,7 @@ ROLE_INFO readFoeRow(NetPackage& package) {
     ROLE_INFO row;
     row.roleId = package.popU32();
     row.profession = package.popU8();
-    row.level = static_cast<int16_t>(package.popU16());
+    row.level = package.popU16();
     row.online = package.popU8();
     row.name = package.popString();
     row.infoText = package.popString();

@@ -18,7 +18,7 @@ struct ROLE_INFO {
     std::string name;
     uint8_t online = 0; ///< Non-zero while the player is online.
     uint8_t profession = 0;
-    int16_t level = 0;
+    uint16_t level = 0;       ///< Shown as a signed number.
     std::string reservedText; ///< Carried by the friend list and blacklist; nothing shows it.
     uint8_t reservedByte = 0;
     std::string infoText;   ///< The row's fourth column.

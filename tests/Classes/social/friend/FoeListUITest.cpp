@@ -166,6 +166,7 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     runFrames(2);
     EXPECT_EQ(enemies(), nullptr);
     EXPECT_TRUE(findNode<FriendListUI>()->getSurface()->isVisible());
+    EXPECT_TRUE(findNode<FriendListUI>()->getSurface()->getMainRoot()->isVisible());
     EXPECT_EQ(server.next(0xD004).body, fromHex("01 01"));
 }
 
@@ -176,6 +177,9 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     runFrames(2);
     ASSERT_NE(findNode<FoeNameInput>(), nullptr);
     EXPECT_TRUE(showsText("Add an enemy"));
+    tap("button1");
+    EXPECT_EQ(warningLine(), "Type a name");
+    EXPECT_FALSE(server.received(0x2210));
     tap("sr");
     type("Abcdefghijk");
     EXPECT_EQ(findNode<FoeNameInput>()->inputText(), "Abcdefghij");

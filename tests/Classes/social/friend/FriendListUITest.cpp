@@ -4,6 +4,8 @@
 #include "Classes/social/friend/FriendListUI.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -15,6 +17,8 @@
 #include "Classes/social/mail/MailInputUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/recruit/RecruitUI.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
@@ -25,6 +29,7 @@
 #include "tests/support/game/MenuPlacement.h"
 
 #include <climits>
+#include <utility>
 
 namespace test {
 namespace {
@@ -157,9 +162,53 @@ TEST_F(FriendList, TakesOnlyTheRowsOfItsOwnList) {
     EXPECT_EQ(list()->records().size(), 2u);
     EXPECT_FALSE(showsText("Tamsin"));
 
+    // A level is shown as a signed number.
+    Packet blocked = Packet(0xD005).u8(1).u16(1);
+    blocked.u32(4002).u8(1).string("Odo").u8(1).u8(2).u16(0xFFFE);
+    blocked.string("").u8(0).string("Dunes").u32(0).u8(0);
+    pushAndTake(blocked);
+    runFrames(2);
+    ASSERT_EQ(list()->records().size(), 1u);
+    EXPECT_TRUE(showsText("-2"));
+
     pushAndTake(Packet(0xD005).u8(1).u16(0));
     runFrames(2);
     EXPECT_TRUE(list()->records().empty());
+}
+
+TEST_F(FriendList, AChangedListIsAskedAgainWithoutTheBusyOverlay) {
+    server.replyTo(0xD004, std::vector<Packet>{});
+    server.forgetRequests();
+    for (const uint16_t change : {0x2201, 0x2203}) {
+        SCOPED_TRACE(change);
+        push(Packet(change).u8(0));
+        EXPECT_EQ(server.next(0xD004).body, fromHex("00 01"));
+        EXPECT_FALSE(isNetWaiting());
+    }
+    server.restore(0xD004);
+}
+
+TEST_F(FriendList, EditionsWithoutRecruitingHaveNoRecruitButton) {
+    // An edition of none of them, Vietnam, the international one, South-East Asia, and a store's.
+    struct Edition {
+        int16_t code;
+        int32_t appid;
+        bool shown;
+    };
+    const int16_t code = PublicConst::getInstance()->getCocode();
+    const int32_t appid = PublicConst::getInstance()->getAppid();
+    for (const Edition& edition :
+         {Edition{4464, appid, true}, Edition{1288, appid, false}, Edition{1614, appid, false},
+          Edition{1394, appid, false}, Edition{4464, 23, false}}) {
+        PublicConst::getInstance()->setCocode(edition.code);
+        PublicConst::getInstance()->setAppid(edition.appid);
+        showTab("blackbutton");
+        showTab("friendbutton");
+        EXPECT_EQ(isShown("button4"), edition.shown) << edition.code << " " << edition.appid;
+        EXPECT_TRUE(isShown("button3") && isShown("button5"));
+    }
+    PublicConst::getInstance()->setCocode(code);
+    PublicConst::getInstance()->setAppid(appid);
 }
 
 TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
@@ -173,6 +222,17 @@ TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
     tapRow(kJory);
     EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kRemoveFriend, kWriteMail, kBlacklist));
 
+    // A guild's leader in the under-city may also invite the friend to the guild and call him in.
+    leaveMenu();
+    userData().tipsType = 3;
+    userData().legionPosition = 0;
+    const MapKind map = std::exchange(userData().mapKind, MapKind::Dungeon);
+    tapRow(kCorwin);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()),
+                ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kInviteToTeam, kRemoveFriend, kInviteToGuild,
+                            kCallIntoDungeon, kWriteMail, kBlacklist, kInviteToHall));
+    userData().mapKind = map;
+
     // A blocked player of the other nation may also become an enemy.
     leaveMenu();
     showTab("blackbutton");
@@ -182,6 +242,27 @@ TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
     leaveMenu();
     tapRow(kPell);
     EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kAddFriend, kRemoveFromBlacklist));
+
+    // An online player can be viewed from either list, except in the Japanese edition.
+    leaveMenu();
+    const uint8_t own = GameWorld::current()->getUser()->getNation();
+    Packet blocked = Packet(0xD005).u8(1).u16(1);
+    blocked.u32(4003).u8(own).string("Sabel").u8(1).u8(2).u16(20).string("").u8(0).string("").u32(0).u8(0);
+    pushAndTake(blocked);
+    runFrames(2);
+    tapRow(4003);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()),
+                ElementsAre(kViewPlayer, kAddFriend, kRemoveFromBlacklist));
+    leaveMenu();
+    PublicConst::getInstance()->setCocode(1180);
+    tapRow(4003);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kAddFriend, kRemoveFromBlacklist));
+    leaveMenu();
+    showTab("friendbutton");
+    tapRow(kCorwin);
+    EXPECT_THAT(entriesOf(findNode<FunctionMenu>()),
+                ElementsAre(kPrivateChat, kViewPet, kInviteToTeam, kRemoveFriend, kInviteToGuild, kWriteMail,
+                            kBlacklist, kInviteToHall));
 }
 
 TEST_F(FriendList, ARowsChatOpensTheChatToThatFriendAndClosesBackToTheList) {
@@ -470,7 +551,9 @@ TEST_F(FriendListTexts, OfflineTimesAndBarShares) {
                             {100, 100, 120},
                             {150, 100, 120},
                             {3'000'000'000u, 4'000'000'000u, 90},
-                            {2'000'000'000u, 2'100'000'000u, 114}};
+                            {2'000'000'000u, 2'100'000'000u, 114},
+                            {5, 0, 120},
+                            {3'000'000'000u, 5, 120}};
     for (const Share& share : shares) {
         engine::Ref bar = engine::makeRef<qv::UICompoment>(120, 10);
         FriendListUI::setSecretBar(120, share.value, share.max, bar.get());

@@ -42,7 +42,7 @@ TEST(SocialListMessages, FriendRowsCarryTheIntimacyBlockAndBlacklistRowsDoNot) {
     EXPECT_EQ(mira.name, "Mira");
     EXPECT_TRUE(mira.isOnline());
     EXPECT_EQ(mira.profession, 3);
-    EXPECT_EQ(mira.level, -2);
+    EXPECT_EQ(mira.level, 0xFFFE);
     EXPECT_EQ(mira.reservedText, "x");
     EXPECT_EQ(mira.reservedByte, 9);
     EXPECT_EQ(mira.infoText, "Town");
