@@ -187,7 +187,9 @@ TEST_F(Refining, TheLuckyBarShowsItsShareCutDownAndFullOnlyAtTheTop) {
 
 TEST_F(Refining, MissingMaterialsAreOfferedAndTheCostTakesTheFirstFreeSlot) {
     ItemRefining& screen = openRefining();
+    page().hide("dj1");
     push(materialsReply({{3, 3}, {2, 2}}, 700));
+    EXPECT_TRUE(page().isVisible("dj1")) << "a material's slot shows, whatever the layout left";
     EXPECT_EQ(screen.mode(), Mode::Refine) << "having as many as needed is enough";
     EXPECT_EQ(page().textOf("qian"), "700");
     push(materialsReply({{3, 3}, {2, 2}, {4, 4}}, 900));

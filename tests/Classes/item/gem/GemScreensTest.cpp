@@ -259,6 +259,7 @@ TEST_F(GemScreens, AComposesAnswerRenewsTheMonthCardAndKeepsTheRateBeyondIt) {
     server.replyTo(0x5F00, Packet::refusal(0x5F01, "Ask again later."));
     push(Packet(0x5F03).u8(1).u32(3));
     waitForReplies();
+    EXPECT_EQ(warningLine(), "Ask again later.") << "a refused question says why, and the screen stays";
     EXPECT_TRUE(isShown("yueka"));
     EXPECT_EQ(textOf("times"), "3");
     compose->getInputNum(5, 0);
