@@ -637,6 +637,27 @@ TEST_F(ChannelRecharge, AWegameOrderIsPaidOnlyByTheListThatAskedForIt) {
     EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_300, second);");
 }
 
+// A box of the world opens a second product list over the first and the player closes it: a purchase started
+// on the first list still reaches the game server.
+TEST_F(ChannelRecharge, AStorePurchaseIsHeardByTheListThatStartedIt) {
+    note(Sdk_Amazon::rechargeAmazonSdk);
+    build(1246);
+    openRecharge();
+    quivane::openRecharge(mainScreenStack());
+    runFrames(2);
+    ASSERT_EQ(findAll<RechargeCustom>().size(), 2u);
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(findAll<RechargeCustom>().size(), 1u);
+    ASSERT_TRUE(tap("tolvar.recharge.item2"));
+    EXPECT_EQ(takeCalls(), "rechargeAmazonSdk(diamonds_300);");
+    ASSERT_EQ(ThirdSdkMgr::s2gb_recharge, findNode<RechargeCustom>());
+    ThirdSdkMgr::s2gb_recharge->rechargeFinishAmazonSdk("receipt", "user");
+    Request receipt = server.next(0x4C46);
+    EXPECT_EQ(receipt.u16(), 1246);
+    EXPECT_EQ(receipt.string(), "receipt");
+}
+
 // As on the default card screen: the pane shows, though the file hides it, but not yet its entries, nor the
 // amounts; the amount field carries its tag; and a card list that does not come is told in a box that offers
 // only OK.
