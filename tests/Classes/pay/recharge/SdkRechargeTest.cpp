@@ -449,6 +449,25 @@ TEST_F(ChannelRecharge, YdmmTakesAtMostTenAndConfirmsThePaymentItReports) {
     EXPECT_FALSE(ThirdSdkMgr::s2gb_recharge);
 }
 
+// A box of the world opens a second keypad screen over the first, and the player leaves it: the payment
+// started on the first is still confirmed.
+TEST_F(ChannelRecharge, AnSdkPaymentIsHeardByTheScreenThatStartedIt) {
+    note(Sdk_ydmm::onChargeYdmm);
+    build(1023);
+    openRecharge();
+    openRecharge();
+    ASSERT_EQ(findAll<SdkRecharge>().size(), 2u);
+    tap("enter");
+    runFrames(2);
+    ASSERT_EQ(findAll<SdkRecharge>().size(), 1u);
+    for (const char* key : {"5", "enter"})
+        tap(key);
+    EXPECT_EQ(takeCalls(), "onCharge(5, qvtolvar,1023,abc,3);");
+    ASSERT_EQ(ThirdSdkMgr::s2gb_recharge, findNode<SdkRecharge>());
+    ThirdSdkMgr::s2gb_recharge->rechargeFinishYDMMSdk("mm-order");
+    EXPECT_EQ(server.next(0x4C30).u32(), 5u);
+}
+
 // One recharge screen hears the SDK's payment results: the one made last, until it goes, even when one made
 // before it goes first.
 TEST_F(ChannelRecharge, TheLatestRechargeScreenHearsTheSdkUntilItGoes) {
