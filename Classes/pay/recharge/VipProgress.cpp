@@ -29,10 +29,6 @@ constexpr int kLevelDigitsTag = 0;
 
 void VipProgress::attach(const LayoutView& view) {
     view_ = &view;
-    if (auto* bar = view.get(kBar)) {
-        fullWidth_ = uint16_t(bar->getWidth());
-        bar->setClipBounds(true);
-    }
 }
 
 void VipProgress::draw() {
@@ -68,6 +64,9 @@ std::string VipProgress::updateVipExpBar(uint32_t current, uint32_t next, int le
     auto* bar = view_ ? view_->get(kBar) : nullptr;
     if (!bar)
         return {};
+    // The bar's whole is its width when it is first sized, before any sizing has shortened it.
+    if (fullWidth_ == 0)
+        fullWidth_ = uint16_t(bar->getWidth());
     bar->setClipBounds(true);
     const auto height = uint16_t(bar->getContentSize().height);
     if (current >= next) {

@@ -13,7 +13,7 @@ class LayoutView;
 
 class VipProgress {
 public:
-    /// Takes the bar's present width as its whole. `view` must outlive this.
+    /// `view` must outlive this.
     void attach(const LayoutView& view);
     void draw();
     /// Draws again after the server reported new figures, and has the VIP screen, made when missing, redraw

@@ -596,6 +596,23 @@ TEST_F(CardRechargeScreen, WithoutANextLevelOnlyTheDiamondsAreWritten) {
     EXPECT_EQ(int(bar->getWidth()), drawn) << "the bar is not sized again";
 }
 
+TEST_F(CardRechargeScreen, OpenedWithoutANextLevelTheBarStaysAsTheLayoutHasIt) {
+    VipState::setNextVIPDiamods(0);
+    openRecharge();
+    const auto bar = view().get("qian1");
+    ASSERT_TRUE(bar);
+    const int whole = int(bar->getWidth());
+    EXPECT_TRUE(showsText("300/0"));
+    EXPECT_FALSE(showsText("more diamonds for VIP"));
+    EXPECT_FALSE(bar->isClipBounds()) << "only a bar that is sized is cut to its bounds";
+
+    // Its whole is the width it has when it is first sized.
+    VipState::setNextVIPDiamods(600);
+    push(Packet(0x5608).u8(10).u8(2).u32(300).u32(600));
+    EXPECT_EQ(int(bar->getWidth()), whole / 2);
+    EXPECT_TRUE(bar->isClipBounds());
+}
+
 TEST_F(CardRechargeScreen, APushedStandingRedrawsTheVipScreenBeneath) {
     tap("nk2");
     ASSERT_TRUE(waitFor("8"));

@@ -518,6 +518,25 @@ TEST_F(ChannelRecharge, YdmmTakesAtMostTenAndConfirmsThePaymentItReports) {
     EXPECT_FALSE(ThirdSdkMgr::s2gb_recharge);
 }
 
+// A box of the world opens a second keypad screen over the first, and the player leaves it: the payment
+// started on the first is still confirmed.
+TEST_F(ChannelRecharge, AnSdkPaymentIsHeardByTheScreenThatStartedIt) {
+    note(Sdk_ydmm::onChargeYdmm);
+    build(1023);
+    openRecharge();
+    openRecharge();
+    ASSERT_EQ(findAll<SdkRecharge>().size(), 2u);
+    tap("enter");
+    runFrames(2);
+    ASSERT_EQ(findAll<SdkRecharge>().size(), 1u);
+    for (const char* key : {"5", "enter"})
+        tap(key);
+    EXPECT_EQ(takeCalls(), "onCharge(5, qvtolvar,1023,abc,3);");
+    ASSERT_EQ(ThirdSdkMgr::s2gb_recharge, findNode<SdkRecharge>());
+    ThirdSdkMgr::s2gb_recharge->rechargeFinishYDMMSdk("mm-order");
+    EXPECT_EQ(server.next(0x4C30).u32(), 5u);
+}
+
 // One recharge screen hears the SDK's payment results: the one made last, until it goes, even when one made
 // before it goes first.
 TEST_F(ChannelRecharge, TheLatestRechargeScreenHearsTheSdkUntilItGoes) {
@@ -704,6 +723,27 @@ TEST_F(ChannelRecharge, AWegameOrderIsPaidOnlyByTheListThatAskedForIt) {
     EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_60, first);");
     push(Packet(0x4C45).string("second"));
     EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_300, second);");
+}
+
+// A box of the world opens a second product list over the first and the player closes it: a purchase started
+// on the first list still reaches the game server.
+TEST_F(ChannelRecharge, AStorePurchaseIsHeardByTheListThatStartedIt) {
+    note(Sdk_Amazon::rechargeAmazonSdk);
+    build(1246);
+    openRecharge();
+    quivane::openRecharge(mainScreenStack());
+    runFrames(2);
+    ASSERT_EQ(findAll<RechargeCustom>().size(), 2u);
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(findAll<RechargeCustom>().size(), 1u);
+    ASSERT_TRUE(tap("tolvar.recharge.item2"));
+    EXPECT_EQ(takeCalls(), "rechargeAmazonSdk(diamonds_300);");
+    ASSERT_EQ(ThirdSdkMgr::s2gb_recharge, findNode<RechargeCustom>());
+    ThirdSdkMgr::s2gb_recharge->rechargeFinishAmazonSdk("receipt", "user");
+    Request receipt = server.next(0x4C46);
+    EXPECT_EQ(receipt.u16(), 1246);
+    EXPECT_EQ(receipt.string(), "receipt");
 }
 
 // As on the default card screen: the pane shows, though the file hides it, but not yet its entries, nor the
