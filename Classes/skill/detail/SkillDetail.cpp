@@ -20,6 +20,8 @@
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
+#include <utility>
+
 namespace quivane {
 
 /// What tells the character's pop-up from the transformation's.
@@ -299,6 +301,8 @@ void SkillDetailPopUp::onMenuButton(Layout::Component& button) {
         break;
     case kShortcut:
         if (FastShow* picker = FastShow::node(edition_.picker)) {
+            // Another skill's details may come while the player picks a slot.
+            pickedFor_ = skillId;
             openScreenAbove(*this, picker);
             replies_.on(msg::UpdateFastReply, {this, &SkillDetailPopUp::onPadUpdated});
         }
@@ -343,10 +347,13 @@ void SkillDetailPopUp::openEmblems() {
 }
 
 void SkillDetailPopUp::doSetFast(uint8_t slot) {
-    if (!reply_ || !reply_->info)
+    std::optional<int32_t> skillId = std::exchange(pickedFor_, std::nullopt);
+    if (!skillId && reply_ && reply_->info)
+        skillId = int32_t(reply_->info->skillId);
+    if (!skillId)
         return;
     showNetWait();
-    edition_.setShortcut(int32_t(reply_->info->skillId), slot);
+    edition_.setShortcut(*skillId, slot);
 }
 
 // The server

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qv {
 class UIScrollView;
@@ -52,7 +53,8 @@ public:
     /// The n-th menu button that the last layout made, counted from 0 in type order; null for none.
     engine::Node* getMenuButton(int n) const;
     int menuButtonCount() const { return menuButtonCount_; }
-    /// Puts the skill on the pad slot that the player picked, counted from 0.
+    /// Puts the skill on the pad slot that the player picked, counted from 0: the skill for which the picker
+    /// opened, or else the one shown.
     void doSetFast(uint8_t slot);
     /// The skill shown; null until the first reply.
     const SkillInfoReponse* getReply() const { return reply_; }
@@ -119,6 +121,8 @@ private:
     SkillInfoReponse* reply_ = nullptr;
     int menuButtonCount_ = 0;
     bool busy_ = false;
+    /// The skill shown when the shortcut picker opened, which its slot is for.
+    std::optional<int32_t> pickedFor_;
 };
 
 /// The character's pop-up.

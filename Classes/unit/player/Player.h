@@ -75,7 +75,8 @@ public:
     void setMarriageAuraShown(bool shown) { marriageAuraShown_ = shown; }
     bool isTeamMate() const { return teamMate_; }
     void setTeamMate(bool mate) { teamMate_ = mate; }
-    /// A display copy stands in a panel, and is never heard.
+    /// A display copy stands in a panel: it is never heard, and it wears its whole look at any frame quality
+    /// and under the map's equipment limit, as the local player does.
     bool isDisplay() const { return display_; }
     void setDisplay(bool display) { display_ = display; }
 
@@ -304,8 +305,8 @@ private:
     bool processAttack(const ActPack& order);
     bool finishOrder(int8_t kind, int16_t direction);
 
-    /// The local player; the others may be shown plainer to save memory.
-    bool wearsWholeLook() const { return isLocalPlayer(); }
+    /// The local player and display copies; the others on the map may be shown plainer to save memory.
+    bool wearsWholeLook() const { return isLocalPlayer() || display_; }
     bool isSelected() const;
     void removeRing();
     void showPlate();

@@ -225,7 +225,8 @@ uint32_t Player::genderOffset() const {
 }
 
 float Player::partLevel(float forOthers) const {
-    return isLocalPlayer() ? kOwnLevel : forOthers;
+    // A copy in a panel keeps its pictures as long as the player's own figure does.
+    return wearsWholeLook() ? kOwnLevel : forOthers;
 }
 
 uint32_t Player::loadEquipWithCheck(int16_t slot, uint32_t id, bool keep) const {

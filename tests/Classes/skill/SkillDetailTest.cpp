@@ -696,23 +696,40 @@ TEST_F(SkillDetails, LearningRaisingAndLoweringSpendThePointsAndRedrawThePopUpAn
     }
 }
 
-TEST_F(SkillDetails, TheQuestionBeforeLoweringLowersTheSkillThatItAskedAbout) {
+// Another skill's details come while the question or the shortcut picker waits, and the pop-up shows them;
+// the answer still goes to the skill that was asked about.
+TEST_F(SkillDetails, TheQuestionBeforeLoweringAndThePickerActOnTheSkillThatTheyAskedAbout) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
         openTree(twin);
+        const uint32_t id = twin.base + kCleave;
         SkillDetailPopUp& cleave = detailOf(twin, kCleave);
         tapMenu(cleave, 1);
         ASSERT_TRUE(waitForConfirm());
-        // Another skill's details come while the question waits, and the pop-up shows them.
         push(detailsOf(twin.type(0x11), "Strike", twin.base + kStrike));
         runFrames(2);
         ASSERT_EQ(cleave.getReply()->info->skillId, twin.base + kStrike);
         server.forgetRequests();
         confirm();
         const sample::Request request = server.next(twin.type(0x04));
-        const uint32_t id = twin.base + kCleave;
         EXPECT_EQ(std::vector<uint8_t>(request.body.begin(), request.body.end()),
                   (std::vector<uint8_t>{uint8_t(id), uint8_t(id >> 8), 0, 0}));
+        waitForReplies();
+        tap("close");
+        runFrames(3);
+
+        detailOf(twin, kFireball);
+        ASSERT_TRUE(tap("but2"));
+        runFrames(2);
+        ASSERT_NE(findNode<FastShow>(), nullptr);
+        push(detailsOf(twin.type(0x11), "Strike", twin.base + kStrike));
+        runFrames(2);
+        server.forgetRequests();
+        ASSERT_TRUE(tap("button16"));
+        const sample::Request shortcut = server.next(twin.type(0x12));
+        const uint32_t picked = twin.base + kFireball;
+        EXPECT_EQ(std::vector<uint8_t>(shortcut.body.begin(), shortcut.body.end()),
+                  (std::vector<uint8_t>{uint8_t(picked), uint8_t(picked >> 8), 0, 0, 5}));
         waitForReplies();
         closeAll();
     }

@@ -134,7 +134,7 @@ TEST_F(Renaming, ARefusalStaysUnderTheFieldAndTheAcceptedNameClosesTheDialog) {
     EXPECT_EQ(dialog->itemId(), UnitId(other.data()));
 
     server.restore(0x2A05);
-    dialog->setClosedEvent();
+    tap("close");
     runFrames(2);
     dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
@@ -169,7 +169,9 @@ TEST_F(Renaming, AnAcceptanceThatComesLateTakesTheNameThatItAnswers) {
     typeName("Dara");
     tap("button1");
     const sample::Id scrollUsed = server.next(0x2A05).id();
+    EXPECT_TRUE(netWaitShown()) << "the dialog waits for the verdict";
     ASSERT_TRUE(runUntil([&] { return !netWaitShown(); }));
+    ASSERT_EQ(findNode<ModifyName>(), dialog) << "a wait that runs out leaves the dialog open";
 
     typeName("Rowan");
     tap("button1");

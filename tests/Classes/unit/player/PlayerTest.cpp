@@ -80,17 +80,19 @@ TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
     EXPECT_EQ(worn(player), "001000 002000 003000");
     EXPECT_TRUE(player->checkEquipIsLoadFinish());
 
-    // A copy shown in a panel is another player like any: low detail shows it plainer too.
+    // A copy shown in a panel keeps its whole look at low detail and under the equipment limit.
     Player* copy = addPlayer({}, 0, 12);
     copy->setDisplay(true);
     copy->changeEquip(equip_slot::kBack, 1, 0, 0);
     copy->refreshEquip();
-    EXPECT_EQ(worn(copy), "001000 002000 003000");
+    EXPECT_EQ(worn(copy), ownLook);
     GameSetData::getInstance()->setFrameQuality(GameSetData::kMiddleQuality, false);
+    PublicConst::getInstance()->equipLimited = true;
     copy->refreshEquip();
     EXPECT_EQ(worn(copy), ownLook);
+    PublicConst::getInstance()->equipLimited = false;
 
-    // Its parts are kept under memory pressure as long as those of any other player, not as the hero's.
+    // Its parts are kept under memory pressure as long as the hero's own.
     copy->changeEquip(equip_slot::kFashionClothes, 23, 0, 0);
     runFrames(1);
     const SpriteExt1& clothes = *copy->getLayer(Player::kClothesLayer);
@@ -98,7 +100,7 @@ TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
     const auto* pictures = dynamic_cast<const ui::MyResInfo*>(
         MyResourceManager::getInstance(true)->addResource(clothes.getKey(), false));
     ASSERT_NE(pictures, nullptr);
-    EXPECT_EQ(pictures->releaseLevel, 85u);
+    EXPECT_EQ(pictures->releaseLevel, 100u);
 
     MainController::userData->mapKind = MapKind::SnowBattle;
     Player* snowy = addPlayer();
