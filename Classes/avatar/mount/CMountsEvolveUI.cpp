@@ -42,8 +42,8 @@ bool CMountsEvolveUI::init() {
 }
 
 void CMountsEvolveUI::drawEvolveInfo() {
-    // Only an open mount screen: drawing must never make one, which would ask for the list unseen.
-    const CMountsUI* mounts = CMountsUI::getInstance(true);
+    // The mount screen is made when none is open.
+    const CMountsUI* mounts = CMountsUI::getInstance(false);
     const MountsInfo mount = mounts ? mounts->getChooseMounts() : MountsInfo{};
     if (mount.id == 0)
         return;

@@ -197,7 +197,8 @@ TEST_F(Evolving, AMaterialShowsTheDetailOfTheItemThatItNames) {
     EXPECT_EQ(screen().evolveDialog(), &dialog);
 }
 
-// The dialog draws only for the mount chosen on an open mount screen, and never opens one of its own.
+// Without an open mount screen the dialog asks one made for it, which has chosen no mount: it asks for its
+// list, and is gone once the frame is over.
 TEST_F(MountScreens, WithoutTheMountScreenTheDialogStaysEmpty) {
     CMountsEvolveUI* dialog = CMountsEvolveUI::node();
     ASSERT_NE(dialog, nullptr);
@@ -209,7 +210,7 @@ TEST_F(MountScreens, WithoutTheMountScreenTheDialogStaysEmpty) {
     dialog->drawEvolveInfo();
     waitForReplies();
     EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
-    EXPECT_FALSE(server.received(0x6001));
+    EXPECT_TRUE(server.received(0x6001));
     EXPECT_EQ(childOf<TextShow>(dialog->layout().get("zqjj1")), nullptr);
     EXPECT_EQ(dialog->layout().textOf("goldshowed"), "0");
 }
