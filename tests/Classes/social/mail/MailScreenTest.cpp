@@ -205,6 +205,8 @@ TEST_F(MailScreen, TheEnvelopesAttachmentsTakenMarkAndReplyOfTheOpenMail) {
 // The page's own components take no touch, so that the rows and buttons get them; the attachment panel, shown
 // in the layout, waits hidden for a mail.
 TEST_F(MailScreen, BeforeItsListTheInboxLetsTouchesThroughAndHidesTheAttachments) {
+    for (const char* name : {"root", "totalcontainers"})
+        setInFile("shejiao/ui_youjian_shou.gui.xml", name, "enable", "true");
     openScreen(MailMenuUI::node(MailMenuUI::kInbox));
     ASSERT_EQ(inbox()->getMailList(), nullptr) << "the list has not come yet";
     ui::UESurfaceNode* surface = inbox()->getSurface();
