@@ -211,12 +211,13 @@ void MailListUI::setMailList(std::unique_ptr<MailListReponse> reply) {
         rows_->removeAll();
     }
     if (!rows_)
-        return updateContent();
+        return setMailInfo(nullptr);
     for (const MAIL_ITEM& row : list_->rows)
         rows_->addLineNode(MListItem::node(row, layout_.surface()));
     rows_->onRequestSuccess(int(list_->rows.size()), list_->firstPage, list_->pageCount, false);
+    // A page without mail shows none: the mail opened from an earlier list is no row of this one.
     if (list_->rows.empty())
-        return updateContent();
+        return setMailInfo(nullptr);
     rows_->setSelect(rows_->getPageIndex() * rows_->getSizeInPage(), false);
 }
 

@@ -17,6 +17,7 @@
 #include "Classes/social/mail/MailMenuUI.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -199,6 +200,68 @@ TEST_F(MailScreen, TheEnvelopesAttachmentsTakenMarkAndReplyOfTheOpenMail) {
     runFrames(2);
     ASSERT_TRUE(compose());
     EXPECT_EQ(compose()->receiverName(), "Brenna");
+}
+
+// The page's own components take no touch, so that the rows and buttons get them; the attachment panel, shown
+// in the layout, waits hidden for a mail.
+TEST_F(MailScreen, BeforeItsListTheInboxLetsTouchesThroughAndHidesTheAttachments) {
+    for (const char* name : {"root", "totalcontainers"})
+        setInFile("shejiao/ui_youjian_shou.gui.xml", name, "enable", "true");
+    openScreen(MailMenuUI::node(MailMenuUI::kInbox));
+    ASSERT_EQ(inbox()->getMailList(), nullptr) << "the list has not come yet";
+    ui::UESurfaceNode* surface = inbox()->getSurface();
+    ASSERT_TRUE(surface && surface->getMainRoot());
+    EXPECT_FALSE(surface->isTouchEnable());
+    EXPECT_FALSE(surface->getMainRoot()->isEnable());
+    ASSERT_TRUE(inboxView().get("totalcontainers"));
+    EXPECT_FALSE(inboxView().get("totalcontainers")->isEnable());
+    EXPECT_FALSE(inboxView().isVisible("nk2"));
+}
+
+// The selected row's toggle is on, and only its; a list without mail leaves none open.
+TEST_F(MailScreen, TheSelectedRowIsTheOpenMailAndAnEmptyListOpensNone) {
+    openInbox();
+    ui::UIScrollList& rows = *inbox()->listControl();
+    auto toggled = [&](int row) {
+        const auto* item = dynamic_cast<MListItem*>(rows.getListItem(row));
+        return item && LayoutView(item->getContentNode()).isChecked("1");
+    };
+    EXPECT_TRUE(toggled(0));
+    EXPECT_FALSE(toggled(1));
+    tapRow(1);
+    EXPECT_FALSE(toggled(0));
+    EXPECT_TRUE(toggled(1));
+    ASSERT_EQ(openMail()->senderName, "Herald");
+
+    push(Packet(0x4805).u16(1).u16(0).u16(0).string("Your mailbox is empty."));
+    EXPECT_EQ(warningLine(), "Your mailbox is empty.");
+    EXPECT_EQ(openMail(), nullptr);
+    EXPECT_FALSE(inboxView().isVisible("delete"));
+    EXPECT_FALSE(inboxView().isVisible("reply"));
+    EXPECT_FALSE(inboxView().isVisible("nk2"));
+    EXPECT_EQ(inboxView().get("innerframe2")->getChildrenCount(), 0u);
+}
+
+// On the second page a deleted mail's row is the one that goes.
+TEST_F(MailScreen, DeletingAMailOfTheSecondPageRemovesItsRow) {
+    GameSetData::getInstance()->setDeleteEmai(true, false);
+    openInbox();
+    ui::UIScrollList& rows = *inbox()->listControl();
+    // The button below the last row of the page, as the list scrolled there shows it.
+    rows.onTouchFromUEComp("downbutton", nullptr);
+    waitForReplies();
+    ASSERT_EQ(rows.getPageIndex(), 1);
+    ASSERT_TRUE(rows.getListItem(4) && !rows.getListItem(5)) << "the second page holds five rows";
+    tapRow(1);
+    server.forgetRequests();
+    tap("delete");
+    EXPECT_EQ(server.next(0x480A).body, mailId(27));
+    waitForReplies();
+    EXPECT_EQ(inbox()->getMailList()->rows.size(), 4u);
+    EXPECT_TRUE(rows.getListItem(3) && !rows.getListItem(4));
+    const auto* second = dynamic_cast<MListItem*>(rows.getListItem(1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getMailItem()->id, UnitId(sample::makeId(9, 28).data()));
 }
 
 TEST_F(MailScreen, TheUnreadCountShowsTheIconUpToItsFullSixteenBits) {
