@@ -32,10 +32,9 @@ bool storeBuysHere() {
     return channelCode() == kStoreChannel || channelCode() == kStoreChannelChinese;
 }
 
+/// A text that is no number reads as -1, the value that stands for none.
 int32_t amountOf(const std::string& text) {
-    int32_t amount = 0;
-    qv::stringToInt(text, &amount);
-    return amount;
+    return qv::stringToInt(text);
 }
 
 } // namespace

@@ -294,6 +294,17 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
+TEST_F(EditionRecharge, AMolAmountThatIsNoNumberIsOrderedAsNone) {
+    note<int32_t, std::string, std::string, std::string>(Sdk_Singapore::kMolClass, "molWalletPay");
+    setInFile("chongzhi/ui_sdk_chongzhi_mol_xin.gui.xml", "mol_wallet", "userData", "30 SGD");
+    build(1359);
+    open(RechargeSingapore::node());
+    tap("mol_wallet");
+    EXPECT_EQ(server.next(0x4c80).body, fromHex("ffffffff 4f05"));
+    waitForReplies();
+    EXPECT_THAT(takeCalls(), ElementsAre("molWalletPay(-1, MOL-1, SGD, 7)"));
+}
+
 // The order reply names only the order: each pays as its own request asked, even where a touch after the
 // wait ran out has chosen another way; a refusal uses up its order, and a stray reply pays nothing.
 TEST_F(EditionRecharge, EachMolOrderPaysTheWayItWasAskedFor) {
