@@ -648,9 +648,14 @@ TEST_F(MissionHeldByTheGuide, TheDetailOfItsMissionThatComesWhileItsOwnRequestIs
     runFor(0.3);
     EXPECT_FALSE(netWaitShown());
     server.forgetRequests();
+    // The window never asked, so the guide's leave sends its own request; its answer changes nothing.
     push(Packet(0x3411).u32(userData().getGuideTag() | NewPlayerHelper::kTagMissionHeld));
+    EXPECT_EQ(server.next(0x270F).u32(), kHeldMission);
+    waitForReplies();
     runFor(0.3);
-    EXPECT_FALSE(server.received(0x270F)) << "the detail has come";
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(popUpOf(kHeldMission), popUp);
+    EXPECT_EQ(MissionDetail::getActiveMissionDetail(), popUp->getMissionDetail());
 }
 
 // A detail that has shown and asked for one mission, as the quest list's does, still asks for the next one's
