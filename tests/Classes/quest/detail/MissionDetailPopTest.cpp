@@ -10,16 +10,19 @@
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/legion/mission/LegionMission.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/MissionMessages.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/quest/list/TaskListLayer.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
@@ -27,6 +30,7 @@
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "tests/Classes/legion/GuildPages.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -689,6 +693,44 @@ TEST_F(MissionPopUp, TheDailyMissionsHandInOpensTheBoard) {
     ASSERT_TRUE(runUntil(
         [] { return DailyTaskUI::getInstance(false) && DailyTaskUI::getInstance(false)->getSurface(); }));
     EXPECT_EQ(DailyTaskUI::getInstance(false)->tasks().size(), 9u);
+}
+
+/// A member of the guild, whose guild missions can be open beneath the quest list.
+class HandInBesideTheGuildMissions : public GuildPages {};
+
+// The next mission's window is named by a hand-in unless both the quest list and the guild missions are open.
+TEST_F(HandInBesideTheGuildMissions, BothListsOpenLeaveTheNextWindowUnnamed) {
+    constexpr uint32_t kNext = 1002;
+    constexpr uint32_t kEarlier = 4242;
+    openTab("rw");
+    ASSERT_TRUE(LegionMission::getInstance());
+    openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kTasks));
+    ASSERT_TRUE(runUntil([] { return TaskListLayer::getInstance() != nullptr; }));
+    waitForReplies();
+    ASSERT_TRUE(LegionMission::getInstance()) << "beneath the quest list";
+
+    struct Owner : MissionDetailDataLisener {
+        void onRecivedDetailData(MessageType, uint16_t, const Response*) override {}
+    } owner;
+    const auto holder = engine::makeRef<engine::Node>();
+    MissionDetail detail(owner, *holder);
+    detail.newRequest(nullptr, userData().getTaskList(false)->getMissionFromId(kElderMission), false);
+    waitForReplies();
+    server.replyTo(0x2706, Packet(0x2707).u32(kNext));
+    TaskListNotifify& tasks = *userData().getTaskList(false);
+    tasks.popUpMissionId = kEarlier;
+    detail.sendRequstMsg(MissionDetail::kHandIn);
+    EXPECT_EQ(server.next(0x2706).u32(), kElderMission);
+    waitForReplies();
+    EXPECT_EQ(tasks.popUpMissionId, kEarlier);
+
+    // With the quest list closed, the guild missions alone stand: the hand-in names the next window.
+    ASSERT_TRUE(tap("close"));
+    ASSERT_TRUE(runUntil([] { return TaskListLayer::getInstance() == nullptr; }));
+    ASSERT_TRUE(LegionMission::getInstance());
+    detail.sendRequstMsg(MissionDetail::kHandIn);
+    waitForReplies();
+    EXPECT_EQ(tasks.popUpMissionId, kNext);
 }
 
 } // namespace
