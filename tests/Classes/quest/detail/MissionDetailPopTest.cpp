@@ -625,12 +625,14 @@ protected:
 
 TEST_F(MissionHeldByTheGuide, ItsDetailIsAskedOnceTheTagIsStoredAndOnlyOnce) {
     server.replyTo(0x270F, std::vector<sample::Packet>{});
-    ASSERT_TRUE(
-        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kHeldMission)));
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kHeldMission));
+    ASSERT_TRUE(popUp);
     EXPECT_EQ(server.next(0x3410).u32() & NewPlayerHelper::kTagMissionHeld, NewPlayerHelper::kTagMissionHeld);
     EXPECT_FALSE(server.received(0x270F)) << "held back";
     waitForReplies();
     EXPECT_EQ(server.next(0x270F).u32(), kHeldMission);
+    EXPECT_FALSE(popUp->layout().get("js")->isEnable()) << "until the detail comes";
 
     // A later tag reply, while the detail is still on its way, asks nothing more.
     push(Packet(0x3411).u32(userData().getGuideTag()));
