@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
@@ -104,6 +105,8 @@ TEST_F(MissionPopUp, AcceptingStartsTheWalkAndTheNextWindowFollows) {
 
     ASSERT_TRUE(tap("js"));
     EXPECT_EQ(server.next(0x2702).u32(), kElderMission);
+    EXPECT_TRUE(runUntil(
+        [] { return EffectCartoon::current()->getCurrentKind() == EffectCartoon::kTaskAccepted; }, 2));
     // The window closes, the next one is that of the mission ready to hand in, and the walk to the elder
     // ends in her menu.
     ASSERT_TRUE(runUntil([this] { return popUpOf(kDailyMission) != nullptr; }));
@@ -692,6 +695,7 @@ TEST_F(MissionPopUp, TheDailyMissionsHandInOpensTheBoard) {
     EXPECT_TRUE(showsText("Duty of the board done 1/1"));
     ASSERT_TRUE(tap("js"));
     waitForReplies();
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kTaskFinished);
     ASSERT_TRUE(runUntil(
         [] { return DailyTaskUI::getInstance(false) && DailyTaskUI::getInstance(false)->getSurface(); }));
     EXPECT_EQ(DailyTaskUI::getInstance(false)->tasks().size(), 9u);
