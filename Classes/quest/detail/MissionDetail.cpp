@@ -314,7 +314,8 @@ void MissionDetail::onDetail(NetPackage& package) {
 }
 
 void MissionDetail::onGuideTag(NetPackage& package) {
-    if (detailAwaited_ && !requestSent_ && guideLetsDetailGo())
+    // Held back, the request goes once the guide lets it, even where another's request brought the detail.
+    if (!requestSent_ && guideLetsDetailGo())
         sendNetMessage();
     tellOwner(package, nullptr);
 }

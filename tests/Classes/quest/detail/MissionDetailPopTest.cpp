@@ -7,19 +7,23 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/legion/mission/LegionMission.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/MissionMessages.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/quest/list/TaskListLayer.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
@@ -27,6 +31,7 @@
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "tests/Classes/legion/GuildPages.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -100,6 +105,8 @@ TEST_F(MissionPopUp, AcceptingStartsTheWalkAndTheNextWindowFollows) {
 
     ASSERT_TRUE(tap("js"));
     EXPECT_EQ(server.next(0x2702).u32(), kElderMission);
+    EXPECT_TRUE(runUntil(
+        [] { return EffectCartoon::current()->getCurrentKind() == EffectCartoon::kTaskAccepted; }, 2));
     // The window closes, the next one is that of the mission ready to hand in, and the walk to the elder
     // ends in her menu.
     ASSERT_TRUE(runUntil([this] { return popUpOf(kDailyMission) != nullptr; }));
@@ -621,12 +628,14 @@ protected:
 
 TEST_F(MissionHeldByTheGuide, ItsDetailIsAskedOnceTheTagIsStoredAndOnlyOnce) {
     server.replyTo(0x270F, std::vector<sample::Packet>{});
-    ASSERT_TRUE(
-        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kHeldMission)));
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kHeldMission));
+    ASSERT_TRUE(popUp);
     EXPECT_EQ(server.next(0x3410).u32() & NewPlayerHelper::kTagMissionHeld, NewPlayerHelper::kTagMissionHeld);
     EXPECT_FALSE(server.received(0x270F)) << "held back";
     waitForReplies();
     EXPECT_EQ(server.next(0x270F).u32(), kHeldMission);
+    EXPECT_FALSE(popUp->layout().get("js")->isEnable()) << "until the detail comes";
 
     // A later tag reply, while the detail is still on its way, asks nothing more.
     push(Packet(0x3411).u32(userData().getGuideTag()));
@@ -648,9 +657,14 @@ TEST_F(MissionHeldByTheGuide, TheDetailOfItsMissionThatComesWhileItsOwnRequestIs
     runFor(0.3);
     EXPECT_FALSE(netWaitShown());
     server.forgetRequests();
+    // The window never asked, so the guide's leave sends its own request; its answer changes nothing.
     push(Packet(0x3411).u32(userData().getGuideTag() | NewPlayerHelper::kTagMissionHeld));
+    EXPECT_EQ(server.next(0x270F).u32(), kHeldMission);
+    waitForReplies();
     runFor(0.3);
-    EXPECT_FALSE(server.received(0x270F)) << "the detail has come";
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(popUpOf(kHeldMission), popUp);
+    EXPECT_EQ(MissionDetail::getActiveMissionDetail(), popUp->getMissionDetail());
 }
 
 // A detail that has shown and asked for one mission, as the quest list's does, still asks for the next one's
@@ -681,9 +695,48 @@ TEST_F(MissionPopUp, TheDailyMissionsHandInOpensTheBoard) {
     EXPECT_TRUE(showsText("Duty of the board done 1/1"));
     ASSERT_TRUE(tap("js"));
     waitForReplies();
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kTaskFinished);
     ASSERT_TRUE(runUntil(
         [] { return DailyTaskUI::getInstance(false) && DailyTaskUI::getInstance(false)->getSurface(); }));
     EXPECT_EQ(DailyTaskUI::getInstance(false)->tasks().size(), 9u);
+}
+
+/// A member of the guild, whose guild missions can be open beneath the quest list.
+class HandInBesideTheGuildMissions : public GuildPages {};
+
+// The next mission's window is named by a hand-in unless both the quest list and the guild missions are open.
+TEST_F(HandInBesideTheGuildMissions, BothListsOpenLeaveTheNextWindowUnnamed) {
+    constexpr uint32_t kNext = 1002;
+    constexpr uint32_t kEarlier = 4242;
+    openTab("rw");
+    ASSERT_TRUE(LegionMission::getInstance());
+    openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kTasks));
+    ASSERT_TRUE(runUntil([] { return TaskListLayer::getInstance() != nullptr; }));
+    waitForReplies();
+    ASSERT_TRUE(LegionMission::getInstance()) << "beneath the quest list";
+
+    struct Owner : MissionDetailDataLisener {
+        void onRecivedDetailData(MessageType, uint16_t, const Response*) override {}
+    } owner;
+    const auto holder = engine::makeRef<engine::Node>();
+    MissionDetail detail(owner, *holder);
+    detail.newRequest(nullptr, userData().getTaskList(false)->getMissionFromId(kElderMission), false);
+    waitForReplies();
+    server.replyTo(0x2706, Packet(0x2707).u32(kNext));
+    TaskListNotifify& tasks = *userData().getTaskList(false);
+    tasks.popUpMissionId = kEarlier;
+    detail.sendRequstMsg(MissionDetail::kHandIn);
+    EXPECT_EQ(server.next(0x2706).u32(), kElderMission);
+    waitForReplies();
+    EXPECT_EQ(tasks.popUpMissionId, kEarlier);
+
+    // With the quest list closed, the guild missions alone stand: the hand-in names the next window.
+    ASSERT_TRUE(tap("close"));
+    ASSERT_TRUE(runUntil([] { return TaskListLayer::getInstance() == nullptr; }));
+    ASSERT_TRUE(LegionMission::getInstance());
+    detail.sendRequstMsg(MissionDetail::kHandIn);
+    waitForReplies();
+    EXPECT_EQ(tasks.popUpMissionId, kNext);
 }
 
 } // namespace

@@ -75,6 +75,8 @@ TEST_F(Engraving, AFirstEngravingIsDoneAtOnceAndThePopUpShowsTheItemAgain) {
     auto* input = page().get<qv_uiedit::UETextInput>("sr");
     ASSERT_TRUE(input);
     EXPECT_EQ(input->getTextField()->getTextField()->getFontSize(), 18) << "where the layout gives 16";
+    type("\n");
+    EXPECT_FALSE(page().isVisible("xgts")) << "the field was left with words in it";
     saveScreenshot("engraving");
     tap("button1");
     EXPECT_TRUE(netWaitShown()) << "until the server answers";
@@ -144,6 +146,7 @@ TEST_F(Engraving, ReplacingAnEngravingIsAskedFirstAndSentAgainWithTheSameWords) 
     EXPECT_EQ(server.next(0x2B60).body, request(*sword, "Ember", 1).body);
     waitForReplies();
     EXPECT_EQ(warningLine(), "The words are engraved.");
+    EXPECT_TRUE(server.received(0x2808)) << "the pop-up shows the worn sword again";
 }
 
 TEST_F(Engraving, ARefusalLeavesTheScreenOpenForAnotherTry) {
