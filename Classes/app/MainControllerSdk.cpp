@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 
 #include "Classes/app/CloseChild.h"
+#include "Classes/app/GameScene.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
@@ -28,6 +29,19 @@ constexpr int kTaiwanSuccess = 0;
 constexpr char kStorePurchase[] = "InAppPurchase";
 constexpr int kStorePurchaseGivenUp = 0;
 constexpr char kPurchaseCancelled[] = "cancele";
+
+// The Taiwan account answers end the wait of the login scene that asked, a payment's answer the wait of the
+// game's menu layer. One that comes once its scene has gone leaves the wait of the scene that is there now
+// alone.
+void closeLoginSceneWait() {
+    if (LoginScene* layer = LoginScene::getInstance())
+        layer->closeTopMessage();
+}
+
+void closeGameMenuWait() {
+    if (const GameScene* game = GameScene::getInstance(); game && game->getGameMenu())
+        closeNetWait();
+}
 
 void logInToAccountService(const std::string& user, const std::string& password, int8_t loginType,
                            const std::string& extra = "", const std::string& sdkVersion = "") {
@@ -108,7 +122,7 @@ void MainController::exitConfirmedBySdk() {
 }
 
 void MainController::registerCbTwSdk(int result, const std::string& text) {
-    closeNetWait();
+    closeLoginSceneWait();
     if (result != kTaiwanSuccess)
         return showError(text);
     showError("register succeed");
@@ -119,7 +133,7 @@ void MainController::registerCbTwSdk(int result, const std::string& text) {
 void MainController::loginCbTwSdk(int result, const std::string& text) {
     if (result != kTaiwanSuccess) {
         showError(text);
-        closeNetWait();
+        closeLoginSceneWait();
     } else if (LoginScene::screen<TextInputScene>(LoginScene::kAccountEntry)) {
         loginData->userName = text;
         logInToAccountService(text, loginData->password, login_type::kTaiwan);
@@ -127,12 +141,12 @@ void MainController::loginCbTwSdk(int result, const std::string& text) {
 }
 
 void MainController::modifyPasswordCbTwSdk(int result, const std::string&) {
-    closeNetWait();
+    closeLoginSceneWait();
     showError(result == kTaiwanSuccess ? "Modify success" : "Modify failure");
 }
 
 void MainController::rechargeCbTwSdk(int, const std::string&) {
-    closeNetWait();
+    closeGameMenuWait();
 }
 
 void MainController::loginCbVnSdk(const std::string& account, const std::string& time,
@@ -148,7 +162,7 @@ void MainController::rechageCbVnSdk(int type, const std::string& source, int amo
         gateway->purchaseRequstAndroid(
             {type, loginData->account, amount, status, message, time, token, transactionId});
     } else if (type == kStorePurchaseGivenUp) {
-        closeNetWait();
+        closeGameMenuWait();
     } else {
         gateway->purchaseRequstIosInAppPurchase(transactionId);
         RechargeVn::setTran(token);
@@ -157,7 +171,7 @@ void MainController::rechageCbVnSdk(int type, const std::string& source, int amo
 
 void MainController::rechargeCbSdk(const std::string& json, const std::string& sign) {
     if (json == kPurchaseCancelled)
-        closeNetWait();
+        closeGameMenuWait();
     else
         SendHandler::rechargeSingaporeRequest(getChannel(), json, sign);
 }

@@ -601,6 +601,24 @@ TEST_F(AccountScreens, ATaiwanLoginGoesOnToTheAccountServiceFromTheAccountEntry)
     EXPECT_EQ(MainController::loginData->userName, "tw-4711");
 }
 
+// A payment's answer ends the wait of the game's menu layer only: one that comes once the player is back at
+// the login leaves the login's wait, which its own answer ends.
+TEST_F(AccountScreens, OnlyTheLoginsOwnAnswerEndsItsWait) {
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    start(kOverHttp, 1234);
+    showNetWait();
+    ThirdSdkMgr::s2gb_tw->rechargeCbTwSdk(1, "declined");
+    ThirdSdkMgr::s2gb_singaporeSdk->rechargeCbSdk("cancele", "");
+    ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(0, "InAppPurchase", 0, 0, "", 0, "u", "q");
+    EXPECT_TRUE(isNetWaiting());
+    ThirdSdkMgr::s2gb_tw->loginCbTwSdk(1, "No such account");
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(warningLine(), "No such account");
+    showNetWait();
+    ThirdSdkMgr::s2gb_tw->modifyPasswordCbTwSdk(1, "");
+    EXPECT_FALSE(isNetWaiting());
+}
+
 TEST_F(AccountScreens, EachEditionChangesThePasswordWhereItsAccountsAre) {
     std::vector<std::string> sent;
     host.shell().define(Sdk_tw::kClass, "modifyPasswordTW",

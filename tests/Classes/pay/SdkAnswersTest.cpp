@@ -17,6 +17,7 @@
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/UEPButton.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 
 #include <fstream>
 #include <tuple>
@@ -118,7 +119,7 @@ TEST_F(SdkAnswers, ATaiwanRefusalIsShownAsItStands) {
     showNetWait();
     // The publisher's words go into the warning's markup as it writes them.
     ThirdSdkMgr::s2gb_tw->loginCbTwSdk(1, "No <a>such</a> account");
-    EXPECT_FALSE(isNetWaiting());
+    EXPECT_TRUE(isNetWaiting()) << "without a login scene the wait is not the one that the login began";
     EXPECT_THAT(warningLine(), HasSubstr("such"));
     EXPECT_THAT(warningLine(), testing::Not(HasSubstr("<a>")));
     EXPECT_EQ(warningColour(), 0xFF0000u);
@@ -127,13 +128,18 @@ TEST_F(SdkAnswers, ATaiwanRefusalIsShownAsItStands) {
     EXPECT_THAT(warningLine(), testing::Not(HasSubstr("<a>")));
 }
 
-TEST_F(SdkAnswers, StorePurchasesGoToTheGameServerUnlessGivenUp) {
+using SdkAnswersInGame = test::InGame;
+
+TEST_F(SdkAnswersInGame, StorePurchasesGoToTheGameServerUnlessGivenUp) {
+    const auto serve = [](int16_t code) { PublicConst::getInstance()->setCocode(code); };
     serve(1358);
     showNetWait();
     ThirdSdkMgr::s2gb_singaporeSdk->rechargeCbSdk("cancele", "");
     EXPECT_FALSE(isNetWaiting());
     ThirdSdkMgr::s2gb_singaporeSdk->rechargeCbSdk("j", "s");
     EXPECT_EQ(server.next(0x4c82).body, fromHex("4e05 01006a45 01007345"));
+    ThirdSdkMgr::s2gb_singaporeSdk->rechargeCbSdk("", "s");
+    EXPECT_EQ(server.next(0x4c82).body, fromHex("4e05 000045 01007345")) << "an empty purchase goes too";
 
     serve(1288);
     ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(1, "InAppPurchase", 0, 0, "", 0, "t", "r");
@@ -146,6 +152,24 @@ TEST_F(SdkAnswers, StorePurchasesGoToTheGameServerUnlessGivenUp) {
     runFrames(2);
     EXPECT_FALSE(server.received(0x4c1d));
     EXPECT_EQ(RechargeVn::getTran(), "t");
+
+    showNetWait();
+    ThirdSdkMgr::s2gb_tw->rechargeCbTwSdk(1, "declined");
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(warningLine(), "") << "a payment's answer only ends the wait";
+}
+
+// The Taiwan account answers belong to the login scene: one that comes once the game runs shows its line but
+// leaves the game's wait standing.
+TEST_F(SdkAnswersInGame, ALateTaiwanAccountAnswerLeavesTheGamesWait) {
+    showNetWait();
+    ThirdSdkMgr::s2gb_tw->loginCbTwSdk(1, "No such account");
+    EXPECT_EQ(warningLine(), "No such account");
+    ThirdSdkMgr::s2gb_tw->registerCbTwSdk(1, "Name taken");
+    EXPECT_EQ(warningLine(), "Name taken");
+    ThirdSdkMgr::s2gb_tw->modifyPasswordCbTwSdk(0, "");
+    EXPECT_EQ(warningLine(), "Modify success");
+    EXPECT_TRUE(isNetWaiting());
 }
 
 TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
