@@ -8,6 +8,8 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/GameMenu.h"
@@ -922,6 +924,36 @@ TEST_F(GuideManager, ConditionsReadThePlayersOwnState) {
     user.onHookActionStop(false);
     GameWorld::localUser()->setHorse(0);
     user.setHaveXuehun(false);
+}
+
+// The mount count waits for the mounts screen and its list, then asks for exactly the number given.
+TEST_F(GuideManager, TheMountCountConditionWaitsForTheListAndWantsTheExactCount) {
+    const auto ask = [](const std::string& action, bool& decided) {
+        const auto guide = engine::makeRef<H>();
+        H::StepAction parsed;
+        guide->explainAction(action, parsed);
+        decided = true;
+        return guide->actionWithIfDo(parsed, decided);
+    };
+    bool decided = true;
+    openScreen(CMountsUI::getInstance(false));
+    ASSERT_EQ(CMountsUI::getInstance(true)->getMountsNum(), -1);
+    EXPECT_FALSE(ask("if:mountsNum{8},exit", decided));
+    EXPECT_FALSE(decided) << "the list has not come";
+
+    waitForReplies();
+    ASSERT_EQ(CMountsUI::getInstance(true)->getMountsNum(), 8);
+    struct Case {
+        const char* action;
+        bool holds;
+    };
+    for (const Case& c : {Case{"if:mountsNum{8},exit", true}, Case{"if:mountsNum{7},exit", false},
+                          Case{"if:mountsNum{9},exit", false}, Case{"nif:mountsNum{8},exit", false},
+                          Case{"nif:mountsNum{7},exit", true}}) {
+        EXPECT_EQ(ask(c.action, decided), c.holds) << c.action;
+        EXPECT_TRUE(decided) << c.action;
+    }
+    CMountsUI::getInstance(true)->setClosedEvent();
 }
 
 TEST_F(GuideManager, ALayoutOpeningAndClosingReleasesItsWaits) {

@@ -624,6 +624,8 @@ TEST_F(VipScreen, ThePrivilegePanelSetsItsTabsPaneAndEntriesItself) {
     setInFile("vip/ui_vip2.gui.xml", "tq", "isChecked", "false");
     setInFile("vip/ui_vip2.gui.xml", "gngd", "EnableScrollV", "false");
     setInFile("vip/ui_vip2_entry.gui.xml", "kuang0", "enable", "false");
+    for (const char* look : {"vip1", "vip2"})
+        setInFile("vip/ui_vip2_entry.gui.xml", look, "enable", "true");
     tap("tq");
     waitForReplies();
     ASSERT_NE(QVVipPrivilege::getInstance(false), nullptr);
@@ -641,6 +643,14 @@ TEST_F(VipScreen, ThePrivilegePanelSetsItsTabsPaneAndEntriesItself) {
     EXPECT_TRUE(page.scrollView("gngd")->isEnableScrollY());
 
     ASSERT_NE(tagged("kuang0", 0), nullptr);
+    for (engine::Node* entry : {tagged("gnwk", 0), tagged("kuang4", 4)}) {
+        ASSERT_NE(entry, nullptr);
+        const LayoutView parts(entry);
+        for (const char* look : {"vip1", "vip2"}) {
+            ASSERT_NE(parts.get(look), nullptr) << look;
+            EXPECT_FALSE(parts.get(look)->isEnable()) << look;
+        }
+    }
     tap(*tagged("kuang0", 0));
     waitForReplies();
     EXPECT_NE(findNode<NpcDepot>(), nullptr) << "the warehouse, from the first entry";

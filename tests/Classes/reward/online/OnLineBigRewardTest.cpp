@@ -82,11 +82,13 @@ TEST_F(OnlineGift, TheReadyStepIsClaimedAndTheNextCountsDownUntilItCanBeClaimed)
     EXPECT_TRUE(step(2).isVisible("qd1"));
     runFor(5.2);
     EXPECT_EQ(step(2).textOf("sy1"), "00:55");
+    EXPECT_TRUE(step(2).isVisible("sy1")) << "the ticking time shows, though the step's upcoming look hid it";
 
     tap(*step(2).get("qd1"));
     EXPECT_FALSE(server.received(0x530D)) << "nothing to claim yet";
     runFor(56);
     EXPECT_TRUE(step(2).isVisible("qd"));
+    EXPECT_FALSE(step(2).isVisible("qd1"));
     EXPECT_FALSE(step(2).isVisible("sy"));
     EXPECT_EQ(step(2).textOf("sy1"), "");
     tap(*step(2).get("qd"));
