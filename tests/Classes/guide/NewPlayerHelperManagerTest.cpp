@@ -29,6 +29,7 @@
 #include "Classes/net/messages/backlog.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/TaskListNotifify.h"
+#include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/file/LoadData.h"
@@ -461,6 +462,74 @@ TEST_F(GuideManager, TheFirstEntrySlidesTheTaskPanelInUnlessItsGuideHidesIt) {
     ASSERT_TRUE(H::getInstance());
     EXPECT_EQ(H::getInstance()->getMissionId(), 1040u);
     EXPECT_EQ(panel->getCurState(), TouchTaskTeam::kFolded);
+}
+
+// A step that shows the task list again brings the panel back on its task page, also from its team page.
+TEST_F(GuideManager, ShowingTheTaskListBringsThePanelBackOnItsTaskPage) {
+    TouchTaskTeam* panel = MainUI::getInstance()->getChildByTag<TouchTaskTeam>(MainUI::kSidePanelTag);
+    ASSERT_TRUE(panel);
+    endTheGuide();
+    test::PackageBuilder showing;
+    showing.add("/new_player/showing.ini",
+                "[Condition]\nno_jump=1\n[1]\nInitAction=visibleTasklist sleep:1000000\n", 2'000'000);
+    host.writeAsset("guide_showing.mpq", showing.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_showing.mpq"));
+    panel->changeLableTeam();
+    panel->Fold(true);
+
+    engine::Ref<H> guide = H::initInstance("showing.ini", 1);
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTaskTab);
+    EXPECT_TRUE(runUntil([&] { return panel->getCurState() == TouchTaskTeam::kUnfolded; }));
+}
+
+// A step that selects a letter waits for the inbox's list and opens the letter of that sender and title; a
+// sender type below 1 selects nothing, and a letter that the list lacks ends the guide.
+TEST_F(GuideManager, SelectingALetterWaitsForTheInboxAndEndsTheGuideWithoutTheLetter) {
+    endTheGuide();
+    test::PackageBuilder letters;
+    // The last one selects a few frames after its start: a guide that ends in the pass of its start does not
+    // start at all.
+    for (const auto& [name, actions] : {std::pair{"letter_2.ini", "selectMail:2,Guide"},
+                                        {"letter_0.ini", "selectMail:0,Guide"},
+                                        {"letter_1.ini", "sleep:2 selectMail:1,Guide"}}) {
+        letters.add("/new_player/" + std::string(name),
+                    "[Condition]\nno_jump=1\n[1]\nInitAction=" + std::string(actions) + " sleep:1000000\n",
+                    2'000'000);
+    }
+    host.writeAsset("guide_letters.mpq", letters.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_letters.mpq"));
+    // Two letters of sender type 2, the one that the guide names second.
+    sample::Packet inbox = sample::Packet(0x4805).u16(1).u16(0).u16(2);
+    for (const auto& [number, title] : {std::pair{100u, "Welcome"}, {101u, "Guide"}})
+        inbox.id(sample::makeId(9, number)).u8(0).u8(0).u32(0).string(title).u32(5).u8(2).string(title);
+    server.replyTo(0x4804, inbox);
+    server.forgetRequests();
+    openScreen(MailMenuUI::node(MailMenuUI::kInbox));
+
+    engine::Ref<H> guide = H::initInstance("letter_2.ini", 1);
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->getCurTryActionType(), H::kActionSelectMail) << "before the list";
+    waitForReplies();
+    EXPECT_EQ(guide->getCurTryActionType(), H::kActionSleep);
+    EXPECT_EQ(server.next(0x4806).body, sample::Packet(0).id(sample::makeId(9, 100)).body)
+        << "the list's first";
+    EXPECT_EQ(server.next(0x4806).body, sample::Packet(0).id(sample::makeId(9, 101)).body);
+    endTheGuide();
+
+    guide = H::initInstance("letter_0.ini", 1);
+    ASSERT_TRUE(guide);
+    waitForReplies();
+    EXPECT_EQ(guide->getCurTryActionType(), H::kActionSleep);
+    EXPECT_FALSE(server.received(0x4806));
+    endTheGuide();
+
+    guide = H::initInstance("letter_1.ini", 1);
+    ASSERT_TRUE(guide);
+    runFrames(3);
+    EXPECT_FALSE(H::isRunning());
+    EXPECT_TRUE(guide->isClosing());
+    guide.reset();
 }
 
 // The end of a guide gives back what its touch lock held: the boxes to come, auto-fight, the HUD's download

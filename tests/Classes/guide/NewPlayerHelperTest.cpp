@@ -608,7 +608,8 @@ TEST_F(NewPlayerHelperScript, AStepWithoutActionsPassesInFourFrames) {
 
 TEST_F(NewPlayerHelperScript, TheForkListRunsInEveryWaitStateAndMayReplaceTheStep) {
     load("[1]\nNormalAction=return\nForkAction=sleep:3 goto:2\n"
-         "[2]\nInitAction=return\n");
+         "[2]\nInitAction=sleep:2 goto:3\n"
+         "[3]\nInitAction=return\n");
     guide->setCurStep(1);
     guide->explainWithStep();
 
@@ -625,7 +626,12 @@ TEST_F(NewPlayerHelperScript, TheForkListRunsInEveryWaitStateAndMayReplaceTheSte
     guide->stepFrame();
     EXPECT_EQ(guide->getWaitState(), H::init);
     EXPECT_TRUE(guide->isStartWithFork());
-    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionReturn));
+    EXPECT_THAT(types(H::StepList::init), ElementsAre(H::kActionSleep, H::kActionGoto));
+
+    // A step that the Init list's own "goto" enters was not entered from the Fork list.
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 3);
+    EXPECT_FALSE(guide->isStartWithFork());
 }
 
 TEST_F(NewPlayerHelperScript, TheForkListDecidesItsIfWhileAPendingActionRuns) {
@@ -979,6 +985,34 @@ TEST_F(GuideOnLayouts, AStepCutShortLeavesTheNextStepNoneOfItsTouchItsDataWaitOr
     }
     EXPECT_EQ(guide->getWaitState(), H::touch);
     EXPECT_TRUE(guide->isAutoParent());
+}
+
+TEST_F(GuideOnLayouts, OnlyAStepEndedWithoutItsEffectsHandsItsPointerToTheNext) {
+    struct Case {
+        const char* end;
+        H::tStepActionType kept;
+        bool boxErased;
+        const char* pointer;
+    };
+    // Kept, the create points again in the next step, but without its bubble.
+    const Case cases[] = {
+        {"destroyWithoutEffect", H::kActionCreate, true, "null"},
+        {"destroy", H::kActionNone, false, "text=Tap"},
+    };
+    ui::UESurfaceNode* surface = openFile("a.gui.xml");
+    for (const Case& c : cases) {
+        start(std::string("[1]\nInitAction=create:a.gui.xml,ok,text=Tap ") + c.end +
+              "\n[2]\nInitAction=return\n");
+        // The create finds its target and the step ends in one pass; the next step starts on the next frame.
+        guide->stepFrame();
+        guide->stepFrame();
+        ASSERT_EQ(guide->getCurStep(), 2) << c.end;
+        const H::StepAction& last = guide->getLastCreateAction();
+        EXPECT_EQ(last.type, c.kept) << c.end;
+        EXPECT_EQ(last.boxErased, c.boxErased) << c.end;
+        EXPECT_THAT(last.params, ElementsAre("a.gui.xml", "ok", c.pointer)) << c.end;
+    }
+    close(surface);
 }
 
 TEST_F(GuideOnLayouts, TargetsThatLeftTheSceneAfterATouchBesideThemTurnTheStepToItsFailList) {
