@@ -139,11 +139,6 @@ void PetCardObtain::summonTen(uint8_t payKind) {
     waitForReply();
 }
 
-void PetCardObtain::notBusy() {
-    busy_.forget();
-    turning_ = false;
-}
-
 void PetCardObtain::waitForReply() {
     showNetWait();
 }
@@ -155,7 +150,8 @@ bool PetCardObtain::refused(NetPackage& package) {
         return false;
     closeNetWait();
     showWarning(package.popString(), rgb::kRed);
-    notBusy();
+    // A card that is turning or shown keeps the summons held until its detail closes.
+    busy_.forget();
     return true;
 }
 
@@ -218,11 +214,12 @@ void PetCardObtain::onOne(NetPackage& package) {
     }
     takeMonthCard(monthCard);
     busy_.forget();
-    turning_ = true;
     // The detail shows a summoned card with the buttons of a new one.
     reply->mode = kDetailOfEvolved;
-    oneReply_ = reply;
-    Flipcard();
+    if (turning_)
+        cardsWaiting_.push_back(reply);
+    else
+        turnOver(reply);
     showMonthCard();
     SendHandler::sendMessage(PetCardObtainInfoRequest());
     SoundController::getInstance(true)->playOggEffectEffectByIndex(UiSound::UnderCard);
@@ -252,7 +249,7 @@ void PetCardObtain::onTen(NetPackage& package) {
     if (hasMonthCard_ && infoRecord_)
         tenPrice_ = tenPriceOf(infoRecord_->xs1Value, monthCardTimes_, regularPrice_);
     SoundController::getInstance(true)->playOggEffectEffectByIndex(UiSound::UnderCard);
-    notBusy();
+    busy_.forget();
 }
 
 // The screen.
@@ -315,6 +312,12 @@ void PetCardObtain::dynamicLabelRemoveCallBack(engine::Node* label) {
 
 // The turn of one summoned card.
 
+void PetCardObtain::turnOver(engine::Ref<PetCardObtainOneResponse> card) {
+    turning_ = true;
+    oneReply_ = std::move(card);
+    Flipcard();
+}
+
 void PetCardObtain::Flipcard() {
     Layout::Component* table = layout_.get(kTable);
     if (!table)
@@ -362,14 +365,16 @@ void PetCardObtain::cardActionBackDone() {
 }
 
 void PetCardObtain::cardActionAllDone() {
-    if (PetCardDetail* detail = PetCardDetail::create(oneReply_.get(), PetCardDetail::kOwnCard)) {
+    PetCardDetail* detail = PetCardDetail::create(oneReply_.get(), PetCardDetail::kOwnCard);
+    if (detail) {
         detail->setCloseCB(this, {this, &PetCardObtain::DetailCloseCB});
         openScreenAbove(*this, detail);
-    } else {
-        notBusy();
     }
     SendHandler::sendMessage(PetCardListRequest());
     forgetCards();
+    // Without a detail to close, the card's showing ends here.
+    if (!detail)
+        DetailCloseCB(nullptr);
 }
 
 void PetCardObtain::forgetCards() {
@@ -385,7 +390,13 @@ void PetCardObtain::forgetCards() {
 void PetCardObtain::DetailCloseCB(engine::Object*) {
     layout_.setEnabled("b1", true);
     layout_.setEnabled("b3", true);
-    notBusy();
+    if (!cardsWaiting_.empty()) {
+        engine::Ref<PetCardObtainOneResponse> next = std::move(cardsWaiting_.front());
+        cardsWaiting_.pop_front();
+        return turnOver(std::move(next));
+    }
+    busy_.forget();
+    turning_ = false;
 }
 
 } // namespace quivane

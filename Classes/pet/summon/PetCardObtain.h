@@ -11,6 +11,7 @@
 #include "engine/base/Object.h"
 
 #include <cstdint>
+#include <deque>
 
 namespace engine {
 class Sprite;
@@ -66,7 +67,6 @@ private:
     void askTenFromAllowance();
     void askTenWithDiamonds();
     void waitForReply();
-    void notBusy();
 
     void onInfo(NetPackage& package);
     void onOne(NetPackage& package);
@@ -84,6 +84,8 @@ private:
     void CreateUI();
     void showExpBar();
     void showManorExperienceGainLabelWith(int gain);
+    /// Turns `card` over and then shows its detail.
+    void turnOver(engine::Ref<PetCardObtainOneResponse> card);
     void Flipcard();
     void creatCardFrontUI();
     void forgetCards();
@@ -101,6 +103,9 @@ private:
     /// From a summoned card's answer until its detail closes: however late the answer came, its card turns
     /// and shows before another summons may start.
     bool turning_ = false;
+    /// Cards summoned while another was turning or shown, as they came: a summons may be asked again once
+    /// the wait for an earlier one has run out, and then both cards come. Each turns and shows in its turn.
+    std::deque<engine::Ref<PetCardObtainOneResponse>> cardsWaiting_;
     int tenPayKind_ = 0;
     /// How each ten summons that waits for its result was paid: a result does not say, and one that comes
     /// once its wait has run out answers an older summons than the last.

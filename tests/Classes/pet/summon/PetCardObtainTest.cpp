@@ -446,6 +446,42 @@ TEST_F(Summoning, ACardAnsweredLateStillTurnsAndShowsBeforeAnotherSummons) {
     EXPECT_FALSE(screen.busy());
 }
 
+// The wait for a summons runs out, the player asks again, and then both cards come at once.
+TEST_F(Summoning, TwoCardsThatComeTogetherTurnAndShowOneAfterTheOther) {
+    PetCardObtain& screen = openSummons();
+    server.replyTo(0x660A, std::vector<sample::Packet>{});
+    tap("b1");
+    EXPECT_EQ(server.next(0x660A).u8(), 1);
+    runFor(21);
+    tap("b1");
+    EXPECT_EQ(server.next(0x660A).u8(), 1) << "asked again";
+    const std::pair<uint64_t, const char*> cards[] = {{9101, "Late Lynx"}, {9102, "Quick Quail"}};
+    std::vector<sample::Packet> answers;
+    for (const auto& [id, name] : cards) {
+        sample::PetCard card = storeCard(9001);
+        card.id = id;
+        card.name = name;
+        sample::writePetCardDetail(answers.emplace_back(0x660B), card, 0).u8(1).u32(4);
+    }
+    for (const sample::Packet& answer : answers)
+        pushAndTake(answer);
+    engine::Node* table = screen.layout().get("totalcontainers");
+    for (const auto& [id, name] : cards) {
+        SCOPED_TRACE(name);
+        runFor(0.6);
+        tap("b3");
+        EXPECT_FALSE(server.received(0x660A)) << "held while a card turns";
+        runFor(0.6);
+        auto* detail = findNode<PetCardDetail>();
+        ASSERT_NE(detail, nullptr);
+        EXPECT_TRUE(showsText(name));
+        EXPECT_TRUE(turningSides(*table).empty()) << "no side of a card is left on the table";
+        detail->setClosedEvent();
+        runFrames(2);
+    }
+    EXPECT_FALSE(screen.busy());
+}
+
 TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {
     PetCardObtain& screen = openSummons();
     server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 0; });
@@ -468,6 +504,24 @@ TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {
     EXPECT_TRUE(screen.busy());
     push(sample::Packet(0x6609));
     runFor(21);
+    EXPECT_FALSE(screen.busy());
+}
+
+TEST_F(Summoning, ARefusedInformationLeavesTheSummonedCardHoldingTheScreen) {
+    PetCardObtain& screen = openSummons();
+    server.replyTo(0x6608, sample::Packet::refusal(0x6609, "The summoning hall is closed."));
+    tap("b1");
+    EXPECT_EQ(server.next(0x660A).u8(), 1);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The summoning hall is closed.");
+    tap("b3");
+    EXPECT_FALSE(server.received(0x660A)) << "no second summons starts under the turning card";
+    runFor(1.2);
+    auto* detail = findNode<PetCardDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(screen.busy());
+    detail->setClosedEvent();
+    runFrames(2);
     EXPECT_FALSE(screen.busy());
 }
 
