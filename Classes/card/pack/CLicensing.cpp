@@ -25,7 +25,6 @@ namespace {
 constexpr int kCoverZ = 5;
 // The covers are the canvases after the six slots: "itemshow7" covers slot 0.
 constexpr int kCoverOffset = 7;
-constexpr int kCoverLabelTag = 1;
 constexpr int kCoverOutline = 4;
 constexpr uint8_t kUpgrading = 2;
 constexpr int kExpLabelTag = 7000;
@@ -59,7 +58,6 @@ void CLicensing::buildCovers(int level) {
         engine::Node* cover = coverCanvas(slot);
         if (!cover)
             continue;
-        cover->removeChildByTag(kCoverLabelTag);
         // An open slot's cover goes; a closed one shows, with its level over it, whatever the layout holds.
         cover->setVisible(slot >= open);
         if (slot < open)
@@ -70,7 +68,7 @@ void CLicensing::buildCovers(int level) {
         label->setPosition({size.width / 2, size.height / 2});
         label->setText(qv::stringFormat("LV.{0%d}", slot * kLevelsPerSlot + kFirstSlotLevel), rgb::kWhite,
                        qv::TextAnchor::Center);
-        cover->addChild(label, kCoverZ, kCoverLabelTag);
+        cover->addChild(label, kCoverZ);
     }
 }
 
