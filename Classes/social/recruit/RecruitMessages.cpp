@@ -34,6 +34,7 @@ void RecruitResponse::read(NetPackage& package) {
     succLevel_ = package.popU16();
     currRecruitNum_ = package.popU16();
     rewards_ = readElements(package, package.popCount<uint16_t>(kLeastRewardSize), readReward);
+    itemNums_ = uint16_t(rewards_.size());
 }
 
 GetRecruitRewardRequset::GetRecruitRewardRequset() : Request(msg::GetRecruitReward) {}

@@ -40,13 +40,17 @@ public:
     virtual void setSuccLevel(uint16_t level) { succLevel_ = level; }
     virtual uint16_t getCurrRecruitNum() const { return currRecruitNum_; }
     virtual void setCurrRecruitNum(uint16_t count) { currRecruitNum_ = count; }
-    virtual const std::vector<_RecruitReward>& getItemNums() const { return rewards_; }
-    virtual void setItemNums(std::vector<_RecruitReward> rewards) { rewards_ = std::move(rewards); }
+    /// How many rewards the state gave.
+    virtual uint16_t getItemNums() const { return itemNums_; }
+    virtual void setItemNums(uint16_t count) { itemNums_ = count; }
+
+    const std::vector<_RecruitReward>& rewards() const { return rewards_; }
 
 private:
     std::string ownCode_;
     uint16_t succLevel_ = 0; ///< The level at which a recruit counts.
     uint16_t currRecruitNum_ = 0;
+    uint16_t itemNums_ = 0;
     std::vector<_RecruitReward> rewards_;
 };
 

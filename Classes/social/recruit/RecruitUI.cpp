@@ -72,7 +72,7 @@ void RecruitUI::HandleRecruit(NetPackage& package) {
     ownCode_ = reply.getOwnCode();
     succLevel_ = reply.getSuccLevel();
     currRecruitNum_ = reply.getCurrRecruitNum();
-    rewards_ = reply.getItemNums();
+    rewards_ = reply.rewards();
     ShowItem();
 }
 

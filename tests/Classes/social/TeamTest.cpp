@@ -1,6 +1,8 @@
 #include "Classes/social/team/Team.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
@@ -173,6 +175,47 @@ TEST_F(Teams, AnUpdateReachesTheListOnlyWhenTheListShowsIt) {
     EXPECT_EQ(mate.serverName, "Six");
     EXPECT_EQ(mate.name, "Brenna");
     EXPECT_EQ(mate.profession, 1);
+}
+
+TEST_F(Teams, TheHeroPortraitCarriesTheLeadersMarkWhileThePlayerLeads) {
+    TouchHeroIcon* hero = MainUI::getInstance()->getTouchHeroIcon();
+    ASSERT_TRUE(hero);
+    const auto markShown = [&] {
+        for (qv_uiedit::UEComponent* node : findAll<qv_uiedit::UEComponent>())
+            if (node->getName() == "dz" && hero->findChildRecursion(node))
+                return node->isVisible();
+        ADD_FAILURE() << "the portrait has no leader's mark";
+        return false;
+    };
+    ASSERT_FALSE(markShown());
+    // A party of one, which the player leads.
+    send(roster(self(), {self()}));
+    EXPECT_TRUE(markShown());
+    send(Packet(0xD029)
+             .u32(2)
+             .string("Brenna")
+             .u8(0)
+             .u8(1)
+             .u8(2)
+             .u16(30)
+             .string("Town")
+             .string("One")
+             .u8(1)
+             .u8(3));
+    EXPECT_EQ(send(Packet(0xD02C).u32(2)), 1);
+    EXPECT_FALSE(markShown());
+    EXPECT_EQ(send(Packet(0xD02C).u32(self())), 1);
+    EXPECT_TRUE(markShown());
+    EXPECT_EQ(send(Packet(0xD02A).u32(99)), 1) << "an unknown member's leaving still tells the list";
+    EXPECT_EQ(userData().getTeam()->getTeamMatesNum(), 2);
+    EXPECT_EQ(send(Packet(0xD02E).u32(99).u8(1).u8(5).u8(0)), 0) << "nor does an unknown member's update";
+    send(Packet(0xD02B));
+    EXPECT_FALSE(markShown());
+
+    // The player's own record sets the mark as it comes, whatever the mark showed before.
+    hero->setLeaderIcon(true);
+    send(roster(2, {2, self()}));
+    EXPECT_FALSE(markShown());
 }
 
 TEST_F(Teams, TheBotTeamLastsFromItsFirstCompanionToItsLast) {

@@ -221,9 +221,28 @@ TEST_F(WorldRoutes, ATeamInvitationIsAnsweredBySettingsBeforeItIsAsked) {
 
     GameSetData::getInstance()->setAbleTeamInvite(true);
     push(Packet(0xD026).u32(77).string("<b>Brenna").u8(20));
-    EXPECT_THAT(confirmText(), HasSubstr("<b>Brenna"));
+    EXPECT_THAT(confirmText(), HasSubstr("<b>Brenna invites you to a team."));
     confirm();
     EXPECT_EQ(server.next(0xD01A).body, fromHex("4D000000"));
+    // In a team, the question says that the invitation is to another one.
+    push(Packet(0xD028)
+             .u32(77)
+             .u16(1)
+             .u32(user().getRoleId())
+             .string("Aldric")
+             .u8(0)
+             .u8(1)
+             .u8(11)
+             .u16(30)
+             .string("Town")
+             .string("One")
+             .u8(0)
+             .u8(0));
+    ASSERT_TRUE(userData().getTeam());
+    push(Packet(0xD026).u32(79).string("Dara").u8(20));
+    EXPECT_THAT(confirmText(), HasSubstr("Dara invites you to another team."));
+    cancel();
+    EXPECT_EQ(server.next(0xD018).body, fromHex("4F000000"));
 
     push(Packet(0xD02B));
     EXPECT_FALSE(userData().getTeam());

@@ -628,10 +628,12 @@ TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) 
     dragToMail(kIronSword);
     ASSERT_EQ(compose()->attachments().size(), 2u);
 
-    // The note field keeps only a number.
+    // The note field keeps only a number once the keyboard leaves it.
     for (const auto& [typed, kept] : {std::pair{"12ab", "12"}, std::pair{"ab", "0"}, std::pair{"-5", "0"}}) {
-        LayoutView(compose()->getSurface()).setText("display", typed);
-        compose()->detachWithIME(nullptr);
+        tap("display");
+        type(std::string("\b\b\b\b\b") + typed);
+        EXPECT_EQ(LayoutView(compose()->getSurface()).textOf("display"), typed);
+        tap("innerframe1");
         EXPECT_EQ(LayoutView(compose()->getSurface()).textOf("display"), kept) << typed;
     }
 
@@ -683,7 +685,7 @@ TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) 
     EXPECT_TRUE(compose()->attachments().empty());
 }
 
-TEST_F(MailScreen, TheSameItemAttachedAgainAddsToItsAttachmentAndLeavesRoomForAnother) {
+TEST_F(MailScreen, TheSameItemAttachedAgainAddsToItsAttachmentAndAnotherPieceOfItsKindDoesNot) {
     openInbox();
     tap("xiexin");
     runFrames(2);
@@ -695,8 +697,15 @@ TEST_F(MailScreen, TheSameItemAttachedAgainAddsToItsAttachmentAndLeavesRoomForAn
     EXPECT_TRUE(screen.addItem(draught, 3));
     ASSERT_EQ(compose()->attachments().size(), 1u);
     EXPECT_EQ(compose()->attachments()[0]->count, 5);
-    EXPECT_TRUE(screen.addItem(userData().getPacksack()->getItem(kIronSword), 1));
-    EXPECT_EQ(compose()->attachments().size(), 2u);
+    // Another piece of the same kind from another slot is an attachment of its own, and fills the mail.
+    engine::Ref<PropItemDisplay> second = draught->clone();
+    second->slot = kIronHelm;
+    second->unitId = UnitId(draught->unitId.toNumber() + 1000);
+    EXPECT_TRUE(screen.addItem(second.get(), 1));
+    ASSERT_EQ(compose()->attachments().size(), 2u);
+    EXPECT_EQ(compose()->attachments()[1]->count, 1);
+    EXPECT_FALSE(screen.addItem(userData().getPacksack()->getItem(kIronSword), 1));
+    EXPECT_EQ(warningLine(), "A mail carries two attachments at most.");
 }
 
 TEST_F(MailScreen, ASpacedBodyIsSentAndASentMailRefillsTheBagCellsFromTheBag) {

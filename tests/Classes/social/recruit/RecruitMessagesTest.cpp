@@ -25,8 +25,9 @@ TEST(RecruitMessages, TheStateReadsTheCodeCountsAndRewards) {
     EXPECT_EQ(response.getOwnCode(), "AB12");
     EXPECT_EQ(response.getSuccLevel(), 30);
     EXPECT_EQ(response.getCurrRecruitNum(), 3);
-    ASSERT_EQ(response.getItemNums().size(), 2u);
-    const _RecruitReward& first = response.getItemNums()[0];
+    EXPECT_EQ(response.getItemNums(), 2);
+    ASSERT_EQ(response.rewards().size(), 2u);
+    const _RecruitReward& first = response.rewards()[0];
     EXPECT_EQ(first.neededNum, 1);
     EXPECT_EQ(first.iconId, 0x0203); // The icon travels in 32 bits but is a 16-bit id.
     EXPECT_EQ(first.quality, 4);
@@ -34,7 +35,7 @@ TEST(RecruitMessages, TheStateReadsTheCodeCountsAndRewards) {
     EXPECT_EQ(first.itemName, "Gem");
     EXPECT_EQ(first.itemCount, 2);
     EXPECT_EQ(first.state, _RecruitReward::kClaimed);
-    EXPECT_EQ(response.getItemNums()[1].neededNum, 5);
+    EXPECT_EQ(response.rewards()[1].neededNum, 5);
 
     // More rewards than the bytes hold: none at all.
     Packet cut(0x4C4B);
@@ -44,7 +45,8 @@ TEST(RecruitMessages, TheStateReadsTheCodeCountsAndRewards) {
     const auto package = received(cut);
     short_.read(*package);
     EXPECT_TRUE(package->truncated());
-    EXPECT_TRUE(short_.getItemNums().empty());
+    EXPECT_TRUE(short_.rewards().empty());
+    EXPECT_EQ(short_.getItemNums(), 0);
 }
 
 TEST(RecruitMessages, RefusalsHoldOnlyTheServersText) {

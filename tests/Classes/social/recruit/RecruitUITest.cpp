@@ -2,7 +2,10 @@
 
 #include "Classes/social/recruit/RecruitUI.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/item/ItemShow.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
@@ -60,6 +63,23 @@ TEST_F(Recruits, ShowsTheCodeAndEachRewardByItsState) {
     EXPECT_EQ(shownButtons(2), Names{"qd1"});
     EXPECT_EQ(row(1).textOf("ts1"), "3");
     EXPECT_EQ(row(2).textOf("jlms"), "Moonstonex2");
+    const auto colourOf = [](const LayoutView& view, const char* name) {
+        return view.get<qv_uiedit::UELabel>(name)->getLabel()->getColor();
+    };
+    EXPECT_EQ(colourOf(view(), "mjjj2"), engine::Color3::fromRgb(0x00ff00));
+    EXPECT_EQ(colourOf(view(), "djms"), engine::Color3::fromRgb(0xff0000));
+    EXPECT_EQ(colourOf(view(), "rs11"), engine::Color3::fromRgb(0xff0000));
+    EXPECT_EQ(colourOf(row(2), "ts1"), engine::Color3::fromRgb(0xffff00));
+    // Each icon canvas carries its reward's template and shows its icon, count and quality.
+    EXPECT_EQ(row(2).get("1")->getTag(), 9103);
+    const ItemShow* cell = nullptr;
+    for (const auto& child : row(2).get("1")->getChildren())
+        if (auto* found = dynamic_cast<const ItemShow*>(child))
+            cell = found;
+    ASSERT_TRUE(cell && cell->getData());
+    EXPECT_EQ(cell->getData()->iconId, 3);
+    EXPECT_EQ(cell->getData()->count, 2);
+    EXPECT_EQ(cell->getData()->quality, 2);
     saveScreenshot("recruit_rewards");
 
     // Every row, the template too, stands at (w + 20) × i on the template's line, wherever the template was.
