@@ -563,9 +563,11 @@ TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
     EXPECT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
     EXPECT_NEAR(barWidth(), 0.6f * 240, 1);
     EXPECT_TRUE(LayoutView(screen->getSurface()).get("vipexp1")->isClipBounds());
-    // Drawn again, the bar still takes its share of its whole width, not of the share it showed.
+    // Drawn again, the bar still takes its share of its whole width, not of the share it showed, and the
+    // level shows once.
     screen->curVipShow();
     EXPECT_NEAR(barWidth(), 0.6f * 240, 1);
+    EXPECT_EQ(LayoutView(screen->getSurface()).get("lv")->getChildren().size(), 1u);
     EXPECT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
 
     VipState::setCurVIPLevel(3);
@@ -721,6 +723,8 @@ TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuil
     auto* screen = open(RechargePayPal::create());
     saveScreenshot("recharge_paypal");
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
+    // The layout shows both panes; the text-message tab hides PayPal's.
+    EXPECT_FALSE(showsText("980 diamonds, 14.99 USD"));
     tap("b4");
     EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205")) << "the text service's 1394";
     tap("b2");
