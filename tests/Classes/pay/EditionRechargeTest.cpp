@@ -553,6 +553,24 @@ protected:
         const auto* toggle = LayoutView(screen.getSurface()).get<ui::UEPToggleButton>(tab);
         return toggle && toggle->getSelectedTouchInvalid();
     }
+
+    /// The tabs that are down, in the order given.
+    static std::vector<std::string> down(const PayPalRechargeBase& screen,
+                                         std::initializer_list<const char*> tabs) {
+        std::vector<std::string> names;
+        for (const char* tab : tabs) {
+            const auto* toggle = LayoutView(screen.getSurface()).get<ui::UEPToggleButton>(tab);
+            if (toggle && toggle->getSelected())
+                names.emplace_back(tab);
+        }
+        return names;
+    }
+
+    /// The layout as it would come with another tab than the first down.
+    void putTheSecondTabDownInTheFile() {
+        setInFile("chongzhi/ui_sdk_chongzhi_paypal.gui.xml", "b1", "isChecked", "false");
+        setInFile("chongzhi/ui_sdk_chongzhi_paypal.gui.xml", "b2", "isChecked", "true");
+    }
 };
 
 TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
@@ -672,7 +690,9 @@ TEST_F(WindowsStore, TheStoresAnswerShowsAsItStands) {
 
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     build(1292, 44);
+    putTheSecondTabDownInTheFile();
     auto* screen = open(WP8SDKRecharge::create());
+    EXPECT_THAT(down(*screen, {"b1", "b2", "b3"}), ElementsAre("b1"));
     // The orders carry the channel code taken when the screen was built.
     PublicConst::getInstance()->setCocode(1300);
     EXPECT_FALSE(showsText("300 diamonds, 4.99 USD"));
@@ -686,6 +706,7 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     view.setVisible("paypal", false);
     tap("b2");
     EXPECT_EQ(screen->rechargeType(), RechargeType::PayPal);
+    EXPECT_THAT(down(*screen, {"b1", "b2", "b3"}), ElementsAre("b2"));
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));
     EXPECT_FALSE(isShown("fortumo"));
     tapText("300 diamonds, 4.99 USD");
@@ -720,14 +741,17 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
 
 TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuildsChannel) {
     build(1360, 46);
+    putTheSecondTabDownInTheFile();
     auto* screen = open(RechargePayPal::create());
     saveScreenshot("recharge_paypal");
+    EXPECT_THAT(down(*screen, {"b1", "b2"}), ElementsAre("b1"));
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
     // The layout shows both panes; the text-message tab hides PayPal's.
     EXPECT_FALSE(showsText("980 diamonds, 14.99 USD"));
     tap("b4");
     EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205")) << "the text service's 1394";
     tap("b2");
+    EXPECT_THAT(down(*screen, {"b1", "b2"}), ElementsAre("b2"));
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));
     EXPECT_FALSE(isShown("fortumo"));
     ASSERT_TRUE(tapText("980 diamonds, 14.99 USD"));
