@@ -557,12 +557,10 @@ protected:
     /// The tabs that are down, in the order given.
     static std::vector<std::string> down(const PayPalRechargeBase& screen,
                                          std::initializer_list<const char*> tabs) {
+        const LayoutView view(screen.getSurface());
         std::vector<std::string> names;
-        for (const char* tab : tabs) {
-            const auto* toggle = LayoutView(screen.getSurface()).get<ui::UEPToggleButton>(tab);
-            if (toggle && toggle->getSelected())
-                names.emplace_back(tab);
-        }
+        std::ranges::copy_if(tabs, std::back_inserter(names),
+                             [&view](const char* tab) { return view.isChecked(tab); });
         return names;
     }
 
