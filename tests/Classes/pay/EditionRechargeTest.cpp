@@ -101,6 +101,9 @@ TEST_F(EditionRecharge, EachEditionFindsItsLayoutOrOpensNothing) {
         build(code, 7, label);
         EXPECT_EQ(layout(code), path) << code;
     }
+    // What the store sells under a product button of each store edition.
+    EXPECT_EQ(APPRecharge::productId("tolvar300", 1573), "tolvar300_1573");
+    EXPECT_EQ(APPRecharge::productId("tolvar60", 819), "tolvar60_819");
     // The currency that a MOL payment names.
     for (const auto& [code, currency] : {std::pair{1359, "SGD"}, {1394, "MYR"}, {1358, ""}, {1445, ""}}) {
         build(code);
