@@ -88,9 +88,12 @@ void APPRecharge::onTapped(LayoutView::Component& component) {
         return;
     amount_ = leadingNumber(std::string_view(name).substr(kProductPrefix.size()));
     purchaseUnderWay = amount_;
-    const std::string productId = qv::stringFormat("{0%s}_{1%d}", name, channelCode_);
-    store_->purchaseReq(productId, TransactionCallBackFun, LimitCallBack);
+    store_->purchaseReq(productId(name, channelCode_), TransactionCallBackFun, LimitCallBack);
     setCurrEnable(false);
+}
+
+std::string APPRecharge::productId(const std::string& buttonName, int16_t channelCode) {
+    return qv::stringFormat("{0%s}_{1%d}", buttonName, channelCode);
 }
 
 void APPRecharge::setCurrEnable(bool enabled) {

@@ -22,6 +22,8 @@ public:
     static APPRecharge* getInstance() { return p_appRecharge; }
     /// Empty for a code without one.
     static std::string getXmlPath(int channelCode);
+    /// What the store sells under a product button of that name in that edition, as "tolvar60_819".
+    static std::string productId(const std::string& buttonName, int16_t channelCode);
 
     ~APPRecharge() override;
     bool init() override;

@@ -101,6 +101,9 @@ TEST_F(EditionRecharge, EachEditionFindsItsLayoutOrOpensNothing) {
         build(code, 7, label);
         EXPECT_EQ(layout(code), path) << code;
     }
+    // What the store sells under a product button of each store edition.
+    EXPECT_EQ(APPRecharge::productId("tolvar300", 1573), "tolvar300_1573");
+    EXPECT_EQ(APPRecharge::productId("tolvar60", 819), "tolvar60_819");
     // The currency that a MOL payment names.
     for (const auto& [code, currency] : {std::pair{1359, "SGD"}, {1394, "MYR"}, {1358, ""}, {1445, ""}}) {
         build(code);
@@ -553,6 +556,22 @@ protected:
         const auto* toggle = LayoutView(screen.getSurface()).get<ui::UEPToggleButton>(tab);
         return toggle && toggle->getSelectedTouchInvalid();
     }
+
+    /// The tabs that are down, in the order given.
+    static std::vector<std::string> down(const PayPalRechargeBase& screen,
+                                         std::initializer_list<const char*> tabs) {
+        const LayoutView view(screen.getSurface());
+        std::vector<std::string> names;
+        std::ranges::copy_if(tabs, std::back_inserter(names),
+                             [&view](const char* tab) { return view.isChecked(tab); });
+        return names;
+    }
+
+    /// The layout as it would come with another tab than the first down.
+    void putTheSecondTabDownInTheFile() {
+        setInFile("chongzhi/ui_sdk_chongzhi_paypal.gui.xml", "b1", "isChecked", "false");
+        setInFile("chongzhi/ui_sdk_chongzhi_paypal.gui.xml", "b2", "isChecked", "true");
+    }
 };
 
 TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
@@ -563,9 +582,11 @@ TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
     EXPECT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
     EXPECT_NEAR(barWidth(), 0.6f * 240, 1);
     EXPECT_TRUE(LayoutView(screen->getSurface()).get("vipexp1")->isClipBounds());
-    // Drawn again, the bar still takes its share of its whole width, not of the share it showed.
+    // Drawn again, the bar still takes its share of its whole width, not of the share it showed, and the
+    // level shows once.
     screen->curVipShow();
     EXPECT_NEAR(barWidth(), 0.6f * 240, 1);
+    EXPECT_EQ(LayoutView(screen->getSurface()).get("lv")->getChildren().size(), 1u);
     EXPECT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
 
     VipState::setCurVIPLevel(3);
@@ -670,7 +691,9 @@ TEST_F(WindowsStore, TheStoresAnswerShowsAsItStands) {
 
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     build(1292, 44);
+    putTheSecondTabDownInTheFile();
     auto* screen = open(WP8SDKRecharge::create());
+    EXPECT_THAT(down(*screen, {"b1", "b2", "b3"}), ElementsAre("b1"));
     // The orders carry the channel code taken when the screen was built.
     PublicConst::getInstance()->setCocode(1300);
     EXPECT_FALSE(showsText("300 diamonds, 4.99 USD"));
@@ -684,6 +707,7 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     view.setVisible("paypal", false);
     tap("b2");
     EXPECT_EQ(screen->rechargeType(), RechargeType::PayPal);
+    EXPECT_THAT(down(*screen, {"b1", "b2", "b3"}), ElementsAre("b2"));
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));
     EXPECT_FALSE(isShown("fortumo"));
     tapText("300 diamonds, 4.99 USD");
@@ -718,12 +742,17 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
 
 TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuildsChannel) {
     build(1360, 46);
+    putTheSecondTabDownInTheFile();
     auto* screen = open(RechargePayPal::create());
     saveScreenshot("recharge_paypal");
+    EXPECT_THAT(down(*screen, {"b1", "b2"}), ElementsAre("b1"));
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
+    // The layout shows both panes; the text-message tab hides PayPal's.
+    EXPECT_FALSE(showsText("980 diamonds, 14.99 USD"));
     tap("b4");
     EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205")) << "the text service's 1394";
     tap("b2");
+    EXPECT_THAT(down(*screen, {"b1", "b2"}), ElementsAre("b2"));
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));
     EXPECT_FALSE(isShown("fortumo"));
     ASSERT_TRUE(tapText("980 diamonds, 14.99 USD"));

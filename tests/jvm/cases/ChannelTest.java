@@ -1,3 +1,4 @@
+import com.tolvar.ina.gp.InaSdkMgr;
 import com.tolvar.jxsdk.JxSdkMgr;
 import com.tolvar.sdk.Sina.SDKSina;
 import com.tolvar.sdk.Wdj.SDKWdj;
@@ -123,6 +124,9 @@ public final class ChannelTest {
         Check.calls("ND91Sdk.login91SDK[true]");
         ND91Sdk.req91Login("玩家😀", null);
         checkHeard("login|3|玩家😀||");
+        // Empty texts reach the receiver all the same, with the 0 that this login always passes.
+        InaSdkMgr.loginCallback("", "", "");
+        checkHeard("Ina login|||0|");
 
         Check.equal(false, logIn((short) 0));
         Check.calls();
