@@ -917,5 +917,35 @@ TEST_F(ChannelRecharge, Channel9999OpensOnAStoredTabWithoutAToggleAndTellsTheScr
     EXPECT_TRUE(server.received(0x5600));
 }
 
+// New VIP figures from the server redraw the screen's own standing, its bar filling once the next level is
+// reached, and have a VIP screen, made for it when none is open, redraw as well.
+TEST_F(ChannelRecharge, Channel9999RedrawsItsVipStandingAndTheVipScreenWhenTheServerReportsIt) {
+    build(9999);
+    openRecharge();
+    waitForReplies();
+    auto* screen = findNode<RechargeBDDK>();
+    ASSERT_TRUE(screen);
+    ASSERT_FALSE(QVVipMainScene::getInstance(false));
+    auto* bar = LayoutView(screen->getSurface()).get("qian1");
+    ASSERT_TRUE(bar);
+
+    server.forgetRequests();
+    push(Packet(0x5608).u8(10).u8(3).u32(520).u32(1000));
+    EXPECT_TRUE(showsText("520/1000"));
+    EXPECT_TRUE(showsText("Recharge 480 more diamonds for VIP 4"));
+    const int partWidth = int(bar->getWidth());
+    EXPECT_TRUE(server.received(0x5600)) << "the VIP screen made for the redraw asks for its figures";
+
+    push(Packet(0x5608).u8(10).u8(3).u32(1200).u32(1000));
+    EXPECT_TRUE(showsText("1200/1000"));
+    EXPECT_TRUE(showsText("You have reached the highest VIP level."));
+    const int fullWidth = int(bar->getWidth());
+    EXPECT_GT(fullWidth, 0);
+    EXPECT_EQ(partWidth, fullWidth * 520 / 1000);
+    runFrames(2);
+    EXPECT_FALSE(QVVipMainScene::getInstance(false));
+    EXPECT_EQ(findNode<RechargeBDDK>(), screen) << "the recharge screen stays";
+}
+
 } // namespace
 } // namespace test
