@@ -113,9 +113,11 @@ void FoeListUI::fillRow(LayoutView row, const ROLE_INFO& record) const {
 }
 
 void FoeListUI::select(size_t index, engine::Point touched) {
-    if (index >= records_.size())
-        return;
-    const ROLE_INFO& record = records_[index];
+    if (index < records_.size())
+        createMenuTop(records_[index], touched);
+}
+
+void FoeListUI::createMenuTop(const ROLE_INFO& record, engine::Point point) {
     using enum FunctionMenu::Entry;
     FunctionMenu* menu = FunctionMenu::node();
     if (record.foeSeconds >= 0)
@@ -133,7 +135,7 @@ void FoeListUI::select(size_t index, engine::Point touched) {
         return;
     menu->setMenuManage(owner->getControllerMenuManage());
     openScreenAbove(*owner, menu);
-    menu->setXY(touched);
+    menu->setXY(point);
 }
 
 void FoeListUI::addByName() {

@@ -39,6 +39,8 @@ private:
     void fillRow(LayoutView row, const ROLE_INFO& record) const;
     /// A tap on a row, let go at `touched`.
     void select(size_t index, engine::Point touched);
+    /// The enemy menu for the record, at `point`, on the owner's stack.
+    void createMenuTop(const ROLE_INFO& record, engine::Point point);
     void addByName();
 
     engine::WeakRef<FriendListUI> owner_; ///< Holds this list as its child.

@@ -49,6 +49,8 @@ bool IntimacyToolsUsed::init(const IntimacyResponse* reply, uint16_t a, uint16_t
     reply_.intimacyPerItem = reply->intimacyPerItem;
     a_ = a;
     b_ = b;
+    // The item's cell takes the place of all that the layout puts there.
+    layout_.empty(kItemCell);
     showItemSlot(layout_, kItemCell,
                  {int16_t(reply_.iconId), int16_t(reply_.itemCount), int8_t(reply_.quality), 0},
                  SlotFit::Filling);

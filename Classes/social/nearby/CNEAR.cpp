@@ -80,6 +80,8 @@ void CNEAR::onNear(NetPackage& package) {
     auto players = readList<uint16_t>(package, &NearInfo::read);
     if (package.truncated())
         return;
+    // A reply that comes again takes the place of the list and its rows. Added to them, its rows would lie
+    // over the first ones, whose tags name the records that came first.
     players_ = std::move(players);
     rows_.show(players_, [this](LayoutView row, const NearInfo& player) { fillRow(row, player); });
     closeWithLine(rows_);

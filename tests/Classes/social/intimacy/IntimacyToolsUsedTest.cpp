@@ -4,12 +4,14 @@
 #include "Classes/social/intimacy/IntimacyToolsUsed.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/friend/FriendListUI.h"
 #include "Classes/social/intimacy/Intimacy.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 #include "tests/support/game/InGame.h"
 
@@ -60,6 +62,19 @@ protected:
         runFrames(2);
     }
 
+    /// The label that the window lays over the count button, after the button's own caption.
+    const engine::LabelTTF* countLabel() const {
+        const auto button = find("jszjsr");
+        if (!button)
+            return nullptr;
+        const engine::LabelTTF* last = nullptr;
+        for (const engine::Node* child : button->node->getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::LabelTTF*>(child))
+                last = label;
+        }
+        return last;
+    }
+
     void pickFriend(const std::string& name) {
         tap("insert");
         waitForReplies();
@@ -76,6 +91,14 @@ TEST_F(IntimacyItems, UsesTheChosenCountOnThePickedFriend) {
     EXPECT_EQ(server.next(0x7100).u32(), kCharm);
     EXPECT_EQ(textOf("wpmz"), "Friendship Charm");
     EXPECT_EQ(window->count(), 1);
+    const engine::LabelTTF* count = countLabel();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "1");
+    EXPECT_EQ(count->getFontName(), "Arial");
+    EXPECT_EQ(count->getFontSize(), 16);
+    EXPECT_EQ(count->getScaleY(), -1);
+    const engine::Size button = find("jszjsr")->node->getContentSize();
+    EXPECT_EQ(count->getPosition(), (engine::Point{button.width / 2, button.height / 2}));
 
     // The keypad stops at the ten that the player holds.
     pickCount("99");
@@ -83,6 +106,7 @@ TEST_F(IntimacyItems, UsesTheChosenCountOnThePickedFriend) {
     pickCount("5");
     EXPECT_EQ(window->count(), 5);
     EXPECT_EQ(textOf("syxg"), text(IntimacyToolsUsed::kPoints) + "+100");
+    EXPECT_EQ(count->getString(), "5");
 
     pickFriend("Dara");
     pickFriend("Corwin");
@@ -103,6 +127,31 @@ TEST_F(IntimacyItems, UsesTheChosenCountOnThePickedFriend) {
     EXPECT_EQ(findNode<IntimacyToolsUsed>(), nullptr);
     ASSERT_NE(EffectCartoon::current(), nullptr);
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kItemUsed);
+}
+
+// The layout puts a placeholder where the item's cell goes.
+TEST_F(IntimacyItems, TheItemsCellTakesThePlaceOfWhatTheLayoutPutsThere) {
+    changeFile("wupin/ui_qinmidu.gui.xml", [](std::string document) {
+        const std::string holder =
+            "<com.g2d.studio.ui.edit.gui.UEButton name=\"placeholder\" x=\"0\" y=\"0\" width=\"64\" "
+            "height=\"64\" lock=\"false\" enable_childs=\"true\" visible=\"true\" enable=\"true\">"
+            "<childs /></com.g2d.studio.ui.edit.gui.UEButton>";
+        const size_t cell = document.find(" name=\"d1\"");
+        const size_t childs = cell == std::string::npos ? cell : document.find("<childs", cell);
+        EXPECT_NE(childs, std::string::npos);
+        if (childs == std::string::npos)
+            return document;
+        if (document.compare(childs, 9, "<childs/>") == 0 || document.compare(childs, 10, "<childs />") == 0)
+            return document.replace(childs, document.find('>', childs) + 1 - childs,
+                                    "<childs>" + holder + "</childs>");
+        return document.insert(document.find('>', childs) + 1, holder);
+    });
+    ASSERT_NE(openWindow(), nullptr);
+    const auto cell = find("d1");
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(find("placeholder"));
+    ASSERT_EQ(cell->node->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<const ItemShow*>(cell->node->getChildren()[0]), nullptr);
 }
 
 TEST_F(IntimacyItems, ARefusalLeavesTheWindowAndAnEmptyVerdictSaysNothing) {

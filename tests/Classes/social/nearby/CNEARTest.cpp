@@ -41,6 +41,19 @@ protected:
         return nullptr;
     }
 
+    /// The rows' touch areas that show, by their tags.
+    std::map<int, qv_uiedit::UEComponent*> shownAreas() const {
+        std::map<int, qv_uiedit::UEComponent*> areas;
+        for (auto* area : findAll<qv_uiedit::UEComponent>()) {
+            bool shown = true;
+            for (const engine::Node* node = area; node; node = node->getParent())
+                shown = shown && node->isVisible();
+            if (area->getName() == "xuanzhong" && shown && CNEAR::c_near()->findChildRecursion(area))
+                areas[area->getTag()] = area;
+        }
+        return areas;
+    }
+
     std::vector<int32_t> menuOf(const std::string& name) {
         leaveMenu();
         EXPECT_TRUE(tapText(name)) << name;
@@ -109,14 +122,7 @@ TEST_F(Nearby, TheTouchAreasCountFromOneAndTheFirstOpensTheFirstPlayersMenu) {
     openNearby();
     const auto& players = CNEAR::c_near()->players();
     ASSERT_GE(players.size(), 2u);
-    std::map<int, qv_uiedit::UEComponent*> areas;
-    for (auto* area : findAll<qv_uiedit::UEComponent>()) {
-        bool shown = true;
-        for (const engine::Node* node = area; node; node = node->getParent())
-            shown = shown && node->isVisible();
-        if (area->getName() == "xuanzhong" && shown && CNEAR::c_near()->findChildRecursion(area))
-            areas[area->getTag()] = area;
-    }
+    std::map<int, qv_uiedit::UEComponent*> areas = shownAreas();
     ASSERT_EQ(areas.size(), players.size());
     EXPECT_EQ(areas.begin()->first, 1);
     EXPECT_EQ(areas.rbegin()->first, int(players.size()));
@@ -131,6 +137,25 @@ TEST_F(Nearby, TheTouchAreasCountFromOneAndTheFirstOpensTheFirstPlayersMenu) {
     EXPECT_EQ(menu->getId(), int32_t(players[0].roleId));
     const engine::Rect frame = viewRect(*find("kuang")->node);
     EXPECT_EQ(frame.origin, menuCornerFor(touched, frame.size));
+}
+
+TEST_F(Nearby, AReplyThatComesAgainTakesThePlaceOfTheRows) {
+    openNearby();
+    ASSERT_GE(CNEAR::c_near()->players().size(), 2u);
+    const uint8_t own = GameWorld::current()->getUser()->getNation();
+    push(Packet(0x220B).u16(1).u64(9).u32(9).u8(0).u8(11).u8(own).u16(3).string("Tam").u16(0).u8(0).u8(0));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_EQ(CNEAR::c_near()->players().size(), 1u);
+    EXPECT_FALSE(nameLabel("Sable"));
+    const std::map<int, qv_uiedit::UEComponent*> areas = shownAreas();
+    ASSERT_EQ(areas.size(), 1u);
+    ASSERT_EQ(areas.begin()->first, 1);
+    tap(*areas.begin()->second);
+    runFrames(2);
+    const FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getId(), 9);
 }
 
 TEST_F(Nearby, AGuildInviteAndADuelAreOfferedWhereThePlayerMayGiveThem) {
