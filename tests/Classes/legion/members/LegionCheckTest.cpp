@@ -533,8 +533,10 @@ TEST_F(LeadersPages, TheRankRightsAreRowsOfTheirTexts) {
     EXPECT_EQ(findNode<LegionAuthority>(), nullptr);
 }
 
+// The pane is laid out to scroll sideways too; the page keeps it to up and down.
 TEST_F(LeadersPages, TheRankRightsRowsAreAsWideAsTheirPaneWhateverItsBorder) {
     changeFile(LegionAuthority::kLayout, [](std::string document) {
+        document = withAttribute(std::move(document), "nrk", "EnableScrollH", "true", "false");
         const std::string flat = "BorderSize=\"0\"";
         const size_t at = document.find(flat);
         EXPECT_NE(at, std::string::npos);
@@ -542,7 +544,10 @@ TEST_F(LeadersPages, TheRankRightsRowsAreAsWideAsTheirPaneWhateverItsBorder) {
     });
     auto* page = openSubPage<LegionAuthority>("cygl");
     ASSERT_NE(page, nullptr);
-    const float paneWidth = find("nrk")->node->getContentSize().width;
+    const auto* pane = dynamic_cast<const qv_uiedit::UEScrollPan*>(find("nrk")->node);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->getUIScrollView()->isEnableScrollX());
+    const float paneWidth = pane->getContentSize().width;
     ASSERT_GT(paneWidth, 0);
     const auto rows = rightsCanvases(*page);
     EXPECT_EQ(rows.size(), 8u);
