@@ -363,13 +363,20 @@ TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {
     EXPECT_EQ(findAll<LegionBattleInfo>().size(), 2u);
 }
 
+// The results' pane is laid out to scroll sideways only; the panel turns it to up and down.
 TEST_F(GuildBattle, TheResultLinesNameAStreakFromTwoWinsAndAreAsWideAsTheViewStartingOnWholePixels) {
+    changeFile(LegionBattleInfo::kLayout, [](std::string document) {
+        document = test::withAttribute(std::move(document), "xnk", "EnableScrollH", "true", "false");
+        return test::withAttribute(std::move(document), "xnk", "EnableScrollV", "false", "true");
+    });
     userData().legionBattleResults = {{2, 8}, {1, 40}, {3, 12}};
     push(info(kBusyBattle, 1, 1, 0));
     ASSERT_NE(panel(), nullptr);
     auto* pane = dynamic_cast<qv_uiedit::UEScrollPan*>(layoutsOwn(*panel(), "xnk"));
     ASSERT_NE(pane, nullptr);
     qv::UIScrollView* view = pane->getUIScrollView();
+    EXPECT_FALSE(view->isEnableScrollX());
+    EXPECT_TRUE(view->isEnableScrollY());
     ASSERT_LT(view->getWidth(), pane->getWidth()) << "the sample's pane has a border";
     // A streak is named from two wins on.
     EXPECT_TRUE(showsText("A streak of 2 wins, 8 points"));

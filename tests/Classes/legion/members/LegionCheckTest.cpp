@@ -16,6 +16,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Guilds.h"
@@ -118,10 +119,12 @@ protected:
     }
 };
 
-// The layout hides the row template, whose copies the page shows as rows, and lays out each row's approve
-// button hidden and untouchable: the page shows it and makes it take touches.
+// The layout hides the row template, whose copies the page shows as rows, lays out each row's approve
+// button hidden and untouchable, and lets the list scroll sideways: the page shows the button, makes it take
+// touches and keeps the list to scrolling up and down.
 TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
     changeFile(LegionCheck::kLayout, [](std::string document) {
+        document = withAttribute(std::move(document), "nrk", "EnableScrollH", "true", "false");
         const std::string shown = " visible=\"true\"";
         const size_t at = document.find(shown, document.find(" name=\"nk\""));
         EXPECT_NE(at, std::string::npos);
@@ -135,6 +138,14 @@ TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->applications().size(), 5u);
     EXPECT_TRUE(showsText("SeekerC"));
+    ui::UESurfaceNode* surface = nullptr;
+    for (engine::Node* child : page->getChildren())
+        surface = surface ? surface : dynamic_cast<ui::UESurfaceNode*>(child);
+    ASSERT_NE(surface, nullptr);
+    const auto* list = LayoutView(surface).get<qv_uiedit::UEScrollPan>("nrk");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->getUIScrollView()->isEnableScrollX());
+    EXPECT_TRUE(list->getUIScrollView()->isEnableScrollY());
     saveScreenshot("guild_applications");
     const size_t before = findAll<ui::UEPCanvas>().size();
     const engine::Point fourth = centreOf("LegionItem");
@@ -269,7 +280,9 @@ TEST_F(LeadersPages, AnApprovedHeroOfTheRealmJoinsByItsOwnRecordAndItsOtherAppli
     EXPECT_EQ(page->applications().size(), 5u);
     tap("qbjj");
     waitForReplies();
+    runFrames(1);
     EXPECT_EQ(warningLine(), "5 applications refused.");
+    EXPECT_FALSE(showsText("SeekerA")) << "refused rows go as approved ones do";
     server.with([](sample::Realm& realm) {
         EXPECT_TRUE(realm.state<sample::Guilds>().listed[0].applicants.empty());
         EXPECT_EQ(sample::membersOf(realm, realm.state<sample::Guilds>().listed[0]).size(), 62u)
@@ -520,8 +533,10 @@ TEST_F(LeadersPages, TheRankRightsAreRowsOfTheirTexts) {
     EXPECT_EQ(findNode<LegionAuthority>(), nullptr);
 }
 
+// The pane is laid out to scroll sideways too; the page keeps it to up and down.
 TEST_F(LeadersPages, TheRankRightsRowsAreAsWideAsTheirPaneWhateverItsBorder) {
     changeFile(LegionAuthority::kLayout, [](std::string document) {
+        document = withAttribute(std::move(document), "nrk", "EnableScrollH", "true", "false");
         const std::string flat = "BorderSize=\"0\"";
         const size_t at = document.find(flat);
         EXPECT_NE(at, std::string::npos);
@@ -529,7 +544,10 @@ TEST_F(LeadersPages, TheRankRightsRowsAreAsWideAsTheirPaneWhateverItsBorder) {
     });
     auto* page = openSubPage<LegionAuthority>("cygl");
     ASSERT_NE(page, nullptr);
-    const float paneWidth = find("nrk")->node->getContentSize().width;
+    const auto* pane = dynamic_cast<const qv_uiedit::UEScrollPan*>(find("nrk")->node);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->getUIScrollView()->isEnableScrollX());
+    const float paneWidth = pane->getContentSize().width;
     ASSERT_GT(paneWidth, 0);
     const auto rows = rightsCanvases(*page);
     EXPECT_EQ(rows.size(), 8u);

@@ -130,6 +130,17 @@ TEST_F(MemberPage, TheNameColumnKeepsTheWordsOfTheRowsLayout) {
     EXPECT_EQ(page->pager().row(0).textOf("1"), "Laid out");
 }
 
+TEST_F(MemberPage, TheListScrollsOnlyUpAndDownWhereItsLayoutLetsItScrollSideways) {
+    changeFile(LegionMembers::kLayout, [](std::string document) {
+        return withAttribute(std::move(document), "nrk", "EnableScrollH", "true", "false");
+    });
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->pager().view(), nullptr);
+    EXPECT_FALSE(page->pager().view()->isEnableScrollX());
+    EXPECT_TRUE(page->pager().view()->isEnableScrollY());
+}
+
 TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     LegionMembers* page = openMembers();
     ASSERT_NE(page, nullptr);
