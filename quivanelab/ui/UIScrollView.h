@@ -88,6 +88,7 @@ public:
 
     /// A spring closes 1 / `frames` of what is left in each frame.
     virtual void setElasticityTime(float frames);
+    float getElasticityTime() const { return elasticityTime_; }
     /// The share of its speed that a coasting view keeps in each frame.
     virtual void setScrollAcc(float factor);
     float getScrollAcc() const { return scrollAcceleration_; }

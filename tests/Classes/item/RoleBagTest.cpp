@@ -898,6 +898,7 @@ TEST_F(RoleBagScreen, TheBagsPagesTurnWholeAndFollowOnlyALongerDrag) {
     ASSERT_TRUE(pages);
     EXPECT_TRUE(pages->isViewPortAlignPage());
     EXPECT_FLOAT_EQ(pages->getDragThreshold(), 50);
+    EXPECT_FLOAT_EQ(pages->getElasticityTime(), 2) << "it springs back to its page faster than a pane does";
 
     // A slow drag a little past the threshold, far short of half a page, turns to the next page and back.
     const engine::Point middle = viewRect(*pages).centre();
