@@ -243,7 +243,9 @@ void JiangliUI::HandleSubReward(NetPackage& package) {
         return showError(reply.GetErrorMsg());
     if (package.truncated())
         return;
-    if (claimPending_.take() && reply.getPkCanAwardNum() == 0 && --claimableCategories_ < 1) {
+    const bool claimsCategory = !asked || *asked == claimedType_;
+    if (claimsCategory && claimPending_.take() && reply.getPkCanAwardNum() == 0 &&
+        --claimableCategories_ < 1) {
         userData().setJiangLiInfo(false);
         if (MainUI* hud = MainUI::getInstance())
             hud->removeQuanQuanByParentTag(MainUI::kRewardButton);
@@ -259,6 +261,7 @@ void JiangliUI::HandleSubReward(NetPackage& package) {
     if (answered != selected_)
         return;
     entries_ = std::move(reply.entries);
+    entriesType_ = asked.value_or(selectedTypeId());
     ShowSubReward();
 }
 
@@ -312,15 +315,17 @@ void JiangliUI::claim(size_t row) {
     if (row >= entries_.size())
         return;
     claimPending_.start();
+    claimedType_ = entriesType_;
+    claimsAsked_.asked(entriesType_);
     scrollToTop_ = false;
-    reqGetReward(selectedTypeId(), entries_[row].subTypeId);
+    reqGetReward(entriesType_, entries_[row].subTypeId);
 }
 
 void JiangliUI::askForPackage(size_t row) {
     if (row >= entries_.size())
         return;
     scrollToTop_ = false;
-    reqUpdateRes(selectedTypeId(), entries_[row].subTypeId);
+    reqUpdateRes(entriesType_, entries_[row].subTypeId);
 }
 
 void JiangliUI::openDetail(size_t row) {
@@ -329,6 +334,7 @@ void JiangliUI::openDetail(size_t row) {
 }
 
 void JiangliUI::HandleGetReward(NetPackage& package) {
+    const std::optional<uint32_t> claimed = claimsAsked_.answered();
     GetRewardResponse reply(package.getResult() == 0);
     reply.read(package);
     if (!reply.success) {
@@ -339,9 +345,11 @@ void JiangliUI::HandleGetReward(NetPackage& package) {
         return showError(reply.GetErrorMsg());
     }
     showError(kClaimed);
-    // The wait goes on until the refreshed entries are in.
+    // The wait goes on until the refreshed entries of the claimed category are in, whichever was chosen
+    // since the claim.
     claimPending_.start();
-    askEntries(selectedTypeId());
+    claimedType_ = claimed.value_or(entriesType_);
+    askEntries(claimedType_);
 }
 
 void JiangliUI::HandleUpdateRes(NetPackage& package) {

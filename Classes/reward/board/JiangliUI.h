@@ -66,8 +66,11 @@ private:
     int32_t preselectedRow_ = 0;
     int32_t second_ = 0;
     /// From a claim until the entries that follow it, or until the wait for them has run out: only those
-    /// count as the claim's.
+    /// of the claimed category count as the claim's.
     PendingRequest claimPending_;
+    uint32_t claimedType_ = 0;
+    /// The category of each claim that waits for its answer, which names none.
+    AskedInTurn<uint32_t> claimsAsked_;
     bool scrollToTop_ = false;
     /// The pet cards' leader board answers with the ranking's type, so a reply is this page's only while its
     /// own request is out.
@@ -83,6 +86,9 @@ private:
     int claimableCategories_ = 0;
     std::vector<_PKReward> categories_;
     std::vector<_SUBReward> entries_;
+    /// The category whose entries are shown: a claim or a fetch names it with the entry, even while the
+    /// entries of a category chosen since have not come.
+    uint32_t entriesType_ = 0;
     RowList categoryRows_;
     RowList entryRows_;
     /// The points bar's whole size, as the layout gives it.

@@ -262,6 +262,34 @@ TEST_F(RewardBoard, LateEntriesCountOnTheCategoryThatAskedForThem) {
     EXPECT_FALSE(showsText("Late"));
 }
 
+// A claim names the category of the entries that it was made on, even while those of a category chosen since
+// have not come; its late yes refreshes that category, and only that category's entries count as its.
+TEST_F(RewardBoard, ALateClaimRefreshesTheCategoryItWasMadeIn) {
+    const auto counts = [](uint8_t canAward) {
+        return Packet(0x5303).u32(0).u8(canAward).u8(0).u8(2).u16(0);
+    };
+    server.replyTo(0x5302, std::vector<Packet>{});
+    server.replyTo(0x5304, std::vector<Packet>{});
+    server.forgetRequests();
+    tapIn(categories().at(2), "bt1");
+    runFor(21);
+    tapIn(entries().at(0), "lq"); // still the first category's
+    EXPECT_EQ(server.next(0x5304).body, Packet(0).u32(11).u32(101).body);
+    runFor(21);
+
+    push(Packet(0x5305));
+    runFrames(1);
+    EXPECT_EQ(server.next(0x5302).body, Packet(0).u32(13).body);
+    EXPECT_EQ(server.next(0x5302).body, Packet(0).u32(11).body);
+    push(counts(0)); // the third category's, late
+    runFrames(1);
+    push(counts(1)); // the first's, after the claim
+    runFrames(1);
+    EXPECT_EQ(categories().at(0).textOf("sz1"), "1");
+    EXPECT_EQ(board()->claimableCategories(), 2);
+    EXPECT_TRUE(ringShown());
+}
+
 TEST_F(RewardBoard, AnEntryThatNeedsAPackageOffersToFetchIt) {
     tapIn(categories().at(1), "bt1");
     waitForReplies();
