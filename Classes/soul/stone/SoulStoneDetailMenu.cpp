@@ -207,11 +207,12 @@ void SoulStoneDetailMenu::onOpeningRefused(NetPackage& package) {
         pendingOpenLine_ = *line;
     std::string why = package.popString();
     if (package.getResult() == kOpenForDiamonds)
-        return popupForUsingDiamonds(std::move(why), true);
+        return popupForUsingDiamonds(std::move(why), true, pendingOpenLine_);
     showError(why);
 }
 
 void SoulStoneDetailMenu::onRefreshed(NetPackage&) {
+    refreshesAsked_.answered();
     if (!detail_)
         return;
     requestDetail(detail_->detail.stoneId);
@@ -221,9 +222,11 @@ void SoulStoneDetailMenu::onRefreshed(NetPackage&) {
 }
 
 void SoulStoneDetailMenu::onRefreshRefused(NetPackage& package) {
+    // The offer is for the type of the refresh that it answers, not the one that "button1" shows since.
+    const std::optional<uint16_t> type = refreshesAsked_.answered();
     std::string why = package.popString();
     if (package.getResult() == kRefreshForDiamonds)
-        return popupForUsingDiamonds(std::move(why), false);
+        return popupForUsingDiamonds(std::move(why), false, type.value_or(chosenRefreshType()));
     showError(why);
 }
 
@@ -448,13 +451,19 @@ void SoulStoneDetailMenu::openLine(uint16_t line) {
     openingsAsked_.asked(line);
 }
 
-uint16_t SoulStoneDetailMenu::getRefreshType() const {
-    showNetWait();
+uint16_t SoulStoneDetailMenu::chosenRefreshType() const {
     return layout_.isChecked("button1") ? 1 : 0;
 }
 
+uint16_t SoulStoneDetailMenu::getRefreshType() const {
+    showNetWait();
+    return chosenRefreshType();
+}
+
 void SoulStoneDetailMenu::refresh() {
-    SendHandler::reqResfreshAttr(currentStone(), getRefreshType());
+    const uint16_t type = getRefreshType();
+    refreshesAsked_.asked(type);
+    SendHandler::reqResfreshAttr(currentStone(), type);
 }
 
 void SoulStoneDetailMenu::toggleLock(int line, bool checked) {
@@ -481,18 +490,19 @@ void SoulStoneDetailMenu::openEnhancement() {
     openOnSoulScreenStack(SoulStoneEnhanceUI::create(currentStone()));
 }
 
-void SoulStoneDetailMenu::popupForUsingDiamonds(std::string offer, bool forOpening) {
-    // Its cancel is the close box's: it also leaves "do not ask again" unticked.
+void SoulStoneDetailMenu::popupForUsingDiamonds(std::string offer, bool forOpening, uint16_t asked) {
+    // Its cancel is the close box's: it also leaves "do not ask again" unticked. The answers to the diamond
+    // requests are an opening's and a refresh's, as those of the requests made without diamonds.
     boxes_.open({.text = std::move(offer),
                  .onOk =
-                     [this, forOpening, line = pendingOpenLine_] {
+                     [this, forOpening, asked] {
+                         showNetWait();
                          if (forOpening) {
-                             showNetWait();
-                             // Its answer is an opening's, as that of the line asked without diamonds.
-                             openingsAsked_.asked(line);
-                             SendHandler::reqUseDiamondsForSoulStoneDeblock(currentStone(), line);
+                             openingsAsked_.asked(asked);
+                             SendHandler::reqUseDiamondsForSoulStoneDeblock(currentStone(), asked);
                          } else {
-                             SendHandler::reqUseDiamondsForSoulStoneRefresh(currentStone(), getRefreshType());
+                             refreshesAsked_.asked(asked);
+                             SendHandler::reqUseDiamondsForSoulStoneRefresh(currentStone(), asked);
                          }
                      },
                  .onCancel = [] { GameSetData::getInstance()->setCheck(false); },

@@ -83,8 +83,12 @@ private:
     void toggleRefreshType(bool checked);
     void openSave();
     void openEnhancement();
+    /// 1 while "button1" is ticked, else 0.
+    uint16_t chosenRefreshType() const;
+    /// The same, with the net wait shown, for a refresh request.
     uint16_t getRefreshType() const;
-    void popupForUsingDiamonds(std::string offer, bool forOpening);
+    /// `asked` is the line to open, or the refresh type, that the offer answers.
+    void popupForUsingDiamonds(std::string offer, bool forOpening, uint16_t asked);
 
     std::unique_ptr<SoulStoneDetailResponse> detail_;
     bool hasUnsaved_ = false;
@@ -92,14 +96,16 @@ private:
     /// The line of the last lock request, and the state of its toggle before the touch.
     uint16_t pendingLockLine_ = 0;
     bool pendingLockRestore_ = false;
-    /// The line of each opening and each lock that waits for its reply: a refusal names neither, and one
-    /// that comes once its wait has run out answers an older request than the last.
+    /// The line of each opening and each lock, and the type of each refresh, that waits for its reply: a
+    /// refusal names none of them, and one that comes once its wait has run out answers an older request
+    /// than the last.
     struct AskedLock {
         uint16_t line = 0;
         bool restore = false;
     };
     AskedInTurn<uint16_t> openingsAsked_;
     AskedInTurn<AskedLock> locksAsked_;
+    AskedInTurn<uint16_t> refreshesAsked_;
     float refreshLockTimer_ = -1;
     int shownDiamonds_ = 0;
     int materialNeedSum_ = 0;

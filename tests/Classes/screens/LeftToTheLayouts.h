@@ -762,8 +762,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The gem setting switches on \"dakuang\", which lies under the sockets, the item's slot and the drop "
      "area: where the layout gives those no touch of their own, a tap on them reaches \"dakuang\" instead."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch, "uilistbaseitem0",
-     "The gem setting's bag of gems is the bag panel's grid, whose pane \"wk\" the panel gives its page "
-     "alignment, move threshold and page turns; which ways it scrolls is the layout's."},
+     "The gem setting's bag panel fills its first page \"uilistbaseitem0\" with the gem cells; neither the "
+     "tab nor the panel sets that page's touch."},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Scrolls, "nk42, nk52",
      "The awakening empties its two content panels, scrolls them back to their top and fills them, and "
      "gives no direction they scroll in."},

@@ -578,6 +578,35 @@ TEST_F(SoulStones, ALateDiamondOfferOpensTheLineItWasMadeFor) {
     EXPECT_EQ(server.next(0x6712).body, test::fromHex("0600 0200"));
 }
 
+// The same for a refresh: an offer that comes once its wait has run out and the thorough refresh was chosen
+// pays for the plain refresh that it answers.
+TEST_F(SoulStones, ALateDiamondOfferRefreshesAsTheRefreshItAnswers) {
+    openStone(1);
+    server.replyTo(0x6706, std::vector<Packet>{});
+    server.replyTo(0x6711, std::vector<Packet>{});
+    tap("sx");
+    runFor(21);
+    tap("button1");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x6706).body, test::fromHex("0100 0000"));
+    push(Packet(0x6707, 11).string("Refresh for 20 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x6711).body, test::fromHex("0100 0000"));
+    push(Packet(0x6707));
+    waitForReplies();
+    runFor(1.1);
+
+    // One in time, with the thorough refresh chosen, pays for that.
+    tap("sx");
+    EXPECT_EQ(server.next(0x6706).body, test::fromHex("0100 0100"));
+    push(Packet(0x6707, 11).string("Refresh for 20 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x6711).body, test::fromHex("0100 0100"));
+}
+
 TEST_F(SoulStones, ClosingWithRefreshedValuesAsksUntilThePlayerSaysNotTo) {
     GameSetData::getInstance()->setSealSoul(false, false);
     SoulStoneDetailMenu& detail = openStone(1);
