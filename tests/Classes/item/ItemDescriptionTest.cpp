@@ -578,16 +578,23 @@ TEST_F(DescriptionColumn, TheTradeFlagsAreRedWhereTheyForbidAndBothFromALink) {
 }
 
 TEST_F(DescriptionColumn, AnExchangeCostShowsTheRequiredScoreInTheColourOfWhetherThePlayerHasIt) {
+    // The battlefield's medals ask for the battle score, the arena's for the PvP score.
     const struct {
-        int32_t required, battleScore;
+        PriceKind kind;
+        int32_t required, battleScore, pvpScore;
         uint32_t color;
-    } cases[] = {{500, 400, 0xFFFF0000}, {500, 500, 0xFF00FF00}, {500, 900, 0xFF00FF00}, {0, 0, 0xFFFFFFFF}};
+    } cases[] = {{PriceKind::Battlefield, 500, 400, 900, 0xFFFF0000},
+                 {PriceKind::Battlefield, 500, 500, 0, 0xFF00FF00},
+                 {PriceKind::Battlefield, 500, 900, 0, 0xFF00FF00},
+                 {PriceKind::Battlefield, 0, 0, 0, 0xFFFFFFFF},
+                 {PriceKind::Arena, 500, 900, 400, 0xFFFF0000},
+                 {PriceKind::Arena, 500, 0, 500, 0xFF00FF00}};
     for (const auto& score : cases) {
         auto detail = record(ItemKind::Consumable);
-        detail->priceKind = PriceKind::Battlefield;
+        detail->priceKind = score.kind;
         detail->priceA = PRICE_GROUP_A{
             .noItem = false, .amount = 30, .itemName = "Medal", .requiredScore = score.required};
-        const auto lines = write(*detail, {.battleScore = score.battleScore});
+        const auto lines = write(*detail, {.battleScore = score.battleScore, .pvpScore = score.pvpScore});
         const std::string caption = text({TextFile::UtilExt, 257}) + ":";
         const Shown* line = find(lines, caption);
         ASSERT_TRUE(line && line->box);
@@ -595,7 +602,45 @@ TEST_F(DescriptionColumn, AnExchangeCostShowsTheRequiredScoreInTheColourOfWhethe
         qv::TextAttribute attribute;
         line->box->getLayer()->getText().getAttribute(caption.size(), attribute);
         EXPECT_EQ(attribute.color.toARGB(), score.color)
-            << score.required << " against " << score.battleScore;
+            << score.required << " against " << score.battleScore << " and " << score.pvpScore;
+    }
+}
+
+// The Japanese and Korean editions name an equipment by its part alone, and set the trade flags under the
+// price at the left, the next row starting below them.
+TEST_F(DescriptionColumn, InTheJapaneseAndKoreanEditionsTheTradeFlagsStandUnderThePrice) {
+    PublicConst::getInstance()->init();
+    const PublicConst& names = *PublicConst::getInstance();
+    auto detail = record(ItemKind::Equipment);
+    detail->equip->part = 1;
+    detail->equip->equipType = 2;
+    detail->requiredLevel = 0;
+    const std::string tradeable = text({TextFile::Menu, 78});
+    const std::string level = text({TextFile::UtilExt, 53}) + ":";
+    const std::string notForSale = text({TextFile::UtilExt, 67});
+    const int16_t cocode = PublicConst::getInstance()->getCocode();
+    for (const int16_t edition : {int16_t(1180), int16_t(1170), cocode}) {
+        PublicConst::getInstance()->setCocode(edition);
+        const auto lines = write(*detail);
+        PublicConst::getInstance()->setCocode(cocode);
+        const bool below = edition != cocode;
+        const Shown* flags = find(lines, tradeable);
+        const Shown* price = find(lines, notForSale);
+        const Shown* required = find(lines, level);
+        const auto type =
+            std::ranges::find_if(lines, [](const Shown& line) { return line.color.has_value(); });
+        ASSERT_TRUE(flags && price && required && type != lines.end()) << edition;
+        EXPECT_EQ(type->text,
+                  below ? names.equipSlotNames[1] : names.equipSlotNames[1] + names.equipPartNames[2])
+            << edition;
+        if (below) {
+            EXPECT_EQ(flags->at.x, 0) << edition;
+            EXPECT_GT(flags->at.y, price->at.y) << edition;
+            EXPECT_EQ(required->at.y, flags->at.y + 7) << edition << ": below the flags' middle";
+        } else {
+            EXPECT_GT(flags->at.x, 0);
+            EXPECT_LT(flags->at.y, required->at.y) << "beside the price, above the row under it";
+        }
     }
 }
 
