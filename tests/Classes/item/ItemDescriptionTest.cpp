@@ -771,6 +771,14 @@ TEST_F(DescriptionColumn, EachLaterScoreNamesItselfAndShowsItsGainOrLoss) {
         EXPECT_THAT(line->text, testing::HasSubstr(" " + score.difference)) << score.caption;
         EXPECT_EQ(line->style(score.difference).color.toARGB(), score.differenceColor) << score.caption;
     }
+
+    // The lowest difference the server can send still shows its size.
+    equip.score1 = 10;
+    equip.score1Diff = INT32_MIN;
+    const auto lowest = write(*detail);
+    const Shown* first = find(lowest, text({TextFile::UtilExt, 54}));
+    ASSERT_NE(first, nullptr);
+    EXPECT_THAT(first->text, testing::HasSubstr(" " + loss + "2147483648"));
 }
 
 // An exchange for an item keeps the item's line above its cost; one that names no item leaves that line's
