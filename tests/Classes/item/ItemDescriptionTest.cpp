@@ -11,6 +11,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/text/TextLayer.h"
@@ -604,6 +605,37 @@ TEST_F(DescriptionColumn, AnExchangeCostShowsTheRequiredScoreInTheColourOfWhethe
         EXPECT_EQ(attribute.color.toARGB(), score.color)
             << score.required << " against " << score.battleScore << " and " << score.pvpScore;
     }
+}
+
+// A medal price that is worth more than it asks says so under the price, and the level line follows it.
+TEST_F(DescriptionColumn, AMedalPriceWorthMoreSaysSoAboveTheLevelLine) {
+    auto detail = record(ItemKind::Consumable);
+    detail->priceKind = PriceKind::Battlefield;
+    detail->priceA = PRICE_GROUP_A{.noItem = true, .amount = 30, .extraAmount = 3};
+    detail->requiredLevel = 4;
+    const auto lines = write(*detail);
+    const std::string worth = qv::stringFormat(text({TextFile::Menu, 1119}), 3);
+    const Shown* note = find(lines, worth);
+    const Shown* level = find(lines, text({TextFile::UtilExt, 53}) + ":4");
+    ASSERT_TRUE(note && level);
+    EXPECT_EQ(note->text, worth);
+    EXPECT_EQ(note->color, engine::Color3::fromRgb(rgb::kWhite));
+    std::optional<float> priceBottom;
+    visit(*view_, [&](engine::Node& node) {
+        auto* icon = dynamic_cast<qv::UICompoment*>(&node);
+        auto* number = icon && icon->getChildrenCount() == 1
+                           ? dynamic_cast<engine::LabelTTF*>(icon->getChildren()[0])
+                           : nullptr;
+        if (number && number->getString() == "30")
+            priceBottom = description::bottomOf(*icon);
+    });
+    ASSERT_TRUE(priceBottom);
+    EXPECT_EQ(note->at, (engine::Point{0, *priceBottom + 7 + 5})) << "the row under the price, five lower";
+    EXPECT_GT(level->at.y, note->at.y);
+    EXPECT_EQ(level->at.x, 0);
+
+    detail->priceA->extraAmount = 0;
+    EXPECT_EQ(find(write(*detail), worth), nullptr);
 }
 
 // The Japanese and Korean editions name an equipment by its part alone, and set the trade flags under the
