@@ -188,6 +188,18 @@ TEST_F(DescriptionColumn, AttributesShareOneGridOfTwoColumns) {
     EXPECT_EQ(cells[1]->at.x, cells[3]->at.x);
     EXPECT_GT(cells[1]->at.x, cells[0]->at.x);
     EXPECT_EQ(cells[4]->at.x, cells[0]->at.x);
+
+    // A gem lists what it adds, in its own colour.
+    auto gem = record(ItemKind::Gem);
+    gem->baseAttrs = {{.name = "B0", .value = 1, .bonus = 2}};
+    gem->percentAttrs = {{.name = "P0", .value = 1234}};
+    const auto gemLines = write(*gem);
+    for (const char* shown : {"B0+1(+2)", "P0+12.34%"}) {
+        const Shown* cell = find(gemLines, shown);
+        ASSERT_NE(cell, nullptr) << shown;
+        EXPECT_EQ(cell->text, shown);
+        EXPECT_EQ(cell->color, engine::Color3::fromRgb(0x88FFFF)) << shown;
+    }
 }
 
 TEST_F(DescriptionColumn, RequirementsThatAnyoneMeetsDrawNoLineAndNoSeparator) {
@@ -723,13 +735,19 @@ TEST_F(DescriptionColumn, AnEquipmentsRequirementsRangesAndNotesShowInTheirOwnCo
     EXPECT_EQ(note->style("Forged").color.toARGB(), 0xFF5FC3FDu);
 
     // The professions take the extra text's place, white when the wearer's is among them, else red.
-    equip.professions = {1};
+    equip.professions = {1, 21};
+    PublicConst::getInstance()->init();
+    const std::string warrior = PublicConst::getInstance()->getRecommendProfession(1);
+    const std::string archer = PublicConst::getInstance()->getRecommendProfession(21);
+    ASSERT_FALSE(warrior.empty() || archer.empty());
     for (const bool match : {true, false}) {
         equip.professionMatch = match;
         lines = write(*detail);
         EXPECT_EQ(find(lines, "Sworn to the order"), nullptr);
         const Shown* professions = find(lines, text({TextFile::UtilExt, 31}) + ":");
         ASSERT_NE(professions, nullptr);
+        EXPECT_THAT(professions->text, testing::StartsWith(text({TextFile::UtilExt, 31}) + ":" + warrior +
+                                                           text({TextFile::UtilExt, 167}) + archer));
         EXPECT_EQ(professions->style(":").color.toARGB(), match ? 0xFFFFFFFFu : 0xFFFF0000u) << match;
     }
 }
