@@ -347,8 +347,8 @@ void TaskListDispatcher::visit() {
 // A row
 
 int ShowMissionNode::tagOf(const TaskListNotifyMission& mission) {
-    const auto id = int(mission.missionId);
-    return mission.missionType == MissionType::Daily ? -id : id;
+    // Negated as unsigned: an id from 2^31 up has no opposite among the ints.
+    return int(mission.missionType == MissionType::Daily ? 0u - mission.missionId : mission.missionId);
 }
 
 ShowMissionNode::ShowMissionNode(TaskListDispatcher& panel, TaskListNotifyMission* mission, size_t index,

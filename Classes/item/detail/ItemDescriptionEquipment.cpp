@@ -81,9 +81,11 @@ std::string Writer::scoreMarkup(int32_t score, int32_t difference, const std::st
     if (difference == 0)
         return markup;
     const bool better = difference >= 1;
+    // Wide enough for the lowest difference the server can send, which has no 32-bit opposite.
+    const int64_t magnitude = difference < 0 ? -int64_t(difference) : int64_t(difference);
     return qv::stringFormat("<f size=\"{0%d}\">{1%s}<f color=\"{2%s}\"><p/><a>{3%s}{4%d}</a></f></f>",
                             fontSize_, markup, better ? "ff63ff02" : "ffff0002",
-                            text(better ? kScoreUp : kScoreDown), difference < 0 ? -difference : difference);
+                            text(better ? kScoreUp : kScoreDown), magnitude);
 }
 
 void Writer::writeScore(int32_t score, int32_t difference, const std::string& caption, float x) {

@@ -983,5 +983,24 @@ TEST_F(SidePanel, TheTabLastChosenOutlivesAChangeOfMap) {
     EXPECT_TRUE(isShown("nk1"));
 }
 
+// A row is found by its mission's id, minus the id for a daily mission, over the whole range of ids.
+TEST(MissionRowTag, IsTheIdOrMinusTheIdOfADailyMission) {
+    const struct {
+        MissionType type;
+        uint32_t id;
+        int tag;
+    } cases[] = {{MissionType::Main, 7, 7},
+                 {MissionType::Daily, 7, -7},
+                 {MissionType::Daily, 0x80000000u, INT32_MIN},
+                 {MissionType::Side, 0x80000000u, INT32_MIN},
+                 {MissionType::Daily, 0x80000001u, INT32_MAX}};
+    for (const auto& row : cases) {
+        const auto mission = engine::makeRef<TaskListNotifyMission>();
+        mission->missionType = row.type;
+        mission->missionId = row.id;
+        EXPECT_EQ(ShowMissionNode::tagOf(*mission), row.tag) << row.id;
+    }
+}
+
 } // namespace
 } // namespace test

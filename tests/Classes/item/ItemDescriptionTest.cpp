@@ -11,6 +11,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/text/TextLayer.h"
@@ -187,6 +188,18 @@ TEST_F(DescriptionColumn, AttributesShareOneGridOfTwoColumns) {
     EXPECT_EQ(cells[1]->at.x, cells[3]->at.x);
     EXPECT_GT(cells[1]->at.x, cells[0]->at.x);
     EXPECT_EQ(cells[4]->at.x, cells[0]->at.x);
+
+    // A gem lists what it adds, in its own colour.
+    auto gem = record(ItemKind::Gem);
+    gem->baseAttrs = {{.name = "B0", .value = 1, .bonus = 2}};
+    gem->percentAttrs = {{.name = "P0", .value = 1234}};
+    const auto gemLines = write(*gem);
+    for (const char* shown : {"B0+1(+2)", "P0+12.34%"}) {
+        const Shown* cell = find(gemLines, shown);
+        ASSERT_NE(cell, nullptr) << shown;
+        EXPECT_EQ(cell->text, shown);
+        EXPECT_EQ(cell->color, engine::Color3::fromRgb(0x88FFFF)) << shown;
+    }
 }
 
 TEST_F(DescriptionColumn, RequirementsThatAnyoneMeetsDrawNoLineAndNoSeparator) {
@@ -578,16 +591,23 @@ TEST_F(DescriptionColumn, TheTradeFlagsAreRedWhereTheyForbidAndBothFromALink) {
 }
 
 TEST_F(DescriptionColumn, AnExchangeCostShowsTheRequiredScoreInTheColourOfWhetherThePlayerHasIt) {
+    // The battlefield's medals ask for the battle score, the arena's for the PvP score.
     const struct {
-        int32_t required, battleScore;
+        PriceKind kind;
+        int32_t required, battleScore, pvpScore;
         uint32_t color;
-    } cases[] = {{500, 400, 0xFFFF0000}, {500, 500, 0xFF00FF00}, {500, 900, 0xFF00FF00}, {0, 0, 0xFFFFFFFF}};
+    } cases[] = {{PriceKind::Battlefield, 500, 400, 900, 0xFFFF0000},
+                 {PriceKind::Battlefield, 500, 500, 0, 0xFF00FF00},
+                 {PriceKind::Battlefield, 500, 900, 0, 0xFF00FF00},
+                 {PriceKind::Battlefield, 0, 0, 0, 0xFFFFFFFF},
+                 {PriceKind::Arena, 500, 900, 400, 0xFFFF0000},
+                 {PriceKind::Arena, 500, 0, 500, 0xFF00FF00}};
     for (const auto& score : cases) {
         auto detail = record(ItemKind::Consumable);
-        detail->priceKind = PriceKind::Battlefield;
+        detail->priceKind = score.kind;
         detail->priceA = PRICE_GROUP_A{
             .noItem = false, .amount = 30, .itemName = "Medal", .requiredScore = score.required};
-        const auto lines = write(*detail, {.battleScore = score.battleScore});
+        const auto lines = write(*detail, {.battleScore = score.battleScore, .pvpScore = score.pvpScore});
         const std::string caption = text({TextFile::UtilExt, 257}) + ":";
         const Shown* line = find(lines, caption);
         ASSERT_TRUE(line && line->box);
@@ -595,7 +615,76 @@ TEST_F(DescriptionColumn, AnExchangeCostShowsTheRequiredScoreInTheColourOfWhethe
         qv::TextAttribute attribute;
         line->box->getLayer()->getText().getAttribute(caption.size(), attribute);
         EXPECT_EQ(attribute.color.toARGB(), score.color)
-            << score.required << " against " << score.battleScore;
+            << score.required << " against " << score.battleScore << " and " << score.pvpScore;
+    }
+}
+
+// A medal price that is worth more than it asks says so under the price, and the level line follows it.
+TEST_F(DescriptionColumn, AMedalPriceWorthMoreSaysSoAboveTheLevelLine) {
+    auto detail = record(ItemKind::Consumable);
+    detail->priceKind = PriceKind::Battlefield;
+    detail->priceA = PRICE_GROUP_A{.noItem = true, .amount = 30, .extraAmount = 3};
+    detail->requiredLevel = 4;
+    const auto lines = write(*detail);
+    const std::string worth = qv::stringFormat(text({TextFile::Menu, 1119}), 3);
+    const Shown* note = find(lines, worth);
+    const Shown* level = find(lines, text({TextFile::UtilExt, 53}) + ":4");
+    ASSERT_TRUE(note && level);
+    EXPECT_EQ(note->text, worth);
+    EXPECT_EQ(note->color, engine::Color3::fromRgb(rgb::kWhite));
+    std::optional<float> priceBottom;
+    visit(*view_, [&](engine::Node& node) {
+        auto* icon = dynamic_cast<qv::UICompoment*>(&node);
+        auto* number = icon && icon->getChildrenCount() == 1
+                           ? dynamic_cast<engine::LabelTTF*>(icon->getChildren()[0])
+                           : nullptr;
+        if (number && number->getString() == "30")
+            priceBottom = description::bottomOf(*icon);
+    });
+    ASSERT_TRUE(priceBottom);
+    EXPECT_EQ(note->at, (engine::Point{0, *priceBottom + 7 + 5})) << "the row under the price, five lower";
+    EXPECT_GT(level->at.y, note->at.y);
+    EXPECT_EQ(level->at.x, 0);
+
+    detail->priceA->extraAmount = 0;
+    EXPECT_EQ(find(write(*detail), worth), nullptr);
+}
+
+// The Japanese and Korean editions name an equipment by its part alone, and set the trade flags under the
+// price at the left, the next row starting below them.
+TEST_F(DescriptionColumn, InTheJapaneseAndKoreanEditionsTheTradeFlagsStandUnderThePrice) {
+    PublicConst::getInstance()->init();
+    const PublicConst& names = *PublicConst::getInstance();
+    auto detail = record(ItemKind::Equipment);
+    detail->equip->part = 1;
+    detail->equip->equipType = 2;
+    detail->requiredLevel = 0;
+    const std::string tradeable = text({TextFile::Menu, 78});
+    const std::string level = text({TextFile::UtilExt, 53}) + ":";
+    const std::string notForSale = text({TextFile::UtilExt, 67});
+    const int16_t cocode = PublicConst::getInstance()->getCocode();
+    for (const int16_t edition : {int16_t(1180), int16_t(1170), cocode}) {
+        PublicConst::getInstance()->setCocode(edition);
+        const auto lines = write(*detail);
+        PublicConst::getInstance()->setCocode(cocode);
+        const bool below = edition != cocode;
+        const Shown* flags = find(lines, tradeable);
+        const Shown* price = find(lines, notForSale);
+        const Shown* required = find(lines, level);
+        const auto type =
+            std::ranges::find_if(lines, [](const Shown& line) { return line.color.has_value(); });
+        ASSERT_TRUE(flags && price && required && type != lines.end()) << edition;
+        EXPECT_EQ(type->text,
+                  below ? names.equipSlotNames[1] : names.equipSlotNames[1] + names.equipPartNames[2])
+            << edition;
+        if (below) {
+            EXPECT_EQ(flags->at.x, 0) << edition;
+            EXPECT_GT(flags->at.y, price->at.y) << edition;
+            EXPECT_EQ(required->at.y, flags->at.y + 7) << edition << ": below the flags' middle";
+        } else {
+            EXPECT_GT(flags->at.x, 0);
+            EXPECT_LT(flags->at.y, required->at.y) << "beside the price, above the row under it";
+        }
     }
 }
 
@@ -646,13 +735,19 @@ TEST_F(DescriptionColumn, AnEquipmentsRequirementsRangesAndNotesShowInTheirOwnCo
     EXPECT_EQ(note->style("Forged").color.toARGB(), 0xFF5FC3FDu);
 
     // The professions take the extra text's place, white when the wearer's is among them, else red.
-    equip.professions = {1};
+    equip.professions = {1, 21};
+    PublicConst::getInstance()->init();
+    const std::string warrior = PublicConst::getInstance()->getRecommendProfession(1);
+    const std::string archer = PublicConst::getInstance()->getRecommendProfession(21);
+    ASSERT_FALSE(warrior.empty() || archer.empty());
     for (const bool match : {true, false}) {
         equip.professionMatch = match;
         lines = write(*detail);
         EXPECT_EQ(find(lines, "Sworn to the order"), nullptr);
         const Shown* professions = find(lines, text({TextFile::UtilExt, 31}) + ":");
         ASSERT_NE(professions, nullptr);
+        EXPECT_THAT(professions->text, testing::StartsWith(text({TextFile::UtilExt, 31}) + ":" + warrior +
+                                                           text({TextFile::UtilExt, 167}) + archer));
         EXPECT_EQ(professions->style(":").color.toARGB(), match ? 0xFFFFFFFFu : 0xFFFF0000u) << match;
     }
 }
@@ -726,6 +821,14 @@ TEST_F(DescriptionColumn, EachLaterScoreNamesItselfAndShowsItsGainOrLoss) {
         EXPECT_THAT(line->text, testing::HasSubstr(" " + score.difference)) << score.caption;
         EXPECT_EQ(line->style(score.difference).color.toARGB(), score.differenceColor) << score.caption;
     }
+
+    // The lowest difference the server can send still shows its size.
+    equip.score1 = 10;
+    equip.score1Diff = INT32_MIN;
+    const auto lowest = write(*detail);
+    const Shown* first = find(lowest, text({TextFile::UtilExt, 54}));
+    ASSERT_NE(first, nullptr);
+    EXPECT_THAT(first->text, testing::HasSubstr(" " + loss + "2147483648"));
 }
 
 // An exchange for an item keeps the item's line above its cost; one that names no item leaves that line's

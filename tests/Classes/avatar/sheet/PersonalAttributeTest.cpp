@@ -10,6 +10,8 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/legion/LegionManager.h"
+#include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelAtlas.h"
@@ -355,6 +357,36 @@ TEST_F(AttributeSheet, TheDetailsOpenOverTheFrameAndCloseBackToIt) {
     runFrames(2);
     EXPECT_EQ(findNode<PeresonalDetail>(), nullptr);
     EXPECT_NE(findNode<PersonalAttribute>(), nullptr);
+}
+
+// The details button shows the busy overlay until the reply comes, which takes it away.
+TEST_F(AttributeSheet, TheDetailsWaitUnderTheBusyOverlayForTheirReply) {
+    openSheet();
+    server.replyTo(0x3521, std::vector<Packet>{});
+    tap("b1");
+    runFrames(2);
+    EXPECT_TRUE(server.next(0x3521).type);
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_EQ(findNode<PeresonalDetail>(), nullptr);
+    Packet reply(0x3522);
+    for (uint32_t value = 1; value <= 22; ++value)
+        reply.u32(value);
+    push(reply);
+    runFrames(2);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_NE(findNode<PeresonalDetail>(), nullptr);
+}
+
+// Whatever the guild's notice says, the sheet shows the guild name held at that moment.
+TEST_F(AttributeSheet, TheGuildNameFollowsEveryGuildNotice) {
+    openSheet();
+    for (const auto& [kind, value, name] :
+         {std::tuple{LUT_LEGION_4, 7, "Iron Wolves"}, std::tuple{LUT_MEMBERSHIP_0, -1, "Salt Road Company"},
+          std::tuple{LUT_LEGION_1, 0, ""}}) {
+        userData().legionName = name;
+        LegionManager::Intance()->LM_GetNotify()->Notify(kind, value);
+        EXPECT_EQ(textOf("legionshow"), name) << int(kind);
+    }
 }
 
 TEST_F(AttributeSheet, EveryDetailReplyOpensItsOwnDetailsAndARefusalOnlySaysWhy) {
