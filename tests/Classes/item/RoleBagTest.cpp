@@ -527,6 +527,55 @@ TEST_F(RoleBagScreen, AnOpenDetailOfAWornItemFollowsOnlyItsOwnSlotOfItsOwnTab) {
     EXPECT_EQ(popUp->getDisplay(), sword.get()) << "the worn sword is shown anew";
 }
 
+// A worn fashion piece fills its slot of the fashion layer and leaves the equipment alone, and goes from it
+// when taken off; an open fashion detail follows no change of an equipment slot. The preview stands centred
+// on "roleshow", at its size.
+TEST_F(RoleBagScreen, TheFashionLayerFollowsItsOwnSlotsAndAFashionDetailNoEquipment) {
+    RoleBag& bag = openBag();
+    Pack& worn = *userData().getEquipPack();
+    const LayoutView view(bag.getSurface());
+    const auto fashionSlot = [&](int16_t slot) {
+        return view.get("equipshow")->getChildByTag(2)->getChildByTag<ItemShow>(slot);
+    };
+    const auto moved = [](const PropItemDisplay& from, int16_t slot) {
+        engine::Ref<PropItemDisplay> copy = from.clone();
+        copy->slot = slot;
+        return copy;
+    };
+    ASSERT_NE(fashionSlot(sample::worn_slot::kFashionHair), nullptr);
+    ASSERT_FALSE(fashionSlot(sample::worn_slot::kFashionHair)->getData());
+    ItemShow* sword = bag.getEquipShow()->getEquipByPart(sample::worn_slot::kWeapon);
+    const ItemShowData* swordShown = sword->getData();
+    const engine::Ref<PropItemDisplay> hat =
+        moved(*worn.getItem(sample::worn_slot::kBody), sample::worn_slot::kFashionHair);
+    worn.updateItem(Pack::Change::Add, hat);
+    EXPECT_TRUE(fashionSlot(sample::worn_slot::kFashionHair)->getData());
+    EXPECT_EQ(sword->getData(), swordShown);
+    EXPECT_EQ(bag.getEquipShow()->getEquipByPart(uint8_t(sample::worn_slot::kFashionHair)), nullptr);
+
+    const RoleShow* preview = bag.getEquipShow()->getRoleShow();
+    ASSERT_NE(preview, nullptr);
+    const engine::Size canvas = view.get("roleshow")->getContentSize();
+    EXPECT_EQ(preview->getParent(), view.get("roleshow"));
+    EXPECT_EQ(preview->getContentSize(), canvas);
+    EXPECT_EQ(preview->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(preview->getPosition(), engine::Point(canvas.width / 2, canvas.height / 2));
+
+    tap("uitabview1");
+    runFrames(2);
+    tap(*fashionSlot(sample::worn_slot::kFashionHair));
+    ASSERT_TRUE(runUntil([this] { return findNode<ItemDetail>() != nullptr; }));
+    ItemDetail* popUp = findNode<ItemDetail>();
+    ASSERT_TRUE(popUp->getIsFormFashionPack());
+    const PropItemDisplay* shown = popUp->getDisplay();
+    worn.updateItem(Pack::Change::Update,
+                    moved(*worn.getItem(sample::worn_slot::kWeapon), sample::worn_slot::kWeapon));
+    EXPECT_EQ(popUp->getDisplay(), shown) << "an equipment slot's change is not the fashion shown";
+
+    worn.updateItem(Pack::Change::Remove, hat);
+    EXPECT_FALSE(fashionSlot(sample::worn_slot::kFashionHair)->getData());
+}
+
 // The detail of a worn item opens in the context of its slot: the two special parts and the fashion have no
 // advice; in the chat picker every slot keeps the picker's own.
 TEST_F(RoleBagScreen, AWornItemsDetailTakesTheContextOfItsSlotAndOfTheBagsUse) {
