@@ -10,6 +10,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/scene/Director.h"
+#include "hosts/desktop/shell/NativeShell.h"
 #include "tests/support/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -589,6 +590,21 @@ TEST(ChannelToken, HexadecimalFitsBelowTheCapacityOrIsEmpty) {
         EXPECT_EQ(text, digits);
     }
     EXPECT_EQ(Bytes2String(source, 1, nullptr, 200), 0);
+}
+
+TEST(ChannelShell, OffersSharingAndPushOnlyWhenItsClassIsThere) {
+    test::TestHost host;
+    EXPECT_FALSE(Mgr::isSdkMicroblog());
+    EXPECT_FALSE(Mgr::isSdkQVPush());
+
+    host.shell().define(Sdk_QVPush::kClass, "startPushService", [](std::string, int, int) {});
+    EXPECT_FALSE(Mgr::isSdkMicroblog());
+    EXPECT_TRUE(Mgr::isSdkQVPush());
+
+    host.shell().define("com/tolvar/sdk/weibo/SDKWeibo", "SendWeibo", [](std::string, int) {});
+    EXPECT_TRUE(Mgr::isSdkMicroblog());
+    host.shell().removeClass(Sdk_QVPush::kClass);
+    EXPECT_FALSE(Mgr::isSdkQVPush());
 }
 
 struct Wheel final : Sdk2GameBridge_KeyMove {
