@@ -607,6 +607,20 @@ TEST(ChannelShell, OffersSharingAndPushOnlyWhenItsClassIsThere) {
     EXPECT_FALSE(Mgr::isSdkQVPush());
 }
 
+TEST(ChannelShell, ARequestCountsAsTakenEvenWhenTheShellLacksItsMethod) {
+    // The login menu must not fall back to the game's own screens; the SDK's answer would come by callback.
+    test::TestHost host;
+    PublicConst::getInstance()->setCocode(499);
+    EXPECT_TRUE(Mgr::sdkLogin(true));
+    EXPECT_TRUE(Mgr::sdkRegister());
+    EXPECT_TRUE(Mgr::sdkUserCenter());
+    EXPECT_TRUE(Mgr::sdkPlatformCenter());
+    EXPECT_TRUE(Mgr::sdkAppBBS());
+    PublicConst::getInstance()->setCocode(1336);
+    EXPECT_TRUE(Mgr::sdkExit());
+    PublicConst::release();
+}
+
 struct Wheel final : Sdk2GameBridge_KeyMove {
     Wheel() { Mgr::setSdkKeyMoveBridge(this); }
     void moveUp() override {}
