@@ -10,6 +10,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/scene/Director.h"
+#include "hosts/desktop/shell/NativeShell.h"
 #include "tests/support/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -589,6 +590,35 @@ TEST(ChannelToken, HexadecimalFitsBelowTheCapacityOrIsEmpty) {
         EXPECT_EQ(text, digits);
     }
     EXPECT_EQ(Bytes2String(source, 1, nullptr, 200), 0);
+}
+
+TEST(ChannelShell, OffersSharingAndPushOnlyWhenItsClassIsThere) {
+    test::TestHost host;
+    EXPECT_FALSE(Mgr::isSdkMicroblog());
+    EXPECT_FALSE(Mgr::isSdkQVPush());
+
+    host.shell().define(Sdk_QVPush::kClass, "startPushService", [](std::string, int, int) {});
+    EXPECT_FALSE(Mgr::isSdkMicroblog());
+    EXPECT_TRUE(Mgr::isSdkQVPush());
+
+    host.shell().define("com/tolvar/sdk/weibo/SDKWeibo", "SendWeibo", [](std::string, int) {});
+    EXPECT_TRUE(Mgr::isSdkMicroblog());
+    host.shell().removeClass(Sdk_QVPush::kClass);
+    EXPECT_FALSE(Mgr::isSdkQVPush());
+}
+
+TEST(ChannelShell, ARequestCountsAsTakenEvenWhenTheShellLacksItsMethod) {
+    // The login menu must not fall back to the game's own screens; the SDK's answer would come by callback.
+    test::TestHost host;
+    PublicConst::getInstance()->setCocode(499);
+    EXPECT_TRUE(Mgr::sdkLogin(true));
+    EXPECT_TRUE(Mgr::sdkRegister());
+    EXPECT_TRUE(Mgr::sdkUserCenter());
+    EXPECT_TRUE(Mgr::sdkPlatformCenter());
+    EXPECT_TRUE(Mgr::sdkAppBBS());
+    PublicConst::getInstance()->setCocode(1336);
+    EXPECT_TRUE(Mgr::sdkExit());
+    PublicConst::release();
 }
 
 struct Wheel final : Sdk2GameBridge_KeyMove {
