@@ -59,8 +59,7 @@ JavaBridge::Reply invokeJava(const JavaMethod& method, std::span<const JavaValue
         break;
     case JavaBridge::Status::Threw:
         // The host has cleared the exception, since no further call may be made while one is pending; the
-        // line names the method alone.
-        log("%s threw an exception", displayName(method).c_str());
+        // call reports nothing more of it.
         break;
     }
     return reply;
