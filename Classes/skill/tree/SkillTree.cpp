@@ -220,8 +220,13 @@ void SkillTree::onUnlockQuestion(NetPackage& package) {
     const std::string question = package.popString();
     if (package.truncated() || question.empty())
         return;
+    // Each box confirms its own skill, though a question for another comes while it is open.
     ownBox(boxes_.open({.text = question,
-                        .onOk = {this, &SkillTree::confirmUnlock},
+                        .onOk =
+                            [this, skill = pendingUnlockSkillId_] {
+                                pendingUnlockSkillId_ = skill;
+                                confirmUnlock();
+                            },
                         .okCommand = kConfirmUnlock,
                         .cancelCommand = "back"}));
 }

@@ -333,10 +333,13 @@ TEST_F(SkillTrees, ALateUnlockQuestionConfirmsTheSkillItAsksAbout) {
         tap(*iconOf("skillicon15"));
         EXPECT_EQ(server.next(twin.type(0x0A)).u32(), 2u);
         EXPECT_EQ(server.next(twin.type(0x0A)).u32(), 5u);
+        // The question of the second skill comes while the first one's box is open.
+        push(Packet(twin.type(0x0B)).string("Unlock the first skill?"));
         push(Packet(twin.type(0x0B)).string("Unlock the second skill?"));
         ASSERT_TRUE(waitForConfirm());
+        const bool firstShown = confirmText().find("first") != std::string::npos;
         confirm();
-        EXPECT_EQ(server.next(twin.type(0x0C)).u32(), 2u);
+        EXPECT_EQ(server.next(twin.type(0x0C)).u32(), firstShown ? 2u : 5u);
         server.restore(twin.type(0x0A));
         server.restore(twin.type(0x0C));
         closeScreens();
