@@ -221,9 +221,9 @@ uint32_t CDivine::monthCardTotal() const {
 void CDivine::drawMonthCard() {
     if (flyingCount_ != 0)
         return;
-    // Pressed, the button is the one the cards of its draw fly from, whether the box asks first or not.
+    // Pressed, the button is the one the cards of its draw fly from, whether the box asks first or not; the
+    // type is the one sent, once it is.
     lastDrawButton_ = 8;
-    drawType_ = MonthCard;
     const uint32_t total = monthCardTotal();
     if (total == 0 && !(monthCard_ && discountLeft_ != 0 && freeSlots_ > 0))
         return draw(8, MonthCard);

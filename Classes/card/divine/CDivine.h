@@ -169,6 +169,8 @@ private:
     /// Shows a refused reply's text; true when it was refused.
     bool refused(NetPackage& package);
 
+    /// The same from the draw button numbered `button`.
+    void createAnimationFrom(int16_t button, int slot, int colour, int animId, int z);
     void AnimaUpdate(float seconds);
     void remainderTimeUpdate(float seconds);
     void cardSingleMoveToCallBack(engine::Node* icon, int slot);
@@ -207,7 +209,8 @@ private:
     int16_t lastDrawButton_ = 6;
     uint8_t drawType_ = 0;
     /// The button and type of each draw that waits for its result: a result names neither, and one that
-    /// comes once its wait has run out answers an older draw than the last.
+    /// comes once its wait has run out answers an older draw than the last. The result keeps them to
+    /// itself: the button pressed last stays the one that a draw asked later flies from.
     struct AskedDraw {
         int16_t button = 0;
         uint8_t type = 0;

@@ -77,7 +77,11 @@ engine::Point CDivine::seenFrom(engine::Node* holder, const std::string& name, e
 }
 
 void CDivine::createAnimation(int slot, int colour, int animId, int z) {
-    auto* button = layout_.find(qv::stringFormat("but{0%d}", int(lastDrawButton_)));
+    createAnimationFrom(lastDrawButton_, slot, colour, animId, z);
+}
+
+void CDivine::createAnimationFrom(int16_t buttonNumber, int slot, int colour, int animId, int z) {
+    auto* button = layout_.find(qv::stringFormat("but{0%d}", int(buttonNumber)));
     auto* frame = layout_.find(kFrame);
     auto* container = layout_.find(kContainer);
     SpriteExt1* icon = nullptr;

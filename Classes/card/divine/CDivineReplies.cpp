@@ -44,10 +44,8 @@ bool CDivine::refused(NetPackage& package) {
 void CDivine::onDraw(NetPackage& package) {
     closeNetWait();
     // The cards fly from the button of the draw that this result answers, and its own free mark goes.
-    if (const std::optional<AskedDraw> asked = drawsAsked_.answered()) {
-        lastDrawButton_ = asked->button;
-        drawType_ = asked->type;
-    }
+    const std::optional<AskedDraw> asked = drawsAsked_.answered();
+    const AskedDraw answered = asked.value_or(AskedDraw{lastDrawButton_, drawType_});
     rewriteGold();
     setNumberText(diamondText_, uint32_t(userData().getDiamond()));
     CardDrawResponse reply(package.succeeded());
@@ -62,7 +60,7 @@ void CDivine::onDraw(NetPackage& package) {
     for (int i = 0; i < drawn; ++i) {
         const CCardAtt& card = reply.cards[size_t(i)];
         cardPack_->addCardInfo(card, false, card.slot);
-        createAnimation(card.slot, card.colour, int(card.animId), drawn - i);
+        createAnimationFrom(answered.button, card.slot, card.colour, int(card.animId), drawn - i);
         drawQueue_.push_back(card);
     }
     // The cards lie in the pack even when the server stopped short, so they take their slots either way.
@@ -77,9 +75,9 @@ void CDivine::onDraw(NetPackage& package) {
     monthCard_ = reply.monthCard;
     discountLeft_ = reply.discountLeft;
     showMonthCard();
-    if (drawType_ == 0)
+    if (answered.type == 0)
         layout_.hide("firstfree");
-    else if (drawType_ == 2)
+    else if (answered.type == 2)
         layout_.hide("firstfree2");
 }
 

@@ -212,16 +212,16 @@ void SkillTree::onList(NetPackage& package) {
 
 void SkillTree::onUnlockQuestion(NetPackage& package) {
     closeNetWait();
-    // The box confirms the unlock of the skill that the question is about, not one touched since.
-    if (const std::optional<uint32_t> asked = unlocksAsked_.answered())
-        pendingUnlockSkillId_ = *asked;
+    // The box confirms the unlock of the skill that the question is about, not one touched since, nor that of
+    // a later question that comes while it is open.
+    const uint32_t skill = unlocksAsked_.answered().value_or(pendingUnlockSkillId_);
     if (!package.succeeded())
         return;
     const std::string question = package.popString();
     if (package.truncated() || question.empty())
         return;
     ownBox(boxes_.open({.text = question,
-                        .onOk = {this, &SkillTree::confirmUnlock},
+                        .onOk = [this, skill] { confirmUnlock(skill); },
                         .okCommand = kConfirmUnlock,
                         .cancelCommand = "back"}));
 }
@@ -479,7 +479,7 @@ void SkillTree::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     else if (name == kResetButton)
         askToReset();
     else if (name == kConfirmUnlock)
-        confirmUnlock();
+        confirmUnlock(pendingUnlockSkillId_);
 }
 
 void SkillTree::onTouchFromUEComp(const std::string& name, qv::UICompoment*) {
@@ -521,10 +521,10 @@ void SkillTree::confirmReset() {
     edition_.reset();
 }
 
-void SkillTree::confirmUnlock() {
+void SkillTree::confirmUnlock(uint32_t skillId) {
     showNetWait();
-    if (pendingUnlockSkillId_ != 0)
-        edition_.confirmUnlock(pendingUnlockSkillId_);
+    if (skillId != 0)
+        edition_.confirmUnlock(skillId);
 }
 
 void SkillTree::openEmblems() {

@@ -105,7 +105,7 @@ private:
     /// Marks one of its boxes as the tree's.
     void ownBox(PopUpUI* box);
     void confirmReset();
-    void confirmUnlock();
+    void confirmUnlock(uint32_t skillId);
     void openEmblems();
 
     const SkillTreeEdition& edition_;
@@ -117,7 +117,7 @@ private:
     std::unique_ptr<Drawn> drawn_;
     uint32_t pendingUnlockSkillId_ = 0;
     /// The skill of each unlock that waits for its question: a question names none, and one that comes once
-    /// its wait has run out answers an older unlock than the last.
+    /// its wait has run out answers an older unlock than the last. Its box keeps that skill.
     AskedInTurn<uint32_t> unlocksAsked_;
 };
 

@@ -318,7 +318,8 @@ TEST_F(SkillTrees, BothTreesUnlockALockedSkillOnceTheServerAgrees) {
 }
 
 // A question names no skill: one that comes once its wait has run out and another locked skill was touched
-// confirms the unlock of the skill that it asks about.
+// confirms the unlock of the skill that it asks about, even when the question about the other comes while
+// its box is open.
 TEST_F(SkillTrees, ALateUnlockQuestionConfirmsTheSkillItAsksAbout) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
@@ -333,10 +334,17 @@ TEST_F(SkillTrees, ALateUnlockQuestionConfirmsTheSkillItAsksAbout) {
         tap(*iconOf("skillicon15"));
         EXPECT_EQ(server.next(twin.type(0x0A)).u32(), 2u);
         EXPECT_EQ(server.next(twin.type(0x0A)).u32(), 5u);
+        push(Packet(twin.type(0x0B)).string("Unlock the first skill?"));
         push(Packet(twin.type(0x0B)).string("Unlock the second skill?"));
         ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), "Unlock the first skill?");
         confirm();
         EXPECT_EQ(server.next(twin.type(0x0C)).u32(), 2u);
+        push(Packet::refusal(twin.type(0x0D), "You have no Rune of Insight."));
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), "Unlock the second skill?");
+        confirm();
+        EXPECT_EQ(server.next(twin.type(0x0C)).u32(), 5u);
         server.restore(twin.type(0x0A));
         server.restore(twin.type(0x0C));
         closeScreens();

@@ -186,6 +186,39 @@ TEST_F(Divination, ALateDrawResultTakesOffTheFreeMarkOfTheDrawItAnswers) {
     EXPECT_TRUE(isShown("firstfree2"));
 }
 
+// A late result flies from the button of the draw it answers, and leaves the button pressed since as the one
+// that the month-card box's draw flies from.
+TEST_F(Divination, ALateDrawResultLeavesTheMonthCardBoxItsOwnButton) {
+    CDivine& divine = open();
+    push(state(6, true, 3, 20, 50));
+    const LayoutView view(divine.getSurface());
+    const auto startX = [&](const std::string& button) {
+        return float(int(view.get(button)->getPosition().x + view.get("kuang2")->getPosition().x +
+                         view.get(button)->getContentSize().width / 2));
+    };
+    ASSERT_NE(startX("but6"), startX("but8"));
+    const auto flight = [&](int slot) { return view.get("totalcontainers")->getChildByTag(1000 + slot); };
+    const auto result = [](int16_t slot) {
+        sample::Packet drawn(kDrawn);
+        card(drawn.u8(1), uint64_t(700 + slot), slot);
+        return drawn.string("").u32(100).u32(20).u8(1).u32(3);
+    };
+    server.replyTo(kDraw, std::vector<sample::Packet>{});
+    tap("but6");
+    runFor(21); // Until the wait gives up.
+    tap("but8");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(server.next(kDraw).u8(), 0);
+    pushAndTake(result(6));
+    ASSERT_NE(flight(6), nullptr);
+    EXPECT_EQ(flight(6)->getPosition().x, startX("but6"));
+    confirm();
+    EXPECT_EQ(server.next(kDraw).u8(), 3);
+    pushAndTake(result(7));
+    ASSERT_NE(flight(7), nullptr);
+    EXPECT_EQ(flight(7)->getPosition().x, startX("but8"));
+}
+
 TEST_F(Divination, ADrawWithAMessageStillLandsItsCardsAndARefusalOnlyWarns) {
     CDivine& divine = open();
     sample::Packet withMessage(kDrawn);

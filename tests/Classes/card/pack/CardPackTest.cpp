@@ -572,6 +572,13 @@ TEST_F(CardPack, TheCountdownOfAnAutomaticUpgradeAsksAgainForItsOwnCardThoughAno
     runFor(2.1);
     EXPECT_EQ(server.next(0x6119).body, Packet(0).u64(0x7001).body)
         << "the upgrading card, not the tapped one";
+    // Its status opens the speed-up dialog again, whose speed-up is for that card too.
+    push(Packet(0x611A).u32(60).u32(50).u32(2100).u32(10).u8(3).string("Speed up"));
+    ASSERT_NE(CDivine::getDivine()->getQuickUpgrade(), nullptr);
+    tap("but1");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x611B).body, Packet(0).u64(0x7001).body);
 }
 
 TEST_F(CardPack, ALateDetailOfAnotherCardOpensNoBoxForTheOneTapped) {
