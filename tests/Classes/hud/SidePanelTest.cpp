@@ -913,7 +913,9 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     ASSERT_NE(user().getAim(), tobin);
     ASSERT_TRUE(tap("nk2"));
     runFrames(2);
-    EXPECT_TRUE(menuIds().empty());
+    // Not an empty menu: none opens.
+    const FunctionMenu* menu = findNode<FunctionMenu>();
+    EXPECT_TRUE(!menu || menu->getClosed());
     EXPECT_EQ(user().getAim(), tobin);
 
     // Mira leads now, with her mark; when she goes, Tobin and the companion move up.
