@@ -362,12 +362,16 @@ void ItemDetail::onActivityBought(NetPackage&, int32_t count) {
     tActivityShopIemDetail* goods = activity_.goods;
     if (!activity_.listener || !goods)
         return;
+    // The count goes down to 0, when the last allowed is bought, and no further. An offer without a limit
+    // comes with nothing left to count: a purchase of it ends nothing, and its button stays.
     const auto bought = uint32_t(std::max(count, 0));
-    goods->remaining = goods->remaining > bought ? goods->remaining - bought : 0;
-    if (goods->remaining == 0) {
-        goods->canBuy = false;
-        if (qv::UICompoment* first = getButtonWithIndex(0))
-            first->setVisible(false);
+    if (goods->remaining != 0) {
+        goods->remaining = goods->remaining > bought ? goods->remaining - bought : 0;
+        if (goods->remaining == 0) {
+            goods->canBuy = false;
+            if (qv::UICompoment* first = getButtonWithIndex(0))
+                first->setVisible(false);
+        }
     }
     activity_.listener->updataCoinAndDiamond(count, activity_.value);
 }
