@@ -60,6 +60,7 @@ ItemDetail::ItemDetail() {
         layout_.onTap(name, {this, &ItemDetail::onButton});
     for (const char* name : {"but111", "but222"})
         layout_.onTap(name, {this, &ItemDetail::onPageButton});
+    hearActionResults();
 }
 
 ItemDetail::~ItemDetail() {

@@ -5,7 +5,8 @@
 //
 //     openScreenAbove(*this, ItemDetail::roleBagAndEquipNodeWithCache(item, ItemContext::Bag, true, false));
 //
-// It keeps its own copies of ids and records, and hears only the replies to what it has asked itself.
+// It keeps its own copies of ids and records. It hears the results of every pop-up's actions on items, and
+// otherwise only the replies to what it has asked itself.
 
 #include "Classes/app/CloseChild.h"
 #include "Classes/app/input/NumInput.h"
@@ -445,9 +446,11 @@ private:
     // ItemDetailReplies.cpp
     /// Hears the reply to the request that goes next, and closes the net wait.
     void expectDetail(MessageType type);
-    /// Each of these hears the next reply of that type only, and closes the net wait.
-    void expectActionResult(MessageType type);
-    void expectTradeResult(MessageType type);
+    /// From construction: the results of the actions on items, and of a published order.
+    void hearActionResults();
+    /// Each of these closes the net wait for a reply of that type, and ends the pop-up by its result.
+    void hearActionResult(MessageType type);
+    void hearTradeResult(MessageType type);
     /// A refusal is shown in red.
     void expect(MessageType type, Callback<NetPackage&> succeeded);
     /// As `expect`, for as long as the pop-up lives: after a refusal the player may try again.

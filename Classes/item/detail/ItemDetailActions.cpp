@@ -309,7 +309,6 @@ void ItemDetail::takeOff() {
         return;
     waiting_ = true;
     showNetWait();
-    expectActionResult(msg::UnequipSelfReply);
     SendHandler::unequipSelf(display_->slot, display_->unitId);
 }
 
@@ -336,13 +335,10 @@ void ItemDetail::equip() {
     }
     waiting_ = true;
     showNetWait();
-    if (isFormFashionPack_) {
-        expectActionResult(msg::FashionEquipSelfReply);
+    if (isFormFashionPack_)
         SendHandler::fashionEquipSelf(slot, item);
-    } else {
-        expectActionResult(msg::EquipSelfReply);
+    else
         SendHandler::equipSelf(slot, item);
-    }
 }
 
 void ItemDetail::discard() {
@@ -375,17 +371,14 @@ void ItemDetail::doDiscard(int32_t count) {
     const auto amount = uint16_t(std::min<int32_t>(count, UINT16_MAX));
     waiting_ = true;
     if (context_ == ItemContext::Warehouse) {
-        expectActionResult(msg::DepotItemDiscardReply);
         SendHandler::depotItemDiscard(npcId_, display_->slot, display_->unitId, int16_t(amount));
     } else if (isFormFashionPack_) {
         FashionPacksackPropDiscardRequest request;
         request.setDiscardInfo(uint16_t(display_->slot), display_->unitId, amount);
-        expectActionResult(msg::FashionPacksackPropDiscardReply);
         SendHandler::sendMessage(request);
     } else {
         PacksackPropDiscardRequest request;
         request.setDiscardInfo(uint16_t(display_->slot), display_->unitId, amount);
-        expectActionResult(msg::PacksackPropDiscardReply);
         SendHandler::sendMessage(request);
     }
     showNetWait();
@@ -420,9 +413,8 @@ void ItemDetail::chooseQuickSlot() {
     const UserData* user = MainController::userData.get();
     if (user && user->mapKind == MapKind::SnowBattle)
         return showError(kNoQuickSlotHere);
-    openOnTop(FastShow::node(FastShow::kItemDetail));
     // The picker may move shortcuts on the bar instead; that answer ends the pop-up as a set one does.
-    expectActionResult(msg::UpdateFastReply);
+    openOnTop(FastShow::node(FastShow::kItemDetail));
 }
 
 void ItemDetail::doSetFast(uint8_t slot) {
@@ -430,7 +422,6 @@ void ItemDetail::doSetFast(uint8_t slot) {
         return;
     waiting_ = true;
     showNetWait();
-    expectActionResult(msg::SetItemFastReply);
     SendHandler::setItemFast(slot, display_->unitId);
 }
 
@@ -461,13 +452,10 @@ void ItemDetail::npcDepotRequest(bool in, int32_t count) {
         return closeIfHolder();
     const auto amount = int16_t(std::clamp<int32_t>(count, 0, INT16_MAX));
     waiting_ = true;
-    if (in) {
-        expectActionResult(msg::DepotItemReply);
+    if (in)
         SendHandler::depotItem(keeper, display_->slot, display_->unitId, amount);
-    } else {
-        expectActionResult(msg::WithdrawItemReply);
+    else
         SendHandler::withdrawItem(keeper, display_->slot, display_->unitId, amount);
-    }
     showNetWait();
 }
 

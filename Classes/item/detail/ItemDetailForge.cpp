@@ -211,7 +211,6 @@ void ItemDetail::equipBest() {
         return;
     waiting_ = true;
     showNetWait();
-    expectActionResult(msg::EquipSelfReply);
     SendHandler::equipSelf(int16_t(best_.slot), *best_.id);
 }
 

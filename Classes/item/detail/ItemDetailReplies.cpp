@@ -11,6 +11,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/bag.h"
+#include "Classes/net/messages/depot.h"
 #include "Classes/net/messages/equipment.h"
 #include "Classes/net/messages/forge.h"
 #include "Classes/net/messages/market.h"
@@ -150,9 +151,27 @@ void ItemDetail::takeDetail(engine::Ref<PropItemDetailInfoReponse> detail) {
     trade_.unitPrice = detail_->sellPrice;
 }
 
-void ItemDetail::expectActionResult(MessageType type) {
+// Every pop-up, and every holder, hears the results of the actions on the player's items for as long as it
+// lives, whichever of them asked: a pop-up opened over another, as the best equipment over the worn piece it
+// would replace, ends with the one beneath it once the piece is worn.
+void ItemDetail::hearActionResults() {
+    for (const MessageType type :
+         {msg::EquipSelfReply, msg::FashionEquipSelfReply, msg::UnequipSelfReply,
+          msg::PacksackPropDiscardReply, msg::FashionPacksackPropDiscardReply, msg::DepotItemDiscardReply,
+          msg::DepotItemReply, msg::WithdrawItemReply, msg::SetItemFastReply, msg::UpdateFastReply})
+        hearActionResult(type);
+    hearTradeResult(msg::NpcBuyReply);
+    hearTradeResult(msg::NpcSaleReply);
+    // The order form publishes; its answer shows here too, and a published order ends the pop-up.
+    replies_.on(msg::OrderPublishReply, [this](NetPackage& package) {
+        showError(package.popString());
+        if (package.succeeded())
+            setClosedEvent();
+    });
+}
+
+void ItemDetail::hearActionResult(MessageType type) {
     replies_.onAnswer(type, [this, type](NetPackage& package) {
-        replies_.stop(type);
         waiting_ = false;
         if (!package.succeeded()) {
             showRefusal(package);
@@ -164,9 +183,8 @@ void ItemDetail::expectActionResult(MessageType type) {
     });
 }
 
-void ItemDetail::expectTradeResult(MessageType type) {
+void ItemDetail::hearTradeResult(MessageType type) {
     replies_.onAnswer(type, [this, type](NetPackage& package) {
-        replies_.stop(type);
         waiting_ = false;
         if (!package.succeeded()) {
             const uint8_t result = package.getResult();
@@ -362,12 +380,16 @@ void ItemDetail::onActivityBought(NetPackage&, int32_t count) {
     tActivityShopIemDetail* goods = activity_.goods;
     if (!activity_.listener || !goods)
         return;
+    // The count goes down to 0, when the last allowed is bought, and no further. An offer without a limit
+    // comes with nothing left to count: a purchase of it ends nothing, and its button stays.
     const auto bought = uint32_t(std::max(count, 0));
-    goods->remaining = goods->remaining > bought ? goods->remaining - bought : 0;
-    if (goods->remaining == 0) {
-        goods->canBuy = false;
-        if (qv::UICompoment* first = getButtonWithIndex(0))
-            first->setVisible(false);
+    if (goods->remaining != 0) {
+        goods->remaining = goods->remaining > bought ? goods->remaining - bought : 0;
+        if (goods->remaining == 0) {
+            goods->canBuy = false;
+            if (qv::UICompoment* first = getButtonWithIndex(0))
+                first->setVisible(false);
+        }
     }
     activity_.listener->updataCoinAndDiamond(count, activity_.value);
 }

@@ -127,7 +127,6 @@ void ItemDetail::npcSaleSure(int32_t count) {
         tradeByInstance_ ? display_->unitId : NpcBuyRequest::goodsOfTemplate(display_->templateId);
     waiting_ = true;
     showNetWait();
-    expectTradeResult(msg::NpcBuyReply);
     SendHandler::sendMessage(NpcBuyRequest(npcId_, goods, asCount(count)));
 }
 
@@ -143,7 +142,6 @@ void ItemDetail::sell(int32_t count) {
         return;
     waiting_ = true;
     showNetWait();
-    expectTradeResult(msg::NpcSaleReply);
     SendHandler::sendMessage(NpcSaleRequest(npcId_, display_->unitId, asCount(count)));
 }
 

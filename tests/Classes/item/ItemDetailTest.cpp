@@ -851,7 +851,7 @@ TEST_F(ItemDetailPopUp, ABagItemsDescriptionBecomesItsCacheWhicheverPopUpAskedFo
     }
 }
 
-TEST_F(ItemDetailPopUp, ARefusedActionKeepsThePopUpAndOnlyTheOneThatAskedHearsTheReply) {
+TEST_F(ItemDetailPopUp, ARefusedActionKeepsThePopUpsOpenAndASuccessEndsEveryOne) {
     bagItem(kRuby)->discardable = false;
     engine::Ref<ItemDetail> key = openBagItem(kRuby);
     EXPECT_FALSE(isShown("but2")) << "this one cannot be thrown away";
@@ -865,13 +865,29 @@ TEST_F(ItemDetailPopUp, ARefusedActionKeepsThePopUpAndOnlyTheOneThatAskedHearsTh
     EXPECT_FALSE(sword->getClosed());
     EXPECT_FALSE(key->getClosed());
 
-    // A reply that this pop-up did not ask for changes nothing.
-    push(Packet(0x2803));
+    // A description that no pop-up asked for changes nothing.
     Packet stray(0x250A);
     push(sample::writeDetail(stray, sample::Item{.name = "Stray record"}));
     runFrames(2);
-    EXPECT_FALSE(sword->getClosed());
     EXPECT_FALSE(showsText("Stray record"));
+
+    // The result of an action reaches every pop-up: its success ends the one beneath as well.
+    push(Packet(0x2803));
+    runFrames(2);
+    EXPECT_TRUE(sword->getClosed());
+    EXPECT_TRUE(key->getClosed());
+}
+
+TEST_F(ItemDetailPopUp, APublishedOrdersAnswerShowsAndItsSuccessEndsThePopUp) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kIronOre);
+    push(Packet::refusal(0x4013, "You cannot pay the fee."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "You cannot pay the fee.");
+    EXPECT_FALSE(popUp->getClosed());
+    push(Packet(0x4013).string("Your order is posted."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "Your order is posted.") << "in red, as a refusal";
+    EXPECT_TRUE(popUp->getClosed());
 }
 
 TEST_F(ItemDetailPopUp, RepliesToRequestsThatAnotherScreenSentStillReachThePopUp) {

@@ -294,6 +294,43 @@ TEST_F(ActivityShopTest, ALateReplyToTheDetailsPurchaseLowersByTheCountSent) {
     EXPECT_EQ(page(0).textOf("xianzhinumber1"), "0") << "both of the two bought";
 }
 
+// The detail's buy button goes once the last that a limit allows is bought from it; an offer without a limit,
+// which has nothing left to count, keeps it.
+TEST_F(ActivityShopTest, TheDetailsBuyButtonGoesOnlyWithTheLastOfALimitedOffer) {
+    const struct {
+        const char* slot;
+        const char* keys;
+        bool stays;
+    } cases[] = {
+        {"kuang2", "1", true},  // the server's mana draughts, without a limit
+        {"kuang1", "2", false}, // its dragon eggs, two a day
+    };
+    openFromTheIcon();
+    for (const auto& bought : cases) {
+        SCOPED_TRACE(bought.slot);
+        tap(*page(0).get(bought.slot));
+        waitForReplies();
+        engine::Ref<ItemDetail> detail(findNode<ItemDetail>());
+        ASSERT_TRUE(detail);
+        runFor(0.5);
+        ASSERT_TRUE(tap("but1"));
+        ASSERT_TRUE(waitFor("enter"));
+        for (const char key : std::string(bought.keys))
+            tap(std::string(1, key));
+        tap("enter");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForReplies();
+        ASSERT_TRUE(server.received(0x7D02));
+        EXPECT_TRUE(warningLine().empty()) << warningLine();
+        ASSERT_NE(detail->getButtonWithIndex(0), nullptr);
+        EXPECT_EQ(detail->getButtonWithIndex(0)->isVisible(), bought.stays);
+        detail->setClosedEvent();
+        runFrames(2);
+        server.forgetRequests();
+    }
+}
+
 TEST_F(ActivityShopTest, APurchaseFromTheDetailAfterANewListLowersTheOfferTheDetailWasOpenedFor) {
     openFromTheIcon();
     tap(*page(0).get("kuang1")); // The server's first offer, the dragon egg of id 1.
