@@ -482,6 +482,62 @@ TEST_F(Summoning, TwoCardsThatComeTogetherTurnAndShowOneAfterTheOther) {
     EXPECT_FALSE(screen.busy());
 }
 
+// A late ten-summons' result ends only its own wait: the card that turns keeps the table, and a card that
+// comes after it still waits for its turn.
+TEST_F(Summoning, ATenResultBetweenTwoCardsLeavesTheTurningCardHoldingTheTable) {
+    PetCardObtain& screen = openSummons();
+    server.replyTo(0x660A, std::vector<sample::Packet>{});
+    server.replyTo(0x660C, std::vector<sample::Packet>{});
+    tap("b2");
+    EXPECT_EQ(server.next(0x660C).u8(), 1);
+    for (int asked = 0; asked < 2; ++asked) {
+        runFor(21);
+        tap("b1");
+        EXPECT_EQ(server.next(0x660A).u8(), 1) << asked;
+    }
+    const sample::PetCard drawn = storeCard(9001);
+    const std::pair<uint64_t, const char*> cards[] = {{9101, "Late Lynx"}, {9102, "Quick Quail"}};
+    std::vector<sample::Packet> answers;
+    for (const auto& [id, name] : cards) {
+        sample::PetCard card = drawn;
+        card.id = id;
+        card.name = name;
+        sample::writePetCardDetail(answers.emplace_back(0x660B), card, 0).u8(1).u32(4);
+    }
+    sample::Packet ten(0x660D);
+    ten.u16(2);
+    for (const uint64_t id : {9201u, 9202u})
+        ten.u64(id)
+            .u8(1)
+            .u8(1)
+            .u16(drawn.icon)
+            .string("Dealt")
+            .string(drawn.series)
+            .u8(drawn.seriesColour)
+            .u32(10);
+    ten.u8(1).u32(4);
+
+    pushAndTake(answers[0]);
+    runFor(0.3);
+    pushAndTake(ten);
+    ASSERT_NE(PetCardObtatinTen::getIntance(), nullptr);
+    EXPECT_TRUE(screen.busy()) << "the first card still turns";
+    pushAndTake(answers[1]);
+    engine::Node* table = screen.layout().get("totalcontainers");
+    for (const auto& [id, name] : cards) {
+        SCOPED_TRACE(name);
+        runFor(1.2);
+        auto* detail = findNode<PetCardDetail>();
+        ASSERT_NE(detail, nullptr);
+        EXPECT_TRUE(showsText(name));
+        EXPECT_TRUE(turningSides(*table).empty()) << "no side of a card is left on the table";
+        detail->setClosedEvent();
+        runFrames(2);
+    }
+    EXPECT_EQ(findNode<PetCardDetail>(), nullptr);
+    EXPECT_FALSE(screen.busy());
+}
+
 TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {
     PetCardObtain& screen = openSummons();
     server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 0; });
