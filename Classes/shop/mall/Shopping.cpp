@@ -50,7 +50,7 @@ bool Shopping::init() {
     replies_.onSuccess(msg::ShopDressBuyInfoReply, {this, &Shopping::onSetPrice},
                        {this, &Shopping::onSetPriceRefused});
     replies_.onSuccess(msg::ShopDressBuyReply, {this, &Shopping::onSetBought});
-    replies_.on(msg::ShopItemBuyConfirmReply, {this, &Shopping::onSuitPrice});
+    replies_.on(msg::ShopItemBuyConfirmReply, {this, &Shopping::onUnaskedSuitPrice});
     replies_.on(msg::ShopItemBuyReply, {this, &Shopping::onSuitBought});
 
     layout_.onTapOneOf(kTabs, [this](int tab) { selectTab(tab + 1); });
@@ -199,7 +199,10 @@ void Shopping::resetButton(int index) {
 void Shopping::askSetPrice() {
     showNetWait();
     if (suitId_ != 0) {
-        askedSuits_.asked(suitId_);
+        // Each price goes to the question that it answers, whatever else has asked one since: the box that
+        // it opens buys the suit that was asked about.
+        replies_.inTurn(msg::ShopItemBuyConfirmReply,
+                        [this, suit = suitId_](NetPackage& package) { onSuitPrice(package, suit); });
         return SendHandler::shopItemBuyConfirm(suitId_, kOneSuit);
     }
     askedSets_.asked(triedOn_);
@@ -228,12 +231,18 @@ void Shopping::onSetBought(NetPackage& package) {
     quivane::showInfo(package.popString());
 }
 
-void Shopping::onSuitPrice(NetPackage& package) {
-    // An open item detail asked for its own goods, and hears the answer itself.
+void Shopping::onUnaskedSuitPrice(NetPackage& package) {
+    // The price of a question asked in turn, the mall's own or an open item detail's, goes to its asker.
+    if (Replies::isAnsweredInTurn(package))
+        return;
+    onSuitPrice(package, suitId_);
+}
+
+void Shopping::onSuitPrice(NetPackage& package, uint16_t suit) {
+    // While an item detail is open the player has turned to it, and its wait is its own.
     if (detailIsOpen())
         return;
     closeNetWait();
-    const uint16_t suit = askedSuits_.answered().value_or(suitId_);
     if (!package.succeeded())
         return showRefusal(package);
     boxes_.open({.text = package.popString(),

@@ -81,7 +81,8 @@ private:
     void onSetPriceRefused(NetPackage& package);
     void buySet(const TriedOn& set);
     void onSetBought(NetPackage& package);
-    void onSuitPrice(NetPackage& package);
+    void onUnaskedSuitPrice(NetPackage& package);
+    void onSuitPrice(NetPackage& package, uint16_t suit);
     void onSuitBought(NetPackage& package);
     bool detailIsOpen();
     void buySuit(uint16_t suit);
@@ -95,7 +96,6 @@ private:
     /// What each price question went out for, oldest first: the box that its answer opens buys that, whatever
     /// has been tried on or asked since.
     AskedInTurn<TriedOn> askedSets_;
-    AskedInTurn<uint16_t> askedSuits_;
     engine::Ref<ShoppingItemList> list_;
     engine::Ref<Player> preview_;
     DropDown filter_;

@@ -739,6 +739,35 @@ TEST_F(Mall, ALatePriceBuysWhatItWasAskedFor) {
     EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(102).u16(1).body);
 }
 
+// A suit's price that comes late, while an item detail is open, answers that question all the same: the next
+// suit asked about buys itself, not the one that was priced.
+TEST_F(Mall, ALatePriceHeardUnderAnOpenDetailLeavesTheNextSuitsBoxAlone) {
+    openMall();
+    tryOnAndClose(view().inside("goods2"));
+    server.replyTo(0x4E12, std::vector<Packet>{});
+    tap("buybutton");
+    EXPECT_EQ(server.next(0x4E12).body, Packet(0).u16(102).u16(1).body);
+    runFor(21);
+    openDetail(view().inside("goods1"));
+    push(Packet(0x4E13).string("Buy the rose suit for 300 diamonds?"));
+    runFrames(2);
+    tap("close");
+    runFrames(2);
+    Packet area(0x4E03);
+    area.u16(20).string("").u16(1);
+    writeSuit(area, 303, {{15, 22}});
+    push(area);
+    tryOnAndClose(row(0));
+    ASSERT_EQ(mall()->suitId(), 303);
+    tap("buybutton");
+    EXPECT_EQ(server.next(0x4E12).body, Packet(0).u16(303).u16(1).body);
+    push(Packet(0x4E13).string("Buy the new suit for 200 diamonds?"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Buy the new suit for 200 diamonds?");
+    confirm();
+    EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(303).u16(1).body);
+}
+
 // The mall's two questions stand before a box that was open first.
 TEST_F(Mall, ThePurchaseQuestionsGoBeforeABoxOpenedFirst) {
     openMall();
