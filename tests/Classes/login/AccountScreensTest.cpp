@@ -556,7 +556,9 @@ TEST_F(AccountScreens, ATaiwanRegistrationLogsTheNewAccountInThroughTheSdk) {
     login.enteredGame = login.fastEnter = true;
     login.validateKey = "old session";
     login.lastPicId = 4;
+    showNetWait();
     sdk.registerCbTwSdk(0, "");
+    EXPECT_FALSE(isNetWaiting()) << "a success ends the wait as a refusal does";
     EXPECT_EQ(warningLine(), "register succeed");
     EXPECT_THAT(loginsAsked, ElementsAre("me@example.org", "secret1", "me@example.org", "secret1"));
     EXPECT_FALSE(login.enteredGame || login.fastEnter);
