@@ -718,12 +718,13 @@ TEST_F(SkillDetails, TheQuestionBeforeLoweringAndThePickerActOnTheSkillThatTheyA
         tap("close");
         runFrames(3);
 
-        detailOf(twin, kFireball);
+        SkillDetailPopUp& fireball = detailOf(twin, kFireball);
         ASSERT_TRUE(tap("but2"));
         runFrames(2);
         ASSERT_NE(findNode<FastShow>(), nullptr);
         push(detailsOf(twin.type(0x11), "Strike", twin.base + kStrike));
         runFrames(2);
+        ASSERT_EQ(fireball.getReply()->info->skillId, twin.base + kStrike);
         server.forgetRequests();
         ASSERT_TRUE(tap("button16"));
         const sample::Request shortcut = server.next(twin.type(0x12));
