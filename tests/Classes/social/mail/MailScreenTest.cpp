@@ -153,7 +153,15 @@ TEST_F(MailScreen, TheInboxOpensOnItsFirstMailAndPagesByTwentyFive) {
     waitForReplies();
     EXPECT_EQ(rows.getPageIndex(), 1);
     EXPECT_EQ(inbox()->getMailList()->rows.size(), 5u);
+    EXPECT_EQ(server.next(0x4806).body, mailId(26)) << "the page opens on its own first mail";
+    ASSERT_TRUE(openMail());
+    EXPECT_EQ(openMail()->senderName, "Elowen");
     saveScreenshot("mail_inbox_second_page");
+    // A guide's pick by kind and title finds the row on this page.
+    EXPECT_EQ(inbox()->setSelectBySendTypeAndTitle(1, "Lost ring"), 1);
+    EXPECT_EQ(server.next(0x4806).body, mailId(29));
+    waitForReplies();
+    EXPECT_EQ(openMail()->senderName, "Corwin");
     // The page up button, shown on this page, has its caption in green at its middle, underlined.
     checkPageCaption(TextId{TextFile::NpcMenu, 33});
     // The button above the rows turns back, to a tap of the player's.
