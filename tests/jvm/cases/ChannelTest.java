@@ -142,6 +142,8 @@ public final class ChannelTest {
         Check.equal(List.of("PaySdk.doAliPay[, ]", "PaySdk.doMO9Pay[]", "PaySdk.doUmPay[, ]"),
             calls.stream().filter(call -> call.startsWith("PaySdk.")).sorted().toList());
         Check.equal(List.of(), calls.stream().filter(call -> call.contains("null")).toList());
+        // The double's order text is null, which the game reads as an empty text.
+        checkHeard("Doveviv order|");
     }
 
     public static void testEveryAnswerReachesItsReceiver() throws Exception {

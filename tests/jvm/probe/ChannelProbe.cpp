@@ -173,7 +173,7 @@ JAVA_NATIVE(void) Java_ChannelTest_callEveryAdapter(JNIEnv*, jclass) {
     callEach(Sdk_youyou::loginYOUYOUSdk, Sdk_youyou::registerYOUYOUSdk, Sdk_youyou::payYOUYOUSdk,
              Sdk_youyou::notifyYOUYOUSdk);
     callEach(Sdk_yyh::payYYHSdk);
-    Sdk_Doveviv::payDovevivOrderParam();
+    report("Doveviv order", Sdk_Doveviv::payDovevivOrderParam());
     Sdk_mobage::authmobageSDK("token", "secret");
     Sdk_Nibiru::canMoveStop();
     callEach(RechargeCallSdkFunc::doAliPay, RechargeCallSdkFunc::doUmPay, RechargeCallSdkFunc::doMO9Pay);
