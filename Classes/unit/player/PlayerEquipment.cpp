@@ -300,8 +300,10 @@ void Player::addHorse(uint16_t id, bool async, bool keep) {
     if (id == 0)
         return layers_[kMountFrontLayer]->removeAnim();
     const uint32_t file = kMountBase + id;
-    loadPart(kMountFrontLayer, file, file, async, keep, partLevel(kMountLevel));
-    loadPart(kMountRearLayer, file, file + kSecondForm, async, keep, partLevel(kMountLevel));
+    // Only the hero's own mount is kept as long as his figure: a copy in a panel keeps the others' level.
+    const float level = isLocalPlayer() ? kOwnLevel : kMountLevel;
+    loadPart(kMountFrontLayer, file, file, async, keep, level);
+    loadPart(kMountRearLayer, file, file + kSecondForm, async, keep, level);
 }
 
 void Player::loadResutl(bool ok, int) {

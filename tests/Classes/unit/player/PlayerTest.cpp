@@ -101,6 +101,14 @@ TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
         MyResourceManager::getInstance(true)->addResource(clothes.getKey(), false));
     ASSERT_NE(pictures, nullptr);
     EXPECT_EQ(pictures->releaseLevel, 100u);
+    // Its mount keeps the level of another player's.
+    copy->addHorse(1, false, false);
+    runFrames(1);
+    const SpriteExt1& mount = *copy->getLayer(Player::kMountFrontLayer);
+    const auto* mountPictures = dynamic_cast<const ui::MyResInfo*>(
+        MyResourceManager::getInstance(true)->addResource(mount.getKey(), false));
+    ASSERT_NE(mountPictures, nullptr);
+    EXPECT_EQ(mountPictures->releaseLevel, 80u);
 
     MainController::userData->mapKind = MapKind::SnowBattle;
     Player* snowy = addPlayer();
