@@ -1565,24 +1565,47 @@ TEST_F(ItemDetailMenu, TheBagAndItsEquipmentOpenThePopUpAboveThem) {
 }
 
 TEST_F(ItemDetailMenu, ASocketsGemIsRemovedWholeAfterItsFeeIsShown) {
+    // A gold fee is asked for in gold; without one, the diamond fee is asked for, even when it is 0.
+    struct Fee {
+        uint32_t gold;
+        uint32_t diamonds;
+        std::string asked;
+        std::u32string figure;
+        std::string picture;
+    };
+    const Fee fees[] = {
+        {0, 0, "Removing it whole costs .0 diamonds.", U".0", "txtimg/zsb.png"},
+        {0, 20, "Removing it whole costs .20 diamonds.", U".20", "txtimg/zsb.png"},
+        {500, 20, "Removing it whole costs .500 gold.", U".500", "txtimg/jb.png"},
+    };
     const UnitId blade = bagItem(kSunforgedBlade)->unitId;
+    const Packet socket = Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u8(1);
     server.replyTo(
         0x580C, describing(0x580D, sample::Item{.templateId = 301, .name = "Ruby", .kind = 3, .icon = 25}));
-    server.replyTo(0x580E, Packet(0x580F).u32(0).u32(0));
     server.replyTo(0x5808, Packet(0x5809));
-    engine::Ref<ItemDetail> popUp(ItemDetail::holeNode(301, ItemContext::GemSocket, 2, blade, 1));
-    openScreen(popUp);
-    settle(popUp);
-    EXPECT_EQ(server.next(0x580C).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u32(1).body);
-    press(*popUp, ItemFunction::RemoveGemForFee);
-    EXPECT_EQ(server.next(0x580E).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u8(1).body);
-    ASSERT_TRUE(waitForConfirm());
-    EXPECT_THAT(confirmText(), HasSubstr("0")) << "both fees are 0: the diamond fee is shown";
-    confirm();
-    EXPECT_EQ(server.next(0x5808).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u8(1).body);
-    waitForReplies();
-    runFrames(2);
-    EXPECT_TRUE(popUp->getClosed());
+    for (const Fee& fee : fees) {
+        SCOPED_TRACE(fee.asked);
+        server.replyTo(0x580E, Packet(0x580F).u32(fee.gold).u32(fee.diamonds));
+        engine::Ref<ItemDetail> popUp(ItemDetail::holeNode(301, ItemContext::GemSocket, 2, blade, 1));
+        openScreen(popUp);
+        settle(popUp);
+        EXPECT_EQ(server.next(0x580C).body, Packet(0).u8(2).bytes(std::span(blade.getData(), 8)).u32(1).body);
+        press(*popUp, ItemFunction::RemoveGemForFee);
+        EXPECT_EQ(server.next(0x580E).body, socket.body);
+        ASSERT_TRUE(waitForConfirm());
+        ASSERT_EQ(confirmText(), fee.asked);
+        const TextShow* question = nullptr;
+        for (TextShow* each : findAll<TextShow>())
+            question = each->displayedText() == confirmText() ? each : question;
+        ASSERT_TRUE(question);
+        const qv::AttributedString& said = question->getLayer()->getText();
+        EXPECT_EQ(said.attributeAt(said.toWString().find(fee.figure)).img, fee.picture);
+        confirm();
+        EXPECT_EQ(server.next(0x5808).body, socket.body);
+        waitForReplies();
+        runFrames(2);
+        EXPECT_TRUE(popUp->getClosed());
+    }
 }
 
 TEST_F(ItemDetailMenu, AnInlayOrAPurchaseTriedAgainAfterARefusalStillEndsThePopUp) {

@@ -1,8 +1,10 @@
 // The gem tab as it is played against the stand-in forge, and as it reads the setting blocks that matter.
 
 #include "Classes/item/forge/gemset/ItemSet.h"
+#include "Classes/app/GameSetData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
@@ -97,6 +99,27 @@ TEST_F(GemSetting, SetsAGemDraggedOntoTheItemAndTakesItOutFromItsSocket) {
     confirm();
     EXPECT_EQ(server.next(0x5808).body, Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).u8(1).body);
     EXPECT_TRUE(server.next(0x580A).type) << "the tab asks again";
+    waitForReplies();
+    EXPECT_FALSE(holdsGem(1));
+}
+
+TEST_F(GemSetting, WithTheSettingOnAGemIsTakenOutWholeWithoutAsking) {
+    openGems();
+    const UnitId sword = wornItem(kWornWeapon)->unitId;
+    dragGem(0, centreOf("eq4"));
+    waitForReplies();
+    ASSERT_TRUE(holdsGem(1));
+    GameSetData::getInstance()->setDeleteGem(true, false);
+    tap("eq1");
+    ASSERT_TRUE(waitForText("Set it into a socket"));
+    runFor(0.6);
+    auto* socketDetail = findNode<ItemDetail>();
+    ASSERT_TRUE(socketDetail);
+    press(*socketDetail, ItemFunction::RemoveGemForFee);
+    EXPECT_TRUE(server.next(0x580E).type);
+    waitForReplies();
+    EXPECT_EQ(findNode<PopUpUI>(), nullptr) << "the fee is not asked for";
+    EXPECT_EQ(server.next(0x5808).body, Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).u8(1).body);
     waitForReplies();
     EXPECT_FALSE(holdsGem(1));
 }
