@@ -886,23 +886,30 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     EXPECT_EQ(find("xue3")->rect.size.width, TeamShow::kFullBar / 4) << "the companion's new life";
     EXPECT_EQ(marks(1), 1u) << "the portrait alone: the player leads";
 
+    // A command, as a tap on its row of the menu; the menu is closed after it.
+    const auto choose = [&](int32_t command) {
+        const std::vector<int32_t> ids = menuIds();
+        const auto row = std::ranges::find(ids, command) - ids.begin();
+        for (auto* entry : findAll<qv_uiedit::UEComponent>()) {
+            if (entry->getName() == "pindao" && entry->getTag() == row && entry->isVisible()) {
+                tap(*entry);
+                break;
+            }
+        }
+        runFrames(2);
+        if (findNode<FunctionMenu>() && !findNode<FunctionMenu>()->getClosed())
+            pressBack();
+        runFrames(2);
+    };
     team().doTouchMate(0);
     runFrames(2);
-    const std::vector<int32_t> ids = menuIds();
-    EXPECT_THAT(ids, testing::IsSupersetOf({FunctionMenu::kKickFromTeam, FunctionMenu::kHandOverTeam}));
-    // The kick, as a tap on its row of the menu.
-    const auto kick = std::ranges::find(ids, FunctionMenu::kKickFromTeam) - ids.begin();
-    for (auto* row : findAll<qv_uiedit::UEComponent>()) {
-        if (row->getName() == "pindao" && row->getTag() == kick && row->isVisible()) {
-            tap(*row);
-            break;
-        }
-    }
+    EXPECT_THAT(menuIds(), testing::IsSupersetOf({FunctionMenu::kKickFromTeam, FunctionMenu::kHandOverTeam}));
+    choose(FunctionMenu::kKickFromTeam);
     EXPECT_EQ(server.next(0xD016).u32(), 7u);
+    ASSERT_TRUE(tap("nk1"));
     runFrames(2);
-    if (findNode<FunctionMenu>() && !findNode<FunctionMenu>()->getClosed())
-        pressBack();
-    runFrames(2);
+    choose(FunctionMenu::kHandOverTeam);
+    EXPECT_EQ(server.next(0xD022).u32(), 7u) << "the lead handed to the member touched";
 
     // Offline, a member of another server has no menu, yet his unit on the map is still the one aimed at.
     Player* tobin = Player::initPlayer();
@@ -937,6 +944,9 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     push(Packet(0xD02A).u32(7));
     EXPECT_EQ(textOf("mingzi1"), "Tobin");
     EXPECT_EQ(textOf("mingzi2"), "Rook");
+    EXPECT_FALSE(isShown("nk3"));
+    // The player's own life changes only what is shown: he takes no free slot.
+    push(Packet(0xD02E).u32(role()).u8(1).u8(1).u32(300));
     EXPECT_FALSE(isShown("nk3"));
 }
 
