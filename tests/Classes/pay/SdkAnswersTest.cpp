@@ -16,10 +16,12 @@
 #include "quivanelab/net/NHttpRequest.h"
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/UEPButton.h"
+#include "tests/support/WebServer.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
 
 #include <fstream>
+#include <mutex>
 #include <tuple>
 
 namespace quivane {
@@ -33,12 +35,6 @@ constexpr int kLoginOperation = 2;
 
 class SdkAnswers : public test::OnBareStage {
 protected:
-    void SetUp() override {
-        std::ofstream(host.assets() / "system.ini", std::ios::app)
-            << "\n[Vietnam]\ngateway=127.0.0.1\nkey=shared-key\n";
-        OnBareStage::SetUp();
-    }
-
     static void serve(int16_t code) { PublicConst::getInstance()->setCocode(code); }
     static LoginData& login() { return *MainController::loginData; }
 };
@@ -172,14 +168,39 @@ TEST_F(SdkAnswersInGame, ALateTaiwanAccountAnswerLeavesTheGamesWait) {
     EXPECT_TRUE(isNetWaiting());
 }
 
+/// A gateway that takes no payment, on the first loopback address whose gateway port is free: other games may
+/// hold some. Gives the address, or "" when every one is held.
+std::string refusingGateway(test::WebServer& server, std::vector<std::string>& posts, std::mutex& lock) {
+    server.Post("/vietnam/google", [&](const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock held(lock);
+        posts.push_back(request.body);
+        response.status = 503;
+    });
+    for (int host = 2; host < 255; ++host) {
+        const std::string address = "127.0.0." + std::to_string(host);
+        if (server.start(address, 8080))
+            return address;
+    }
+    return "";
+}
+
 TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
+    std::vector<std::string> posts;
+    std::mutex lock;
+    test::WebServer server;
+    const std::string address = refusingGateway(server, posts, lock);
+    ASSERT_NE(address, "");
+    std::ofstream(host.assets() / "system.ini", std::ios::app)
+        << "\n[Vietnam]\ngateway=" << address << "\nkey=shared-key\n";
+    const std::string url = "http://" + address + ":8080/vietnam/";
+
     serve(1341);
     login().zoneId = 4;
     RechargeVnHttp& gateway = *RechargeVnHttp::getInstance();
     const auto request = gateway.initHttpRequest();
     ASSERT_TRUE(request);
     gateway.requestWriteAndroid(*request, {1, "minh", 20, 3, "ok&amount=9", 17, "tok", "id"});
-    EXPECT_EQ(request->getUrl(), "http://127.0.0.1:8080/vietnam/google");
+    EXPECT_EQ(request->getUrl(), url + "google");
     EXPECT_STREQ(request->getRequestData(),
                  "username=minh&channel=1341&type=1&amount=20&status=3"
                  "&msg=ok%26amount%3D9&time=17&token=tok&transid=id&fuid=4&key=shared-key");
@@ -188,7 +209,7 @@ TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
         serve(code);
         const auto publisher = gateway.initHttpRequest();
         ASSERT_TRUE(publisher) << code;
-        EXPECT_EQ(publisher->getUrl(), "http://127.0.0.1:8080/vietnam/yuenan") << code;
+        EXPECT_EQ(publisher->getUrl(), url + "yuenan") << code;
     }
     serve(1341);
 
@@ -205,12 +226,17 @@ TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
     EXPECT_STREQ(inApp->getRequestData(),
                  "username=minh&channel=1341&fuid=4&key=shared-key&transaction=tx-1");
 
-    // The wait ends with the post, and the player hears that nothing answered it.
+    // The SDK's payment goes in the session's account. The wait ends with the post, and the player hears that
+    // the gateway did not take it.
+    login().account = "lan";
     showNetWait(60);
-    ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(1, "card", 20, 3, "", 17, "pay-token-9", "id");
+    ThirdSdkMgr::s2gb_vnSdk->rechageCbVnSdk(2, "card", 20, 3, "", 17, "pay-token-9", "tx-7");
     EXPECT_TRUE(isNetWaiting());
     EXPECT_TRUE(runUntil([] { return !isNetWaiting(); }));
     EXPECT_THAT(warningLine(), HasSubstr("could not be reported"));
+    const std::scoped_lock held(lock);
+    EXPECT_THAT(posts, testing::ElementsAre("username=lan&channel=1341&type=2&amount=20&status=3&msg=&time=17"
+                                            "&token=pay-token-9&transid=tx-7&fuid=4&key=shared-key"));
     EXPECT_THAT(logged(), Not(HasSubstr("shared-key")));
     EXPECT_THAT(logged(), Not(HasSubstr("pay-token-9")));
 }
