@@ -317,8 +317,33 @@ TEST_F(RewardBoard, EachYesRefreshesTheCategoryOfItsOwnClaim) {
     server.forgetRequests();
 
     push(Packet(0x5305));
+    push(Packet(0x5305));
     runFrames(1);
     EXPECT_EQ(server.next(0x5302).body, Packet(0).u32(11).body);
+    EXPECT_EQ(server.next(0x5302).body, Packet(0).u32(12).body);
+    // Both refreshes count as their claims'.
+    const Packet emptied = Packet(0x5303).u32(0).u8(0).u8(0).u8(2).u16(0);
+    push(emptied);
+    runFrames(1);
+    EXPECT_EQ(board()->claimableCategories(), 1);
+    push(emptied);
+    runFrames(1);
+    EXPECT_EQ(board()->claimableCategories(), 0);
+    EXPECT_FALSE(ringShown());
+}
+
+TEST_F(RewardBoard, TwoYesesInOneCategoryCountItOffOnce) {
+    server.replyTo(0x5302, std::vector<Packet>{});
+    server.replyTo(0x5304, std::vector<Packet>{});
+    tapIn(entries().at(0), "lq");
+    runFor(21);
+    tapIn(entries().at(1), "lq");
+    const Packet emptied = Packet(0x5303).u32(0).u8(0).u8(0).u8(2).u16(0);
+    for (const Packet& reply : {Packet(0x5305), Packet(0x5305), emptied, emptied})
+        push(reply);
+    runFrames(1);
+    EXPECT_EQ(board()->claimableCategories(), 1);
+    EXPECT_TRUE(ringShown()) << "the second category still has one";
 }
 
 TEST_F(RewardBoard, AnEntryThatNeedsAPackageOffersToFetchIt) {
