@@ -147,8 +147,8 @@ uint32_t JiangliUI::selectedTypeId() const {
     return selected_ && *selected_ < categories_.size() ? categories_[*selected_].pkTypeId : 0;
 }
 
-void JiangliUI::askEntries(uint32_t pkTypeId) {
-    entriesAsked_.asked(pkTypeId);
+void JiangliUI::askEntries(uint32_t pkTypeId, bool afterClaim) {
+    entriesAsked_.asked({pkTypeId, afterClaim});
     reqSubReward(pkTypeId);
 }
 
@@ -236,32 +236,38 @@ void JiangliUI::choose(size_t row) {
 
 void JiangliUI::HandleSubReward(NetPackage& package) {
     closeNetWait();
-    const std::optional<uint32_t> asked = entriesAsked_.answered();
+    const std::optional<EntriesAsked> asked = entriesAsked_.answered();
     SUBRewardResponse reply(package.getResult() == 0);
     reply.read(package);
     if (!reply.success)
         return showError(reply.GetErrorMsg());
     if (package.truncated())
         return;
-    const bool claimsCategory = !asked || *asked == claimedType_;
-    if (claimsCategory && claimPending_.take() && reply.getPkCanAwardNum() == 0 &&
-        --claimableCategories_ < 1) {
-        userData().setJiangLiInfo(false);
-        if (MainUI* hud = MainUI::getInstance())
-            hud->removeQuanQuanByParentTag(MainUI::kRewardButton);
-    }
+    const bool afterClaim =
+        asked ? asked->afterClaim || (asked->pkTypeId == claimedType_ && claimPending_.take())
+              : claimPending_.take();
     // Entries that come late are of the category that they were asked for: its row takes their counts, and
     // only the chosen category's entries are shown.
-    const std::optional<size_t> answered = asked ? rowOfType(*asked) : selected_;
+    const std::optional<size_t> answered = asked ? rowOfType(asked->pkTypeId) : selected_;
+    bool emptied = afterClaim && reply.getPkCanAwardNum() == 0;
     if (answered) {
+        // A category already emptied, by a claim whose refresh came first, is not counted off twice.
+        uint8_t& canAward = categories_[*answered].canAwardNum;
+        emptied = emptied && canAward != 0;
+        canAward = reply.getPkCanAwardNum();
         const LayoutView row = categoryRows_.row(*answered);
         showCount(row, reply.getPkCanAwardNum());
         row.setText("sz2", share(reply.getPkOverNum(), reply.getPkTotalNum()));
     }
+    if (emptied && --claimableCategories_ < 1) {
+        userData().setJiangLiInfo(false);
+        if (MainUI* hud = MainUI::getInstance())
+            hud->removeQuanQuanByParentTag(MainUI::kRewardButton);
+    }
     if (answered != selected_)
         return;
     entries_ = std::move(reply.entries);
-    entriesType_ = asked.value_or(selectedTypeId());
+    entriesType_ = asked ? asked->pkTypeId : selectedTypeId();
     ShowSubReward();
 }
 
@@ -346,10 +352,9 @@ void JiangliUI::HandleGetReward(NetPackage& package) {
     }
     showError(kClaimed);
     // The wait goes on until the refreshed entries of the claimed category are in, whichever was chosen
-    // since the claim.
-    claimPending_.start();
-    claimedType_ = claimed.value_or(entriesType_);
-    askEntries(claimedType_);
+    // since the claim; from now on only they count as the claim's.
+    claimPending_.forget();
+    askEntries(claimed.value_or(entriesType_), true);
 }
 
 void JiangliUI::HandleUpdateRes(NetPackage& package) {

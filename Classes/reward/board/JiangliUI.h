@@ -58,15 +58,16 @@ private:
     void openRanking();
     void fetchPackage(int32_t level);
     uint32_t selectedTypeId() const;
-    /// The entries of the category of that type, as `reqSubReward` asks for them.
-    void askEntries(uint32_t pkTypeId);
+    /// The entries of the category of that type, as `reqSubReward` asks for them; `afterClaim` when they
+    /// are a claim's refresh.
+    void askEntries(uint32_t pkTypeId, bool afterClaim = false);
     /// The row of the category of that type; the chosen row first.
     std::optional<size_t> rowOfType(uint32_t pkTypeId) const;
 
     int32_t preselectedRow_ = 0;
     int32_t second_ = 0;
-    /// From a claim until the entries that follow it, or until the wait for them has run out: only those
-    /// of the claimed category count as the claim's.
+    /// From a claim until its yes, the entries that follow it, or the end of their wait: only those of the
+    /// claimed category count as the claim's. After the yes, its refresh counts.
     PendingRequest claimPending_;
     uint32_t claimedType_ = 0;
     /// The category of each claim that waits for its answer, which names none.
@@ -76,9 +77,14 @@ private:
     /// own request is out.
     PendingRequest rankingAsked_;
     std::optional<size_t> selected_;
-    /// The category type of each request for entries that waits: the entries name none, and those that come
-    /// once their wait has run out answer a category chosen before the last.
-    AskedInTurn<uint32_t> entriesAsked_;
+    struct EntriesAsked {
+        uint32_t pkTypeId = 0;
+        bool afterClaim = false;
+    };
+    /// Each request for entries that waits: the entries name none, and those that come once their wait has
+    /// run out answer a category chosen before the last. Each yes asks for its own refresh, so that two yeses
+    /// back to back both count.
+    AskedInTurn<EntriesAsked> entriesAsked_;
     uint32_t points_ = 0;
     bool pointsCame_ = false; ///< Until then "txt3" and the bar keep the layout's.
     uint32_t totalPoints_ = 0;

@@ -290,6 +290,62 @@ TEST_F(RewardBoard, ALateClaimRefreshesTheCategoryItWasMadeIn) {
     EXPECT_TRUE(ringShown());
 }
 
+// Claims name no category in their answers: each yes refreshes the category of the claim that it answers.
+TEST_F(RewardBoard, EachYesRefreshesTheCategoryOfItsOwnClaim) {
+    server.replyTo(0x5302, std::vector<Packet>{});
+    server.replyTo(0x5304, std::vector<Packet>{});
+    tapIn(categories().at(1), "bt1");
+    runFor(21);
+    tapIn(entries().at(0), "lq"); // the first category's
+    Packet second(0x5303);
+    second.u32(0).u8(1).u8(0).u8(3).u16(1);
+    second.u32(201)
+        .u32(301)
+        .u32(1)
+        .u8(0)
+        .u16(1)
+        .u8(3)
+        .string("Apprentice")
+        .string("")
+        .u32(1)
+        .u32(1)
+        .u8(1)
+        .u32(0);
+    push(second);
+    runFrames(1);
+    tapIn(entries().at(0), "lq"); // the second's
+    server.forgetRequests();
+
+    push(Packet(0x5305));
+    push(Packet(0x5305));
+    runFrames(1);
+    EXPECT_EQ(server.next(0x5302).body, Packet(0).u32(11).body);
+    EXPECT_EQ(server.next(0x5302).body, Packet(0).u32(12).body);
+    // Both refreshes count as their claims'.
+    const Packet emptied = Packet(0x5303).u32(0).u8(0).u8(0).u8(2).u16(0);
+    push(emptied);
+    runFrames(1);
+    EXPECT_EQ(board()->claimableCategories(), 1);
+    push(emptied);
+    runFrames(1);
+    EXPECT_EQ(board()->claimableCategories(), 0);
+    EXPECT_FALSE(ringShown());
+}
+
+TEST_F(RewardBoard, TwoYesesInOneCategoryCountItOffOnce) {
+    server.replyTo(0x5302, std::vector<Packet>{});
+    server.replyTo(0x5304, std::vector<Packet>{});
+    tapIn(entries().at(0), "lq");
+    runFor(21);
+    tapIn(entries().at(1), "lq");
+    const Packet emptied = Packet(0x5303).u32(0).u8(0).u8(0).u8(2).u16(0);
+    for (const Packet& reply : {Packet(0x5305), Packet(0x5305), emptied, emptied})
+        push(reply);
+    runFrames(1);
+    EXPECT_EQ(board()->claimableCategories(), 1);
+    EXPECT_TRUE(ringShown()) << "the second category still has one";
+}
+
 TEST_F(RewardBoard, AnEntryThatNeedsAPackageOffersToFetchIt) {
     tapIn(categories().at(1), "bt1");
     waitForReplies();
@@ -307,6 +363,14 @@ TEST_F(RewardBoard, AnEntryThatNeedsAPackageOffersToFetchIt) {
     confirm();
     runFrames(5);
     EXPECT_NE(dynamic_cast<GameScene*>(engine::Director::instance().getRunningScene()), nullptr);
+
+    // While the entries of a category chosen since have not come, the fetch names the shown entry's.
+    server.replyTo(0x5302, std::vector<Packet>{});
+    tapIn(categories().at(2), "bt1");
+    runFor(21);
+    server.forgetRequests();
+    tapIn(entries().at(2), "lq2");
+    EXPECT_EQ(server.next(0x5317).body, Packet(0).u32(12).u32(203).body);
 }
 
 TEST_F(RewardBoard, TheRankingHeaderCentresTheOwnRow) {
