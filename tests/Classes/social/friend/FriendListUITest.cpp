@@ -94,6 +94,28 @@ protected:
         return 0;
     }
 
+    /// The copied row that holds a component of it.
+    static const engine::Node* rowHolding(const engine::Node& component) {
+        for (const engine::Node* at = component.getParent(); at; at = at->getParent()) {
+            if (const auto* row = dynamic_cast<const qv_uiedit::UEComponent*>(at);
+                row && row->getName() == "1")
+                return at;
+        }
+        return nullptr;
+    }
+
+    static std::vector<const engine::Node*> separatorsIn(const engine::Node& node) {
+        std::vector<const engine::Node*> lines;
+        for (const engine::Node* child : node.getChildren()) {
+            if (const auto* line = dynamic_cast<const qv_uiedit::UEComponent*>(child);
+                line && line->getName() == "xian1")
+                lines.push_back(child);
+            for (const engine::Node* inner : separatorsIn(*child))
+                lines.push_back(inner);
+        }
+        return lines;
+    }
+
     void tapRow(uint32_t roleId) {
         auto areas = inRows("xuanzhong");
         auto* area = areas[int(rowOf(roleId))];
@@ -130,6 +152,18 @@ TEST_F(FriendList, ShowsWhoIsOnlineHowLongOthersHaveBeenAwayAndTheirIntimacy) {
     EXPECT_EQ(bars[int(rowOf(3001))]->getContentSize().width, 0);
     EXPECT_EQ(bars[int(rowOf(kCorwin))]->getContentSize().width, 49);
     EXPECT_EQ(bars[int(rowOf(3003))]->getContentSize().width, kBarWidth);
+
+    // The last row carries a second separator at its foot, which closes the list.
+    for (const auto& [index, area] : inRows("xuanzhong")) {
+        SCOPED_TRACE(index);
+        const engine::Node* row = rowHolding(*area);
+        ASSERT_NE(row, nullptr);
+        const std::vector<const engine::Node*> lines = separatorsIn(*row);
+        ASSERT_EQ(lines.size(), index == 5 ? 2u : 1u);
+        if (index == 5) {
+            EXPECT_FLOAT_EQ(lines.back()->getPositionY(), row->getContentSize().height);
+        }
+    }
 
     // The recruit rewards open above the frame.
     tap("button4");
@@ -174,6 +208,19 @@ TEST_F(FriendList, TakesOnlyTheRowsOfItsOwnList) {
     pushAndTake(Packet(0xD005).u8(1).u16(0));
     runFrames(2);
     EXPECT_TRUE(list()->records().empty());
+    EXPECT_TRUE(separatorsIn(*list()).empty()) << "an empty list has no closing line";
+}
+
+TEST_F(FriendList, TheBusyOverlayStaysUpUntilTheListCame) {
+    server.replyTo(0xD004, std::vector<Packet>{});
+    tap("blackbutton");
+    runFrames(2);
+    EXPECT_TRUE(isNetWaiting());
+    server.restore(0xD004);
+    pushAndTake(Packet(0xD005).u8(1).u16(0));
+    runFrames(2);
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(list()->listKind(), 1);
 }
 
 TEST_F(FriendList, AChangedListIsAskedAgainWithoutTheBusyOverlay) {
@@ -189,7 +236,8 @@ TEST_F(FriendList, AChangedListIsAskedAgainWithoutTheBusyOverlay) {
 }
 
 TEST_F(FriendList, EditionsWithoutRecruitingHaveNoRecruitButton) {
-    // An edition of none of them, Vietnam, the international one, South-East Asia, and a store's.
+    // An edition of none of them, Vietnam, the international one, South-East Asia, and the science
+    // department's.
     struct Edition {
         int16_t code;
         int32_t appid;
