@@ -15,6 +15,7 @@
 #include "Classes/shop/auction/AuctionReplies.h"
 #include "quivanelab/ui/text/IMEListener.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIListItem.h"
 
 #include <memory>
@@ -43,6 +44,7 @@ inline constexpr uint64_t kLeastSaleFee = 100;
 std::string listingNameMarkup(const AuctionItemInfoReponse& listing);
 
 class NpcMarket final : public Screen,
+                        public ui::ActionListener,
                         public ui::UECompTouchListener,
                         public ui::SelectedListner,
                         public ItemMarketListener,
@@ -94,6 +96,8 @@ public:
     void updateMoney(int32_t money) override;
     void updateDiamond(int32_t) override {}
     void itemSelected(ui::UIListItem*) override {}
+    /// The market asks no question of its own in a box.
+    void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
     // The bag page's touches and drops.
     void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
