@@ -191,6 +191,18 @@ TEST_F(GuildManager, LeavingAsksFirstAndIsOfferedOnlyToMembers) {
     EXPECT_FALSE(userData().legionId.has_value());
 }
 
+TEST_F(GuildManager, TheNpcEntriesDoNothingWithoutAnNpc) {
+    setPosition(0);
+    server.forgetRequests();
+    manager().LegionCreateItem(nullptr);
+    manager().DeclarationItem(nullptr);
+    manager().DisbandItem(nullptr);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x38FE));
+    EXPECT_FALSE(server.received(0x38FA));
+    EXPECT_EQ(confirmText(), "") << "no disbanding is asked about";
+}
+
 TEST_F(GuildManager, DisbandingSendsTheGuildAndTheNpcThatItsBoxAskedAbout) {
     server.replyTo(0x38FC, {});
     push(ownRecord(kGuild, "Oakmen", 0, 0xFF));
