@@ -28,9 +28,13 @@ namespace test {
 namespace {
 
 using namespace quivane;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 const sample::Id kAuctioneer = sample::makeId(sample::kNpcUnit, 107);
+constexpr char kFrameLayout[] = "paimai/paimai_wk.gui.xml";
+constexpr char kMarketLayout[] = "paimai/jinbi1.gui.xml";
+constexpr char kOwnLayout[] = "paimai/jinbi2.gui.xml";
 
 Bytes listRequest(const sample::Id& npc, uint32_t page, uint32_t lower = 0, uint32_t upper = 0,
                   uint8_t sort = 0) {
@@ -105,6 +109,32 @@ protected:
         return nullptr;
     }
 
+    /// The texts of a column of the rows that show on that page, from the top.
+    std::vector<std::string> column(const std::string& path, const std::string& name) const {
+        std::vector<std::pair<float, std::string>> cells;
+        ui::UESurfaceNode* page = surfaceOf(path);
+        for (const Widget& each : widgets()) {
+            if (each.name == name && page && page->findChildRecursion(each.node))
+                cells.emplace_back(each.rect.origin.y, each.text);
+        }
+        std::ranges::sort(cells, {}, &std::pair<float, std::string>::first);
+        std::vector<std::string> texts;
+        for (auto& [y, text] : cells)
+            texts.push_back(std::move(text));
+        return texts;
+    }
+    /// The gold of the offers whose rows show their selection mark on that page.
+    std::vector<std::string> markedOffers(const std::string& path) const {
+        std::vector<std::string> gold;
+        ui::UESurfaceNode* page = surfaceOf(path);
+        for (const Widget& each : widgets()) {
+            if (each.name == "b1" && page && page->findChildRecursion(each.node))
+                gold.push_back(
+                    LayoutView(dynamic_cast<qv::UICompoment*>(each.node->getParent())).textOf("12"));
+        }
+        return gold;
+    }
+
     /// Types on the keypad that a tap on `button` opens, and enters it.
     void typeOn(const char* button, const std::string& digits) {
         ASSERT_TRUE(tap(button));
@@ -129,7 +159,10 @@ TEST_F(CoinExchangeScreen, ListsTheOffersAndPagesThemOnTheBoundsOfTheSearch) {
     tap("bt4");
     EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0, 500, CoinExchange::kNoUpperBound));
     waitForReplies();
-    EXPECT_TRUE(showsText("333")) << "gold per diamond";
+    EXPECT_THAT(column(kMarketLayout, "12"), ElementsAre("1000", "500"));
+    EXPECT_THAT(column(kMarketLayout, "24"), ElementsAre("333", "0"))
+        << "gold per diamond, 0 without a price";
+    EXPECT_THAT(column(kMarketLayout, "32"), ElementsAre("3", "0"));
     EXPECT_TRUE(showsText("Next page"));
     EXPECT_FALSE(showsText("Previous page"));
 
@@ -175,15 +208,27 @@ TEST_F(CoinExchangeScreen, OneSortArrowShowsAndTheMarketTabAsksWithoutBoundsOrSo
     EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 1, 500, CoinExchange::kNoUpperBound, 2));
 }
 
-// The amounts follow the player's on both pages, the hidden one too.
-TEST_F(CoinExchangeScreen, TheAmountsFollowThePlayersOnBothPages) {
+// The amounts show from the start and follow the player's on both pages, the hidden one too; each tab is
+// checked while its page shows.
+TEST_F(CoinExchangeScreen, TheAmountsFollowThePlayersOnBothPagesAndEachTabIsCheckedWithItsPage) {
     openExchange();
+    ASSERT_NE(userData().getMoney(), 0);
+    EXPECT_EQ(textOf("n2"), std::to_string(userData().getMoney()));
+    EXPECT_EQ(textOf("m2"), std::to_string(userData().getDiamond()));
     userData().setMoney(4321);
     userData().setDiamond(87);
     EXPECT_EQ(textOf("n2"), "4321");
     openOwnOffers();
     EXPECT_EQ(textOf("n2"), "4321");
     EXPECT_EQ(textOf("m2"), "87");
+
+    const LayoutView frame(surfaceOf(kFrameLayout));
+    EXPECT_FALSE(frame.isChecked("title1"));
+    EXPECT_TRUE(frame.isChecked("title2"));
+    tap("title1");
+    waitForReplies();
+    EXPECT_TRUE(frame.isChecked("title1"));
+    EXPECT_FALSE(frame.isChecked("title2"));
 }
 
 TEST_F(CoinExchangeScreen, TheDovevivBuildHasNoOwnOffersTab) {
@@ -251,6 +296,7 @@ TEST_F(CoinExchangeScreen, ASearchWithBothBoundsZeroStillKeepsItsBoundsForThePag
     EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0));
     waitForReplies();
     exchange->getInputNum(700, CoinExchange::kUpperBoundKeypad);
+    exchange->getInputNum(-1, CoinExchange::kUpperBoundKeypad);
     ASSERT_TRUE(tapText("Next page"));
     EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 1, 0, 700));
 }
@@ -321,6 +367,18 @@ TEST_F(CoinExchangeScreen, TheMarketsPagingRowsHideTheOffersColumns) {
     push(offers(0xD045, 1, 3, {{1000, 3}, {900, 3}}));
     ASSERT_TRUE(showsText("Previous page"));
     ASSERT_TRUE(showsText("Next page"));
+    for (const char* caption : {"Previous page", "Next page"}) {
+        SCOPED_TRACE(caption);
+        const auto labels = findAll<engine::LabelTTF>();
+        const auto label = std::ranges::find(labels, std::string(caption), &engine::LabelTTF::getString);
+        ASSERT_NE(label, labels.end());
+        EXPECT_EQ((*label)->getFontName(), "fonts/123.ttf");
+        EXPECT_EQ((*label)->getFontSize(), 30);
+        EXPECT_EQ((*label)->getColor(), engine::Color3::fromRgb(0x00ff00));
+        ASSERT_TRUE((*label)->getUnderLine());
+        EXPECT_EQ((*label)->getUnderLine()->second, engine::Color3::fromRgb(0x00ff00));
+        EXPECT_EQ((*label)->getScaleY(), -1);
+    }
     for (const char* column : {"1", "2", "3"}) {
         const auto shown = std::ranges::count_if(widgets(), [&](const Widget& each) {
             return each.name == column && exchange->findChildRecursion(each.node);
@@ -369,6 +427,8 @@ TEST_F(CoinExchangeScreen, TheOfferBoughtIsTheOneAskedAboutEvenAfterANewListCame
     push(offers(0xD045, 0, 1, {{1000, 3}, {900, 3}}, -1, 700));
     ASSERT_TRUE(tapText("900"));
     ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Pay 3 diamonds for 900 gold?");
+    EXPECT_THAT(markedOffers(kMarketLayout), ElementsAre("900"));
     push(offers(0xD045, 0, 1, {{50, 1}, {60, 1}}, -1, 800));
     server.forgetRequests();
     confirm();
@@ -455,10 +515,11 @@ TEST_F(CoinExchangeScreen, TheOwnOffersTurnTheirPagesAndMarkTheOfferAskedAbout) 
     openExchange();
     openOwnOffers();
     push(offers(0xD044, 1, 3, {{5000, 50}, {6000, 60}}, 2));
+    EXPECT_THAT(column(kOwnLayout, "32"), ElementsAre("", "50", "60", "")) << "between the paging rows";
     EXPECT_EQ(marksShown(), 0u);
     ASSERT_TRUE(tapText("6000"));
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(marksShown(), 1u);
+    EXPECT_THAT(markedOffers(kOwnLayout), ElementsAre("6000"));
     cancel();
     server.forgetRequests();
 
@@ -524,6 +585,8 @@ TEST_F(CoinExchangeScreen, TheGoldKeypadStopsAtThePlayersGoldAndOwnOffersCountWh
     const engine::LabelTTF* label = addedLabel(*button->node);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getString(), "1234");
+    typeOn("jszjsr", "99999");
+    EXPECT_EQ(addedLabel(*find("jszjsr")->node)->getString(), "99999") << "the price has no maximum";
 }
 
 // Each page's rows stand for the list that they were drawn from: a market list that arrives while the own

@@ -11,6 +11,7 @@ using sample::Packet;
 
 TEST(ExchangeList, ReadsEachOfferWholeAndAnEmptyPageKeepsItsFigures) {
     ExchangeListResponse empty;
+    EXPECT_EQ(empty.getType(), 0xD045) << "the own list reads into the same record";
     ASSERT_TRUE(readsWhole(empty, Packet(0xD045).u32(3).u32(2).u8(0)));
     EXPECT_TRUE(empty.offers.empty());
     EXPECT_EQ(empty.totalPages, 3u);
