@@ -124,7 +124,7 @@ bool LegionMembers::init() {
         count_->setPosition(label->getContentSize().centre());
         label->addChild(count_, kCountZ);
     }
-    showManagement();
+    hideManagement();
     layout_.hide("biaoti1", "biaoti2");
 
     layout_.onTap("close", {this, &LegionMembers::close});
@@ -148,10 +148,12 @@ template <typename Page> void LegionMembers::openChild(Page* page) {
         addChild(page);
 }
 
-void LegionMembers::showManagement() {
-    const bool shown = manages(legionPosition()) && !inCaravanMode();
+// Who may manage keeps the buttons as the layout has them; the player's next own record shows or hides them.
+void LegionMembers::hideManagement() {
+    if (manages(legionPosition()) && !inCaravanMode())
+        return;
     for (const char* name : kManagement)
-        layout_.setVisible(name, shown);
+        layout_.hide(name);
 }
 
 void LegionMembers::close() {

@@ -68,7 +68,7 @@ private:
     void switchColumn();
     void onRowTouched(Layout::Component& toggle);
     void openMenu(engine::Point worldPoint);
-    void showManagement();
+    void hideManagement();
     void close();
     void back();
     void scrollPage(bool forward);

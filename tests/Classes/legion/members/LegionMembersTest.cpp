@@ -5,6 +5,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
@@ -469,6 +470,33 @@ TEST_F(MemberPage, TheLeaderSetsAPositionThroughTheDialog) {
     runFrames(2);
     EXPECT_EQ(findNode<LegionAuth>(), nullptr);
     EXPECT_EQ(positionShown(*page, 2), "Recruit");
+}
+
+// The page hides the management buttons from who may not manage and leaves them to the layout otherwise,
+// until the player's own record comes again. The applications button carries the count of applications.
+TEST_F(MemberPage, TheLeadersButtonsAreAsLaidOutUntilTheOwnRecordAndApplicationsCarryTheirBadge) {
+    changeFile(LegionMembers::kLayout, [](std::string document) {
+        return withAttribute(std::move(document), "sh", "visible", "false", "true");
+    });
+    ASSERT_NE(openMembers(), nullptr);
+    EXPECT_FALSE(isShown("sh")) << "the leader's, as laid out";
+    EXPECT_TRUE(isShown("tjcy"));
+
+    const BackLog* badge = nullptr;
+    for (const BackLog* each : findAll<BackLog>())
+        if (const auto* button = dynamic_cast<const qv_uiedit::UEComponent*>(each->getParent());
+            button && button->getName() == "sh")
+            badge = each;
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getKind(), kBackLogJ);
+    const auto* button = dynamic_cast<const qv::UICompoment*>(badge->getParent());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(badge->getPosition(), (engine::Point{float(button->getWidth() - badge->getWidth() + 10), -10}));
+
+    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_SELF_INFO, -1);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(isShown("sh")) << "a leader's own record shows them";
 }
 
 TEST_F(MemberPage, LeavingTheGuildClosesTheFrame) {
