@@ -282,9 +282,12 @@ void Shopping::showSelect(int group) {
         return;
     // A group that the reply lacks has no options.
     std::vector<std::string> names;
+    shownOptions_.clear();
     if (size_t(group) <= groups.size()) {
-        for (const DressOptionGroup::Option& option : groups[size_t(group - 1)].options)
+        for (const DressOptionGroup::Option& option : groups[size_t(group - 1)].options) {
             names.push_back(option.name);
+            shownOptions_.push_back(option.id);
+        }
     }
     const LayoutView::Component* anchor = layout_.get(numbered("sxbt", group));
     LayoutView::Component* bar = layout_.get(kFilterBar);
@@ -305,8 +308,16 @@ void Shopping::setEnableCan(bool enabled) {
     layout_.setEnabled("close", enabled);
 }
 
-void Shopping::onFilterChosen(size_t index) {
-    list_->selectOption(openGroup_, index);
+void Shopping::onFilterChosen(size_t entry) {
+    // The entry is found again by its option's id among the options as they stand now: a list of options that
+    // came while the drop-down was open may hold them in another order, or no longer hold the one chosen.
+    if (entry >= shownOptions_.size() || openGroup_ < 1 || size_t(openGroup_) > list_->dressGroups().size())
+        return;
+    const auto& options = list_->dressGroups()[size_t(openGroup_ - 1)].options;
+    const auto chosen = std::ranges::find(options, shownOptions_[entry], &DressOptionGroup::Option::id);
+    if (chosen == options.end())
+        return;
+    list_->selectOption(openGroup_, size_t(chosen - options.begin()));
     resetItem();
     layout_.hide("goods5", "goods6");
     SendHandler::getDressList(ShoppingDetailResponse::kFashionArea, list_->selectedOptionId(1),

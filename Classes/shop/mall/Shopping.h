@@ -88,7 +88,7 @@ private:
     void buySuit(uint16_t suit);
 
     void onFilterButton(int group);
-    void onFilterChosen(size_t index);
+    void onFilterChosen(size_t entry);
     void onFilterClosed();
 
     TriedOn triedOn_{};
@@ -100,6 +100,9 @@ private:
     engine::Ref<Player> preview_;
     DropDown filter_;
     int openGroup_ = 0;
+    /// The ids of the options that the open drop-down shows, in its order: a choice names one of them, also
+    /// when a new list of options has come since.
+    std::vector<uint8_t> shownOptions_;
     int direction_ = 2;
     bool arrowPhase_ = true;
     engine::Timers timers_;

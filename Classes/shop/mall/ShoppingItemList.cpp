@@ -145,6 +145,7 @@ void ShoppingItemList::fillGoods(const LayoutView& node, const SHOPDETAIL& goods
     slot->setDiscount(goods.mark, true);
     node.fill(kIcon, slot);
     node.setText(goods.isDiscounted() ? reducedPrice : plainPrice, std::to_string(goods.price));
+    // The number comes unsigned and is shown so: one past the signed range would read as a negative count.
     node.setText(shownNumber, text(kShownNumber) + std::to_string(goods.shownNumber));
     node.empty(fullPrice);
     if (goods.isDiscounted())

@@ -209,7 +209,8 @@ void MysteryShop::askFreeRefresh() {
                      .onOk = [this] { refresh(kFree); },
                      .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
                      .okCommand = "mystery_free_refresh",
-                     .cancelCommand = "back"});
+                     .cancelCommand = "back",
+                     .owner = this});
 }
 
 void MysteryShop::askPaidRefresh() {
@@ -234,7 +235,8 @@ void MysteryShop::askPaidRefresh() {
                  .okCommand = "mystery_refresh",
                  .cancelCommand = "back",
                  .withCheckBox = true,
-                 .onCheck = [](bool on) { GameSetData::getInstance()->setCheck(on); }});
+                 .onCheck = [](bool on) { GameSetData::getInstance()->setCheck(on); },
+                 .owner = this});
 }
 
 void MysteryShop::refresh(uint8_t kind) {
@@ -265,7 +267,8 @@ void MysteryShop::askToBuy(LayoutView::Component& button) {
                      },
                  .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
                  .okCommand = "mystery_buy",
-                 .cancelCommand = "back"});
+                 .cancelCommand = "back",
+                 .owner = this});
 }
 
 bool MysteryShop::stillOffers(uint8_t slot, const MYSTERYSHOP_ITEM& asked) const {

@@ -261,6 +261,30 @@ TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     framesTakeTouches(true);
 }
 
+// A choice from the open drop-down names the option that it showed, wherever a list of options that came
+// since holds it, and chooses nothing where that list no longer holds it.
+TEST_F(Mall, AFilterChoiceNamesTheOptionThatTheDropDownShowed) {
+    openMall();
+    tap("titlebutton3");
+    waitForReplies();
+    const auto chooseRobesAfter = [&](const Packet& options) {
+        server.forgetRequests();
+        tap("sxbt1");
+        runFrames(2);
+        push(options);
+        ASSERT_TRUE(tapText("Robes"));
+        runFrames(2);
+    };
+    chooseRobesAfter(Packet(0x4E0D).u8(1).u8(2).u8(1).string("Robes").u8(0).string("Any style").u8(0));
+    EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(1).u8(0).body);
+    EXPECT_EQ(view().textOf("sxbt1"), "Robes");
+
+    chooseRobesAfter(Packet(0x4E0D).u8(1).u8(2).u8(0).string("Any style").u8(2).string("Trousers").u8(0));
+    EXPECT_FALSE(server.received(0x4E0E));
+    EXPECT_EQ(view().textOf("sxbt1"), "Any style");
+    EXPECT_FALSE(view().isChecked("sxbt1"));
+}
+
 // The hot goods' icons let a tap through to the goods' highlight, although their layout has them take it; a
 // fashion row is found by its place among the fashion grid's rows.
 TEST_F(Mall, ATouchedGoodsOpensItsOwnDetail) {

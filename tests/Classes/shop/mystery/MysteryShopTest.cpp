@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
 #include "engine/base/Ref.h"
@@ -62,6 +63,7 @@ TEST_F(MysteryShopTest, EachGoodsIsBoughtOnceForItsCurrency) {
     tap(*goods(1).get("7"));
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Ring X 2"));
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), shop) << "each question is tied to the shop";
     confirm();
     EXPECT_EQ(server.next(0x7B02).body, Bytes{0});
     waitForReplies();
@@ -225,6 +227,7 @@ TEST_F(MysteryShopTest, TheFreeRefreshWaitsForItsCountdown) {
     server.replyTo(0x7B04, {Packet(0x7B05), content(1, 7200)});
     tap("b1");
     ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), shop);
     confirm();
     EXPECT_EQ(server.next(0x7B04).body, Bytes{0});
     waitForReplies();
@@ -288,6 +291,7 @@ TEST_F(MysteryShopTest, APaidRefreshAsksUntilThePlayerSaysNotTo) {
     tap("b2");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("25 diamonds"));
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), shop);
     runFor(0.5); // The box takes touches once it has grown.
     ASSERT_TRUE(tap("checkbox1"));
     confirm();
