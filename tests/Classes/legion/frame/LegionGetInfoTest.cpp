@@ -27,6 +27,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
@@ -440,6 +441,8 @@ TEST_F(GuildFrame, TheAnnouncementIsWhiteAtEighteenAndItsCountIsBorderedInBlack)
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->getLayer()->getBorderWidth(), 4);
     EXPECT_EQ(count->getLayer()->getBorderColor(), qv::COLOR_BLACK);
+    EXPECT_EQ(count->getLayer()->getAnchor(), qv::TextAnchor::Right);
+    EXPECT_EQ(count->getLayer()->getText().attributeAt(0).color, qv::Color::fromARGB(0xFFFFFFFF));
 }
 
 TEST_F(GuildFrame, TheAnnouncementTakesAtMostItsLimitAndCountsTheServersCopy) {
