@@ -15,6 +15,7 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/legion/LegionAffairsMessages.h"
+#include "Classes/legion/LegionHelp.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionMessages.h"
 #include "Classes/legion/LegionNotifyCenter.h"
@@ -26,6 +27,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
@@ -33,6 +35,9 @@
 #include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
+
+#include <functional>
+#include <sstream>
 
 namespace test {
 namespace {
@@ -342,6 +347,8 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     EXPECT_EQ(findNode<LegionSkills>(), nullptr) << "each switch closes the page before it";
     EXPECT_NE(findNode<LegionManor>(), nullptr);
     server.forgetRequests();
+    // The tab gives the save button back itself, before any record comes.
+    server.replyTo(0x3824, std::vector<Packet>{});
     tap("xx");
     runFrames(2);
     EXPECT_TRUE(page.isVisible("nk"));
@@ -434,6 +441,8 @@ TEST_F(GuildFrame, TheAnnouncementIsWhiteAtEighteenAndItsCountIsBorderedInBlack)
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->getLayer()->getBorderWidth(), 4);
     EXPECT_EQ(count->getLayer()->getBorderColor(), qv::COLOR_BLACK);
+    EXPECT_EQ(count->getLayer()->getAnchor(), qv::TextAnchor::Right);
+    EXPECT_EQ(count->getLayer()->getText().attributeAt(0).color, qv::Color::fromARGB(0xFFFFFFFF));
 }
 
 TEST_F(GuildFrame, TheAnnouncementTakesAtMostItsLimitAndCountsTheServersCopy) {
@@ -473,12 +482,17 @@ TEST_F(GuildFrame, ARefusedGiftOfMoneyLeavesTheFrameUsable) {
     waitForReplies();
     giveOnKeypad("gx2", "50");
     server.with([](sample::Realm& realm) { realm.state<sample::Role>().money = 10; });
+    const LegionAddContribute* panel = findNode<LegionAddContribute>();
+    ASSERT_NE(panel, nullptr);
     tap("qd");
     ASSERT_TRUE(waitForConfirm());
     confirm();
+    EXPECT_FALSE(panel->isVisible()) << "the panel goes out of sight as the gift is sent";
     waitForReplies();
     runFrames(2);
     EXPECT_EQ(warningLine(), "You have not that much money.");
+    EXPECT_EQ(findNode<LegionAddContribute>(), panel) << "a refused gift keeps the panel";
+    EXPECT_FALSE(panel->isVisible()) << "and out of sight";
     tap("jtsdan");
     EXPECT_EQ(warningLine(), "The guild shop opens at guild level 3.") << "the hidden panel holds no touch";
 }
@@ -682,6 +696,94 @@ TEST_F(GuildFrame, ARefusedContributionKeepsThePanel) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "Choose what to give first.");
     EXPECT_NE(findNode<LegionAddContribute>(), nullptr);
+}
+
+TEST_F(GuildFrame, AnAmountIsCutToALimitThatFellWhileItsKeypadWasOpen) {
+    ASSERT_NE(openFrame(), nullptr);
+    tap("zjgx");
+    waitForReplies();
+    // Each keypad opens over the day's whole limit; lower limits come while it is open, so the number
+    // entered, within the keypad's range, is above the new one.
+    const struct {
+        const char* pick;
+        const char* shown;
+        const char* cut;
+    } kinds[] = {{"gx", "sr", "3"}, {"gx1", "sr1", "4"}};
+    for (const auto& kind : kinds) {
+        tap(kind.pick);
+        runFrames(2);
+        ASSERT_NE(findNode<NumInput>(), nullptr) << kind.pick;
+        push(Packet(0x382B).u32(3).u32(4).u32(100000));
+        tap("9");
+        tap("enter");
+        runFrames(2);
+        EXPECT_EQ(textOf(kind.shown), kind.cut) << kind.pick;
+    }
+    tap("qd");
+    sample::Request given = server.next(0x3846);
+    EXPECT_EQ(given.u32(), 3u);
+    EXPECT_EQ(given.u32(), 4u);
+    EXPECT_EQ(given.u32(), 0u);
+}
+
+TEST_F(GuildFrame, WithoutItsThanksAGiftStillClosesThePanelAndAsksForTheRecord) {
+    ASSERT_NE(openFrame(), nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> lose;
+    } cases[] = {
+        {"without the thanks in the guild's texts",
+         [this] {
+             changeFile("legion.ini", [](std::string document) {
+                 std::string kept;
+                 bool dropped = false;
+                 std::istringstream lines(document);
+                 for (std::string line; std::getline(lines, line);) {
+                     const bool thanks = line.rfind("209", 0) == 0;
+                     dropped |= thanks;
+                     if (!thanks)
+                         kept += line + "\n";
+                 }
+                 EXPECT_TRUE(dropped) << "the thanks was there";
+                 return kept;
+             });
+         }},
+        {"without the guild's texts", [this] { loseFile("legion.ini"); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.lose();
+        tap("zjgx");
+        waitForReplies();
+        ASSERT_NE(findNode<LegionAddContribute>(), nullptr);
+        giveOnKeypad("gx", "1");
+        server.forgetRequests();
+        tap("qd");
+        waitForReplies();
+        runFrames(2);
+        EXPECT_EQ(server.next(0x3846).u32(), 1u);
+        EXPECT_NE(warningLine(), LegionHelp::kUnreadable) << "nothing is shown for a text that is not there";
+        EXPECT_NE(warningLine(), "Thank you for your gift to the guild.");
+        EXPECT_TRUE(server.received(0x3824)) << "the frame asks for the guild's record again";
+        EXPECT_EQ(findNode<LegionAddContribute>(), nullptr) << "the panel closes";
+    }
+    restoreFile("legion.ini");
+}
+
+TEST_F(GuildFrame, TheQuestionAboutMoneyGoesWithThePanel) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().money = 300; });
+    ASSERT_NE(openFrame(), nullptr);
+    tap("zjgx");
+    waitForReplies();
+    giveOnKeypad("gx2", "50");
+    tap("qd");
+    ASSERT_TRUE(waitForConfirm());
+    // The battle's result closes every screen, the frame with its panel among them.
+    push(Packet(0x6B02).string("").u32(1200).u32(450).u32(3).u32(12).u32(5));
+    runFrames(3);
+    ASSERT_EQ(findNode<LegionAddContribute>(), nullptr);
+    EXPECT_EQ(confirmText(), "") << "no question is left to answer for a panel that is gone";
+    EXPECT_FALSE(server.received(0x3846));
 }
 
 } // namespace

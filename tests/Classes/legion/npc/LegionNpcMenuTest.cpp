@@ -4,6 +4,7 @@
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/list/LegionTable.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -11,6 +12,10 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "engine/scene/Director.h"
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -165,6 +170,72 @@ TEST_F(LeaderAtGuildNpc, ARebuildClipsTheWordsAndLetsEachEntryAndItsButtonTakeTo
     EXPECT_THAT(tags, testing::UnorderedElementsAre(10, 12, 13));
     ASSERT_TRUE(tapText("Guild declaration"));
     EXPECT_TRUE(server.received(0x38FA));
+}
+
+TEST_F(LeaderAtGuildNpc, EachEntryGrowsByWhatItsCaptionNeedsAndTheNextStandsBelowIt) {
+    // A caption label far lower than its caption shows each entry growing by the difference, and an odd
+    // marker canvas shows the marker lifted by half of it, not rounded.
+    changeFile("shangdian/ui_npc_row.gui.xml", [](std::string document) {
+        return withAttribute(withAttribute(std::move(document), "b2", "height", "33"), "b3", "height", "7");
+    });
+    LegionNpcMenu* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    push(Packet(0xD060).u8(0).u32(0));
+    waitForReplies();
+
+    LayoutView::Component* words = layoutsOwn(*dialog, "neirong");
+    ASSERT_NE(words, nullptr);
+    std::vector<const TextShow*> said;
+    for (const engine::Node* child : words->getChildren())
+        if (const auto* text = dynamic_cast<const TextShow*>(child))
+            said.push_back(text);
+    ASSERT_EQ(said.size(), 1u) << "a rebuild empties the words' canvas first";
+    EXPECT_EQ(said[0]->getContentSize().width, words->getContentSize().width);
+    EXPECT_EQ(said[0]->getLayer()->getText().attributeAt(0).size, 20);
+    EXPECT_EQ(said[0]->getLayer()->getText().attributeAt(0).face, "fonts/123.ttf");
+
+    auto* pane = dynamic_cast<qv_uiedit::UEScrollPan*>(layoutsOwn(*dialog, "gongneng"));
+    ASSERT_NE(pane, nullptr);
+    const engine::Node* rowTemplate = layoutsOwn(*dialog, "1");
+    ASSERT_NE(rowTemplate, nullptr);
+    float y = 0;
+    std::vector<int> tags;
+    for (engine::Node* node : pane->getUIScrollView()->getComponents()) {
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(node);
+        if (!row || row == rowTemplate)
+            continue;
+        SCOPED_TRACE(row->getTag());
+        tags.push_back(row->getTag());
+        EXPECT_EQ(row->getPosition(), engine::Point(0, y)) << "each entry below the one before";
+
+        qv_uiedit::UEComponent* canvas = row->findChild("b2", true);
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_EQ(canvas->getContentSize().height, 33);
+        std::vector<const engine::Sprite*> markers;
+        for (const engine::Node* child : canvas->getChildren())
+            if (const auto* marker = dynamic_cast<const engine::Sprite*>(child))
+                markers.push_back(marker);
+        ASSERT_EQ(markers.size(), 1u);
+        EXPECT_EQ(markers[0]->getScaleY(), -1);
+        EXPECT_EQ(markers[0]->getAnchorPoint(), engine::Point(0, 0.5f));
+        EXPECT_EQ(markers[0]->getPosition(), engine::Point(0, 16.5f));
+
+        const qv_uiedit::UEComponent* place = row->findChild("b3", true);
+        ASSERT_NE(place, nullptr);
+        ASSERT_EQ(place->getContentSize().height, 7);
+        const TextShow* caption = nullptr;
+        for (const engine::Node* child : place->getParent()->getChildren())
+            caption = caption ? caption : dynamic_cast<const TextShow*>(child);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getPosition(), place->getPosition());
+        EXPECT_EQ(caption->getContentSize().width, place->getContentSize().width);
+        EXPECT_EQ(caption->getLayer()->getText().attributeAt(0).size, 20);
+        EXPECT_GT(caption->getContentSize().height, 7);
+        const float height = rowTemplate->getContentSize().height + caption->getContentSize().height - 7;
+        EXPECT_EQ(row->getContentSize().height, height);
+        y += row->getContentSize().height;
+    }
+    EXPECT_THAT(tags, ElementsAre(10, 12, 13));
 }
 
 TEST_F(LeaderAtGuildNpc, ARefusedDeclarationLeavesTheDialogHiddenAndTheWorldAtHand) {
