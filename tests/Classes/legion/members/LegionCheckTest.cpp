@@ -14,6 +14,7 @@
 #include "Classes/legion/members/LegionMembers.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
@@ -520,12 +521,16 @@ TEST_F(LeadersPages, TheRankRightsAreRowsOfTheirTexts) {
                                                              {0, 8 * kRightsRow},
                                                              {20, 9 * kRightsRow}}));
     // Inside its row, the text stands at the row's own x, so that an indented row's text is indented twice.
+    // Every text is yellow.
     for (const auto* canvas : rightsCanvases(*page)) {
         ASSERT_EQ(canvas->getChildrenCount(), 1);
         const auto* words = dynamic_cast<const TextShow*>(*canvas->getChildren().begin());
         ASSERT_NE(words, nullptr);
         EXPECT_EQ(words->getPosition(), (engine::Point{canvas->getPositionX(), kRightsRow / 2}));
         EXPECT_EQ(words->getZOrder(), 2);
+        ASSERT_FALSE(words->displayedText().empty());
+        EXPECT_EQ(words->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFFFFFF00u)
+            << words->displayedText();
     }
 
     tap("close");

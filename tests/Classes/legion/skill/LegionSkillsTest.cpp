@@ -67,10 +67,15 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
     EXPECT_NE(page->row(0).get("ResearchSKillItem")->getUserData(), second);
     EXPECT_NE(page->row(3).get("StudySkillItem")->getUserData(), nullptr);
     // The rows are copies of the template's file node, which follow one another a template's height apart,
-    // the study rows without a gap after the research.
-    const float height = LayoutView(page->getSurface()).sizeOf("1").height;
+    // the study rows without a gap after the research. The template, shown in the file, is hidden.
+    const auto* rowTemplate = LayoutView(page->getSurface()).get<ui::UEPFileNode>("1");
+    ASSERT_NE(rowTemplate, nullptr);
+    EXPECT_FALSE(rowTemplate->isVisible());
+    const float height = rowTemplate->getContentSize().height;
     for (size_t index = 0; index < page->shownRows(); ++index) {
         EXPECT_NE(dynamic_cast<const ui::UEPFileNode*>(page->row(index).root()), nullptr) << index;
+        EXPECT_NE(page->row(index).root(), rowTemplate) << index;
+        EXPECT_TRUE(page->row(index).root()->isVisible()) << index;
         EXPECT_EQ(page->row(index).root()->getPositionX(), 0.0f) << index;
         EXPECT_EQ(page->row(index).root()->getPositionY(), float(index) * height) << index;
     }
@@ -183,6 +188,16 @@ TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
     LegionSkills* page = openSkills();
     ASSERT_NE(page, nullptr);
     server.forgetRequests();
+    server.replyTo(0x384E, std::vector<Packet>{});
+    tap(*page->row(0).get("ResearchSKillItem"));
+    EXPECT_EQ(server.next(0x384E).u32(), 1u);
+    waitForReplies();
+    EXPECT_TRUE(netWaitShown()) << "the research waits for its answer";
+    server.push(Packet::refusal(0x384F, "The archivists are away."));
+    EXPECT_TRUE(runUntil([&] { return !warningLine().empty(); }));
+    EXPECT_EQ(warningLine(), "The archivists are away.");
+    EXPECT_FALSE(netWaitShown()) << "the answer ends the wait";
+    server.restore(0x384E);
     tap(*page->row(0).get("ResearchSKillItem"));
     EXPECT_EQ(server.next(0x384E).u32(), 1u);
     waitForReplies();
