@@ -251,7 +251,7 @@ void RunBusiness::showAllPlayer() {
 void RunBusiness::arrived(int tag) {
     const size_t index = size_t(tag - kCartTag);
     const User* self = GameWorld::localUser();
-    if (index < players_.size() && self && players_[index].roleId == self->getRoleId())
+    if (index < players_.size() && self && uint32_t(players_[index].roleId) == self->getRoleId())
         return myRemainTimeInfo();
     if (Layout::Component* track = layout_.get(kTrack))
         track->removeChildByTag(tag);
@@ -327,7 +327,7 @@ void RunBusiness::lookAt(Layout::Component& component) {
     const size_t index = size_t(component.getTag() - kCartTag);
     if (getClosed() || index >= players_.size())
         return;
-    openScreen(RunBusinessInfo::node(int(players_[index].roleId), players_[index].type));
+    openScreen(RunBusinessInfo::node(players_[index].roleId, players_[index].type));
 }
 
 void RunBusiness::openStart() {
