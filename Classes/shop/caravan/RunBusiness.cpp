@@ -265,9 +265,9 @@ void RunBusiness::showRunBusinessMsg() {
     auto* block = TextShow::node(int(news->getContentSize().width));
     // Each line is rich text of its own, on a line of its own.
     for (size_t index = 0; index < messages_.size(); ++index) {
-        if (index > 0)
-            block->addText("\n", rgb::kBlack);
-        block->addText(colored(messages_[index], rgb::kBlack), qv::TextAnchor::Left);
+        const bool last = index + 1 == messages_.size();
+        block->addText(colored("<a>" + messages_[index] + "</a>" + (last ? "" : "<br/>"), rgb::kBlack),
+                       qv::TextAnchor::Left);
     }
     const qv::Rectangle2D used = news->getUsedLocalBounds();
     block->setPosition(0, used.y + used.height + 10);
