@@ -33,7 +33,7 @@ void EnterRunBusinessFlagRequset::write(NetPackage& package) const {
 RunBusinessPlayer RunBusinessPlayer::read(NetPackage& package) {
     RunBusinessPlayer player;
     player.type = package.popU8();
-    player.roleId = package.popU32();
+    player.roleId = package.popI32();
     player.remainTime = float(package.popU32());
     player.totalTime = float(package.popU32());
     player.name = package.popString();
@@ -57,9 +57,9 @@ StartRunBusinessInfoResponse::StartRunBusinessInfoResponse(bool) : Response(msg:
 void StartRunBusinessInfoResponse::read(NetPackage& package) {
     roads = readList<uint8_t>(package, [](NetPackage& body) {
         RunBusinessItem road;
-        road.id = body.popU32();
+        road.id = body.popI32();
         road.name = body.popString();
-        road.time = body.popU16();
+        road.time = float(body.popU16());
         road.description = body.popString();
         return road;
     });

@@ -80,7 +80,7 @@ private:
 /// One caravan on the track.
 struct RunBusinessPlayer {
     std::string name;
-    uint32_t roleId = 0;
+    int32_t roleId = 0;
     float totalTime = 0;
     float remainTime = 0;
     uint8_t type = 0; ///< Chooses the colour of the owner's name.
@@ -118,9 +118,9 @@ private:
 
 /// One trade road.
 struct RunBusinessItem {
-    uint32_t id = 0; ///< Chooses the road's pictures.
+    int32_t id = 0; ///< Chooses the road's pictures.
     std::string name;
-    uint16_t time = 0;       ///< Seconds of a run.
+    float time = 0;          ///< Seconds of a run, whole on the wire.
     std::string description; ///< Rich text.
     bool selected = false;
 };

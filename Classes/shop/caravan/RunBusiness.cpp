@@ -24,6 +24,7 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace quivane {
@@ -75,11 +76,17 @@ Rgb ownerColor(const RunBusinessPlayer& caravan) {
     return caravan.type < std::size(kGradeColors) ? kGradeColors[caravan.type] : kHighGradeColor;
 }
 
+/// The whole seconds of a time that the server gives in 32 unsigned bits, as far as an int holds them: a
+/// float beyond it has no int at all.
+int wholeSeconds(float seconds) {
+    return int(std::clamp<double>(seconds, INT32_MIN, INT32_MAX));
+}
+
 /// The time text, with "< 1" minute under a minute.
 std::string timeText(float seconds) {
     if (seconds >= 0 && seconds < 60)
         return qv::stringFormat("{0%s}{1%s}", "< 1", text(kMinutes));
-    return RunBusiness::secondToMinute(int(seconds));
+    return RunBusiness::secondToMinute(wholeSeconds(seconds));
 }
 
 } // namespace
@@ -244,7 +251,7 @@ void RunBusiness::showAllPlayer() {
 void RunBusiness::arrived(int tag) {
     const size_t index = size_t(tag - kCartTag);
     const User* self = GameWorld::localUser();
-    if (index < players_.size() && self && players_[index].roleId == self->getRoleId())
+    if (index < players_.size() && self && uint32_t(players_[index].roleId) == self->getRoleId())
         return myRemainTimeInfo();
     if (Layout::Component* track = layout_.get(kTrack))
         track->removeChildByTag(tag);
@@ -255,11 +262,13 @@ void RunBusiness::showRunBusinessMsg() {
     if (!news || messages_.empty())
         return;
     news->resetBounds();
-    std::string lines;
-    for (const std::string& line : messages_)
-        lines += "<p>" + line + "</p>";
     auto* block = TextShow::node(int(news->getContentSize().width));
-    block->addText(colored(lines, rgb::kBlack), qv::TextAnchor::Left);
+    // Each line is rich text of its own, on a line of its own.
+    for (size_t index = 0; index < messages_.size(); ++index) {
+        const bool last = index + 1 == messages_.size();
+        block->addText(colored("<a>" + messages_[index] + "</a>" + (last ? "" : "<br/>"), rgb::kBlack),
+                       qv::TextAnchor::Left);
+    }
     const qv::Rectangle2D used = news->getUsedLocalBounds();
     block->setPosition(0, used.y + used.height + 10);
     news->addComponent(block);
@@ -269,7 +278,7 @@ void RunBusiness::showRunBusinessMsg() {
 void RunBusiness::myCDInfo() {
     layout_.setVisible(kCooldown, cdTime_ > 0);
     if (cdTime_ > 0)
-        layout_.setText(kCooldown, text(kCooldownText, timeText(float(int(cdTime_)))));
+        layout_.setText(kCooldown, text(kCooldownText, timeText(std::trunc(cdTime_))));
 }
 
 void RunBusiness::myRemainTimeInfo() {
@@ -318,7 +327,7 @@ void RunBusiness::lookAt(Layout::Component& component) {
     const size_t index = size_t(component.getTag() - kCartTag);
     if (getClosed() || index >= players_.size())
         return;
-    openScreen(RunBusinessInfo::node(int(players_[index].roleId), players_[index].type));
+    openScreen(RunBusinessInfo::node(players_[index].roleId, players_[index].type));
 }
 
 void RunBusiness::openStart() {

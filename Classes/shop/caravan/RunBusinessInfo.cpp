@@ -12,6 +12,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quivane {
@@ -56,8 +57,12 @@ bool RunBusinessInfo::init(int roleId, int caravanType) {
     roleId_ = roleId;
     caravanType_ = caravanType;
     layout_.onTap(kRob, {this, &RunBusinessInfo::rob});
+    // Every look hears every answer to a look: only the answer to its own question is its own, else it would
+    // show another caravan and its rob button would go for the wrong one.
     replies_.onSuccess(msg::RobberyRunBusinessReply, {this, &RunBusinessInfo::handleRunBusinessInfo},
                        [this](NetPackage& package) {
+                           if (!lookAsked_.take())
+                               return;
                            setClosedEvent();
                            showRefusal(package);
                        });
@@ -72,6 +77,9 @@ void RunBusinessInfo::reqRunBusinessInfo(int roleId) {
     RobberyRunBusinessRequset request;
     request.setRoleId(roleId);
     showNetWait();
+    // Without its answer the look has nothing to show: it goes, hidden as it is, so that it does not come
+    // back empty when a screen above it closes.
+    lookAsked_.start(0, {this, &RunBusinessInfo::setClosedEvent});
     SendHandler::sendMessage(request);
 }
 
@@ -85,7 +93,8 @@ void RunBusinessInfo::reqEnterBusinessFlag(int roleId) {
 void RunBusinessInfo::handleRunBusinessInfo(NetPackage& package) {
     RobberyRunBusinessResponse info;
     info.read(package);
-    if (package.truncated())
+    // A short answer is none: the look still waits, and goes when the wait runs out.
+    if (package.truncated() || !lookAsked_.take())
         return;
     setVisible(true);
     plundType_ = info.getPlundType();
@@ -94,7 +103,8 @@ void RunBusinessInfo::handleRunBusinessInfo(NetPackage& package) {
     friendName_ = info.getFriendName();
     playerHp_ = info.getPlayerHp();
     playerPer_ = info.getPlayerPer();
-    secondsLeft_ = info.getRemainTime() > 0 ? uint32_t(info.getRemainTime()) : 0;
+    // A float made from the wire's 32 bits may lie past the largest of them, where it has no unsigned value.
+    secondsLeft_ = uint32_t(std::clamp<double>(info.getRemainTime(), 0, UINT32_MAX));
     awardNum_ = info.getAwardNum();
     showItem();
     showRobberyTime();
@@ -139,7 +149,7 @@ void RunBusinessInfo::showRobberyTime() {
         layout_.setText(kTime, qv::stringFormat("{0%s}{1%s}{2%s}", "< 5", text(kMinutes), text(kNotRobbable)),
                         rgb::kRed);
     else
-        layout_.setText(kTime, secondToMinute(int(secondsLeft_)), rgb::kGreen);
+        layout_.setText(kTime, secondToMinute(int(std::min<uint32_t>(secondsLeft_, INT32_MAX))), rgb::kGreen);
 }
 
 void RunBusinessInfo::remainRobberyTimeUpdate(float seconds) {

@@ -3,6 +3,7 @@
 // A look at another player's caravan on the road: its owner, escort, health, share and the reward of a
 // robbery, with the time left for robbing it, and the button that tries.
 
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Screen.h"
 
 #include <string>
@@ -43,6 +44,8 @@ private:
     uint8_t playerPer_ = 0;
     uint32_t secondsLeft_ = 0;
     uint32_t awardNum_ = 0;
+    /// The look asked for and not answered yet, nor given up.
+    PendingRequest lookAsked_;
 };
 
 } // namespace quivane

@@ -104,7 +104,7 @@ void RunBusinessUI::showRunBusinessUIItem() {
         LayoutView card = cards_.addTagged(int(index) + 1);
         cards_.retagRow(index, int(index));
         place(card.root(), uprightSprite(cardPicture(index)));
-        place(card.root(), uprightSprite(mapPicture(int(routes_[index].id))));
+        place(card.root(), uprightSprite(mapPicture(routes_[index].id)));
     }
     cards_.finish();
     drawFirstItem(0);
@@ -115,16 +115,16 @@ void RunBusinessUI::drawFirstItem(int index) {
         return;
     const RunBusinessItem& route = routes_[size_t(index)];
     layout_.setText(kName, route.name, rgb::kGreen);
-    layout_.setText(kTime, UtilExt::secondToString(route.time, TimeUnit::Minutes), rgb::kGreen);
+    layout_.setText(kTime, UtilExt::secondToString(int(route.time), TimeUnit::Minutes), rgb::kGreen);
     layout_.empty(kDescription);
     layout_.setMarkup(kDescription, route.description, kDescriptionColor);
-    mark(size_t(index), int(route.id) - 1);
+    mark(size_t(index), route.id - 1);
 }
 
 void RunBusinessUI::drawCurrentChooseItem(int index, int routeNumber) {
     drawFirstItem(index);
     for (size_t card = 0; card < routes_.size(); ++card) {
-        const int own = int(routes_[card].id);
+        const int own = routes_[card].id;
         mark(card, own == routeNumber ? routeNumber - 1 : own);
     }
 }
@@ -141,7 +141,7 @@ void RunBusinessUI::choose(int32_t tag) {
         return;
     RunBusinessItem& route = routes_[size_t(tag)];
     route.selected = !route.selected;
-    drawCurrentChooseItem(tag, int(route.id));
+    drawCurrentChooseItem(tag, route.id);
 }
 
 void RunBusinessUI::start() {

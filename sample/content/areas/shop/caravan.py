@@ -42,8 +42,8 @@ def wheels():
 def build(content):
     content.layout("paoshang/paoshang_cart.gui.xml", cart())
     content.layout("paoshang/paoshang.gui.xml", run_screen())
-    # A dark board: the news lines take the rich text's own white unless the server colours them.
-    content.ui_picture("paoshang/ps_news.png", art.plate(300, 110, art.NIGHT, art.GOLD))
+    # A light board: the news lines are written on it in black unless the server colours them.
+    content.ui_picture("paoshang/ps_news.png", art.plate(300, 110, art.PAPER, art.GOLD))
     content.ui_picture("paoshang/ps_track.png", art.landscape(*TRACK, art.BLUE, art.mix(art.GREEN, art.GOLD, 0.4)))
     content.resource("uieffect/mache/output/mache.xml", flipbook("unamed_Sprite", wheels()))
     content.texts(Text.WARNING, {281: "Your caravan is {0%d}% whole.", 282: "Next caravan in {0%s}.",

@@ -16,7 +16,7 @@ TEST(CaravanMessages, TheTrackReadsItsLinesAndCaravansInWireOrder) {
     Packet track(0x6A02);
     track.u8(40).u32(30).u32(600).u8(2).string("Rook set out.").string("Mira was robbed.").u16(2);
     track.u8(1).u32(2001).u32(100).u32(900).string("Brenna");
-    track.u8(0).u32(2002).u32(65535).u32(65535).string("Corwin");
+    track.u8(0).u32(0x80000002).u32(65535).u32(65535).string("Corwin");
     RunBusinessResponse response;
     ASSERT_TRUE(readsWhole(response, track));
     EXPECT_EQ(response.getPlayerPer(), 40);
@@ -26,10 +26,11 @@ TEST(CaravanMessages, TheTrackReadsItsLinesAndCaravansInWireOrder) {
     ASSERT_EQ(response.getPlayerNum(), 2);
     const RunBusinessPlayer& first = response.players[0];
     EXPECT_EQ(first.type, 1);
-    EXPECT_EQ(first.roleId, 2001u);
+    EXPECT_EQ(first.roleId, 2001);
     EXPECT_EQ(first.remainTime, 100.0f);
     EXPECT_EQ(first.totalTime, 900.0f);
     EXPECT_EQ(first.name, "Brenna");
+    EXPECT_EQ(response.players[1].roleId, int32_t(0x80000002)) << "the owner's role id is signed";
 
     // Empty lists, and a count beyond the bytes: no caravans at all.
     RunBusinessResponse empty;
@@ -57,10 +58,10 @@ TEST(CaravanMessages, OnlyTheFirstRoadIsSelected) {
     StartRunBusinessInfoResponse response;
     ASSERT_TRUE(readsWhole(response, roads));
     ASSERT_EQ(response.getRoadNum(), 2);
-    EXPECT_EQ(response.roads[0].id, 7u);
-    EXPECT_EQ(response.roads[0].time, 65535);
-    EXPECT_EQ(response.roads[1].id, 0x80000009u) << "the road number is unsigned";
-    EXPECT_EQ(response.roads[1].time, 60);
+    EXPECT_EQ(response.roads[0].id, 7);
+    EXPECT_EQ(response.roads[0].time, 65535.0f);
+    EXPECT_EQ(response.roads[1].id, int32_t(0x80000009)) << "the road number is signed";
+    EXPECT_EQ(response.roads[1].time, 60.0f);
     EXPECT_EQ(response.roads[0].description, "<a>Long</a>");
     EXPECT_TRUE(response.roads[0].selected);
     EXPECT_FALSE(response.roads[1].selected);

@@ -69,8 +69,9 @@ TEST_F(CaravanLook, TheRobButtonNeedsShareTimeAndNoGuard) {
         {0, 90, 299, false, "90%", 0x00FF00, "< 5m, too little to rob", 0xFF0000},
         {0, 90, 59, false, "90%", 0x00FF00, "< 1m, too little to rob", 0xFF0000},
     };
-    // The time left shows, wherever its layout hides it.
+    // The time left shows, wherever its layout hides it, and the rob button hides where the file shows it.
     setVisibleInFile("paoshang/paoshang1.gui.xml", "3", false);
+    setVisibleInFile("paoshang/paoshang1.gui.xml", "ksps", true);
     for (const Case& each : cases) {
         RunBusinessInfo* screen = open(look(each.state, each.percent, each.seconds));
         EXPECT_TRUE(screen->isVisible());
@@ -104,6 +105,7 @@ TEST_F(CaravanLook, TheOwnersNameTakesTheCaravansColourAndTheEscortAndHealthAreG
 }
 
 TEST_F(CaravanLook, TheOwnCaravanCannotBeRobbedAndTheTimeRunsOut) {
+    setVisibleInFile("paoshang/paoshang1.gui.xml", "ksps", true);
     RunBusinessInfo* screen = open(look(0, 90, 2), int(user().getRoleId()), 7);
     EXPECT_FALSE(isShown("ksps"));
     EXPECT_EQ(colourOf("jsm"), 0xFFFFFF) << "the own name is white, whatever the caravan";
@@ -119,6 +121,37 @@ TEST_F(CaravanLook, ALongFrameTakesItsWholeTimeOffTheCountdown) {
     // One frame of 2.5 s, a moment after the answer: a tick of some 2.6 s.
     engine::Scheduler::instance().tick(2.5f);
     EXPECT_EQ(screen->secondsLeft(), 897u);
+}
+
+// The longest time that the wire holds is a long time to rob in, not none.
+TEST_F(CaravanLook, TheLongestTimeOfTheWireIsTimeToRobIn) {
+    RunBusinessInfo* screen = open(look(0, 90, 0xFFFFFFFF));
+    EXPECT_EQ(screen->secondsLeft(), 0xFFFFFFFFu);
+    EXPECT_EQ(textOf("3"), "596523h14m");
+    EXPECT_TRUE(isShown("ksps"));
+}
+
+// A look whose question got no answer in time has nothing to show: it goes, and does not come back empty when
+// a later look over the track closes; the later look takes its own answer and stays past the wait.
+TEST_F(CaravanLook, ALookLeftUnansweredGoesAndALaterOneShowsItsOwnCaravan) {
+    server.handle(0x6A08, [](sample::Realm&, sample::Request&) {});
+    const engine::Ref<RunBusinessInfo> unanswered(RunBusinessInfo::node(2001, 1));
+    openScreen(unanswered.get());
+    waitForReplies();
+    runFor(21);
+    ASSERT_FALSE(isNetWaiting());
+    EXPECT_TRUE(unanswered->getClosed());
+    EXPECT_FALSE(unanswered->isVisible());
+
+    RunBusinessInfo* later = open(look(0, 90, 900), 2002, 2);
+    EXPECT_TRUE(later->isVisible());
+    EXPECT_EQ(colourOf("jsm"), 0xF19C9F) << "the colour of the later look's own caravan";
+    runFor(21);
+    EXPECT_FALSE(later->getClosed());
+    later->setClosedEvent();
+    runFrames(2);
+    for (const RunBusinessInfo* each : findAll<RunBusinessInfo>())
+        EXPECT_FALSE(each->isVisible());
 }
 
 TEST_F(CaravanLook, TheLookStaysHiddenUntilItsAnswerAndThenShowsTheOwnersPortrait) {

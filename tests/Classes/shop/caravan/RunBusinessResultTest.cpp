@@ -35,6 +35,9 @@ TEST_F(CaravanEnd, TheSettlementShowsItsOutcomeAndLeavesTheRunWhenDismissed) {
         bool second;
         const char* dismiss;
     };
+    // Each outcome hides the other's picture, also where the file shows both.
+    setVisibleInFile("paoshang/ui_ps_jiesuan.gui.xml", "zhankuang", true);
+    setVisibleInFile("paoshang/ui_ps_jiesuan.gui.xml", "zhankuang1", true);
     for (const Case& each :
          {Case{0, true, false, "b4"}, Case{1, false, true, "close"}, Case{2, false, false, "b4"}}) {
         push(settled(each.winType, "The salt reached Ironpeak."));

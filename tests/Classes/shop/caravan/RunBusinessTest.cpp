@@ -205,8 +205,8 @@ TEST_F(CaravanTrack, TheNewsIsOneBlackBlockOfItsLinesInOrderBelowWhatThePaneHold
     EXPECT_EQ(blocks[0]->getPositionY(), 10);
     EXPECT_EQ(blocks[0]->getPositionX(), 0);
     const std::string shown = blocks[0]->displayedText();
-    ASSERT_NE(shown.find("Rook set out."), std::string::npos);
-    EXPECT_LT(shown.find("Rook set out."), shown.find("Mira was robbed."));
+    EXPECT_NE(shown.find("Rook set out.\nMira was robbed."), std::string::npos)
+        << "each line in order, on a line of its own: " << shown;
     EXPECT_EQ(blocks[0]->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFF000000u) << "black";
 }
 
@@ -246,12 +246,24 @@ TEST_F(CaravanTrack, TheOwnRunCountsDownToOneAndTheCooldownInMinutes) {
     EXPECT_EQ(textOf("2"), "Next caravan in < 1m.");
     EXPECT_EQ(textOf("1"), "Your caravan is 80% whole.");
     EXPECT_FALSE(isShown("ksps"));
-    runFor(5.5);
+    // The cooldown is counted down every five seconds, the run every second.
+    runFor(4.5);
+    EXPECT_EQ(screen->cooldown(), 45.0f);
+    runFor(1);
+    EXPECT_NEAR(screen->cooldown(), 40, 0.1);
     EXPECT_EQ(screen->remainTime(), 1.0f);
     EXPECT_EQ(textOf("3"), "It comes home in < 1m.");
 
     EXPECT_EQ(RunBusiness::secondToMinute(3720), "1h2m");
     EXPECT_EQ(RunBusiness::secondToMinute(-1), "");
+}
+
+// A time as long as the server's 32 bits hold is written as the longest that the time text holds, in hours.
+TEST_F(CaravanTrack, TheLongestTimesOfTheWireShowInHours) {
+    const uint32_t longest = 0xFFFFFFFF;
+    ASSERT_NE(open(track(longest, longest, {})), nullptr);
+    EXPECT_EQ(textOf("2"), "Next caravan in 596523h14m.");
+    EXPECT_EQ(textOf("3"), "It comes home in 596523h14m.");
 }
 
 TEST_F(CaravanTrack, TheTrackWaitsForItsState) {

@@ -134,6 +134,8 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
             << card;
     EXPECT_EQ(textOf("jb"), "Timber road");
     EXPECT_TRUE(showsText("Wolves watch the way."));
+    EXPECT_FALSE(showsText("Short and quiet.")) << "the chosen road's long text replaces the last one";
+    EXPECT_EQ(description->getChildrenCount(), 1);
 
     // The invitation's success names the escort, once however often it comes, in one block of the canvas,
     // whose other children stay.
