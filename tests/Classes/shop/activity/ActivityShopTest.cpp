@@ -214,6 +214,7 @@ TEST_F(ActivityShopTest, ALimitedOfferIsBoughtUntilItIsSoldOut) {
     EXPECT_EQ(server.next(0x7D02).body, Packet(0).u32(1).u16(2).body);
     waitForReplies();
     EXPECT_EQ(userData().getDiamond(), diamonds - 100);
+    EXPECT_EQ(markupIn("diamondshowed"), std::to_string(diamonds - 100)) << "the purse shown again";
     EXPECT_EQ(page(0).textOf("xianzhinumber1"), "0");
     EXPECT_FALSE(page(0).isVisible("buy1"));
     EXPECT_TRUE(page(0).isVisible("shouwan1"));
@@ -301,13 +302,15 @@ TEST_F(ActivityShopTest, TheDetailsBuyButtonGoesOnlyWithTheLastOfALimitedOffer) 
         const char* slot;
         const char* keys;
         bool stays;
+        const char* purse;
     } cases[] = {
-        {"kuang2", "1", true},  // the server's mana draughts, without a limit
-        {"kuang1", "2", false}, // its dragon eggs, two a day
+        {"kuang2", "1", true, "goldshowed"},     // the server's mana draughts, without a limit, for gold
+        {"kuang1", "2", false, "diamondshowed"}, // its dragon eggs, two a day, for diamonds
     };
     openFromTheIcon();
     for (const auto& bought : cases) {
         SCOPED_TRACE(bought.slot);
+        const std::string before = markupIn(bought.purse);
         tap(*page(0).get(bought.slot));
         waitForReplies();
         engine::Ref<ItemDetail> detail(findNode<ItemDetail>());
@@ -325,6 +328,11 @@ TEST_F(ActivityShopTest, TheDetailsBuyButtonGoesOnlyWithTheLastOfALimitedOffer) 
         EXPECT_TRUE(warningLine().empty()) << warningLine();
         ASSERT_NE(detail->getButtonWithIndex(0), nullptr);
         EXPECT_EQ(detail->getButtonWithIndex(0)->isVisible(), bought.stays);
+        EXPECT_EQ(markupIn(bought.purse),
+                  std::to_string(bought.purse == std::string("goldshowed") ? userData().getMoney()
+                                                                           : userData().getDiamond()))
+            << "the shop shows the purse that paid";
+        EXPECT_NE(markupIn(bought.purse), before);
         detail->setClosedEvent();
         runFrames(2);
         server.forgetRequests();
@@ -347,6 +355,22 @@ TEST_F(ActivityShopTest, APurchaseFromTheDetailAfterANewListLowersTheOfferTheDet
     waitForReplies();
     EXPECT_EQ(page(0).textOf("xianzhinumber1"), "2") << "the offer that now stands first";
     EXPECT_EQ(page(0).textOf("xianzhinumber2"), "1") << "the offer bought";
+}
+
+TEST_F(ActivityShopTest, ARefusedListLeavesTheOpenShopAsItWas) {
+    push(dailyOffersOf({1, 2}));
+    ASSERT_TRUE(shop());
+    push(Packet::refusal(0x7D01, "The activity has ended."));
+    EXPECT_EQ(warningLine(), "The activity has ended.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
+    EXPECT_EQ(shop()->pageCount(), 1);
+    EXPECT_EQ(page(0).textOf("xianzhinumber2"), "2");
+    tap(*page(0).get("buy2"));
+    ASSERT_TRUE(waitFor("enter"));
+    tap("enter");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x7D02).body, Packet(0).u32(2).u16(1).body) << "the offers are those of the list";
 }
 
 TEST_F(ActivityShopTest, ANewListRedrawsTheOpenShop) {
@@ -376,27 +400,36 @@ TEST_F(ActivityShopTest, ANewListRedrawsTheOpenShop) {
     EXPECT_TRUE(page(0).isVisible("buy6"));
 }
 
-/// Offers of the dragon egg for gold, each with those two bounds.
+/// Offers of the dragon egg, each with those two bounds: for gold, diamonds, coupons, then gold again.
 Packet boundedOffers(const std::vector<std::pair<uint32_t, uint32_t>>& bounds) {
+    constexpr uint8_t kCurrencies[] = {1, 2, 3, 1};
     Packet packet(0x7D01);
     packet.u32(90000).u32(0).u8(uint8_t(bounds.size()));
     uint32_t id = 0;
     for (const auto& [first, second] : bounds) {
-        packet.u32(++id).u8(1).u32(3).u8(0).u32(0).u32(0).u32(0).u8(1);
+        packet.u32(id + 1).u8(kCurrencies[id % 4]).u32(3).u8(0).u32(0).u32(0).u32(0).u8(1);
+        ++id;
         sample::writeItem(packet.u32(first).u32(second), kEgg);
     }
     return packet;
 }
 
 TEST_F(ActivityShopTest, AnOffersBoundsFollowItsNameAndTheBoxAsksInItsCurrencyAndQuality) {
+    useContraryLayouts(); // Every currency icon shows in the file.
     push(boundedOffers({{10, 0}, {0, 30}, {10, 30}, {0, 0}}));
     ASSERT_TRUE(shop());
     EXPECT_EQ(page(0).textOf("mingcheng1"), "Dragon egg (from 10)");
     EXPECT_EQ(page(0).textOf("mingcheng2"), "Dragon egg (up to 30)");
     EXPECT_EQ(page(0).textOf("mingcheng3"), "Dragon egg (10 to 30)");
     EXPECT_EQ(page(0).textOf("mingcheng4"), "Dragon egg");
-    EXPECT_TRUE(page(0).isVisible("goldimage1"));
-    EXPECT_FALSE(page(0).isVisible("diamondimage1"));
+    // Gold, diamonds, and for coupons no icon.
+    const std::pair<bool, bool> icons[] = {{true, false}, {false, true}, {false, false}};
+    for (size_t slot = 1; slot <= 3; ++slot) {
+        const std::string n = std::to_string(slot);
+        EXPECT_EQ(std::pair(page(0).isVisible("goldimage" + n), page(0).isVisible("diamondimage" + n)),
+                  icons[slot - 1])
+            << slot;
+    }
 
     // Four of the gold offer: the box names the gold picture, four times the price and the egg in its
     // quality's colour. Cancelling it asks again next time.
@@ -420,18 +453,31 @@ TEST_F(ActivityShopTest, AnOffersBoundsFollowItsNameAndTheBoxAsksInItsCurrencyAn
     runFrames(2);
     EXPECT_FALSE(GameSetData::getInstance()->getCheck());
     EXPECT_FALSE(server.received(0x7D02));
+
+    // The keypad takes at most a thousand at once.
+    buy("buy4", "9999");
+    EXPECT_THAT(confirmText(), HasSubstr("3000"));
+    EXPECT_THAT(confirmText(), testing::Not(HasSubstr("29997")));
 }
 
 TEST_F(ActivityShopTest, TheIndicatorsStandThirtyApartAboutTheStripsCentreAndPagesPastFourGetCopies) {
-    push(offers(13));
-    ASSERT_TRUE(shop());
-    ASSERT_EQ(shop()->indicatorCount(), 3u);
+    // Half a step off the centre for an even number of them.
+    const struct {
+        int offers;
+        std::vector<float> fromCentre;
+    } placings[] = {{7, {-15, 15}}, {13, {-30, 0, 30}}};
+    for (const auto& placing : placings) {
+        push(offers(placing.offers));
+        ASSERT_TRUE(shop());
+        ASSERT_EQ(shop()->indicatorCount(), placing.fromCentre.size()) << placing.offers;
+        const LayoutView view(shop()->getSurface());
+        const float centre = view.sizeOf("nk1").width / 2 - 19;
+        for (size_t each = 0; each < placing.fromCentre.size(); ++each) {
+            const std::string name = "but" + std::to_string(6 + each);
+            EXPECT_FLOAT_EQ(view.get(name)->getPositionX(), centre + placing.fromCentre[each]) << name;
+        }
+    }
     const LayoutView view(shop()->getSurface());
-    const float centre = view.sizeOf("nk1").width / 2 - 19;
-    const auto leftOf = [&](const char* name) { return view.get(name)->getPositionX(); };
-    EXPECT_FLOAT_EQ(leftOf("but6"), centre - 30);
-    EXPECT_FLOAT_EQ(leftOf("but7"), centre);
-    EXPECT_FLOAT_EQ(leftOf("but8"), centre + 30);
     const auto tagsInTheStrip = [&] {
         std::vector<int> tags;
         for (engine::Node* child : view.get("nk1")->getChildren())

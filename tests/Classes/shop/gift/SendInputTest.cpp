@@ -76,6 +76,8 @@ TEST_F(Gift, SendsOneToTheTypedNameUnlessTheKeypadSaysMore) {
     EXPECT_EQ(server.next(0x4E08).body, Packet(0).u16(201).u16(1).string("Nobody").body);
     waitForReplies();
     EXPECT_EQ(warningLine(), "Nobody of that name can be found.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
+    EXPECT_FALSE(netWaitShown());
     ASSERT_TRUE(gift()) << "it stays for another try";
 
     tap("jszjsr");
@@ -115,18 +117,54 @@ TEST_F(Gift, TheFriendListHidesThePopUpOnlyWhileItIsOpen) {
     EXPECT_TRUE(gift()->isVisible());
     EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
 
+    // The friend tapped replaces the name typed, and the gift goes to that friend.
     tap("jsslsr");
     type("Corvin");
     tap("insert");
     waitForReplies();
-    ASSERT_EQ(FriendListUI::friendNameCallBack(), gift());
-    FriendListUI::friendNameCallBack()->setFriendName("Mira");
+    FriendListUI* list = findNode<FriendListUI>();
+    ASSERT_TRUE(list && !list->records().empty());
+    const std::string friendName = list->records().front().name;
+    const auto shownInTree = [](const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (!node->isVisible())
+                return false;
+        }
+        return true;
+    };
+    qv_uiedit::UEComponent* firstRow = nullptr;
+    for (auto* area : findAll<qv_uiedit::UEComponent>()) {
+        if (area->getName() == "xuanzhong" && area->getTag() == 0 && shownInTree(area) &&
+            list->findChildRecursion(area))
+            firstRow = area;
+    }
+    ASSERT_TRUE(firstRow);
+    tap(*firstRow);
+    runFrames(3);
+    EXPECT_FALSE(findNode<FriendListUI>());
     EXPECT_TRUE(gift()->isVisible());
-    EXPECT_EQ(view().textOf("jsslsr"), "Mira");
+    EXPECT_EQ(view().textOf("jsslsr"), friendName);
+    EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4E08).body, Packet(0).u16(201).u16(1).string(friendName).body);
 }
 
 TEST_F(Gift, ADearGoodsShowsATotalBeyondItsUnitPricesWidth) {
     // The unit price is 16 bits; the total of a count of them is not cut to that width.
+    // The file gives "d1" a child of its own, which the item's cell replaces.
+    changeFile("shangcheng/ui_zengsong.gui.xml", [](std::string document) {
+        const std::string empty = "<childs />";
+        const size_t at = document.find(empty, document.find(" name=\"d1\""));
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos
+                   ? document
+                   : document.replace(
+                         at, empty.size(),
+                         "<childs><com.g2d.studio.ui.edit.gui.UELabel name=\"mark\" x=\"0\" y=\"0\" "
+                         "width=\"20\" height=\"20\" lock=\"false\" enable_childs=\"true\" "
+                         "visible=\"true\" enable=\"false\" text=\"new\"><childs />"
+                         "</com.g2d.studio.ui.edit.gui.UELabel></childs>");
+    });
     PropItemDetailInfoReponse detail;
     detail.name = "Crown of the deep";
     detail.iconId = 7;
