@@ -8,6 +8,7 @@
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/list/LegionJoin.h"
 #include "Classes/legion/log/LegionLog.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -169,6 +170,8 @@ TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
     runFrames(3);
     EXPECT_EQ(findNode<LegionTable>(), nullptr) << "every screen closes";
     EXPECT_TRUE(server.received(0x3824)) << "the new guild is asked for";
+    EXPECT_TRUE(runUntil([this] { return showsText("You have joined Oakmen. W"); }, 4))
+        << "the welcome, with the guild's name, goes out on the broadcast line";
     waitForReplies();
     runFrames(2);
     EXPECT_NE(findNode<LegionGetInfo>(), nullptr);
@@ -295,6 +298,56 @@ TEST_F(GuildList, TheSecondRequirementIsMeasuredAgainstTheHerosOwnRenown) {
     server.with([](sample::Realm& realm) {
         EXPECT_TRUE(realm.state<sample::Guilds>().listed[kAsksForRenown].hasApplied(realm.playing()));
     });
+}
+
+/// One guild of a list reply, asking for no second name.
+void addGuild(Packet& reply, uint64_t id, const std::string& name, uint16_t members, uint16_t limit,
+              uint8_t level, uint32_t second, uint8_t joinState) {
+    reply.u64(id).string("Z").string(name).u8(3).u16(members).u16(limit).u8(level).u32(second).u8(joinState);
+}
+
+// Each requirement turns red only below what the guild asks: a guild asking exactly the player's level and
+// own value, with one place left, shows all in green; one that asks one more, with none left, all in red.
+TEST_F(GuildList, ARequirementMetExactlyIsGreenAndEachJoinStateHasItsOwnText) {
+    constexpr uint32_t kOwn = 700;
+    const auto level = uint8_t(playerLevel());
+    Packet page(0x3803);
+    page.u32(kOwn).u16(1).u16(1).u8(4);
+    addGuild(page, 0x7801, "Exact", 29, 30, level, kOwn, 2);
+    addGuild(page, 0x7802, "Beyond", 30, 30, uint8_t(level + 1), kOwn + 1, 3);
+    addGuild(page, 0x7803, "Open", 1, 30, 1, 0, 0);
+    addGuild(page, 0x7804, "Asks", 1, 30, 1, 0, 1);
+    server.replyTo(0x3802, page);
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->currentPage(), 1);
+
+    struct Case {
+        size_t row;
+        const char* label;
+        uint32_t colour;
+    };
+    for (const Case& each : {Case{0, "4", kGreen}, Case{0, "7", kGreen}, Case{0, "8", kGreen},
+                             Case{1, "4", kRed}, Case{1, "7", kRed}, Case{1, "8", kRed}})
+        EXPECT_EQ(colourOf(list->pager().row(each.row), each.label), engine::Color3::fromRgb(each.colour))
+            << "row " << each.row << ", label " << each.label;
+    EXPECT_EQ(list->pager().row(0).textOf("4"), "29/30");
+    EXPECT_EQ(list->pager().row(1).textOf("4"), "30/30");
+
+    struct State {
+        size_t row;
+        const char* text;
+        uint32_t colour;
+    };
+    for (const State& each : {State{0, "Applied", 0xFFFF00}, State{2, "Open to all", kGreen},
+                              State{3, "By application", 0x00CCCC}}) {
+        EXPECT_EQ(list->pager().row(each.row).textOf("9"), each.text);
+        EXPECT_EQ(colourOf(list->pager().row(each.row), "9"), engine::Color3::fromRgb(each.colour))
+            << each.text;
+    }
+    EXPECT_EQ(list->pager().row(1).textOf("9"), "") << "a state past the known ones shows nothing";
+    EXPECT_FALSE(showsText("Previous page"));
+    EXPECT_FALSE(showsText("Next page")) << "the only page has neither entry";
 }
 
 TEST_F(GuildList, AShortOrRefusedPageChangesNothing) {
