@@ -10,6 +10,7 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
@@ -90,6 +91,12 @@ TEST_F(GuildDeclaration, TheLeaderEditsItAndTheServersCopyReplacesTheText) {
     EXPECT_EQ(count->getPosition(),
               (engine::Point{label->getPositionX(),
                              canvas->getContentSize().height - label->getContentSize().height}));
+    // White figures, centred, outlined 4 wide in black.
+    const qv::TextLayer* figures = count->getLayer();
+    ASSERT_TRUE(figures && !figures->getText().empty());
+    EXPECT_EQ(std::tuple(figures->getText().attributeAt(0).color.toARGB(), figures->getAnchor(),
+                         figures->getBorderWidth(), figures->getBorderColor().toARGB()),
+              std::tuple(0xFFFFFFFFu, qv::TextAnchor::Center, 4, 0xFF000000u));
 
     tap("nrk");
     type(std::string(37, '\b'));
