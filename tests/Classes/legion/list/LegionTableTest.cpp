@@ -5,9 +5,11 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/ComboxTextInputArea.h"
 #include "Classes/legion/LegionManager.h"
+#include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/list/LegionJoin.h"
 #include "Classes/legion/log/LegionLog.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
@@ -448,6 +450,32 @@ TEST_F(GuildList, ARowBuiltOnItsOwnCanvasIsTouchableAsAListRow) {
     EXPECT_EQ(toggle->getName(), LegionPager::kRowToggle);
     EXPECT_EQ(toggle->getTag(), 201);
     EXPECT_EQ(LayoutView(second).textOf("1"), records[1].name);
+}
+
+TEST_F(GuildList, OfTheGuildEventsOnlyTheThirdMembershipEventClosesIt) {
+    ASSERT_NE(openList(), nullptr);
+    LegionNotifyCenter* centre = LegionManager::Intance()->LM_GetNotify();
+    for (const _LegionUIType kind : {LUT_MEMBERSHIP_0, LUT_MEMBERSHIP_1, LUT_MEMBERSHIP_2, LUT_SELF_INFO}) {
+        centre->Notify(kind, -1);
+        runFrames(2);
+        ASSERT_NE(findNode<LegionTable>(), nullptr) << "event " << int(kind);
+    }
+    centre->Notify(LUT_MEMBERSHIP_3, -1);
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionTable>(), nullptr);
+}
+
+TEST_F(GuildList, ClosingItClosesTheRewardHubBeneath) {
+    openScreen(GetRewardMainUI::create(GetRewardMainUI::kActivePointsFirst));
+    runFrames(2);
+    ASSERT_NE(GetRewardMainUI::getInstance(), nullptr);
+    ASSERT_NE(openList(), nullptr);
+    EXPECT_NE(GetRewardMainUI::getInstance(), nullptr) << "the hub stays beneath the open list";
+    ASSERT_TRUE(tap("close"));
+    runFrames(3);
+    EXPECT_EQ(findNode<LegionTable>(), nullptr);
+    EXPECT_EQ(GetRewardMainUI::getInstance(), nullptr);
+    EXPECT_EQ(findNode<GetRewardMainUI>(), nullptr);
 }
 
 TEST_F(GuildList, WithoutItsLayoutTheJoinDialogDoesNotOpenAndTheListStays) {
