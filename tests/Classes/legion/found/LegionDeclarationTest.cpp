@@ -147,11 +147,26 @@ TEST_F(GuildDeclaration, TheHintMakesWayForTypingIntoAnEmptyText) {
 
 TEST_F(GuildDeclaration, AMembershipChangeClosesItAndTheDialogStaysHidden) {
     ASSERT_NE(openDeclaration(), nullptr);
-    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_MEMBERSHIP_2, -1);
+    LegionNotifyCenter* centre = LegionManager::Intance()->LM_GetNotify();
+    for (const _LegionUIType kind : {LUT_MEMBERSHIP_0, LUT_SELF_INFO}) {
+        centre->Notify(kind, -1);
+        runFrames(2);
+        ASSERT_NE(findNode<LegionDeclaration>(), nullptr) << "event " << int(kind) << " leaves it open";
+    }
+    centre->Notify(LUT_MEMBERSHIP_2, -1);
     runFrames(2);
     EXPECT_EQ(findNode<LegionDeclaration>(), nullptr);
     ASSERT_NE(LegionNpcMenu::instance(), nullptr);
     EXPECT_FALSE(LegionNpcMenu::instance()->isVisible());
+
+    // The first and third membership events close it as well.
+    for (const _LegionUIType kind : {LUT_MEMBERSHIP_1, LUT_MEMBERSHIP_3}) {
+        ASSERT_NE(LegionDeclaration::node(true, kDeclared, nullptr, centre), nullptr);
+        runFrames(2);
+        centre->Notify(kind, -1);
+        runFrames(2);
+        EXPECT_EQ(findNode<LegionDeclaration>(), nullptr) << "event " << int(kind);
+    }
 }
 
 TEST_F(GuildDeclaration, AnUnreadableDeclarationOpensNothing) {
