@@ -442,8 +442,15 @@ TEST_F(GuildList, ARowBuiltOnItsOwnCanvasIsTouchableAsAListRow) {
     const engine::Ref<engine::Node> canvas = list->GetPageNode(2, {records[0], records[1]});
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->getTag(), 100);
+    // A page's canvas stands a pane's height below the one before; its rows are a fifth of the pane high.
+    const engine::Size pane = LayoutView(list->getSurface()).sizeOf("nrk");
+    const float rowHeight = pane.height / 5;
+    EXPECT_EQ(canvas->getPosition(), (engine::Point{0, pane.height}));
+    EXPECT_EQ(canvas->getContentSize(),
+              (engine::Size{float(uint16_t(pane.width - 60)), float(uint16_t(2 * rowHeight))}));
     engine::Node* second = canvas->getChildByTag(201);
     ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getPosition(), (engine::Point{0, std::floor(rowHeight)}));
     // The row's own index of names still knows the toggle by the template's name.
     const auto* toggle = LayoutView(second).find("xuanzhong");
     ASSERT_NE(toggle, nullptr);
