@@ -485,6 +485,27 @@ TEST_F(GuildList, ClosingItClosesTheRewardHubBeneath) {
     EXPECT_EQ(findNode<GetRewardMainUI>(), nullptr);
 }
 
+// Two operations that no part of the game calls: the view's page callback shows the cached page after the one
+// in view without asking, and the look at a guild names none and waits for nothing.
+TEST_F(GuildList, ThePageCallBackShowsACachedPageAndTheLookNamesNoGuild) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    turnPage(*list, "Next page");
+    turnPage(*list, "Previous page");
+    ASSERT_EQ(list->currentPage(), 1);
+    ASSERT_EQ(list->pager().view()->getPageIndex(qv::ScrollAxis::Vertical), 0);
+    server.forgetRequests();
+    list->ViewPageComCallBack(list->pager().view());
+    runFrames(1);
+    EXPECT_EQ(list->currentPage(), 2);
+    EXPECT_EQ(list->pager().row(0).root()->getTag(), 200);
+    EXPECT_FALSE(server.received(0x3802)) << "from the cache";
+
+    list->LookInfo();
+    EXPECT_EQ(server.next(0x3826).body, Packet(0).u64(0).u64(0).body);
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(GuildList, WithoutItsLayoutTheJoinDialogDoesNotOpenAndTheListStays) {
     loseFile("ui_juntuan3.gui.xml");
     LegionTable* list = openList();
