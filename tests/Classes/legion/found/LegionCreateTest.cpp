@@ -126,6 +126,9 @@ TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
 TEST_F(FoundingAGuild, TheHintReturnsWithAnEmptyNameAndEachTryShowsTheMoneyAgain) {
     LegionCreate* page = openFounding();
     ASSERT_NE(page, nullptr);
+    EXPECT_EQ(textOf("1"), "Up to six letters.") << "the page writes its hint label only when told";
+    page->ShowHint("Letters only.");
+    EXPECT_EQ(textOf("1"), "Letters only.");
     tap("mingzi");
     runFrames(1);
     EXPECT_FALSE(isShown("tishi2")) << "the keyboard hides the hint";
