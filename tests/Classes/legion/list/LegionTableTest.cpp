@@ -485,7 +485,7 @@ TEST_F(GuildList, ClosingItClosesTheRewardHubBeneath) {
     EXPECT_EQ(findNode<GetRewardMainUI>(), nullptr);
 }
 
-// Two operations that no part of the game calls: the view's page callback shows the cached page after the one
+// Two operations that nothing in the game calls: the view's page callback shows the cached page after the one
 // in view without asking, and the look at a guild names none and waits for nothing.
 TEST_F(GuildList, ThePageCallBackShowsACachedPageAndTheLookNamesNoGuild) {
     LegionTable* list = openList();
