@@ -4,11 +4,15 @@
 #include "Classes/legion/found/LegionCreate.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextInputUI.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "engine/text/TextField.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
@@ -65,6 +69,16 @@ TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
     EXPECT_TRUE(isShown("tishi2"));
     ASSERT_NE(LegionNpcMenu::instance(), nullptr);
     EXPECT_FALSE(LegionNpcMenu::instance()->isVisible());
+    // The name is typed into a field of the page's own, white and centred in the game's font.
+    const auto* name = findNode<TextInputUI>();
+    ASSERT_TRUE(name && name->getTextField());
+    EXPECT_EQ(name->getParent(), LayoutView(page->getSurface()).get("mingzi"));
+    EXPECT_EQ(name->getPosition(), (engine::Point{5, 5}));
+    const engine::TextField& field = *name->getTextField();
+    EXPECT_EQ(std::tuple(field.getColor(), field.getFontName(), field.getFontSize(),
+                         field.getHorizontalAlignment(), field.getPlaceHolder()),
+              std::tuple(engine::Color3{255, 255, 255}, std::string("fonts/123.ttf"), 18.0f,
+                         engine::TextAlignment::Center, std::string()));
 
     typeName("Oakmen");
     tap("qd");
@@ -91,6 +105,10 @@ TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
     EXPECT_EQ(userData().legionName, "Larksp");
     EXPECT_EQ(userData().legionPosition, 0);
     EXPECT_TRUE(userData().legionId.has_value());
+    server.with([this](sample::Realm& realm) {
+        EXPECT_EQ(userData().legionAnnounceRight, realm.state<sample::Role>().guildRights)
+            << "the founder's rights, from the reply";
+    });
     EXPECT_EQ(findNode<LegionCreate>(), nullptr);
     ASSERT_NE(findNode<LegionGetInfo>(), nullptr);
     EXPECT_EQ(warningLine(), "Your guild is founded!");
@@ -108,6 +126,9 @@ TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
 TEST_F(FoundingAGuild, TheHintReturnsWithAnEmptyNameAndEachTryShowsTheMoneyAgain) {
     LegionCreate* page = openFounding();
     ASSERT_NE(page, nullptr);
+    EXPECT_EQ(textOf("1"), "Up to six letters.") << "the page writes its hint label only when told";
+    page->ShowHint("Letters only.");
+    EXPECT_EQ(textOf("1"), "Letters only.");
     tap("mingzi");
     runFrames(1);
     EXPECT_FALSE(isShown("tishi2")) << "the keyboard hides the hint";

@@ -10,6 +10,7 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
@@ -90,6 +91,12 @@ TEST_F(GuildDeclaration, TheLeaderEditsItAndTheServersCopyReplacesTheText) {
     EXPECT_EQ(count->getPosition(),
               (engine::Point{label->getPositionX(),
                              canvas->getContentSize().height - label->getContentSize().height}));
+    // White figures, centred, outlined 4 wide in black.
+    const qv::TextLayer* figures = count->getLayer();
+    ASSERT_TRUE(figures && !figures->getText().empty());
+    EXPECT_EQ(std::tuple(figures->getText().attributeAt(0).color.toARGB(), figures->getAnchor(),
+                         figures->getBorderWidth(), figures->getBorderColor().toARGB()),
+              std::tuple(0xFFFFFFFFu, qv::TextAnchor::Center, 4, 0xFF000000u));
 
     tap("nrk");
     type(std::string(37, '\b'));
@@ -140,11 +147,26 @@ TEST_F(GuildDeclaration, TheHintMakesWayForTypingIntoAnEmptyText) {
 
 TEST_F(GuildDeclaration, AMembershipChangeClosesItAndTheDialogStaysHidden) {
     ASSERT_NE(openDeclaration(), nullptr);
-    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_MEMBERSHIP_2, -1);
+    LegionNotifyCenter* centre = LegionManager::Intance()->LM_GetNotify();
+    for (const _LegionUIType kind : {LUT_MEMBERSHIP_0, LUT_SELF_INFO}) {
+        centre->Notify(kind, -1);
+        runFrames(2);
+        ASSERT_NE(findNode<LegionDeclaration>(), nullptr) << "event " << int(kind) << " leaves it open";
+    }
+    centre->Notify(LUT_MEMBERSHIP_2, -1);
     runFrames(2);
     EXPECT_EQ(findNode<LegionDeclaration>(), nullptr);
     ASSERT_NE(LegionNpcMenu::instance(), nullptr);
     EXPECT_FALSE(LegionNpcMenu::instance()->isVisible());
+
+    // The first and third membership events close it as well.
+    for (const _LegionUIType kind : {LUT_MEMBERSHIP_1, LUT_MEMBERSHIP_3}) {
+        ASSERT_NE(LegionDeclaration::node(true, kDeclared, nullptr, centre), nullptr);
+        runFrames(2);
+        centre->Notify(kind, -1);
+        runFrames(2);
+        EXPECT_EQ(findNode<LegionDeclaration>(), nullptr) << "event " << int(kind);
+    }
 }
 
 TEST_F(GuildDeclaration, AnUnreadableDeclarationOpensNothing) {

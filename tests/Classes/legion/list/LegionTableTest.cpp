@@ -5,9 +5,12 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/ComboxTextInputArea.h"
 #include "Classes/legion/LegionManager.h"
+#include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/list/LegionJoin.h"
 #include "Classes/legion/log/LegionLog.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -169,6 +172,8 @@ TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
     runFrames(3);
     EXPECT_EQ(findNode<LegionTable>(), nullptr) << "every screen closes";
     EXPECT_TRUE(server.received(0x3824)) << "the new guild is asked for";
+    EXPECT_TRUE(runUntil([this] { return showsText("You have joined Oakmen. W"); }, 4))
+        << "the welcome, with the guild's name, goes out on the broadcast line";
     waitForReplies();
     runFrames(2);
     EXPECT_NE(findNode<LegionGetInfo>(), nullptr);
@@ -297,6 +302,56 @@ TEST_F(GuildList, TheSecondRequirementIsMeasuredAgainstTheHerosOwnRenown) {
     });
 }
 
+/// One guild of a list reply, asking for no second name.
+void addGuild(Packet& reply, uint64_t id, const std::string& name, uint16_t members, uint16_t limit,
+              uint8_t level, uint32_t second, uint8_t joinState) {
+    reply.u64(id).string("Z").string(name).u8(3).u16(members).u16(limit).u8(level).u32(second).u8(joinState);
+}
+
+// Each requirement turns red only below what the guild asks: a guild asking exactly the player's level and
+// own value, with one place left, shows all in green; one that asks one more, with none left, all in red.
+TEST_F(GuildList, ARequirementMetExactlyIsGreenAndEachJoinStateHasItsOwnText) {
+    constexpr uint32_t kOwn = 700;
+    const auto level = uint8_t(playerLevel());
+    Packet page(0x3803);
+    page.u32(kOwn).u16(1).u16(1).u8(4);
+    addGuild(page, 0x7801, "Exact", 29, 30, level, kOwn, 2);
+    addGuild(page, 0x7802, "Beyond", 30, 30, uint8_t(level + 1), kOwn + 1, 3);
+    addGuild(page, 0x7803, "Open", 1, 30, 1, 0, 0);
+    addGuild(page, 0x7804, "Asks", 1, 30, 1, 0, 1);
+    server.replyTo(0x3802, page);
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->currentPage(), 1);
+
+    struct Case {
+        size_t row;
+        const char* label;
+        uint32_t colour;
+    };
+    for (const Case& each : {Case{0, "4", kGreen}, Case{0, "7", kGreen}, Case{0, "8", kGreen},
+                             Case{1, "4", kRed}, Case{1, "7", kRed}, Case{1, "8", kRed}})
+        EXPECT_EQ(colourOf(list->pager().row(each.row), each.label), engine::Color3::fromRgb(each.colour))
+            << "row " << each.row << ", label " << each.label;
+    EXPECT_EQ(list->pager().row(0).textOf("4"), "29/30");
+    EXPECT_EQ(list->pager().row(1).textOf("4"), "30/30");
+
+    struct State {
+        size_t row;
+        const char* text;
+        uint32_t colour;
+    };
+    for (const State& each : {State{0, "Applied", 0xFFFF00}, State{2, "Open to all", kGreen},
+                              State{3, "By application", 0x00CCCC}}) {
+        EXPECT_EQ(list->pager().row(each.row).textOf("9"), each.text);
+        EXPECT_EQ(colourOf(list->pager().row(each.row), "9"), engine::Color3::fromRgb(each.colour))
+            << each.text;
+    }
+    EXPECT_EQ(list->pager().row(1).textOf("9"), "") << "a state past the known ones shows nothing";
+    EXPECT_FALSE(showsText("Previous page"));
+    EXPECT_FALSE(showsText("Next page")) << "the only page has neither entry";
+}
+
 TEST_F(GuildList, AShortOrRefusedPageChangesNothing) {
     LegionTable* list = openList();
     ASSERT_NE(list, nullptr);
@@ -387,14 +442,68 @@ TEST_F(GuildList, ARowBuiltOnItsOwnCanvasIsTouchableAsAListRow) {
     const engine::Ref<engine::Node> canvas = list->GetPageNode(2, {records[0], records[1]});
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->getTag(), 100);
+    // A page's canvas stands a pane's height below the one before; its rows are a fifth of the pane high.
+    const engine::Size pane = LayoutView(list->getSurface()).sizeOf("nrk");
+    const float rowHeight = pane.height / 5;
+    EXPECT_EQ(canvas->getPosition(), (engine::Point{0, pane.height}));
+    EXPECT_EQ(canvas->getContentSize(),
+              (engine::Size{float(uint16_t(pane.width - 60)), float(uint16_t(2 * rowHeight))}));
     engine::Node* second = canvas->getChildByTag(201);
     ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getPosition(), (engine::Point{0, std::floor(rowHeight)}));
     // The row's own index of names still knows the toggle by the template's name.
     const auto* toggle = LayoutView(second).find("xuanzhong");
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(toggle->getName(), LegionPager::kRowToggle);
     EXPECT_EQ(toggle->getTag(), 201);
     EXPECT_EQ(LayoutView(second).textOf("1"), records[1].name);
+}
+
+TEST_F(GuildList, OfTheGuildEventsOnlyTheThirdMembershipEventClosesIt) {
+    ASSERT_NE(openList(), nullptr);
+    LegionNotifyCenter* centre = LegionManager::Intance()->LM_GetNotify();
+    for (const _LegionUIType kind : {LUT_MEMBERSHIP_0, LUT_MEMBERSHIP_1, LUT_MEMBERSHIP_2, LUT_SELF_INFO}) {
+        centre->Notify(kind, -1);
+        runFrames(2);
+        ASSERT_NE(findNode<LegionTable>(), nullptr) << "event " << int(kind);
+    }
+    centre->Notify(LUT_MEMBERSHIP_3, -1);
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionTable>(), nullptr);
+}
+
+TEST_F(GuildList, ClosingItClosesTheRewardHubBeneath) {
+    openScreen(GetRewardMainUI::create(GetRewardMainUI::kActivePointsFirst));
+    runFrames(2);
+    ASSERT_NE(GetRewardMainUI::getInstance(), nullptr);
+    ASSERT_NE(openList(), nullptr);
+    EXPECT_NE(GetRewardMainUI::getInstance(), nullptr) << "the hub stays beneath the open list";
+    ASSERT_TRUE(tap("close"));
+    runFrames(3);
+    EXPECT_EQ(findNode<LegionTable>(), nullptr);
+    EXPECT_EQ(GetRewardMainUI::getInstance(), nullptr);
+    EXPECT_EQ(findNode<GetRewardMainUI>(), nullptr);
+}
+
+// Two operations that nothing in the game calls: the view's page callback shows the cached page after the one
+// in view without asking, and the look at a guild names none and waits for nothing.
+TEST_F(GuildList, ThePageCallBackShowsACachedPageAndTheLookNamesNoGuild) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    turnPage(*list, "Next page");
+    turnPage(*list, "Previous page");
+    ASSERT_EQ(list->currentPage(), 1);
+    ASSERT_EQ(list->pager().view()->getPageIndex(qv::ScrollAxis::Vertical), 0);
+    server.forgetRequests();
+    list->ViewPageComCallBack(list->pager().view());
+    runFrames(1);
+    EXPECT_EQ(list->currentPage(), 2);
+    EXPECT_EQ(list->pager().row(0).root()->getTag(), 200);
+    EXPECT_FALSE(server.received(0x3802)) << "from the cache";
+
+    list->LookInfo();
+    EXPECT_EQ(server.next(0x3826).body, Packet(0).u64(0).u64(0).body);
+    EXPECT_FALSE(netWaitShown());
 }
 
 TEST_F(GuildList, WithoutItsLayoutTheJoinDialogDoesNotOpenAndTheListStays) {
