@@ -370,6 +370,24 @@ TEST_F(NpcShop, ABuyBackPageIsTakenWhateverItsResultAndAShortOneChangesNothing) 
     EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).bytes({husks.getData(), 8}).u16(0).body);
 }
 
+// A buy-back page has no page to take the place of before the goods come, nor in goods without pages.
+TEST_F(NpcShop, ABuyBackPageBeforeAnyPageOfGoodsIsIgnored) {
+    const sample::Item lamp{.templateId = 201, .count = 3, .name = "Lamp Oil", .quality = 1, .icon = 20};
+    Packet page(0x2606);
+    sample::writeItem(page.u8(1).u8(0), lamp);
+    server.replyTo(0x2600, std::vector<Packet>{});
+    openShop(shopNumber(0));
+    ASSERT_TRUE(shop());
+    push(page);
+    ASSERT_TRUE(shop());
+    EXPECT_FALSE(shop()->getGoods());
+
+    push(Packet(0x2601).u8(0));
+    ASSERT_TRUE(shop()->getGoods());
+    push(page);
+    EXPECT_TRUE(shop()->getGoods()->packs.empty());
+}
+
 TEST_F(NpcShop, EachKindOfShopShowsItsCurrencyAndAsksForItsBalance) {
     const struct {
         sample::Id shop;
