@@ -823,6 +823,7 @@ TEST_F(NpcShopAtNpc, TheShopKindAfterTheGoodsChoosesTheTradeType) {
     talkToGrocer();
     ASSERT_TRUE(shop());
     EXPECT_EQ(shop()->getTradeType(), eNpcTradeType::Arena);
+    EXPECT_EQ(shop()->getNpcId(), toUnitId(kGrocer));
     EXPECT_TRUE(view().isVisible("jjckuang"));
     saveScreenshot("npc_shop_arena");
     tap("close");
