@@ -417,14 +417,17 @@ TEST_F(NpcShop, EachKindOfShopShowsItsCurrencyAndAsksForItsBalance) {
         server.forgetRequests();
         ASSERT_TRUE(openShop(entry.shop, entry.type)) << int(entry.type);
         EXPECT_TRUE(view().isVisible(entry.shown)) << int(entry.type);
-        for (const char* other :
-             {"diamondshowed", "diamondshowed1", "diamondshowed2", "diamondshowed3", "diamondshowed4"}) {
-            if (other != std::string(entry.shown)) {
-                EXPECT_FALSE(view().isVisible(other)) << other << " in " << int(entry.type);
-            }
+        // Each amount shows with its own picture, and no other pair shows.
+        for (const char* number : {"", "1", "2", "3", "4"}) {
+            const std::string amount = std::string("diamondshowed") + number;
+            const bool shown = amount == entry.shown;
+            EXPECT_EQ(view().isVisible(amount), shown) << amount << " in " << int(entry.type);
+            EXPECT_EQ(view().isVisible(std::string("diamondimage") + number), shown)
+                << "diamondimage" << number << " in " << int(entry.type);
         }
-        EXPECT_EQ(view().isVisible("goldshowed"),
-                  entry.type != eNpcTradeType::Honour && entry.type != eNpcTradeType::Arena);
+        const bool gold = entry.type != eNpcTradeType::Honour && entry.type != eNpcTradeType::Arena;
+        EXPECT_EQ(view().isVisible("goldshowed"), gold);
+        EXPECT_EQ(view().isVisible("goldimage"), gold);
         EXPECT_EQ(view().isVisible("huoquliquan"), entry.type == eNpcTradeType::Coupon);
         const LayoutView row = entry.type == eNpcTradeType::Honour  ? view().inside("zckuang")
                                : entry.type == eNpcTradeType::Arena ? view().inside("jjckuang")
@@ -541,6 +544,7 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
     openShop(shopNumber(1), eNpcTradeType::Coupon);
     tap("huoquliquan");
     ASSERT_TRUE(findNode<CouponWarning>());
+    EXPECT_EQ(findNode<CouponWarning>()->getParent(), shop());
     EXPECT_TRUE(isShown("shilit1"));
     EXPECT_FALSE(isShown("shilit"));
     EXPECT_FALSE(isShown("biaot"));
