@@ -153,6 +153,7 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
     waitForReplies();
     ASSERT_TRUE(NpcTradeUI::getInstance());
     EXPECT_EQ(NpcTradeUI::getInstance()->getTradeType(), eNpcTradeType::Coupon);
+    EXPECT_EQ(NpcTradeUI::getInstance()->getNpcId(), UnitId(1u)) << "the homeland's own shop";
     EXPECT_EQ(NpcTradeUI::getInstance()->getParent(), findNode<HomeLand>());
     tap("close");
     runFrames(2);

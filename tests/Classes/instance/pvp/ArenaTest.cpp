@@ -307,6 +307,7 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
     waitForReplies();
     ASSERT_TRUE(NpcTradeUI::getInstance()) << "the arena's goods open its shop";
     EXPECT_EQ(NpcTradeUI::getInstance()->getTradeType(), eNpcTradeType::Arena);
+    EXPECT_EQ(NpcTradeUI::getInstance()->getNpcId(), UnitId(4u)) << "the arena's shopkeeper";
     NpcTradeUI::getInstance()->setClose();
     runFrames(2);
     ASSERT_EQ(menu(), open);

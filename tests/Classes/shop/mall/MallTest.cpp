@@ -477,6 +477,8 @@ TEST_F(Mall, GoodsAreTriedOnAndTheSetIsBought) {
 
     tap("resetbutton");
     EXPECT_EQ(mall()->getItemTemIdNum(), 0);
+    EXPECT_EQ(preview.getEquipArray(), GameWorld::current()->getUser()->getEquipArray())
+        << "the visor is taken off the preview too";
     tap("turnleft");
     tap("turnleft");
     tap("turnleft");
@@ -516,6 +518,7 @@ protected:
         role.gender = 1;
         role.mount = 1;
         role.mountOffset = 30;
+        role.equipment[15] = {.type = 0, .look = 21}; // Iron-grey fashion plate.
     }
     const Player& own() const { return *GameWorld::current()->getUser(); }
     /// Opens the goods' detail and taps its button that takes the goods off the preview.
@@ -591,6 +594,28 @@ TEST_F(RiddenMall, TheMountAndTheSuitAreTakenOffFromTheirDetails) {
     takeOffAndClose(view().inside("goods2"));
     EXPECT_EQ(mall()->suitId(), 0);
     EXPECT_EQ(preview.getEquipArray(), own().getEquipArray());
+
+    // A mount tried on over the suit takes the suit off first.
+    tryOnAndClose(view().inside("goods2"));
+    ASSERT_EQ(mall()->suitId(), 102);
+    tryOnAndClose(view().inside("goods1"), "but5");
+    EXPECT_EQ(mall()->suitId(), 0);
+    EXPECT_EQ(preview.getEquipArray(), own().getEquipArray());
+    EXPECT_EQ(preview.getHorse(), 10);
+    EXPECT_THAT(mall()->triedOn(), ElementsAre(101, 0, 0, 0, 0, 0));
+}
+
+// A piece taken off gives its slot back what the player wears there.
+TEST_F(RiddenMall, APieceTakenOffShowsThePlayersOwnLookInItsSlot) {
+    openMall();
+    ASSERT_EQ(own().getEquipArray()[15], 21u);
+    tap("titlebutton2");
+    waitForReplies();
+    tryOnAndClose(row(0)); // Slot 15.
+    ASSERT_EQ(mall()->preview()->getEquipArray()[15], 22u);
+    takeOffAndClose(row(0));
+    EXPECT_EQ(mall()->triedOn()[3], 0);
+    EXPECT_EQ(mall()->preview()->getEquipArray()[15], 21u);
 }
 
 // A piece tried on is put on the preview only in the display slots 13 to 17.

@@ -370,6 +370,24 @@ TEST_F(NpcShop, ABuyBackPageIsTakenWhateverItsResultAndAShortOneChangesNothing) 
     EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).bytes({husks.getData(), 8}).u16(0).body);
 }
 
+// A buy-back page has no page to take the place of before the goods come, nor in goods without pages.
+TEST_F(NpcShop, ABuyBackPageBeforeAnyPageOfGoodsIsIgnored) {
+    const sample::Item lamp{.templateId = 201, .count = 3, .name = "Lamp Oil", .quality = 1, .icon = 20};
+    Packet page(0x2606);
+    sample::writeItem(page.u8(1).u8(0), lamp);
+    server.replyTo(0x2600, std::vector<Packet>{});
+    openShop(shopNumber(0));
+    ASSERT_TRUE(shop());
+    push(page);
+    ASSERT_TRUE(shop());
+    EXPECT_FALSE(shop()->getGoods());
+
+    push(Packet(0x2601).u8(0));
+    ASSERT_TRUE(shop()->getGoods());
+    push(page);
+    EXPECT_TRUE(shop()->getGoods()->packs.empty());
+}
+
 TEST_F(NpcShop, EachKindOfShopShowsItsCurrencyAndAsksForItsBalance) {
     const struct {
         sample::Id shop;
@@ -399,14 +417,17 @@ TEST_F(NpcShop, EachKindOfShopShowsItsCurrencyAndAsksForItsBalance) {
         server.forgetRequests();
         ASSERT_TRUE(openShop(entry.shop, entry.type)) << int(entry.type);
         EXPECT_TRUE(view().isVisible(entry.shown)) << int(entry.type);
-        for (const char* other :
-             {"diamondshowed", "diamondshowed1", "diamondshowed2", "diamondshowed3", "diamondshowed4"}) {
-            if (other != std::string(entry.shown)) {
-                EXPECT_FALSE(view().isVisible(other)) << other << " in " << int(entry.type);
-            }
+        // Each amount shows with its own picture, and no other pair shows.
+        for (const char* number : {"", "1", "2", "3", "4"}) {
+            const std::string amount = std::string("diamondshowed") + number;
+            const bool shown = amount == entry.shown;
+            EXPECT_EQ(view().isVisible(amount), shown) << amount << " in " << int(entry.type);
+            EXPECT_EQ(view().isVisible(std::string("diamondimage") + number), shown)
+                << "diamondimage" << number << " in " << int(entry.type);
         }
-        EXPECT_EQ(view().isVisible("goldshowed"),
-                  entry.type != eNpcTradeType::Honour && entry.type != eNpcTradeType::Arena);
+        const bool gold = entry.type != eNpcTradeType::Honour && entry.type != eNpcTradeType::Arena;
+        EXPECT_EQ(view().isVisible("goldshowed"), gold);
+        EXPECT_EQ(view().isVisible("goldimage"), gold);
         EXPECT_EQ(view().isVisible("huoquliquan"), entry.type == eNpcTradeType::Coupon);
         const LayoutView row = entry.type == eNpcTradeType::Honour  ? view().inside("zckuang")
                                : entry.type == eNpcTradeType::Arena ? view().inside("jjckuang")
@@ -523,6 +544,7 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
     openShop(shopNumber(1), eNpcTradeType::Coupon);
     tap("huoquliquan");
     ASSERT_TRUE(findNode<CouponWarning>());
+    EXPECT_EQ(findNode<CouponWarning>()->getParent(), shop());
     EXPECT_TRUE(isShown("shilit1"));
     EXPECT_FALSE(isShown("shilit"));
     EXPECT_FALSE(isShown("biaot"));
@@ -805,6 +827,7 @@ TEST_F(NpcShopAtNpc, TheShopKindAfterTheGoodsChoosesTheTradeType) {
     talkToGrocer();
     ASSERT_TRUE(shop());
     EXPECT_EQ(shop()->getTradeType(), eNpcTradeType::Arena);
+    EXPECT_EQ(shop()->getNpcId(), toUnitId(kGrocer));
     EXPECT_TRUE(view().isVisible("jjckuang"));
     saveScreenshot("npc_shop_arena");
     tap("close");
