@@ -97,7 +97,9 @@ bool NpcTradeUI::init(const UnitId* npc, NpcPackResponse* goods, MenuManage* cha
     if (goods_) {
         fillNpcPack();
     } else {
-        // The screens that opened this one ask for goods of their own.
+        // Only the answer to this request fills the pages. Goods that another screen asked for (an NPC
+        // menu's, another shop's) would otherwise replace these while the NPC id stays, so that a purchase
+        // would name this NPC with another seller's goods.
         replies_.inTurn(msg::NpcPackReply, {this, &NpcTradeUI::onGoods});
         NpcPackRequest request(npcId_);
         request.remoteShop = type == eNpcTradeType::FromBag ? 1 : 0;

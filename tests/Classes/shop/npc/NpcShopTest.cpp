@@ -144,6 +144,21 @@ TEST_F(NpcShop, ShowsTheGoodsAsPagesAndTurnsThem) {
     EXPECT_FALSE(NpcTradeUI::getInstance());
 }
 
+// Goods that another screen asked for, coming while the shop is open, are not its own: its pages stay.
+TEST_F(NpcShop, GoodsAskedForByAnotherScreenLeaveTheOpenShopsPages) {
+    openShop(kGrocer);
+    ASSERT_TRUE(shop());
+    ASSERT_TRUE(cell(0, 0)->getData());
+
+    push(Packet(0x2601).u8(1).string("Sold").u32(9).u8(0));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_TRUE(shop());
+    EXPECT_TRUE(view().isVisible("page3")) << "the grocer's three pages stay";
+    ASSERT_TRUE(cell(0, 0)->getData());
+    EXPECT_EQ(cell(0, 0)->getData()->iconId, 20);
+}
+
 TEST_F(NpcShop, GoodsDraggedOntoTheBagAreBoughtByTemplateInTheCountTyped) {
     openShop(kGrocer);
     const int32_t money = userData().getMoney();
