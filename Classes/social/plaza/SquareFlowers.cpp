@@ -139,6 +139,8 @@ void SquareFlowers::onSent(NetPackage& package) {
         return;
     offers_[index]->setType(type);
     offers_[index]->setValue(float(value));
+    // Whatever the offer has become, its countdown starts again from the new value: a waiting free flower
+    // that is now priced must not count its price down.
     waiting_.erase(index);
     updateLabel(index);
 }

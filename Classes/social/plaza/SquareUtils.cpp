@@ -5,7 +5,6 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Markup.h"
-#include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "quivanelab/core/StringFormat.h"
@@ -89,15 +88,13 @@ qv::TextAttribute createMessageInfo(const SquareChatData& message, int fontSize)
 void createMessageNode(const SquareChatData& message, TextShow* view, int fontSize, bool noColon) {
     if (!view)
         return;
+    // The time keeps the view's own font; the name takes the message's size from its link attribute.
     if (!message.time.empty())
-        view->addAttributedString(
-            TextShow::getAttributedString(message.time + " ", kTimeColor, float(fontSize), kGameFont));
+        view->addText(message.time + " ", kTimeColor, qv::TextAnchor::Left);
     if (!message.name.empty()) {
         const qv::TextAttribute info = createMessageInfo(message, fontSize);
-        view->addText(TextShow::getAttributedString(message.name + (noColon ? "" : ": "),
-                                                    message.isMan() ? kManColor : kWomanColor,
-                                                    float(fontSize), kGameFont),
-                      qv::TextAnchor::Left, &info, true);
+        view->addText(message.name + (noColon ? "" : ": "), message.isMan() ? kManColor : kWomanColor,
+                      qv::TextAnchor::Left, &info);
     }
     view->addText(formatToXml(parseExpression(message.content), kContentColor, fontSize),
                   qv::TextAnchor::Left);
@@ -111,6 +108,7 @@ std::string formatToXml(const std::string& markup, const int& colour, int fontSi
 }
 
 std::string parseExpression(const std::string& text) {
+    // Players write these texts: what they write is shown as written, never read as markup.
     if (text.find('/') == std::string::npos)
         return escapeMarkup(text);
     std::string markup;

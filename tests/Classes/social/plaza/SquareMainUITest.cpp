@@ -8,13 +8,16 @@
 #include "Classes/app/widget/TextInputAreaUI.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquareFlowers.h"
 #include "Classes/social/plaza/SquareInfoModify.h"
 #include "Classes/social/plaza/SquarePlayerList.h"
 #include "Classes/social/plaza/SquarePlayerSearchExact.h"
 #include "Classes/social/plaza/SquarePlayerSearchFuzzy.h"
+#include "Classes/social/plaza/SquareUtils.h"
 #include "Classes/social/plaza/photo/AlbumManager.h"
+#include "Classes/social/plaza/photo/PhotoRequest.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
 #include "Classes/social/plaza/profile/SquarePlayerDetail.h"
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
@@ -23,6 +26,7 @@
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Plaza.h"
@@ -159,6 +163,14 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     waitForReplies();
     EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 01 00 00 00"));
     EXPECT_THAT(names(), testing::ElementsAre("Fenwick", "Nyle", "Kell"));
+
+    // The photos and the photo client go with the plaza.
+    ASSERT_GT(SquareResManager::photoImageCount(), 0u);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<SquareMainUI>(), nullptr);
+    EXPECT_EQ(SquareResManager::photoImageCount(), 0u);
+    EXPECT_EQ(PhotoRequest::existing(), nullptr);
 }
 
 TEST_F(Plaza, ASearchByCriteriaOpenedBeforeTheConfigurationStartsFromNone) {
@@ -425,12 +437,23 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     tap("num4");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Make your plaza card first?"));
+    const auto* box = findNode<PopUpUI>();
+    ASSERT_TRUE(box && box->getOkAction() && box->getCancelAction());
+    EXPECT_EQ(box->getOkAction()->toString(), "modifyInfo");
+    EXPECT_EQ(box->getCancelAction()->toString(), "cancel");
+    EXPECT_EQ(box->getUIPriority(), 0);
+    EXPECT_EQ(box->getUIEvent(), PopUpEvent::None);
     EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
     const LayoutView tabs(plaza->getSurface());
     EXPECT_TRUE(tabs.isChecked("num1")) << "the current tab's toggle is checked again";
     EXPECT_FALSE(tabs.isChecked("num4"));
     confirm();
     ASSERT_NE(findNode<SquareInfoModify>(), nullptr);
+    auto* nameInput =
+        LayoutView(findNode<SquareInfoModify>()->getSurface()).get<qv_uiedit::UETextInput>("ip1");
+    ASSERT_TRUE(nameInput && nameInput->getTextField());
+    EXPECT_EQ(nameInput->getTextField()->getTag(), 1);
+    EXPECT_EQ(nameInput->getTextField()->getMaxCharCount(), 30);
 
     // Each missing part is named in turn.
     tap("b3");
@@ -447,6 +470,7 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     tap("sx2");
     EXPECT_FALSE(showsText("Any"));
     ASSERT_TRUE(tapText("Female"));
+    EXPECT_EQ(textOf("sx2"), "Female");
     tap("b3");
     EXPECT_EQ(warningLine(), "Choose your age.");
     tap("sx1");
@@ -458,6 +482,7 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     waitForReplies();
     EXPECT_EQ(server.next(0x7509).body, fromHex("0500 5175696c6c 45 02 02 04"));
     EXPECT_EQ(warningLine(), "Your plaza card is saved.");
+    EXPECT_EQ(warningColour(), 0xff0000u);
     EXPECT_EQ(findNode<SquareInfoModify>(), nullptr);
     EXPECT_TRUE(SquareCacheData::getInstance()->isRegistered());
 
@@ -573,6 +598,36 @@ TEST_F(Plaza, ATabIsAToggleNamedAfterItsOwnUserTag) {
         EXPECT_EQ(tabs.isChecked("num" + std::to_string(tab)), tab == 3) << tab;
     EXPECT_TRUE(isShown("totalcontainers2"));
     EXPECT_FALSE(isShown("totalcontainers1"));
+    EXPECT_TRUE(watched.expired()) << "the panel of the tab before goes";
+    EXPECT_NE(dynamic_cast<SquarePlayerListConcern*>(plaza->getChildByTag(SquareMainUI::kPanelTag)), nullptr);
+
+    tap("num1");
+    waitForReplies();
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
+    EXPECT_TRUE(isShown("totalcontainers1"));
+    EXPECT_FALSE(isShown("totalcontainers2"));
+}
+
+TEST_F(Plaza, TheSharedHelpersShowAndEnableANamedComponent) {
+    ui::UESurfaceNode* surface = plaza->getSurface();
+    auto* frame = LayoutView(surface).find("totalcontainers2");
+    auto* tabs = LayoutView(surface).find("totalcontainers");
+    ASSERT_TRUE(frame && tabs);
+    for (const bool visible : {!frame->isVisible(), frame->isVisible()}) {
+        SquareUtils::setVisibleUENode(surface, "totalcontainers2", visible);
+        EXPECT_EQ(frame->isVisible(), visible);
+    }
+    const struct {
+        bool enable;
+        bool children;
+    } cases[] = {{false, true}, {true, false}, {!tabs->isEnable(), !tabs->isEnableChildren()}};
+    for (const auto& [enable, children] : cases) {
+        SquareUtils::setEnableUENode(surface, "totalcontainers", enable, children);
+        EXPECT_EQ(tabs->isEnable(), enable);
+        EXPECT_EQ(tabs->isEnableChildren(), children);
+    }
+    SquareUtils::setVisibleUENode(nullptr, "totalcontainers2", true);
+    SquareUtils::setEnableUENode(surface, "no such component", true, true);
 }
 
 TEST_F(Plaza, TheCardEditorsHintAndChoicesFollowItsFocus) {
@@ -747,6 +802,10 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     tap("b1");
     waitForReplies();
     ASSERT_NE(findNode<SquareFlowers>(), nullptr);
+    qv::UIScrollView* pane = LayoutView(findNode<SquareFlowers>()->getSurface()).scrollView("xhgdk");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->isEnableElasticity()) << "the layout has elastic edges";
+    EXPECT_FALSE(pane->isShowSlider()) << "the layout has a scroll bar";
     EXPECT_TRUE(showsText("Free flower"));
     EXPECT_TRUE(showsText("50"));
     // Each offer's button carries the offer's index in its user tag.
@@ -868,6 +927,11 @@ TEST_F(Plaza, APricedFlowerIsPaidInDiamondsAndRefusedWhenThePurseIsShort) {
     runFor(1.6);
     EXPECT_EQ(offer(0).value, 5.0f);
     EXPECT_EQ(LayoutView(findNode<SquareFlowers>()->getSurface()).textOf("12"), "5");
+    // A reply about an offer that the list does not hold changes nothing.
+    const size_t held = findNode<SquareFlowers>()->offers().size();
+    push(Packet(0x7512).u32(99).u32(1).u8(uint8_t(held)).u8(0).u32(7));
+    EXPECT_EQ(findNode<SquareFlowers>()->offers().size(), held);
+    EXPECT_EQ(offer(0).value, 5.0f);
 }
 
 TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {

@@ -4,9 +4,11 @@
 #include "Classes/social/plaza/SquareUtils.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "engine/base/Ref.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/GameTest.h"
 
@@ -78,6 +80,8 @@ TEST_F(SquareUtilities, TheConfigurationIsTakenWholeAndIsCachedOnlyWithAllThreeL
     EXPECT_TRUE(cache.isRegistered());
     EXPECT_EQ(userData().getSquareCacheFlag(), 1);
     EXPECT_EQ(SquareUtils::getCacheRegionFromIndex(1), "North");
+    EXPECT_EQ(SquareUtils::getCacheSexFromIndex(1), "") << "each attribute reads its own list";
+    EXPECT_EQ(SquareUtils::getCacheAgeFromIndex(1), "");
     for (const uint8_t index : {0, 2, 255})
         EXPECT_EQ(SquareUtils::getCacheRegionFromIndex(index), "") << int(index);
 }
@@ -116,6 +120,55 @@ TEST_F(SquareUtilities, ExpressionsBecomePicturesAndPlainRunsAreEscaped) {
     EXPECT_EQ(SquareUtils::createMessageInfo(message, 18).link, "tag=4|id=9|name=Ann|");
     message.name.clear();
     EXPECT_EQ(SquareUtils::createMessageInfo(message, 18).link, "");
+}
+
+TEST_F(SquareUtilities, AMessageIsItsGreyTimeItsNameLinkedInItsSexsColourAndItsWhiteContent) {
+    SquareChatData message;
+    message.tag = 4;
+    message.id = 9;
+    message.name = "Ann";
+    message.time = "12:30";
+    message.content = "hi";
+    const struct {
+        uint8_t sex;
+        bool noColon;
+        const char* words;
+        uint32_t nameColour;
+    } cases[] = {{1, false, "12:30 Ann: hi", 0xff0590bb}, {2, true, "12:30 Annhi", 0xffe776d2}};
+    for (const auto& [sex, noColon, words, nameColour] : cases) {
+        SCOPED_TRACE(words);
+        message.sex = sex;
+        const engine::Ref<TextShow> view{TextShow::node(400)};
+        SquareUtils::createMessageNode(message, view.get(), 20, noColon);
+        EXPECT_EQ(view->displayedText(), words);
+        const qv::AttributedString runs = view->getLayer()->getText();
+        ASSERT_EQ(runs.length(), std::string(words).size());
+
+        const qv::TextAttribute& time = runs.attributeAt(0);
+        EXPECT_EQ(time.color, qv::Color::fromARGB(0xff999999));
+        EXPECT_EQ(time.size, view->getFontSize()) << "the view's own size";
+        EXPECT_EQ(time.link, "");
+        const qv::TextAttribute& name = runs.attributeAt(6);
+        EXPECT_EQ(name.color, qv::Color::fromARGB(nameColour));
+        EXPECT_EQ(name.size, 20);
+        EXPECT_EQ(name.link, "tag=4|id=9|name=Ann|");
+        const qv::TextAttribute& content = runs.attributeAt(runs.length() - 1);
+        EXPECT_EQ(content.color, qv::Color::fromARGB(0xffffffff));
+        EXPECT_EQ(content.size, 20);
+        EXPECT_EQ(content.link, "");
+    }
+
+    // The name's attribute has no colour of its own, only the size and the link.
+    const qv::TextAttribute info = SquareUtils::createMessageInfo(message, 20);
+    EXPECT_EQ(info.color.a, 0);
+    EXPECT_EQ(info.size, 20);
+
+    // Without a time or a name, the content alone.
+    message.time.clear();
+    message.name.clear();
+    const engine::Ref<TextShow> bare{TextShow::node(400)};
+    SquareUtils::createMessageNode(message, bare.get(), 20, false);
+    EXPECT_EQ(bare->displayedText(), "hi");
 }
 
 } // namespace
