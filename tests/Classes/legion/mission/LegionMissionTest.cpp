@@ -131,6 +131,29 @@ TEST_F(GuildMissions, ADetailThatComesFitsTheDescriptionsScrollToWhatItHolds) {
     EXPECT_GE(view->getUsedLocalBounds().height, 900);
 }
 
+TEST_F(GuildMissions, TheDetailShowsTheFirstAndFourthAmountsEachOnlyAboveNought) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    server.with([](sample::Realm& realm) { realm.state<sample::Quests>().find(7001)->diamonds = 30; });
+    page->reqMissList();
+    waitForReplies();
+    runFrames(1);
+    const LayoutView layout(page->getSurface());
+    // Clear the Wolf Den gives 2000 gold, 5000 experience and 30 diamonds: the first, second and fourth.
+    ASSERT_EQ(layout.textOf("miaoshu"), "Done 0/1") << "the detail came";
+    EXPECT_EQ(layout.textOf("jl6"), "2000");
+    EXPECT_EQ(layout.textOf("jl5"), "30");
+    for (const char* part : {"jl3", "jl4", "jl5", "jl6"})
+        EXPECT_TRUE(layout.isVisible(part)) << part;
+    EXPECT_FALSE(showsText("5000")) << "the guild's detail has no second amount";
+
+    // Guard the Caravan gives no diamonds.
+    selectRow(*page, 1);
+    EXPECT_EQ(layout.textOf("jl6"), "12000");
+    EXPECT_FALSE(layout.isVisible("jl3"));
+    EXPECT_FALSE(layout.isVisible("jl5"));
+}
+
 TEST_F(GuildMissions, AGuildMissionOnOfferIsTooHighOnlyAboveTheRolesLevel) {
     LegionMission* page = openMissions();
     ASSERT_NE(page, nullptr);
