@@ -236,8 +236,10 @@ void LegionMission::onRecivedDetailData(MessageType type, uint16_t result, const
     if (!detail)
         return;
     layout_.setVisible(kAbandonButton, canAbandon);
-    // A list that was empty hid the description; a detail that comes shows it again.
-    layout_.show(kDetailArea);
+    // A list that was empty hid the description; the detail of a row that came since shows it again. One
+    // asked for before the list emptied belongs to no row, and the description stays hidden.
+    if (selected_)
+        layout_.show(kDetailArea);
     if (Layout::Component* frame = layout_.get(kDetailFrame))
         frame->setPositionX(detail->rewards.empty() ? detailX_ - kNoRewardsShift : detailX_);
     detail_->fillLegionDataToDetail(*detail, layout_, kGuildWidgets);

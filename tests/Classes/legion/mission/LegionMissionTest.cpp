@@ -154,6 +154,26 @@ TEST_F(GuildMissions, TheDetailShowsTheFirstAndFourthAmountsEachOnlyAboveNought)
     EXPECT_FALSE(layout.isVisible("jl5"));
 }
 
+TEST_F(GuildMissions, ADetailThatComesOnceTheListHasEmptiedLeavesTheDescriptionHidden) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    const Packet wolfDen = server.lastSent(0x2709);
+    ASSERT_EQ(wolfDen.type, 0x2709);
+    // The list comes again and asks for the first row's detail, which is slow to come.
+    server.replyTo(0x2708, std::vector<Packet>{});
+    page->reqMissList();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x2708).u32(), 7001u);
+    server.replyTo(0x2733, Packet(0x2734).u16(0));
+    page->reqMissList();
+    waitForReplies();
+    ASSERT_FALSE(isShown("liebiao1"));
+    push(wolfDen);
+    waitForReplies();
+    runFrames(1);
+    EXPECT_FALSE(isShown("liebiao1")) << "the mission of no row";
+}
+
 TEST_F(GuildMissions, AGuildMissionOnOfferIsTooHighOnlyAboveTheRolesLevel) {
     LegionMission* page = openMissions();
     ASSERT_NE(page, nullptr);
