@@ -33,6 +33,17 @@ constexpr TextId kLevelTooLow{TextFile::TaskList, 87};
 constexpr TextId kGuildKind{TextFile::TaskList, 83};
 constexpr TextId kRewardKind{TextFile::TaskList, 84};
 
+/// What the detail fills. The guild's detail shows the fourth amount where the quest list shows the second,
+/// and no second.
+constexpr MissionDetailWidgets kGuildWidgets{.conditionLabel = "miaoshu",
+                                             .rewardSlot1 = "jl1",
+                                             .rewardSlot2 = "jl2",
+                                             .amount1Icon = "jl4",
+                                             .amount1Label = "jl6",
+                                             .textCanvas = "miaoshu1",
+                                             .amount4Icon = "jl3",
+                                             .amount4Label = "jl5"};
+
 /// The two kinds of guild mission.
 constexpr auto kGuildMission = MissionType(4);
 constexpr auto kRewardMission = MissionType(5);
@@ -225,11 +236,13 @@ void LegionMission::onRecivedDetailData(MessageType type, uint16_t result, const
     if (!detail)
         return;
     layout_.setVisible(kAbandonButton, canAbandon);
-    // A list that was empty hid the description; a detail that comes shows it again.
-    layout_.show(kDetailArea);
+    // A list that was empty hid the description; the detail of a row that came since shows it again. One
+    // asked for before the list emptied belongs to no row, and the description stays hidden.
+    if (selected_)
+        layout_.show(kDetailArea);
     if (Layout::Component* frame = layout_.get(kDetailFrame))
         frame->setPositionX(detail->rewards.empty() ? detailX_ - kNoRewardsShift : detailX_);
-    detail_->fillLegionDataToDetail(*detail, layout_, kWidgets);
+    detail_->fillLegionDataToDetail(*detail, layout_, kGuildWidgets);
     layout_.setEnabled(kActionButton, true);
     if (qv::UIScrollView* view = layout_.scrollView(kDetailArea))
         view->resetBounds();
@@ -237,12 +250,12 @@ void LegionMission::onRecivedDetailData(MessageType type, uint16_t result, const
 
 void LegionMission::clearDetail(qv_uiedit::UELabel* goal, Layout::Component* reward1,
                                 Layout::Component* reward2, Layout::Component* amount1Icon,
-                                qv_uiedit::UELabel* amount1, Layout::Component* amount2Icon,
-                                qv_uiedit::UELabel* amount2, Layout::Component* story) {
+                                qv_uiedit::UELabel* amount1, Layout::Component* amount4Icon,
+                                qv_uiedit::UELabel* amount4, Layout::Component* story) {
     if (goal)
         goal->setText("");
     for (engine::Node* part :
-         std::initializer_list<engine::Node*>{reward1, reward2, amount1Icon, amount1, amount2Icon, amount2}) {
+         std::initializer_list<engine::Node*>{reward1, reward2, amount1Icon, amount1, amount4Icon, amount4}) {
         if (part)
             part->setVisible(false);
     }

@@ -56,10 +56,10 @@ public:
 
     void reqMissList();
     /// Empties a detail, its parts given as the detail fills them: the goal's text (when given), the two
-    /// reward slots, the first amount's icon and text, the second's, and the story, whose children go.
+    /// reward slots, the first amount's icon and text, the fourth's, and the story, whose children go.
     static void clearDetail(qv_uiedit::UELabel* goal, Layout::Component* reward1, Layout::Component* reward2,
                             Layout::Component* amount1Icon, qv_uiedit::UELabel* amount1,
-                            Layout::Component* amount2Icon, qv_uiedit::UELabel* amount2,
+                            Layout::Component* amount4Icon, qv_uiedit::UELabel* amount4,
                             Layout::Component* story);
     void onRecivedDetailData(MessageType type, uint16_t result, const Response* response) override;
 

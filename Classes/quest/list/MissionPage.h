@@ -30,6 +30,7 @@ inline constexpr TextId kReallyAbandon{TextFile::TaskList, 61};
 inline constexpr TextId kAbandonCaption{TextFile::TaskList, 59};
 inline constexpr TextId kKeepCaption{TextFile::TaskList, 60};
 
+/// What the task list's detail fills. The guild's page shows another amount in the place of the second.
 inline constexpr MissionDetailWidgets kWidgets{.conditionLabel = "miaoshu",
                                                .rewardSlot1 = "jl1",
                                                .rewardSlot2 = "jl2",

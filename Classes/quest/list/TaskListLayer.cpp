@@ -142,7 +142,9 @@ void TaskListLayer::onRecivedDetailData(MessageType type, uint16_t result, const
 }
 
 void TaskListLayer::showDetail(const MissionDetailCom& detail) {
-    layout_.show(kDetailArea);
+    // A detail asked for before the list emptied belongs to no row: the description stays hidden.
+    if (selected_)
+        layout_.show(kDetailArea);
     if (Layout::Component* frame = layout_.get(kDetailFrame))
         frame->setPositionY(detail.rewards.empty() ? detailBaseY_ - kNoRewardsRise : detailBaseY_);
     detail_->fillDataToDetail(detail, layout_, kWidgets);

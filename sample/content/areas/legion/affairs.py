@@ -58,7 +58,8 @@ def mission_detail():
     top = 116
     return [label("", "Goal", 16, art.GOLD).at(0, 0),
             label("miaoshu", "", 16, w=DETAIL_WIDTH, h=22).at(0, 24),
-            amounts().at(0, 52),
+            # The guild's detail shows the fourth amount over the first.
+            amounts(top="big_picture/renwu_diamond.png").at(0, 52),
             label("", "Rewards", 16, art.GOLD, w=100).at(0, top),
             slot("jl1", SLOT_SIZE).at(0, top + 24),
             slot("jl2", SLOT_SIZE).at(0, top + 32 + SLOT_SIZE),

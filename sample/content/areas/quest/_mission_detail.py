@@ -8,9 +8,10 @@ AMOUNT_PITCH = 32
 SLOT_SIZE = 56
 
 
-def amounts(with_fourth=False):
-    """Amount 2 over amount 1, each an icon and its number; amount 4 beside them."""
-    members = [image("jl3", w=AMOUNT_ICON, h=AMOUNT_ICON, skin=centred("big_picture/renwu_exp.png")).at(0, 0),
+def amounts(with_fourth=False, top="big_picture/renwu_exp.png"):
+    """Amount 2 over amount 1, each an icon and its number; amount 4 beside them. A page that shows another
+    amount over the first gives its picture as `top`."""
+    members = [image("jl3", w=AMOUNT_ICON, h=AMOUNT_ICON, skin=centred(top)).at(0, 0),
                label("jl5", "0", 16, art.GREEN, w=110, h=AMOUNT_ICON).at(AMOUNT_ICON + 6, 0),
                image("jl4", w=AMOUNT_ICON, h=AMOUNT_ICON, skin=centred("big_picture/renwu_gold.png"))
                .at(0, AMOUNT_PITCH),

@@ -440,6 +440,7 @@ TEST_F(GuildBattle, ClearingTheWaitAsksForThePriceAndARefusalKeepsTheWait) {
     EXPECT_TRUE(isEmptyRequest(server.next(0xD097)));
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have too few diamonds.");
+    EXPECT_EQ(warningColour(), rgb::kRed);
     EXPECT_TRUE(isShown("qcan"));
     EXPECT_FALSE(isShown("jl"));
 
@@ -460,12 +461,14 @@ TEST_F(GuildBattle, JoiningShowsTheServersWordInRedWhateverItsResult) {
     waitForReplies();
     EXPECT_FALSE(netWaitShown());
     EXPECT_THAT(warningLine(), HasSubstr("has taken the field"));
+    EXPECT_EQ(warningColour(), rgb::kRed) << "a welcome in red too";
     ASSERT_NE(panel(), nullptr);
 
     server.replyTo(0xD092, Packet::refusal(0x6B01, "The lists are closed."));
     tap("jl");
     waitForReplies();
     EXPECT_EQ(warningLine(), "The lists are closed.");
+    EXPECT_EQ(warningColour(), rgb::kRed);
 }
 
 TEST_F(GuildBattle, TheBattleHasAMapOfItsOwnWhoseLeavingBringsBackThePanelWithTheResult) {

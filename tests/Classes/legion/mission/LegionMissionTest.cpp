@@ -131,6 +131,49 @@ TEST_F(GuildMissions, ADetailThatComesFitsTheDescriptionsScrollToWhatItHolds) {
     EXPECT_GE(view->getUsedLocalBounds().height, 900);
 }
 
+TEST_F(GuildMissions, TheDetailShowsTheFirstAndFourthAmountsEachOnlyAboveNought) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    server.with([](sample::Realm& realm) { realm.state<sample::Quests>().find(7001)->diamonds = 30; });
+    page->reqMissList();
+    waitForReplies();
+    runFrames(1);
+    const LayoutView layout(page->getSurface());
+    // Clear the Wolf Den gives 2000 gold, 5000 experience and 30 diamonds: the first, second and fourth.
+    ASSERT_EQ(layout.textOf("miaoshu"), "Done 0/1") << "the detail came";
+    EXPECT_EQ(layout.textOf("jl6"), "2000");
+    EXPECT_EQ(layout.textOf("jl5"), "30");
+    for (const char* part : {"jl3", "jl4", "jl5", "jl6"})
+        EXPECT_TRUE(layout.isVisible(part)) << part;
+    EXPECT_FALSE(showsText("5000")) << "the guild's detail has no second amount";
+
+    // Guard the Caravan gives no diamonds.
+    selectRow(*page, 1);
+    EXPECT_EQ(layout.textOf("jl6"), "12000");
+    EXPECT_FALSE(layout.isVisible("jl3"));
+    EXPECT_FALSE(layout.isVisible("jl5"));
+}
+
+TEST_F(GuildMissions, ADetailThatComesOnceTheListHasEmptiedLeavesTheDescriptionHidden) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    const Packet wolfDen = server.lastSent(0x2709);
+    ASSERT_EQ(wolfDen.type, 0x2709);
+    // The list comes again and asks for the first row's detail, which is slow to come.
+    server.replyTo(0x2708, std::vector<Packet>{});
+    page->reqMissList();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x2708).u32(), 7001u);
+    server.replyTo(0x2733, Packet(0x2734).u16(0));
+    page->reqMissList();
+    waitForReplies();
+    ASSERT_FALSE(isShown("liebiao1"));
+    push(wolfDen);
+    waitForReplies();
+    runFrames(1);
+    EXPECT_FALSE(isShown("liebiao1")) << "the mission of no row";
+}
+
 TEST_F(GuildMissions, AGuildMissionOnOfferIsTooHighOnlyAboveTheRolesLevel) {
     LegionMission* page = openMissions();
     ASSERT_NE(page, nullptr);

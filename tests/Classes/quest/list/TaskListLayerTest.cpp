@@ -209,6 +209,25 @@ TEST_F(QuestList, ANewListSelectsTheFirstRowAndAnEmptyOneHidesTheDetail) {
     EXPECT_FALSE(isShown("fq"));
 }
 
+TEST_F(QuestList, ADetailThatComesOnceTheListHasEmptiedLeavesTheDescriptionHidden) {
+    select("[30]The ogre chief", 0x2708);
+    const Packet ogreDetail = server.lastSent(0x2709);
+    ASSERT_EQ(ogreDetail.type, 0x2709);
+    // A new list asks for the ogre's detail again, which is slow to come, and then the list empties.
+    server.replyTo(0x2708, std::vector<Packet>{});
+    Packet ogre(0);
+    sample::writeMission(ogre, *sample::Quests().find(kOgreMission));
+    push(Packet(0x271B).u16(1).bytes(ogre.body));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x2708).u32(), kOgreMission);
+    push(Packet(0x271B).u16(0));
+    ASSERT_FALSE(isShown("liebiao1"));
+    push(ogreDetail);
+    waitForReplies();
+    runFrames(1);
+    EXPECT_FALSE(isShown("liebiao1")) << "the mission of no row";
+}
+
 /// With a mission whose detail the guide holds back until its tag is stored.
 class QuestListWithAHeldMission : public QuestList {
 protected:
