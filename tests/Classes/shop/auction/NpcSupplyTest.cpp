@@ -855,6 +855,38 @@ TEST_F(SupplyBoard, TheBoardsTabLeavesTheGoodsOverItUntilClose) {
     EXPECT_FALSE(server.received(0x4016));
 }
 
+// The screen goes by a tapped component's name, whichever of its layouts holds it: a page may carry a tab.
+TEST_F(SupplyBoard, ATabAnswersOnAnyOfItsLayouts) {
+    const auto rename = [this](const std::string& layout, const std::string& from, const std::string& to) {
+        changeFile(layout, [layout, from, to](std::string document) {
+            const std::string old = " name=\"" + from + "\"";
+            const size_t at = document.find(old);
+            EXPECT_NE(at, std::string::npos) << layout << " " << from;
+            return at == std::string::npos ? document
+                                           : document.replace(at, old.size(), " name=\"" + to + "\"");
+        });
+    };
+    rename("paimai/gongying1.gui.xml", "p1", "title2");
+    rename("paimai/gongying2.gui.xml", "bt4", "title1");
+    openBoard();
+    const auto onPage = [](const std::string& layout, const std::string& name) {
+        return LayoutView(ui::UEEditDecode::getInstance()->getSurfaceWithName(layout)).get(name);
+    };
+    auto* ownTab = onPage("paimai/gongying1.gui.xml", "title2");
+    auto* boardTab = onPage("paimai/gongying2.gui.xml", "title1");
+    ASSERT_TRUE(ownTab && boardTab);
+
+    server.forgetRequests();
+    tap(*ownTab);
+    EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+    waitForReplies();
+    EXPECT_TRUE(isShown("sl5"));
+    tap(*boardTab);
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+    waitForReplies();
+    EXPECT_FALSE(isShown("sl5"));
+}
+
 TEST_F(SupplyBoard, TheActionButtonActsOnTheFrameByWhatShows) {
     // A frame whose button is the action button.
     changeFile("paimai/paimai_wk2.gui.xml", [](std::string document) {
