@@ -159,6 +159,9 @@ void NpcSupply::setUpOwnOrders() {
     own_.hide(kRowTemplate);
     ownRows_.attach(own_, orderRows());
     prepareList(ownRows_);
+    // Each list's rows answer for that list, whatever else shows. Once the goods grid and the order form
+    // that lay over the board have closed, the own orders lie over the board, both shown: chosen by what
+    // shows, a tap on an own order would open the board's order at its place, to be filled.
     ownRows_.onRecord({this, &NpcSupply::openOwnOrder});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });
     ownRows_.onNext([this] { turnOwnPage(1); });

@@ -9,9 +9,11 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -199,6 +201,30 @@ TEST_F(SupplyBoard, ARefusedTurnLeavesTheBoardOnThePageItShows) {
     waitForReplies();
     board->detailButtonClick("refreshSupply", 0);
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1)) << "the page that shows";
+}
+
+// An item's name takes the colour of its quality, on the board's rows, on the own orders' and on the form.
+TEST_F(SupplyBoard, AnItemsNameTakesItsQualityColour) {
+    const auto colourOf = [this](const std::string& words) -> std::optional<engine::Color3> {
+        for (auto* label : findAll<qv_uiedit::UELabel>())
+            if (label->getText() == words && label->getLabel())
+                return label->getLabel()->getColor();
+        return std::nullopt;
+    };
+    const auto ofQuality2 = engine::Color3::fromRgb(0x3D84DC);
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 1, {"Sunleaf"}));
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 1, {"Ruby"}));
+    Packet goods(0x400B);
+    goods.u32(1).u32(0).u8(1);
+    sample::writeItem(goods, herb(400, "Kind 400"));
+    server.replyTo(0x400A, goods);
+    openBoard();
+    EXPECT_EQ(colourOf("Sunleaf"), ofQuality2) << "an order on the board";
+    openGoods();
+    EXPECT_EQ(colourOf("Ruby"), ofQuality2) << "an own order";
+    chooseFirstGoods();
+    EXPECT_EQ(textOf("wpmz"), "Kind 400");
+    EXPECT_EQ(colourOf("Kind 400"), ofQuality2) << "the order form's goods";
 }
 
 // An order's figures are unsigned on the wire and read so in its row, however large.
@@ -853,6 +879,34 @@ TEST_F(SupplyBoard, TheBoardsTabLeavesTheGoodsOverItUntilClose) {
     tap(*LayoutView(boardPage).get("p2"));
     runFrames(1);
     EXPECT_FALSE(server.received(0x4016));
+}
+
+// Each list's rows answer for that list. The goods and the order form, once closed over the board, leave the
+// own orders over it with both showing: a tap on an own order opens it as its owner's, not the board's order
+// at its place to be filled.
+TEST_F(SupplyBoard, AnOwnOrderShownOverTheBoardOpensAsTheOwners) {
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 1, {"Ruby"}));
+    openBoard();
+    openGoods();
+    tap("title1");
+    waitForReplies();
+    chooseFirstGoods();
+    tap("close");
+    waitForReplies();
+    tap("close");
+    runFrames(2);
+    ASSERT_FALSE(goodsShown());
+    ASSERT_TRUE(isShown("sl5")) << "the own orders";
+    ASSERT_TRUE(showsText("Only what my bag holds")) << "over the board";
+    server.forgetRequests();
+    ASSERT_TRUE(tapText("Ruby"));
+    runFrames(1);
+    auto* popUp = findNode<ItemDetail>();
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(popUp->getContext(), ItemContext::OwnOrder);
+    sample::Request asked = server.next(0x400E);
+    asked.id();
+    EXPECT_EQ(asked.u32(), 400u) << "the kind of the own order";
 }
 
 // The screen goes by a tapped component's name, whichever of its layouts holds it: a page may carry a tab.
