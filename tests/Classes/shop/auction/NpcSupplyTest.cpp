@@ -203,13 +203,27 @@ TEST_F(SupplyBoard, ARefusedTurnLeavesTheBoardOnThePageItShows) {
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1)) << "the page that shows";
 }
 
-// An item's name takes the colour of its quality, on the board's rows, on the own orders' and on the form.
-TEST_F(SupplyBoard, AnItemsNameTakesItsQualityColour) {
-    const auto colourOf = [this](const std::string& words) -> std::optional<engine::Color3> {
+// An item shows in its cell "d1" beside its name in the colour of its quality: on the board's rows, on the
+// own orders' and on the order form.
+TEST_F(SupplyBoard, AnItemShowsInItsCellWithItsNameInItsQualityColour) {
+    const auto labelOf = [this](const std::string& words) -> qv_uiedit::UELabel* {
         for (auto* label : findAll<qv_uiedit::UELabel>())
             if (label->getText() == words && label->getLabel())
-                return label->getLabel()->getColor();
-        return std::nullopt;
+                return label;
+        return nullptr;
+    };
+    const auto colourOf = [&](const std::string& words) -> std::optional<engine::Color3> {
+        const auto* label = labelOf(words);
+        return label ? std::optional(label->getLabel()->getColor()) : std::nullopt;
+    };
+    // The cell beside the name, in the nearest node above it that holds a "d1".
+    const auto cellBeside = [&](const std::string& words) {
+        for (engine::Node* node = labelOf(words); node; node = node->getParent()) {
+            if (const auto* cell = LayoutView(node).find("d1"))
+                return std::ranges::any_of(
+                    cell->getChildren(), [](engine::Node* child) { return dynamic_cast<ItemShow*>(child); });
+        }
+        return false;
     };
     const auto ofQuality2 = engine::Color3::fromRgb(0x3D84DC);
     server.replyTo(0x4016, ordersPage(0xD041, 0, 1, {"Sunleaf"}));
@@ -220,11 +234,14 @@ TEST_F(SupplyBoard, AnItemsNameTakesItsQualityColour) {
     server.replyTo(0x400A, goods);
     openBoard();
     EXPECT_EQ(colourOf("Sunleaf"), ofQuality2) << "an order on the board";
+    EXPECT_TRUE(cellBeside("Sunleaf"));
     openGoods();
     EXPECT_EQ(colourOf("Ruby"), ofQuality2) << "an own order";
+    EXPECT_TRUE(cellBeside("Ruby"));
     chooseFirstGoods();
     EXPECT_EQ(textOf("wpmz"), "Kind 400");
     EXPECT_EQ(colourOf("Kind 400"), ofQuality2) << "the order form's goods";
+    EXPECT_TRUE(cellBeside("Kind 400"));
 }
 
 // An order's figures are unsigned on the wire and read so in its row, however large.
