@@ -244,6 +244,36 @@ TEST_F(SupplyBoard, AnItemShowsInItsCellWithItsNameInItsQualityColour) {
     EXPECT_TRUE(cellBeside("Kind 400"));
 }
 
+// The paging rows of both lists hide the row's item cell and bar, and carry their caption in green,
+// underlined, in the game's font at 30, upright.
+TEST_F(SupplyBoard, ThePagingRowsOfBothListsHideTheCellAndCarryAGreenCaption) {
+    server.replyTo(0x4016, ordersPage(0xD041, 1, 3, {"Sunleaf"}));
+    server.replyTo(0x4014, ordersPage(0xD040, 1, 3, {"Ruby"}));
+    openBoard();
+    openOwnOrders();
+    for (const char* layout : {"paimai/gongying1.gui.xml", "paimai/gongying2.gui.xml"}) {
+        ui::UESurfaceNode* page = ui::UEEditDecode::getInstance()->getSurfaceWithName(layout);
+        ASSERT_TRUE(page) << layout;
+        for (const char* caption : {"Previous page", "Next page"}) {
+            SCOPED_TRACE(std::string(layout) + ": " + caption);
+            engine::LabelTTF* words = nullptr;
+            for (auto* label : findAll<engine::LabelTTF>())
+                if (label->getString() == caption && page->findChildRecursion(label))
+                    words = label;
+            ASSERT_TRUE(words);
+            EXPECT_EQ(words->getColor().rgb(), 0x00FF00u);
+            ASSERT_TRUE(words->getUnderLine());
+            EXPECT_EQ(words->getUnderLine()->second.rgb(), 0x00FF00u);
+            EXPECT_EQ(words->getFontName(), "fonts/123.ttf");
+            EXPECT_EQ(words->getFontSize(), 30);
+            EXPECT_LT(words->getScaleY(), 0);
+            const LayoutView row(words->getParent());
+            EXPECT_FALSE(row.isVisible("d1"));
+            EXPECT_FALSE(row.isVisible("i1"));
+        }
+    }
+}
+
 // An order's figures are unsigned on the wire and read so in its row, however large.
 TEST_F(SupplyBoard, AnOrdersPriceShowsInFull) {
     openBoard();
