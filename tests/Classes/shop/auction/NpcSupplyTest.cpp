@@ -469,12 +469,20 @@ TEST_F(SupplyBoard, ALevelListThatIsEmptyWarnsAndATapBesideThePickerOnlyClosesIt
 }
 
 TEST_F(SupplyBoard, APickerButtonIsDownOnlyWhileItsListIsOpen) {
+    // The file puts every picker button down; the board opens with them up.
+    changeFile("paimai/gongying1.gui.xml", [](std::string document) {
+        for (const char* button : {"bt1", "bt2", "bt3"})
+            document = test::withAttribute(std::move(document), button, "isChecked", "true", "false");
+        return document;
+    });
     openBoard();
     const auto pressed = [this](const std::string& name) {
         const auto button = find(name);
         auto* toggle = button ? dynamic_cast<ui::UEPToggleButton*>(button->node) : nullptr;
         return toggle && toggle->getSelected();
     };
+    for (const char* button : {"bt1", "bt2", "bt3"})
+        EXPECT_FALSE(pressed(button)) << button << " as the board opens";
     struct Case {
         const char* button;
         const char* warning;
@@ -1024,6 +1032,16 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     EXPECT_THAT(warningLine(), HasSubstr("Choose the goods")) << "publishing before the form is filled";
     chooseFirstGoods();
     saveScreenshot("supply_order_form");
+    // Each number stands upright in its button, in Arial at 16.
+    for (const char* button : {"jsslsr", "jszjsr"}) {
+        const auto field = find(button);
+        const engine::LabelTTF* number = field ? addedLabel(*field->node) : nullptr;
+        ASSERT_TRUE(number) << button;
+        EXPECT_EQ(number->getString(), "0") << button;
+        EXPECT_EQ(number->getFontName(), "Arial") << button;
+        EXPECT_EQ(number->getFontSize(), 16) << button;
+        EXPECT_LT(number->getScaleY(), 0) << button;
+    }
 
     // The price stops at its most, typed past it.
     struct Case {
