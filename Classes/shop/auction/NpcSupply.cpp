@@ -106,8 +106,6 @@ bool NpcSupply::init(const UnitId* npcId) {
     if (ui::UEPRoot* root = layout_.mainRoot())
         root->setEnable(false);
     layout_.setEnabled("total", false);
-    layout_.onTap(kBoardTab, {this, &NpcSupply::showBoardTab});
-    layout_.onTap(kOwnTab, {this, &NpcSupply::showOwnTab});
     // The goods grid and the order form take touches as their files have them.
     if (!openPage(board_, kBoardLayout) || !openPage(own_, kOwnLayout) || !goods_.open(*this, kGoodsLayout) ||
         !form_.open(*this, kFormLayout))
@@ -141,9 +139,6 @@ void NpcSupply::setUpBoard() {
     }
     for (const std::string& button : kPickerButtons)
         board_.setChecked(button, false);
-    board_.onTap("bt2", [this] { openPicker(kTypes); });
-    board_.onTap("bt3", [this] { openPicker(kGrades); });
-    board_.onToggle("checkbox", {this, &NpcSupply::onlyHeldToggled});
     board_.hide(kRowTemplate);
     boardRows_.attach(board_, orderRows());
     prepareList(boardRows_);
@@ -164,6 +159,9 @@ void NpcSupply::setUpOwnOrders() {
     own_.hide(kRowTemplate);
     ownRows_.attach(own_, orderRows());
     prepareList(ownRows_);
+    // Each list's rows answer for that list, whatever else shows. Once the goods grid and the order form
+    // that lay over the board have closed, the own orders lie over the board, both shown: chosen by what
+    // shows, a tap on an own order would open the board's order at its place, to be filled.
     ownRows_.onRecord({this, &NpcSupply::openOwnOrder});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });
     ownRows_.onNext([this] { turnOwnPage(1); });
@@ -183,8 +181,13 @@ void NpcSupply::listenByName() {
         // While the picker is open, a tap anywhere on the screen but on one of its entries only closes it.
         layout->onTapFirst([this](Layout::Component&) { return closePickerBeside(); });
         layout->onTap("close", [this] { closeTopPage(); });
+        layout->onTap(kBoardTab, {this, &NpcSupply::showBoardTab});
+        layout->onTap(kOwnTab, {this, &NpcSupply::showOwnTab});
         layout->onTap("bt1", {this, &NpcSupply::firstButton});
+        layout->onTap("bt2", [this] { openPickerOverBoard(kTypes); });
+        layout->onTap("bt3", [this] { openPickerOverBoard(kGrades); });
         layout->onTap("bt4", {this, &NpcSupply::actionButton});
+        layout->onToggle("checkbox", {this, &NpcSupply::onlyHeldToggled});
         layout->onTap("p1", [this] { turnWholeBoardPage(-1); });
         layout->onTap("p2", [this] { turnWholeBoardPage(1); });
         layout->onTap("jsslsr", [this] {
@@ -207,6 +210,11 @@ void NpcSupply::firstButton() {
     if (board_.surface()->isVisible())
         return openPicker(kCategories);
     openFormDirectly();
+}
+
+void NpcSupply::openPickerOverBoard(PickerLevel level) {
+    if (board_.surface()->isVisible())
+        openPicker(level);
 }
 
 void NpcSupply::actionButton() {

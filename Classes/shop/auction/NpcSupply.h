@@ -94,6 +94,8 @@ private:
     void closeTopPage();
     /// "bt1": the category picker over the board, else the order form.
     void firstButton();
+    /// "bt2" and "bt3": their lists open over the board only.
+    void openPickerOverBoard(PickerLevel level);
     /// "bt4": the search over the board, else publishing from the order form, else a new order.
     void actionButton();
     /// The top screen of the goods panel's chain, unless that is this board or holds it.

@@ -9,9 +9,11 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -199,6 +201,77 @@ TEST_F(SupplyBoard, ARefusedTurnLeavesTheBoardOnThePageItShows) {
     waitForReplies();
     board->detailButtonClick("refreshSupply", 0);
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1)) << "the page that shows";
+}
+
+// An item shows in its cell "d1" beside its name in the colour of its quality: on the board's rows, on the
+// own orders' and on the order form.
+TEST_F(SupplyBoard, AnItemShowsInItsCellWithItsNameInItsQualityColour) {
+    const auto labelOf = [this](const std::string& words) -> qv_uiedit::UELabel* {
+        for (auto* label : findAll<qv_uiedit::UELabel>())
+            if (label->getText() == words && label->getLabel())
+                return label;
+        return nullptr;
+    };
+    const auto colourOf = [&](const std::string& words) -> std::optional<engine::Color3> {
+        const auto* label = labelOf(words);
+        return label ? std::optional(label->getLabel()->getColor()) : std::nullopt;
+    };
+    // The cell beside the name, in the nearest node above it that holds a "d1".
+    const auto cellBeside = [&](const std::string& words) {
+        for (engine::Node* node = labelOf(words); node; node = node->getParent()) {
+            if (const auto* cell = LayoutView(node).find("d1"))
+                return std::ranges::any_of(
+                    cell->getChildren(), [](engine::Node* child) { return dynamic_cast<ItemShow*>(child); });
+        }
+        return false;
+    };
+    const auto ofQuality2 = engine::Color3::fromRgb(0x3D84DC);
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 1, {"Sunleaf"}));
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 1, {"Ruby"}));
+    Packet goods(0x400B);
+    goods.u32(1).u32(0).u8(1);
+    sample::writeItem(goods, herb(400, "Kind 400"));
+    server.replyTo(0x400A, goods);
+    openBoard();
+    EXPECT_EQ(colourOf("Sunleaf"), ofQuality2) << "an order on the board";
+    EXPECT_TRUE(cellBeside("Sunleaf"));
+    openGoods();
+    EXPECT_EQ(colourOf("Ruby"), ofQuality2) << "an own order";
+    EXPECT_TRUE(cellBeside("Ruby"));
+    chooseFirstGoods();
+    EXPECT_EQ(textOf("wpmz"), "Kind 400");
+    EXPECT_EQ(colourOf("Kind 400"), ofQuality2) << "the order form's goods";
+    EXPECT_TRUE(cellBeside("Kind 400"));
+}
+
+// The paging rows of both lists hide the row's item cell and bar, and carry their caption in green,
+// underlined, in the game's font at 30, upright.
+TEST_F(SupplyBoard, ThePagingRowsOfBothListsHideTheCellAndCarryAGreenCaption) {
+    server.replyTo(0x4016, ordersPage(0xD041, 1, 3, {"Sunleaf"}));
+    server.replyTo(0x4014, ordersPage(0xD040, 1, 3, {"Ruby"}));
+    openBoard();
+    openOwnOrders();
+    for (const char* layout : {"paimai/gongying1.gui.xml", "paimai/gongying2.gui.xml"}) {
+        ui::UESurfaceNode* page = ui::UEEditDecode::getInstance()->getSurfaceWithName(layout);
+        ASSERT_TRUE(page) << layout;
+        for (const char* caption : {"Previous page", "Next page"}) {
+            SCOPED_TRACE(std::string(layout) + ": " + caption);
+            engine::LabelTTF* words = nullptr;
+            for (auto* label : findAll<engine::LabelTTF>())
+                if (label->getString() == caption && page->findChildRecursion(label))
+                    words = label;
+            ASSERT_TRUE(words);
+            EXPECT_EQ(words->getColor().rgb(), 0x00FF00u);
+            ASSERT_TRUE(words->getUnderLine());
+            EXPECT_EQ(words->getUnderLine()->second.rgb(), 0x00FF00u);
+            EXPECT_EQ(words->getFontName(), "fonts/123.ttf");
+            EXPECT_EQ(words->getFontSize(), 30);
+            EXPECT_LT(words->getScaleY(), 0);
+            const LayoutView row(words->getParent());
+            EXPECT_FALSE(row.isVisible("d1"));
+            EXPECT_FALSE(row.isVisible("i1"));
+        }
+    }
 }
 
 // An order's figures are unsigned on the wire and read so in its row, however large.
@@ -396,12 +469,20 @@ TEST_F(SupplyBoard, ALevelListThatIsEmptyWarnsAndATapBesideThePickerOnlyClosesIt
 }
 
 TEST_F(SupplyBoard, APickerButtonIsDownOnlyWhileItsListIsOpen) {
+    // The file puts every picker button down; the board opens with them up.
+    changeFile("paimai/gongying1.gui.xml", [](std::string document) {
+        for (const char* button : {"bt1", "bt2", "bt3"})
+            document = test::withAttribute(std::move(document), button, "isChecked", "true", "false");
+        return document;
+    });
     openBoard();
     const auto pressed = [this](const std::string& name) {
         const auto button = find(name);
         auto* toggle = button ? dynamic_cast<ui::UEPToggleButton*>(button->node) : nullptr;
         return toggle && toggle->getSelected();
     };
+    for (const char* button : {"bt1", "bt2", "bt3"})
+        EXPECT_FALSE(pressed(button)) << button << " as the board opens";
     struct Case {
         const char* button;
         const char* warning;
@@ -855,6 +936,66 @@ TEST_F(SupplyBoard, TheBoardsTabLeavesTheGoodsOverItUntilClose) {
     EXPECT_FALSE(server.received(0x4016));
 }
 
+// Each list's rows answer for that list. The goods and the order form, once closed over the board, leave the
+// own orders over it with both showing: a tap on an own order opens it as its owner's, not the board's order
+// at its place to be filled.
+TEST_F(SupplyBoard, AnOwnOrderShownOverTheBoardOpensAsTheOwners) {
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 1, {"Ruby"}));
+    openBoard();
+    openGoods();
+    tap("title1");
+    waitForReplies();
+    chooseFirstGoods();
+    tap("close");
+    waitForReplies();
+    tap("close");
+    runFrames(2);
+    ASSERT_FALSE(goodsShown());
+    ASSERT_TRUE(isShown("sl5")) << "the own orders";
+    ASSERT_TRUE(showsText("Only what my bag holds")) << "over the board";
+    server.forgetRequests();
+    ASSERT_TRUE(tapText("Ruby"));
+    runFrames(1);
+    auto* popUp = findNode<ItemDetail>();
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(popUp->getContext(), ItemContext::OwnOrder);
+    sample::Request asked = server.next(0x400E);
+    asked.id();
+    EXPECT_EQ(asked.u32(), 400u) << "the kind of the own order";
+}
+
+// The screen goes by a tapped component's name, whichever of its layouts holds it: a page may carry a tab.
+TEST_F(SupplyBoard, ATabAnswersOnAnyOfItsLayouts) {
+    const auto rename = [this](const std::string& layout, const std::string& from, const std::string& to) {
+        changeFile(layout, [layout, from, to](std::string document) {
+            const std::string old = " name=\"" + from + "\"";
+            const size_t at = document.find(old);
+            EXPECT_NE(at, std::string::npos) << layout << " " << from;
+            return at == std::string::npos ? document
+                                           : document.replace(at, old.size(), " name=\"" + to + "\"");
+        });
+    };
+    rename("paimai/gongying1.gui.xml", "p1", "title2");
+    rename("paimai/gongying2.gui.xml", "bt4", "title1");
+    openBoard();
+    const auto onPage = [](const std::string& layout, const std::string& name) {
+        return LayoutView(ui::UEEditDecode::getInstance()->getSurfaceWithName(layout)).get(name);
+    };
+    auto* ownTab = onPage("paimai/gongying1.gui.xml", "title2");
+    auto* boardTab = onPage("paimai/gongying2.gui.xml", "title1");
+    ASSERT_TRUE(ownTab && boardTab);
+
+    server.forgetRequests();
+    tap(*ownTab);
+    EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+    waitForReplies();
+    EXPECT_TRUE(isShown("sl5"));
+    tap(*boardTab);
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+    waitForReplies();
+    EXPECT_FALSE(isShown("sl5"));
+}
+
 TEST_F(SupplyBoard, TheActionButtonActsOnTheFrameByWhatShows) {
     // A frame whose button is the action button.
     changeFile("paimai/paimai_wk2.gui.xml", [](std::string document) {
@@ -891,6 +1032,16 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     EXPECT_THAT(warningLine(), HasSubstr("Choose the goods")) << "publishing before the form is filled";
     chooseFirstGoods();
     saveScreenshot("supply_order_form");
+    // Each number stands upright in its button, in Arial at 16.
+    for (const char* button : {"jsslsr", "jszjsr"}) {
+        const auto field = find(button);
+        const engine::LabelTTF* number = field ? addedLabel(*field->node) : nullptr;
+        ASSERT_TRUE(number) << button;
+        EXPECT_EQ(number->getString(), "0") << button;
+        EXPECT_EQ(number->getFontName(), "Arial") << button;
+        EXPECT_EQ(number->getFontSize(), 16) << button;
+        EXPECT_LT(number->getScaleY(), 0) << button;
+    }
 
     // The price stops at its most, typed past it.
     struct Case {
