@@ -147,6 +147,21 @@ TEST_F(GuildBattleRankings, ARefusedRankingIsAskedForAgain) {
     EXPECT_EQ(window->page(kLegionLBPerson)->rows().size(), 12u);
 }
 
+TEST_F(GuildBattleRankings, ARankingThatCameBeforeItsPageIsShownOnIt) {
+    server.replyTo(0xD093, fighters(3, 2));
+    openWindow();
+    push(kGuilds);
+    EXPECT_EQ(window->page(kLegionLBLegion), nullptr);
+    server.forgetRequests();
+    visit("juntuan");
+    EXPECT_FALSE(server.received(0xD095)) << "the window holds its rows";
+    ASSERT_NE(window->page(kLegionLBLegion), nullptr);
+    const RankingRows& rows = window->page(kLegionLBLegion)->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.row(1).textOf("2"), "Dawn Watch");
+    EXPECT_TRUE(showsText("Your guild's rank:\u00a0not ranked yet"));
+}
+
 TEST_F(GuildBattleRankings, PlacesKeepTheirFullWidth) {
     server.replyTo(0xD093, fighters(300, 1));
     openWindow();
