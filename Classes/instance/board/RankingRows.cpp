@@ -181,16 +181,18 @@ void OwnRankLine::show(const RankingRows& rows, const std::string& words, bool r
     const Rgb color = ranked ? rgb::kGreen : rgb::kWhite;
     // The underline runs under the text as it is when it is set, and marks a line that can be tapped.
     const bool underlineFirst = !ranked && look_.unrankedUnderline == Look::Unranked::BeforeTheWords;
-    engine::LabelTTF* shown = uprightLabel(underlineFirst ? "" : words, look_.fontSize, color, look_.font);
-    if (underlineFirst) {
-        shown->setUnderLine(engine::Color3::fromRgb(color));
-        shown->setString(words);
-    } else if (ranked || look_.unrankedUnderline == Look::Unranked::UnderTheWords) {
-        shown->setUnderLine(engine::Color3::fromRgb(color));
-    }
+    // A raised line is placed by its height while it is still empty, before its words.
+    const bool emptyFirst = underlineFirst || look_.wordsRaised;
+    engine::LabelTTF* shown = uprightLabel(emptyFirst ? "" : words, look_.fontSize, color, look_.font);
     const float lift = look_.wordsRaised ? shown->getContentSize().height / 2 : 0;
     place(line, shown, align::kLeft, {0, -lift});
     shown->setZOrder(kWordsZ);
+    if (underlineFirst)
+        shown->setUnderLine(engine::Color3::fromRgb(color));
+    if (emptyFirst)
+        shown->setString(words);
+    if (!underlineFirst && (ranked || look_.unrankedUnderline == Look::Unranked::UnderTheWords))
+        shown->setUnderLine(engine::Color3::fromRgb(color));
     words_ = shown;
 }
 

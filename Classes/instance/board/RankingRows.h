@@ -64,7 +64,8 @@ struct LineLook {
     float fontSize = 20;
     /// The tag of the canvas that takes the tap, ranked or not; the guide finds it by it.
     int linkTag = engine::Node::kNoTag;
-    /// The words' middle stands at (label height - their height) / 2 rather than at the label's middle.
+    /// The words' middle stands at (label height - the height of the line while still empty) / 2 rather
+    /// than at the label's middle.
     bool wordsRaised = false;
     /// The underline of a line whose player is not ranked.
     enum class Unranked {

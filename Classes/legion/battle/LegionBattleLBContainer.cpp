@@ -134,6 +134,9 @@ void LegionBattleLBContainer::InitPage(_LEGIONLBTYPE kind) {
         if (!pages_[kind])
             return;
         addChild(pages_[kind].get(), kPageZ);
+        // A ranking that came before its page was made is shown on it, as it is not asked for again.
+        if (!rows_[kind].empty())
+            pages_[kind]->GetPageNode(rows_[kind], ownRanks_[kind]);
     }
     if (!rows_[kind].empty())
         return;

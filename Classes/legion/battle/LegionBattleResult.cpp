@@ -30,6 +30,9 @@ bool LegionBattleResult::init() {
     layout_.setNumber("tx3", d);
     layout_.setNumber("tx4", e);
     layout_.onTap("but1", {this, &LegionBattleResult::leave});
+    // The leave button is the one way out: a close would leave the player in the battle with nothing on
+    // the screen to leave it by.
+    layout_.onTap("close", {});
     return true;
 }
 

@@ -48,6 +48,8 @@ protected:
     LegionBattleLBContainer* window = nullptr;
 
     void openWindow() {
+        // The profession names are read once the texts are mounted, as the login does.
+        PublicConst::getInstance()->init();
         window = open(LegionBattleLBContainer::create());
         ASSERT_TRUE(window);
         waitForReplies();
@@ -74,7 +76,7 @@ TEST_F(GuildBattleRankings, EachRankingIsAskedForOnceAndMarksThePlayer) {
     EXPECT_EQ(colorOf(rows.row(5), "2"), ranking::kOwnColor);
     EXPECT_EQ(rows.row(3).textOf("1"), "4");
     const PublicConst& names = *PublicConst::getInstance();
-    ASSERT_NE(names.getRecommendProfession(11), "11");
+    ASSERT_EQ(names.getRecommendProfession(11), "Rogue");
     EXPECT_EQ(rows.row(3).textOf("3"), names.getRecommendProfession(11)) << "the fighter's profession";
     EXPECT_EQ(rows.row(3).textOf("4"), names.getCountry(1));
     EXPECT_EQ(rows.row(3).textOf("5"), "996");
@@ -109,10 +111,12 @@ TEST_F(GuildBattleRankings, EachRankingIsAskedForOnceAndMarksThePlayer) {
     EXPECT_FALSE(server.received(0xD095));
 }
 
-TEST_F(GuildBattleRankings, TheOwnRankLineStandsHalfItsHeightUpAndIsAlwaysUnderlined) {
+TEST_F(GuildBattleRankings, TheOwnRankLineStandsByItsEmptyHeightAndIsAlwaysUnderlined) {
     server.replyTo(0xD093, fighters(3, 2));
     server.replyTo(0xD095, kGuilds);
     openWindow();
+    // The line is placed before it has its words.
+    const engine::Ref<engine::LabelTTF> empty(engine::LabelTTF::create("", "song", 22));
     for (const auto& [kind, color] :
          {std::pair(kLegionLBPerson, 0x00FF00u), std::pair(kLegionLBLegion, 0xFFFFFFu)}) {
         if (kind == kLegionLBLegion)
@@ -120,7 +124,8 @@ TEST_F(GuildBattleRankings, TheOwnRankLineStandsHalfItsHeightUpAndIsAlwaysUnderl
         const engine::LabelTTF* words = window->page(kind)->line().words();
         ASSERT_TRUE(words);
         const float room = words->getParent()->getContentSize().height;
-        EXPECT_FLOAT_EQ(words->getPositionY(), (room - words->getContentSize().height) / 2);
+        ASSERT_NE(words->getContentSize().height, empty->getContentSize().height);
+        EXPECT_FLOAT_EQ(words->getPositionY(), (room - empty->getContentSize().height) / 2);
         EXPECT_EQ(words->getColor().rgb(), color);
         const auto underline = words->getUnderLine();
         ASSERT_TRUE(underline) << "ranked or not";
@@ -140,6 +145,21 @@ TEST_F(GuildBattleRankings, ARefusedRankingIsAskedForAgain) {
     visit("shili");
     EXPECT_TRUE(server.received(0xD093));
     EXPECT_EQ(window->page(kLegionLBPerson)->rows().size(), 12u);
+}
+
+TEST_F(GuildBattleRankings, ARankingThatCameBeforeItsPageIsShownOnIt) {
+    server.replyTo(0xD093, fighters(3, 2));
+    openWindow();
+    push(kGuilds);
+    EXPECT_EQ(window->page(kLegionLBLegion), nullptr);
+    server.forgetRequests();
+    visit("juntuan");
+    EXPECT_FALSE(server.received(0xD095)) << "the window holds its rows";
+    ASSERT_NE(window->page(kLegionLBLegion), nullptr);
+    const RankingRows& rows = window->page(kLegionLBLegion)->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows.row(1).textOf("2"), "Dawn Watch");
+    EXPECT_TRUE(showsText("Your guild's rank:\u00a0not ranked yet"));
 }
 
 TEST_F(GuildBattleRankings, PlacesKeepTheirFullWidth) {

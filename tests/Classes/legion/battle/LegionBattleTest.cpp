@@ -567,5 +567,30 @@ TEST_F(GuildBattle, AResultWithoutItsScreenLeavesTheOpenOnesAndStillRecordsTheSh
     EXPECT_EQ(std::pair(results[0].first, results[0].second), std::pair(2, 8));
 }
 
+// Only its leave button acts: a close that the layout may have leaves the result, and the player in the
+// battle, as they are.
+TEST_F(GuildBattle, OnlyTheLeaveButtonTakesTheResultAway) {
+    changeFile(LegionBattleResult::kLayout, [](std::string document) {
+        const std::string button =
+            "<com.g2d.studio.ui.edit.gui.UEButton name=\"close\" x=\"0\" y=\"0\" width=\"36\" "
+            "height=\"36\" lock=\"false\" enable_childs=\"true\" visible=\"true\" "
+            "enable=\"true\"><childs /></com.g2d.studio.ui.edit.gui.UEButton>";
+        const size_t last = document.rfind("</childs>");
+        EXPECT_NE(last, std::string::npos);
+        return last == std::string::npos ? document : document.insert(last, button);
+    });
+    push(result({3, 5, 2, 9, 7}));
+    runFrames(2);
+    ASSERT_NE(resultScreen(), nullptr);
+    ASSERT_TRUE(tap("close"));
+    runFrames(2);
+    EXPECT_NE(resultScreen(), nullptr);
+    EXPECT_FALSE(server.received(0x6B03));
+    tap("but1");
+    EXPECT_TRUE(isEmptyRequest(server.next(0x6B03)));
+    runFrames(2);
+    EXPECT_EQ(resultScreen(), nullptr);
+}
+
 } // namespace
 } // namespace test

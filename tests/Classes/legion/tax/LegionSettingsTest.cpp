@@ -2,6 +2,9 @@
 
 #include "Classes/legion/tax/LegionQQSetting.h"
 #include "Classes/legion/tax/LegionTaxSetting.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/ui/text/TextFieldExt.h"
+#include "quivanelab/uiedit/controls/UEPTextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/legion/GuildPages.h"
 
@@ -63,8 +66,14 @@ TEST_F(GuildSettings, TheChatGroupNumberIsSentAsTyped) {
     ASSERT_NE(openFrame(), nullptr);
     tap("qq");
     runFrames(2);
-    ASSERT_NE(findNode<LegionQQSetting>(), nullptr);
+    const LegionQQSetting* setting = findNode<LegionQQSetting>();
+    ASSERT_NE(setting, nullptr);
     EXPECT_EQ(textOf("bt"), "Guild chat group");
+    EXPECT_EQ(textOf("button1"), "Save");
+    ASSERT_NE(setting->getInputNode(), nullptr);
+    const engine::TextField* field = setting->getInputNode()->getTextField()->getTextField();
+    EXPECT_EQ(field->getPlaceHolder(), "Group number");
+    EXPECT_EQ(field->keyboardType(), LegionQQSetting::kKeyboard);
     tap("button1");
     EXPECT_EQ(warningLine(), "Give the group's number.");
     EXPECT_FALSE(server.received(0x3872));
