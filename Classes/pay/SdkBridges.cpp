@@ -34,7 +34,7 @@ Sdk2GameBridge_Ina::~Sdk2GameBridge_Ina() {
 }
 
 Sdk2GameBridge_Recharge::~Sdk2GameBridge_Recharge() {
-    withdraw(ThirdSdkMgr::s2gb_recharge, this);
+    ThirdSdkMgr::withdrawSdkRechargeBridge(this);
 }
 
 Sdk2GameBridge_Update::~Sdk2GameBridge_Update() {

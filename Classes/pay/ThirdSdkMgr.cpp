@@ -81,4 +81,24 @@ bool ThirdSdkMgr::checkClass(const std::string& className) {
     return engine::callJava<bool>({engine::shell::kQVHelper, "checkClass"}, className).value_or(false);
 }
 
+void ThirdSdkMgr::setSdkRechargeBridge(Sdk2GameBridge_Recharge* receiver) {
+    std::erase(earlierRecharge_, receiver);
+    if (s2gb_recharge && s2gb_recharge != receiver)
+        earlierRecharge_.push_back(s2gb_recharge);
+    s2gb_recharge = receiver;
+}
+
+void ThirdSdkMgr::withdrawSdkRechargeBridge(const Sdk2GameBridge_Recharge* leaving) {
+    std::erase(earlierRecharge_, leaving);
+    if (s2gb_recharge != leaving)
+        return;
+    // Dropped back to none, a result still to come of a purchase started on the screen beneath would find no
+    // receiver, and the paid purchase would never reach the game server.
+    s2gb_recharge = nullptr;
+    if (!earlierRecharge_.empty()) {
+        s2gb_recharge = earlierRecharge_.back();
+        earlierRecharge_.pop_back();
+    }
+}
+
 } // namespace quivane

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace quivane {
 
@@ -149,7 +150,12 @@ public:
     static void setSdkVnBridge(sdk2GameBridge_Vn* receiver) { s2gb_vnSdk = receiver; }
     static void setSdkSingapore(Sdk2GameBridge_Singapore* receiver) { s2gb_singaporeSdk = receiver; }
     static void setSdkIna(Sdk2GameBridge_Ina* receiver) { s2gb_ina = receiver; }
-    static void setSdkRechargeBridge(Sdk2GameBridge_Recharge* receiver) { s2gb_recharge = receiver; }
+    /// A receiver of payment results that goes hands them back to the one it took over from, where that one
+    /// still lives: a purchase started on a screen that a second one covered for a while is confirmed when
+    /// its result comes after the second has gone.
+    static void setSdkRechargeBridge(Sdk2GameBridge_Recharge* receiver);
+    /// The receiver's destructor calls it.
+    static void withdrawSdkRechargeBridge(const Sdk2GameBridge_Recharge* leaving);
     static void setSdkUpdateBridge(Sdk2GameBridge_Update* receiver) { s2gb_update = receiver; }
     static void setSdkMicroblogBridge(Sdk2GameBridge_Microblog* receiver) { s2gb_microblog = receiver; }
     static void setSdkKeyMoveBridge(Sdk2GameBridge_KeyMove* receiver) { s2gb_keyMove = receiver; }
@@ -169,6 +175,10 @@ public:
     static inline Sdk2GameBridge_KeySoul* s2gb_keySoul = nullptr;
 
 private:
+    /// The receivers of payment results that registered before the current one and have not gone, the latest
+    /// last.
+    static inline std::vector<Sdk2GameBridge_Recharge*> earlierRecharge_;
+
     /// One channel code, or a run of them.
     struct Codes {
         Codes(int code) : Codes(code, code) {}

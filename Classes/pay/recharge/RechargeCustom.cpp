@@ -48,10 +48,6 @@ void RechargeCustom::buy(Layout::Component& button) {
         return;
     const std::string product = button.getEditUserData();
     if (ThirdSdkMgr::isAmazonCocode()) {
-        // The store hears of one receiver, the latest: a second list opened over this one took its place and
-        // withdrew it when it closed, so that a purchase started here would be paid and never reach the game
-        // server. The list that starts a purchase hears its result.
-        ThirdSdkMgr::setSdkRechargeBridge(this);
         Sdk_Amazon::rechargeAmazonSdk(product);
     } else if (ThirdSdkMgr::isWegameCocode()) {
         SendHandler::rechargeWeigame(0, channelCode());

@@ -372,13 +372,8 @@ void SdkRecharge::getInputNum(int32_t amount, uint8_t) {
         Mgr::sdkRecharge(amount);
         return setClosedEvent();
     }
-    if (Mgr::isSdkYdmmCocode()) {
-        // The SDK reports to one receiver, the latest: a second screen opened over this one took its place
-        // and withdrew it when it went, so that this payment would be made and never confirmed. The screen
-        // that starts a payment hears its result.
-        Mgr::setSdkRechargeBridge(this);
+    if (Mgr::isSdkYdmmCocode())
         return Mgr::sdkRecharge(amount);
-    }
     orderAmount(amount);
 }
 

@@ -100,6 +100,19 @@ uint8_t leadingNumber(const std::string& words) {
     return uint8_t(value);
 }
 
+/// A category or type is the one that a drop-down showed when it has the id and the name shown.
+template <class Option> bool isShown(const Option& option, const MarketSettings::Named& shown) {
+    return option.id == shown.id && option.name == shown.name;
+}
+
+/// Where the category or type that a drop-down showed stands in `options`, or past their end.
+template <class Option>
+size_t positionOf(const std::vector<Option>& options, const MarketSettings::Named& shown) {
+    return size_t(
+        std::ranges::find_if(options, [&shown](const Option& option) { return isShown(option, shown); }) -
+        options.begin());
+}
+
 /// Hidden on its page; each row is a copy of it.
 constexpr char kRowTemplate[] = "li";
 
@@ -375,27 +388,27 @@ void NpcMarket::showListingsTab() {
 
 // The search page's drop-downs.
 
-std::vector<std::string> NpcMarket::pickerEntries(Picker picker) const {
-    std::vector<std::string> entries;
+std::vector<MarketSettings::Named> NpcMarket::pickerOptions(Picker picker) const {
+    std::vector<MarketSettings::Named> options;
     const auto& categories = settings_.categories;
     if (picker == Picker::Category) {
         for (const auto& category : categories)
-            entries.push_back(category.name);
-        return entries;
+            options.push_back({category.id, category.name});
+        return options;
     }
     if (criteria_.category >= categories.size())
-        return entries;
+        return options;
     const MarketSettings::Category& category = categories[criteria_.category];
-    if (picker == Picker::Level)
-        return category.levels;
-    for (const auto& type : category.types)
-        entries.push_back(type.name);
-    return entries;
+    if (picker == Picker::Type)
+        return category.types;
+    for (const std::string& level : category.levels)
+        options.push_back({0, level});
+    return options;
 }
 
 void NpcMarket::showSelect(Picker picker) {
-    const std::vector<std::string> entries = pickerEntries(picker);
-    if (entries.empty() || picker_.isOpen()) {
+    std::vector<MarketSettings::Named> options = pickerOptions(picker);
+    if (options.empty() || picker_.isOpen()) {
         // Types and levels wait for a category; a chosen category without types says nothing.
         if (picker != Picker::Category && criteria_.category == 0)
             showError(kChooseCategoryFirst);
@@ -403,7 +416,16 @@ void NpcMarket::showSelect(Picker picker) {
             showError(kNoLevels);
         return redrawPickerButtons();
     }
+    std::vector<std::string> entries;
+    for (const MarketSettings::Named& option : options)
+        entries.push_back(option.name);
     pickerKind_ = picker;
+    shownOptions_ = std::move(options);
+    shownCategory_ = {};
+    if (picker != Picker::Category) {
+        const MarketSettings::Category& category = settings_.categories[criteria_.category];
+        shownCategory_ = {category.id, category.name};
+    }
     Layout::Component* canvas = search_.get(kPickerCanvas);
     // Each opening loads a new copy of the list; the one before stays in the canvas, hidden.
     if (canvas && picker_.openInside(*canvas, entries, kPickerOrigin, DropDown::Earlier::StaysHidden))
@@ -411,9 +433,16 @@ void NpcMarket::showSelect(Picker picker) {
     redrawPickerButtons();
 }
 
-void NpcMarket::choose(size_t index) {
+void NpcMarket::choose(size_t entry) {
+    // The entry is found again among the settings as they stand now, by what the list showed: settings that
+    // came while it was open may hold their options in another order, or no longer hold the one chosen, and
+    // the entry's place would then search by another option than the one the player tapped.
+    if (entry >= shownOptions_.size())
+        return;
+    const MarketSettings::Named& shown = shownOptions_[entry];
     const auto& categories = settings_.categories;
     if (pickerKind_ == Picker::Category) {
+        const size_t index = positionOf(categories, shown);
         if (index >= categories.size())
             return;
         criteria_ = {.category = uint8_t(index)};
@@ -422,16 +451,22 @@ void NpcMarket::choose(size_t index) {
         search_.setText(kPickerButtons[2], kAllLevels);
         return redrawPickerButtons();
     }
-    if (criteria_.category >= categories.size())
+    if (criteria_.category >= categories.size() || !isShown(categories[criteria_.category], shownCategory_))
         return;
     const MarketSettings::Category& category = categories[criteria_.category];
-    if (pickerKind_ == Picker::Type && index < category.types.size()) {
-        criteria_.type = uint8_t(index);
-        search_.setText(kPickerButtons[1], category.types[index].name);
-    } else if (pickerKind_ == Picker::Level && index < category.levels.size()) {
-        criteria_.level = uint8_t(index);
-        criteria_.levelFrom = criteria_.levelTo = leadingNumber(category.levels[index]);
-        search_.setText(kPickerButtons[2], category.levels[index]);
+    if (pickerKind_ == Picker::Type) {
+        const size_t index = positionOf(category.types, shown);
+        if (index < category.types.size()) {
+            criteria_.type = uint8_t(index);
+            search_.setText(kPickerButtons[1], category.types[index].name);
+        }
+    } else if (pickerKind_ == Picker::Level) {
+        const size_t index = size_t(std::ranges::find(category.levels, shown.name) - category.levels.begin());
+        if (index < category.levels.size()) {
+            criteria_.level = uint8_t(index);
+            criteria_.levelFrom = criteria_.levelTo = leadingNumber(category.levels[index]);
+            search_.setText(kPickerButtons[2], category.levels[index]);
+        }
     }
     redrawPickerButtons();
 }

@@ -132,8 +132,10 @@ private:
 
     // The search page.
     void showSelect(Picker picker);
-    std::vector<std::string> pickerEntries(Picker picker) const;
-    void choose(size_t index);
+    /// The options that the drop-down of that kind offers now: categories and types by id and name, levels by
+    /// their text.
+    std::vector<MarketSettings::Named> pickerOptions(Picker picker) const;
+    void choose(size_t entry);
     void closeSearchSet();
     void onPickerClosed();
     /// A tap while the list is open and not on one of its entries: closes it, and goes no further.
@@ -213,6 +215,9 @@ private:
     MarketSettings settings_;
     Criteria criteria_;
     Picker pickerKind_ = Picker::Category;
+    /// What the drop-down opened last shows, and the category whose types or levels those are.
+    std::vector<MarketSettings::Named> shownOptions_;
+    MarketSettings::Named shownCategory_;
     uint8_t sortMode_ = 0; ///< 0, or 2k and 2k - 1 for sort column k.
     bool criteriaSearch_ = false;
     bool quickSearch_ = false;

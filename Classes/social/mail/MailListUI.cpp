@@ -91,7 +91,9 @@ MListItem* MListItem::node(const MAIL_ITEM& row, ui::UESurfaceNode* surface) {
     auto* item = engine::create<MListItem>();
     item->row_ = row;
     item->parts_ = LayoutView(copy);
-    // The row takes the touches, not the components in it.
+    // A tap on a row is the row's. Its copy of the template and the toggle that fills it would otherwise take
+    // the tap: the tapped mail never opened, its toggle showed checked beside the open mail's, and a delete
+    // then went to the open mail, not to the one that looked chosen.
     takeNoTouch(copy);
     takeNoTouch(item->parts_.get(kRowToggle));
     item->updateUI();
@@ -186,7 +188,8 @@ void MailListUI::makeList() {
         if (!button)
             return button;
         button->setVisible(true);
-        // The button takes the tap, not the row's toggle in it.
+        // The button takes the tap: the row's toggle in it would take it instead, and the page would not
+        // turn.
         takeNoTouch(LayoutView(button).get(kRowToggle));
         auto* label = uprightLabel(text(caption), kPageCaptionSize, kPageCaptionColour);
         label->setUnderLine(engine::Color3::fromRgb(kPageCaptionColour));

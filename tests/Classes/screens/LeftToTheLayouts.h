@@ -1072,8 +1072,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "as laid out.",
      "MailInputUI"},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "fj1, fj2, innerframe2, xinjian0",
-     "The inbox fills its attachment cells and body and copies its rows from \"xinjian0\"; it gives them no "
-     "touch step, and their taps reach it as laid out.",
+     "The inbox fills its attachment cells and body and gives them no touch step, so their taps reach it as "
+     "laid out; it switches off the touch of each copy that it makes of its row template \"xinjian0\", so "
+     "that the row takes the tap, and leaves the template itself as laid out.",
      "MailInputUI"},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Shown, "xinjian0",
      "The inbox shows each copy of its row template \"xinjian0\" and leaves the template itself as laid out.",

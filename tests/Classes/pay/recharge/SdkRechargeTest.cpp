@@ -746,6 +746,49 @@ TEST_F(ChannelRecharge, AStorePurchaseIsHeardByTheListThatStartedIt) {
     EXPECT_EQ(receipt.string(), "receipt");
 }
 
+// A box of the world opens a second recharge screen over the first while the first's payment is under way,
+// and the player leaves it before the payment's result comes: the screen beneath hears the result and
+// confirms the payment, on the store's product list and on the keypad screen alike.
+TEST_F(ChannelRecharge, APaymentUnderWayWhenASecondScreenCameAndWentIsStillConfirmed) {
+    note(Sdk_Amazon::rechargeAmazonSdk);
+    note(Sdk_ydmm::onChargeYdmm);
+    build(1246);
+    openRecharge();
+    ASSERT_TRUE(tap("tolvar.recharge.item2"));
+    EXPECT_EQ(takeCalls(), "rechargeAmazonSdk(diamonds_300);");
+    // The store takes its time: the wait runs out before the second list comes.
+    runFor(21);
+    quivane::openRecharge(mainScreenStack());
+    runFrames(2);
+    ASSERT_EQ(findAll<RechargeCustom>().size(), 2u);
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(findAll<RechargeCustom>().size(), 1u);
+    ASSERT_EQ(ThirdSdkMgr::s2gb_recharge, findNode<RechargeCustom>());
+    ThirdSdkMgr::s2gb_recharge->rechargeFinishAmazonSdk("receipt", "user");
+    Request receipt = server.next(0x4C46);
+    EXPECT_EQ(receipt.u16(), 1246);
+    EXPECT_EQ(receipt.string(), "receipt");
+    tap("close");
+    runFrames(2);
+    ASSERT_FALSE(ThirdSdkMgr::s2gb_recharge) << "none is left to hear a result";
+
+    build(1023);
+    openRecharge();
+    for (const char* key : {"5", "enter"})
+        tap(key);
+    EXPECT_EQ(takeCalls(), "onCharge(5, qvtolvar,1023,abc,3);");
+    quivane::openRecharge(mainScreenStack());
+    runFrames(2);
+    ASSERT_EQ(findAll<SdkRecharge>().size(), 2u);
+    tap("enter");
+    runFrames(2);
+    ASSERT_EQ(findAll<SdkRecharge>().size(), 1u);
+    ASSERT_EQ(ThirdSdkMgr::s2gb_recharge, findNode<SdkRecharge>());
+    ThirdSdkMgr::s2gb_recharge->rechargeFinishYDMMSdk("mm-order");
+    EXPECT_EQ(server.next(0x4C30).u32(), 5u);
+}
+
 // As on the default card screen: the pane shows, though the file hides it, but not yet its entries, nor the
 // amounts; the amount field carries its tag; and a card list that does not come is told in a box that offers
 // only OK.

@@ -415,6 +415,71 @@ TEST_F(Market, SearchesByTheDropDownsAndTheNameFromTheFirstPage) {
     EXPECT_EQ(nextSearch(), (Search{1, 0, 0, 0, 0, 0, "i"}));
 }
 
+/// A category of the market's settings: its id, name and level options, and its types as id and name.
+struct SettingsCategory {
+    uint8_t id;
+    std::string name;
+    std::vector<std::string> levels;
+    std::vector<std::pair<uint8_t, std::string>> types;
+};
+
+Packet marketSettings(const std::vector<SettingsCategory>& categories) {
+    Packet settings = Packet(0x400D).u8(3).u8(5).u8(6).u8(0).u8(uint8_t(categories.size()));
+    for (const SettingsCategory& category : categories) {
+        settings.u8(category.id).string(category.name).u8(uint8_t(category.levels.size()));
+        for (const std::string& level : category.levels)
+            settings.string(level);
+        settings.u8(uint8_t(category.types.size()));
+        for (const auto& [id, name] : category.types)
+            settings.u8(id).string(name);
+    }
+    return settings;
+}
+
+// Settings that come while a drop-down is open may hold its options in another order, or no longer hold one:
+// a choice searches by the option that the player tapped, wherever it stands now, and by nothing new where it
+// has gone.
+TEST_F(Market, ADropDownChoiceIsTheOptionThatTheListShowed) {
+    const SettingsCategory anyCategory{0, "All categories", {}, {}};
+    const SettingsCategory armour{2, "Armour", {}, {{0, "All armour"}}};
+    const SettingsCategory jewels{3, "Jewels", {}, {{0, "All jewels"}}};
+    const SettingsCategory weapons{
+        1, "Weapons", {"Any level", "10", "20", "30"}, {{0, "All weapons"}, {1, "Swords"}, {3, "Bows"}}};
+    const SettingsCategory weaponsReordered{
+        1, "Weapons", {"Any level", "20", "30", "10"}, {{0, "All weapons"}, {3, "Bows"}, {1, "Swords"}}};
+    // The weapons stay third in every list that comes here, so that only the open drop-down's choice differs.
+    const Packet withArmour = marketSettings({anyCategory, armour, weapons, jewels});
+    const Packet reordered = marketSettings({anyCategory, jewels, weaponsReordered});
+    const Packet withoutArmour = marketSettings({anyCategory, jewels, weapons});
+    openMarket();
+    const auto chooseAfter = [&](const char* dropDown, const Packet& settings, const char* option) {
+        waitForReplies();
+        tap(dropDown);
+        runFrames(2);
+        push(settings);
+        runFrames(2);
+        ASSERT_TRUE(tapText(option));
+        runFrames(2);
+        tap("bt4");
+    };
+    // The sample's list shows the weapons second.
+    chooseAfter("bt1", withArmour, "Weapons");
+    EXPECT_EQ(searchPage().textOf("bt1"), "Weapons");
+    EXPECT_EQ(nextSearch(), (Search{0, 1, 0, 0, 0, 0, ""}));
+    chooseAfter("bt3", reordered, "20");
+    EXPECT_EQ(searchPage().textOf("bt3"), "20");
+    EXPECT_EQ(nextSearch(), (Search{0, 1, 0, 20, 20, 0, ""}));
+    chooseAfter("bt2", withArmour, "Bows");
+    EXPECT_EQ(searchPage().textOf("bt2"), "Bows");
+    EXPECT_EQ(nextSearch(), (Search{0, 1, 2, 20, 20, 0, ""}));
+
+    chooseAfter("bt1", withoutArmour, "Armour");
+    EXPECT_EQ(searchPage().textOf("bt1"), "Weapons");
+    EXPECT_EQ(searchPage().textOf("bt2"), "Bows");
+    EXPECT_FALSE(searchPage().isChecked("bt1"));
+    EXPECT_EQ(nextSearch(), (Search{0, 1, 2, 20, 20, 0, ""}));
+}
+
 TEST_F(Market, ACategoryWithoutTypesOpensNoTypeListAndSaysNothing) {
     openMarket();
     // Settings with a category that has neither types nor levels.

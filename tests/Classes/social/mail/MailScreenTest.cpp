@@ -16,6 +16,7 @@
 #include "Classes/social/mail/MailListUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -248,6 +249,38 @@ TEST_F(MailScreen, TheSelectedRowIsTheOpenMailAndAnEmptyListOpensNone) {
     EXPECT_FALSE(inboxView().isVisible("reply"));
     EXPECT_FALSE(inboxView().isVisible("nk2"));
     EXPECT_EQ(inboxView().get("innerframe2")->getChildrenCount(), 0u);
+}
+
+// A tap on a row reaches the row, although its copy of the template and the toggle that fills it would take
+// touches: the tapped mail opens and is the one deleted, and only its row shows checked. A tap on a page
+// button, a copy of the same template, turns the page.
+TEST_F(MailScreen, ATapOnARowOpensItsMailAndOneOnAPageButtonTurnsThePage) {
+    setInFile("shejiao/ui_youjian_shou.gui.xml", "xinjian0", "enable", "true");
+    GameSetData::getInstance()->setDeleteEmai(true, false);
+    openInbox();
+    server.forgetRequests();
+    ui::UIScrollList& rows = *inbox()->listControl();
+    tapRow(1);
+    EXPECT_EQ(server.next(0x4806).body, mailId(2));
+    ASSERT_TRUE(openMail());
+    EXPECT_EQ(openMail()->senderName, "Herald");
+    for (int row = 0; row < 3; ++row) {
+        const auto* item = dynamic_cast<MListItem*>(rows.getListItem(row));
+        ASSERT_TRUE(item) << row;
+        EXPECT_EQ(LayoutView(item->getContentNode()).isChecked("1"), row == 1) << row;
+    }
+    tap("delete");
+    EXPECT_EQ(server.next(0x480A).body, mailId(2));
+    waitForReplies();
+
+    const auto buttons = findAll<qv_uiedit::UEComponent>();
+    const auto next = std::ranges::find(buttons, "downbutton", &qv_uiedit::UEComponent::getName);
+    ASSERT_NE(next, buttons.end());
+    inboxView().scrollView("nrk")->lookAt(*next, qv::ScrollAxis::Vertical);
+    runFrames(2);
+    server.forgetRequests();
+    ASSERT_TRUE(tap("downbutton"));
+    EXPECT_EQ(server.next(0x4804).body, fromHex("19 01 0100"));
 }
 
 // On the second page a deleted mail's row is the one that goes.
