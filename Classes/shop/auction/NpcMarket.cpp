@@ -271,53 +271,18 @@ void NpcMarket::attachNameField() {
 }
 
 void NpcMarket::listen() {
-    // "close" is heard from every layout before the bag panel hears the names it leaves.
+    // The screen goes by a tapped component's name, whichever of its layouts holds it.
     for (Layout* layout : {&layout_, &search_, &listings_, &bagPage_, &saleForm_})
-        layout->onTap("close", {this, &NpcMarket::close});
-    layout_.onTap(kSearchTab, {this, &NpcMarket::showSearchTab});
-    layout_.onTap(kListingsTab, {this, &NpcMarket::showListingsTab});
-
-    for (size_t picker = 0; picker < kPickerButtons.size(); ++picker)
-        search_.onTap(kPickerButtons[picker], [this, picker] { showSelect(Picker(picker)); });
-    // The buttons beneath the list page the criteria, whatever the list shows; its paging rows page the list
-    // that is shown.
-    search_.onTap("p1", [this] { turnCriteriaPage(-1); });
-    search_.onTap("p2", [this] { turnCriteriaPage(1); });
-    // A sort column is any component whose name is "sbq" and the column's number.
-    search_.onOtherTap([this](Layout::Component& component) {
-        const std::string name = component.getName();
-        if (!name.starts_with(kSortTouch))
-            return onTouchFromUEComp(name, &component);
-        int column = 0;
-        std::from_chars(name.data() + 3, name.data() + name.size(), column);
-        if (column >= 1 && column <= kSortColumns)
-            sortBy(column);
-    });
-    // What no handler takes goes to the bag panel, from whichever layout it comes; the bag page's own go
-    // there with its presses and drags.
-    for (Layout* layout : {&layout_, &listings_, &saleForm_})
-        layout->onOtherTap(
-            [this](Layout::Component& component) { onTouchFromUEComp(component.getName(), &component); });
+        listenByName(*layout);
     resultRows_.onRecord({this, &NpcMarket::openResult});
     resultRows_.onPrevious({this, &NpcMarket::previousSearchPage});
     resultRows_.onNext({this, &NpcMarket::nextSearchPage});
-    picker_.onChoice({this, &NpcMarket::choose});
-    picker_.onClose({this, &NpcMarket::onPickerClosed});
-    picker_.onOtherTap([this] { closePickerBeside(); });
-    // While the list is open, a tap anywhere on the screen but on one of its entries only closes it.
-    for (Layout* layout : {&layout_, &search_, &listings_, &bagPage_, &saleForm_})
-        layout->onTapFirst([this](Layout::Component&) { return closePickerBeside(); });
-
-    // The action button may lie on the frame or on any page; what it does follows what shows.
-    for (Layout* layout : {&layout_, &search_, &listings_, &bagPage_, &saleForm_})
-        layout->onTap("bt4", {this, &NpcMarket::actionButton});
-    listings_.onTap("p1", {this, &NpcMarket::previousListingsPage});
-    listings_.onTap("p2", {this, &NpcMarket::nextListingsPage});
     listingRows_.onRecord({this, &NpcMarket::openListing});
     listingRows_.onPrevious({this, &NpcMarket::previousListingsPage});
     listingRows_.onNext({this, &NpcMarket::nextListingsPage});
-
-    listenToSaleForm();
+    picker_.onChoice({this, &NpcMarket::choose});
+    picker_.onClose({this, &NpcMarket::onPickerClosed});
+    picker_.onOtherTap([this] { closePickerBeside(); });
 
     replies_.onAnswer(msg::AuctionOnSaleReply, {this, &NpcMarket::onSold});
     replies_.on(msg::CancelAuctionReply, {this, &NpcMarket::onCancelled});
@@ -329,6 +294,25 @@ void NpcMarket::listen() {
     replies_.on(msg::SupplyReply, {this, &NpcMarket::onSupplied});
     replies_.onSuccess(msg::MyPublishReply, {this, &NpcMarket::onMyOrders});
     replies_.onSuccess(msg::PublishedOrderReply, {this, &NpcMarket::onPublishedOrders});
+}
+
+void NpcMarket::listenByName(Layout& layout) {
+    // While the list is open, a tap anywhere on the screen but on one of its entries only closes it.
+    layout.onTapFirst([this](Layout::Component&) { return closePickerBeside(); });
+    layout.onTap("close", {this, &NpcMarket::close});
+    layout.onTap(kSearchTab, {this, &NpcMarket::showSearchTab});
+    layout.onTap(kListingsTab, {this, &NpcMarket::showListingsTab});
+    layout.onTap("p1", [this] { pageButton(-1); });
+    layout.onTap("p2", [this] { pageButton(1); });
+    for (size_t picker = 0; picker < kPickerButtons.size(); ++picker)
+        layout.onTap(kPickerButtons[picker], [this, picker] { criteriaButton(Picker(picker)); });
+    layout.onTap("bt4", {this, &NpcMarket::actionButton});
+    listenToSaleForm(layout);
+    // What no name takes is a sort column or the bag panel's, from whichever layout it comes; the bag page's
+    // own go there with its presses and drags.
+    if (&layout != &bagPage_)
+        layout.onOtherTap(
+            [this](Layout::Component& component) { onTouchFromUEComp(component.getName(), &component); });
 }
 
 void NpcMarket::update(float seconds) {
@@ -404,6 +388,15 @@ std::vector<MarketSettings::Named> NpcMarket::pickerOptions(Picker picker) const
     for (const std::string& level : category.levels)
         options.push_back({0, level});
     return options;
+}
+
+void NpcMarket::criteriaButton(Picker picker) {
+    if (searchShown())
+        return showSelect(picker);
+    // Away from the search page the first of them sells at once; the sale form's, where it lies over the
+    // search page, opens the categories.
+    if (picker == Picker::Category)
+        sellAtOnce();
 }
 
 void NpcMarket::showSelect(Picker picker) {
@@ -507,6 +500,17 @@ void NpcMarket::redrawPickerButtons() {
 
 // Searching.
 
+bool NpcMarket::sortColumnTapped(const std::string& name) {
+    // A sort column is any component whose name is "sbq" and the column's number.
+    if (!name.starts_with(kSortTouch))
+        return false;
+    int column = 0;
+    std::from_chars(name.data() + 3, name.data() + name.size(), column);
+    if (column >= 1 && column <= kSortColumns)
+        sortBy(column);
+    return true;
+}
+
 void NpcMarket::sortBy(int column) {
     for (int each = 1; each <= kSortColumns; ++each)
         search_.setVisible(numbered("ssbq", each), each == column);
@@ -581,6 +585,14 @@ void NpcMarket::previousSearchPage() {
 void NpcMarket::nextSearchPage() {
     if (searchPage_.index < searchPage_.count)
         askSearchPage(searchPage_.index + 1);
+}
+
+void NpcMarket::pageButton(int step) {
+    // Beneath the search page's list they page the criteria, whatever the list shows.
+    if (searchShown())
+        return turnCriteriaPage(step);
+    if (listingsShown())
+        step < 0 ? previousListingsPage() : nextListingsPage();
 }
 
 void NpcMarket::turnCriteriaPage(int step) {

@@ -99,7 +99,7 @@ public:
     /// The market asks no question of its own in a box.
     void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
-    // The bag page's touches and drops.
+    // The taps that no name takes, a sort column's or the bag panel's, and the bag page's drops.
     void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
     using UECompTouchListener::onTouchFromUEComp;
     void onStartDragDropFromUEComp(qv::UICompoment* dragged) override;
@@ -121,6 +121,8 @@ private:
 
     bool openPages(MenuManage* manage);
     void listen();
+    /// Every name that the screen answers, on one of its layouts.
+    void listenByName(Layout& layout);
     void attachNameField();
 
     // Pages and tabs.
@@ -131,6 +133,8 @@ private:
     bool listingsShown() const;
 
     // The search page.
+    /// "bt1", "bt2" and "bt3": their drop-downs while the search page shows; elsewhere "bt1" sells at once.
+    void criteriaButton(Picker picker);
     void showSelect(Picker picker);
     /// The options that the drop-down of that kind offers now: categories and types by id and name, levels by
     /// their text.
@@ -142,6 +146,8 @@ private:
     bool closePickerBeside();
     void takeTouchesBesidePicker(bool take);
     void redrawPickerButtons();
+    /// Sorts by the column that the name gives, where it is a sort column's.
+    bool sortColumnTapped(const std::string& name);
     void sortBy(int column);
     /// "bt4" of any layout: sells the chosen item while the sale form shows, else adds a listing or searches,
     /// by the page that shows.
@@ -154,7 +160,9 @@ private:
     void askSearchPage(uint32_t page);
     void previousSearchPage();
     void nextSearchPage();
-    /// For the buttons "p1" and "p2": the criteria's page before or after the one shown.
+    /// "p1" and "p2": the page before or after, of the criteria or of the listings, by the page that shows.
+    void pageButton(int step);
+    /// The criteria's page before or after the one shown.
     void turnCriteriaPage(int step);
     void openResult(size_t index);
     void quickSearch(uint32_t page);
@@ -166,7 +174,7 @@ private:
     void openListing(size_t index);
 
     // The sale form.
-    void listenToSaleForm();
+    void listenToSaleForm(Layout& layout);
     void newListing();
     void openKeypad(uint8_t kind, int32_t most);
     void showSaleItem();

@@ -24,7 +24,6 @@ constexpr TextId kAtListingLimit{TextFile::Warning, 192};
 constexpr char kCountButton[] = "jsslsr";
 constexpr char kPriceButton[] = "jszjsr";
 constexpr char kSaleCell[] = "d1";
-constexpr char kSellAtOnce[] = "bt1";
 constexpr char kEntryFont[] = "Arial";
 constexpr float kEntrySize = 16;
 /// The flag of a sale request that lists the item rather than sell it to the market.
@@ -35,12 +34,9 @@ constexpr uint32_t kFindListings = 1;
 
 } // namespace
 
-void NpcMarket::listenToSaleForm() {
-    saleForm_.onTap(kCountButton, [this] { openKeypad(kCountKeypad, chosen ? chosen->count : 0); });
-    saleForm_.onTap(kPriceButton, [this] { openKeypad(kPriceKeypad, 0); });
-    // Heard on every page of the listings tab, as the form lies over them.
-    for (Layout* page : {&listings_, &bagPage_, &saleForm_})
-        page->onTap(kSellAtOnce, {this, &NpcMarket::sellAtOnce});
+void NpcMarket::listenToSaleForm(Layout& layout) {
+    layout.onTap(kCountButton, [this] { openKeypad(kCountKeypad, chosen ? chosen->count : 0); });
+    layout.onTap(kPriceButton, [this] { openKeypad(kPriceKeypad, 0); });
 }
 
 void NpcMarket::setsupplyID(uint32_t value) {
@@ -66,6 +62,8 @@ void NpcMarket::newListing() {
 }
 
 void NpcMarket::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
+    if (sortColumnTapped(name))
+        return;
     if (bag_)
         bag_->onTouchFromUEComp(name, component);
 }
@@ -142,9 +140,6 @@ void NpcMarket::confirmSale() {
 }
 
 void NpcMarket::sellAtOnce() {
-    // The form may lie over the search page, whose category button has this name.
-    if (searchShown())
-        return showSelect(Picker::Category);
     if (!chosen)
         return;
     showNetWait();

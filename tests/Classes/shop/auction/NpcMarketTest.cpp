@@ -189,6 +189,17 @@ protected:
         }
     }
 
+    /// The first component of that name in the layout is given the other name.
+    void rename(const std::string& layout, const std::string& from, const std::string& to) {
+        changeFile(layout, [&](std::string document) {
+            const std::string name = " name=\"" + from + "\"";
+            const size_t at = document.find(name);
+            EXPECT_NE(at, std::string::npos) << layout << " has no " << from;
+            return at == std::string::npos ? document
+                                           : document.replace(at, name.size(), " name=\"" + to + "\"");
+        });
+    }
+
     NpcMarket* market = nullptr;
 };
 
@@ -596,15 +607,6 @@ TEST_F(Market, SortingAColumnTwiceTurnsItsOrderAndAnotherColumnTakesTheArrow) {
 
 TEST_F(Market, ItsActionButtonSortColumnsAndTheBagsNamesAreKnownByNameWhereverTheyLie) {
     // A frame whose button is the action button, and a sort column whose name goes on past its number.
-    const auto rename = [this](const std::string& layout, const std::string& from, const std::string& to) {
-        changeFile(layout, [&](std::string document) {
-            const std::string name = " name=\"" + from + "\"";
-            const size_t at = document.find(name);
-            EXPECT_NE(at, std::string::npos) << layout << " has no " << from;
-            return at == std::string::npos ? document
-                                           : document.replace(at, name.size(), " name=\"" + to + "\"");
-        });
-    };
     rename("paimai/paimai_wk.gui.xml", "close", "bt4");
     rename("paimai/paimai1.gui.xml", "sbq2", "sbq2a");
     // And a search page button that bears the name of the bag's sort.
@@ -623,6 +625,48 @@ TEST_F(Market, ItsActionButtonSortColumnsAndTheBagsNamesAreKnownByNameWhereverTh
     const Search search = nextSearch();
     EXPECT_EQ(search.page, 0u) << "the frame's button searches from the first page";
     EXPECT_EQ(search.sort, 4);
+}
+
+// The market goes by a tapped component's name, whichever of its layouts holds it: a page may carry a tab or
+// the sale form's price button, the frame a paging button, and the listings a sort column.
+TEST_F(Market, ItsTabsPagingSortColumnsAndKeypadsAnswerOnAnyOfItsLayouts) {
+    rename("paimai/paimai_wk.gui.xml", "close", "p2");
+    rename("paimai/paimai1.gui.xml", "p1", "title2");
+    rename("paimai/paimai1.gui.xml", "sbq2", "jszjsr");
+    rename("paimai/paimai2.gui.xml", "p1", "title1");
+    rename("paimai/paimai2.gui.xml", "p2", "sbq3");
+    openMarket();
+
+    tap(*frame().get("p2"));
+    EXPECT_EQ(nextSearch().page, 1u) << "the frame's button turns the search page";
+    waitForReplies();
+    tap(*searchPage().get("jszjsr"));
+    typeOnKeypad("70");
+    const engine::LabelTTF* price = entry("jszjsr");
+    ASSERT_TRUE(price) << "the search page's button types the price";
+    EXPECT_EQ(price->getString(), "70");
+
+    tap(*searchPage().get("title2"));
+    EXPECT_TRUE(server.received(0x4008)) << "the search page's tab asks for the listings";
+    waitForReplies();
+    EXPECT_TRUE(shown("paimai/paimai2.gui.xml"));
+    EXPECT_FALSE(shown("paimai/paimai1.gui.xml"));
+    tap(*listingsPage().get("sbq3"));
+    EXPECT_EQ(nextSearch().sort, 6) << "the listings' column sorts the search";
+    waitForReplies();
+    tap(*listingsPage().get("title1"));
+    EXPECT_EQ(nextSearch().sort, 6) << "the listings' tab searches again";
+    EXPECT_TRUE(shown("paimai/paimai1.gui.xml"));
+    EXPECT_FALSE(shown("paimai/paimai2.gui.xml"));
+}
+
+TEST_F(Market, ACriteriaButtonOnTheFrameOpensItsListOverTheSearchPage) {
+    rename("paimai/paimai_wk.gui.xml", "close", "bt1");
+    openMarket();
+    tap(*frame().get("bt1"));
+    EXPECT_TRUE(searchPage().isChecked("bt1"));
+    ASSERT_TRUE(tapText("Weapons"));
+    EXPECT_EQ(searchPage().textOf("bt1"), "Weapons");
 }
 
 TEST_F(Market, PagesByItsRowsAndButtonsOnlyWhereThereIsAPage) {
