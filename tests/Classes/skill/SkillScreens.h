@@ -1,7 +1,8 @@
 #pragma once
 
 // What the tests of the skill screens share: the way to a tree, for the character through the main menu as a
-// player goes, and for the transformation opened by itself, since its menu does not lead there yet.
+// player goes, and for the transformation opened by itself, which spares the role the form that the
+// transformation menu asks for.
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/menu/MainMenuUI.h"
