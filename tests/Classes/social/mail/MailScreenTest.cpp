@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextInputAreaUI.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/bag/BagController.h"
@@ -24,6 +25,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollList.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -706,7 +708,14 @@ TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) 
     tap("innerframe1");
     tap("sendout");
     const sample::Request sent = server.next(0x4802);
-    EXPECT_EQ(Bytes(sent.body.begin(), sent.body.begin() + 14), Packet(0).u32(0).string("Aldric").u8(2).body);
+    // The receiver, the title "mail", the empty body and two attachments of an id and an amount each, no
+    // money.
+    const Bytes head = Packet(0).u32(0).string("Aldric").u8(2).string("mail").string("").u16(2).body;
+    ASSERT_EQ(sent.body.size(), head.size() + 2 * (8 + 2) + 8);
+    EXPECT_EQ(Bytes(sent.body.begin(), sent.body.begin() + long(head.size())), head);
+    EXPECT_EQ(Bytes(sent.body.begin() + long(head.size()) + 8, sent.body.begin() + long(head.size()) + 10),
+              Packet(0).u16(5).body);
+    EXPECT_EQ(Bytes(sent.body.end() - 8, sent.body.end()), Packet(0).u32(0).u32(0).body);
     waitForReplies();
     EXPECT_EQ(warningLine(), "Your mail has been sent.");
     EXPECT_TRUE(compose()->attachments().empty());
@@ -749,6 +758,68 @@ TEST_F(MailScreen, TheSameItemAttachedAgainAddsToItsAttachmentAndAnotherPieceOfI
     EXPECT_EQ(warningLine(), "A mail carries two attachments at most.");
 }
 
+TEST_F(MailScreen, AnAttachmentDraggedOutOfTheMailGoesBackToTheBagAndOneDroppedOnItStays) {
+    openInbox();
+    tap("xiexin");
+    runFrames(2);
+    ASSERT_TRUE(compose());
+    dragToMail(kIronSword);
+    dragToMail(kIronHelm);
+    ASSERT_EQ(compose()->attachments().size(), 2u);
+    ASSERT_TRUE(bagCell(kIronSword)->itemEmpty());
+    const auto cellOf = [](const char* place) {
+        for (auto* child : LayoutView(compose()->getSurface()).get(place)->getChildren())
+            if (auto* cell = dynamic_cast<ItemShow*>(child))
+                return cell;
+        return static_cast<ItemShow*>(nullptr);
+    };
+    ASSERT_TRUE(cellOf("wup1") && cellOf("wup2"));
+
+    // Within the mail area nothing happens.
+    drag(viewRect(*cellOf("wup1")).centre(), centreOf("innerframe1"), 0.2);
+    runFor(0.5);
+    ASSERT_EQ(compose()->attachments().size(), 2u);
+
+    // Onto the bag: the first attachment leaves, the second takes its cell, and the bag's cell is whole
+    // again.
+    drag(viewRect(*cellOf("wup1")).centre(), centreOf("packsack"), 0.2);
+    runFor(0.5);
+    ASSERT_EQ(compose()->attachments().size(), 1u);
+    EXPECT_EQ(compose()->attachments()[0]->slot, kIronHelm);
+    EXPECT_FALSE(bagCell(kIronSword)->itemEmpty());
+    EXPECT_EQ(cellOf("wup1")->getData()->count, compose()->attachments()[0]->count);
+    EXPECT_TRUE(cellOf("wup2")->itemEmpty());
+    EXPECT_EQ(findNode<ItemDetail>(), nullptr) << "the holder that took it out has closed";
+}
+
+TEST_F(MailScreen, TheBodyFillsTheLetterAreaWithinItsMarginInWhiteAndHoldsAHundredCharacters) {
+    openInbox();
+    tap("xiexin");
+    runFrames(2);
+    ASSERT_TRUE(compose());
+    auto* area = LayoutView(compose()->getSurface()).get("annex");
+    ASSERT_TRUE(area);
+    TextInputAreaUI* body = nullptr;
+    for (auto* child : area->getChildren())
+        if (auto* found = dynamic_cast<TextInputAreaUI*>(child))
+            body = found;
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->getPosition(), engine::Point(10, 10));
+    EXPECT_EQ(body->getContentSize().width, area->getContentSize().width - 20);
+    EXPECT_EQ(body->getContentSize().height, area->getContentSize().height - 20);
+    const qv::TextAttribute style = body->getTextAttribute();
+    EXPECT_EQ(style.color, qv::COLOR_WHITE);
+    EXPECT_EQ(style.size, 16);
+    EXPECT_EQ(style.face, "fonts/123.ttf");
+    EXPECT_EQ(body->getTextLayer()->getAnchor(), qv::TextAnchor::Left);
+
+    tap("annex");
+    type(std::string(100, 'a'));
+    type("b");
+    tap("innerframe1");
+    EXPECT_EQ(compose()->bodyText(), std::string(100, 'a'));
+}
+
 TEST_F(MailScreen, ASpacedBodyIsSentAndASentMailRefillsTheBagCellsFromTheBag) {
     openInbox();
     tap("xiexin");
@@ -768,6 +839,10 @@ TEST_F(MailScreen, ASpacedBodyIsSentAndASentMailRefillsTheBagCellsFromTheBag) {
     ASSERT_EQ(compose()->attachments().size(), 1u);
     ASSERT_TRUE(bagCell(kIronSword)->itemEmpty());
     compose()->setBodyText("For the road");
+    push(refused(Packet(0x4803).string("No role of that name.")));
+    EXPECT_EQ(warningLine(), "No role of that name.");
+    EXPECT_EQ(compose()->attachments().size(), 1u) << "a refused mail leaves the page as it was";
+    EXPECT_EQ(compose()->bodyText(), "For the road");
     push(Packet(0x4803));
     EXPECT_TRUE(compose()->attachments().empty());
     EXPECT_EQ(compose()->bodyText(), "");

@@ -2,6 +2,7 @@
 // halls.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/social/marriage/MarryAppUI.h"
@@ -253,9 +254,15 @@ TEST_F(Matchmaker, AHallIsEnteredByItsCardUnlessItsWeddingIsOver) {
     EXPECT_EQ(textIn(*times[0]), "18:00 ~ 18:30");
     saveScreenshot("marriage_halls");
 
+    // The wait stands until the hall answers.
+    server.replyTo(0x7204, std::vector<Packet>{});
     tap(*cards[1]);
-    waitForReplies();
     EXPECT_EQ(server.next(0x7204).id(), makeId(40, 2));
+    runFrames(2);
+    EXPECT_TRUE(isNetWaiting());
+    server.restore(0x7204);
+    push(Packet::refusal(0x7205, "The wedding in that hall is over."));
+    EXPECT_FALSE(isNetWaiting());
     EXPECT_EQ(warningLine(), "The wedding in that hall is over.");
     EXPECT_EQ(visible("b1").size(), 3u);
 

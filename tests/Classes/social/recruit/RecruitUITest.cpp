@@ -2,12 +2,15 @@
 
 #include "Classes/social/recruit/RecruitUI.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
 namespace test {
@@ -209,6 +212,23 @@ TEST_F(Recruits, TheStandInServerLetsTheClaimableRewardBeClaimedOnce) {
     tap(*row(0).get("1"));
     waitForReplies();
     EXPECT_TRUE(showsText("Healing Draught"));
+}
+
+/// The screen over the world, on a window of the layouts' own size without an offset.
+class RecruitsOverTheWorld : public InGame {};
+
+TEST_F(RecruitsOverTheWorld, TheScreenDimsAndHidesTheWorldUntilItCloses) {
+    ASSERT_TRUE(world().isVisible());
+    quivane::openScreen(RecruitUI::node());
+    waitForReplies();
+    ASSERT_NE(RecruitUI::getInstance(), nullptr);
+    ASSERT_NE(RecruitUI::getInstance()->getSurface(), nullptr);
+    EXPECT_TRUE(RecruitUI::getInstance()->getSurface()->getIsBackBlack());
+    EXPECT_FALSE(world().isVisible());
+    ASSERT_TRUE(tap("close"));
+    runFrames(2);
+    EXPECT_EQ(RecruitUI::getInstance(), nullptr);
+    EXPECT_TRUE(world().isVisible());
 }
 
 } // namespace
