@@ -444,12 +444,12 @@ void ItemDetail::doWithdraw(int32_t count) {
 }
 
 void ItemDetail::npcDepotRequest(bool in, int32_t count) {
-    // Only above the warehouse: its keeper is the father's, or the one that the pop-up was given. The remote
-    // warehouse of the VIP privileges has no keeper, and is known by its all-zero id.
+    // Only above the warehouse, for its keeper. The remote warehouse of the VIP privileges has no keeper, and
+    // is known by its all-zero id.
     const auto* depot = dynamic_cast<const NpcDepot*>(getFather());
-    const UnitId keeper = depot ? *depot->getNPCId() : npcId_;
-    if (!display_ || (!depot && !npcTold_))
+    if (!display_ || !depot)
         return closeIfHolder();
+    const UnitId keeper = *depot->getNPCId();
     const auto amount = int16_t(std::clamp<int32_t>(count, 0, INT16_MAX));
     waiting_ = true;
     if (in)

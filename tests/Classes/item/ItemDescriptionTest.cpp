@@ -311,6 +311,23 @@ TEST_F(DescriptionColumn, TheHeaderNamesTheRefiningTheRepairAndWhatKindOfThingIt
         ASSERT_NE(label, lines.end()) << type.shown;
         EXPECT_EQ(label->text, type.shown);
     }
+
+    // Right of the slot: the name at three tenths of its height, the type at eight tenths.
+    const auto lines = write(*record(ItemKind::Consumable));
+    const ItemShow* slot = nullptr;
+    visit(*view_, [&](engine::Node& node) {
+        if (!slot)
+            slot = dynamic_cast<const ItemShow*>(&node);
+    });
+    ASSERT_NE(slot, nullptr);
+    const engine::Rect box = slot->getBoundingBox();
+    const Shown* name = find(lines, "Test item");
+    const Shown* type = find(lines, text({TextFile::UtilExt, 21}));
+    ASSERT_TRUE(name && type);
+    EXPECT_FLOAT_EQ(name->at.x, box.maxX() + 10);
+    EXPECT_FLOAT_EQ(name->at.y, box.minY() + box.size.height * 0.3f);
+    EXPECT_FLOAT_EQ(type->at.x, box.maxX() + 10);
+    EXPECT_FLOAT_EQ(type->at.y, box.minY() + box.size.height * 0.8f);
 }
 
 TEST_F(DescriptionColumn, ASocketShowsItsGemWithWhatItGivesOrThatItIsEmpty) {

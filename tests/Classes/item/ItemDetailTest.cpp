@@ -3,6 +3,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
@@ -792,23 +793,18 @@ TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesClosesThePopUpAboveTheBag) {
     EXPECT_EQ(beside->getDisplay(), bagItem(kIronOre));
 }
 
-TEST_F(ItemDetailPopUp, PuttingAnItemIntoTheWarehouseSendsTheKeepersId) {
+TEST_F(ItemDetailPopUp, AnItemIsStoredOnlyFromAboveTheWarehouse) {
+    // Told of a keeper, but opened over no warehouse: nothing is stored. The warehouse's own test stores.
     const sample::Id keeper = sample::makeId(sample::kNpcUnit, 104);
-    PropItemDisplay* ring = bagItem(kRubyRing);
-    const UnitId ringId = ring->unitId;
-    engine::Ref<ItemDetail> popUp(
-        ItemDetail::depotAndSaleNode(toUnitId(keeper), ring, ItemContext::BagBesideWarehouse, false));
+    engine::Ref<ItemDetail> popUp(ItemDetail::depotAndSaleNode(toUnitId(keeper), bagItem(kRubyRing),
+                                                               ItemContext::BagBesideWarehouse, false));
     openScreen(popUp);
     settle(popUp);
     press(*popUp, ItemFunction::PutIn);
-    EXPECT_EQ(server.next(0x2909).body,
-              Packet(0).id(keeper).u16(kRubyRing).bytes(std::span(ringId.getData(), 8)).u16(1).body);
-    waitForReplies();
     runFrames(2);
-    EXPECT_TRUE(popUp->getClosed());
-    server.with([&](sample::Realm& realm) {
-        EXPECT_EQ(realm.state<sample::Containers>().at(sample::Place::Warehouse).items.size(), 4u);
-    });
+    EXPECT_FALSE(server.received(0x2909));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_FALSE(popUp->getClosed()) << "a pop-up stays; only a holder ends";
 }
 
 TEST_F(ItemDetailPopUp, SellingAStackToAnNpcAsksTheCount) {
@@ -826,6 +822,34 @@ TEST_F(ItemDetailPopUp, SellingAStackToAnNpcAsksTheCount) {
     EXPECT_EQ(Bytes(sale.body.end() - 2, sale.body.end()), Packet(0).u16(4).body);
     waitForReplies();
     EXPECT_EQ(bagItem(kRedPotion)->count, 8);
+}
+
+TEST_F(ItemDetailPopUp, AKoreanSaleOfAStackNamesItsWholePriceAndSellsOnlyOnceConfirmed) {
+    constexpr int16_t kKoreanEdition = 1170;
+    struct InKoreanEdition {
+        InKoreanEdition() : cocode(PublicConst::getInstance()->getCocode()) {
+            PublicConst::getInstance()->setCocode(kKoreanEdition);
+        }
+        ~InKoreanEdition() { PublicConst::getInstance()->setCocode(cocode); }
+        const int16_t cocode;
+    } korean;
+    const sample::Id merchant = sample::makeId(sample::kNpcUnit, 103);
+    PropItemDisplay* potions = bagItem(kRedPotion);
+    potions->salePrice = 7;
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::depotAndSaleNode(toUnitId(merchant), potions, ItemContext::BagBesideNpcShop, false));
+    openScreen(popUp);
+    settle(popUp);
+    press(*popUp, ItemFunction::SellToNpc);
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    tap("4");
+    tap("enter");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr(potions->name + "4 for 28 gold?"));
+    EXPECT_FALSE(server.received(0x2604));
+    confirm();
+    const sample::Request sale = server.next(0x2604);
+    EXPECT_EQ(Bytes(sale.body.end() - 2, sale.body.end()), Packet(0).u16(4).body);
 }
 
 TEST_F(ItemDetailPopUp, ABagItemsDescriptionBecomesItsCacheWhicheverPopUpAskedForIt) {

@@ -6,7 +6,9 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/SendHandler.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -275,6 +277,30 @@ TEST_F(Warehouse, AnItemDroppedOnTheGridItCameFromStaysWhereItWas) {
 
     drag(viewRect(*grid().getItemShow(0)).centre(), centreOf("packsack"), kHold);
     EXPECT_EQ(server.next(0x290B).body, Packet(0).id(kKeeper).u16(0).id(item(3, 1, 2).id).u16(1).body);
+}
+
+TEST_F(Warehouse, AnItemOfTheBagBesideItIsStoredForItsKeeper) {
+    constexpr int16_t kRubyRing = 11;
+    SendHandler::getPacksack();
+    openWarehouse();
+    BagController& bag = *depot->getPacksack()->getBagController();
+    ASSERT_TRUE(runUntil([&] { return bag.getItemDisplay(kRubyRing) != nullptr; }));
+    const UnitId ring = bag.getItemDisplay(kRubyRing)->unitId;
+    tap(*bag.getItemShow(kRubyRing));
+    ASSERT_TRUE(runUntil([&] { return findNode<ItemDetail>() && findNode<ItemDetail>()->getDetail(); }));
+    ItemDetail& popUp = *findNode<ItemDetail>();
+    EXPECT_EQ(popUp.getContext(), ItemContext::BagBesideWarehouse);
+    runFor(0.6);
+    qv::UICompoment* putIn = nullptr;
+    for (int index = 0; index < popUp.getMenuButtonCount(); ++index) {
+        auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp.getButtonWithIndex(index));
+        if (made && made->getEditUserTag() == static_cast<int>(ItemFunction::PutIn))
+            putIn = made;
+    }
+    ASSERT_NE(putIn, nullptr);
+    tap(*putIn);
+    EXPECT_EQ(server.next(0x2909).body,
+              Packet(0).id(kKeeper).u16(kRubyRing).bytes(std::span(ring.getData(), 8)).u16(1).body);
 }
 
 TEST_F(Warehouse, AStackThatChangesUnderItsPopUpLeavesThePopUpAsItWas) {
