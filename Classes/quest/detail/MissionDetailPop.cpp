@@ -45,6 +45,9 @@ constexpr MissionDetailWidgets kWidgets{.nameLabel = "renwumingcheng",
                                         .amount4Label = "jl8"};
 
 bool notPoppingUp = false;
+/// The windows that are open, shown or waiting: auto-fight moves again only once the last has gone, and a
+/// window that takes another's place goes after its successor held the hero.
+int openWindows = 0;
 
 bool isDetail(MessageType type) {
     return type == msg::MissionDetailReply || type == msg::OfferedMissionDetailReply;
@@ -110,13 +113,17 @@ bool MissionDetailPop::init(TaskListNotifyMission* mission) {
     layout_.onTap(kActionButton, {this, &MissionDetailPop::act});
     if (userData().isOnHook() && userData().getOnHookAI())
         userData().getOnHookAI()->setCanMove(false);
+    holdsTheHero_ = true;
+    ++openWindows;
     detail_ = std::make_unique<MissionDetail>(*this, *this);
     detail_->newRequest(layout_.get(kActionButton), mission, true);
     return true;
 }
 
 MissionDetailPop::~MissionDetailPop() {
-    if (userData().isOnHook() && userData().getOnHookAI())
+    if (holdsTheHero_)
+        --openWindows;
+    if (openWindows == 0 && userData().isOnHook() && userData().getOnHookAI())
         userData().getOnHookAI()->setCanMove(true);
 }
 

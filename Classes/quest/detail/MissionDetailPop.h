@@ -52,6 +52,7 @@ private:
     PendingRequest action_;
     float frameY_ = 0;
     bool closed_ = false;
+    bool holdsTheHero_ = false; ///< Counted among the open windows.
 };
 
 } // namespace quivane

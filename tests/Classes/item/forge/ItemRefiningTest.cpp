@@ -295,6 +295,22 @@ TEST_F(Refining, TouchingTheSecondMaterialWhenThereIsOneDoesNothing) {
     EXPECT_FALSE(netWaitShown());
 }
 
+TEST_F(Refining, TheItemAndTheStoneSlotsOpenTheirDetails) {
+    openRefining();
+    push(materialsReply({{1, 1}}, 10));
+    const size_t details = findAll<ItemDetail>().size(); // the one that the forge was opened from
+    tap("zb");
+    EXPECT_TRUE(netWaitShown());
+    waitForReplies();
+    ASSERT_EQ(findAll<ItemDetail>().size(), details + 1) << "the forge item's detail";
+    findNode<ItemDetail>()->setClosedEvent();
+    runFor(0.5);
+
+    server.forgetRequests();
+    tap("xys");
+    EXPECT_EQ(server.next(0x2B50).body, Packet(0).u32(901).body) << "the lucky stone's detail";
+}
+
 TEST_F(Refining, LuckyStonesAreCountedOnTheKeypadUntilTheBarIsFull) {
     openRefining();
     // The forge item's slot travels as its low byte.

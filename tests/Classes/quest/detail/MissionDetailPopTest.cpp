@@ -365,6 +365,15 @@ TEST_F(MissionPopUp, AnOpenWindowHoldsTheAutoFightInPlaceUntilItCloses) {
     waitForReplies();
     EXPECT_FALSE(userData().getOnHookAI()->getCanMove());
     EXPECT_FALSE(user().canMove());
+    // A window that takes the old one's place holds the hero on, once the old one has gone.
+    MissionDetailPop* again =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kElderMission));
+    ASSERT_TRUE(again);
+    waitForReplies();
+    runFor(0.5);
+    ASSERT_EQ(findAll<MissionDetailPop>().size(), 1u);
+    EXPECT_FALSE(userData().getOnHookAI()->getCanMove());
+    EXPECT_FALSE(user().canMove());
     ASSERT_TRUE(tap("close"));
     EXPECT_TRUE(runUntil([this] { return user().canMove(); }, 1));
     EXPECT_FALSE(popUpOf(kElderMission));
@@ -505,6 +514,28 @@ TEST_F(MissionPopUp, OnlyTheWindowThatAskedActsOnAReply) {
     waitForReplies();
     runFor(0.2);
     EXPECT_FALSE(popUpOf(kOgreMission));
+}
+
+// Two details may wait at once, the quest list's and a window's: each takes only its own mission's.
+TEST_F(MissionPopUp, AWindowWaitingForItsDetailLeavesAnotherMissionsDetailAlone) {
+    server.replyTo(0x2708, std::vector<sample::Packet>{});
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kOgreMission));
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(server.next(0x2708).u32(), kOgreMission);
+    const auto detailOf = [](uint32_t missionId, const char* text) {
+        Packet detail = Packet(0x2709).u32(missionId).string("A mission").u16(0).string(text).string("");
+        return detail.u8(0).u8(0).bytes(Bytes(24)).u8(0).u8(0);
+    };
+    push(detailOf(kElderMission, "Not this one"));
+    EXPECT_FALSE(showsText("Not this one"));
+    EXPECT_FALSE(popUp->layout().get("js")->isEnable()) << "still waiting";
+    EXPECT_NE(MissionDetail::getActiveMissionDetail(), popUp->getMissionDetail());
+
+    push(detailOf(kOgreMission, "Grusk raids the mill."));
+    EXPECT_TRUE(showsText("Grusk raids the mill."));
+    EXPECT_TRUE(popUp->layout().get("js")->isEnable());
+    EXPECT_EQ(MissionDetail::getActiveMissionDetail(), popUp->getMissionDetail());
 }
 
 TEST_F(MissionPopUp, AnAcceptLeftUnansweredPastItsWaitTakesNoLaterReplyAsItsOwn) {

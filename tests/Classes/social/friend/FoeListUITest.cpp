@@ -246,6 +246,14 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_EQ(enemies()->records().size(), 2u);
 
+    // A level is shown as a signed number.
+    Packet low = Packet(0xD062).u32(1).u32(kVex).u8(1).u16(0xFFFE).u8(0).string("Vex").string("Marked");
+    server.replyTo(0xD061, low.u32(60));
+    enemies()->init();
+    waitForReplies();
+    ASSERT_EQ(enemies()->records().size(), 1u);
+    EXPECT_TRUE(showsText("-2"));
+
     // An empty list takes the rows away, and the add button still opens its pop-up.
     server.replyTo(0xD061, Packet(0xD062).u32(0));
     enemies()->init();
