@@ -68,6 +68,8 @@ bool IntimacyToolsUsed::init(const IntimacyResponse* reply, uint16_t a, uint16_t
 
 void IntimacyToolsUsed::showCount() {
     countLabel_->setString(std::to_string(count_));
+    // Counted wide: the figure of one item is unsigned, and a large one, or its product with the count, would
+    // read as negative in 32 signed bits and show a loss where the friend gains.
     const int64_t points = int64_t(reply_.intimacyPerItem) * count_;
     if (effectLabel_)
         effectLabel_->setText(text(kPoints) + "+" + std::to_string(points));

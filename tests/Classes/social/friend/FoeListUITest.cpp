@@ -73,6 +73,28 @@ protected:
         return nullptr;
     }
 
+    /// The separators of the enemy's row.
+    size_t linesOfRow(uint32_t roleId) const {
+        const engine::Node* row = rowArea(roleId);
+        while (row && !(dynamic_cast<const qv_uiedit::UEComponent*>(row) &&
+                        static_cast<const qv_uiedit::UEComponent*>(row)->getName() == "1"))
+            row = row->getParent();
+        if (!row)
+            return 0;
+        size_t lines = 0;
+        std::vector<const engine::Node*> nodes{row};
+        while (!nodes.empty()) {
+            const engine::Node* node = nodes.back();
+            nodes.pop_back();
+            if (const auto* line = dynamic_cast<const qv_uiedit::UEComponent*>(node);
+                line && line->getName() == "xian1")
+                ++lines;
+            for (const engine::Node* child : node->getChildren())
+                nodes.push_back(child);
+        }
+        return lines;
+    }
+
     void tapRow(uint32_t roleId) {
         if (const auto* area = rowArea(roleId))
             tap(*area);
@@ -133,6 +155,11 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     EXPECT_EQ(online->getColor().rgb(), 0xFFFFFFu);
     EXPECT_EQ(offline->getColor().r, offline->getColor().g);
     EXPECT_NEAR(offline->getColor().g, 128, 1);
+    EXPECT_NE(label("14"), nullptr) << "Ulfar's level";
+    EXPECT_NE(label("1h30m"), nullptr) << "how long ago Ulfar was fought";
+    // The last row closes the list with a second separator at its foot.
+    EXPECT_EQ(linesOfRow(kUlfar), 1u);
+    EXPECT_EQ(linesOfRow(kVex), 2u);
     // The blacklist's components give way; its surface stays.
     const ui::UESurfaceNode* blacklist = findNode<FriendListUI>()->getSurface();
     EXPECT_TRUE(blacklist->isVisible());
@@ -253,6 +280,20 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     waitForReplies();
     ASSERT_EQ(enemies()->records().size(), 1u);
     EXPECT_TRUE(showsText("-2"));
+
+    // The time goes down to whole minutes, a part of one counted whole.
+    server.replyTo(0xD061, Packet(0xD062)
+                               .u32(1)
+                               .u32(kUlfar)
+                               .u8(1)
+                               .u16(14)
+                               .u8(1)
+                               .string("Ulfar")
+                               .string("Defeated you")
+                               .u32(5430));
+    enemies()->init();
+    waitForReplies();
+    EXPECT_NE(label("1h31m"), nullptr);
 
     // An empty list takes the rows away, and the add button still opens its pop-up.
     server.replyTo(0xD061, Packet(0xD062).u32(0));

@@ -19,9 +19,11 @@
 #include "Classes/social/recruit/RecruitUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
+#include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/SocialLists.h"
 #include "tests/support/game/GameTest.h"
@@ -209,6 +211,31 @@ TEST_F(FriendList, TakesOnlyTheRowsOfItsOwnList) {
     runFrames(2);
     EXPECT_TRUE(list()->records().empty());
     EXPECT_TRUE(separatorsIn(*list()).empty()) << "an empty list has no closing line";
+}
+
+// The buttons turn pages of a view that pages; the layouts' panes do not, so the fixture makes this one.
+TEST_F(FriendList, TheButtonsTurnALongListAPageForwardAndBack) {
+    showTab("blackbutton");
+    constexpr int kRows = 14;
+    Packet blocked = Packet(0xD005).u8(1).u16(kRows);
+    for (int row = 1; row <= kRows; ++row) {
+        blocked.u32(4100 + row).u8(1).string("Odo" + std::to_string(row)).u8(1).u8(2).u16(30);
+        blocked.string("").u8(0).string("Dunes").u32(0).u8(0);
+    }
+    pushAndTake(blocked);
+    runFrames(2);
+    ASSERT_EQ(list()->records().size(), size_t(kRows));
+    auto* pane = LayoutView(list()->getSurface()).get<qv_uiedit::UEScrollPan>("nrk");
+    ASSERT_NE(pane, nullptr);
+    qv::UIScrollView& view = *pane->getUIScrollView();
+    view.setViewPortAlignPage(true);
+    const float page = view.getViewPortRect().height;
+    tap("bt2");
+    EXPECT_FLOAT_EQ(view.getTargetRect().y, page);
+    runFrames(30);
+    EXPECT_FLOAT_EQ(view.getViewPortRect().y, page) << "the turn is animated to its end";
+    tap("bt1");
+    EXPECT_FLOAT_EQ(view.getTargetRect().y, 0);
 }
 
 TEST_F(FriendList, TheBusyOverlayStaysUpUntilTheListCame) {

@@ -124,6 +124,7 @@ TEST_F(IntimacyItems, UsesTheChosenCountOnThePickedFriend) {
     waitForReplies();
     runFrames(2);
     EXPECT_EQ(warningLine(), "Your friendship with Corwin grows.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_EQ(findNode<IntimacyToolsUsed>(), nullptr);
     ASSERT_NE(EffectCartoon::current(), nullptr);
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kItemUsed);
@@ -161,6 +162,7 @@ TEST_F(IntimacyItems, ARefusalLeavesTheWindowAndAnEmptyVerdictSaysNothing) {
     EXPECT_EQ(server.next(0x7102).body, fromHex("6d070000 0100 00000000"));
     waitForReplies();
     EXPECT_EQ(warningLine(), "Pick a friend to give them to.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_NE(findNode<IntimacyToolsUsed>(), nullptr);
 
     server.replyTo(0x7102, Packet(0x7103).string(""));
@@ -169,6 +171,16 @@ TEST_F(IntimacyItems, ARefusalLeavesTheWindowAndAnEmptyVerdictSaysNothing) {
     runFrames(2);
     EXPECT_EQ(findNode<IntimacyToolsUsed>(), nullptr);
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kItemUsed);
+}
+
+TEST_F(IntimacyItems, TheGainOfALargeItemIsShownWhole) {
+    server.replyTo(
+        0x7100,
+        Packet(0x7101).u32(kCharm).string("Friendship Charm").u16(1).u8(2).u16(10).u32(3'000'000'000u));
+    ASSERT_NE(openWindow(), nullptr);
+    EXPECT_EQ(textOf("syxg"), text(IntimacyToolsUsed::kPoints) + "+3000000000");
+    pickCount("2");
+    EXPECT_EQ(textOf("syxg"), text(IntimacyToolsUsed::kPoints) + "+6000000000");
 }
 
 TEST_F(IntimacyItems, TheFriendListExplainsIntimacy) {

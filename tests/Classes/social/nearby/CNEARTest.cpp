@@ -2,12 +2,15 @@
 // the server of each allow.
 
 #include "Classes/social/nearby/CNEAR.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
@@ -135,6 +138,8 @@ TEST_F(Nearby, TheTouchAreasCountFromOneAndTheFirstOpensTheFirstPlayersMenu) {
     const FunctionMenu* menu = findNode<FunctionMenu>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getId(), int32_t(players[0].roleId));
+    EXPECT_EQ(menu->getName(), players[0].name);
+    EXPECT_EQ(menu->getKind(), FunctionMenu::kNearby);
     const engine::Rect frame = viewRect(*find("kuang")->node);
     EXPECT_EQ(frame.origin, menuCornerFor(touched, frame.size));
 }
@@ -164,12 +169,60 @@ TEST_F(Nearby, AGuildInviteAndADuelAreOfferedWhereThePlayerMayGiveThem) {
     const uint8_t own = GameWorld::current()->getUser()->getNation();
     server.replyTo(
         0x220A,
-        Packet(0x220B).u16(1).u64(7).u32(7).u8(0).u8(11).u8(own).u16(3).string("Tam").u16(0).u8(0).u8(0));
+        Packet(0x220B).u16(1).u64(7).u32(7).u8(0).u8(11).u8(own).u16(37).string("Tam").u16(0).u8(0).u8(0));
     openNearby();
+    // The row's columns, and the line that closes the list under its one row.
+    const PublicConst& names = *PublicConst::getInstance();
+    for (const std::string& column :
+         {names.getRecommendProfession(11), std::string("37"), names.getCountry(own)}) {
+        const engine::LabelTTF* label = nameLabel(column);
+        ASSERT_TRUE(label) << column;
+        EXPECT_EQ(label->getColor().rgb(), 0xFFFFFFu) << column;
+    }
+    size_t lines = 0;
+    for (const auto* line : findAll<qv_uiedit::UEComponent>()) {
+        bool shown = true;
+        for (const engine::Node* node = line; node; node = node->getParent())
+            shown = shown && node->isVisible();
+        lines += line->getName() == "xian1" && shown && CNEAR::c_near()->findChildRecursion(line);
+    }
+    EXPECT_EQ(lines, 2u);
 
     using enum FunctionMenu::Entry;
     EXPECT_THAT(menuOf("Tam"), ElementsAre(kPrivateChat, kViewPlayer, kViewPet, kInviteToTeam, kAddFriend,
                                            kInviteToGuild, kWriteMail, kBlacklist, kDuel));
+}
+
+// The buttons turn pages of a view that pages; the layouts' panes do not, so the fixture makes this one.
+TEST_F(Nearby, TheButtonsTurnALongListAPageForwardAndBack) {
+    const uint8_t own = GameWorld::current()->getUser()->getNation();
+    constexpr int kPlayers = 14;
+    Packet reply(0x220B);
+    reply.u16(kPlayers);
+    for (int each = 1; each <= kPlayers; ++each)
+        reply.u64(each)
+            .u32(each)
+            .u8(0)
+            .u8(11)
+            .u8(own)
+            .u16(3)
+            .string("Tam" + std::to_string(each))
+            .u16(0)
+            .u8(0)
+            .u8(0);
+    server.replyTo(0x220A, reply);
+    openNearby();
+    auto* pane = LayoutView(CNEAR::c_near()->getSurface()).get<qv_uiedit::UEScrollPan>("nrk");
+    ASSERT_NE(pane, nullptr);
+    qv::UIScrollView& view = *pane->getUIScrollView();
+    view.setViewPortAlignPage(true);
+    const float page = view.getViewPortRect().height;
+    tap("bt2");
+    EXPECT_FLOAT_EQ(view.getTargetRect().y, page);
+    runFrames(30);
+    EXPECT_FLOAT_EQ(view.getViewPortRect().y, page) << "the turn is animated to its end";
+    tap("bt1");
+    EXPECT_FLOAT_EQ(view.getTargetRect().y, 0);
 }
 
 TEST_F(Nearby, AnEmptyOrShortReplyDrawsNoRows) {
