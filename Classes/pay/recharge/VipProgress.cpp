@@ -47,6 +47,7 @@ void VipProgress::draw() {
     const uint32_t next = VipState::getNextVIPDiamods();
     view.setMarkup(kDiamonds, qv::stringFormat("{0%d}/{1%d}", current, next), rgb::kWhite,
                    qv::TextAnchor::Center);
+    // Without a next level no hint applies, and one from before would still call for diamonds: it goes.
     view.clear(kHint);
     if (next == 0)
         return;

@@ -591,7 +591,7 @@ TEST_F(CardRechargeScreen, WithoutANextLevelOnlyTheDiamondsAreWritten) {
     VipState::setNextVIPDiamods(0);
     push(Packet(0x5608).u8(10).u8(2).u32(900).u32(0));
     EXPECT_TRUE(showsText("900/0"));
-    EXPECT_FALSE(showsText("more diamonds for VIP"));
+    EXPECT_FALSE(showsText("more diamonds for VIP")) << "the hint from before goes";
     EXPECT_FALSE(showsText("You have reached the highest VIP level."));
     EXPECT_EQ(int(bar->getWidth()), drawn) << "the bar is not sized again";
 }
