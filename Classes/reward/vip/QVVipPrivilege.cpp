@@ -143,6 +143,7 @@ void QVVipPrivilege::drawPrivilegeEntry() {
 
     for (size_t index = 0; index < reply_->functions.size(); ++index) {
         const auto& function = reply_->functions[index];
+        // Its place stays empty, the first one's too: shown unfilled, it would wear the last list's function.
         if (function.functionType == kExchange && hidesExchange())
             continue;
         engine::Node* entry = index == 0 ? first : index == 1 ? second : nullptr;
