@@ -30,7 +30,8 @@ TEST(CaravanMessages, TheTrackReadsItsLinesAndCaravansInWireOrder) {
     EXPECT_EQ(first.remainTime, 100.0f);
     EXPECT_EQ(first.totalTime, 900.0f);
     EXPECT_EQ(first.name, "Brenna");
-    EXPECT_EQ(response.players[1].roleId, int32_t(0x80000002)) << "the owner's role id is signed";
+    EXPECT_EQ(response.players[1].roleId, int32_t(0x80000002));
+    EXPECT_LT(response.players[1].roleId, 0) << "the owner's role id is signed";
 
     // Empty lists, and a count beyond the bytes: no caravans at all.
     RunBusinessResponse empty;
@@ -60,7 +61,8 @@ TEST(CaravanMessages, OnlyTheFirstRoadIsSelected) {
     ASSERT_EQ(response.getRoadNum(), 2);
     EXPECT_EQ(response.roads[0].id, 7);
     EXPECT_EQ(response.roads[0].time, 65535.0f);
-    EXPECT_EQ(response.roads[1].id, int32_t(0x80000009)) << "the road number is signed";
+    EXPECT_EQ(response.roads[1].id, int32_t(0x80000009));
+    EXPECT_LT(response.roads[1].id, 0) << "the road number is signed";
     EXPECT_EQ(response.roads[1].time, 60.0f);
     EXPECT_EQ(response.roads[0].description, "<a>Long</a>");
     EXPECT_TRUE(response.roads[0].selected);

@@ -154,6 +154,21 @@ TEST_F(CaravanLook, ALookLeftUnansweredGoesAndALaterOneShowsItsOwnCaravan) {
         EXPECT_FALSE(each->isVisible());
 }
 
+// Once a look has its answer, another answer of the type, or a refusal, is not about its caravan: the look
+// keeps what it shows, its rob button and its place.
+TEST_F(CaravanLook, ALookThatHasItsAnswerTakesNoOther) {
+    RunBusinessInfo* screen = open(look(0, 90, 900));
+    ASSERT_TRUE(isShown("ksps"));
+    push(Packet(0xD081).u8(1).u8(12).string("Dara").string("").string("10/900").u8(40).u32(100).u32(7));
+    push(Packet::refusal(0xD081, "That caravan has arrived."));
+    runFrames(2);
+    EXPECT_FALSE(screen->getClosed());
+    EXPECT_EQ(textOf("jsm"), "Brenna");
+    EXPECT_EQ(textOf("4"), "90%");
+    EXPECT_GT(screen->secondsLeft(), 800u) << "the time of its own caravan, counted down";
+    EXPECT_TRUE(isShown("ksps"));
+}
+
 TEST_F(CaravanLook, TheLookStaysHiddenUntilItsAnswerAndThenShowsTheOwnersPortrait) {
     auto* screen = RunBusinessInfo::node(2001, 1);
     openScreen(screen);
