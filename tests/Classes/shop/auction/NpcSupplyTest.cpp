@@ -996,6 +996,38 @@ TEST_F(SupplyBoard, ATabAnswersOnAnyOfItsLayouts) {
     EXPECT_FALSE(isShown("sl5"));
 }
 
+// The type and level lists open over the board only: the same names on the own orders open nothing, and the
+// next tap there is heard.
+TEST_F(SupplyBoard, TheTypeAndLevelButtonsOpenNoListBesideTheBoard) {
+    changeFile("paimai/gongying2.gui.xml", [](std::string document) {
+        for (const auto& [from, to] : {std::pair{"bt1", "bt2"}, std::pair{"bt4", "bt3"}}) {
+            const std::string old = std::string(" name=\"") + from + "\"";
+            const size_t at = document.find(old);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos)
+                document.replace(at, old.size(), std::string(" name=\"") + to + "\"");
+        }
+        return document;
+    });
+    openBoard();
+    tap("bt1");
+    runFrames(1);
+    ASSERT_TRUE(tapText("Weapons"));
+    tap("title2");
+    waitForReplies();
+    const LayoutView ownPage(ui::UEEditDecode::getInstance()->getSurfaceWithName("paimai/gongying2.gui.xml"));
+    for (const char* button : {"bt2", "bt3"}) {
+        auto* onOwnPage = ownPage.get(button);
+        ASSERT_TRUE(onOwnPage) << button;
+        tap(*onOwnPage);
+        runFrames(1);
+        EXPECT_FALSE(board->picker().isOpen()) << button;
+    }
+    server.forgetRequests();
+    tap("title1");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0)) << "the tab is not taken by a list";
+}
+
 TEST_F(SupplyBoard, TheActionButtonActsOnTheFrameByWhatShows) {
     // A frame whose button is the action button.
     changeFile("paimai/paimai_wk2.gui.xml", [](std::string document) {
