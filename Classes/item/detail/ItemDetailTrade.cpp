@@ -1,6 +1,7 @@
 // Buying and selling through the pop-up: NPC shops, the item mall, the activity shop, the auction and the
 // purchase orders; and the counts that the keypad brings back.
 
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
@@ -171,10 +172,10 @@ void ItemDetail::inputForNpcShop(int32_t count) {
 void ItemDetail::askActivityPurchase(int32_t count) {
     activity_.buyCount = count;
     const tActivityShopIemDetail* goods = activity_.goods;
-    const std::string name =
-        detail_ ? qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>",
-                                   description::qualityColorText(detail_->quality), detail_->name)
-                : "";
+    const std::string name = detail_ ? qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>",
+                                                        description::qualityColorText(detail_->quality),
+                                                        escapeMarkup(detail_->name))
+                                     : "";
     askTied(text(kActivityPurchase, currencyPicture(goods ? goods->currency : 0),
                  int64_t(goods ? goods->unitPrice : 0) * count, name),
             "actShopBuy", "back", reinterpret_cast<intptr_t>(goods));

@@ -352,9 +352,9 @@ void ActivityShop::getInputNum(int32_t quantity, uint8_t) {
         return;
     quantity_ = uint16_t(quantity);
     ActivityShopItem& offer = *offers_[selected_];
-    const std::string name =
-        qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>",
-                         markupColor(qualityColor(offer.item->quality)).c_str(), offer.item->name.c_str());
+    const std::string name = qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>",
+                                              markupColor(qualityColor(offer.item->quality)).c_str(),
+                                              escapeMarkup(offer.item->name).c_str());
     const int64_t total = int64_t(offer.price) * quantity_;
     // The box buys what it asks about, whatever is selected by the time it is answered.
     boxes_.open({.text = text(kReallyBuy, currencyPicture(offer.currency), total, name),

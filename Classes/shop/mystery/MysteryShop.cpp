@@ -250,9 +250,10 @@ void MysteryShop::askToBuy(LayoutView::Component& button) {
         return;
     const MYSTERYSHOP_ITEM& entry = content_->goods[index];
     const PropItemDisplay& item = *entry.item;
+    // The name is the server's: it goes into the question as text, never as markup of its own.
     const std::string goods =
         qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>", markupColor(qualityColor(item.quality)).c_str(),
-                         goodsText(item).c_str());
+                         escapeMarkup(goodsText(item)).c_str());
     const auto slot = uint8_t(index);
     // The server knows the goods by their place, and a set that is renewed while the question is open may
     // put other goods there: the answer buys only the goods that it named, at the price that it named.

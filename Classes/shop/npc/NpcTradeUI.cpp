@@ -26,6 +26,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
@@ -100,7 +101,7 @@ bool NpcTradeUI::init(const UnitId* npc, NpcPackResponse* goods, MenuManage* cha
         // Only the answer to this request fills the pages. Goods that another screen asked for (an NPC
         // menu's, another shop's) would otherwise replace these while the NPC id stays, so that a purchase
         // would name this NPC with another seller's goods.
-        replies_.inTurn(msg::NpcPackReply, {this, &NpcTradeUI::onGoods});
+        replies_.inTurn(msg::NpcPackReply, asTheShop({this, &NpcTradeUI::onGoods}));
         NpcPackRequest request(npcId_);
         request.remoteShop = type == eNpcTradeType::FromBag ? 1 : 0;
         SendHandler::sendMessage(request);
@@ -112,21 +113,29 @@ bool NpcTradeUI::init(const UnitId* npc, NpcPackResponse* goods, MenuManage* cha
         if (!package.succeeded())
             showRefusal(package);
     };
-    replies_.onAnswer(msg::NpcBuyReply, answered);
-    replies_.onAnswer(msg::NpcSaleReply, answered);
-    replies_.onAnswer(msg::NpcBuyBackPage, {this, &NpcTradeUI::onBuyBackPage});
-    replies_.onAnswer(msg::NpcQuickSaleReply, [this](NetPackage&) { quickSale_.close(); });
+    replies_.onAnswer(msg::NpcBuyReply, asTheShop(answered));
+    replies_.onAnswer(msg::NpcSaleReply, asTheShop(answered));
+    replies_.onAnswer(msg::NpcBuyBackPage, asTheShop({this, &NpcTradeUI::onBuyBackPage}));
+    replies_.onAnswer(msg::NpcQuickSaleReply, asTheShop([this](NetPackage&) { quickSale_.close(); }));
     for (MessageType type : {msg::QueryHonorMedalReply, msg::HonorMedalChanged})
-        replies_.onAnswer(type, {this, &NpcTradeUI::onHonour});
+        replies_.onAnswer(type, asTheShop({this, &NpcTradeUI::onHonour}));
     for (MessageType type : {msg::QueryPVPMedalReply, msg::PvpMedalChanged})
-        replies_.onAnswer(type, {this, &NpcTradeUI::onArena});
+        replies_.onAnswer(type, asTheShop({this, &NpcTradeUI::onArena}));
     for (MessageType type : {msg::QueryPersonalContributionReply, msg::PersonalContributionChanged})
-        replies_.onAnswer(type, {this, &NpcTradeUI::onContribution});
+        replies_.onAnswer(type, asTheShop({this, &NpcTradeUI::onContribution}));
     for (MessageType type : {msg::QuerySpecialCurrencyReply, msg::SpecialCurrencyChanged})
-        replies_.onAnswer(type, {this, &NpcTradeUI::onSpecialCurrency});
-    replies_.onAnswer(msg::MoneyChanged, {this, &NpcTradeUI::onValueChanged});
+        replies_.onAnswer(type, asTheShop({this, &NpcTradeUI::onSpecialCurrency}));
+    replies_.onAnswer(msg::MoneyChanged, asTheShop({this, &NpcTradeUI::onValueChanged}));
     scheduleUpdate();
     return true;
+}
+
+Replies::Handler NpcTradeUI::asTheShop(Replies::Handler handler) {
+    return [this, handler = std::move(handler)](NetPackage& package) {
+        // Whatever layout came up meanwhile, the shop's is the loader's current one again.
+        ui::UEEditDecode::getInstance()->setCurSurface(layout_.surface());
+        handler(package);
+    };
 }
 
 void NpcTradeUI::update(float seconds) {

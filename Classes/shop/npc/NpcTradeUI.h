@@ -119,6 +119,8 @@ private:
     void sendQuickSale();
     void openCouponReminder();
 
+    /// Every reply of the shop first makes its layout the loader's current surface.
+    Replies::Handler asTheShop(Replies::Handler handler);
     void onGoods(NetPackage& package);
     void onBuyBackPage(NetPackage& package);
     void onHonour(NetPackage& package);

@@ -17,6 +17,7 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
 
@@ -227,6 +228,36 @@ TEST_F(ActivityShopTest, ALimitedOfferIsBoughtUntilItIsSoldOut) {
     EXPECT_EQ(warningLine(), "You have too few coupons.")
         << "in the words of every shop that sells for coupons";
     EXPECT_EQ(page(0).textOf("xianzhinumber4"), "100");
+}
+
+// An offer's name comes from the server and is asked about as it is written, whatever characters it holds.
+TEST_F(ActivityShopTest, ThePurchaseQuestionShowsTheOffersNameAsWritten) {
+    openFromTheIcon();
+    tap(*page(0).get("buy1"));
+    ASSERT_TRUE(waitFor("enter"));
+    const sample::Item odd{.templateId = 61, .name = "Salt</f> & <b>Pepper", .quality = 5, .icon = 8};
+    Packet offers(0x7D01);
+    offers.u32(90000).u32(0).u8(1).u32(1).u8(2).u32(1).u8(0).u32(0).u32(0).u32(0).u8(1);
+    sample::writeItem(offers.u32(0).u32(0), odd);
+    push(offers);
+    tap("enter");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Salt</f> & <b>Pepper"));
+    cancel();
+    runFrames(2);
+
+    // The same from the offer's detail, which names the item of its own record.
+    Packet detail(0x7D05);
+    server.replyTo(0x7D04, sample::writeDetail(detail, odd));
+    tap(*page(0).get("kuang1"));
+    waitForReplies();
+    ASSERT_TRUE(findNode<ItemDetail>());
+    runFor(0.5);
+    ASSERT_TRUE(tap("but1"));
+    ASSERT_TRUE(waitFor("enter"));
+    tap("enter");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Salt</f> & <b>Pepper"));
 }
 
 TEST_F(ActivityShopTest, AListThatComesWhileTheCountIsTypedLeavesThePurchaseToTheOfferTapped) {

@@ -168,6 +168,21 @@ TEST_F(MysteryShopTest, LateAnswersMarkTheGoodsInTheOrderTheyWereBought) {
     EXPECT_TRUE(goods(2).isVisible("8"));
 }
 
+// The goods' name comes from the server and is asked about as it is written, whatever characters it holds.
+TEST_F(MysteryShopTest, TheBuyQuestionShowsTheGoodsNameAsWritten) {
+    const sample::Item odd{
+        .templateId = 62, .count = 3, .name = "Salt</f> & <b>Pepper", .quality = 4, .icon = 6};
+    Packet reply(0x7B01);
+    reply.u8(2).u32(0).u32(20).u8(1);
+    sample::writeItem(reply.u8(0).u32(30).u8(0), odd);
+    openShop(reply);
+    tap(*goods(1).get("7"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Salt</f> & <b>Pepper X 3"));
+    confirm();
+    EXPECT_EQ(server.next(0x7B02).body, Bytes{0});
+}
+
 TEST_F(MysteryShopTest, AGoodsPictureAsksForTheDetailOfItsItem) {
     openShop(content(2, 0));
     server.restore(0x7B00);

@@ -27,6 +27,7 @@
 #include "Classes/unit/player/User.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Items.h"
@@ -157,6 +158,19 @@ TEST_F(NpcShop, GoodsAskedForByAnotherScreenLeaveTheOpenShopsPages) {
     EXPECT_TRUE(view().isVisible("page3")) << "the grocer's three pages stay";
     ASSERT_TRUE(cell(0, 0)->getData());
     EXPECT_EQ(cell(0, 0)->getData()->iconId, 20);
+}
+
+// Whatever layout the loader made current meanwhile, each reply of the shop makes the shop's layout current.
+TEST_F(NpcShop, EachReplyMakesTheShopsLayoutTheLoadersCurrent) {
+    openShop(kGrocer);
+    ASSERT_TRUE(shop());
+    auto* loader = ui::UEEditDecode::getInstance();
+    for (const Packet& reply : {Packet(0x2603), Packet::refusal(0x2605, "No."), Packet(0x2606).u8(0),
+                                Packet(0x350C).u8(0).u32(10)}) {
+        loader->clearCurSurface();
+        push(reply);
+        EXPECT_EQ(loader->getCurSurface(), shop()->getSurface()) << reply.type;
+    }
 }
 
 TEST_F(NpcShop, GoodsDraggedOntoTheBagAreBoughtByTemplateInTheCountTyped) {
