@@ -1065,6 +1065,19 @@ TEST_F(WorldRoutes, AMissionJustAcceptedIsRunToOnlyPastTheBeginnersLevels) {
     userData().mapKind = MapKind::Dungeon;
     push(Packet(0x271C).u16(1).u8(2).u32(5).u8(0));
     EXPECT_FALSE(dispatcher->getAutoRunMission());
+    user().setLevel(11);
+    push(Packet(0x271B).u16(1).bytes(missionRecord(5, false).body));
+    push(Packet(0x271C).u16(1).u8(1).bytes(missionRecord(5, true).body));
+    EXPECT_FALSE(dispatcher->getAutoRunMission()) << "nothing is run to from a dungeon";
+}
+
+TEST_F(WorldRoutes, AMissionListThatComesBeforeTheBagIsDropped) {
+    push(Packet(0x271B).u16(1).bytes(missionRecord(5, true).body));
+    ASSERT_TRUE(userData().getTaskList(false)->getMissionFromId(5));
+    userData().setPacksack(nullptr);
+    push(Packet(0x271B).u16(1).bytes(missionRecord(6, true).body));
+    EXPECT_TRUE(userData().getTaskList(false)->getMissionFromId(5));
+    EXPECT_FALSE(userData().getTaskList(false)->getMissionFromId(6));
 }
 
 /// A mission of a change notice: accepted, with one condition, no target and no screen of its own.

@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
+#include "Classes/battle/Fast.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/net/messages/combat.h"
 #include "Classes/net/messages/guild.h"
@@ -163,6 +164,7 @@ TEST_F(InTown, TouchingTheAimAgainLeavesAFriendAloneAndWalksToAFarNpcBeforeTalki
     EXPECT_EQ(NpcMenu::getNpcMenu(), nullptr) << "too far to talk yet";
     EXPECT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }));
     EXPECT_LE(GameWorld::getDistance(&user(), unit(kElder)), 96);
+    EXPECT_FALSE(user().isFollowTarget()) << "the menu ends the walk";
 }
 
 TEST_F(InTown, ThePanelOpensTheMenuOfAPlayerAtOnceAndTheButtonCannotInspectARobot) {
@@ -186,6 +188,55 @@ TEST_F(InTown, ThePanelOpensTheMenuOfAPlayerAtOnceAndTheButtonCannotInspectARobo
     user().setAim(robot);
     world().doOk(false);
     EXPECT_EQ(warningLine(), "This character cannot be inspected.");
+}
+
+TEST_F(InTown, ThePanelWalksUpToAPlayerBeyondTwentyTilesBeforeItOpensTheMenu) {
+    bring(kBrenna, {-250, 0});
+    tapUnit(kBrenna);
+    ASSERT_TRUE(waitFor("tm"));
+    bring(kBrenna, {660, 0});
+    ASSERT_TRUE(tap("tm"));
+    EXPECT_TRUE(findAll<FunctionMenu>().empty());
+    EXPECT_TRUE(user().isFollowTarget());
+    ASSERT_TRUE(runUntil([&] { return !findAll<FunctionMenu>().empty(); }));
+    EXPECT_LE(GameWorld::getDistance(&user(), unit(kBrenna)), 96);
+    EXPECT_FALSE(user().isFollowTarget()) << "the menu ends the walk";
+}
+
+// What a touch on a unit and the action button leave of a walk under way: the touch forgets what the walk was
+// to do on arrival, and the button ends the walk.
+TEST_F(InTown, ATouchOnAUnitForgetsTheWalksErrandAndTheActionButtonEndsTheWalk) {
+    user().setAutoRunTargetLiser(&world(), 101);
+    tapUnit(kBrenna);
+    EXPECT_EQ(user().getAutoRunTargetLiser(), nullptr);
+
+    world().setAutoRun(sample::kField, 9, 20);
+    ASSERT_TRUE(runUntil([&] { return user().getAutoRun() != nullptr; }));
+    world().doOk(false);
+    EXPECT_FALSE(user().isAutoRunning());
+    const Point standing = user().getPosition();
+    runFor(1);
+    EXPECT_EQ(user().getPosition(), standing);
+}
+
+TEST_F(InTown, AMaterialOutOfReachIsNotWalkedToWhileAGatheringRunsAndOfTwoAsNearTheFirstIsTheNearest) {
+    Unit* herb = bring(kHerb, {40, 0});
+    user().setAim(herb);
+    world().doInteract(&user(), herb);
+    ASSERT_TRUE(runUntil([&] { return server.received(msg::GatherItem); }));
+    ASSERT_GT(user().getGatherTotal(), 0);
+    bring(kHerb, {300, 0});
+    world().doInteract(&user(), herb);
+    EXPECT_FALSE(user().isFollowTarget());
+
+    Unit* elder = bring(kElder, {0, 60});
+    bring(kHerb, {60, 0});
+    runFor(1);
+    const auto place = [&](const Unit* unit) {
+        return std::ranges::find(world().getAllSprite(), unit, &engine::Ref<Unit>::get);
+    };
+    EXPECT_EQ(world().getTargetToNearNPC(96), place(elder) < place(herb) ? elder : herb);
+    EXPECT_EQ(world().getTargetToNearMaterial(96), herb);
 }
 
 TEST_F(InField, TheActionButtonTurnsFromADeadAimToTheNextLivingEnemyAndAsksAboutASacrificeThere) {
@@ -234,6 +285,7 @@ TEST_F(InField, ATouchAndTheActionButtonRankUnitsDifferently) {
     userData().pkMap = false;
     EXPECT_EQ(touched(), ranger);
     EXPECT_EQ(found(), slime);
+    EXPECT_EQ(world().checkTouchUnitByPoint(spot - Point{0, 10}), foe) << "by the touch priority alone";
 
     bring(kWolf, {60, 0});
     const auto place = [&](const Unit* unit) {
@@ -255,6 +307,65 @@ TEST_F(InField, AChosenAimIsKeptFartherThanOneThatCameByItself) {
     saveScreenshot("map-field");
     EXPECT_EQ(aimWith(384), unit(kSlime));
     EXPECT_EQ(aimWith(385), nullptr);
+}
+
+// Automatic play keeps a living enemy that it aimed at, and with no enemy near takes a near NPC.
+TEST_F(InField, AReChoiceKeepsALivingAimThatCameByItselfAndWithNoEnemyNearTakesAnNpc) {
+    bring(kSlime, {90, 0});
+    bring(kWolf, {0, 60});
+    Unit* first = world().getTargetToNearEnemy(&user(), 96, GameWorld::EnemyFilter::Fighters);
+    ASSERT_TRUE(first == unit(kSlime) || first == unit(kWolf));
+    Unit* other = first == unit(kSlime) ? unit(kWolf) : unit(kSlime);
+    user().setAim(other);
+    world().changeMoveTarget();
+    EXPECT_EQ(user().getAim(), other);
+
+    user().removeAim();
+    bring(kSlime, {-300, 0});
+    bring(kWolf, {40, 0});
+    tapUnit(kWolf);
+    ASSERT_EQ(user().getAim(), unit(kWolf));
+    ASSERT_TRUE(user().aimChosen);
+    bring(kWolf, {400, 0});
+    Unit* ranger = bring(kRanger, {0, 60});
+    world().changeMoveTarget();
+    EXPECT_EQ(user().getAim(), ranger);
+    EXPECT_FALSE(user().aimChosen) << "it came by itself";
+}
+
+TEST_F(InField, TheSearchesForAnEnemyPassOverAFoeWhoMayNotFightAndTheRandomOneOverRobots) {
+    constexpr uint16_t kMayNotFight = 1;
+    using enum GameWorld::EnemyFilter;
+    Unit* foe = bring(kUlfar, {40, 0});
+    unit<Player>(kUlfar)->setPVPFlag(kMayNotFight);
+    EXPECT_EQ(world().getTargetToNearEnemy(&user(), 96, Players), nullptr);
+    unit<Player>(kUlfar)->setPVPFlag(0);
+    EXPECT_EQ(world().getTargetToNearEnemy(&user(), 96, Players), foe);
+    bring(kUlfar, {400, 0});
+
+    Robot* robot = Robot::initRobot();
+    robot->reset();
+    UnitId id(990001);
+    id.setType(UnitId::kRobot);
+    robot->setUId(id);
+    robot->setPosition(user().getPosition() + Point{40, 0});
+    world().addSp(robot, true, true, GameWorld::kUnitLayer);
+    ASSERT_TRUE(robot->isEnemy());
+    EXPECT_EQ(world().getTargetToNearEnemy(&user(), 96, Fighters), robot);
+    EXPECT_EQ(world().getRandomTargetToNearEnemy(&user(), 96, Fighters), nullptr);
+}
+
+// The touch strikes with a soul skill in the attack's slot; the button only with a skill.
+TEST_F(InField, ASoulSkillInTheAttackSlotStrikesOnASecondTouchButNotFromTheButton) {
+    move(&user(), tileCentre({45, 25}));
+    user().getFast(UserData::kBasicAttackSlot)->setType(FastKind::Soul);
+    user().setPower(user().getMaxPower());
+    bring(kSlime, {40, 0});
+    tapUnit(kSlime);
+    world().doOk(false);
+    EXPECT_FALSE(runUntil([&] { return server.received(msg::UserAttack); }));
+    tapUnit(kSlime);
+    EXPECT_TRUE(runUntil([&] { return server.received(msg::UserAttack); }));
 }
 
 TEST_F(InField, TheMinimapCentresTheMapsNameOnItsPlateWhateverItsLengthInTheColourOfItsRules) {

@@ -243,6 +243,28 @@ TEST_F(Table, APaneThatScrollsBothWaysFlowsDownAndACellMovedToItLeavesItsFirstTa
     EXPECT_EQ(cell->getTable(), both);
 }
 
+// A pane scrolled away from its start, as one filled by hand and then made a table: the table starts at the
+// content's origin, flows the way the pane scrolls, and tells its listeners where it stands at once.
+TEST_F(Table, APaneMadeATableStartsAtItsOriginFlowingTheWayItScrollsAndReportsItsEdges) {
+    ui::UEPTableControl* sideways = readTable(R"(EnableScrollH="true")");
+    stage->addChild(sideways);
+    sideways->addComponent(ui::UIComponent::create(600, 10));
+    sideways->getUIScrollView()->resetBounds();
+    sideways->getUIScrollView()->lookAt(300, 0);
+    ASSERT_EQ(sideways->getContentPosition().x, 300);
+    std::vector<std::string> edges;
+    sideways->onEdgeState.add(unlink, [&](bool start, bool end) {
+        edges.push_back(std::string(start ? "start" : "") + (end ? "end" : ""));
+    });
+
+    sideways->initialise();
+    EXPECT_EQ(sideways->getContentPosition(), engine::Point());
+    EXPECT_THAT(edges, ElementsAre("start")) << "at the left edge, with the kept range still to its right";
+    sideways->setTotalNum(10);
+    sideways->setRowNum(2);
+    EXPECT_EQ(sideways->getColumnNum(), 5u);
+}
+
 TEST_F(Table, ARemovedItemKeepsItsCellUntilARefreshAndACellSurvivesItsTable) {
     setItems(2, 0);
     const ui::UEPTableCellPtr last = table->getCellAt(1);
