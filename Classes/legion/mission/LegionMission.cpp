@@ -235,10 +235,12 @@ void LegionMission::onRecivedDetailData(MessageType type, uint16_t result, const
     const MissionDetailCom* detail = missionDetailOf(response, &canAbandon);
     if (!detail)
         return;
-    layout_.setVisible(kAbandonButton, canAbandon);
-    // A list that was empty hid the description; the detail of a row that came since shows it again. One
-    // asked for before the list emptied belongs to no row, and the description stays hidden.
-    if (selected_)
+    // A list that was empty hid the description and the abandon button; the detail of a row that came since
+    // shows them again. One asked for before the list emptied belongs to no row: both stay hidden, so that
+    // nothing offers to abandon a mission the list no longer holds.
+    const bool ofARow = selected_.has_value();
+    layout_.setVisible(kAbandonButton, canAbandon && ofARow);
+    if (ofARow)
         layout_.show(kDetailArea);
     if (Layout::Component* frame = layout_.get(kDetailFrame))
         frame->setPositionX(detail->rewards.empty() ? detailX_ - kNoRewardsShift : detailX_);

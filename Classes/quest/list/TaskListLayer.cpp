@@ -137,7 +137,8 @@ void TaskListLayer::onRecivedDetailData(MessageType type, uint16_t result, const
     const MissionDetailCom* detail = missionDetailOf(response, &canAbandon);
     if (!detail)
         return;
-    layout_.setVisible(kAbandonButton, canAbandon);
+    // A detail asked for before the list emptied belongs to no row: nothing offers to abandon it.
+    layout_.setVisible(kAbandonButton, canAbandon && selected_.has_value());
     showDetail(*detail);
 }
 

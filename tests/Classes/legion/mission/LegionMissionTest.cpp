@@ -154,24 +154,30 @@ TEST_F(GuildMissions, TheDetailShowsTheFirstAndFourthAmountsEachOnlyAboveNought)
     EXPECT_FALSE(layout.isVisible("jl5"));
 }
 
-TEST_F(GuildMissions, ADetailThatComesOnceTheListHasEmptiedLeavesTheDescriptionHidden) {
+TEST_F(GuildMissions, ADetailThatComesOnceTheListHasEmptiedLeavesTheDescriptionAndTheAbandonButtonHidden) {
     LegionMission* page = openMissions();
     ASSERT_NE(page, nullptr);
-    const Packet wolfDen = server.lastSent(0x2709);
-    ASSERT_EQ(wolfDen.type, 0x2709);
-    // The list comes again and asks for the first row's detail, which is slow to come.
-    server.replyTo(0x2708, std::vector<Packet>{});
+    // Gather Timber is under way, and its detail lets it be abandoned.
+    selectRow(*page, 2);
+    ASSERT_TRUE(isShown("fq"));
+    const Packet gatherTimber = server.lastSent(0x2710);
+    ASSERT_EQ(gatherTimber.type, 0x2710);
+    // The list comes again and asks for the selected row's detail, which is slow to come.
+    server.replyTo(0x270F, std::vector<Packet>{});
+    server.forgetRequests();
     page->reqMissList();
     waitForReplies();
-    EXPECT_EQ(server.next(0x2708).u32(), 7001u);
+    EXPECT_EQ(server.next(0x270F).u32(), 7003u);
     server.replyTo(0x2733, Packet(0x2734).u16(0));
     page->reqMissList();
     waitForReplies();
     ASSERT_FALSE(isShown("liebiao1"));
-    push(wolfDen);
+    ASSERT_FALSE(isShown("fq"));
+    push(gatherTimber);
     waitForReplies();
     runFrames(1);
     EXPECT_FALSE(isShown("liebiao1")) << "the mission of no row";
+    EXPECT_FALSE(isShown("fq")) << "nothing to abandon";
 }
 
 TEST_F(GuildMissions, AGuildMissionOnOfferIsTooHighOnlyAboveTheRolesLevel) {

@@ -209,23 +209,32 @@ TEST_F(QuestList, ANewListSelectsTheFirstRowAndAnEmptyOneHidesTheDetail) {
     EXPECT_FALSE(isShown("fq"));
 }
 
-TEST_F(QuestList, ADetailThatComesOnceTheListHasEmptiedLeavesTheDescriptionHidden) {
-    select("[30]The ogre chief", 0x2708);
-    const Packet ogreDetail = server.lastSent(0x2709);
-    ASSERT_EQ(ogreDetail.type, 0x2709);
-    // A new list asks for the ogre's detail again, which is slow to come, and then the list empties.
-    server.replyTo(0x2708, std::vector<Packet>{});
-    Packet ogre(0);
-    sample::writeMission(ogre, *sample::Quests().find(kOgreMission));
-    push(Packet(0x271B).u16(1).bytes(ogre.body));
+TEST_F(QuestList, ADetailThatComesOnceTheListHasEmptiedLeavesTheDescriptionAndTheAbandonButtonHidden) {
+    // The elder's call, once under way, may be abandoned.
+    ASSERT_TRUE(tap("js"));
     waitForReplies();
-    EXPECT_EQ(server.next(0x2708).u32(), kOgreMission);
+    ASSERT_TRUE(runUntil([this] { return showsText("[2]The elder's call (under way)"); }));
+    select("[2]The elder's call", 0x270F);
+    ASSERT_TRUE(isShown("fq"));
+    const Packet elderDetail = server.lastSent(0x2710);
+    ASSERT_EQ(elderDetail.type, 0x2710);
+    // A new list asks for its detail again, which is slow to come, and then the list empties.
+    server.replyTo(0x270F, std::vector<Packet>{});
+    Packet elder(0);
+    server.with([&elder](sample::Realm& realm) {
+        sample::writeMission(elder, *realm.state<sample::Quests>().find(kElderMission));
+    });
+    push(Packet(0x271B).u16(1).bytes(elder.body));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x270F).u32(), kElderMission);
     push(Packet(0x271B).u16(0));
     ASSERT_FALSE(isShown("liebiao1"));
-    push(ogreDetail);
+    ASSERT_FALSE(isShown("fq"));
+    push(elderDetail);
     waitForReplies();
     runFrames(1);
     EXPECT_FALSE(isShown("liebiao1")) << "the mission of no row";
+    EXPECT_FALSE(isShown("fq")) << "nothing to abandon";
 }
 
 /// With a mission whose detail the guide holds back until its tag is stored.
