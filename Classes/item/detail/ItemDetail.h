@@ -36,6 +36,7 @@ namespace description {
 class Writer;
 }
 
+class MailMenuUI;
 class AuctionItemInfoReponse;
 class PropItemDetailInfoReponse;
 class tActivityShopIemDetail;
@@ -333,6 +334,7 @@ private:
     void onButton(qv_uiedit::UEComponent& button);
     void onPageButton(qv_uiedit::UEComponent& button);
     void closeIfHolder();
+    MailMenuUI* mailBeneath() const;
     const EQUIP_DETAIL* equipment() const;
     COMPOSE_MATERIAL* recipe() const;
     UnitId itemId() const { return display_ ? display_->unitId : UnitId(); }

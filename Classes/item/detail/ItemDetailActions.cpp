@@ -459,8 +459,13 @@ void ItemDetail::npcDepotRequest(bool in, int32_t count) {
     showNetWait();
 }
 
+MailMenuUI* ItemDetail::mailBeneath() const {
+    // Only the mail that opened this pop-up takes or gives back its item.
+    return dynamic_cast<MailMenuUI*>(getFather());
+}
+
 void ItemDetail::attachToMail() {
-    MailMenuUI* mail = MailMenuUI::getInstance();
+    MailMenuUI* mail = mailBeneath();
     if (!mail || !display_)
         return closeIfHolder();
     const MailInputUI* compose = mail->getMailInputUI();
@@ -471,7 +476,7 @@ void ItemDetail::attachToMail() {
 }
 
 void ItemDetail::addToMail(int32_t count) {
-    MailMenuUI* mail = MailMenuUI::getInstance();
+    MailMenuUI* mail = mailBeneath();
     if (!mail)
         return closeIfHolder();
     const bool added = mail->addItem(display_.get(), count);
@@ -482,7 +487,7 @@ void ItemDetail::addToMail(int32_t count) {
 }
 
 void ItemDetail::removeFromMail() {
-    MailMenuUI* mail = MailMenuUI::getInstance();
+    MailMenuUI* mail = mailBeneath();
     if (!mail)
         return closeIfHolder();
     if (mail->delItem(display_.get()) || !isPopUp_)
@@ -490,7 +495,8 @@ void ItemDetail::removeFromMail() {
 }
 
 void ItemDetail::pick() {
-    SelectItem* picker = SelectItem::getInstance();
+    // The picker that opened this pop-up, and no other.
+    auto* picker = dynamic_cast<SelectItem*>(getFather());
     if (!display_ || !picker)
         return closeIfHolder();
     // The picker lists the item under its own markup of the name.

@@ -1,6 +1,8 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
@@ -274,6 +276,23 @@ TEST_F(ChatPickList, AnItemPickedFromItsDetailGoesIntoTheInputAndClosesTheList) 
     ASSERT_TRUE(window.pendingItem());
     EXPECT_NE(window.pendingItem()->text.find(name), std::string::npos);
     EXPECT_EQ(window.pendingItem()->itemFlag, 0) << "a bag item";
+}
+
+TEST_F(ChatPickList, APopUpThatThePickerDidNotOpenPicksNothing) {
+    // Opened in the picker's context but beneath it, not from it: the list stays and the input stays empty.
+    PropItemDisplay* item = MainController::userData->getPacksack()->getItem(0);
+    ASSERT_TRUE(item);
+    engine::Ref<ItemDetail> elsewhere(
+        ItemDetail::roleBagAndEquipNode(item, ItemContext::ItemPicker, true, false));
+    openScreen(elsewhere);
+    ASSERT_TRUE(runUntil([&] { return elsewhere->getDetail() != nullptr; }));
+    ChatRoomUI& window = openPicker();
+    ASSERT_NE(elsewhere->getFather(), SelectItem::getInstance());
+    elsewhere->doFunction(ItemFunction::Pick);
+    runFrames(2);
+    EXPECT_NE(SelectItem::getInstance(), nullptr);
+    EXPECT_FALSE(window.pendingItem());
+    EXPECT_FALSE(elsewhere->getClosed()) << "a pop-up stays; only a holder ends";
 }
 
 TEST_F(ChatPickList, APickedPetOrItemGoesIntoTheInputAndClosesTheList) {

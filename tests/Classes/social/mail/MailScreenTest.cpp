@@ -2,6 +2,7 @@
 // open mail with its attachments, taking and deleting with their questions, and writing a mail from the bag.
 
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
@@ -733,6 +734,35 @@ TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) 
     ASSERT_NE(draught, nullptr);
     EXPECT_FALSE(MailMenuUI::getInstance()->addItem(draught, 1));
     EXPECT_TRUE(compose()->attachments().empty());
+}
+
+TEST_F(MailScreen, APopUpThatTheMailDidNotOpenNeitherAttachesNorGivesBack) {
+    // Opened in the mail's contexts but not from the mail: the item stays where it is.
+    engine::Ref<ItemDetail> toAttach(
+        ItemDetail::roleBagAndEquipNode(MainController::userData->getPacksack()->getItem(kIronHelm),
+                                        ItemContext::BagBesideMail, true, false));
+    openScreen(toAttach);
+    ASSERT_TRUE(runUntil([&] { return toAttach->getDetail() != nullptr; }));
+    toAttach->setVisible(false);
+    openInbox();
+    tap("xiexin");
+    runFrames(2);
+    ASSERT_TRUE(compose());
+    dragToMail(kIronSword);
+    ASSERT_EQ(compose()->attachments().size(), 1u);
+    engine::Ref<ItemDetail> toGiveBack(ItemDetail::roleBagAndEquipNode(
+        compose()->attachments()[0].get(), ItemContext::MailAttachment, true, false));
+    openScreen(toGiveBack);
+    runFor(0.6);
+    for (ItemDetail* popUp : {toAttach.get(), toGiveBack.get()})
+        ASSERT_NE(popUp->getFather(), MailMenuUI::getInstance());
+
+    toAttach->doFunction(ItemFunction::AttachToMail);
+    toGiveBack->doFunction(ItemFunction::RemoveFromMail);
+    runFor(0.5);
+    EXPECT_EQ(compose()->attachments().size(), 1u);
+    EXPECT_FALSE(bagCell(kIronHelm)->itemEmpty());
+    EXPECT_TRUE(bagCell(kIronSword)->itemEmpty());
 }
 
 TEST_F(MailScreen, TheSameItemAttachedAgainAddsToItsAttachmentAndAnotherPieceOfItsKindDoesNot) {
