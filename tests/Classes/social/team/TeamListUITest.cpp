@@ -111,6 +111,18 @@ protected:
         return nullptr;
     }
 
+    /// Opens the page again over a row whose leader mark shows in the file, so that each row that is not the
+    /// leader's hides it itself.
+    void reopenOverShownLeaderMark() {
+        setVisibleInFile("shejiao/ui_zudui_row.gui.xml", "tb", true);
+        closeScreens();
+        runFrames(2);
+        openScreen(ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kTeam));
+        runFrames(2);
+        page = findNode<TeamListUI>();
+        ASSERT_NE(page, nullptr);
+    }
+
     FunctionMenu* menu() const {
         FunctionMenu* open = findNode<FunctionMenu>();
         return open && !open->getClosed() ? open : nullptr;
@@ -174,6 +186,7 @@ TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
 }
 
 TEST_F(TeamList, ARowShowsTheMembersProfessionLevelMapAndWhetherHeIsOnlineOrLeads) {
+    reopenOverShownLeaderMark();
     push(withSelf(kBrenna));
     const auto buttons = rowButtons();
     ASSERT_EQ(buttons.size(), 3u);
@@ -237,6 +250,7 @@ TEST_F(TeamList, InTheTeamDungeonTheLeaderGetsTheKickVoteInsteadOfTheTeamCommand
 }
 
 TEST_F(TeamList, CompanionsFollowTheMembersAndStayWhenThePartyGoes) {
+    reopenOverShownLeaderMark();
     push(withSelf(self()));
     push(companion(7, "Ashguard"));
     push(companion(8, "Willowisp"));
