@@ -480,6 +480,8 @@ void ItemDetail::addToMail(int32_t count) {
     if (!mail)
         return closeIfHolder();
     const bool added = mail->addItem(display_.get(), count);
+    // A holder of a dropped stack is never seen: refused after its count, it ends too, or it would be left
+    // lying unseen over the mail.
     if (added || !isPopUp_)
         setClosedEvent();
     if (!added)

@@ -765,6 +765,28 @@ TEST_F(MailScreen, APopUpThatTheMailDidNotOpenNeitherAttachesNorGivesBack) {
     EXPECT_TRUE(bagCell(kIronSword)->itemEmpty());
 }
 
+TEST_F(MailScreen, AStackDroppedOnAFullMailLeavesNoUnseenHolderOnceItsCountIsRefused) {
+    openInbox();
+    tap("xiexin");
+    runFrames(2);
+    ASSERT_TRUE(compose());
+    dragToMail(kIronSword);
+    dragToMail(kIronHelm);
+    ASSERT_EQ(compose()->attachments().size(), 2u);
+    dragToMail(kHealingDraught);
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    tap("5");
+    tap("enter");
+    runFor(0.5);
+    EXPECT_EQ(warningLine(), "A mail carries two attachments at most.");
+    EXPECT_EQ(compose()->attachments().size(), 2u);
+    EXPECT_EQ(bagCell(kHealingDraught)->getData()->count, 12);
+    // The holder was never seen: refused, it ends rather than lie over the mail.
+    EXPECT_EQ(findNode<ItemDetail>(), nullptr);
+    tap("wup1");
+    EXPECT_NE(waitForDetail(), nullptr) << "the mail still answers a tap";
+}
+
 TEST_F(MailScreen, TheSameItemAttachedAgainAddsToItsAttachmentAndAnotherPieceOfItsKindDoesNot) {
     openInbox();
     tap("xiexin");
