@@ -343,6 +343,7 @@ void PersonalAttribute::showSelect() {
     holder->removeChildByTag(kTitleListTag);
     if (!titles_.open(*holder, kTitleListLayout))
         return;
+    titles_.surface()->setTag(kTitleListTag);
     buildTitleList();
 }
 
@@ -353,7 +354,6 @@ void PersonalAttribute::buildTitleList() {
     auto* pane = titles_.get(kTitlePane);
     if (!button || !box || !pane)
         return;
-    surface->setTag(kTitleListTag);
     titles_.onOtherTap({this, &PersonalAttribute::onTap});
     layout_.setEnabled(kContainers, true);
     surface->setTouchEnable(true);
