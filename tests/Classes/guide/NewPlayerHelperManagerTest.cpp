@@ -951,6 +951,24 @@ TEST_F(GuideManager, ConditionsReadTheGuidesMissionTheMapAndTheBag) {
         EXPECT_EQ(guide->actionWithIfDo(action, decided), c.holds) << c.mission << " " << c.condition;
         EXPECT_TRUE(decided) << c.condition;
     }
+
+    // With a path target, 1040 is on its way only once its count is done.
+    TaskListNotifyMission* sorting = MainController::userData->getTaskList(false)->getMissionFromId(1040);
+    ASSERT_TRUE(sorting && sorting->isAccepted() && sorting->unfinished != 0);
+    sorting->target.hasTarget = true;
+    const auto findPathOk = [] {
+        const auto guide = engine::makeRef<H>();
+        guide->setMissionId(1040);
+        H::StepAction action;
+        guide->explainAction("if:findPathOk,exit", action);
+        bool decided = false;
+        return guide->actionWithIfDo(action, decided);
+    };
+    EXPECT_FALSE(findPathOk());
+    sorting->unfinished = 0;
+    EXPECT_TRUE(findPathOk());
+    sorting->state = MissionState::CanAccept;
+    EXPECT_FALSE(findPathOk()) << "done but not accepted";
 }
 
 // Auto-fight, the mount, the blood soul, the pet cards waiting and the kind of map are the player's own.
