@@ -635,9 +635,13 @@ TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
 TEST_F(ItemDetailPopUp, AGenderChangeIsAskedBeforeTheItemIsUsedOnThePlayer) {
     PropItemDisplay* ring = bagItem(kRubyRing);
     ring->functionFlags |= 0x4 | 0x2000; // usable, and it changes the gender
+    // The question names the gender of the role's own data, whatever the figure on the map shows.
+    MainController::userData->gender = 1;
+    GameWorld::current()->getUser()->setGender(0);
     engine::Ref<ItemDetail> popUp = openBagItem(kRubyRing);
     press(*popUp, ItemFunction::Use);
     ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), text({TextFile::Warning, 334}, text({TextFile::UtilExt, 194})));
     EXPECT_FALSE(server.received(0x2A00));
     ASSERT_NE(findNode<PopUpUI>(), nullptr);
     EXPECT_EQ(findNode<PopUpUI>()->getPListener(), popUp.get());
