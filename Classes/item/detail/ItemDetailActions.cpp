@@ -387,8 +387,8 @@ void ItemDetail::doDiscard(int32_t count) {
 void ItemDetail::use() {
     const uint32_t flags = displayFlags();
     if (UtilExt::canModifySex(flags)) {
-        const GameWorld* world = GameWorld::current();
-        const uint8_t gender = world && world->getUser() ? world->getUser()->getGender() : 0;
+        const UserData* user = MainController::userData.get();
+        const uint8_t gender = user ? user->gender : 0;
         return askTied(text(kChangeGender, text(kFirstGender + (gender != 0 ? 0 : 1))), "modifySex_ok",
                        "back");
     }

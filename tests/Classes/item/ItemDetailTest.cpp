@@ -635,9 +635,13 @@ TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
 TEST_F(ItemDetailPopUp, AGenderChangeIsAskedBeforeTheItemIsUsedOnThePlayer) {
     PropItemDisplay* ring = bagItem(kRubyRing);
     ring->functionFlags |= 0x4 | 0x2000; // usable, and it changes the gender
+    // The question names the gender of the role's own data, whatever the figure on the map shows.
+    MainController::userData->gender = 1;
+    GameWorld::current()->getUser()->setGender(0);
     engine::Ref<ItemDetail> popUp = openBagItem(kRubyRing);
     press(*popUp, ItemFunction::Use);
     ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), text({TextFile::Warning, 334}, text({TextFile::UtilExt, 194})));
     EXPECT_FALSE(server.received(0x2A00));
     ASSERT_NE(findNode<PopUpUI>(), nullptr);
     EXPECT_EQ(findNode<PopUpUI>()->getPListener(), popUp.get());
@@ -1278,6 +1282,51 @@ TEST_F(ItemDetailMenu, GoodsOfAnNpcAreBoughtByTheirTemplate) {
     waitForReplies();
     runFrames(2);
     EXPECT_TRUE(popUp->getClosed());
+}
+
+TEST_F(ItemDetailMenu, GoodsAskACountUpToAThousandFromOneAndGoodsOfAnInstanceUpToTheirStack) {
+    const sample::Id merchant = sample::makeId(sample::kNpcUnit, 103);
+    server.replyTo(0x260B, describing(0x260C, kGown));
+    server.replyTo(0x2602, Packet(0x2603));
+    struct Case {
+        bool byInstance;
+        std::optional<uint16_t> atOnce; ///< What the keypad sends untouched; nothing when it starts at 0.
+        uint16_t most;                  ///< What typing past the limit sends.
+    };
+    for (const Case& c : {Case{false, 1, 1000}, Case{true, std::nullopt, 7}}) {
+        SCOPED_TRACE(c.byInstance ? "goods of an instance" : "goods of a template");
+        engine::Ref<PropItemDisplay> goods = engine::makeRef<PropItemDisplay>(false);
+        goods->templateId = 1201;
+        goods->name = "Rose gown";
+        goods->count = 7;
+        goods->unitId = bagItem(kRedPotion)->unitId; // any instance the shop may name
+        for (const bool typed : {false, true}) {
+            server.forgetRequests();
+            engine::Ref<ItemDetail> popUp(
+                ItemDetail::tradeNode(toUnitId(merchant), goods, c.byInstance, ItemContext::NpcGoods, 1));
+            openScreen(popUp);
+            settle(popUp);
+            press(*popUp, ItemFunction::BuyFromNpc);
+            ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+            if (typed)
+                for (const char* digit : {"9", "9", "9", "9"})
+                    tap(digit);
+            tap("enter");
+            const std::optional<uint16_t> sent = typed ? std::optional(c.most) : c.atOnce;
+            if (!sent) {
+                runFrames(2);
+                EXPECT_FALSE(server.received(0x2602));
+                popUp->setClosedEvent();
+                runFrames(2);
+                continue;
+            }
+            const sample::Request purchase = server.next(0x2602);
+            EXPECT_EQ(Bytes(purchase.body.end() - 2, purchase.body.end()), Packet(0).u16(*sent).body);
+            waitForReplies();
+            runFrames(2);
+            EXPECT_TRUE(popUp->getClosed());
+        }
+    }
 }
 
 TEST_F(ItemDetailMenu, TheRemoteShopTradesForItsAllZeroKeeper) {
