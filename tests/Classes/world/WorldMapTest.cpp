@@ -11,6 +11,7 @@
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "Classes/world/worldmap/WorldMapPath.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/TouchEvent.h"
@@ -623,6 +624,39 @@ TEST_F(WorldMapScreen, AMarkAndAPointOfThePictureStartTripsToTheirPlaces) {
     EXPECT_EQ(warningLine(), "No Map Source");
     EXPECT_FALSE(detailed().picture());
     EXPECT_FALSE(detailed().GetNPCNodeByTempId(102));
+}
+
+// A finger on the picture, where no mark lies, sets out for the tile beneath it.
+TEST_F(WorldMapScreen, ATapOnThePictureBesideTheMarksSetsOutForTheTileBeneathIt) {
+    openWorldMap();
+    runFrames(2);
+    const auto pane = find("kuang2");
+    ASSERT_TRUE(pane);
+    const engine::Node& overlay = *detailed().route();
+    std::vector<Point> marks;
+    for (const engine::Node* child : detailed().picture()->getChildren()) {
+        if (child != &overlay)
+            marks.push_back(viewRect(*child).centre());
+    }
+    const engine::Size tiles = detailed().mapSize();
+    std::optional<std::pair<uint16_t, uint16_t>> tile;
+    Point finger;
+    for (int row = 0; row < int(tiles.height) && !tile; ++row) {
+        for (int column = 0; column < int(tiles.width) && !tile; ++column) {
+            finger = engine::Director::instance().convertToView(
+                overlay.convertToWorldSpace(detailed().getPos({column * 32 + 16.f, row * 32 + 16.f})));
+            const bool clear = std::ranges::none_of(marks, [&](Point mark) {
+                return std::abs(mark.x - finger.x) < 40 && std::abs(mark.y - finger.y) < 40;
+            });
+            if (clear && pane->rect.contains(finger) && pane->rect.centre().distanceTo(finger) < 80)
+                tile = {uint16_t(column), uint16_t(row)};
+        }
+    }
+    ASSERT_TRUE(tile) << "a tile in sight away from the marks";
+    server.forgetRequests();
+    tap(finger);
+    EXPECT_EQ(server.next(0x9300).body,
+              Packet(0).u16(sample::kTown).u8(1).u16(tile->first).u16(tile->second).body);
 }
 
 // A tap on the picture while a trip to an NPC is under way replaces that trip, and the NPC is not spoken to
