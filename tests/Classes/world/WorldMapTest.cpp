@@ -196,6 +196,43 @@ TEST_F(WorldMapScreen, AnEntryStartsATripThatEndsAtItsNpc) {
     EXPECT_TRUE(inTitleLine("npcname")) << "the NPC's name is the title of its menu";
 }
 
+// The marker stands upright above every mark and follows the hero along the trip, whose route is drawn green.
+TEST_F(WorldMapScreen, TheMarkerFollowsTheWalkAboveTheMarksAlongItsGreenRoute) {
+    openWorldMap();
+    const ui::SimpleAnimat* marker = detailed().marker();
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->getScaleY(), -1);
+    EXPECT_EQ(marker->getZOrder(), 1000);
+    const Point start = marker->getPosition();
+    ASSERT_TRUE(tapText("Tilda"));
+    ASSERT_TRUE(runUntil([&] { return detailed().route()->GetSearching(); }));
+    runFor(0.5);
+    const std::vector<Point>& route = detailed().route()->routePoints();
+    ASSERT_GE(route.size(), 2u);
+    const auto pane = find("kuang2");
+    ASSERT_TRUE(pane);
+    bool green = false;
+    for (size_t leg = 1; leg < route.size() && !green; ++leg) {
+        const Point from = route[leg - 1];
+        const Point to = route[leg];
+        const int steps = std::max(1, int(from.distanceTo(to)));
+        for (int step = 0; step <= steps && !green; ++step) {
+            const Point onView = engine::Director::instance().convertToView(
+                detailed().route()->convertToWorldSpace(from + (to - from) * (float(step) / steps)));
+            if (!pane->rect.contains(onView))
+                continue;
+            for (float dx = -1; dx <= 1; ++dx) {
+                for (float dy = -1; dy <= 1; ++dy)
+                    green |= colorAt(onView + Point(dx, dy)) == 0x00FF00;
+            }
+        }
+    }
+    EXPECT_TRUE(green) << "the route in sight";
+    const Point hero = user().getPosition();
+    EXPECT_NE(marker->getPosition(), start) << "the hero is under way";
+    EXPECT_EQ(marker->getPosition(), detailed().getPos({std::trunc(hero.x), std::trunc(hero.y)}));
+}
+
 TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     openWorldMap();
     tap("but5");
