@@ -11,6 +11,7 @@
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "Classes/world/worldmap/WorldMapPath.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/TouchEvent.h"
@@ -193,6 +194,43 @@ TEST_F(WorldMapScreen, AnEntryStartsATripThatEndsAtItsNpc) {
     ASSERT_TRUE(waitFor("npcname"));
     EXPECT_EQ(textOf("npcname"), "Tilda");
     EXPECT_TRUE(inTitleLine("npcname")) << "the NPC's name is the title of its menu";
+}
+
+// The marker stands upright above every mark and follows the hero along the trip, whose route is drawn green.
+TEST_F(WorldMapScreen, TheMarkerFollowsTheWalkAboveTheMarksAlongItsGreenRoute) {
+    openWorldMap();
+    const ui::SimpleAnimat* marker = detailed().marker();
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->getScaleY(), -1);
+    EXPECT_EQ(marker->getZOrder(), 1000);
+    const Point start = marker->getPosition();
+    ASSERT_TRUE(tapText("Tilda"));
+    ASSERT_TRUE(runUntil([&] { return detailed().route()->GetSearching(); }));
+    runFor(0.5);
+    const std::vector<Point>& route = detailed().route()->routePoints();
+    ASSERT_GE(route.size(), 2u);
+    const auto pane = find("kuang2");
+    ASSERT_TRUE(pane);
+    bool green = false;
+    for (size_t leg = 1; leg < route.size() && !green; ++leg) {
+        const Point from = route[leg - 1];
+        const Point to = route[leg];
+        const int steps = std::max(1, int(from.distanceTo(to)));
+        for (int step = 0; step <= steps && !green; ++step) {
+            const Point onView = engine::Director::instance().convertToView(
+                detailed().route()->convertToWorldSpace(from + (to - from) * (float(step) / steps)));
+            if (!pane->rect.contains(onView))
+                continue;
+            for (float dx = -1; dx <= 1; ++dx) {
+                for (float dy = -1; dy <= 1; ++dy)
+                    green |= colorAt(onView + Point(dx, dy)) == 0x00FF00;
+            }
+        }
+    }
+    EXPECT_TRUE(green) << "the route in sight";
+    const Point hero = user().getPosition();
+    EXPECT_NE(marker->getPosition(), start) << "the hero is under way";
+    EXPECT_EQ(marker->getPosition(), detailed().getPos({std::trunc(hero.x), std::trunc(hero.y)}));
 }
 
 TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
@@ -623,6 +661,39 @@ TEST_F(WorldMapScreen, AMarkAndAPointOfThePictureStartTripsToTheirPlaces) {
     EXPECT_EQ(warningLine(), "No Map Source");
     EXPECT_FALSE(detailed().picture());
     EXPECT_FALSE(detailed().GetNPCNodeByTempId(102));
+}
+
+// A finger on the picture, where no mark lies, sets out for the tile beneath it.
+TEST_F(WorldMapScreen, ATapOnThePictureBesideTheMarksSetsOutForTheTileBeneathIt) {
+    openWorldMap();
+    runFrames(2);
+    const auto pane = find("kuang2");
+    ASSERT_TRUE(pane);
+    const engine::Node& overlay = *detailed().route();
+    std::vector<Point> marks;
+    for (const engine::Node* child : detailed().picture()->getChildren()) {
+        if (child != &overlay)
+            marks.push_back(viewRect(*child).centre());
+    }
+    const engine::Size tiles = detailed().mapSize();
+    std::optional<std::pair<uint16_t, uint16_t>> tile;
+    Point finger;
+    for (int row = 0; row < int(tiles.height) && !tile; ++row) {
+        for (int column = 0; column < int(tiles.width) && !tile; ++column) {
+            finger = engine::Director::instance().convertToView(
+                overlay.convertToWorldSpace(detailed().getPos({column * 32 + 16.f, row * 32 + 16.f})));
+            const bool clear = std::ranges::none_of(marks, [&](Point mark) {
+                return std::abs(mark.x - finger.x) < 40 && std::abs(mark.y - finger.y) < 40;
+            });
+            if (clear && pane->rect.contains(finger) && pane->rect.centre().distanceTo(finger) < 80)
+                tile = {uint16_t(column), uint16_t(row)};
+        }
+    }
+    ASSERT_TRUE(tile) << "a tile in sight away from the marks";
+    server.forgetRequests();
+    tap(finger);
+    EXPECT_EQ(server.next(0x9300).body,
+              Packet(0).u16(sample::kTown).u8(1).u16(tile->first).u16(tile->second).body);
 }
 
 // A tap on the picture while a trip to an NPC is under way replaces that trip, and the NPC is not spoken to
