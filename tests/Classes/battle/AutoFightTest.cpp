@@ -398,6 +398,12 @@ TEST_F(AutoFight, FiresTheSoulSkillFirstThenTheSlotsDownwardsAndTheBasicAttackLa
     for (uint8_t slot = 0; slot < UserData::kBasicAttackSlot; ++slot)
         user().changeFast(nullptr, slot);
     EXPECT_EQ(list(), (std::vector<const Fast*>{basic.get()}));
+
+    // A whole new bar, as a map change hands it over, is the loop's at once.
+    const auto fresh = skill(FastKind::Skill, SkillFast::kUnlimitedUses);
+    userData().getFastSlots()[3] = fresh;
+    user().setAllFast(userData().getFastSlots());
+    EXPECT_EQ(list(), (std::vector<const Fast*>{fresh.get(), basic.get()}));
 }
 
 TEST_F(AutoFight, FiresAnAreaSkillOnlyWhenItsAreaHoldsTheAim) {

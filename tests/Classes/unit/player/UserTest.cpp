@@ -5,6 +5,7 @@
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/LineEffect.h"
+#include "Classes/unit/CombatRecords.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Robot.h"
@@ -424,6 +425,48 @@ TEST_F(LocalPlayer, ASkillIsRefusedForTheFirstReasonThatHoldsIt) {
         EXPECT_EQ(result.message, reason) << each.name;
         user().setARL(0);
     }
+}
+
+// The server ends a slot's cooldown or restates it; other modes and slots beyond the bar change nothing.
+// The delay between casts only counts down, and stops once it has run out.
+TEST_F(LocalPlayer, TheServerEndsOrRestatesACooldownAndTheCastDelayRunsOut) {
+    for (const uint8_t slot : {uint8_t{kQuick}, uint8_t{kSlow}, uint8_t{kCostly}})
+        user().getFast(slot)->setCdNow(3);
+    user().upDateCoolDown(kQuick, 1, 9);
+    user().upDateCoolDown(kSlow, 0, 7);
+    user().upDateCoolDown(kCostly, 2, 9);
+    user().upDateCoolDown(UserData::kFastSlotCount, 1, 0);
+    EXPECT_EQ(skill(kQuick)->getCdNow(), 0);
+    EXPECT_EQ(skill(kSlow)->getCdNow(), 7);
+    EXPECT_EQ(skill(kSlow)->getTotalCD(), 7);
+    EXPECT_EQ(skill(kCostly)->getCdNow(), 3);
+
+    user().setSkillDelay(1);
+    runFor(0.5);
+    EXPECT_NEAR(user().getSkillDelay(), 0.5f, 0.11f);
+    runFor(1);
+    EXPECT_LE(user().getSkillDelay(), 0);
+    EXPECT_GT(user().getSkillDelay(), -0.06f);
+}
+
+// A cancel tells the server only of what was under way: a gathering counts, as a channel or a charge does.
+// The plain attack's skill type puts the player into battle.
+TEST_F(LocalPlayer, ACancelBreaksOffAGatheringAndThePlainAttackStartsABattle) {
+    sent(kBreakSkill);
+    user().cancelSkill();
+    EXPECT_THAT(sent(kBreakSkill), IsEmpty());
+    auto* herb = place(InteractMetiral::initInteractMetiral(), {31, 22}, UnitId::kGatherable);
+    herb->setInteractTime(2);
+    user().setGathering(herb);
+    user().cancelSkill();
+    EXPECT_EQ(sent(kBreakSkill).size(), 1u);
+    EXPECT_EQ(user().getSkillType(), -1);
+
+    ASSERT_FALSE(user().isBattle());
+    user().setSkillType(1);
+    EXPECT_FALSE(user().isBattle());
+    user().setSkillType(int16_t(kPlainAttackSkill));
+    EXPECT_TRUE(user().isBattle());
 }
 
 TEST_F(LocalPlayer, AWindUpWaitsForThePlayerToBeFreeAndACostlySkillForMana) {
