@@ -3,8 +3,11 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "sample/server/modules/Skills.h"
 #include "tests/support/PackageBuilder.h"
 
@@ -53,6 +56,20 @@ bool InGame::mountWaitingGuide(const std::string& name) {
     const std::string file = "guide_" + name.substr(0, name.find('.')) + ".mpq";
     host.writeAsset(file, package.build());
     return qv::loadFileSystem(file);
+}
+
+void InGame::expectPageButtonsTurn(engine::Node* surface, const std::string& pane) {
+    auto* scroll = LayoutView(surface).get<qv_uiedit::UEScrollPan>(pane);
+    ASSERT_NE(scroll, nullptr);
+    qv::UIScrollView& view = *scroll->getUIScrollView();
+    view.setViewPortAlignPage(true);
+    const float page = view.getViewPortRect().height;
+    tap("bt2");
+    EXPECT_FLOAT_EQ(view.getTargetRect().y, page);
+    runFrames(30);
+    EXPECT_FLOAT_EQ(view.getViewPortRect().y, page) << "the turn is animated to its end";
+    tap("bt1");
+    EXPECT_FLOAT_EQ(view.getTargetRect().y, 0);
 }
 
 } // namespace test

@@ -6,6 +6,8 @@
 #include "sample/server/modules/World.h"
 #include "tests/support/game/GameTest.h"
 
+#include <string>
+
 namespace quivane {
 class UserData;
 }
@@ -26,6 +28,9 @@ protected:
     void enterAsTheRole();
     /// Until this is called, all the other units stand still.
     void letOthersWalk();
+    /// A list's page buttons: "bt2" turns the pane named `pane` of `surface` a page on, to the end of its
+    /// animation, and "bt1" turns it back. The layouts' panes do not page, so the pane is made to first.
+    void expectPageButtonsTurn(engine::Node* surface, const std::string& pane = "nrk");
     /// Mounts a package whose guide script `name` has one step that waits for as long as a test lasts.
     [[nodiscard]] bool mountWaitingGuide(const std::string& name = "waiting.ini");
 };

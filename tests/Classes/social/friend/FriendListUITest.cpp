@@ -213,7 +213,6 @@ TEST_F(FriendList, TakesOnlyTheRowsOfItsOwnList) {
     EXPECT_TRUE(separatorsIn(*list()).empty()) << "an empty list has no closing line";
 }
 
-// The buttons turn pages of a view that pages; the layouts' panes do not, so the fixture makes this one.
 TEST_F(FriendList, TheButtonsTurnALongListAPageForwardAndBack) {
     showTab("blackbutton");
     constexpr int kRows = 14;
@@ -225,17 +224,7 @@ TEST_F(FriendList, TheButtonsTurnALongListAPageForwardAndBack) {
     pushAndTake(blocked);
     runFrames(2);
     ASSERT_EQ(list()->records().size(), size_t(kRows));
-    auto* pane = LayoutView(list()->getSurface()).get<qv_uiedit::UEScrollPan>("nrk");
-    ASSERT_NE(pane, nullptr);
-    qv::UIScrollView& view = *pane->getUIScrollView();
-    view.setViewPortAlignPage(true);
-    const float page = view.getViewPortRect().height;
-    tap("bt2");
-    EXPECT_FLOAT_EQ(view.getTargetRect().y, page);
-    runFrames(30);
-    EXPECT_FLOAT_EQ(view.getViewPortRect().y, page) << "the turn is animated to its end";
-    tap("bt1");
-    EXPECT_FLOAT_EQ(view.getTargetRect().y, 0);
+    expectPageButtonsTurn(list()->getSurface());
 }
 
 TEST_F(FriendList, TheBusyOverlayStaysUpUntilTheListCame) {

@@ -193,7 +193,6 @@ TEST_F(Nearby, AGuildInviteAndADuelAreOfferedWhereThePlayerMayGiveThem) {
                                            kInviteToGuild, kWriteMail, kBlacklist, kDuel));
 }
 
-// The buttons turn pages of a view that pages; the layouts' panes do not, so the fixture makes this one.
 TEST_F(Nearby, TheButtonsTurnALongListAPageForwardAndBack) {
     const uint8_t own = GameWorld::current()->getUser()->getNation();
     constexpr int kPlayers = 14;
@@ -212,17 +211,7 @@ TEST_F(Nearby, TheButtonsTurnALongListAPageForwardAndBack) {
             .u8(0);
     server.replyTo(0x220A, reply);
     openNearby();
-    auto* pane = LayoutView(CNEAR::c_near()->getSurface()).get<qv_uiedit::UEScrollPan>("nrk");
-    ASSERT_NE(pane, nullptr);
-    qv::UIScrollView& view = *pane->getUIScrollView();
-    view.setViewPortAlignPage(true);
-    const float page = view.getViewPortRect().height;
-    tap("bt2");
-    EXPECT_FLOAT_EQ(view.getTargetRect().y, page);
-    runFrames(30);
-    EXPECT_FLOAT_EQ(view.getViewPortRect().y, page) << "the turn is animated to its end";
-    tap("bt1");
-    EXPECT_FLOAT_EQ(view.getTargetRect().y, 0);
+    expectPageButtonsTurn(CNEAR::c_near()->getSurface());
 }
 
 TEST_F(Nearby, AnEmptyOrShortReplyDrawsNoRows) {
