@@ -294,6 +294,32 @@ TEST_F(Fight, AProjectileArrivesWhereItsStepPassesOverItsTarget) {
     }
 }
 
+TEST_F(Fight, AProjectilesBodyLoopsAtChestHeightTurnedToItsTarget) {
+    // Off the world's list, so that it stays where it is put; it still re-aims with every update.
+    const engine::Ref<FlySkill> projectile = FlySkill::initFlySkill(&user(), slime(), 3, kComet, 0);
+    projectile->setShowRect(0, 0, 100000, 100000);
+    slime()->getParent()->addChild(projectile);
+    const auto bodyOf = [&]() -> const SkillElement* {
+        for (engine::Node* child : projectile->getChildren()) {
+            if (auto* body = dynamic_cast<SkillElement*>(child))
+                return body;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(bodyOf());
+    EXPECT_EQ(projectile->getBody()->getPosition(), engine::Point(0, -50));
+    EXPECT_EQ(bodyOf()->getBody()->getPosition(), engine::Point(0, -50));
+
+    projectile->setPosition(slime()->getPosition() + engine::Point{0, 100});
+    runFor(1);
+    ASSERT_TRUE(bodyOf()) << "its six frames have played over and over";
+    const engine::Point up = slime()->getPosition() - projectile->getPosition();
+    EXPECT_NEAR(bodyOf()->getBody()->getRotation(), 90, 30) << "it has turned up the map";
+    EXPECT_FLOAT_EQ(bodyOf()->getBody()->getRotation(), heading::of({up.x, -up.y}));
+    EXPECT_EQ(bodyOf()->getRotation(), 0);
+    projectile->removeFromParent();
+}
+
 TEST_F(Fight, ADamageNumberStandsUprightAmongTheEffectsAndOneBeamAtATime) {
     world().addDamageNum(DamagedData{.kind = DamagedData::kHit, .value = 95}, {300.7f, 400.6f});
     const NumEffectShow* number = findNode<NumEffectShow>();
