@@ -113,19 +113,37 @@ TEST_F(ScreenEffects, TheQueueGoesOnWhenItsTargetIsLost) {
 }
 
 TEST_F(ScreenEffects, ACountdownPulsesCallsBackOnceAndGoes) {
-    CDCartoon* countdown = show(CDCartoon::node(10));
-    int calls = 0;
-    countdown->seTimeOVerCallback([&] { ++calls; });
+    CDCartoon* countdown = show(CDCartoon::node(30));
+    std::vector<const engine::Node*> calls;
+    countdown->seTimeOVerCallback([&](engine::Node* node) { calls.push_back(node); });
+    auto* ring = findNode<engine::ProgressTimer>();
+    const auto* digits = findNode<engine::LabelAtlas>();
+    ASSERT_TRUE(ring && digits);
+    EXPECT_EQ(ring->getType(), engine::ProgressTimer::Type::Radial);
+    EXPECT_EQ(countdown->getContentSize(), ring->getContentSize());
+    // Both stand upright in the middle of the countdown, in a space whose y grows downward.
+    for (const engine::Node* part :
+         {static_cast<const engine::Node*>(ring), static_cast<const engine::Node*>(digits)}) {
+        EXPECT_EQ(part->getParent(), countdown);
+        EXPECT_EQ(part->getScaleY(), -1);
+        EXPECT_EQ(part->getAnchorPoint(), Point(0.5f, 0.5f));
+        EXPECT_EQ(part->getPosition(), countdown->getContentSize().centre());
+    }
+
     countdown->start();
     runFrames(1);
-    EXPECT_TRUE(showsText("9"));
-    runFor(4.7);
-    const float before = findNode<engine::ProgressTimer>()->getPercentage();
-    runFor(0.2);
-    EXPECT_THAT((std::set{before, findNode<engine::ProgressTimer>()->getPercentage()}),
-                testing::IsSubsetOf({50, 58}));
-    runFor(5.5);
-    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(showsText("29"));
+    EXPECT_EQ(ring->getPercentage(), 100) << "a full ring: swollen past it, it stays full";
+    // The ring shrinks in steps of 8.3 per cent and swells by 8 for 0.3 s out of every 0.6 s.
+    const std::pair<double, float> pulses[] = {{0.12, 100}, {0.3, 92}, {0.3, 100}};
+    for (const auto& [seconds, percent] : pulses) {
+        runFor(seconds);
+        EXPECT_EQ(ring->getPercentage(), percent) << seconds;
+    }
+    runFor(4.0);
+    EXPECT_TRUE(showsText("25"));
+    runFor(25.3);
+    EXPECT_THAT(calls, testing::ElementsAre(countdown));
     EXPECT_FALSE(findNode<CDCartoon>());
 }
 
@@ -186,7 +204,9 @@ TEST_F(ScreenEffects, NumbersTakeTurnsAtTheSidesAndRemoveThemselves) {
     for (const auto& [index, right] : goesRight) {
         const auto* miss =
             showNumber({.kind = DamagedData::kStatus, .value = 7, .burstIndex = index, .halfSize{30, 50}});
-        EXPECT_EQ((*miss->getChildren().begin())->getPositionX() > 0, right) << index;
+        const engine::Node* word = *miss->getChildren().begin();
+        EXPECT_EQ(word->getPositionX() > 0, right) << index;
+        EXPECT_EQ(word->getAnchorPoint(), Point(right ? 0 : 1, 0.5f)) << "it stands out away from the unit";
     }
     const auto* hit = showNumber({.kind = DamagedData::kHit, .value = 5});
     runFor(0.4);
