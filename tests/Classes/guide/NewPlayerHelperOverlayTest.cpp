@@ -5,11 +5,14 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/notice/MailRepair.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -30,6 +33,7 @@ namespace {
 
 using H = NewPlayerHelper;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr char kTrail[] = "uieffect/track/230_85/effect.xml";
@@ -538,6 +542,44 @@ TEST_F(GuideOverlay, AForcedGuideLetsOnlyItsTargetTakeTouches) {
     cover->setEnable(true);
     tap(target);
     EXPECT_NE(engine::Director::instance().getLatestTouchUpNode(), &target);
+}
+
+// While the touches are held the walk stops, the reward buttons of the HUD step aside and a box that comes up
+// waits out of sight, newest first; letting go shows the buttons again, and the boxes by their priority.
+TEST_F(GuideOverlay, HoldingTheTouchesPutsTheWalkTheRewardButtonsAndNewBoxesAside) {
+    MailRepair& column = *MailRepair::getInstance();
+    column.setHaveOnLineReward(0, 600, 900);
+    column.setSlicedDownRewardAvailable(true);
+    column.setShowSlicedDownBtn(true);
+    world().setAutoRun(sample::kTown, 57, 22);
+    runFrames(2);
+    ASSERT_TRUE(isShown("lb2"));
+    ASSERT_TRUE(isShown("gxyl"));
+    ASSERT_TRUE(user().isAutoRunning());
+
+    guide->actionWithForce(true);
+    runFrames(2);
+    EXPECT_FALSE(user().isAutoRunning());
+    EXPECT_FALSE(isShown("lb2"));
+    EXPECT_FALSE(isShown("gxyl"));
+    openConfirmBox({.text = "older", .priority = 9});
+    openConfirmBox({.text = "newest"});
+    runFrames(2);
+    ASSERT_NE(PopUpNode::getInstance(), nullptr);
+    EXPECT_FALSE(PopUpNode::getInstance()->isVisible());
+    EXPECT_THAT(confirmText(), HasSubstr("newest"));
+
+    guide->actionWithForce(false);
+    runFrames(2);
+    EXPECT_TRUE(PopUpNode::getInstance()->isVisible());
+    EXPECT_TRUE(isShown("lb2"));
+    EXPECT_TRUE(isShown("gxyl"));
+    PopUpNode::release();
+    openConfirmBox({.text = "urgent", .priority = 9});
+    openConfirmBox({.text = "later"});
+    runFrames(2);
+    EXPECT_THAT(confirmText(), HasSubstr("urgent"));
+    PopUpNode::release();
 }
 
 TEST_F(GuideOverlay, AForcedStepWithoutAPointerEndsAfterItsExitTimeAndUnforcingShowsAKeptKill) {

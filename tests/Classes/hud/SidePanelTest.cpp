@@ -423,6 +423,32 @@ TEST_F(SidePanel, TheGuideScrollsARowToTheMiddleOfTheList) {
     EXPECT_FLOAT_EQ(tasks().rowList()->getViewPortRect().y, 0);
 }
 
+// A guide that holds the touches and points at a quest below the third row scrolls the list to it; a guide
+// that leaves the touches free leaves the list where the player put it.
+TEST_F(SidePanel, AForcedGuidePointingAtAQuestLowDownScrollsTheListToIt) {
+    std::vector<Task> many;
+    for (uint32_t id = 1; id <= 10; ++id)
+        many.push_back({.id = id, .withTarget = true});
+    receiveTasks(many);
+    const engine::Ref<NewPlayerHelper> guide = engine::makeRef<NewPlayerHelper>();
+    guide->setMissionId(6);
+    NewPlayerHelper::StepAction pointAtIt;
+    ASSERT_TRUE(guide->explainAction("create:tasklist,find,arrow", pointAtIt));
+    ShowMissionNode* row = tasks().getMissionDisplay(6);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->getIndex(), 5u);
+
+    ASSERT_TRUE(guide->actionWithCreate(pointAtIt));
+    EXPECT_FLOAT_EQ(tasks().rowList()->getViewPortRect().y, 0);
+    guide->actionWithDestroy(true, false);
+
+    guide->actionWithForce(true);
+    ASSERT_TRUE(guide->actionWithCreate(pointAtIt));
+    EXPECT_FLOAT_EQ(tasks().rowList()->getViewPortRect().y, row->getPositionY() - SidePanelList::kHeight / 2);
+    guide->actionWithForce(false);
+    guide->actionWithDestroy(true, false);
+}
+
 // A row of the guide's mission that has been accepted ends the guide's wait for the acceptance, when the row
 // is drawn anew and when it is refilled; while the mission is on offer the wait goes on.
 TEST_F(SidePanel, AnAcceptedRowOfTheGuidesMissionEndsTheGuidesWaitForTheAcceptance) {
