@@ -9,6 +9,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/settings/CSystem.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -348,6 +349,44 @@ TEST_F(InGameScene, TheNextMapStartsTheAutoFightThatWasAskedForOnce) {
     EXPECT_TRUE(startsAfterEntering());
     EXPECT_FALSE(MainController::userData->getStartOnHookFlag());
     EXPECT_FALSE(startsAfterEntering());
+}
+
+TEST_F(InGameScene, ThePotionGuardRunsOnEachMapButTheSnowBattleAndNeverInThePrologue) {
+    // Each map follows one where the guard ran, so it stays stopped only when leaving stops it.
+    struct Case {
+        MapKind map;
+        bool prologue;
+        bool runs;
+    };
+    const Case cases[] = {
+        {MapKind::OpenWorld, false, true},
+        {MapKind::SnowBattle, false, false},
+        {MapKind::OpenWorld, false, true},
+        {MapKind::OpenWorld, true, false},
+    };
+    UserData& user = *MainController::userData;
+    for (const Case& each : cases) {
+        user.setSingleMode(each.prologue);
+        enterMap(each.map);
+        EXPECT_EQ(user.getProtectionAI()->isRunning(), each.runs)
+            << "map kind " << int(each.map) << (each.prologue ? " in the prologue" : "");
+    }
+    user.setSingleMode(false);
+}
+
+TEST_F(InGameScene, ThePotionGuardsCooldownsStandStillInTheHallOfHeroes) {
+    ProtectionItem& potion = *MainController::userData->getProtectionAI()->getItem(OnHookSettings::kHpItem);
+    const auto cooldownAfterASecondOn = [&](MapKind kind) {
+        enterMap(kind);
+        potion.threshold = 50;
+        potion.cdNow = 5;
+        runFor(1);
+        return potion.cdNow;
+    };
+    EXPECT_LT(cooldownAfterASecondOn(MapKind::OpenWorld), 5);
+    EXPECT_EQ(cooldownAfterASecondOn(MapKind::RobotHall), 5);
+    if (MenuManage* screens = scene().getMenuManage())
+        screens->closeMenu();
 }
 
 TEST_F(InGameScene, ANewWorldIsFreshOnlyUntilTheFirstPackageAfterIt) {

@@ -197,6 +197,28 @@ TEST_F(SoulButtonPlay, AHeldPressCatchesTheTargetsSoulWhileAutoFightWaits) {
     EXPECT_FALSE(button().showsSoulMonsterHint());
 }
 
+TEST_F(SoulButtonPlay, AutoFightsWaitStandsStillWhileASoulIsCaught) {
+    userData().setSoulTotolSize(10);
+    auto* slime = unit<Monster>(kSlime);
+    ASSERT_NE(slime, nullptr);
+    slime->soulId = 5;
+    slime->soulIcon = 7;
+    user().setAim(slime);
+    userData().onHookActionStart(false);
+    // About 2.5 s of it are left when the catch begins.
+    userData().getOnHookAI()->setWaitTime(4);
+    press();
+    ASSERT_TRUE(runUntil([&] { return button().isCatchingSould(); }, 2));
+    runFor(3);
+    ASSERT_TRUE(button().isCatchingSould());
+    release();
+    user().removeAim();
+    // The hunt looks for its next target only once the rest of the wait has run.
+    EXPECT_FALSE(runUntil([&] { return user().getAim() != nullptr; }, 1.5));
+    EXPECT_TRUE(runUntil([&] { return user().getAim() == slime; }, 3));
+    userData().onHookActionStop(false);
+}
+
 TEST_F(SoulButtonPlay, AHoldThatCannotCatchEndsItsTimeWithoutCatchingOrCasting) {
     userData().setSoulTotolSize(10);
     auto* slime = unit<Monster>(kSlime);
