@@ -160,14 +160,41 @@ TEST_F(NpcQuestions, AWrongAnswerIsRefusedInRedAndStillClosesTheMenu) {
     EXPECT_FALSE(NpcMenu::getNpcMenu());
 }
 
+// A topic asked for again once the wait ran out gets its set twice: the second leaves the open panel and the
+// answers given so far.
 TEST_F(NpcQuestions, ARepeatedSetLeavesTheOpenPanelWhereItIs) {
-    ASSERT_TRUE(askTheScout() && panel());
-    answer("Salt and sunlight");
-    push(Packet(0x3601).u8(1).u32(1).string("Another question?").u8(1).u8(0));
+    server.replyTo(0x3600, std::vector<Packet>{});
+    tapUnit(kScout);
+    tapUnit(kScout);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(tapText("The ways of the fields"));
+    runFor(TopMessage::kDefaultWaitSeconds + 1);
+    ASSERT_TRUE(tapText("The ways of the fields"));
+    const Packet set = Packet(0x3601)
+                           .u8(2)
+                           .u32(1)
+                           .string("Ready?")
+                           .u8(1)
+                           .u8(1)
+                           .u32(11)
+                           .string("Yes")
+                           .u32(2)
+                           .u32(2)
+                           .string("Sure?")
+                           .u8(0)
+                           .u8(1)
+                           .u32(12)
+                           .string("Quite")
+                           .u32(0);
+    push(set);
+    ASSERT_TRUE(panel());
+    answer("Yes");
+    ASSERT_TRUE(showsText("Sure?"));
+    push(set);
     runFrames(2);
     EXPECT_EQ(findAll<NpcQuestion>().size(), 1u);
-    EXPECT_TRUE(showsText("Which path leads to Barrow Hill?"));
-    EXPECT_FALSE(showsText("Another question?"));
+    EXPECT_TRUE(showsText("Sure?"));
+    EXPECT_FALSE(showsText("Ready?"));
 }
 
 // A set that comes after its wait ran out, once the player has asked about another topic, is of the topic it
