@@ -68,7 +68,11 @@ bool NpcQuestion::init(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> qu
     rows_.emptyPaneOnClear();
     replies_.onlyWhileInScene(*this);
     replies_.on(msg::SubmitAnswersReply, {this, &NpcQuestion::onSubmitted});
-    createQuestion(getFirst());
+    const Question* first = getFirst();
+    // A set of no questions leaves nothing to answer, nor the layout's own row.
+    if (!first)
+        rows_.clear();
+    createQuestion(first);
     return true;
 }
 

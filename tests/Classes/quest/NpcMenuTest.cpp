@@ -22,6 +22,7 @@
 #include "Classes/shop/auction/NpcMarket.h"
 #include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "engine/base/WeakRef.h"
 #include "engine/gl/GLState.h"
@@ -270,6 +271,20 @@ TEST_F(NpcMenus, ClosingTheTeleportDialogBringsTheListBack) {
     ASSERT_TRUE(tap("close"));
     runFor(0.2);
     EXPECT_FALSE(NpcMenu::getNpcMenu());
+}
+
+// A list left hidden by a dialog that went without bringing it back is shown again by the repair.
+TEST_F(NpcMenus, TheRepairShowsAListLeftHidden) {
+    NpcMenu* menu = openMenuOf(kTeleporter);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(tapText("Teleport"));
+    waitForReplies();
+    auto* dialog = findNode<NpcTransfer>();
+    ASSERT_TRUE(dialog);
+    ASSERT_FALSE(menu->getMenuList()->isVisible());
+    dialog->removeFromParent();
+    NpcMenu::checkAndRepairNpcMenu();
+    EXPECT_TRUE(menu->getMenuList()->isVisible());
 }
 
 TEST_F(NpcMenus, AutoFightRestsWhileThePlayerTalks) {
@@ -666,6 +681,9 @@ TEST_P(StatueOfType, ARefusedRecordIsToldAndBuildsNoList) {
     runFor(1);
     ASSERT_TRUE(NpcMenu::getNpcMenu());
     EXPECT_EQ(NpcMenu::getNpcMenu()->getMenuList(), nullptr);
+    // The waiting menu shows nothing and keeps no touch from the world.
+    tapTile({36, 30});
+    EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == engine::Point(36, 30); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(, StatueOfType,
@@ -743,12 +761,16 @@ TEST_F(EveryFunctionNpc, EachFunctionSendsItsRequestOrOpensItsScreenInside) {
         {48, 0x2600, {4, 0, 0, 0, 0, 0, 0, 0}},
         {18, 0x5C27, {}},
         {50, 0x5C40, {0}},
+        {41, 0x7217, {}},
+        {42, 0x7221, {}},
     };
     for (const Sent& each : kSent) {
         SCOPED_TRACE(each.function);
         server.forgetRequests();
         ASSERT_TRUE(touchFunction(*menu, each.function));
-        EXPECT_EQ(server.next(each.request).body, each.body);
+        const auto request = server.next(each.request);
+        EXPECT_EQ(request.type, each.request) << "sent";
+        EXPECT_EQ(request.body, each.body);
         closeNetWait();
         runFor(0.3);
         menu->getInnerStack()->closeMenu();

@@ -160,14 +160,41 @@ TEST_F(NpcQuestions, AWrongAnswerIsRefusedInRedAndStillClosesTheMenu) {
     EXPECT_FALSE(NpcMenu::getNpcMenu());
 }
 
+// A topic asked for again once the wait ran out gets its set twice: the second leaves the open panel and the
+// answers given so far.
 TEST_F(NpcQuestions, ARepeatedSetLeavesTheOpenPanelWhereItIs) {
-    ASSERT_TRUE(askTheScout() && panel());
-    answer("Salt and sunlight");
-    push(Packet(0x3601).u8(1).u32(1).string("Another question?").u8(1).u8(0));
+    server.replyTo(0x3600, std::vector<Packet>{});
+    tapUnit(kScout);
+    tapUnit(kScout);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(tapText("The ways of the fields"));
+    runFor(TopMessage::kDefaultWaitSeconds + 1);
+    ASSERT_TRUE(tapText("The ways of the fields"));
+    const Packet set = Packet(0x3601)
+                           .u8(2)
+                           .u32(1)
+                           .string("Ready?")
+                           .u8(1)
+                           .u8(1)
+                           .u32(11)
+                           .string("Yes")
+                           .u32(2)
+                           .u32(2)
+                           .string("Sure?")
+                           .u8(0)
+                           .u8(1)
+                           .u32(12)
+                           .string("Quite")
+                           .u32(0);
+    push(set);
+    ASSERT_TRUE(panel());
+    answer("Yes");
+    ASSERT_TRUE(showsText("Sure?"));
+    push(set);
     runFrames(2);
     EXPECT_EQ(findAll<NpcQuestion>().size(), 1u);
-    EXPECT_TRUE(showsText("Which path leads to Barrow Hill?"));
-    EXPECT_FALSE(showsText("Another question?"));
+    EXPECT_TRUE(showsText("Sure?"));
+    EXPECT_FALSE(showsText("Ready?"));
 }
 
 // A set that comes after its wait ran out, once the player has asked about another topic, is of the topic it
@@ -193,6 +220,49 @@ TEST_F(NpcQuestions, ALateSetIsOfTheTopicItWasAskedFor) {
     sample::Request submitted = server.next(0x3602);
     EXPECT_EQ(submitted.id(), kScout);
     EXPECT_EQ(submitted.u32(), kTopic);
+}
+
+// An answer is taken on its touch, and the next question's rows replace the touched ones only on the frame
+// after it.
+TEST_F(NpcQuestions, TheNextQuestionIsBuiltOnTheFrameAfterTheAnswer) {
+    ASSERT_TRUE(askTheScout() && panel());
+    const Question* first = panel()->shown();
+    const auto button = findText("Salt and sunlight");
+    ASSERT_TRUE(button);
+    touch(engine::TouchPhase::Began, button->rect.centre());
+    runFrames(1);
+    touch(engine::TouchPhase::Ended, button->rect.centre());
+    EXPECT_EQ(panel()->shown(), first) << "the touched rows stay for the rest of the touch";
+    runFrames(1);
+    EXPECT_NE(panel()->shown(), first);
+    EXPECT_TRUE(showsText("Which path leads to Barrow Hill?"));
+}
+
+// A set of no questions shows the NPC and nothing to answer, not the layout's own row; close still goes back.
+TEST_F(NpcQuestions, AnEmptySetShowsNoQuestionAndNoRows) {
+    server.replyTo(0x3600, Packet(0x3601).u8(0));
+    NpcMenu* menu = askTheScout();
+    ASSERT_TRUE(menu && panel());
+    const LayoutView surface = findAll<ui::UESurfaceNode>().back();
+    ASSERT_TRUE(panel()->findChildRecursion(surface.root()));
+    EXPECT_FALSE(surface.textOf("npcname").empty());
+    ASSERT_TRUE(surface.scrollView("gongneng"));
+    EXPECT_TRUE(surface.scrollView("gongneng")->getComponents().empty());
+    EXPECT_EQ(panel()->shownOptions(), 0u);
+    ASSERT_TRUE(tap("close"));
+    runFor(0.2);
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(menu->getMenuList()->isVisible());
+}
+
+// A refused set only ends the wait, even when its body would read as a set.
+TEST_F(NpcQuestions, ARefusedSetOnlyEndsTheWait) {
+    server.replyTo(0x3600, Packet(0x3601, 1).u8(1).u32(1).string("Refused?").u8(1).u8(0));
+    NpcMenu* menu = askTheScout();
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(panel());
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(menu->getMenuList()->isVisible());
 }
 
 TEST_F(NpcQuestions, CloseGoesBackToTheList) {
