@@ -81,7 +81,9 @@ TEST_F(LegionMessages, RequestsWriteTheirFieldsAndZerosWhereAnNpcWas) {
     };
     for (const auto& [send, type, body] : cases) {
         send();
-        EXPECT_EQ(server.next(type).body, hex(body)) << std::hex << type;
+        const auto sent = server.next(type);
+        EXPECT_EQ(sent.type, type) << "nothing sent of " << std::hex << type;
+        EXPECT_EQ(sent.body, hex(body)) << std::hex << type;
     }
 }
 

@@ -53,7 +53,9 @@ TEST_F(PetCardRequests, RequestsWriteTheirFieldsAtTheirWidths) {
     };
     for (const auto& [request, type, bytes] : requests) {
         SendHandler::sendMessage(*request);
-        EXPECT_EQ(server.next(type).body, test::hex(bytes)) << std::hex << type;
+        const auto sent = server.next(type);
+        EXPECT_EQ(sent.type, type) << "nothing sent of " << std::hex << type;
+        EXPECT_EQ(sent.body, test::hex(bytes)) << std::hex << type;
     }
 }
 
