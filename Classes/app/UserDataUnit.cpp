@@ -1,6 +1,7 @@
 // What passes from the local player's unit on one map to its unit on the next.
 
 #include "Classes/app/UserData.h"
+#include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 
@@ -38,7 +39,9 @@ void UserData::saveUserData(User* user) {
     autoRunMap = user->autoRunTargetMap;
     autoRunX = user->autoRunTargetX;
     autoRunY = user->autoRunTargetY;
-    autoRunMission = user->autoRunMission;
+    // The HUD's mission, which it keeps after the walk has arrived: the next map's HUD takes it up again.
+    const TaskListDispatcher* tasks = TaskListDispatcher::getInstance();
+    autoRunMission = tasks ? tasks->getAutoRunMission() : nullptr;
     autoRunListener.set(user->getAutoRunTargetLiser());
     autoRunListenerData = user->getAutoRunListenerData();
     const GameWorld* world = GameWorld::current();

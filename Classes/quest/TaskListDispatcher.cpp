@@ -203,9 +203,6 @@ void TaskListDispatcher::setTaskInLookAt(ShowMissionNode* row) {
 
 void TaskListDispatcher::setAutoRunMission(TaskListNotifyMission* mission) {
     autoRunMission_ = mission;
-    // The player carries the mission only until the walk arrives.
-    if (GameWorld* world = GameWorld::current(); world && (world->getUser()->autoRunMission || !mission))
-        world->getUser()->autoRunMission = mission;
 }
 
 // Touches
@@ -231,8 +228,6 @@ void TaskListDispatcher::clickEvent(TaskListNotifyMission* mission) {
     world->setAutoRun(mission->target.mapId(), mission->target.tileX, mission->target.tileY);
     world->setAutoRunLiser(this);
     autoRunMission_ = mission;
-    // The player carries it across a change of map until the walk arrives.
-    world->getUser()->autoRunMission = mission;
 }
 
 void TaskListDispatcher::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {

@@ -67,7 +67,7 @@ public:
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void openUI(uint16_t id);
     TaskListNotifyMission* getAutoRunMission() const { return autoRunMission_.get(); }
-    /// Also re-points or clears the copy that the player carries across maps while it walks there.
+    /// The player's data keeps it across a change of map, for the next map's panel.
     void setAutoRunMission(TaskListNotifyMission* mission);
     bool autoRunFinishCallback(intptr_t data) override;
 
@@ -90,8 +90,8 @@ private:
     // Where the layouts stood and how much of the screen they used when the panel was made.
     engine::Point layoutOrigin_;
     engine::Size usedScreenSize_;
-    /// The mission that the player was last sent to. It stays after the arrival, when the player drops the
-    /// copy that it carries across maps, until the task list clears it.
+    /// The mission that the player was last sent to. It stays after the arrival, until the task list clears
+    /// it, and goes with the player to the next map.
     engine::Ref<TaskListNotifyMission> autoRunMission_;
     int16_t arrivalFrames_ = -1;
 };

@@ -8,6 +8,7 @@
 #include "Classes/item/Pack.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/PropItemDisplay.h"
+#include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/social/team/BotTeam.h"
 #include "Classes/social/team/Team.h"
@@ -552,8 +553,9 @@ TEST_F(HeroAcrossMaps, TheUnitOfTheNextMapTakesTheFiguresOfTheLast) {
     left.setCoupleId(77);
     left.setCouplesName("Orla");
     left.setAutoRunTarget(12, 40, 41);
+    // The walk's mission is the HUD's, which the player's state keeps for the next map.
     const auto mission = engine::makeRef<TaskListNotifyMission>();
-    left.autoRunMission = mission;
+    TaskListDispatcher::getInstance()->setAutoRunMission(mission.get());
     left.setPro(31);
     left.setHorseData(14, 2);
     writeFile(writableRoot() / "effects.mpq",

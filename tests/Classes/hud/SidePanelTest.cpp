@@ -60,12 +60,14 @@ struct Task {
     uint8_t autoFight = 0;
     uint32_t targetUnit = 101;
     uint8_t conditionDone = 0;
+    uint8_t finishMode = 0;
 };
 
 Bytes missionRecord(const Task& task) {
     Packet packet =
         Packet(0).u32(task.id).u8(task.state).u8(task.type).u8(0).u8(task.unfinished).string(task.name);
-    packet.u8(1).string("Wolves slain 0/5").u8(task.conditionDone).u8(0).u8(0).u8(task.withTarget);
+    packet.u8(1).string("Wolves slain 0/5").u8(task.conditionDone).u8(0).u8(task.finishMode);
+    packet.u8(task.withTarget);
     if (task.withTarget)
         packet.u32(sample::kTown)
             .u8(0)
@@ -238,10 +240,13 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
 
     // The player walks to the elder and, once there, talks to him.
     ASSERT_TRUE(tapText("[Main] Wolves at the gate"));
-    EXPECT_EQ(user().autoRunMission.get(), &first);
+    EXPECT_EQ(tasks().getAutoRunMission(), &first);
+    EXPECT_EQ(user().getAutoRunTargetLiser(), &tasks());
     ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }));
     EXPECT_EQ(NpcMenu::getNpcMenu()->getNpc()->templateId, 101u);
-    EXPECT_FALSE(user().autoRunMission);
+    // The walk is over, but the panel keeps the mission until the task list changes it.
+    EXPECT_FALSE(user().getAutoRunTargetLiser());
+    EXPECT_EQ(tasks().getAutoRunMission(), &first);
     // The elder stays the hero's aim, as one that the player chose.
     runFrames(2);
     EXPECT_EQ(user().getAim(), NpcMenu::getNpcMenu()->getNpc());
@@ -629,11 +634,18 @@ TEST_F(SidePanel, AWalkThatEndsShortOfTheTargetIsNotTheArrival) {
     EXPECT_EQ(user().getAim(), world().getSpFromTemId(101));
 }
 
-// On arrival the hero turns to the mission's target unit: an NPC is talked to, a gatherable is gathered.
+// On arrival the hero turns to the mission's target unit: an NPC is talked to, unless the mission is finished
+// without its dialogue, and a gatherable is gathered.
 TEST_F(SidePanel, AnArrivalTalksToATargetNpcAndGathersATargetGatherable) {
-    for (const auto& [unit, talks] : {std::pair{uint32_t(401), false}, {uint32_t(101), true}}) {
-        SCOPED_TRACE(unit);
-        receiveTasks({{.id = 1, .withTarget = true, .targetUnit = unit}});
+    struct Arrival {
+        uint32_t unit;
+        uint8_t finishMode;
+        bool talks;
+    };
+    for (const auto& [unit, finishMode, talks] :
+         {Arrival{401, 0, false}, Arrival{101, 0, true}, Arrival{101, 2, false}}) {
+        SCOPED_TRACE(testing::Message() << unit << " " << int(finishMode));
+        receiveTasks({{.id = 1, .withTarget = true, .targetUnit = unit, .finishMode = finishMode}});
         TaskListNotifyMission* mission = userData().getTaskList(false)->getMissionFromId(1);
         tasks().setAutoRunMission(mission);
         world().stopGatherAI();
@@ -644,7 +656,7 @@ TEST_F(SidePanel, AnArrivalTalksToATargetNpcAndGathersATargetGatherable) {
         EXPECT_EQ(user().getAim(), world().getSpFromTemId(unit));
         EXPECT_TRUE(user().aimChosen);
         EXPECT_FALSE(user().movedThisWalk);
-        EXPECT_EQ(world().isGather(), !talks);
+        EXPECT_EQ(world().isGather(), unit == 401);
         runFor(0.5);
         EXPECT_EQ(NpcMenu::getNpcMenu() != nullptr, talks);
         closeScreens();
@@ -982,7 +994,7 @@ TEST_F(SidePanel, AWalkToAMissionIsHeardByThePanelOfTheNextMap) {
     receiveTasks({{.id = 1, .withTarget = true}});
     const engine::Ref<TaskListNotifyMission> mission = userData().getTaskList(false)->getMissionFromId(1);
     tasks().clickEvent(mission.get());
-    ASSERT_EQ(user().autoRunMission, mission);
+    ASSERT_EQ(tasks().getAutoRunMission(), mission.get());
     const engine::Ref<TaskListDispatcher> before = &tasks();
     travelTo(sample::kField, {6, 22});
     TaskListDispatcher* after = TaskListDispatcher::getInstance();
@@ -992,25 +1004,27 @@ TEST_F(SidePanel, AWalkToAMissionIsHeardByThePanelOfTheNextMap) {
     EXPECT_EQ(user().getAutoRunTargetLiser(), after);
 }
 
-// A mission that the panel still holds once its walk has ended stays behind with its map: the next map's
-// panel holds none and hears no walk of the player's.
-TEST_F(SidePanel, AMissionWhoseWalkHasEndedStaysBehindWithItsMap) {
+// The mission that the panel holds goes with the hero to the next map, also once its walk has ended: the
+// next map's panel holds it and hears the player's walks.
+TEST_F(SidePanel, AMissionWhoseWalkHasEndedGoesOnToTheNextMap) {
     receiveTasks({{.id = 1, .withTarget = true}});
-    tasks().setAutoRunMission(userData().getTaskList(false)->getMissionFromId(1));
+    TaskListNotifyMission* mission = userData().getTaskList(false)->getMissionFromId(1);
+    tasks().setAutoRunMission(mission);
     ASSERT_FALSE(user().autoRunMission);
+    ASSERT_NE(user().getAutoRunTargetLiser(), &tasks());
     const engine::Ref<TaskListDispatcher> before = &tasks();
     travelTo(sample::kField, {6, 22});
     TaskListDispatcher* after = TaskListDispatcher::getInstance();
     ASSERT_TRUE(after);
     ASSERT_NE(after, before.get());
-    EXPECT_FALSE(after->getAutoRunMission());
-    EXPECT_NE(user().getAutoRunTargetLiser(), after);
+    EXPECT_EQ(after->getAutoRunMission(), mission);
+    EXPECT_EQ(user().getAutoRunTargetLiser(), after);
 }
 
 TEST_F(SidePanel, TheTabLastChosenOutlivesAChangeOfMap) {
     push(roster(role(), {{role(), "Aldric"}, {7, "Mira"}}));
     panel().changeLableTeam();
-    user().autoRunMission = engine::makeRef<TaskListNotifyMission>();
+    TaskListDispatcher::getInstance()->setAutoRunMission(engine::makeRef<TaskListNotifyMission>().get());
     const engine::Ref<TaskListDispatcher> before = TaskListDispatcher::getInstance();
     ASSERT_TRUE(before && before->getSelectImg());
     travelTo(sample::kField, {6, 22});

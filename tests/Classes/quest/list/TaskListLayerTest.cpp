@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
 #include "Classes/unit/player/User.h"
@@ -188,7 +189,7 @@ TEST_F(QuestList, GoWalksToTheTargetAndClosesTheFrame) {
     ASSERT_TRUE(tap("js"));
     runFor(0.3);
     EXPECT_FALSE(TaskListLayer::getInstance());
-    EXPECT_TRUE(user().autoRunMission);
+    EXPECT_TRUE(TaskListDispatcher::getInstance()->getAutoRunMission());
 }
 
 TEST_F(QuestList, ANewListSelectsTheFirstRowAndAnEmptyOneHidesTheDetail) {
