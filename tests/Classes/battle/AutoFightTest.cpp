@@ -1,6 +1,7 @@
 #include "sample/server/modules/AutoFight.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/Fast.h"
@@ -794,6 +795,26 @@ TEST_F(AutoFight, TheDeathPopUpOffersWhatTheMapAllows) {
         closeScreens();
         ASSERT_TRUE(runUntil([] { return !KillPopup::getInstance(); }));
     }
+}
+
+// The priced rising waits for the server with the pop-up open; the window's close rises in town at once.
+// The player is alive here, so the server lets both choices go unanswered.
+TEST_F(AutoFight, TheDeathPopUpsChoicesSendTheirOptionAndShowTheDiamondsHeld) {
+    userData().setDiamond(377);
+    world().ShowKillPopup({.icon = 20, .messageKind = 3, .message = "Rook", .reviveTime = 10});
+    ASSERT_TRUE(runUntil([] { return KillPopup::getInstance() != nullptr; }));
+    EXPECT_EQ(textOf("diamondshowed"), "377");
+
+    ASSERT_TRUE(tap("b2"));
+    EXPECT_EQ(server.next(0x3701).body, fromHex("01"));
+    runFrames(2);
+    EXPECT_TRUE(isNetWaiting());
+    EXPECT_TRUE(KillPopup::getInstance()) << "it stays until the rebirth";
+    closeNetWait();
+
+    ASSERT_TRUE(tap("close"));
+    EXPECT_EQ(server.next(0x3701).body, fromHex("00"));
+    ASSERT_TRUE(runUntil([] { return !KillPopup::getInstance(); }));
 }
 
 TEST_F(AutoFight, TheDeathPopUpHidesTheRevengeAndTheBossMapsFrameThatItsLayoutShows) {

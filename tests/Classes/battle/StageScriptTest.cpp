@@ -248,6 +248,55 @@ TEST_F(StageUnits, TheStepsPlayInTurnAndTheLetterboxLiesOverTheOtherScreens) {
     stage->removeFromParent();
 }
 
+// A "monster" step shows its monsters held or free to move as it says; "monstermove" frees those still shown.
+TEST_F(StageUnits, MonstersMoveAsTheirStepsSay) {
+    const auto config = parse(R"(<single><md><ghoul name="10" lv="2" ani="2001" hp="40"/></md>
+        <mlist><m id="1" type="1"/><m id="2" type="1"/></mlist>
+        <guide><monster move="0"><e id="1" x="10" y="22"/><e id="2" x="12" y="22"/></monster>
+        <removemonster id="2"/><monstermove/></guide></single>)");
+    const engine::Ref<SingleController> stage = SingleController::node();
+    stage->getSingleData().initData(*config);
+    world().addChild(stage.get());
+    SingleMonster* shown = stage->getSingleData().getSingleMonster(1);
+    SingleMonster* hidden = stage->getSingleData().getSingleMonster(2);
+    ASSERT_TRUE(shown && hidden);
+    ASSERT_TRUE(shown->getCanMove() && hidden->getCanMove());
+    stage->update(0.05f);
+    EXPECT_FALSE(shown->getCanMove());
+    EXPECT_FALSE(hidden->getCanMove());
+    for (int frames = 0; frames < 10 && stage->getStepIndex() < 3; ++frames)
+        stage->update(0.05f);
+    ASSERT_EQ(stage->getStepIndex(), 3u);
+    ASSERT_TRUE(hidden->isUnShow());
+    EXPECT_TRUE(shown->getCanMove());
+    EXPECT_FALSE(hidden->getCanMove()) << "a hidden monster stays where it is";
+    stage->removeFromParent();
+}
+
+// The camera and the arrow stay when their steps are over, until the steps that take them away.
+TEST_F(StageUnits, TheCameraAndTheArrowStayUntilTheirStepsTakeThemAway) {
+    const auto config = parse(R"(<single><guide><camera id="-1" x="320" y="256"/><restorecamera/>
+        <arrow time="0" d="1"/><removearrow/></guide></single>)");
+    const engine::Ref<SingleController> stage = SingleController::node();
+    stage->getSingleData().readSteps(*config);
+    world().addChild(stage.get());
+    // Whether the screen was there in the frame before the one that starts the step `index`.
+    const auto thereUntil = [&](size_t index, StepType screen) {
+        bool there = false;
+        for (int frames = 0; frames < 100 && stage->getStepIndex() < index; ++frames) {
+            there = stage->getChildByTag(int(screen)) != nullptr;
+            stage->update(0.05f);
+        }
+        EXPECT_EQ(stage->getStepIndex(), index);
+        return there;
+    };
+    EXPECT_TRUE(thereUntil(2, StepType::Camera));
+    EXPECT_FALSE(stage->getChildByTag(int(StepType::Camera)));
+    EXPECT_TRUE(thereUntil(4, StepType::Arrow));
+    EXPECT_FALSE(stage->getChildByTag(int(StepType::Arrow)));
+    stage->removeFromParent();
+}
+
 // A stage left before its end takes the single mode and the chosen role with it.
 TEST_F(StageUnits, AStageLeftBeforeItsEndEndsTheSingleMode) {
     UserData& user = *MainController::userData;
