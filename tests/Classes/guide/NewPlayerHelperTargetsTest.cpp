@@ -223,6 +223,30 @@ TEST_F(GuideTargets, AStepTakesItsPointerAndItsTrailAwayAsItsScriptSays) {
     }
 }
 
+// When accepting the guide's mission fails, the step points at the button that the player touched again.
+TEST_F(GuideTargets, AFailedAcceptPointsAtTheTouchedTargetAgain) {
+    qv::IniSimpleToolA script;
+    ASSERT_EQ(script.LoadData("[1]\nInitAction=create:upmenu,1,arrow\nEndedAction=waitMissionAccept\n"),
+              qv::IniDocument::kOk);
+    guide->takeScript(std::move(script));
+    guide->setMissionId(7);
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    engine::Node* button = hud().getMenuButton(MainUI::kActivityButton);
+    guide->stepFrame();
+    guide->stepFrame();
+    ASSERT_EQ(stepNode(), button);
+    ASSERT_TRUE(guide->touchingOk(button, nullptr));
+    guide->stepFrame();
+    guide->stepFrame();
+    ASSERT_EQ(guide->getCurTryActionType(), H::kActionWaitMissionAccept);
+    EXPECT_EQ(stepNode(), nullptr);
+
+    guide->failToAcceptMission(7);
+    guide->stepFrame();
+    EXPECT_EQ(stepNode(), button);
+}
+
 TEST_F(GuideTargets, ForcingRightAfterACreateMovesItsPointerOntoTheGuide) {
     engine::Node* button = hud().getMenuButton(MainUI::kActivityButton);
     ASSERT_TRUE(create("create:upmenu,1,arrow"));

@@ -1119,6 +1119,26 @@ TEST_F(GuideOnLayouts, TargetsThatLeftTheSceneAfterATouchBesideThemTurnTheStepTo
     }
 }
 
+TEST_F(GuideOnLayouts, ATouchOnTheLastTargetOnTheScreenEndsTheStepWhoseOtherTargetLeft) {
+    pack("b.gui.xml", root(component("Button", "elsewhere", 200)));
+    ui::UESurfaceNode* other = openFile("b.gui.xml");
+    ui::UESurfaceNode* surface = openFile("a.gui.xml");
+    start("[1]\nInitAction=create:b.gui.xml,elsewhere,null create:a.gui.xml,ok,null\n"
+          "[2]\nInitAction=return\n");
+    guide->stepFrame();
+    guide->stepFrame();
+    ASSERT_EQ(guide->getWaitState(), H::touch);
+    ASSERT_EQ(guide->getCurStepNodes().size(), 2u);
+
+    close(other);
+    press(surface->findUENode("ok"));
+    EXPECT_THAT(guide->getCurStepNodes(), IsEmpty());
+    EXPECT_EQ(guide->getWaitState(), H::ended);
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 2);
+    close(surface);
+}
+
 TEST_F(GuideOnLayouts, ATouchBesideTheTargetThatTheStepDoesNotWatchLeavesItWaiting) {
     pack("b.gui.xml", root(component("Button", "elsewhere", 200)));
     struct Case {
