@@ -32,6 +32,9 @@
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CCellWorldLayer.h"
+#include "Classes/world/map/GameMap.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -481,6 +484,32 @@ TEST_F(GuideManager, ShowingTheTaskListBringsThePanelBackOnItsTaskPage) {
     ASSERT_TRUE(guide);
     EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTaskTab);
     EXPECT_TRUE(runUntil([&] { return panel->getCurState() == TouchTaskTeam::kUnfolded; }));
+}
+
+// A step that holds the camera still leaves it where it was while the hero moves, until a later action lets
+// it follow the hero again.
+TEST_F(GuideManager, AStepHoldsTheCameraStillUntilItFollowsTheHeroAgain) {
+    endTheGuide();
+    test::PackageBuilder still;
+    still.add("/new_player/camera.ini",
+              "[Condition]\nno_jump=1\n[1]\nInitAction=staticCamera sleep:10 autoCamera sleep:1000000\n",
+              2'000'000);
+    host.writeAsset("guide_camera.mpq", still.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_camera.mpq"));
+    const auto camera = [&] { return world().getMap()->getMap()->getCurrentLayer()->getMapCamera(); };
+    const engine::Point start = user().getPosition();
+
+    engine::Ref<H> guide = H::initInstance("camera.ini", 1);
+    ASSERT_TRUE(guide);
+    const engine::Point held = camera();
+    // Far enough to move the camera on any side of the map.
+    const engine::Point away = start + engine::Point{start.x < 400 ? 320.0f : -320.0f, 0};
+    user().setPosition(away.x, away.y);
+    runFrames(3);
+    EXPECT_EQ(camera(), held);
+    EXPECT_TRUE(runUntil([&] { return camera() != held; }, 1));
+    EXPECT_EQ(guide->getCurTryActionType(), H::kActionSleep);
+    endTheGuide();
 }
 
 // A step that selects a letter waits for the inbox's list and opens the letter of that sender and title; a

@@ -203,6 +203,50 @@ TEST_F(GuideTargets, ACreateTrailsItsTargetAndWaitsForItsTouchOnlyAsItsScriptSay
     }
 }
 
+// The script takes the pointer away, and later the trail, while the step still waits for the target's touch.
+TEST_F(GuideTargets, AStepTakesItsPointerAndItsTrailAwayAsItsScriptSays) {
+    qv::IniSimpleToolA script;
+    ASSERT_EQ(script.LoadData("[1]\nInitAction=create:upmenu,1,arrow,uieffect/track/230_85/effect.xml|246|95 "
+                              "sleep:2 cleanArrowAndTextBox sleep:2 cleanEffect return\n"),
+              qv::IniDocument::kOk);
+    guide->takeScript(std::move(script));
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    engine::Node* button = hud().getMenuButton(MainUI::kActivityButton);
+    const std::pair<size_t, size_t> shown[] = {{1, 1}, {0, 1}, {0, 0}};
+    for (const auto& [pointers, trails] : shown) {
+        guide->stepFrame();
+        EXPECT_EQ(guide->getPointerHolders().size(), pointers);
+        EXPECT_EQ(guide->getTrailEffects().size(), trails);
+        EXPECT_EQ(button->getChildByTag(H::kTrailEffectTag) != nullptr, trails != 0);
+        EXPECT_EQ(stepNode(), button);
+    }
+}
+
+// When accepting the guide's mission fails, the step points at the button that the player touched again.
+TEST_F(GuideTargets, AFailedAcceptPointsAtTheTouchedTargetAgain) {
+    qv::IniSimpleToolA script;
+    ASSERT_EQ(script.LoadData("[1]\nInitAction=create:upmenu,1,arrow\nEndedAction=waitMissionAccept\n"),
+              qv::IniDocument::kOk);
+    guide->takeScript(std::move(script));
+    guide->setMissionId(7);
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    engine::Node* button = hud().getMenuButton(MainUI::kActivityButton);
+    guide->stepFrame();
+    guide->stepFrame();
+    ASSERT_EQ(stepNode(), button);
+    ASSERT_TRUE(guide->touchingOk(button, nullptr));
+    guide->stepFrame();
+    guide->stepFrame();
+    ASSERT_EQ(guide->getCurTryActionType(), H::kActionWaitMissionAccept);
+    EXPECT_EQ(stepNode(), nullptr);
+
+    guide->failToAcceptMission(7);
+    guide->stepFrame();
+    EXPECT_EQ(stepNode(), button);
+}
+
 TEST_F(GuideTargets, ForcingRightAfterACreateMovesItsPointerOntoTheGuide) {
     engine::Node* button = hud().getMenuButton(MainUI::kActivityButton);
     ASSERT_TRUE(create("create:upmenu,1,arrow"));

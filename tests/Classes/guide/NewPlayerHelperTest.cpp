@@ -75,6 +75,56 @@ TEST_F(NewPlayerHelperScript, ReadsTheListsOfAStepWithTheirContinuations) {
                 ElementsAre("a.gui.xml", "b.gui.xml"));
 }
 
+// The keywords of the script format and the action types that they stand for.
+TEST_F(NewPlayerHelperScript, EveryKeywordHasItsActionType) {
+    const std::pair<std::string_view, int> keywords[] = {
+        {"destroy", 1},
+        {"force", 2},
+        {"unforce", 3},
+        {"create", 4},
+        {"cleanEffect", 6},
+        {"destroyWithoutEffect", 7},
+        {"darken", 8},
+        {"undarken", 9},
+        {"unvisibleTasklist", 10},
+        {"visibleTasklist", 11},
+        {"autorun", 12},
+        {"waitfind", 13},
+        {"waitMissionChange", 14},
+        {"waitSoulSkillIn", 15},
+        {"waitCloseGui", 16},
+        {"waitCreateGui", 17},
+        {"waitProgamNext", 18},
+        {"waitDataSuccess", 19},
+        {"waitfinish", 20},
+        {"waitAllChecked", 21},
+        {"waitMissionAccept", 22},
+        {"autoCamera", 23},
+        {"sleep", 24},
+        {"improvePriority", 25},
+        {"staticCamera", 26},
+        {"selectMail", 27},
+        {"goto", 28},
+        {"if", 29},
+        {"nif", 30},
+        {"exit", 31},
+        {"enable", 35},
+        {"disable", 36},
+        {"cleanArrowAndTextBox", 37},
+        {"return", 38},
+        {"setViewPort", 39},
+        {"exitTime", 40},
+        // Keywords match case; the released and failed waits have none.
+        {"waitFind", 0},
+        {"Sleep", 0},
+        {"33", 0},
+        {"", 0},
+    };
+    for (const auto& [keyword, type] : keywords) {
+        EXPECT_EQ(H::actionTypeOfKeyword(keyword), type) << keyword;
+    }
+}
+
 TEST_F(NewPlayerHelperScript, ANewParseReplacesTheListsAndAMissingStepLeavesThem) {
     load("[1]\nInitAction=force darken\nFailAction=exit\n[3]\nInitAction=undarken\n");
     guide->setCurStep(1);
@@ -1067,6 +1117,26 @@ TEST_F(GuideOnLayouts, TargetsThatLeftTheSceneAfterATouchBesideThemTurnTheStepTo
             close(again);
         }
     }
+}
+
+TEST_F(GuideOnLayouts, ATouchOnTheLastTargetOnTheScreenEndsTheStepWhoseOtherTargetLeft) {
+    pack("b.gui.xml", root(component("Button", "elsewhere", 200)));
+    ui::UESurfaceNode* other = openFile("b.gui.xml");
+    ui::UESurfaceNode* surface = openFile("a.gui.xml");
+    start("[1]\nInitAction=create:b.gui.xml,elsewhere,null create:a.gui.xml,ok,null\n"
+          "[2]\nInitAction=return\n");
+    guide->stepFrame();
+    guide->stepFrame();
+    ASSERT_EQ(guide->getWaitState(), H::touch);
+    ASSERT_EQ(guide->getCurStepNodes().size(), 2u);
+
+    close(other);
+    press(surface->findUENode("ok"));
+    EXPECT_THAT(guide->getCurStepNodes(), IsEmpty());
+    EXPECT_EQ(guide->getWaitState(), H::ended);
+    guide->stepFrame();
+    EXPECT_EQ(guide->getCurStep(), 2);
+    close(surface);
 }
 
 TEST_F(GuideOnLayouts, ATouchBesideTheTargetThatTheStepDoesNotWatchLeavesItWaiting) {
