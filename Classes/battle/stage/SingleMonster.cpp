@@ -442,7 +442,9 @@ void SingleMonster::doMoveLogic(float seconds) {
     patrolTimer_ -= seconds;
     if (patrolTimer_ < 0) {
         patrolTimer_ = kPatrolPeriod;
-        doPatrol(tilePosition());
+        // From the tile it stands on: measured from the position, a monster one tile too far left of or above
+        // its spawn would not yet count as outside its patrol range.
+        doPatrol(tileAt(getPosition()));
     }
 }
 
@@ -458,7 +460,7 @@ void SingleMonster::doPatrol(engine::Point here) {
         direction = int16_t(std::abs(randomNumber()) % dir::kCount);
 
     const int steps = std::abs(randomNumber()) % kMaxPatrolSteps + 1;
-    engine::Point tile = tileAt(here * float(kTileSize));
+    engine::Point tile = here;
     GameWorld* map = world();
     for (int step = 0; step < steps; ++step) {
         tile = tile + dir::step(direction);

@@ -60,7 +60,8 @@ int16_t SinglePet::getDirFromDegree(int degrees) {
 void SinglePet::autoMoveTo(const engine::Point& tile, int32_t speed) {
     if (tile == getPosition() / float(kTileSize))
         return;
-    pendingTile_ = tile;
+    // The map's corner stands for no target.
+    pendingTile_ = tile == engine::Point{} ? std::nullopt : std::optional(tile);
     pendingSpeed_ = speed;
 }
 

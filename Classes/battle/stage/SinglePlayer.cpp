@@ -88,7 +88,7 @@ void SinglePlayer::passTheTime(GameWorld& world) {
 Unit* SinglePlayer::chooseOpponent(GameWorld& world) const {
     auto* aim = dynamic_cast<SingleMonster*>(getAim());
     if (aim && aim->isLive() && !aim->getIsInFight() &&
-        inArea(tileAt(getPosition()), tileAt(aim->getPosition()), kAimReach))
+        inArea(getPosition() / float(kTileSize), aim->getPosition() / float(kTileSize), kAimReach))
         return aim;
     return world.getRandomTargetToNearEnemy(this, kStrikeReach, GameWorld::EnemyFilter::Monsters);
 }

@@ -291,6 +291,39 @@ TEST_F(LowSynchro, AStrayMonsterPatrolsHomewardsAndIsRebornOnItsSpawnTile) {
     EXPECT_EQ(stray->getMP(), 15u) << "only its HP comes back";
 }
 
+// Counted in whole tiles, one tile beyond the range is outside it on the left and above as on the right.
+TEST_F(LowSynchro, AStrayMonsterOneTileBeyondItsRangeHeadsHomeFromTheLeftAndFromAbove) {
+    ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
+    SingleAttribute record = harmless();
+    record.wanderRange = 3;
+    record.actionValue = 64;
+    const struct {
+        engine::Point spawn;
+        engine::Point stray;
+        int16_t home;
+    } cases[] = {{{10, 22}, {6, 22}, dir::kRight}, {{24, 23}, {24, 19}, dir::kDown}};
+    std::vector<SingleMonster*> monsters;
+    for (const auto& [spawn, stray, home] : cases) {
+        for (int step = 1; step <= 3; ++step) {
+            const engine::Point tile = stray + dir::step(home) * float(step);
+            ASSERT_FALSE(world().getMap()->isBlock(int(tile.x), int(tile.y))) << "its way home is open";
+        }
+        monsters.push_back(addMonster(record, spawn));
+        world().setPosition(monsters.back(), tileCentre(stray));
+    }
+    std::vector<int16_t> patrolled(monsters.size(), -1);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (size_t index = 0; index < monsters.size(); ++index)
+                if (patrolled[index] < 0 && !monsters[index]->getActList().empty())
+                    patrolled[index] = monsters[index]->getActList().front().direction;
+            return std::ranges::find(patrolled, -1) == patrolled.end();
+        },
+        35));
+    for (size_t index = 0; index < monsters.size(); ++index)
+        EXPECT_EQ(patrolled[index], cases[index].home) << "case " << index;
+}
+
 /// The same, with the soul button open.
 class LowSynchroWithSouls : public LowSynchro {
 protected:
@@ -800,6 +833,44 @@ TEST_F(LowSynchro, APetsOrdersNeverStallAndAnIdlePlayerLeavesAHiddenAimAlone) {
     runFor(4.5);
     EXPECT_TRUE(hidden->isUnShow());
     EXPECT_EQ(other->getAim(), hidden);
+}
+
+// A walk ends facing the way it went, not the way the unit faced before it, and the map's corner is no
+// target.
+TEST_F(LowSynchro, AWalkEndsFacingItsWayAndNobodyIsSentToTheMapsCorner) {
+    constexpr uint32_t kOtherRole = 5170;
+    const sample::Id petId = sample::makeId(sample::kPetUnit, 59);
+    SinglePlayer* other = SinglePlayer::initSinglePlayer();
+    other->reset();
+    other->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 59)));
+    other->setRoleId(kOtherRole);
+    other->setPosition(tileCentre({6, 24}));
+    world().addSp(other, true, true, GameWorld::kUnitLayer);
+    SinglePet* pet = SinglePet::initSinglePet();
+    pet->setUId(toUnitId(petId));
+    pet->setPosition(tileCentre({5, 23}));
+    pet->setShow(0, kGhoulActor, true, false, Monster::kReleaseLevel);
+    world().addSp(pet, true, true, GameWorld::kUnitLayer);
+    runFrames(1);
+    ASSERT_EQ(other->getDirection(), dir::kDown);
+    ASSERT_EQ(pet->getDirection(), dir::kDown);
+
+    const engine::Point goal = tileCentre({7, 24});
+    push(Packet(0x9111).u16(uint64_t(goal.x)).u16(uint64_t(goal.y)).u8(0).u16(32).u32(kOtherRole).u16(0));
+    push(Packet(0x9101).u16(6).u16(23).u8(0).u16(32).id(petId));
+    ASSERT_TRUE(runUntil([&] { return other->getActList().empty() && pet->getActList().empty(); }, 5));
+    runFrames(2);
+    EXPECT_EQ(other->getDirection(), dir::kRight);
+    EXPECT_EQ(pet->getDirection(), dir::kRight);
+
+    const engine::Point player = other->getPosition();
+    const engine::Point petAt = pet->getPosition();
+    push(Packet(0x9111).u16(0).u16(0).u8(0).u16(32).u32(kOtherRole).u16(0));
+    push(Packet(0x9101).u16(0).u16(0).u8(0).u16(32).id(petId));
+    runFor(0.5);
+    EXPECT_EQ(other->getPosition(), player);
+    EXPECT_TRUE(pet->getActList().empty());
+    EXPECT_EQ(pet->getPosition(), petAt);
 }
 
 } // namespace
