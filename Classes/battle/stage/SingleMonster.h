@@ -68,6 +68,7 @@ public:
     int16_t getDeathTimeMax() const { return deathTime_; }
     void addSkill(std::unique_ptr<MonsterSkill> skill);
     void setCanMove(bool canMove) { canMove_ = canMove; }
+    bool getCanMove() const { return canMove_; }
 
     State getState() const { return state_; }
     bool isLive() const { return state_ != State::Hidden && state_ != State::Dead; }
