@@ -31,6 +31,7 @@
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/ui/TouchEvent.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 #include "tests/support/driver/Widgets.h"
@@ -221,11 +222,27 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
         runFor(0.2);
     }
     reach(StepType::TouchWheelTeach);
+    // The finger plays upright beside the joystick, over the hand that waits hidden at the joystick.
+    const engine::Node& lesson = *stage().getChildByTag(int(StepType::TouchWheelTeach));
+    const engine::Point handPoint = MainUI::getInstance()->getTouchWheel()->getOriginPoint() -
+                                    ui::UEEditDecode::getRealZeroPositon() + engine::Point{29, -15};
+    const ui::SimpleAnimat* finger = nullptr;
+    const engine::Sprite* hand = nullptr;
+    for (const engine::Node* child : lesson.getChildren()) {
+        finger = finger ? finger : dynamic_cast<const ui::SimpleAnimat*>(child);
+        hand = hand ? hand : dynamic_cast<const engine::Sprite*>(child);
+    }
+    ASSERT_TRUE(finger && hand);
+    EXPECT_TRUE(finger->isVisible());
+    EXPECT_EQ(finger->getPosition(), (handPoint + engine::Point{3.5f, -3.5f}));
+    EXPECT_EQ(finger->getScaleY(), -1);
+    EXPECT_EQ(finger->getZOrder(), 1);
+    EXPECT_FALSE(hand->isVisible());
+    EXPECT_EQ(hand->getZOrder(), 1);
     runFor(1.2);
     saveScreenshot("stage-touchwheel");
     // Once the finger has played, the hand swipes from beside the joystick and leaves a faint hand where it
     // stopped.
-    const engine::Node& lesson = *stage().getChildByTag(int(StepType::TouchWheelTeach));
     const auto ghostHand = [&]() -> const engine::Sprite* {
         for (const engine::Node* child : lesson.getChildren()) {
             const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
@@ -274,7 +291,11 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     EXPECT_TRUE(player().isPowerFull());
     SoulButton* soul = SoulButton::current();
     ASSERT_TRUE(soul);
-    EXPECT_TRUE(soul->getChildByTag(kSoulMarkerTag)) << "the soul button blinks";
+    const engine::Node* marker = soul->getChildByTag(kSoulMarkerTag);
+    ASSERT_TRUE(marker) << "the soul button blinks";
+    EXPECT_EQ(marker->getPosition(),
+              (engine::Point{soul->getContentSize().width / 2, soul->getContentSize().height / 2}));
+    EXPECT_EQ(marker->getZOrder(), 10);
     saveScreenshot("stage-soul");
     // The prologue's guide points at the soul button, and while it runs only a touch there ends the lesson.
     tap(kScreenCentre);
@@ -530,6 +551,50 @@ TEST_F(OpeningStage, TheFullScreenStepsTakeEveryTouchThatReachesTheStage) {
         EXPECT_EQ(running->getPositionY(), test.flipped ? screen.height : 0);
         running->removeFromParent();
     }
+    stage().scheduleUpdate();
+}
+
+// The bars hold every monster that shows where it stands and stop the player's walk behind a unit and his
+// queued acts; they start outside the screen and slide in over its lower and upper edges.
+TEST_F(OpeningStage, TheLetterboxHoldsTheStageAndSlidesInOverBothEdges) {
+    reach(StepType::BlackInfo);
+    stage().unscheduleUpdate();
+    SingleMonster* shown = stage().getSingleData().getSingleMonster(1);
+    SingleMonster* hidden = stage().getSingleData().getSingleMonster(2);
+    ASSERT_TRUE(shown && hidden);
+    const engine::Point near = tileAt(player().getPosition()) + engine::Point{3, 0};
+    shown->initData(int32_t(near.x), int32_t(near.y), 0, false, false, 0, 0);
+    hidden->setUnShow();
+    for (SingleMonster* monster : {shown, hidden})
+        monster->setCanMove(true);
+    player().setFollow(std::make_unique<FollowTarget>(shown, 64));
+    player().addAct(ActPack{.kind = ActPack::kMove});
+    ASSERT_TRUE(player().isFollowTarget());
+
+    const auto bars = play(BlackScreen::node(), {.type = StepType::BlackScreen});
+    EXPECT_FALSE(shown->getCanMove());
+    EXPECT_TRUE(hidden->getCanMove()) << "a hidden monster is left as it is";
+    EXPECT_FALSE(player().isFollowTarget());
+    EXPECT_TRUE(player().getActList().empty());
+
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    ASSERT_EQ(bars->getChildren().size(), 2u);
+    const engine::Node& lower = *bars->getChildren()[0];
+    const engine::Node& upper = *bars->getChildren()[1];
+    for (const engine::Node* bar : {&lower, &upper})
+        EXPECT_EQ(bar->getContentSize(), (engine::Size{screen.width, 0.15f * screen.height}));
+    EXPECT_EQ(lower.getPosition(), (engine::Point{0, screen.height}));
+    EXPECT_EQ(upper.getPosition(), (engine::Point{0, 0}));
+    EXPECT_EQ(lower.getAnchorPoint(), (engine::Point{0, 0})) << "below the screen";
+    EXPECT_EQ(upper.getAnchorPoint(), (engine::Point{0, 1})) << "above the screen";
+    runFrames(5);
+    EXPECT_NEAR(lower.getAnchorPoint().y, 0.5f, 1e-4);
+    EXPECT_NEAR(upper.getAnchorPoint().y, 0.5f, 1e-4);
+    runFrames(6);
+    EXPECT_TRUE(bars->isOver());
+    EXPECT_EQ(lower.getAnchorPoint(), (engine::Point{0, 1}));
+    EXPECT_EQ(upper.getAnchorPoint(), (engine::Point{0, 0}));
+    bars->removeFromParent();
     stage().scheduleUpdate();
 }
 

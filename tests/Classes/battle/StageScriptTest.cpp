@@ -12,6 +12,7 @@
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
 #include "quivanelab/core/XMLNode.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/support/game/InGame.h"
 
@@ -356,6 +357,46 @@ TEST_F(StageUnits, TheCinematicScreensKeepTheirFrames) {
         EXPECT_EQ(info->isOver(), over) << seconds;
     }
     info->removeFromParent();
+}
+
+// The dialog, the camera, the wait and the fade cover the screen and take every touch that reaches the stage;
+// the wait and the fade draw in the engine's space again. The bars and the lines on black let touches by.
+TEST_F(StageUnits, TheCinematicScreensThatTakeTheScreenCoverIt) {
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    struct Case {
+        SingleCartoon* screen;
+        SingleCartoonData step;
+        bool full;
+        bool flipped;
+    };
+    const SingleDialogData lines{{{"a", false, 2}}};
+    const Case cases[] = {
+        {DialogScreen::node(), {.type = StepType::Dialog, .dialog = lines}, true, false},
+        {CameraScreen::node(),
+         {.type = StepType::Camera,
+          .camera = SingleCameraData{.target = -1, .point = {320, 256}, .speed = 8}},
+         true,
+         false},
+        {WaitScreen::node(), {.type = StepType::Wait, .time = 2}, true, true},
+        {OverScreen::node(), {.type = StepType::Over, .value = 15}, true, true},
+        {BlackInfoScreen::node(), {.type = StepType::BlackInfo, .dialog = lines}, false, false},
+        {BlackScreen::node(), {.type = StepType::BlackScreen}, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(int(test.step.type));
+        const engine::Ref<SingleCartoon> running{test.screen};
+        running->parseCartoonData(&test.step);
+        world().addChild(running.get());
+        running->init();
+        EXPECT_EQ(running->isEnable(), test.full);
+        if (test.full) {
+            EXPECT_EQ(running->getWidth(), uint16_t(screen.width));
+            EXPECT_EQ(running->getHeigh(), uint16_t(screen.height));
+        }
+        EXPECT_EQ(running->getScaleY(), test.flipped ? -1 : 1);
+        EXPECT_EQ(running->getPositionY(), test.flipped ? screen.height : 0);
+        running->removeFromParent();
+    }
 }
 
 TEST_F(StageUnits, ACameraStepWhileAGlideStaysOnReusesItsScreen) {
