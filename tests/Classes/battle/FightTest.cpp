@@ -256,7 +256,10 @@ TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
     };
     launch(0);
     runFor(0.2);
-    EXPECT_TRUE(findNode<FlySkill>());
+    ASSERT_TRUE(findNode<FlySkill>());
+    EXPECT_EQ(findNode<FlySkill>()->getParent(),
+              world().getMap()->getMap()->getLayerNode(GameWorld::kUnitLayer))
+        << "among the units";
     EXPECT_FALSE(findNode<SkillElement>());
     runFor(0.2);
     EXPECT_FALSE(findNode<FlySkill>());
@@ -409,6 +412,10 @@ TEST_F(Fight, TheAlarmRepeatsItsLineOnlyEveryEightSeconds) {
     const engine::Point leftEdge = ui::UEEditDecode::getRealZeroPositon() +
                                    engine::Point{1, ui::UEEditDecode::getRealUsedScreenSize().height / 2};
     GameScene::getInstance()->setAttackWarning();
+    const AttactWarning* alarm = AttactWarning::getInstance(false);
+    ASSERT_TRUE(alarm);
+    EXPECT_EQ(alarm->getParent(), GameScene::getInstance()->getCommonLayer());
+    EXPECT_EQ(alarm->getZOrder(), 3);
     std::string blinks;
     for (int tenth = 1; tenth <= 7; ++tenth) {
         runFor(0.1);

@@ -537,11 +537,19 @@ TEST_F(ScreenEffects, ASoulTurnsAlongTheShorterArcAndArrivesOnce) {
         void itemAction(ui::UIComponent*, ui::ActionEvent* event) override { names.push_back(event->name()); }
         std::vector<std::string> names;
     } listener;
-    const Parabola* soul =
+    const engine::Ref<Parabola> soul =
         show(Parabola::node({300, 200}, {700, 200}, &listener, engine::makeRef<ui::Action>("soul")));
     runFor(0.2);
     EXPECT_LT(soul->getCurrentX(), 300);
-    ASSERT_TRUE(runUntil([&] { return !findNode<Parabola>(); }));
+    // Its hops shorten to 16 pixels and quicken until it takes one a frame.
+    float longestStep = 0;
+    ASSERT_TRUE(runUntil([&] {
+        const Point before{soul->getCurrentX(), soul->getCurrentY()};
+        runFrames(1);
+        longestStep = std::max(longestStep, before.distanceTo({soul->getCurrentX(), soul->getCurrentY()}));
+        return !soul->getParent();
+    }));
+    EXPECT_NEAR(longestStep, 16, 0.5);
     EXPECT_THAT(listener.names, testing::ElementsAre("soul"));
 }
 
