@@ -1,4 +1,6 @@
 #include "Classes/app/GameScene.h"
+#include "Classes/app/Text.h"
+#include "Classes/app/screen/Messages.h"
 #include "Classes/battle/AttactWarning.h"
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/Fast.h"
@@ -33,8 +35,16 @@ const sample::Id kSlime = sample::makeId(sample::kMonsterUnit, 1);
 const sample::Id kWarlock = sample::makeId(sample::kMonsterUnit, 6);
 
 enum Slot { kCleave, kFireball, kFrostNova, kMend, kBattleCry };
-// A swing has six animations, facing up one frame in front and six behind; a mark three, a burst one.
-enum Effect : uint16_t { kSwing = 8001, kAura = 8004, kMark = 8009, kBurst = 8011, kComet = 8020 };
+// A swing has six animations, facing up one frame in front and six behind; a mark three, a ring two, a
+// burst one.
+enum Effect : uint16_t {
+    kSwing = 8001,
+    kAura = 8004,
+    kRing = 8008,
+    kMark = 8009,
+    kBurst = 8011,
+    kComet = 8020
+};
 
 /// At the field's gate, six tiles from a slime.
 class Fight : public InGame {
@@ -232,7 +242,7 @@ TEST_F(Fight, ABlinkEndsStaysOrLoops) {
     EXPECT_EQ(blinks[1]->getBody()->getCurrentAction(), -1);
     EXPECT_TRUE(runUntil([&] { return blinks[2]->getBody()->getCurentFrame() == 0; }));
 
-    for (const auto& [effect, action] : {std::pair{kBurst, 0}, {kMark, -1}}) {
+    for (const auto& [effect, action] : {std::pair{kBurst, 0}, {kRing, 0}, {kMark, -1}}) {
         BlinkSkill* blink = BlinkSkill::initBlinkSKill(dir::kLeft);
         blink->setShow(0, effect);
         EXPECT_EQ(blink->getBody()->getCurrentAction(), action) << effect;
@@ -246,7 +256,10 @@ TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
     };
     launch(0);
     runFor(0.2);
-    EXPECT_TRUE(findNode<FlySkill>());
+    ASSERT_TRUE(findNode<FlySkill>());
+    EXPECT_EQ(findNode<FlySkill>()->getParent(),
+              world().getMap()->getMap()->getLayerNode(GameWorld::kUnitLayer))
+        << "among the units";
     EXPECT_FALSE(findNode<SkillElement>());
     runFor(0.2);
     EXPECT_FALSE(findNode<FlySkill>());
@@ -368,11 +381,41 @@ TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
         EXPECT_FLOAT_EQ(LineEffect::flightSeconds(distance), seconds) << distance;
 }
 
+TEST_F(Fight, TheBeamSwingsAcrossThePlayersLineOfSight) {
+    // Facing along a row, the curves swing above and below the way from the source; facing along a column,
+    // only sideways, so that they never leave the band between the two heights.
+    for (const auto& [facing, acrossTheRow] :
+         {std::pair{dir::kRight, true}, {dir::kUp, false}, {dir::kLeft, true}, {dir::kDown, false}}) {
+        user().setDirection(facing);
+        world().addAbsorbSoulEffect(toUnitId(kSlime));
+        const LineEffect* beam = findNode<LineEffect>();
+        ASSERT_TRUE(beam);
+        const engine::Node* emitter = beam->getChildren()[0];
+        float strayed = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            runFrames(1);
+            const float from = beam->getFromPoint().y;
+            const float to = beam->getTargetPoint().y;
+            const float y = emitter->getPositionY();
+            strayed = std::max({strayed, std::min(from, to) - y, y - std::max(from, to)});
+        }
+        if (acrossTheRow)
+            EXPECT_GT(strayed, 5) << facing;
+        else
+            EXPECT_LT(strayed, 0.5f) << facing;
+        world().removeAbsorbSoulEffect();
+    }
+}
+
 TEST_F(Fight, TheAlarmRepeatsItsLineOnlyEveryEightSeconds) {
     // The red frame along the edges shows for 0.3 s and hides for as long.
     const engine::Point leftEdge = ui::UEEditDecode::getRealZeroPositon() +
                                    engine::Point{1, ui::UEEditDecode::getRealUsedScreenSize().height / 2};
     GameScene::getInstance()->setAttackWarning();
+    const AttactWarning* alarm = AttactWarning::getInstance(false);
+    ASSERT_TRUE(alarm);
+    EXPECT_EQ(alarm->getParent(), GameScene::getInstance()->getCommonLayer());
+    EXPECT_EQ(alarm->getZOrder(), 3);
     std::string blinks;
     for (int tenth = 1; tenth <= 7; ++tenth) {
         runFor(0.1);
@@ -395,6 +438,30 @@ TEST_F(Fight, TheAlarmRepeatsItsLineOnlyEveryEightSeconds) {
     EXPECT_EQ(findAll<AttactWarning>().size(), 1u);
     runFor(1);
     EXPECT_FALSE(AttactWarning::getInstance(false));
+}
+
+TEST_F(Fight, TheAlarmsLineAlsoWaitsOutTheSameLineShownElsewhere) {
+    double now = 0;
+    const auto attackAt = [&](double time) {
+        runFor(time - now);
+        now = time;
+        GameScene::getInstance()->setAttackWarning();
+        runFor(0.1);
+        now += 0.1;
+        return !warningLine().empty();
+    };
+    EXPECT_TRUE(attackAt(0));
+    for (const double time : {1.5, 3.0, 4.5, 6.0})
+        attackAt(time);
+    ASSERT_TRUE(warningLine().empty());
+    // The same line from elsewhere stands for three seconds, until 9.1 s. An attack at 8.2 s finds the gate
+    // open and the line still there for 0.9 s: the gate then shuts for those as well as its eight.
+    showError(text({TextFile::Warning, 75}));
+    for (const double time : {8.2, 9.7, 11.2, 12.7, 14.2, 15.4})
+        attackAt(time);
+    EXPECT_FALSE(attackAt(16.6));
+    EXPECT_TRUE(attackAt(17.6));
+    EXPECT_EQ(findAll<AttactWarning>().size(), 1u);
 }
 
 } // namespace

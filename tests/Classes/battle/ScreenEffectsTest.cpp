@@ -12,6 +12,7 @@
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/res/MyResInfo.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/GameTest.h"
@@ -29,7 +30,7 @@ protected:
     size_t animationsOn(const engine::Node* parent) const {
         return std::ranges::count(findAll<ui::SimpleAnimat>(), parent, &engine::Node::getParent);
     }
-    const ui::SimpleAnimat* animationOn(const engine::Node* parent) const {
+    ui::SimpleAnimat* animationOn(const engine::Node* parent) const {
         const auto animations = findAll<ui::SimpleAnimat>();
         const auto found = std::ranges::find(animations, parent, &engine::Node::getParent);
         return found == animations.end() ? nullptr : *found;
@@ -105,6 +106,11 @@ TEST_F(ScreenEffects, TheQueueGoesOnWhenItsTargetIsLost) {
     runFrames(2);
     ASSERT_EQ(animationsOn(screen), 1u);
     EXPECT_EQ(animationOn(screen)->getPosition(), Point(100, 50)) << "in the middle of its target";
+    // Its pictures are never given up under memory pressure while it may still play.
+    const auto* pictures = dynamic_cast<const ui::MyResInfo*>(animationOn(screen)->getCellResource());
+    ASSERT_TRUE(pictures);
+    EXPECT_TRUE(pictures->resident);
+    EXPECT_EQ(pictures->releaseLevel, 100u);
     screen->removeFromParent();
     runFor(0.3);
     EXPECT_EQ(effects->getCurrentKind(), EffectCartoon::kLevelUp);
@@ -531,11 +537,19 @@ TEST_F(ScreenEffects, ASoulTurnsAlongTheShorterArcAndArrivesOnce) {
         void itemAction(ui::UIComponent*, ui::ActionEvent* event) override { names.push_back(event->name()); }
         std::vector<std::string> names;
     } listener;
-    const Parabola* soul =
+    const engine::Ref<Parabola> soul =
         show(Parabola::node({300, 200}, {700, 200}, &listener, engine::makeRef<ui::Action>("soul")));
     runFor(0.2);
     EXPECT_LT(soul->getCurrentX(), 300);
-    ASSERT_TRUE(runUntil([&] { return !findNode<Parabola>(); }));
+    // Its hops shorten to 16 pixels and quicken until it takes one a frame.
+    float longestStep = 0;
+    ASSERT_TRUE(runUntil([&] {
+        const Point before{soul->getCurrentX(), soul->getCurrentY()};
+        runFrames(1);
+        longestStep = std::max(longestStep, before.distanceTo({soul->getCurrentX(), soul->getCurrentY()}));
+        return !soul->getParent();
+    }));
+    EXPECT_NEAR(longestStep, 16, 0.5);
     EXPECT_THAT(listener.names, testing::ElementsAre("soul"));
 }
 

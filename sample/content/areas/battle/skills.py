@@ -39,6 +39,8 @@ def effects():
         8006: aura(SOUL),
         8007: [frames(circle(FROST, radius=28))],
         8009: [frames(circle(LIFE, radius=20), 6)] * 3,
+        # Two animations are too few to face a direction.
+        8008: [frames(circle(LIFE, radius=16), 4)] * 2,
         8010: [frames(burst(STEEL, 26, 4), 5)],
         8011: [frames(burst(FIRE, 52), 8)],
         8012: [frames(burst(FROST, 40, 6), 8)],
