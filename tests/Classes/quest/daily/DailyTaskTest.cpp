@@ -335,7 +335,11 @@ TEST_F(DailyBoard, ALaterListRedrawsEverySlotAndCardRepliesForNoCardChangeNothin
 
     push(Packet(0x2725).u8(7).u8(1));
     push(Packet(0x2729).u8(200).u8(3).u32(1));
-    EXPECT_TRUE(board());
+    // A list cut short leaves the cards that the board shows.
+    push(Packet(0x2721).u16(3));
+    runFrames(2);
+    ASSERT_TRUE(board());
+    EXPECT_TRUE(showsText("Gold x20"));
     EXPECT_EQ(board()->tasks().size(), 2u);
     tapCard(5);
     EXPECT_FALSE(findNode<DailyTaskDetail>());
