@@ -363,8 +363,13 @@ void DailyTaskUI::onTap(size_t index) {
 
 void DailyTaskUI::onList(NetPackage& package) {
     DailyTaskList list;
-    if (!list.read(package))
+    if (!list.read(package)) {
+        // A board that has shown nothing yet goes, so that the next tap asks for the list again; a board that
+        // shows its cards keeps them.
+        if (!getSurface())
+            setClosedEvent();
         return;
+    }
     if (dynamic_cast<MainMenuUI*>(getFather()))
         getFather()->setVisible(false);
     list_ = std::move(list);

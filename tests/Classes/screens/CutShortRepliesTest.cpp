@@ -31,6 +31,7 @@ const CutShortCase kCases[] = {
     {"QuizSet", "ActivityAnswer", 0x6200, Packet(0x6201), {}},
     {"GuildFounding", "LegionCreate", 0x38FE, Packet(0x38FF).u8(1), "[Found a guild]"},
     {"BagShop", "NpcTradeUI", 0x2613, Packet(0x2614).u16(0), "shangdianniu"},
+    {"DailyTaskList", "DailyTaskUI", 0x2720, Packet(0x2721).u16(3), "myzt"},
 };
 
 class CutShortReply : public OnTheRoads, public testing::WithParamInterface<CutShortCase> {

@@ -300,6 +300,27 @@ TEST_F(DailyBoard, ATurnedCardMarksThreeAlikeAndNoMore) {
     EXPECT_EQ(stateOf(6), DailyTaskInfo::kRevealed);
 }
 
+// Rewards are alike by their value, whatever their kinds; a card of that value turned over after the three
+// were marked finds only itself unmarked and stays so.
+TEST_F(DailyBoard, ThreeAlikeByValueAreMarkedWhateverTheirKindsAndALaterFourthIsNot) {
+    openBoard();
+    Packet list = Packet(0x2721).u16(5);
+    list.u8(1).u8(DailyTaskInfo::kRevealed).u8(0).u32(3).string("Gold");
+    list.u8(1).u8(DailyTaskInfo::kRevealed).u8(1).u32(3).string("Diamonds");
+    list.u8(1).u8(DailyTaskInfo::kRevealed).u8(3).u32(3).string("Grit");
+    list.u8(1).u8(DailyTaskInfo::kFaceDown).u8(4).u32(3).string("Grit");
+    list.u8(1).u8(DailyTaskInfo::kRevealed).u8(3).u32(4).string("Key");
+    push(list.u16(0).u16(0).u8(0).u8(0));
+    for (const size_t card : {0, 1, 2})
+        EXPECT_TRUE(marked(card)) << card;
+    EXPECT_FALSE(marked(4)) << "another value";
+
+    push(Packet(0x272D).u8(3).u8(DailyTaskInfo::kRevealed).u32(0));
+    runFor(1.2);
+    EXPECT_EQ(stateOf(3), DailyTaskInfo::kRevealed);
+    EXPECT_FALSE(marked(3));
+}
+
 TEST_F(DailyBoard, ALaterListRedrawsEverySlotAndCardRepliesForNoCardChangeNothing) {
     openBoard();
     Packet shorter = Packet(0x2721).u16(2);
@@ -314,7 +335,11 @@ TEST_F(DailyBoard, ALaterListRedrawsEverySlotAndCardRepliesForNoCardChangeNothin
 
     push(Packet(0x2725).u8(7).u8(1));
     push(Packet(0x2729).u8(200).u8(3).u32(1));
-    EXPECT_TRUE(board());
+    // A list cut short leaves the cards that the board shows.
+    push(Packet(0x2721).u16(3));
+    runFrames(2);
+    ASSERT_TRUE(board());
+    EXPECT_TRUE(showsText("Gold x20"));
     EXPECT_EQ(board()->tasks().size(), 2u);
     tapCard(5);
     EXPECT_FALSE(findNode<DailyTaskDetail>());

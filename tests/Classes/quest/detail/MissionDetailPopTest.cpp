@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/autofight/OnHookAI.h"
@@ -27,6 +28,9 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/controls/UEPButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
@@ -229,6 +233,55 @@ TEST_F(MissionUnderWayWithoutATarget, TheWindowOffersNoAction) {
     EXPECT_EQ(server.next(0x270F).u32(), kElderMission);
     EXPECT_EQ(MissionDetail::getActiveMissionDetail(), popUp->getMissionDetail()) << "its detail came";
     EXPECT_FALSE(isShown("js"));
+}
+
+// Each state of a mission gives the action button its own action and caption, a frame of the "dongtai" set.
+TEST_F(MissionPopUp, TheActionButtonTakesTheActionAndCaptionOfTheMissionsState) {
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kElderMission));
+    ASSERT_TRUE(popUp);
+    waitForReplies();
+    auto* button = popUp->layout().get<ui::UEPButton>("js");
+    ASSERT_TRUE(button);
+    struct Owner : MissionDetailDataLisener {
+        void onRecivedDetailData(MessageType, uint16_t, const Response*) override {}
+    } owner;
+    MissionDetail detail(owner, *popUp);
+    struct Case {
+        MissionState state;
+        uint8_t unfinished;
+        bool hasTarget;
+        int action; ///< 0: no button.
+        int frame;
+    };
+    constexpr Case kCases[] = {
+        {MissionState::CanAccept, 1, true, MissionDetail::kAccept, 30},
+        {MissionState::Accepted, 1, true, MissionDetail::kGo, 31},
+        {MissionState::Accepted, 0, true, MissionDetail::kHandIn, 33},
+        {MissionState::CanPublish, 1, false, MissionDetail::kPublish, 101},
+        {MissionState::Accepted, 2, true, 0, 0},
+    };
+    for (const Case& mission : kCases) {
+        const auto record = engine::makeRef<TaskListNotifyMission>();
+        record->missionId = kElderMission;
+        record->state = mission.state;
+        record->unfinished = mission.unfinished;
+        record->target.hasTarget = mission.hasTarget;
+        ui::UEEditDecode::getInstance()->setCurSurface(
+            dynamic_cast<ui::UESurfaceNode*>(popUp->layout().root()));
+        detail.newRequest(button, record.get(), true);
+        const std::string shown =
+            std::to_string(int(mission.state)) + "/" + std::to_string(mission.unfinished);
+        EXPECT_EQ(button->isVisible(), mission.action != 0) << shown;
+        EXPECT_FALSE(button->isEnable()) << shown << ": until the detail comes";
+        if (mission.action == 0)
+            continue;
+        EXPECT_EQ(button->getTag(), mission.action) << shown;
+        const auto frame = UtilExt::getAtlasPicture("dongtai", mission.frame);
+        ASSERT_TRUE(frame && button->getImgTextDown() && button->getImgTextUp()) << shown;
+        EXPECT_EQ(button->getImgTextDown()->region, frame->region) << shown;
+        EXPECT_EQ(button->getImgTextUp()->region, frame->region) << shown;
+    }
 }
 
 TEST_F(MissionUnderWay, AChangeOfTheListPutsAWalkFromTheWindowOnTheListedMission) {
