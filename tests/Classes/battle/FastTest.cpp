@@ -1,5 +1,8 @@
 #include "Classes/battle/Fast.h"
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +106,30 @@ TEST(Shortcuts, AnItemRecordLeavesItsCountToTheListAndOwnsItsUnitId) {
 
     item.setUId(nullptr);
     EXPECT_EQ(item.getUnitId(), nullptr);
+}
+
+class ShortcutIcons : public InGame {};
+
+// Skills and items take their pictures from folders of their own; a picture that the content lacks gives
+// none.
+TEST_F(ShortcutIcons, EachKindShowsThePictureOfItsOwnFolder) {
+    const auto shows = [](engine::Sprite* icon, const std::string& path) {
+        const engine::Ref<engine::Sprite> shown(icon);
+        const engine::Ref<engine::Sprite> expected(ui::UIResourcesManage::create(path, false));
+        return shown && expected && shown->getTexture() == expected->getTexture();
+    };
+    SkillFast skill;
+    skill.show.iconId = 3;
+    ItemFast item;
+    item.setPic_id(1);
+    EXPECT_TRUE(shows(skill.getIcon(), "skillicon/3.png"));
+    EXPECT_TRUE(shows(skill.getUnuseIcon(), "skillicongray/3.png"));
+    EXPECT_TRUE(shows(item.getIcon(), "item/1.png"));
+    EXPECT_EQ(NULLFast().getIcon(), nullptr);
+
+    allowMissing("skillicon/65000.png");
+    skill.show.iconId = 65000;
+    EXPECT_EQ(skill.getIcon(), nullptr);
 }
 
 } // namespace

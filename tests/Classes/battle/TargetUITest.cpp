@@ -1,4 +1,5 @@
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/battle/TargetPanels.h"
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/FunctionMenu.h"
@@ -12,6 +13,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/ProgressTimer.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -145,6 +147,8 @@ TEST_F(TargetPanel, EachKindOfUnitHasItsFrame) {
 
 // Each frame shows its own canvas, portrait and bars, whatever its layout shows.
 TEST_F(TargetPanel, EachFrameIsDrawnAsItsKindWants) {
+    // Over layouts whose roots take touches and whose hidden parts show, the opposite of the sample's.
+    useContraryLayouts(test::Contrary::On);
     const auto mirrored = [](const engine::Node& node, float scale) {
         return node.getScaleX() == -scale && node.getScaleY() == -scale;
     };
@@ -204,6 +208,51 @@ TEST_F(TargetPanel, EachFrameIsDrawnAsItsKindWants) {
     EXPECT_TRUE(mirrored(*portrait, 1.2888889f)) << "a soul's icon, a little larger";
     ASSERT_NE(hpBar(), nullptr);
     EXPECT_EQ(hpBar()->getPosition(), monsterBox + Point(-1, -1));
+}
+
+// Each portrait is the picture of its kind: a player's by nation and gender, a monster's by its grade.
+TEST_F(TargetPanel, EachPortraitIsThePictureOfItsKind) {
+    const auto portraitIs = [&](const char* box, const char* picture) {
+        const engine::Sprite* portrait = pictureIn(panelNode(box));
+        const engine::Ref<engine::Sprite> expected(ui::UIResourcesManage::create(
+            std::string("ui_edit/res/big_picture/bui/") + picture + ".png", false));
+        return portrait && expected && portrait->getTexture() == expected->getTexture();
+    };
+    Player& raider = *unit<Player>(kRaider);
+    const struct {
+        uint8_t nation, gender;
+        const char* picture;
+    } players[] = {{1, 0, "zjm59"}, {1, 1, "zjm58"}, {2, 0, "zjm56"}, {2, 1, "zjm57"}};
+    for (const auto& [nation, gender, picture] : players) {
+        raider.setNation(nation);
+        raider.setGender(gender);
+        aimAt(nullptr);
+        aimAt(kRaider);
+        EXPECT_TRUE(portraitIs("touxiang1", picture)) << picture;
+    }
+
+    Monster& slime = *unit<Monster>(kSlime);
+    for (const auto& [grade, picture] : {std::pair{Monster::kBossGrade, "zjm62"}, {uint8_t(0), "zjm63"}}) {
+        slime.grade = grade;
+        aimAt(nullptr);
+        aimAt(kSlime);
+        EXPECT_TRUE(portraitIs("touxiang", picture)) << picture;
+    }
+    aimAt(makeId(sample::kNpcUnit, 106));
+    EXPECT_TRUE(portraitIs("touxiang", "zjm64"));
+    aimAt(makeId(sample::kGatherableUnit, 2));
+    EXPECT_TRUE(portraitIs("touxiang", "zjm73"));
+}
+
+// A player's panel follows the MP and the level as well as the HP.
+TEST_F(TargetPanel, APlayersPanelFollowsItsMpAndLevel) {
+    aimAt(kRaider);
+    Player& raider = *unit<Player>(kRaider);
+    raider.setMP(40);
+    raider.setLevel(raider.getLevel() + 1);
+    runFrames(1);
+    EXPECT_EQ(textOf("lan1"), "40/" + UtilExt::numToString(raider.getMaxMP()));
+    EXPECT_EQ(textOf("dengji"), std::to_string(raider.getLevel()));
 }
 
 TEST_F(TargetPanel, OneMadeUnderTheMainMenuStartsHiddenAndAPetHasNone) {

@@ -15,6 +15,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
@@ -36,6 +37,7 @@
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIButtonControl.h"
 #include "tests/support/game/InGame.h"
 
@@ -408,6 +410,20 @@ TEST_F(Hud, ABuffsTimeIsGivenInWhiteSecondsOrGreenMinutes) {
             EXPECT_EQ(time.getColor(), colour);
         }
         icon->removeFromParent();
+    }
+}
+
+// The hero block and the task and team panel keep their surfaces off the touches that none of their parts
+// takes, also over layouts whose roots take touches.
+TEST_F(Hud, TheBlocksSurfacesTakeNoTouchOverLayoutsThatGiveThem) {
+    useContraryLayouts(test::Contrary::On);
+    const engine::Ref<engine::Node> hero(TouchHeroIcon::create());
+    const engine::Ref<engine::Node> side(TouchTaskTeam::create());
+    for (const engine::Node* block : {hero.get(), side.get()}) {
+        ASSERT_NE(block, nullptr);
+        const auto surfaces = childrenOf<ui::UESurfaceNode>(*block);
+        ASSERT_EQ(surfaces.size(), 1u);
+        EXPECT_FALSE(surfaces[0]->isTouchEnable());
     }
 }
 

@@ -87,10 +87,12 @@ TEST_F(SkillPad, AButtonFollowsItsSlotAndShowsItsUses) {
     pad().fastNumChanged(4, kEmptySlot);
     EXPECT_EQ(count(kEmptySlot), "4");
 
+    // Given none, the slot takes an empty shortcut, and the button that one.
     user().changeFast(nullptr, kEmptySlot);
     EXPECT_FALSE(shows(kEmptySlot));
     EXPECT_FALSE(blockerShown(kEmptySlot));
-    EXPECT_TRUE(firedBy(button(kEmptySlot))->isNull());
+    EXPECT_TRUE(user().getFast(kEmptySlot)->isNull());
+    EXPECT_EQ(firedBy(button(kEmptySlot)), user().getFast(kEmptySlot));
     // Slots without a button change nothing on the pad.
     user().changeFast(skillWithUses(2), 12);
     EXPECT_EQ(pad().getSkillButton(12), nullptr);
