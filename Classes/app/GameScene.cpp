@@ -46,7 +46,6 @@ constexpr int kWorldZ = 0;
 constexpr int kMenuZ = 1;
 constexpr int kSingleControllerZ = 2;
 constexpr int kAttackWarningZ = 3;
-/// In the scene itself.
 constexpr int kGuideZ = 10;
 
 constexpr float kCountdownY = 80;
@@ -111,7 +110,7 @@ void GameScene::buildNodes() {
     }
     NewPlayerHelper* guide = NewPlayerHelper::getInstance();
     if (guide && !guide->getParent()) {
-        addChild(guide, kGuideZ);
+        commonLayer_->addChild(guide, kGuideZ);
         guide->restoreLastCreateAction();
     }
 }

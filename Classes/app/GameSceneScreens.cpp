@@ -114,7 +114,7 @@ void GameScene::openExitPopNode() {
         PopUpUI::createPopUpUI(kExitAction, kStayAction, text(kExitQuestion, text(kGameName)), this);
     if (!box)
         return;
-    // The guide and other overlays lie above the common layer, and must not swallow these two.
+    // A guide that holds the touches must not swallow these two.
     engine::Director::instance().addPriorityTouchNode(box->getOkButton());
     engine::Director::instance().addPriorityTouchNode(box->getCancelButton());
     exitHolder_->addChild(box, 0, kExitBoxTag);

@@ -182,8 +182,9 @@ NewPlayerHelper* NewPlayerHelper::startGuide(const std::function<bool(NewPlayerH
         guide->setClose(false);
         return nullptr;
     }
-    if (GameScene* scene = GameScene::getInstance())
-        scene->addChild(guide, kSceneZ);
+    // Beside the world and the game menu in the scene's node, above both.
+    if (GameScene* scene = GameScene::getInstance(); scene && scene->getScene())
+        scene->getScene()->addChild(guide, kSceneZ);
     return guide;
 }
 

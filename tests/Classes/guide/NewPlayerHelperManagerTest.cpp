@@ -134,7 +134,7 @@ protected:
     static engine::Ref<H> runningOrClosing() { return H::getInstance() ? H::getInstance() : closing(); }
     static H* closing() {
         H* found = nullptr;
-        for (engine::Node* child : GameScene::getInstance()->getChildren()) {
+        for (engine::Node* child : GameScene::getInstance()->getScene()->getChildren()) {
             if (auto* guide = dynamic_cast<H*>(child))
                 found = guide;
         }
@@ -208,7 +208,8 @@ TEST_F(GuideManager, TheFirstEntryStartsTheFirstEntryMissionWhoseGuideKeepsRunni
     ASSERT_TRUE(guide);
     EXPECT_EQ(guide->getMissionId(), 1040u);
     EXPECT_EQ(guide->getCurStep(), 3);
-    EXPECT_EQ(guide->getParent(), GameScene::getInstance());
+    EXPECT_EQ(guide->getParent(), GameScene::getInstance()->getScene());
+    EXPECT_EQ(guide->getZOrder(), H::kSceneZ);
     EXPECT_FALSE(H::isfirstInit());
     EXPECT_THAT(H::getAcceptableMissions(), testing::ElementsAre(1001u));
 
@@ -1097,7 +1098,8 @@ TEST_F(GuideManager, AGuideGoesWithThePlayerToTheNextMap) {
     engine::Ref<H> guide = running();
     travelTo(sample::kField, {12, 22});
     EXPECT_EQ(H::getInstance(), guide.get());
-    EXPECT_EQ(guide->getParent(), GameScene::getInstance());
+    EXPECT_EQ(guide->getParent(), GameScene::getInstance()->getScene());
+    EXPECT_EQ(guide->getZOrder(), H::kSceneZ);
 }
 
 // The HUD that the pointer stood on is rebuilt on the new map: the step points at the new HUD's button once,

@@ -106,7 +106,7 @@ protected:
         const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
         guide->setSize(static_cast<uint16_t>(screen.width), static_cast<uint16_t>(screen.height));
         guide->setPosition(ui::UEEditDecode::getRealZeroPositon());
-        GameScene::getInstance()->addChild(guide.get(), 10);
+        GameScene::getInstance()->getScene()->addChild(guide.get(), H::kSceneZ);
         runFrames(1);
     }
 
@@ -599,7 +599,7 @@ TEST_F(GuideOverlay, AForcedStepWithoutAPointerEndsAfterItsExitTimeAndUnforcingS
     runFrames(30);
     guide->actionWithForce(true);
     runFrames(15);
-    ASSERT_EQ(guide->getParent(), GameScene::getInstance());
+    ASSERT_EQ(guide->getParent(), GameScene::getInstance()->getScene());
     runFrames(10);
     EXPECT_TRUE(guide->isClosing());
     EXPECT_EQ(guide->getParent(), nullptr);

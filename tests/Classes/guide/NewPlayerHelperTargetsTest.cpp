@@ -741,7 +741,7 @@ TEST_F(GuideTargets, AfterAChangeOfMapTheGuidePointsAgainAtItsTarget) {
 
     travelTo(sample::kField, {12, 22});
     runFrames(2);
-    ASSERT_EQ(running->getParent(), GameScene::getInstance());
+    ASSERT_EQ(running->getParent(), GameScene::getInstance()->getScene());
     // The create went back into the list that ran it, and found the button of the new map's HUD.
     EXPECT_TRUE(running->getLastCreateAction().restored);
     ASSERT_FALSE(running->getCurStepNodes().empty());

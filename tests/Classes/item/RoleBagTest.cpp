@@ -31,6 +31,7 @@
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "tests/support/PackageBuilder.h"
+#include "tests/support/game/GuideActions.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -314,6 +315,19 @@ TEST_F(RoleBagScreen, SortingWaitsOutItsCooldownAndTheClockShowsIt) {
     runFor(1.2);
     EXPECT_THAT(textOf("djs1"), testing::AnyOf("00:09", "00:08"));
     EXPECT_FALSE(server.received(0x2502));
+}
+
+// A guide asks the open bag whether its shop is cooling down.
+TEST_F(RoleBagScreen, AGuideAsksTheOpenBagWhetherItsShopIsCoolingDown) {
+    openBag();
+    server.push(Packet(0x2514).u32(0).u32(0));
+    waitForReplies();
+    bool decided = false;
+    EXPECT_FALSE(guideConditionHolds("if:shoppingCD,exit", decided));
+    server.push(Packet(0x2514).u32(0).u32(30));
+    waitForReplies();
+    EXPECT_TRUE(guideConditionHolds("if:shoppingCD,exit", decided));
+    EXPECT_TRUE(decided);
 }
 
 TEST_F(RoleBagScreen, ASortReplyCutShortChangesNeitherTheBagNorItsCooldown) {

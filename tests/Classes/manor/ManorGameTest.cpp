@@ -10,6 +10,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Manor.h"
 #include "tests/Classes/manor/ManorScreen.h"
+#include "tests/support/game/GuideActions.h"
 
 #include <cmath>
 #include <tuple>
@@ -46,10 +47,11 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
     confirm();
     // The guide may hold the start animation, and with it the game.
     runFrames(2);
-    game->setReadyAnimatPlay(false);
+    const auto guide = engine::makeRef<NewPlayerHelper>();
+    test::applyGuideOption(*guide, "enable:manorGamePause");
     runFor(3);
     EXPECT_FALSE(game->isRunning());
-    game->setReadyAnimatPlay(true);
+    test::applyGuideOption(*guide, "disable:manorGamePause");
     ASSERT_TRUE(runUntil([game] { return game->isRunning(); }, 5));
 
     int caught = 0;

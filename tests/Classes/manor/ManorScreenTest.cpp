@@ -30,6 +30,7 @@
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Manor.h"
+#include "tests/support/game/GuideActions.h"
 #include "tests/support/game/RoleViews.h"
 
 #include <cstring>
@@ -81,6 +82,14 @@ TEST_F(ManorScreen, ShowsTheOwnFieldsTheirCropsAndTheFigures) {
     } crops[] = {{"t1", 1}, {"t3", 1}, {"t4", 0}, {"t6", 0}, {"t", 0}, {"t300", 0}, {"t257", 0}};
     for (const auto& [name, answer] : crops)
         EXPECT_EQ(manor().checkHasCrop(name), answer) << name;
+
+    // A guide's script asks the same of the open manor.
+    for (const auto& [name, answer] : {std::pair{"t1", true}, {"t4", false}}) {
+        bool decided = false;
+        EXPECT_EQ(test::guideConditionHolds(std::string("if:hasCrop{") + name + "},exit", decided), answer)
+            << name;
+        EXPECT_TRUE(decided) << name;
+    }
 }
 
 TEST_F(ManorScreen, ASeedFromTheStripIsPlantedOnTheFieldOrOnEveryEmptyOne) {
@@ -589,6 +598,9 @@ TEST_F(ManorFromTheHud, AnOpeningReplyAheadOfTheManorLoadsTheLayoutOnce) {
     runFrames(2);
     EXPECT_EQ(ManorUI::getInstance()->getSurface(), nullptr);
     EXPECT_EQ(ManorUI::getInstance()->checkHasCrop("t2"), -1);
+    bool decided = true;
+    EXPECT_FALSE(test::guideConditionHolds("if:hasCrop{t2},exit", decided));
+    EXPECT_FALSE(decided) << "a guide waits for the manor";
     push(test::Packet(0x6301, 2));
     waitForReplies();
     auto* surface = ManorUI::getInstance()->getSurface();

@@ -5,6 +5,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskDetail.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
@@ -19,6 +20,7 @@
 #include "sample/server/modules/NpcShops.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "tests/support/game/GuideActions.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
 
@@ -536,6 +538,28 @@ TEST_F(NewcomerAtTheBoard, OnlyASaleToTildaDoesTheDutyThatNamesHer) {
     EXPECT_EQ(sellTo(105), DailyTaskInfo::kAccepted) << "the smith";
     EXPECT_EQ(sellTo(2), DailyTaskInfo::kAccepted) << "the bag's shop";
     EXPECT_EQ(sellTo(102), DailyTaskInfo::kRevealed) << "Tilda";
+}
+
+// A guide asks the board whether a slot's card cannot be taken now; before the board has its cards it waits.
+TEST_F(DailyBoard, AGuideAsksTheBoardWhetherASlotsCardCannotBeTaken) {
+    constexpr uint16_t kBoardAsked = 0x2720;
+    bool decided = false;
+    server.replyTo(kBoardAsked, std::vector<Packet>{});
+    openScreen(DailyTaskUI::getInstance(true));
+    runFrames(2);
+    ASSERT_TRUE(board() && board()->tasks().empty());
+    EXPECT_FALSE(guideConditionHolds("if:noCanAccept{bt6},exit", decided));
+    EXPECT_FALSE(decided) << "the cards have not come";
+
+    server.restore(kBoardAsked);
+    SendHandler::getDailyTaskList();
+    waitForReplies();
+    ASSERT_EQ(board()->checkIsCanAccept("bt0"), 1);
+    ASSERT_EQ(board()->checkIsCanAccept("bt6"), 0);
+    EXPECT_FALSE(guideConditionHolds("if:noCanAccept{bt0},exit", decided));
+    EXPECT_TRUE(decided);
+    EXPECT_TRUE(guideConditionHolds("if:noCanAccept{bt6},exit", decided));
+    EXPECT_TRUE(decided);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/Hex.h"
+#include "tests/support/game/GuideActions.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -361,6 +362,31 @@ TEST_F(CaravanTrack, TheOwnCartIsLookedAtAndTheReturnOverTheNewsAnswersAndStopsI
     tap("close");
     runFrames(3);
     EXPECT_EQ(TOFContentTip::getInstance(), nullptr);
+}
+
+// A guide asks the caravan screen whether the player's own caravan is on the road: no without the screen, not
+// yet before the screen has its state, and then as the state says.
+TEST_F(CaravanTrack, AGuideAsksTheCaravanScreenWhetherTheOwnCaravanIsOnTheRoad) {
+    bool decided = false;
+    EXPECT_FALSE(guideConditionHolds("if:isRunBusiness,exit", decided));
+    EXPECT_TRUE(decided) << "no caravan screen";
+
+    server.replyTo(0x6A01, track(0, 300, {}));
+    openScreen(RunBusiness::node());
+    ASSERT_NE(RunBusiness::getInstance(), nullptr);
+    EXPECT_FALSE(guideConditionHolds("if:isRunBusiness,exit", decided));
+    EXPECT_FALSE(decided) << "the state has not come";
+    guideConditionHolds("nif:isRunBusiness,exit", decided);
+    EXPECT_FALSE(decided) << "the state has not come";
+
+    waitForReplies();
+    EXPECT_TRUE(guideConditionHolds("if:isRunBusiness,exit", decided));
+    EXPECT_TRUE(decided);
+    server.push(track(0, 0, {}));
+    waitForReplies();
+    EXPECT_FALSE(guideConditionHolds("if:isRunBusiness,exit", decided));
+    EXPECT_TRUE(decided);
+    EXPECT_TRUE(guideConditionHolds("nif:isRunBusiness,exit", decided));
 }
 
 } // namespace
