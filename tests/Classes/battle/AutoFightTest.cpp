@@ -483,6 +483,24 @@ TEST_F(AutoFight, WaitsWhileTheGatheringAssistantLives) {
     EXPECT_TRUE(loop().isRunning());
 }
 
+TEST_F(AutoFight, TheGatheringAssistantRestsAfterEachGatheringBeforeItLooksForTheNext) {
+    const sample::Id moonpetal = sample::makeId(sample::kGatherableUnit, 2);
+    ASSERT_TRUE(runUntil([&] { return unit(moonpetal) != nullptr; }));
+    // Beside the moonpetal, so that the gathering begins at the first touch.
+    world().setPosition(&user(), unit(moonpetal)->getPosition());
+    user().removeAim();
+    const auto aimsAtAMaterial = [&] {
+        const Unit* aim = user().getAim();
+        return aim && aim->getKind() == UnitId::kGatherable;
+    };
+    world().startGatherAI();
+    ASSERT_TRUE(runUntil([&] { return user().getGatherLeft() > 0; }, 2));
+    ASSERT_TRUE(runUntil([&] { return user().getGatherLeft() <= 0; }, 15));
+    EXPECT_FALSE(runUntil(aimsAtAMaterial, 2)) << "it rests for a while after the gathering";
+    EXPECT_TRUE(runUntil(aimsAtAMaterial, 2)) << "and then looks for the next material";
+    world().stopGatherAI();
+}
+
 TEST_F(AutoFight, TheGatheringAssistantGoesWhenNoMaterialIsNearAndTheHuntGoesOn) {
     const sample::Id moonpetal = sample::makeId(sample::kGatherableUnit, 2);
     startAutoFight();
