@@ -33,6 +33,7 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
+#include <cmath>
 #include <map>
 
 namespace test {
@@ -122,6 +123,10 @@ TEST(AutoFightSettings, AnItemListLongerThanItsBodyIsRefused) {
     list.read(*huge);
     EXPECT_TRUE(huge->truncated());
     EXPECT_EQ(list.items.size(), 1u);
+}
+
+engine::Point wholePixels(engine::Point at) {
+    return {std::trunc(at.x), std::trunc(at.y)};
 }
 
 /// In the field, six tiles from a slime.
@@ -282,14 +287,24 @@ TEST_F(AutoFight, StoppingFromTheHudOrTheSettingsBringsBackTheStartButton) {
     EXPECT_FALSE(server.received(0x5910));
 }
 
-TEST_F(AutoFight, GoesOnWithItsSkillsOnTheNextMap) {
+TEST_F(AutoFight, GoesOnWithItsSkillsOnTheNextMapTiedToWhereThePlayerArrives) {
     startAutoFight();
+    // A walk's end ties the hunt to where the walk ends, not to where the hunt was tied before.
+    loop().setOrigin(1, 1);
+    world().setAutoRunLiser(nullptr);
+    world().setAutoRun(userData().mapId, 12, 22);
+    ASSERT_TRUE(runUntil([&] { return user().isAutoRunning(); }));
+    ASSERT_TRUE(runUntil([&] { return !user().isAutoRunning(); }, 20));
+    EXPECT_EQ(loop().getOrigin(), wholePixels(user().getPosition())) << "tied to where the walk ends";
+
+    loop().setOrigin(1, 1);
     // The old map's role is gone before the next one's shortcuts come.
     travelTo(sample::kTown, {27, 24});
     ASSERT_TRUE(userData().isOnHook());
     ASSERT_FALSE(loop().getSkills().empty());
     EXPECT_EQ(loop().getSkills().back().get(), user().getFast(UserData::kBasicAttackSlot));
     EXPECT_TRUE(loop().isRunning()) << "the pause of the map change ends on the next map";
+    EXPECT_EQ(loop().getOrigin(), wholePixels(user().getPosition())) << "tied to where it enters the map";
 }
 
 TEST_F(AutoFight, CountsHpItselfOutsideDungeonsOnly) {
@@ -393,8 +408,12 @@ TEST_F(AutoFight, FiresTheSoulSkillFirstThenTheSlotsDownwardsAndTheBasicAttackLa
     loop().setSoulSkill(false);
     EXPECT_EQ(list(), (std::vector<const Fast*>{twentieth.get(), first.get(), basic.get()}));
     userData().getProtectionAI()->setSoulSkillFunction(true);
+    EXPECT_EQ(list().front(), soul.get()) << "the setting lets the soul skill in at once";
     loop().initFast();
-    EXPECT_EQ(list().front(), soul.get()) << "the setting lets the soul skill in at the front";
+    EXPECT_EQ(list().front(), soul.get()) << "and at the front of a list built again";
+    userData().getProtectionAI()->setSoulSkillFunction(false);
+    EXPECT_NE(list().front(), soul.get()) << "and takes it out again";
+    userData().getProtectionAI()->setSoulSkillFunction(true);
 
     for (uint8_t slot = 0; slot < UserData::kBasicAttackSlot; ++slot)
         user().changeFast(nullptr, slot);
@@ -442,7 +461,9 @@ TEST_F(AutoFight, HeldStillItDropsItsAimAndLooksForNoOther) {
     const sample::Id slime = sample::makeId(sample::kMonsterUnit, 1);
     startAutoFight();
     ASSERT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5));
+    loop().setOrigin(1, 1);
     loop().setCanMove(false);
+    EXPECT_EQ(loop().getOrigin(), wholePixels(user().getPosition())) << "tied to where it is held";
     EXPECT_EQ(user().getAim(), nullptr);
     EXPECT_FALSE(user().canMove());
     runFor(3);
@@ -460,6 +481,24 @@ TEST_F(AutoFight, WaitsWhileTheGatheringAssistantLives) {
     EXPECT_FALSE(loop().isRunning()) << "begun while the assistant gathers, it waits too";
     world().stopGatherAI();
     EXPECT_TRUE(loop().isRunning());
+}
+
+TEST_F(AutoFight, TheGatheringAssistantRestsAfterEachGatheringBeforeItLooksForTheNext) {
+    const sample::Id moonpetal = sample::makeId(sample::kGatherableUnit, 2);
+    ASSERT_TRUE(runUntil([&] { return unit(moonpetal) != nullptr; }));
+    // Beside the moonpetal, so that the gathering begins at the first touch.
+    world().setPosition(&user(), unit(moonpetal)->getPosition());
+    user().removeAim();
+    const auto aimsAtAMaterial = [&] {
+        const Unit* aim = user().getAim();
+        return aim && aim->getKind() == UnitId::kGatherable;
+    };
+    world().startGatherAI();
+    ASSERT_TRUE(runUntil([&] { return user().getGatherLeft() > 0; }, 2));
+    ASSERT_TRUE(runUntil([&] { return user().getGatherLeft() <= 0; }, 15));
+    EXPECT_FALSE(runUntil(aimsAtAMaterial, 2)) << "it rests for a while after the gathering";
+    EXPECT_TRUE(runUntil(aimsAtAMaterial, 2)) << "and then looks for the next material";
+    world().stopGatherAI();
 }
 
 TEST_F(AutoFight, TheGatheringAssistantGoesWhenNoMaterialIsNearAndTheHuntGoesOn) {
@@ -600,6 +639,40 @@ TEST_F(AutoFight, EachTickUsesWhatIsAtOrBelowItsThresholdAndNothingAtFullOrDead)
         if (test.dead)
             user().reborn();
     }
+}
+
+TEST_F(AutoFight, AnUnansweredPotionIsAskedForOnceEveryThreeSeconds) {
+    // The scene's own loop stays out of it, and nothing that is asked is answered.
+    for (uint8_t index : {0, 1})
+        userData().getProtectionAI()->getItem(index)->threshold = 0;
+    server.replyTo(0x2A02, std::vector<Packet>{});
+    auto bag = engine::makeRef<PacksackResponse>(true);
+    bag->readTest(Pack::Kind::Bag);
+    auto potion = engine::makeRef<PropItemDisplay>(true);
+    potion->templateId = 5001;
+    potion->count = 1;
+    bag->pack->updateItem(Pack::Change::Add, potion);
+    userData().setPacksack(bag);
+    user().setMaxHP(100);
+    user().setHP(10);
+
+    ProtectionAI protection;
+    protection.start();
+    protection.getItem(0)->threshold = 50;
+    protection.getItem(0)->templateId = 5001;
+    protection.getItem(1)->threshold = 0;
+    const auto requestsInThreeSeconds = [&] {
+        server.forgetRequests();
+        for (int tick = 0; tick < 10; ++tick)
+            protection.update(0.3f);
+        waitForReplies();
+        int requests = 0;
+        for (; server.received(0x2A02); ++requests)
+            server.next(0x2A02);
+        return requests;
+    };
+    EXPECT_EQ(requestsInThreeSeconds(), 1);
+    EXPECT_EQ(requestsInThreeSeconds(), 1) << "asked again once the three seconds are over";
 }
 
 TEST_F(AutoFight, ADeadPlayersCooldownsAndWarningPausesRunOn) {

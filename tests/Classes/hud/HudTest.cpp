@@ -42,6 +42,7 @@
 #include "tests/support/game/InGame.h"
 
 #include <SDL.h>
+#include <cmath>
 
 namespace quivane {
 namespace {
@@ -148,16 +149,25 @@ TEST_F(Hud, ARequestForTheNextMapLetsGoOfTheJoystick) {
     touch(TouchPhase::Ended, stick() + Point{40, 0});
 }
 
-TEST_F(Hud, SteeringPausesAutomaticFightingUntilTheFingerLifts) {
+TEST_F(Hud, SteeringPausesAutomaticFightingUntilTheFingerLiftsAndTiesItToWhereItLifts) {
     userData().onHookActionStart(false);
-    const OnHookAI& loop = *userData().getOnHookAI();
+    OnHookAI& loop = *userData().getOnHookAI();
     ASSERT_TRUE(loop.isRunning());
+    const auto wholePixels = [](Point at) { return Point{std::trunc(at.x), std::trunc(at.y)}; };
+    // Tied far away, the hunt would walk back there at once.
+    loop.setOrigin(1, 1);
     touch(TouchPhase::Began, stick() + Point{30, 0});
     EXPECT_FALSE(loop.isRunning());
+    EXPECT_EQ(loop.getOrigin(), wholePixels(user().getPosition())) << "tied to where the push begins";
     touch(TouchPhase::Moved, stick() + Point{30, 20});
     EXPECT_FALSE(loop.isRunning());
+    runFor(1);
+    const Point pushedAt = loop.getOrigin();
     touch(TouchPhase::Ended, stick() + Point{30, 20});
     EXPECT_TRUE(loop.isRunning());
+    EXPECT_NE(loop.getOrigin(), pushedAt);
+    EXPECT_EQ(loop.getOrigin(), wholePixels(user().getPosition())) << "tied to where the finger lifts";
+    EXPECT_FALSE(runUntil([&] { return user().isAutoRunning(); }, 3)) << "no walk back from where it let go";
     userData().onHookActionStop(false);
 }
 
