@@ -883,7 +883,10 @@ TEST_F(AutoFight, TheDeathPopUpsChoicesSendTheirOptionAndShowTheDiamondsHeld) {
     runFrames(2);
     EXPECT_TRUE(isNetWaiting());
     EXPECT_TRUE(KillPopup::getInstance()) << "it stays until the rebirth";
-    closeNetWait();
+    // No rebirth comes: the wait runs out, and the pop-up stays with its buttons.
+    runFor(21);
+    EXPECT_FALSE(isNetWaiting());
+    ASSERT_TRUE(KillPopup::getInstance());
 
     ASSERT_TRUE(tap("close"));
     EXPECT_EQ(server.next(0x3701).body, fromHex("00"));
