@@ -72,8 +72,8 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
      "to the layout",
      true},
     {"DailyTaskDetail", ContraryBlockedRoad::At::Opening,
-     "the road taps the daily tasks' canvas \"zy\", which the screen answers and whose touch it leaves to "
-     "the layout",
+     "the road taps the first card's slot canvas \"bt0\", which the daily board answers by the slot's name "
+     "and its card number, and whose touch it leaves to the layout",
      true},
     {"SkillHeraldryInfo", ContraryBlockedRoad::At::Opening,
      "the road taps the emblem screen's skill icon \"z1\", which the screen answers and whose touch it "

@@ -514,7 +514,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"MountsInherit", fromScreen("CMountsUI", "b5"), "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml"},
     // The screen opens on the way of paying last taken, which may have been one without cards.
     {"RechargeInput", fromScreen("CardRecharge", "b1 listBt0"), "chongzhi/ui_chongzhi3.gui.xml"},
-    {"DailyTaskDetail", fromScreen("DailyTaskUI", "zy"), "richangrenwu/ui_richang_tanchu.gui.xml"},
+    {"DailyTaskDetail", fromScreen("DailyTaskUI", "bt0"), "richangrenwu/ui_richang_tanchu.gui.xml"},
     {"PetMagicSkill", fromScreen("PetCardDetail", "b0"), "zhaohuan/ui_zhaohuan11.gui.xml"},
     {"PetCardSkill", fromScreen("PetCardDetail", "but2"), "zhaohuan/ui_zhaohuan7.gui.xml"},
     {"PetCardEvolution", fromScreen("PetCardDetail", "but5"), "zhaohuan/ui_zhaohuan5.gui.xml"},
