@@ -180,6 +180,10 @@ TEST_F(TargetPanel, EachFrameIsDrawnAsItsKindWants) {
     const engine::Node* strip = holder.getChildren()[holder.getChildrenCount() - 1];
     EXPECT_TRUE(mirrored(*strip, 1));
     EXPECT_EQ(strip->getPosition(), Point(92, 77));
+    // The player menu opens at the middle of the buff holder's far edge.
+    EXPECT_EQ(findNode<TargetUI>()->getTargetUIPosition(),
+              holder.getPosition() +
+                  Point(holder.getContentSize().width / 2, holder.getContentSize().height));
 
     aimAt(kRaider);
     ASSERT_TRUE(findNode<PlayerTargetUI>());
@@ -212,11 +216,13 @@ TEST_F(TargetPanel, EachFrameIsDrawnAsItsKindWants) {
 
 // Each portrait is the picture of its kind: a player's by nation and gender, a monster's by its grade.
 TEST_F(TargetPanel, EachPortraitIsThePictureOfItsKind) {
-    const auto portraitIs = [&](const char* box, const char* picture) {
+    const auto showsFile = [&](const char* box, const std::string& path) {
         const engine::Sprite* portrait = pictureIn(panelNode(box));
-        const engine::Ref<engine::Sprite> expected(ui::UIResourcesManage::create(
-            std::string("ui_edit/res/big_picture/bui/") + picture + ".png", false));
+        const engine::Ref<engine::Sprite> expected(ui::UIResourcesManage::create(path, false));
         return portrait && expected && portrait->getTexture() == expected->getTexture();
+    };
+    const auto portraitIs = [&](const char* box, const char* picture) {
+        return showsFile(box, std::string("ui_edit/res/big_picture/bui/") + picture + ".png");
     };
     Player& raider = *unit<Player>(kRaider);
     const struct {
@@ -238,6 +244,15 @@ TEST_F(TargetPanel, EachPortraitIsThePictureOfItsKind) {
         aimAt(kSlime);
         EXPECT_TRUE(portraitIs("touxiang", picture)) << picture;
     }
+    // A monster whose soul the player lacks shows the soul's icon instead.
+    userData().soulTip = true;
+    userData().setSoulTotolSize(userData().soulCount + 1);
+    slime.soulId = 7;
+    slime.soulIcon = 5;
+    aimAt(nullptr);
+    aimAt(kSlime);
+    EXPECT_TRUE(showsFile("touxiang", "skillicon/5.png"));
+
     aimAt(makeId(sample::kNpcUnit, 106));
     EXPECT_TRUE(portraitIs("touxiang", "zjm64"));
     aimAt(makeId(sample::kGatherableUnit, 2));
@@ -282,6 +297,12 @@ TEST_F(TargetPanel, AMonstersPanelFollowsItsHpAndBuffs) {
     // Those behind the one that went close the gap; buff 3 has no icon.
     EXPECT_THAT(icons(),
                 testing::ElementsAre(std::pair(1u, 0.0f), std::pair(4u, 20.0f), std::pair(5u, 40.0f)));
+    // Each icon is mirrored back within the strip, which is turned half round.
+    for (const BufferIcon* icon : findAll<BufferIcon>())
+        EXPECT_EQ(icon->getScaleX(), -1);
+    const Monster& slime = *unit<Monster>(kSlime);
+    EXPECT_EQ(textOf("mingzi1") + " " + textOf("dengji1"),
+              slime.getMonsterName() + " " + std::to_string(slime.getLevel()));
 
     EXPECT_FALSE(panelHolds("xue2"));
     push(Packet(0x9107, 0).id(kSlime).u32(90));

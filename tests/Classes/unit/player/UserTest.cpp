@@ -486,6 +486,8 @@ TEST_F(LocalPlayer, AWindUpWaitsForThePlayerToBeFreeAndACostlySkillForMana) {
     runFor(0.1);
     EXPECT_FALSE(skill(kCostly)->isAffordable());
     EXPECT_TRUE(skill(kQuickAgain)->isAffordable());
+    EXPECT_TRUE(user().getFast(kQuickAgain + 1)->isNull());
+    EXPECT_TRUE(user().getFast(kQuickAgain + 1)->isAffordable());
     user().setMP(5000);
     runFor(0.1);
     EXPECT_TRUE(skill(kCostly)->isAffordable());
