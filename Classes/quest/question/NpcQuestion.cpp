@@ -167,11 +167,10 @@ void NpcQuestion::goBack() {
         menu_->goBack(kBackToList, this);
 }
 
-void NpcQuestion::onSubmitted(NetPackage& package) {
+void NpcQuestion::onSubmitted(NetPackage&) {
     closeNetWait();
-    // The menu closes whatever the answer, but a refused one says why rather than pass for accepted.
-    if (!package.succeeded())
-        showRefusal(package);
+    // The reply only ends the dialogue: whatever its result, the whole menu closes, and its body says nothing
+    // that the player is shown.
     if (menu_)
         menu_->goBack(kCloseWholeMenu, this);
 }

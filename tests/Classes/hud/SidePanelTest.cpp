@@ -30,6 +30,7 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/file/IniSimpleTool.h"
@@ -1019,6 +1020,24 @@ TEST_F(SidePanel, AMissionWhoseWalkHasEndedGoesOnToTheNextMap) {
     ASSERT_NE(after, before.get());
     EXPECT_EQ(after->getAutoRunMission(), mission);
     EXPECT_EQ(user().getAutoRunTargetLiser(), after);
+}
+
+// A mission's window sends the hero on with its own copy of the mission, and may close before the hero
+// arrives: the panel keeps the copy through the walk, and the arrival still talks to its target.
+TEST_F(SidePanel, AWalkOnACopyThatItsOwnerDroppedStillArrives) {
+    receiveTasks({{.id = 1, .withTarget = true}});
+    auto copy = engine::makeRef<TaskListNotifyMission>();
+    copy->copy(*userData().getTaskList(false)->getMissionFromId(1));
+    const engine::WeakRef<TaskListNotifyMission> held = copy.get();
+    tasks().clickEvent(copy.get());
+    copy = nullptr;
+    ASSERT_TRUE(held);
+    ASSERT_EQ(tasks().getAutoRunMission(), held.get());
+    user().setPosition(float(held->target.tileX * 32 + 16), float(held->target.tileY * 32 + 16));
+    EXPECT_TRUE(tasks().autoRunFinishCallback(0));
+    EXPECT_EQ(user().getAim(), world().getSpFromTemId(101));
+    runFor(0.5);
+    EXPECT_TRUE(NpcMenu::getNpcMenu());
 }
 
 TEST_F(SidePanel, TheTabLastChosenOutlivesAChangeOfMap) {

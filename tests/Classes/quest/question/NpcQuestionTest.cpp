@@ -149,13 +149,16 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
     EXPECT_FALSE(NpcMenu::getNpcMenu());
 }
 
-TEST_F(NpcQuestions, AWrongAnswerIsRefusedInRedAndStillClosesTheMenu) {
+// The server's answer to a wrong answer carries a text, which is not read: the menu closes as it does on a
+// right one, and nothing is shown.
+TEST_F(NpcQuestions, AWrongAnswerClosesTheMenuAsARightOneDoes) {
     ASSERT_TRUE(askTheScout());
     answer("Loud songs");
     answer("The east road by the river");
     answer("A band of goblin raiders");
     waitForReplies();
-    EXPECT_EQ(warningLine(), "That is not what the scouts say. Try again tomorrow.");
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(warningLine(), "");
     runFor(0.2);
     EXPECT_FALSE(NpcMenu::getNpcMenu());
 }
