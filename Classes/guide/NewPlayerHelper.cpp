@@ -488,7 +488,9 @@ bool NewPlayerHelper::tryDoAction(StepAction& action, [[maybe_unused]] bool from
     case kActionAutoCamera:
     case kActionStaticCamera:
         if (GameWorld* world = GameWorld::current()) {
-            world->setAutoCamera(action.type == kActionAutoCamera);
+            const bool follow = action.type == kActionAutoCamera;
+            world->setAutoCamera(follow);
+            stillCamera_ = follow ? nullptr : world;
         }
         break;
     case kActionWaitFind:

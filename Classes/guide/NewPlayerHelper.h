@@ -620,6 +620,9 @@ private:
     std::string curTagString_;
     uint32_t missionId_ = 0;
     bool forced_ = false;
+    /// The world whose camera this guide holds still. A guide that ends before it lets the camera follow the
+    /// hero again gives it back, or the camera would stay behind for the rest of the map.
+    engine::WeakRef<GameWorld> stillCamera_;
     /// Grows whenever an "if" sets up a pending action, so that a run notices an action that replaced it.
     uint32_t pendingGeneration_ = 0;
 

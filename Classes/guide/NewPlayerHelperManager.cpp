@@ -541,6 +541,9 @@ void NewPlayerHelper::onGuideDestroyed() {
         column->setOlineRewardVisible(true);
         column->setShowSlicedDownBtn(true);
     }
+    // Before the next guide starts, which may hold the camera still itself.
+    if (GameWorld* world = stillCamera_.get(); world && world == GameWorld::current())
+        world->setAutoCamera(true);
     chainToNext();
     if (GameWorld* world = GameWorld::current()) {
         if (User* user = world->getUser(); user && user->getAutoRunTargetLiser() == this)

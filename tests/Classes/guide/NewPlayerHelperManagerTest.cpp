@@ -513,6 +513,28 @@ TEST_F(GuideManager, AStepHoldsTheCameraStillUntilItFollowsTheHeroAgain) {
     endTheGuide();
 }
 
+// A guide that ends while its step holds the camera still, here by its own "exit", lets the camera follow
+// the hero again: otherwise it would stay behind until the next map.
+TEST_F(GuideManager, AGuideThatEndsWhileItHoldsTheCameraLetsItFollowTheHeroAgain) {
+    endTheGuide();
+    test::PackageBuilder still;
+    still.add("/new_player/camera_exit.ini",
+              "[Condition]\nno_jump=1\n[1]\nInitAction=staticCamera sleep:5 exit\n", 2'000'000);
+    host.writeAsset("guide_camera_exit.mpq", still.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_camera_exit.mpq"));
+    const auto camera = [&] { return world().getMap()->getMap()->getCurrentLayer()->getMapCamera(); };
+    const engine::Point start = user().getPosition();
+
+    ASSERT_TRUE(H::initInstance("camera_exit.ini", 1));
+    const engine::Point held = camera();
+    const engine::Point away = start + engine::Point{start.x < 400 ? 320.0f : -320.0f, 0};
+    user().setPosition(away.x, away.y);
+    runFrames(2);
+    ASSERT_EQ(camera(), held);
+    ASSERT_TRUE(runUntil([&] { return !H::getInstance() && !closing(); }));
+    EXPECT_TRUE(runUntil([&] { return camera() != held; }));
+}
+
 // A step that selects a letter waits for the inbox's list and opens the letter of that sender and title; a
 // sender type below 1 selects nothing, and a letter that the list lacks ends the guide.
 TEST_F(GuideManager, SelectingALetterWaitsForTheInboxAndEndsTheGuideWithoutTheLetter) {

@@ -247,6 +247,38 @@ TEST_F(GuideTargets, AFailedAcceptPointsAtTheTouchedTargetAgain) {
     EXPECT_EQ(stepNode(), button);
 }
 
+// The widget reports the player's touch, and the Touch list points at that widget again: the touch is spent,
+// so the step waits for a second touch of its own.
+TEST_F(GuideTargets, AReportedTouchIsSpentOnceWhenTheTouchListPointsAtTheSameWidgetAgain) {
+    qv::IniSimpleToolA script;
+    ASSERT_EQ(script.LoadData("[1]\nInitAction=create:upmenu,1,arrow\nTouchAction=create:upmenu,1,arrow\n"
+                              "EndedAction=disable:autoParent\n"),
+              qv::IniDocument::kOk);
+    guide->takeScript(std::move(script));
+    guide->setCurStep(1);
+    guide->explainWithStep();
+    engine::Node* button = hud().getMenuButton(MainUI::kActivityButton);
+    guide->stepFrame();
+    guide->stepFrame();
+    ASSERT_EQ(stepNode(), button);
+    ASSERT_EQ(guide->getWaitState(), H::touch);
+    // The player lifts the finger from the widget, which reports the touch as it ends.
+    const engine::Point at = viewRect(*button).centre();
+    touch(engine::TouchPhase::Began, at);
+    runFrames(1);
+    touch(engine::TouchPhase::Ended, at);
+    ASSERT_EQ(engine::Director::instance().getLatestTouchUpNode(), button);
+    ASSERT_TRUE(guide->touchingOk(button, nullptr));
+    ASSERT_EQ(stepNode(), button);
+    runFrames(1);
+    ASSERT_TRUE(engine::Director::instance().isCurTouchUp());
+    guide->stepFrame();
+    guide->stepFrame();
+    EXPECT_EQ(guide->getWaitState(), H::touch);
+    EXPECT_EQ(stepNode(), button);
+    EXPECT_TRUE(guide->isAutoParent());
+}
+
 TEST_F(GuideTargets, ForcingRightAfterACreateMovesItsPointerOntoTheGuide) {
     engine::Node* button = hud().getMenuButton(MainUI::kActivityButton);
     ASSERT_TRUE(create("create:upmenu,1,arrow"));
