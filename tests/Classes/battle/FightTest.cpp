@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace test {
 namespace {
@@ -268,6 +269,13 @@ TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
 
     runFor(1);
     ASSERT_FALSE(findNode<SkillElement>());
+    // The hit of another skill on the same target does not wait for this projectile.
+    world().createFlySkill(&user(), slime(), 4, 0, 0);
+    world().spSkilledAnimi(*user().getUnitId(), toUnitId(kSlime), 3, 0, kBurst, dir::kRight);
+    ASSERT_TRUE(findNode<SkillElement>());
+    EXPECT_EQ(findNode<SkillElement>()->getParent(), slime());
+    runFor(1);
+    ASSERT_FALSE(findNode<FlySkill>() || findNode<SkillElement>());
     launch(0);
     findNode<FlySkill>()->setShowRect(0, 0, 32, 32);
     runFor(0.1);
@@ -324,13 +332,41 @@ TEST_F(Fight, AProjectilesBodyLoopsAtChestHeightTurnedToItsTarget) {
     EXPECT_EQ(bodyOf()->getBody()->getPosition(), engine::Point(0, -50));
 
     projectile->setPosition(slime()->getPosition() + engine::Point{0, 100});
-    runFor(1);
+    // Its main sprite steps a frame with every update and starts again after the last.
+    projectile->setShow("xihun", "xihun");
+    std::vector<int> frames;
+    for (int update = 0; update < 20; ++update) {
+        runFor(FlySkill::kUpdateInterval);
+        frames.push_back(projectile->getBody()->getCurentFrame());
+    }
+    EXPECT_GT(std::ranges::max(frames), 5);
+    EXPECT_TRUE(std::ranges::adjacent_find(frames, std::greater<>()) != frames.end()) << "it loops";
     ASSERT_TRUE(bodyOf()) << "its six frames have played over and over";
     const engine::Point up = slime()->getPosition() - projectile->getPosition();
     EXPECT_NEAR(bodyOf()->getBody()->getRotation(), 90, 30) << "it has turned up the map";
     EXPECT_FLOAT_EQ(bodyOf()->getBody()->getRotation(), heading::of({up.x, -up.y}));
     EXPECT_EQ(bodyOf()->getRotation(), 0);
     projectile->removeFromParent();
+}
+
+TEST_F(Fight, AProjectileAndABlinkSoundOnceWithTheirEffectOnly) {
+    std::filesystem::create_directories(writableRoot() / "sound/tone");
+    std::ofstream(writableRoot() / "sound/tone/8003.mp3") << "tone";
+    const std::function<void(uint16_t)> makers[] = {
+        [&](uint16_t effect) { world().createFlySkill(&user(), slime(), 3, effect, 8003); },
+        [&](uint16_t effect) { BlinkSkill::initBlinkSKill(dir::kLeft)->setShow(8003, effect); },
+    };
+    for (size_t maker = 0; maker < std::size(makers); ++maker) {
+        for (const uint16_t effect : {uint16_t{0}, uint16_t{kBurst}}) {
+            const size_t before = host.audio().effects.size();
+            makers[maker](effect);
+            ASSERT_EQ(host.audio().effects.size(), before + (effect ? 1 : 0)) << maker << " " << effect;
+            if (effect) {
+                EXPECT_THAT(host.audio().effects.back().path, testing::HasSubstr("8003.mp3"));
+                EXPECT_FALSE(host.audio().effects.back().loop);
+            }
+        }
+    }
 }
 
 TEST_F(Fight, ADamageNumberStandsUprightAmongTheEffectsAndOneBeamAtATime) {
@@ -365,6 +401,12 @@ TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
     EXPECT_FLOAT_EQ(emitter->settings().life.mean, 0.8f);
     EXPECT_FLOAT_EQ(emitter->settings().life.variance, 0.08f);
     EXPECT_EQ(emitter->settings().space, engine::ParticleEmitter::Space::Parent);
+    // Its particles stay on the curve where they are let go.
+    for (const auto& spread : {emitter->settings().speed, emitter->settings().radialAcceleration,
+                               emitter->settings().tangentialAcceleration}) {
+        EXPECT_EQ(spread.mean, 0);
+        EXPECT_EQ(spread.variance, 0);
+    }
     runFor(0.4);
     EXPECT_EQ(emitter->getPosition(), from) << "the next flight starts from the source";
     runFor(1.1);
