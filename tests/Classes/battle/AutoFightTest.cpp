@@ -457,6 +457,52 @@ TEST_F(AutoFight, FiresAnAreaSkillOnlyWhenItsAreaHoldsTheAim) {
     }
 }
 
+// An area cast ahead of the player lies that many tiles towards the aim, and one cast sideways is turned
+// with the player: here the aim stands three tiles to the right of the player, or below it.
+TEST_F(AutoFight, AnAreaCastAheadLiesTowardsTheAimAndTurnsWithThePlayer) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Combat>().monstersHitBack = false; });
+    // A wolf that outlasts every case.
+    const sample::Monster wolf{61, 202, {.tile = {7, 22}, .level = 1, .hp = 1000000, .maxHp = 1000000}};
+    server.with([&](sample::Realm& realm) { sample::bringOn(realm, {wolf}); });
+    ASSERT_TRUE(runUntil([&] { return unit(wolf.id()) != nullptr; }));
+    startAutoFight();
+    loop().setCanMove(false);
+    const struct {
+        engine::Size area; ///< In tiles, as the skill gives it.
+        uint8_t ahead;     ///< In tiles.
+        bool below;        ///< Rather than to the right.
+        bool fires;
+    } cases[] = {{{3, 3}, 3, false, true},  {{3, 3}, 0, false, false}, {{3, 9}, 2, false, true},
+                 {{9, 3}, 2, false, false}, {{9, 3}, 0, false, true},  {{3, 9}, 2, true, true},
+                 {{9, 3}, 2, true, false},  {{3, 3}, 3, true, true}};
+    uint32_t lastId = 970;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.area.width << "x" << test.area.height << " ahead "
+                                        << int(test.ahead) << (test.below ? " below" : " right"));
+        auto area = engine::makeRef<SkillFast>(SkillShortcutRecord{.id = ++lastId, .iconId = 1});
+        area->setNum(SkillFast::kUnlimitedUses);
+        area->setAvailable(true);
+        area->active = true;
+        area->targetType = SkillFast::kAreaTarget;
+        area->size = test.area;
+        area->targetRange = test.ahead;
+        user().changeFast(area, 20);
+        const engine::Point aim = unit(wolf.id())->getPosition();
+        user().setPosition(test.below ? engine::Point(aim.x, aim.y - 3 * 32)
+                                      : engine::Point(aim.x - 3 * 32, aim.y));
+        user().setAim(unit(wolf.id()));
+        server.forgetRequests();
+        runFor(2);
+        bool fired = false;
+        while (server.received(0x9102)) {
+            sample::Request attack = server.next(0x9102);
+            attack.u64();
+            fired = fired || attack.u32() == area->getId();
+        }
+        EXPECT_EQ(fired, test.fires);
+    }
+}
+
 TEST_F(AutoFight, HeldStillItDropsItsAimAndLooksForNoOther) {
     const sample::Id slime = sample::makeId(sample::kMonsterUnit, 1);
     startAutoFight();
@@ -809,13 +855,13 @@ TEST_F(AutoFight, TheDeathPopUpOffersWhatTheMapAllows) {
          KillPopup::kUnavengeableKiller,
          "Bandit",
          {"b1", "b2", "jiage", "miaosh"},
-         {"b3", "gs", "fuchoubut", "mianzhantixing", "miao1"},
+         {"b3", "gs", "gs1", "fuchoubut", "mianzhantixing", "miao1"},
          "You were slain by Bandit."},
         {MapKind::WorldBoss,
          50,
          3,
          "Rook",
-         {"b2", "b3", "gs", "miao1", "miaosh1", "fuchoubut", "mianzhantixing"},
+         {"b2", "b3", "gs", "gs1", "miao1", "miaosh1", "fuchoubut", "mianzhantixing"},
          {"b1", "jiage", "miao"},
          "You were slain by Rook. You may take revenge."},
         {MapKind::SnowBattle, 50, 3, "", {"b1"}, {"b2", "gs", "gs1", "jiage", "biankuang", "fuchoubut"}, ""},
