@@ -357,6 +357,19 @@ TEST_F(SidePanel, ATouchOnARowOpensItsScreenOrItsDetailOrWalksToItsTarget) {
 
     ASSERT_TRUE(tapText("[Main] Done here"));
     EXPECT_EQ(server.next(0x270F).u32(), 2u);
+    closeScreens();
+    runFor(0.5);
+
+    // Only a mission at its first stage opens its screen or walks: at a later one, its detail opens, or
+    // nothing happens when it has a target.
+    receiveTasks({{.id = 4, .unfinished = 2, .name = "Ride on", .openUi = TaskListDispatcher::kMounts},
+                  {.id = 5, .unfinished = 2, .name = "Far off", .withTarget = true}});
+    runFor(0.5);
+    ASSERT_TRUE(tapText("[Main] Far off"));
+    runFor(0.5);
+    EXPECT_FALSE(tasks().getAutoRunMission());
+    ASSERT_TRUE(tapText("[Main] Ride on"));
+    EXPECT_EQ(server.next(0x270F).u32(), 4u);
 }
 
 // On arrival the panel starts automatic fighting for a mission that asks for it, once past level 10.
@@ -809,8 +822,9 @@ TEST_F(SidePanel, AMissionsScreenNumberOpensItsScreen) {
     }
 }
 
-// Leaving the scene the panel empties the task list's listener, whoever it is, and lets its picture go.
-TEST_F(SidePanel, APanelThatLeavesEmptiesTheTaskListsListener) {
+// Coming and leaving the scene the panel empties the task list's listener, whoever it is; leaving, it lets
+// its picture go.
+TEST_F(SidePanel, APanelThatComesOrLeavesEmptiesTheTaskListsListener) {
     receiveTasks({{.id = 1}});
     const engine::Ref<TaskListDispatcher> leaving = &tasks();
     TaskListNotifify& list = *userData().getTaskList(false);
@@ -822,6 +836,11 @@ TEST_F(SidePanel, APanelThatLeavesEmptiesTheTaskListsListener) {
     EXPECT_FALSE(list.updateListener);
     EXPECT_FALSE(TaskListDispatcher::getInstance());
     EXPECT_FALSE(leaving->getSelectImg());
+    // A panel that is made empties it as well, for the world's next list to hand to that panel.
+    list.updateListener = &other;
+    const engine::Ref<TaskListDispatcher> coming = TaskListDispatcher::node();
+    ASSERT_TRUE(coming);
+    EXPECT_FALSE(list.updateListener);
 }
 
 TEST(ArrivalAtAMission, CountsWithinFourTilesEachWay) {

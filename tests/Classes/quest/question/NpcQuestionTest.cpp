@@ -108,15 +108,28 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
         grown = grown || row->getHeigh() > templateHeight;
         // The row itself, in the pane's container, takes touches.
         EXPECT_TRUE(row->isEnable());
+        // The mark's canvas stands at half the row, grown or not, with the picture's middle on its corner.
+        LayoutView::Component* mark = LayoutView(row).get("b2");
+        ASSERT_TRUE(mark);
+        EXPECT_FLOAT_EQ(mark->getPositionY(), row->getHeigh() / 2.0f);
+        ASSERT_EQ(mark->getChildrenCount(), 1u);
+        const engine::Node* picture = mark->getChildren()[0];
+        EXPECT_LT(picture->getScaleY(), 0);
+        EXPECT_EQ(picture->getAnchorPoint(), engine::Point(0, 0.5f));
+        EXPECT_EQ(picture->getPosition(), engine::Point(0, 0));
         EXPECT_EQ(LayoutView(row).sizeOf("question").height, row->getHeigh());
         for (engine::Node* child : row->getChildren()) {
             if (auto* part = dynamic_cast<LayoutView::Component*>(child);
                 part && part->getName() != "question") {
                 EXPECT_LE(part->getHeigh(), templateHeight) << part->getName();
             }
-            // The answer's text is fitted to its lines.
+            // The answer's text is fitted to its lines, in the game's face at 20, where the template has its
+            // label.
             if (auto* words = dynamic_cast<TextShow*>(child)) {
                 EXPECT_EQ(int(words->getContentSize().width), words->getLineWidth());
+                EXPECT_EQ(words->getFontSize(), 20);
+                EXPECT_EQ(words->getFontFace(), "fonts/123.ttf");
+                EXPECT_EQ(words->getPosition(), LayoutView(row).get("b3")->getPosition());
             }
         }
     }
@@ -266,6 +279,44 @@ TEST_F(NpcQuestions, ARefusedSetOnlyEndsTheWait) {
     EXPECT_FALSE(panel());
     EXPECT_FALSE(netWaitShown());
     EXPECT_TRUE(menu->getMenuList()->isVisible());
+}
+
+// A next question of the start's kind is shown like any other; one of a closing kind is not shown, and the
+// answer that leads to it is sent.
+TEST_F(NpcQuestions, ANextQuestionOfAClosingKindSubmitsTheAnswer) {
+    server.replyTo(0x3600, Packet(0x3601)
+                               .u8(3)
+                               .u32(1)
+                               .string("Ready?")
+                               .u8(1)
+                               .u8(1)
+                               .u32(11)
+                               .string("Yes")
+                               .u32(2)
+                               .u32(2)
+                               .string("Once more?")
+                               .u8(1)
+                               .u8(1)
+                               .u32(12)
+                               .string("Enough")
+                               .u32(3)
+                               .u32(3)
+                               .string("Farewell words")
+                               .u8(2)
+                               .u8(1)
+                               .u32(13)
+                               .string("Bye")
+                               .u32(0));
+    ASSERT_TRUE(askTheScout() && panel());
+    EXPECT_TRUE(showsText("Ready?"));
+    answer("Yes");
+    EXPECT_TRUE(showsText("Once more?"));
+    answer("Enough");
+    EXPECT_FALSE(showsText("Farewell words"));
+    sample::Request submitted = server.next(0x3602);
+    EXPECT_EQ(submitted.id(), kScout);
+    EXPECT_EQ(submitted.u32(), kTopic);
+    EXPECT_EQ(submitted.u32(), 3u);
 }
 
 TEST_F(NpcQuestions, CloseGoesBackToTheList) {
