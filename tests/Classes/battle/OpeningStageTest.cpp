@@ -34,6 +34,7 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/AtLogin.h"
 
@@ -291,6 +292,7 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     EXPECT_TRUE(player().isPowerFull());
     SoulButton* soul = SoulButton::current();
     ASSERT_TRUE(soul);
+    EXPECT_EQ(soul->getShownPercent(), 100) << "the button shows the power full";
     const engine::Node* marker = soul->getChildByTag(kSoulMarkerTag);
     ASSERT_TRUE(marker) << "the soul button blinks";
     EXPECT_EQ(marker->getPosition(),
@@ -705,7 +707,9 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     auto& lines = dynamic_cast<DialogScreen&>(*dialog);
     ASSERT_FALSE(dialog->getChildren().empty());
     const engine::Node& box = *dialog->getChildren()[0];
+    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
     EXPECT_EQ(box.getAnchorPoint(), (engine::Point{0, 1}));
+    EXPECT_EQ(box.getPosition(), (engine::Point{0, 0.85f * used.height}));
     runFor(0.5);
     EXPECT_FALSE(lines.isLineComplete());
     tap(kScreenCentre);
@@ -715,6 +719,7 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     EXPECT_EQ(lines.getDialogIndex(), 1);
     EXPECT_FALSE(lines.isLineComplete());
     EXPECT_EQ(box.getAnchorPoint(), (engine::Point{1, 1}));
+    EXPECT_EQ(box.getPosition(), (engine::Point{used.width, 0.85f * used.height}));
     runFor(0.6);
     ASSERT_TRUE(lines.isLineComplete()) << "three characters type out in a little over 0.3 s";
     runFor(4.5);
@@ -839,7 +844,7 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
     EXPECT_EQ(blow.skillId, kPlainAttackSkill);
     EXPECT_EQ(blow.aim, *player().getUnitId());
 
-    // The flash shakes the camera by 10 points one way and then back.
+    // The flash, a pale white sheet that starts hidden, shakes the camera by 10 points one way and then back.
     world.setAutoCamera(false);
     CCellWorld& cells = *world.getMap()->getMap();
     cells.locateCamera(40, 40);
@@ -847,13 +852,20 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
     ASSERT_EQ(still, (engine::Point{40, 40})) << "room to shake";
     const SingleCartoonData flash{.type = StepType::Skill, .skill = SingleSkillData{.kind = 2, .time = 1}};
     screens.push_back(play(SkillShowScreen::node(), flash));
+    ASSERT_FALSE(screens.back()->getChildren().empty());
+    const auto* sheet = dynamic_cast<const ui::UIContainer*>(screens.back()->getChildren()[0]);
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(sheet->getOpacity(), 150);
+    EXPECT_EQ(sheet->getColor().r + sheet->getColor().g + sheet->getColor().b, 3 * 255);
     ASSERT_TRUE(runUntil([&] { return cells.getCurrentLayer()->getMapCamera() != still; }, 0.5));
     EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), (still + engine::Point{10, 10}));
     ASSERT_TRUE(runUntil([&] { return cells.getCurrentLayer()->getMapCamera() == still; }, 0.5));
     EXPECT_TRUE(runUntil([&] { return screens.back()->isOver(); }, 1.5));
     world.setAutoCamera(true);
 
-    // Effects at points stand there on the map and stay after the step, which ends with a laugh.
+    // Effects at points stand there on the map, among the units, and stay after the step, which ends with a
+    // laugh.
     const std::vector<SpriteExt1*> before = findAll<SpriteExt1>();
     const size_t sprites = before.size();
     const SingleCartoonData points{
@@ -867,8 +879,10 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
     EXPECT_EQ(findAll<SpriteExt1>().size(), sprites + 2);
     std::vector<engine::Point> placed;
     for (const SpriteExt1* each : findAll<SpriteExt1>()) {
-        if (std::ranges::find(before, each) == before.end() && each->getParent())
+        if (std::ranges::find(before, each) == before.end() && each->getParent()) {
             placed.push_back(each->getParent()->getPosition());
+            EXPECT_EQ(each->getParent()->getTag(), CCellWorldLayer::kUnitDepth);
+        }
     }
     EXPECT_THAT(placed, testing::UnorderedElementsAre(engine::Point{560, 700}, engine::Point{660, 740}));
     EXPECT_FALSE(screens.back()->isOver());
@@ -878,7 +892,8 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
     EXPECT_THAT(host.audio().effects.back().path, testing::EndsWith("bosslaugh.mp3"));
     EXPECT_EQ(findAll<SpriteExt1>().size(), sprites + 2);
 
-    // A skill's effect stands at its user; without a user there is none, and the step goes on.
+    // A skill's effect stands at its user, on the map's fourth depth layer; without a user there is none, and
+    // the step goes on.
     const size_t elements = findAll<SkillElement>().size();
     SingleCartoonData effect{.type = StepType::Skill,
                              .skill =
@@ -891,8 +906,9 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
     EXPECT_FALSE(screens.back()->isOver());
     const auto shown = findAll<SkillElement>();
     ASSERT_EQ(shown.size(), elements + 1);
-    const bool atThePlayer = std::ranges::any_of(
-        shown, [&](const SkillElement* each) { return each->getPosition() == player().getPosition(); });
+    const bool atThePlayer = std::ranges::any_of(shown, [&](const SkillElement* each) {
+        return each->getPosition() == player().getPosition() && each->getTag() == 4;
+    });
     EXPECT_TRUE(atThePlayer);
 
     for (const auto& screen : screens)
