@@ -29,6 +29,7 @@
 #include "Classes/world/map/GameMap.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/ui/TouchEvent.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -776,6 +777,53 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
         EXPECT_EQ(player().getChargeTotal(), 0);
         halt->removeFromParent();
     }
+}
+
+// The player's lines show the hero's own figure, whatever their icon, standing on the box's lower edge at its
+// left end; the others show the second or third figure, the second for any other icon, at the right end.
+TEST_F(OpeningStage, EachDialogLineShowsThePortraitOfItsSide) {
+    reach(StepType::BlackInfo);
+    stage().unscheduleUpdate();
+    const std::string hero = "dialog/djdh" + std::to_string(player().getGender()) +
+                             std::to_string(player().getNation()) + "_" + std::to_string(player().getPro()) +
+                             ".png";
+    struct Case {
+        SingleDialogLine line;
+        std::string picture;
+    };
+    const Case cases[] = {{{"a", true, 3}, "/" + hero},
+                          {{"b", false, 3}, "/djdh3.png"},
+                          {{"c", false, 1}, "/djdh2.png"},
+                          {{"d", false, 4}, "/djdh2.png"}};
+    SingleDialogData talk;
+    for (const Case& test : cases)
+        talk.lines.push_back(test.line);
+    const auto dialog = play(DialogScreen::node(), {.type = StepType::Dialog, .dialog = talk});
+    ASSERT_FALSE(dialog->getChildren().empty());
+    const engine::Node& box = *dialog->getChildren()[0];
+    const engine::Size plate = box.getContentSize();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.line.text);
+        std::vector<const engine::Sprite*> portraits;
+        for (const engine::Node* child : box.getChildren()) {
+            // The box's own plate is a picture too.
+            const auto* picture = dynamic_cast<const engine::Sprite*>(child);
+            if (picture && picture->getTexture() && !picture->getTexture()->getPath().ends_with("/djdh.png"))
+                portraits.push_back(picture);
+        }
+        ASSERT_EQ(portraits.size(), 1u) << "each line's portrait takes the place of the one before";
+        const engine::Sprite& portrait = *portraits[0];
+        EXPECT_THAT(portrait.getTexture()->getPath(), testing::EndsWith(test.picture));
+        EXPECT_EQ(portrait.getScaleY(), -1);
+        const bool own = test.line.playerSide;
+        EXPECT_EQ(portrait.getAnchorPoint(), (engine::Point{own ? 0.0f : 1.0f, 0}));
+        EXPECT_EQ(portrait.getPosition(), (engine::Point{own ? 0 : plate.width, plate.height}));
+        tap(kScreenCentre);
+        tap(kScreenCentre);
+    }
+    EXPECT_TRUE(dialog->isOver());
+    dialog->removeFromParent();
+    stage().scheduleUpdate();
 }
 
 TEST_F(OpeningStage, TheStepsThatOnlyActDoSoInTheirFirstFrame) {
