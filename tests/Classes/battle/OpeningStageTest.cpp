@@ -826,6 +826,35 @@ TEST_F(OpeningStage, EachDialogLineShowsThePortraitOfItsSide) {
     stage().scheduleUpdate();
 }
 
+// A glide of 8 points a frame over 100 points takes 12 frames of 8 and one of 4, and ends in the next.
+// Arrived, it stays, and from then on keeps the camera on its target as it moves.
+TEST_F(OpeningStage, AGlideMovesAtItsPaceAndOnceThereKeepsTheCameraOnItsTarget) {
+    reach(StepType::BlackInfo);
+    stage().unscheduleUpdate();
+    GameMap& map = *GameWorld::current()->getMap();
+    const CCellWorldLayer& layer = *map.getMap()->getCurrentLayer();
+    player().setPosition(tileCentre({20, 20}));
+    const engine::Point wanted = map.getWillCamera(player().getPosition());
+    map.getMap()->locateCamera(wanted.x - 100, wanted.y);
+    ASSERT_EQ(layer.getMapCamera(), (engine::Point{wanted.x - 100, wanted.y})) << "room to glide";
+    const auto glide = play(CameraScreen::node(),
+                            {.type = StepType::Camera, .camera = SingleCameraData{.target = 0, .speed = 8}});
+    for (int frame = 1; frame <= 13; ++frame) {
+        runFrames(1);
+        EXPECT_EQ(layer.getMapCamera(),
+                  (engine::Point{std::min(wanted.x, wanted.x - 100 + 8 * frame), wanted.y}))
+            << frame;
+        EXPECT_FALSE(glide->isOver()) << frame;
+    }
+    runFrames(1);
+    ASSERT_TRUE(glide->isOver());
+    player().setPosition(tileCentre({23, 22}));
+    runFrames(1);
+    EXPECT_EQ(layer.getMapCamera(), map.getWillCamera(player().getPosition()));
+    glide->removeFromParent();
+    stage().scheduleUpdate();
+}
+
 TEST_F(OpeningStage, TheStepsThatOnlyActDoSoInTheirFirstFrame) {
     reach(StepType::BlackInfo);
     stage().unscheduleUpdate();
