@@ -784,6 +784,30 @@ TEST_F(LowSynchro, AnIdlePlayerStrikesItsOwnAimBeforeANeighbour) {
     EXPECT_EQ(other->getDirection(), dir::kRight) << "it turns to the aim, not down to the neighbour";
 }
 
+// The reach to its own aim is 64 tiles counted on positions divided by the tile's width, fractions and all:
+// from the right edge of the first column, an aim at the middle of the 66th lies 64.5 such tiles off and is
+// struck. Beyond the map's width, as no map of the sample is that wide.
+TEST_F(LowSynchro, AnIdlePlayersReachToItsAimCountsFromWhereItStandsWithinItsTile) {
+    struct Case {
+        int column;
+        bool struck;
+    };
+    for (const Case test : {Case{65, true}, Case{66, false}}) {
+        SCOPED_TRACE(test.column);
+        SinglePlayer* other = SinglePlayer::initSinglePlayer();
+        other->reset();
+        other->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 60 + test.column)));
+        other->setPosition({kTileSize - 1, tileCentre({0, 26}).y});
+        world().addSp(other, true, true, GameWorld::kUnitLayer);
+        SingleMonster* aim = dummy({float(test.column), 26});
+        runFrames(1);
+        ASSERT_FALSE(aim->getIsInFight());
+        other->setAim(aim);
+        runFor(5);
+        EXPECT_EQ(aim->getState() == SingleMonster::State::Counterattacking, test.struck);
+    }
+}
+
 // A pet more than ten moves behind jumps through its oldest ones until ten are left, a monster only six.
 TEST_F(LowSynchro, APetMoreThanTenMovesBehindCatchesUpToTen) {
     SinglePet* pet = SinglePet::initSinglePet();

@@ -29,11 +29,13 @@
 #include "Classes/world/map/GameMap.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/ui/TouchEvent.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/AtLogin.h"
 
@@ -291,6 +293,7 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     EXPECT_TRUE(player().isPowerFull());
     SoulButton* soul = SoulButton::current();
     ASSERT_TRUE(soul);
+    EXPECT_EQ(soul->getShownPercent(), 100) << "the button shows the power full";
     const engine::Node* marker = soul->getChildByTag(kSoulMarkerTag);
     ASSERT_TRUE(marker) << "the soul button blinks";
     EXPECT_EQ(marker->getPosition(),
@@ -705,7 +708,9 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     auto& lines = dynamic_cast<DialogScreen&>(*dialog);
     ASSERT_FALSE(dialog->getChildren().empty());
     const engine::Node& box = *dialog->getChildren()[0];
+    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
     EXPECT_EQ(box.getAnchorPoint(), (engine::Point{0, 1}));
+    EXPECT_EQ(box.getPosition(), (engine::Point{0, 0.85f * used.height}));
     runFor(0.5);
     EXPECT_FALSE(lines.isLineComplete());
     tap(kScreenCentre);
@@ -715,6 +720,7 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     EXPECT_EQ(lines.getDialogIndex(), 1);
     EXPECT_FALSE(lines.isLineComplete());
     EXPECT_EQ(box.getAnchorPoint(), (engine::Point{1, 1}));
+    EXPECT_EQ(box.getPosition(), (engine::Point{used.width, 0.85f * used.height}));
     runFor(0.6);
     ASSERT_TRUE(lines.isLineComplete()) << "three characters type out in a little over 0.3 s";
     runFor(4.5);
@@ -771,6 +777,82 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
         EXPECT_EQ(player().getChargeTotal(), 0);
         halt->removeFromParent();
     }
+}
+
+// The player's lines show the hero's own figure, whatever their icon, standing on the box's lower edge at its
+// left end; the others show the second or third figure, the second for any other icon, at the right end.
+TEST_F(OpeningStage, EachDialogLineShowsThePortraitOfItsSide) {
+    reach(StepType::BlackInfo);
+    stage().unscheduleUpdate();
+    const std::string hero = "dialog/djdh" + std::to_string(player().getGender()) +
+                             std::to_string(player().getNation()) + "_" + std::to_string(player().getPro()) +
+                             ".png";
+    struct Case {
+        SingleDialogLine line;
+        std::string picture;
+    };
+    const Case cases[] = {{{"a", true, 3}, "/" + hero},
+                          {{"b", false, 3}, "/djdh3.png"},
+                          {{"c", false, 1}, "/djdh2.png"},
+                          {{"d", false, 4}, "/djdh2.png"}};
+    SingleDialogData talk;
+    for (const Case& test : cases)
+        talk.lines.push_back(test.line);
+    const auto dialog = play(DialogScreen::node(), {.type = StepType::Dialog, .dialog = talk});
+    ASSERT_FALSE(dialog->getChildren().empty());
+    const engine::Node& box = *dialog->getChildren()[0];
+    const engine::Size plate = box.getContentSize();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.line.text);
+        std::vector<const engine::Sprite*> portraits;
+        for (const engine::Node* child : box.getChildren()) {
+            // The box's own plate is a picture too.
+            const auto* picture = dynamic_cast<const engine::Sprite*>(child);
+            if (picture && picture->getTexture() && !picture->getTexture()->getPath().ends_with("/djdh.png"))
+                portraits.push_back(picture);
+        }
+        ASSERT_EQ(portraits.size(), 1u) << "each line's portrait takes the place of the one before";
+        const engine::Sprite& portrait = *portraits[0];
+        EXPECT_THAT(portrait.getTexture()->getPath(), testing::EndsWith(test.picture));
+        EXPECT_EQ(portrait.getScaleY(), -1);
+        const bool own = test.line.playerSide;
+        EXPECT_EQ(portrait.getAnchorPoint(), (engine::Point{own ? 0.0f : 1.0f, 0}));
+        EXPECT_EQ(portrait.getPosition(), (engine::Point{own ? 0 : plate.width, plate.height}));
+        tap(kScreenCentre);
+        tap(kScreenCentre);
+    }
+    EXPECT_TRUE(dialog->isOver());
+    dialog->removeFromParent();
+    stage().scheduleUpdate();
+}
+
+// A glide of 8 points a frame over 100 points takes 12 frames of 8 and one of 4, and ends in the next.
+// Arrived, it stays, and from then on keeps the camera on its target as it moves.
+TEST_F(OpeningStage, AGlideMovesAtItsPaceAndOnceThereKeepsTheCameraOnItsTarget) {
+    reach(StepType::BlackInfo);
+    stage().unscheduleUpdate();
+    GameMap& map = *GameWorld::current()->getMap();
+    const CCellWorldLayer& layer = *map.getMap()->getCurrentLayer();
+    player().setPosition(tileCentre({20, 20}));
+    const engine::Point wanted = map.getWillCamera(player().getPosition());
+    map.getMap()->locateCamera(wanted.x - 100, wanted.y);
+    ASSERT_EQ(layer.getMapCamera(), (engine::Point{wanted.x - 100, wanted.y})) << "room to glide";
+    const auto glide = play(CameraScreen::node(),
+                            {.type = StepType::Camera, .camera = SingleCameraData{.target = 0, .speed = 8}});
+    for (int frame = 1; frame <= 13; ++frame) {
+        runFrames(1);
+        EXPECT_EQ(layer.getMapCamera(),
+                  (engine::Point{std::min(wanted.x, wanted.x - 100 + 8 * frame), wanted.y}))
+            << frame;
+        EXPECT_FALSE(glide->isOver()) << frame;
+    }
+    runFrames(1);
+    ASSERT_TRUE(glide->isOver());
+    player().setPosition(tileCentre({23, 22}));
+    runFrames(1);
+    EXPECT_EQ(layer.getMapCamera(), map.getWillCamera(player().getPosition()));
+    glide->removeFromParent();
+    stage().scheduleUpdate();
 }
 
 TEST_F(OpeningStage, TheStepsThatOnlyActDoSoInTheirFirstFrame) {
@@ -839,7 +921,7 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
     EXPECT_EQ(blow.skillId, kPlainAttackSkill);
     EXPECT_EQ(blow.aim, *player().getUnitId());
 
-    // The flash shakes the camera by 10 points one way and then back.
+    // The flash, a pale white sheet that starts hidden, shakes the camera by 10 points one way and then back.
     world.setAutoCamera(false);
     CCellWorld& cells = *world.getMap()->getMap();
     cells.locateCamera(40, 40);
@@ -847,13 +929,20 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
     ASSERT_EQ(still, (engine::Point{40, 40})) << "room to shake";
     const SingleCartoonData flash{.type = StepType::Skill, .skill = SingleSkillData{.kind = 2, .time = 1}};
     screens.push_back(play(SkillShowScreen::node(), flash));
+    ASSERT_FALSE(screens.back()->getChildren().empty());
+    const auto* sheet = dynamic_cast<const ui::UIContainer*>(screens.back()->getChildren()[0]);
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(sheet->getOpacity(), 150);
+    EXPECT_EQ(sheet->getColor().r + sheet->getColor().g + sheet->getColor().b, 3 * 255);
     ASSERT_TRUE(runUntil([&] { return cells.getCurrentLayer()->getMapCamera() != still; }, 0.5));
     EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), (still + engine::Point{10, 10}));
     ASSERT_TRUE(runUntil([&] { return cells.getCurrentLayer()->getMapCamera() == still; }, 0.5));
     EXPECT_TRUE(runUntil([&] { return screens.back()->isOver(); }, 1.5));
     world.setAutoCamera(true);
 
-    // Effects at points stand there on the map and stay after the step, which ends with a laugh.
+    // Effects at points stand there on the map, among the units, and stay after the step, which ends with a
+    // laugh.
     const std::vector<SpriteExt1*> before = findAll<SpriteExt1>();
     const size_t sprites = before.size();
     const SingleCartoonData points{
@@ -867,8 +956,10 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
     EXPECT_EQ(findAll<SpriteExt1>().size(), sprites + 2);
     std::vector<engine::Point> placed;
     for (const SpriteExt1* each : findAll<SpriteExt1>()) {
-        if (std::ranges::find(before, each) == before.end() && each->getParent())
+        if (std::ranges::find(before, each) == before.end() && each->getParent()) {
             placed.push_back(each->getParent()->getPosition());
+            EXPECT_EQ(each->getParent()->getTag(), CCellWorldLayer::kUnitDepth);
+        }
     }
     EXPECT_THAT(placed, testing::UnorderedElementsAre(engine::Point{560, 700}, engine::Point{660, 740}));
     EXPECT_FALSE(screens.back()->isOver());
@@ -878,7 +969,8 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
     EXPECT_THAT(host.audio().effects.back().path, testing::EndsWith("bosslaugh.mp3"));
     EXPECT_EQ(findAll<SpriteExt1>().size(), sprites + 2);
 
-    // A skill's effect stands at its user; without a user there is none, and the step goes on.
+    // A skill's effect stands at its user, on the map's fourth depth layer; without a user there is none, and
+    // the step goes on.
     const size_t elements = findAll<SkillElement>().size();
     SingleCartoonData effect{.type = StepType::Skill,
                              .skill =
@@ -891,8 +983,9 @@ TEST_F(OpeningStage, ASkillStepShowsItsKind) {
     EXPECT_FALSE(screens.back()->isOver());
     const auto shown = findAll<SkillElement>();
     ASSERT_EQ(shown.size(), elements + 1);
-    const bool atThePlayer = std::ranges::any_of(
-        shown, [&](const SkillElement* each) { return each->getPosition() == player().getPosition(); });
+    const bool atThePlayer = std::ranges::any_of(shown, [&](const SkillElement* each) {
+        return each->getPosition() == player().getPosition() && each->getTag() == 4;
+    });
     EXPECT_TRUE(atThePlayer);
 
     for (const auto& screen : screens)

@@ -348,6 +348,12 @@ TEST_F(StageUnits, TheCinematicScreensKeepTheirFrames) {
                                   .dialog = SingleDialogData{{{"ab", false, 0}, {"c", false, 0}}}};
     const auto info = started(BlackInfoScreen::node(), story);
     EXPECT_FALSE(info->isEnable()) << "no touch hurries it";
+    // The lines stand centred across the black, their top at 30 per cent of the height.
+    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
+    ASSERT_FALSE(info->getChildren().empty() || info->getChildren()[0]->getChildren().empty());
+    const engine::Node& lines = *info->getChildren()[0]->getChildren()[0];
+    EXPECT_EQ(lines.getAnchorPoint(), (engine::Point{0.5f, 0}));
+    EXPECT_EQ(lines.getPosition(), (engine::Point{used.width / 2, 0.3f * used.height}));
     const std::pair<float, bool> frames[] = {
         {0.11f, false}, {0.11f, false}, {0.11f, false}, // "a", "b", whole
         {0.01f, false}, {0.11f, false}, {0.11f, false}, // the next line, "c", whole
