@@ -113,8 +113,13 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
         }
     }
 
+    // A component of the canvas's own goes too: the chosen road's details empty it whole.
+    const engine::Ref<qv_uiedit::UEComponent> drawnBefore = engine::create<qv_uiedit::UEComponent>();
+    LayoutView(screen->getSurface()).get("zqyx")->addComponent(drawnBefore.get());
     tap(*laid[1]);
     EXPECT_EQ(screen->selected(), 1);
+    EXPECT_EQ(description->getChildrenCount(), 1);
+    EXPECT_EQ(drawnBefore->getParent(), nullptr);
     // Each choice lays one more picture over each card: the chosen road's picture before its own, the others'
     // own.
     std::vector<size_t> pictures;
