@@ -582,6 +582,26 @@ TEST_F(GuideOverlay, HoldingTheTouchesPutsTheWalkTheRewardButtonsAndNewBoxesAsid
     PopUpNode::release();
 }
 
+// A guide that leaves the screens open lets go of no finger, and still stops a player steering with the
+// stick.
+TEST_F(GuideOverlay, HoldingTheTouchesStopsAPlayerSteeringWithTheStick) {
+    H::StepAction leaveScreensOpen;
+    leaveScreensOpen.type = H::kActionDisable;
+    leaveScreensOpen.params = {"autoCloseMenu"};
+    guide->actionWithStateChange(leaveScreensOpen);
+    const engine::Node& plate = *MainUI::getInstance()->getTouchWheel()->getTouchWheelBackNode();
+    const engine::Point stick = test::viewRect(plate).centre();
+    touch(engine::TouchPhase::Began, stick + engine::Point{10, 0});
+    touch(engine::TouchPhase::Moved, stick + engine::Point{40, 0});
+    runFrames(2);
+    ASSERT_TRUE(user().getMoveData().moving);
+
+    guide->actionWithForce(true);
+    runFrames(2);
+    EXPECT_FALSE(user().getMoveData().moving);
+    touch(engine::TouchPhase::Ended, stick + engine::Point{40, 0});
+}
+
 TEST_F(GuideOverlay, AForcedStepWithoutAPointerEndsAfterItsExitTimeAndUnforcingShowsAKeptKill) {
     // A kill while the touches were held shows when they are let go.
     guide->actionWithForce(true);
