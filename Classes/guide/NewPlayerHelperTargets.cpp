@@ -192,10 +192,13 @@ bool NewPlayerHelper::actionWithCreate(const StepAction& action) {
     if (!target)
         return false;
     // After a change of map the step's Fail list and the rebuilt scene may both put the last create back:
-    // the target is pointed at once, so that one touch on it still ends the step.
+    // the target is pointed at once, so that one touch on it still ends the step. The finder's offset for
+    // the hole goes unspent.
     if (getBoundHolder(target) && lastCreateAction_.type == kActionCreate &&
-        lastCreateAction_.params == action.params)
+        lastCreateAction_.params == action.params) {
+        resetHoleOffset();
         return true;
+    }
 
     engine::Node* trailNode = trailOnParent && target->getParent() ? target->getParent() : target;
     lastCreateAction_ = action;
@@ -600,7 +603,10 @@ engine::Node* NewPlayerHelper::createFormSprite(const StepAction& action) {
         holeExtraSize_ = {holeSize->width - rect.size.width, holeSize->height - rect.size.height};
     holeOffset_ = {rect.origin.x, -rect.origin.y};
     curSprite_ = unit;
-    addCurStepNode(MapTouchUnit::getInstance(), true);
+    // The map waits for one touch, however often the unit is pointed at within the step.
+    MapTouchUnit* map = MapTouchUnit::getInstance();
+    if (std::ranges::find(curStepNodes_, map, &engine::Ref<engine::Node>::get) == curStepNodes_.end())
+        addCurStepNode(map, true);
     return unit;
 }
 

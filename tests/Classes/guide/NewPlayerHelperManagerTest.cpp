@@ -887,6 +887,15 @@ TEST_F(GuideManager, WhileTheTouchesAreHeldTheSkipButtonRidesOnEachNewBubble) {
     guide->createArrowAndTextBox(&target, {"text=Fourth"}, noTouch);
     runFrames(1);
     EXPECT_TRUE(shown(skip)) << "the fourth bubble carries it";
+    // A note box takes it into its own top right corner.
+    guide->cleanArrowAndTextBox();
+    guide->createArrowAndTextBox(&target, {"note(%Read this.%100%50%300%80)"}, noTouch);
+    runFrames(1);
+    ASSERT_TRUE(skip->getParent());
+    EXPECT_EQ(skip->getParent()->getParent(), guide->getChildByTag(H::kNoteMaskChildTag));
+    EXPECT_TRUE(shown(skip)) << "the note box carries it";
+    EXPECT_FLOAT_EQ(skip->getPositionX(), 300 - button.width + button.width / 3);
+    EXPECT_FLOAT_EQ(skip->getPositionY(), 80 - button.height + button.height / 3);
 
     // A tap on it asks whether to end the guide.
     tap(*skip);

@@ -441,7 +441,19 @@ TEST_F(GuideOverlay, ANoteBoxStandsWhereItsScriptSaysAndATouchAnywhereIsTheSteps
     runFrames(1);
     EXPECT_EQ(H::getExitTime(), 77);
     // A second note of the step takes the first one's place, and the destroy takes the mask away.
-    guide->createArrowAndTextBox(&hudButton(), {"note(%Then through the gate.%100%50%300%80)"}, noTouch);
+    // With "arrow" the box shows that more follows, in its bottom right corner.
+    guide->createArrowAndTextBox(&hudButton(), {"note(%Then through the gate.%100%50%300%80%arrow)"},
+                                 noTouch);
+    mask = guide->getChildByTag<ui::UIComponent>(H::kNoteMaskChildTag);
+    ASSERT_NE(mask, nullptr);
+    ASSERT_EQ(mask->getChildrenCount(), 1);
+    const ui::SimpleAnimat* next = nullptr;
+    for (engine::Node* child : mask->getChildren()[0]->getChildren()) {
+        if (auto* animation = dynamic_cast<ui::SimpleAnimat*>(child))
+            next = animation;
+    }
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getPosition(), engine::Point(280, 20));
     guide->actionWithDestroy(true, false);
     EXPECT_EQ(guide->getChildByTag(H::kNoteMaskChildTag), nullptr);
 
@@ -580,6 +592,26 @@ TEST_F(GuideOverlay, HoldingTheTouchesPutsTheWalkTheRewardButtonsAndNewBoxesAsid
     runFrames(2);
     EXPECT_THAT(confirmText(), HasSubstr("urgent"));
     PopUpNode::release();
+}
+
+// A guide that leaves the screens open lets go of no finger, and still stops a player steering with the
+// stick.
+TEST_F(GuideOverlay, HoldingTheTouchesStopsAPlayerSteeringWithTheStick) {
+    H::StepAction leaveScreensOpen;
+    leaveScreensOpen.type = H::kActionDisable;
+    leaveScreensOpen.params = {"autoCloseMenu"};
+    guide->actionWithStateChange(leaveScreensOpen);
+    const engine::Node& plate = *MainUI::getInstance()->getTouchWheel()->getTouchWheelBackNode();
+    const engine::Point stick = test::viewRect(plate).centre();
+    touch(engine::TouchPhase::Began, stick + engine::Point{10, 0});
+    touch(engine::TouchPhase::Moved, stick + engine::Point{40, 0});
+    runFrames(2);
+    ASSERT_TRUE(user().getMoveData().moving);
+
+    guide->actionWithForce(true);
+    runFrames(2);
+    EXPECT_FALSE(user().getMoveData().moving);
+    touch(engine::TouchPhase::Ended, stick + engine::Point{40, 0});
 }
 
 TEST_F(GuideOverlay, AForcedStepWithoutAPointerEndsAfterItsExitTimeAndUnforcingShowsAKeptKill) {

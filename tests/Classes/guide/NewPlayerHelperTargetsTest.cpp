@@ -510,6 +510,13 @@ TEST_F(GuideTargets, AMapUnitIsAimedAtAndTheMapKeepsItsTouch) {
     ASSERT_TRUE(middle.x >= 0 && middle.y >= 0 && middle.x < mask.getWidth() && middle.y < mask.getHeight());
     EXPECT_EQ(mask.getPixel(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0);
     EXPECT_EQ(guide->getHoleOffset(), engine::Point());
+    // The same create put back while its pointer stands adds no second touch to wait for.
+    ASSERT_TRUE(create("create:sprite," + std::to_string(kElderTemplate) + ",text=go"));
+    EXPECT_EQ(
+        std::ranges::count(guide->getCurStepNodes(), engine::Ref<engine::Node>(MapTouchUnit::getInstance())),
+        1);
+    EXPECT_EQ(guide->getPointerHolders().size(), 1u);
+    EXPECT_EQ(guide->getHoleOffset(), engine::Point());
 
     // "lock" takes the unit that the player aims at. Without a hole for it, the offset waits for the step's
     // end.
@@ -830,6 +837,36 @@ TEST_F(GuideTargets, TheMainMenuTargetWaitsUntilTheMenuHasSlidIn) {
     EXPECT_FALSE(create("create:kuang/ui_zhucaidan.gui.xml,5|inner,text=go"));
     guide->actionWithDestroy(false, false);
     EXPECT_EQ(guide->getSurfaceKind(), 0);
+}
+
+// A pointer on the main menu is lost with the menu, touched or not: the step waits for the menu again.
+TEST_F(GuideTargets, TheMainMenuClosedUnderItsPointerIsPointedAtAgainWhenItOpensAgain) {
+    test::PackageBuilder package;
+    package.add("/new_player/menu.ini",
+                "[Condition]\nno_jump=1\n[1]\nInitAction=create:kuang/ui_zhucaidan.gui.xml,5,text=go\n",
+                1'000'000);
+    host.writeAsset("guide_menu.mpq", package.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_menu.mpq"));
+    engine::Ref<H> running(H::initInstance("menu.ini", 1));
+    ASSERT_TRUE(running);
+    ASSERT_TRUE(tap("nk2"));
+    ASSERT_TRUE(runUntil([&] { return running->getPointerHolders().size() == 1; }));
+
+    // A touch beside the menu folds it away; it is no touch of the step.
+    tap(engine::Point{700, 240});
+    ASSERT_TRUE(runUntil([] { return !MainMenuUI::getInstance(); }));
+    runFrames(3);
+    EXPECT_TRUE(running->getPointerHolders().empty());
+    EXPECT_EQ(running->getWaitState(), H::init);
+
+    ASSERT_TRUE(tap("nk2"));
+    ASSERT_TRUE(runUntil([&] { return !running->getPointerHolders().empty(); }));
+    const auto menus = ui::UEEditDecode::getInstance()->getMultiSurfaceWithName("kuang/ui_zhucaidan.gui.xml");
+    ASSERT_FALSE(menus.empty());
+    ASSERT_EQ(running->getCurStepNodes().size(), 1u);
+    EXPECT_EQ(running->getCurStepNodes().back().get(), menus.back()->findUENode("5"));
+    running->setClose(false);
+    runFrames(2);
 }
 
 TEST_F(GuideTargets, ALayoutTargetIsOnTheNewestSurfaceAndAHiddenDurabilityFigureEndsTheGuide) {
