@@ -25,6 +25,10 @@ public:
 
 class PagingAndPicking : public test::OnBareStage {
 protected:
+    /// What a paging row's tap records: no record's place, nor a paging row's tag.
+    static constexpr int kWentBack = -1;
+    static constexpr int kWentOn = -2;
+
     void SetUp() override {
         OnBareStage::SetUp();
         screen = open(engine::create<ListScreen>());
@@ -36,8 +40,8 @@ protected:
                                               .previousCaption = "Back",
                                               .nextCaption = "More"});
         screen->rows.onRecord([this](size_t index) { taps.push_back(int(index)); });
-        screen->rows.onPrevious([this] { taps.push_back(PagedRows::kPreviousTag); });
-        screen->rows.onNext([this] { taps.push_back(PagedRows::kNextTag); });
+        screen->rows.onPrevious([this] { taps.push_back(kWentBack); });
+        screen->rows.onNext([this] { taps.push_back(kWentOn); });
         screen->picker.onChoice([this](size_t index) { choices.push_back(int(index)); });
         screen->picker.onClose([this] { ++closings; });
         screen->layout_.onTap("tab1", [this] { ++goes; });
@@ -94,15 +98,19 @@ TEST_F(PagingAndPicking, ARowTellsWhetherItIsARecordOrAPagingRow) {
     tap(*previous.get("pick"));
     tap(*screen->rows.record(1).get("pick"));
     tap(*screen->rows.nextRow().get("pick"));
-    EXPECT_THAT(taps, ElementsAre(PagedRows::kPreviousTag, 1, PagedRows::kNextTag));
+    EXPECT_THAT(taps, ElementsAre(kWentBack, 1, kWentOn));
 }
 
 TEST_F(PagingAndPicking, APageOfMoreRecordsThanThePagingTagsStillKnowsItsRows) {
-    showPage({1, 2}, 250);
-    screen->rows.scrollView()->lookAt(0, screen->rows.record(100).root()->getPositionY());
-    runFrames(1);
-    tap(*screen->rows.record(100).get("pick"));
-    EXPECT_THAT(taps, ElementsAre(100));
+    // The records at the paging rows' tags stand between both paging rows.
+    showPage({1, 3}, 250);
+    for (const int tag : {PagedRows::kPreviousTag, PagedRows::kNextTag}) {
+        const LayoutView record = screen->rows.record(size_t(tag));
+        screen->rows.scrollView()->lookAt(0, record.root()->getPositionY());
+        runFrames(1);
+        tap(*record.get("pick"));
+    }
+    EXPECT_THAT(taps, ElementsAre(PagedRows::kPreviousTag, PagedRows::kNextTag));
 
     showPage({0, 1}, 0);
     EXPECT_EQ(screen->rows.size(), 0u);

@@ -170,8 +170,11 @@ TEST_F(CoinExchangeScreen, ListsTheOffersAndPagesThemOnTheBoundsOfTheSearch) {
     EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 1, 500, CoinExchange::kNoUpperBound));
     waitForReplies();
 
-    // Each column's arrow turns at each touch, and the first page is asked for with the bounds.
+    // Each column's arrow turns at each touch, and the first page is asked for with the bounds, without the
+    // waiting overlay: what shows while the list is on its way is what the sort did.
+    server.replyTo(0x4035, std::vector<Packet>{});
     tap("sbq2");
+    EXPECT_FALSE(netWaitShown()) << "a sort asks without the waiting overlay";
     EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0, 500, CoinExchange::kNoUpperBound, 4));
     waitForReplies();
     tap("sbq2");
