@@ -121,10 +121,17 @@ TEST(SocialListMessages, EnemyRowsHaveTheirTimeAndNoFriendFields) {
     EXPECT_EQ(mira.vipLevel, 0U);
     EXPECT_EQ(list.records[1].foeSeconds, 3600);
 
-    for (const Packet& bad : {cutShort(foes), Packet(0xD062).u32(0x80000000)}) {
+    // A count of 2^31 or more reads as negative: an empty list, where a short body is cut off.
+    const struct {
+        Packet packet;
+        bool truncated;
+    } cases[] = {{cutShort(foes), true}, {Packet(0xD062).u32(0x80000000), false}};
+    for (const auto& each : cases) {
         FoeListResponse none;
-        none.read(*received(bad));
+        const auto package = received(each.packet);
+        none.read(*package);
         EXPECT_THAT(none.records, IsEmpty());
+        EXPECT_EQ(package->truncated(), each.truncated);
     }
 }
 
