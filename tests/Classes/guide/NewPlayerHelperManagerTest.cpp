@@ -469,6 +469,20 @@ TEST_F(GuideManager, TheFirstEntrySlidesTheTaskPanelInUnlessItsGuideHidesIt) {
     EXPECT_EQ(panel->getCurState(), TouchTaskTeam::kFolded);
 }
 
+// A mission on offer starts the first entry's guide only when the settings offer it too.
+TEST_F(GuideManager, TheFirstEntryPassesOverAMissionOnOfferThatTheSettingsDoNotOffer) {
+    test::PackageBuilder settings;
+    settings.add("/new_player/new_player.ini",
+                 "[NewPlayerGlobal]\nmissions_check=1001,1040\nmission_check_get=\n", 2'000'000);
+    host.writeAsset("guide_offers.mpq", settings.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_offers.mpq"));
+    endTheGuide();
+    H::reset();
+    askForTaskList();
+    ASSERT_TRUE(H::getInstance());
+    EXPECT_EQ(H::getInstance()->getMissionId(), 1040u);
+}
+
 // A step that shows the task list again brings the panel back on its task page, also from its team page.
 TEST_F(GuideManager, ShowingTheTaskListBringsThePanelBackOnItsTaskPage) {
     TouchTaskTeam* panel = MainUI::getInstance()->getChildByTag<TouchTaskTeam>(MainUI::kSidePanelTag);
