@@ -48,6 +48,7 @@
 #include "tests/support/game/InGame.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace quivane {
@@ -468,6 +469,20 @@ TEST_F(GuideManager, TheFirstEntrySlidesTheTaskPanelInUnlessItsGuideHidesIt) {
     EXPECT_EQ(panel->getCurState(), TouchTaskTeam::kFolded);
 }
 
+// A mission on offer starts the first entry's guide only when the settings offer it too.
+TEST_F(GuideManager, TheFirstEntryPassesOverAMissionOnOfferThatTheSettingsDoNotOffer) {
+    test::PackageBuilder settings;
+    settings.add("/new_player/new_player.ini",
+                 "[NewPlayerGlobal]\nmissions_check=1001,1040\nmission_check_get=\n", 2'000'000);
+    host.writeAsset("guide_offers.mpq", settings.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_offers.mpq"));
+    endTheGuide();
+    H::reset();
+    askForTaskList();
+    ASSERT_TRUE(H::getInstance());
+    EXPECT_EQ(H::getInstance()->getMissionId(), 1040u);
+}
+
 // A step that shows the task list again brings the panel back on its task page, also from its team page.
 TEST_F(GuideManager, ShowingTheTaskListBringsThePanelBackOnItsTaskPage) {
     TouchTaskTeam* panel = MainUI::getInstance()->getChildByTag<TouchTaskTeam>(MainUI::kSidePanelTag);
@@ -592,7 +607,10 @@ TEST_F(GuideManager, AnEndingGuideGivesBackWhatItsTouchLockHeld) {
     MailRepair* column = MailRepair::getInstance();
     column->setSlicedDownRewardAvailable(true);
     column->setShowSlicedDownBtn(true);
+    // The online reward is counting down.
+    push(sample::Packet(0x5309).u8(0).u32(125).u32(600));
     ASSERT_TRUE(isShown("gxyl"));
+    ASSERT_TRUE(isShown("lb2"));
     const PopUpNode* boxes = GameMenu::current()->getPopUpNode();
     ASSERT_TRUE(boxes);
 
@@ -602,6 +620,7 @@ TEST_F(GuideManager, AnEndingGuideGivesBackWhatItsTouchLockHeld) {
     ASSERT_TRUE(guide->isForced());
     EXPECT_FALSE(userData().getOnHookAI()->isRunning());
     EXPECT_FALSE(isShown("gxyl"));
+    EXPECT_FALSE(isShown("lb2"));
     EXPECT_FALSE(boxes->isVisible());
     user().setAutoRunTargetLiser(guide.get());
 
@@ -610,6 +629,7 @@ TEST_F(GuideManager, AnEndingGuideGivesBackWhatItsTouchLockHeld) {
     finish(guide);
     EXPECT_TRUE(userData().getOnHookAI()->isRunning());
     EXPECT_TRUE(isShown("gxyl"));
+    EXPECT_TRUE(isShown("lb2"));
     EXPECT_TRUE(boxes->isVisible());
     EXPECT_FALSE(user().getAutoRunTargetLiser());
 }
@@ -749,6 +769,50 @@ TEST_F(GuideManager, LevelUpGuidesStartWaitOrReplaceAfterTheRunningGuide) {
     EXPECT_FALSE(level->isClosing()) << "its own script again";
 }
 
+// A second or named guide that holds the touches goes on when a guide is queued behind it, whatever is
+// queued; once it lets them go, the next one queued ends it at once.
+TEST_F(GuideManager, AGuideHoldingTheTouchesGoesOnWithAGuideQueuedBehindIt) {
+    endTheGuide();
+    const std::function<void(H&)> queues[] = {
+        [](H& guide) { guide.setNextConfigIniName("lvup_20.ini", 1); },
+        [](H& guide) { guide.setNextGuideType(5); },
+        [](H& guide) { guide.setNextGuideMission(1040); },
+    };
+    for (size_t each = 0; each < std::size(queues); ++each) {
+        SCOPED_TRACE(each);
+        engine::Ref<H> guide = H::initInstance("stuck.ini", 1);
+        ASSERT_TRUE(guide);
+        runFrames(2);
+        ASSERT_TRUE(guide->isForced());
+        queues[each](*guide);
+        EXPECT_FALSE(guide->isClosing());
+        guide->actionWithForce(false);
+        queues[each](*guide);
+        EXPECT_TRUE(guide->isClosing());
+        // Nothing follows it.
+        H::reset();
+        finish(guide);
+        ASSERT_FALSE(H::isRunning());
+    }
+}
+
+// An entry mission that is not one of those on offer starts its guide from the first step once it is
+// accepted.
+TEST_F(GuideManager, AnAcceptedEntryMissionStartsItsGuideUnlessItIsOnOfferOrAGuideRuns) {
+    endTheGuide();
+    H::checkAcceptedMission(1001);
+    EXPECT_FALSE(H::isRunning()) << "a mission on offer";
+    H::checkAcceptedMission(9999);
+    EXPECT_FALSE(H::isRunning()) << "not an entry mission";
+    H::checkAcceptedMission(1040);
+    engine::Ref<H> guide = running();
+    ASSERT_TRUE(guide);
+    EXPECT_EQ(guide->getMissionId(), 1040u);
+    EXPECT_EQ(guide->getCurStep(), 1) << "not its restart step";
+    H::checkAcceptedMission(1030);
+    EXPECT_EQ(running(), guide) << "one guide at a time";
+}
+
 TEST_F(GuideManager, TheBackKeyLeavesAnEnabledGuideAloneAndOtherwiseEndsItWithTheScreens) {
     engine::Ref<H> mission = running();
     mission->setClose(false);
@@ -775,6 +839,7 @@ TEST_F(GuideManager, TheBackKeyLeavesAnEnabledGuideAloneAndOtherwiseEndsItWithTh
 
 TEST_F(GuideManager, TheSkipButtonAsksBeforeItEndsTheGuideAndTheQueuedOneFollows) {
     engine::Ref<H> mission = running();
+    EXPECT_EQ(mission->getSkipButton(), nullptr) << "its script says no_jump";
     mission->setClose(false);
     finish(mission);
     allowMissing("close_normal.png");

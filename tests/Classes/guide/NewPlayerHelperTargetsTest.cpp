@@ -639,6 +639,11 @@ TEST_F(GuideTargets, ThePunchingTagChoosesBetweenAPieceWithoutSocketsAndOneWithT
 
         ASSERT_TRUE(create("create:equip,autoCheckPunchingAndInset,text=go"));
         EXPECT_EQ(guide->curEquipSocketCount(), each.sockets);
+        // The script asks whether the piece it points at has a socket.
+        H::StepAction hasHole;
+        guide->explainAction("if:curEqipHasHole,exit", hasHole);
+        bool decided = false;
+        EXPECT_EQ(guide->actionWithIfDo(hasHole, decided), each.sockets != 0);
         EXPECT_EQ(stepNode(), bag.getEquipShow()->getEquipByPart(each.part));
         EXPECT_FALSE(create("create:equip,other,text=go")) << "only one way of picking is known";
     }

@@ -395,10 +395,19 @@ TEST_F(NewPlayerHelperScript, HoldsItsStepNodesAndChecksTheirToggleButtons) {
     guide->addCurStepNode(second.get(), true);
     guide->addCurStepNode(plain.get(), true);
 
+    // The script asks the same with "allChecked".
+    const auto allChecked = [&] {
+        H::StepAction condition;
+        guide->explainAction("if:allChecked,exit", condition);
+        bool decided = false;
+        return guide->actionWithIfDo(condition, decided);
+    };
     first->setChecked(true);
     EXPECT_FALSE(guide->isAllToggleBtnChecked());
+    EXPECT_FALSE(allChecked());
     second->setChecked(true);
     EXPECT_TRUE(guide->isAllToggleBtnChecked());
+    EXPECT_TRUE(allChecked());
 
     // A step node outlives the screen that let it go.
     engine::Node* kept = plain.get();
@@ -672,6 +681,11 @@ TEST_F(NewPlayerHelperScript, TheForkListRunsInEveryWaitStateAndMayReplaceTheSte
     EXPECT_EQ(guide->getCurStep(), 2);
     EXPECT_EQ(guide->getPreStep(), 1);
     EXPECT_TRUE(guide->isStartWithFork());
+    // The script asks with "startWithFork"; the "nif" leaves the step alone while it does not hold.
+    H::StepAction fromFork;
+    guide->explainAction("nif:startWithFork,exit", fromFork);
+    bool decided = false;
+    EXPECT_FALSE(guide->actionWithIfDo(fromFork, decided));
 
     guide->stepFrame();
     EXPECT_EQ(guide->getWaitState(), H::init);
@@ -682,6 +696,7 @@ TEST_F(NewPlayerHelperScript, TheForkListRunsInEveryWaitStateAndMayReplaceTheSte
     guide->stepFrame();
     EXPECT_EQ(guide->getCurStep(), 3);
     EXPECT_FALSE(guide->isStartWithFork());
+    EXPECT_TRUE(guide->actionWithIfDo(fromFork, decided));
 }
 
 TEST_F(NewPlayerHelperScript, TheForkListDecidesItsIfWhileAPendingActionRuns) {
@@ -807,6 +822,7 @@ TEST_F(NewPlayerHelperScript, DecidesTheConditionsOfIfAndNif) {
         {"if:vip|>|2,exit", true, true},
         {"if:vip|<|3,exit", false, true},
         {"if:vip|=|3,exit", true, true},
+        {"if:vip|>|3,exit", false, true},
         {"if:vip|=,exit", false, true},
         {"if:vip|=|x,exit", false, true},
         {"if:allChecked,exit", true, true},

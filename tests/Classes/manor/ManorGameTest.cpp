@@ -12,6 +12,7 @@
 #include "tests/Classes/manor/ManorScreen.h"
 #include "tests/support/game/GuideActions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -47,11 +48,24 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
     confirm();
     // The guide may hold the start animation, and with it the game.
     runFrames(2);
-    const auto guide = engine::makeRef<NewPlayerHelper>();
+    // The start animation is the one that plays or stops among the stage's animations.
+    const auto playing = [this] {
+        const auto animations = findAll<ui::SimpleAnimat>();
+        return std::ranges::count_if(animations,
+                                     [](const ui::SimpleAnimat* each) { return each->isPlayed(); });
+    };
+    auto guide = engine::makeRef<NewPlayerHelper>();
     test::applyGuideOption(*guide, "enable:manorGamePause");
     runFor(3);
     EXPECT_FALSE(game->isRunning());
+    const auto paused = playing();
     test::applyGuideOption(*guide, "disable:manorGamePause");
+    EXPECT_EQ(playing(), paused + 1);
+    // A guide that ends lets it play too.
+    test::applyGuideOption(*guide, "enable:manorGamePause");
+    EXPECT_EQ(playing(), paused);
+    guide = nullptr;
+    EXPECT_EQ(playing(), paused + 1);
     ASSERT_TRUE(runUntil([game] { return game->isRunning(); }, 5));
 
     int caught = 0;
