@@ -855,6 +855,31 @@ TEST_F(OpeningStage, AGlideMovesAtItsPaceAndOnceThereKeepsTheCameraOnItsTarget) 
     stage().scheduleUpdate();
 }
 
+TEST_F(OpeningStage, ACameraStepThatTakesOverTheCameraScreenGlidesAgainFromWhereTheCameraStands) {
+    reach(StepType::BlackInfo);
+    stage().unscheduleUpdate();
+    GameMap& map = *GameWorld::current()->getMap();
+    const CCellWorldLayer& layer = *map.getMap()->getCurrentLayer();
+    player().setPosition(tileCentre({20, 20}));
+    const engine::Point first = map.getWillCamera(player().getPosition());
+    map.getMap()->locateCamera(first.x, first.y);
+    const SingleCartoonData step{.type = StepType::Camera,
+                                 .camera = SingleCameraData{.target = 0, .speed = 8}};
+    const auto camera = play(CameraScreen::node(), step);
+    runFrames(1);
+    ASSERT_TRUE(camera->isOver()) << "already on its target";
+
+    // The next camera step finds the screen in place and starts it again, as the stage does.
+    player().setPosition(tileCentre({23, 20}));
+    camera->parseCartoonData(&step);
+    camera->init();
+    runFrames(1);
+    EXPECT_EQ(layer.getMapCamera(), (engine::Point{first.x + 8, first.y}));
+    EXPECT_FALSE(camera->isOver());
+    camera->removeFromParent();
+    stage().scheduleUpdate();
+}
+
 TEST_F(OpeningStage, TheStepsThatOnlyActDoSoInTheirFirstFrame) {
     reach(StepType::BlackInfo);
     stage().unscheduleUpdate();
