@@ -990,12 +990,22 @@ TEST_F(AutoFight, TheDeathCountdownShowsTheSecondsLeftAndOnTheBossMapOffersAWayO
     runFor(1);
     EXPECT_EQ(countdown(), "1 in miaosh1");
 
+    // Kept on the map, the player only closes the question.
+    ASSERT_TRUE(tap("b3"));
+    cancel();
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x6902));
+    EXPECT_FALSE(isNetWaiting());
+    ASSERT_TRUE(KillPopup::getInstance());
+
     ASSERT_TRUE(tap("b3"));
     EXPECT_FALSE(server.received(0x6902));
     confirm();
     const sample::Request leave = server.next(0x6902);
     EXPECT_EQ(leave.type, 0x6902);
     EXPECT_TRUE(leave.body.empty());
+    runFrames(2);
+    EXPECT_TRUE(isNetWaiting()) << "the map is left when the server says so";
 }
 
 } // namespace
