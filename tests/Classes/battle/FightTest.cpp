@@ -372,6 +372,13 @@ TEST_F(Fight, AProjectilesBodyLoopsAtChestHeightTurnedToItsTarget) {
     EXPECT_FLOAT_EQ(bodyOf()->getBody()->getRotation(), heading::of({up.x, -up.y}));
     EXPECT_EQ(bodyOf()->getRotation(), 0);
     projectile->removeFromParent();
+
+    // One shot back at the player is turned towards him as it is made.
+    const engine::Ref<FlySkill> back = FlySkill::initFlySkill(slime(), &user(), 3, kComet, 0);
+    const auto* backBody =
+        dynamic_cast<const SkillElement*>(back->getChildren()[back->getChildrenCount() - 1]);
+    ASSERT_TRUE(backBody);
+    EXPECT_GT(std::abs(backBody->getBody()->getRotation()), 90);
 }
 
 TEST_F(Fight, AProjectileAndABlinkSoundOnceWithTheirEffectOnly) {
