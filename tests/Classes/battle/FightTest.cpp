@@ -290,6 +290,26 @@ TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
     EXPECT_FALSE(findNode<SkillElement>());
 }
 
+TEST_F(Fight, AProjectileCarriesOnlyTheHitOnItsOwnTargetAndFacesItsDirection) {
+    world().createFlySkill(&user(), slime(), 3, 0, 0);
+    world().spSkilledAnimi(*user().getUnitId(), toUnitId(kSlime), 3, 0, kSwing, dir::kLeft);
+    EXPECT_FALSE(findNode<SkillElement>()) << "it waits for the projectile";
+    // The same skill's hit on another unit plays there at once.
+    world().spSkilledAnimi(*slime()->getUnitId(), *user().getUnitId(), 3, 0, kBurst, dir::kUp);
+    ASSERT_THAT(findAll<SkillElement>(), testing::SizeIs(1));
+    EXPECT_EQ(findNode<SkillElement>()->getParent(), &user());
+
+    const auto onSlime = [&]() -> const SkillElement* {
+        for (SkillElement* element : findAll<SkillElement>()) {
+            if (element->getParent() == slime())
+                return element;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return onSlime() != nullptr; }, 2));
+    EXPECT_EQ(onSlime()->getBody()->getCurrentAction(), -4) << "a swing to the left";
+}
+
 TEST_F(Fight, AProjectileArrivesWhereItsStepPassesOverItsTarget) {
     const engine::Ref<FlySkill> projectile = FlySkill::initFlySkill(&user(), slime(), 3, 0, 0);
     EXPECT_EQ(projectile->getPosition(), user().getPosition());
@@ -301,6 +321,11 @@ TEST_F(Fight, AProjectileArrivesWhereItsStepPassesOverItsTarget) {
     EXPECT_TRUE(projectile->checkMove(target));
     EXPECT_FALSE(projectile->checkMove(target - engine::Point{1, 0}));
     EXPECT_FALSE(projectile->checkMove(target + engine::Point{100, -11}));
+    // Below and to the left of its target, it flies up the map and to the right at its speed.
+    projectile->setPosition(target + engine::Point{-300, 400});
+    projectile->caculateDir();
+    EXPECT_NEAR(projectile->getMoveData().vx, 360, 0.01);
+    EXPECT_NEAR(projectile->getMoveData().vy, -480, 0.01);
     projectile->setAim(nullptr);
     EXPECT_FALSE(projectile->checkMove(target + engine::Point{100, 30}));
 
@@ -347,6 +372,13 @@ TEST_F(Fight, AProjectilesBodyLoopsAtChestHeightTurnedToItsTarget) {
     EXPECT_FLOAT_EQ(bodyOf()->getBody()->getRotation(), heading::of({up.x, -up.y}));
     EXPECT_EQ(bodyOf()->getRotation(), 0);
     projectile->removeFromParent();
+
+    // One shot back at the player is turned towards him as it is made.
+    const engine::Ref<FlySkill> back = FlySkill::initFlySkill(slime(), &user(), 3, kComet, 0);
+    const auto* backBody =
+        dynamic_cast<const SkillElement*>(back->getChildren()[back->getChildrenCount() - 1]);
+    ASSERT_TRUE(backBody);
+    EXPECT_GT(std::abs(backBody->getBody()->getRotation()), 90);
 }
 
 TEST_F(Fight, AProjectileAndABlinkSoundOnceWithTheirEffectOnly) {
