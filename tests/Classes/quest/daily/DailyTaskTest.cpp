@@ -67,6 +67,9 @@ protected:
     void acceptCard(size_t card) {
         tapCard(card);
         ASSERT_TRUE(findNode<DailyTaskDetail>());
+        // A card on offer is taken or passed over, never abandoned or finished at once.
+        EXPECT_FALSE(isShown("button3"));
+        EXPECT_FALSE(isShown("button4"));
         ASSERT_TRUE(tap("button1"));
         EXPECT_EQ(server.next(0x2724).u8(), card);
         waitForReplies();
@@ -142,6 +145,8 @@ TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetai
     ASSERT_TRUE(findNode<DailyTaskDetail>());
     EXPECT_TRUE(showsText("Clear 5 Pond Slimes"));
     EXPECT_FALSE(isShown("button1"));
+    EXPECT_FALSE(isShown("button2"));
+    EXPECT_FALSE(isShown("task2"));
     saveScreenshot("daily_detail");
     ASSERT_TRUE(tap("button3"));
     ASSERT_TRUE(waitForConfirm());
