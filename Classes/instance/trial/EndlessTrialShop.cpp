@@ -8,6 +8,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include <array>
@@ -35,18 +36,26 @@ constexpr char kNoUpgrade[] = "disUpdate";
 constexpr char kIconPattern[] = "ui_edit/res/big_picture/icon/sl{0%d}.png";
 /// The icon lies above what the row's icon canvas holds.
 constexpr int kIconZOrder = 2;
-constexpr Rgb kGrey = 0x808080;
+constexpr qv::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
+/// The labels' colours by their parts from 0 to 1, the rich text's as 0xAARRGGBB.
 struct RowColours {
-    Rgb title;
-    Rgb subtitle;
+    qv::Color title;
+    qv::Color subtitle;
     uint32_t detail;
     uint32_t blank;
     uint32_t detailNote;
 };
 
-constexpr RowColours kActive{rgb::kWhite, rgb::kGreen, 0xFF00FFFF, 0xFFFFFFFF, 0xFFFF0000};
+constexpr RowColours kActive{{1, 1, 1, 1}, {0, 1, 0, 1}, 0xFF00FFFF, 0xFFFFFFFF, 0xFFFF0000};
 constexpr RowColours kGreyed{kGrey, kGrey, 0xFF666666, 0xFFFFFFFF, 0xFF666666};
+
+void setLabel(const LayoutView& row, std::string_view name, const std::string& text,
+              const qv::Color& colour) {
+    row.setText(name, text);
+    if (auto* label = row.find<qv_uiedit::UELabel>(name))
+        label->setTextColor(colour);
+}
 
 } // namespace
 
@@ -137,7 +146,6 @@ Layout::Component* ETDrug::CreateDrugItem(int tag, engine::Size, int y, const _d
     copy->setTag(tag);
     const LayoutView row(copy);
     // A picture that is missing leaves the icon's container empty.
-    row.clear("0");
     if (engine::Node* canvas = row.get("0")) {
         ui::UIContainer* icon = upright(
             ui::UIContainer::containerWithImage(qv::stringFormat(kIconPattern, int32_t(record.iconId))));
@@ -147,8 +155,8 @@ Layout::Component* ETDrug::CreateDrugItem(int tag, engine::Size, int y, const _d
         canvas->addChild(icon, kIconZOrder);
     }
     const RowColours& colours = record.active != 0 ? kActive : kGreyed;
-    row.setText("3", record.title, colours.title);
-    row.setText("4", record.subtitle, colours.subtitle);
+    setLabel(row, "3", record.title, colours.title);
+    setLabel(row, "4", record.subtitle, colours.subtitle);
     if (engine::Node* field = row.get("5")) {
         TextShow* lines = TextShow::node(int(field->getContentSize().width));
         lines->addText(record.detail, colours.detail);

@@ -17,6 +17,7 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quivane {
@@ -110,6 +111,7 @@ TEST_F(EndlessTrialShopping, ThePanelOpensTheShopOnItsSecondTabAndAnUpgradeRefre
     saveScreenshot("endless_trial_shop");
 
     tapOnRow("Keen edge Lv.0", "updateItem");
+    EXPECT_TRUE(netWaitShown());
     waitForReplies();
     EXPECT_EQ(server.next(msg::ETDrugUpdate).body, Packet(0).u32(201).body);
     EXPECT_EQ(tabAsked(), tab(2));
@@ -177,6 +179,12 @@ TEST_F(EndlessTrialShopping, EachStateShowsItsButtonOrTheTopMark) {
     const float height = std::trunc(test::layoutsOwn(*shown, "1")->getContentSize().height);
     EXPECT_EQ(test::copiedRowPlaces(*shown, "nrk", "1"),
               (std::vector<engine::Point>{{0, 0}, {0, height}, {0, 2 * height}}));
+    std::vector<int> tags;
+    for (const test::Widget& widget : widgets())
+        if (widget.name == "disUpdate")
+            tags.push_back(widget.node->getTag());
+    std::ranges::sort(tags);
+    EXPECT_EQ(tags, (std::vector<int>{100, 101, 102}));
 
     // An empty list takes the rows away.
     push(listOf(3, {}));
@@ -218,14 +226,17 @@ TEST_F(EndlessTrialShopping, ActiveAndGreyedRowsTakeTheirColours) {
     const auto rgbOf = [](const qv::Color& colour) { return colour.toARGB() & 0xFFFFFF; };
     struct Case {
         int tag;
-        uint32_t title, subtitle;
+        qv::Color title, subtitle;
         std::string details;
         uint32_t detail, blank, note;
         std::string icon;
     };
+    const qv::Color white{1, 1, 1, 1};
+    const qv::Color green{0, 1, 0, 1};
+    const qv::Color grey{0.5f, 0.5f, 0.5f, 1};
     for (const Case& row :
-         {Case{100, 0xFFFFFF, 0x00FF00, "+10% (this run)", 0x00FFFF, 0xFFFFFF, 0xFF0000, "icon/sl2.png"},
-          Case{101, 0x808080, 0x808080, " ", 0x666666, 0xFFFFFF, 0x666666, "icon/sl5.png"}}) {
+         {Case{100, white, green, "+10% (this run)", 0x00FFFF, 0xFFFFFF, 0xFF0000, "icon/sl2.png"},
+          Case{101, grey, grey, " ", 0x666666, 0xFFFFFF, 0x666666, "icon/sl5.png"}}) {
         SCOPED_TRACE(row.tag);
         // The icon of the row's number stands upright at the middle of canvas "0", over what it holds.
         engine::Node* canvas = component("0", row.tag);
@@ -248,8 +259,8 @@ TEST_F(EndlessTrialShopping, ActiveAndGreyedRowsTakeTheirColours) {
         auto* subtitle = dynamic_cast<qv_uiedit::UELabel*>(component("4", row.tag));
         engine::Node* field = component("5", row.tag);
         ASSERT_TRUE(title && subtitle && field);
-        EXPECT_EQ(rgbOf(title->getTextColor()), row.title);
-        EXPECT_EQ(rgbOf(subtitle->getTextColor()), row.subtitle);
+        EXPECT_EQ(title->getTextColor(), row.title);
+        EXPECT_EQ(subtitle->getTextColor(), row.subtitle);
         const TextShow* details = nullptr;
         for (engine::Node* child : field->getChildren())
             details = details ? details : dynamic_cast<const TextShow*>(child);
@@ -275,6 +286,7 @@ TEST_F(EndlessTrialShopping, ARefusalOrAShortListLeavesTheRowsAsTheyAre) {
 
     push(Packet::refusal(msg::ETDrugListReply, "The shop is closed."));
     EXPECT_EQ(warningLine(), "The shop is closed.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     Packet cut = listOf(4, {{1, 1, 0}, {2, 1, 0}});
     cut.body.resize(cut.body.size() - 3);
     push(cut);
@@ -287,6 +299,7 @@ TEST_F(EndlessTrialShopping, ARefusalOrAShortListLeavesTheRowsAsTheyAre) {
 
     push(Packet::refusal(msg::ETDrugUpdateReply, "Not enough stones."));
     EXPECT_EQ(warningLine(), "Not enough stones.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_FALSE(server.received(msg::ETDrugList));
     EXPECT_FALSE(netWaitShown());
 }
