@@ -1006,6 +1006,10 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     // The player's own life changes only what is shown: he takes no free slot.
     push(Packet(0xD02E).u32(role()).u8(1).u8(1).u32(300));
     EXPECT_FALSE(isShown("nk3"));
+    // A companion that goes leaves its slot empty.
+    push(Packet(0x2436).u64(77));
+    EXPECT_EQ(textOf("mingzi1"), "Tobin");
+    EXPECT_FALSE(showsText("Rook"));
 }
 
 // A walk to a mission that crosses into another map goes on there: the panel of the new map takes the

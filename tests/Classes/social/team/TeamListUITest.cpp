@@ -111,12 +111,15 @@ protected:
         return nullptr;
     }
 
-    /// Opens the page again over a row whose leader mark shows in the file, so that each row that is not the
-    /// leader's hides it itself.
-    void reopenOverShownLeaderMark() {
-        setVisibleInFile("shejiao/ui_zudui_row.gui.xml", "tb", true);
+    /// Opens the page again over a row template that shows in the list's file, and whose leader mark shows in
+    /// the row's file, so that the list hides its template itself and each row that is not the leader's hides
+    /// the mark itself.
+    void reopenOverShownTemplateAndMark() {
+        // The open page holds the list's file, which is read anew only once no page holds it.
         closeScreens();
         runFrames(2);
+        setVisibleInFile("shejiao/ui_zudui.gui.xml", "1", true);
+        setVisibleInFile("shejiao/ui_zudui_row.gui.xml", "tb", true);
         openScreen(ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kTeam));
         runFrames(2);
         page = findNode<TeamListUI>();
@@ -186,7 +189,7 @@ TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
 }
 
 TEST_F(TeamList, ARowShowsTheMembersProfessionLevelMapAndWhetherHeIsOnlineOrLeads) {
-    reopenOverShownLeaderMark();
+    reopenOverShownTemplateAndMark();
     push(withSelf(kBrenna));
     const auto buttons = rowButtons();
     ASSERT_EQ(buttons.size(), 3u);
@@ -250,7 +253,7 @@ TEST_F(TeamList, InTheTeamDungeonTheLeaderGetsTheKickVoteInsteadOfTheTeamCommand
 }
 
 TEST_F(TeamList, CompanionsFollowTheMembersAndStayWhenThePartyGoes) {
-    reopenOverShownLeaderMark();
+    reopenOverShownTemplateAndMark();
     push(withSelf(self()));
     push(companion(7, "Ashguard"));
     push(companion(8, "Willowisp"));
