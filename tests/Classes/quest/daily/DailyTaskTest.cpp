@@ -5,11 +5,14 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/battle/EffectCartoon.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskDetail.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -20,6 +23,7 @@
 #include "sample/server/modules/NpcShops.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "tests/support/driver/Roads.h"
 #include "tests/support/game/GuideActions.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
@@ -67,9 +71,10 @@ protected:
     void acceptCard(size_t card) {
         tapCard(card);
         ASSERT_TRUE(findNode<DailyTaskDetail>());
-        // A card on offer is taken or passed over, never abandoned or finished at once.
+        // A card on offer is taken or passed over, never abandoned or finished at once, and has no goal yet.
         EXPECT_FALSE(isShown("button3"));
         EXPECT_FALSE(isShown("button4"));
+        EXPECT_FALSE(showsText("Finish the duty to see its reward."));
         ASSERT_TRUE(tap("button1"));
         EXPECT_EQ(server.next(0x2724).u8(), card);
         waitForReplies();
@@ -133,6 +138,8 @@ TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetai
     acceptCard(0);
     EXPECT_FALSE(board());
     EXPECT_TRUE(GameWorld::current()->isVisible());
+    ASSERT_TRUE(EffectCartoon::current());
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kTaskAccepted);
 
     openBoard();
     EXPECT_EQ(board()->current(), 0);
@@ -291,8 +298,15 @@ TEST_F(DailyBoard, AQuickFinishAsksForARechargeWhenTheDiamondsAreTooFew) {
 TEST_F(DailyBoard, ATurnedCardMarksThreeAlikeAndNoMore) {
     openBoard();
     EXPECT_FALSE(marked(6));
+    const engine::Ref faceDown = view().get("bt4")->getChildByTag(DailyTaskUI::kPictureTag);
+    ASSERT_TRUE(faceDown);
+    const auto* words = dynamic_cast<const engine::LabelTTF*>(faceDown->getChildByTag(DailyTaskUI::kTextTag));
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->getColor(), engine::Color3::fromRgb(rgb::kGreen));
+    EXPECT_TRUE(words->isVisible());
     tapCard(4);
     EXPECT_EQ(server.next(0x272C).u8(), 4);
+    EXPECT_FALSE(words->isVisible()) << "the words go at once, while the card fades for a second";
     runFor(1.2);
     EXPECT_EQ(stateOf(4), DailyTaskInfo::kRevealed);
     for (const size_t card : {4, 6, 7})
@@ -328,6 +342,31 @@ TEST_F(DailyBoard, ThreeAlikeByValueAreMarkedWhateverTheirKindsAndALaterFourthIs
     EXPECT_FALSE(marked(3));
 }
 
+// Opened over the main menu, as a coupon warning there opens it, the board hides the menu once its cards
+// come; the menu shows again as the board closes.
+TEST_F(DailyBoard, OverTheMainMenuTheBoardHidesTheMenuWhileItShowsItsCards) {
+    RoadWalker(*this).openMainMenu();
+    const engine::Ref menu = MainMenuUI::getInstance();
+    ASSERT_TRUE(menu && menu->isVisible());
+    openBoard();
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_TRUE(tap("close"));
+    runFrames(2);
+    EXPECT_FALSE(board());
+    EXPECT_TRUE(menu->isVisible());
+}
+
+// A card's detail writes its reward on one line, whatever breaks the server put into the reward's name.
+TEST_F(DailyBoard, ACardsDetailWritesItsRewardOnOneLine) {
+    openBoard();
+    Packet list = Packet(0x2721).u16(1);
+    list.u8(1).u8(DailyTaskInfo::kOpen).u8(0).u32(0).string("Gold\nx10");
+    push(list.u16(0).u16(0).u8(0).u8(0));
+    tapCard(0);
+    ASSERT_TRUE(findNode<DailyTaskDetail>());
+    EXPECT_TRUE(showsText("Goldx10"));
+}
+
 TEST_F(DailyBoard, ALaterListRedrawsEverySlotAndCardRepliesForNoCardChangeNothing) {
     openBoard();
     Packet shorter = Packet(0x2721).u16(2);
@@ -342,6 +381,9 @@ TEST_F(DailyBoard, ALaterListRedrawsEverySlotAndCardRepliesForNoCardChangeNothin
 
     push(Packet(0x2725).u8(7).u8(1));
     push(Packet(0x2729).u8(200).u8(3).u32(1));
+    // A refused stage says nothing.
+    push(Packet::refusal(0x272B, "The stages are being counted."));
+    EXPECT_NE(warningLine(), "The stages are being counted.");
     // A list cut short leaves the cards that the board shows.
     push(Packet(0x2721).u16(3));
     runFrames(2);
