@@ -136,6 +136,8 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     openWorldMap();
     EXPECT_EQ(server.next(0x3B00).body, Packet(0).u32(sample::kTown).body);
     ASSERT_TRUE(detailed().isVisible());
+    EXPECT_EQ(detailed().getContentSize(), engine::Director::instance().getWinSize())
+        << "the view spans the window";
     EXPECT_TRUE(detailed().isCurrent());
     EXPECT_TRUE(detailed().marker());
     EXPECT_TRUE(showsText("Tilda"));
@@ -172,6 +174,7 @@ TEST_F(WorldMapScreen, TheMapViewScrollsWithoutSpringOrInertiaAndThePictureIsThe
     EXPECT_FALSE(view->isEnableElasticity());
     EXPECT_FALSE(list->isEnableElasticity());
     EXPECT_EQ(view->getDragThreshold(), 20);
+    EXPECT_EQ(view->getElasticityTime(), 1) << "the shortest the view allows";
     EXPECT_EQ(view->getScrollAcc(), 0);
     // The picture's name is the map id in six digits.
     char path[32];

@@ -750,6 +750,24 @@ TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHeadInItsColourAndGoesWhe
     }
 }
 
+// The world tells of a warehouse expansion in red, whichever way it went, and ends the wait for it.
+TEST_F(WorldRoutes, AWarehouseExpansionIsToldInRedEitherWayAndEndsTheWait) {
+    const struct {
+        Packet answer;
+        std::string line;
+    } answers[] = {
+        {Packet(0x2910).u8(6), "New slots are open."},
+        {Packet::refusal(0x2910, "The keeper has no room."), "The keeper has no room."},
+    };
+    for (const auto& [answer, line] : answers) {
+        showNetWait();
+        push(answer);
+        EXPECT_FALSE(isNetWaiting()) << line;
+        EXPECT_EQ(warningLine(), line);
+        EXPECT_EQ(warningColour(), rgb::kRed) << line;
+    }
+}
+
 TEST_F(WorldRoutes, ACaravanTimeBeyondTheClocksRangeStillStartsIt) {
     // The clock counts in signed seconds: a longer time is held at the longest rather than read as none.
     push(Packet(0x6A0B).u32(0x80000000u));
