@@ -180,6 +180,7 @@ TEST_F(TargetPanel, EachFrameIsDrawnAsItsKindWants) {
     const engine::Node* strip = holder.getChildren()[holder.getChildrenCount() - 1];
     EXPECT_TRUE(mirrored(*strip, 1));
     EXPECT_EQ(strip->getPosition(), Point(92, 77));
+    EXPECT_EQ(strip->getAnchorPoint(), Point(0, 0));
     // The player menu opens at the middle of the buff holder's far edge.
     EXPECT_EQ(findNode<TargetUI>()->getTargetUIPosition(),
               holder.getPosition() +
@@ -259,15 +260,30 @@ TEST_F(TargetPanel, EachPortraitIsThePictureOfItsKind) {
     EXPECT_TRUE(portraitIs("touxiang", "zjm73"));
 }
 
-// A player's panel follows the MP and the level as well as the HP.
+// A player's panel follows the MP and the level as well as the HP, the level even while nothing else changes.
 TEST_F(TargetPanel, APlayersPanelFollowsItsMpAndLevel) {
     aimAt(kRaider);
     Player& raider = *unit<Player>(kRaider);
-    raider.setMP(40);
     raider.setLevel(raider.getLevel() + 1);
     runFrames(1);
-    EXPECT_EQ(textOf("lan1"), "40/" + UtilExt::numToString(raider.getMaxMP()));
     EXPECT_EQ(textOf("dengji"), std::to_string(raider.getLevel()));
+    raider.setMP(40);
+    runFrames(1);
+    EXPECT_EQ(textOf("lan1"), "40/" + UtilExt::numToString(raider.getMaxMP()));
+}
+
+// The frame of the target's kind shows even where the layout hides both.
+TEST_F(TargetPanel, TheFrameOfTheKindShowsWhereTheLayoutHidesIt) {
+    for (const char* frame : {"tm", "tm1"})
+        setVisibleInFile("kuang/ui_zhujiemian1.gui.xml", frame, false);
+    aimAt(kRaider);
+    ASSERT_TRUE(findNode<PlayerTargetUI>());
+    EXPECT_TRUE(panelNode("tm")->isVisible());
+    EXPECT_FALSE(panelNode("tm1")->isVisible());
+    aimAt(makeId(sample::kNpcUnit, 106));
+    ASSERT_TRUE(findNode<NpcTargetUI>());
+    EXPECT_FALSE(panelNode("tm")->isVisible());
+    EXPECT_TRUE(panelNode("tm1")->isVisible());
 }
 
 TEST_F(TargetPanel, OneMadeUnderTheMainMenuStartsHiddenAndAPetHasNone) {
