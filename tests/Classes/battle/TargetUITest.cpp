@@ -19,6 +19,10 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
+
 namespace test {
 namespace {
 
@@ -258,6 +262,82 @@ TEST_F(TargetPanel, EachPortraitIsThePictureOfItsKind) {
     EXPECT_TRUE(portraitIs("touxiang", "zjm64"));
     aimAt(makeId(sample::kGatherableUnit, 2));
     EXPECT_TRUE(portraitIs("touxiang", "zjm73"));
+}
+
+// Each bar takes its box's place with its own picture, and fills with its share, as the panel is made and
+// as the share changes.
+TEST_F(TargetPanel, EachBarFillsWithItsShareOfItsPicture) {
+    ui::UEEditDecode& decode = *ui::UEEditDecode::getInstance();
+    ui::UESurfaceNode* fresh = decode.createFromFile("kuang/ui_zhujiemian1.gui.xml");
+    ASSERT_NE(fresh, nullptr);
+    std::map<std::string, Point> boxes;
+    for (const char* box : {"xue", "lan", "xue2"})
+        boxes[box] = fresh->findUENode(box)->getPosition();
+    decode.closeSurface(fresh);
+    const auto barsOf = [](const engine::Node& panel) {
+        std::vector<const engine::ProgressTimer*> found;
+        std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+            if (const auto* bar = dynamic_cast<const engine::ProgressTimer*>(&node))
+                found.push_back(bar);
+            for (const engine::Node* child : node.getChildren())
+                walk(*child);
+        };
+        walk(panel);
+        return found;
+    };
+    struct Bar {
+        Point place;
+        int picture;
+        float percent;
+    };
+    const auto showsBars = [&](const engine::Node& panel, const std::vector<Bar>& wanted) {
+        const std::vector<const engine::ProgressTimer*> bars = barsOf(panel);
+        ASSERT_EQ(bars.size(), wanted.size());
+        for (const Bar& each : wanted) {
+            const std::string path =
+                "ui_edit/res/big_picture/bui/zjm" + std::to_string(each.picture) + ".png";
+            const engine::Ref<engine::Sprite> picture(engine::Sprite::create(path));
+            ASSERT_TRUE(picture) << path;
+            const auto bar = std::ranges::find_if(
+                bars, [&](const engine::ProgressTimer* bar) { return bar->getPosition() == each.place; });
+            ASSERT_NE(bar, bars.end()) << path;
+            EXPECT_EQ((*bar)->getSprite()->getTexture(), picture->getTexture()) << path;
+            EXPECT_FLOAT_EQ((*bar)->getPercentage(), each.percent) << path;
+            EXPECT_EQ((*bar)->getType(), engine::ProgressTimer::Type::BarFromRight) << path;
+            EXPECT_EQ((*bar)->getAnchorPoint(), Point(0, 1)) << path;
+            EXPECT_EQ((*bar)->getScaleY(), -1) << path;
+            EXPECT_EQ((*bar)->getZOrder(), -1) << path;
+        }
+    };
+
+    Player& raider = *unit<Player>(kRaider);
+    raider.setMaxHP(200);
+    raider.setHP(50);
+    raider.setMaxMP(120);
+    raider.setMP(60);
+    Monster& slime = *unit<Monster>(kSlime);
+    slime.setHP(30);
+    // As they are made, before a frame has passed.
+    {
+        const engine::Ref<TargetUI> made(TargetUI::setTarget(&raider));
+        ASSERT_TRUE(made);
+        showsBars(*made, {{boxes["xue"], 39, 25}, {boxes["lan"], 40, 50}});
+    }
+    {
+        const engine::Ref<TargetUI> made(TargetUI::setTarget(&slime));
+        ASSERT_TRUE(made);
+        showsBars(*made, {{boxes["xue2"] + Point(-1, -1), 39, 25}});
+    }
+
+    aimAt(kRaider);
+    raider.setHP(150);
+    raider.setMP(108);
+    runFrames(1);
+    showsBars(*findNode<TargetUI>(), {{boxes["xue"], 39, 75}, {boxes["lan"], 40, 90}});
+    aimAt(kSlime);
+    slime.setHP(90);
+    runFrames(1);
+    showsBars(*findNode<TargetUI>(), {{boxes["xue2"] + Point(-1, -1), 39, 75}});
 }
 
 // A player's panel follows the MP and the level as well as the HP, the level even while nothing else changes.
