@@ -15,6 +15,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -89,6 +90,28 @@ protected:
                 found = sprite;
         }
         return found;
+    }
+
+    /// Every node of that class in the tree under `root`, a panel that may not be on the scene yet.
+    template <typename T> static std::vector<const T*> allIn(const engine::Node& root) {
+        std::vector<const T*> found;
+        std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+            if (const auto* each = dynamic_cast<const T*>(&node))
+                found.push_back(each);
+            for (const engine::Node* child : node.getChildren())
+                walk(*child);
+        };
+        walk(root);
+        return found;
+    }
+
+    /// The words of the label of that name under `root`.
+    static std::string textIn(const engine::Node& root, const std::string& name) {
+        for (const qv_uiedit::UELabel* label : allIn<qv_uiedit::UELabel>(root)) {
+            if (label->getName() == name)
+                return label->getText();
+        }
+        return "no label " + name;
     }
 
     /// The buffs that the strip shows, each with its place, in the strip's order.
@@ -264,8 +287,8 @@ TEST_F(TargetPanel, EachPortraitIsThePictureOfItsKind) {
     EXPECT_TRUE(portraitIs("touxiang", "zjm73"));
 }
 
-// Each bar takes its box's place with its own picture, and fills with its share, as the panel is made and
-// as the share changes.
+// Each bar takes its box's place with its own picture and fills with its share, and its words tell it, as the
+// panel is made and as the share changes.
 TEST_F(TargetPanel, EachBarFillsWithItsShareOfItsPicture) {
     ui::UEEditDecode& decode = *ui::UEEditDecode::getInstance();
     ui::UESurfaceNode* fresh = decode.createFromFile("kuang/ui_zhujiemian1.gui.xml");
@@ -274,24 +297,13 @@ TEST_F(TargetPanel, EachBarFillsWithItsShareOfItsPicture) {
     for (const char* box : {"xue", "lan", "xue2"})
         boxes[box] = fresh->findUENode(box)->getPosition();
     decode.closeSurface(fresh);
-    const auto barsOf = [](const engine::Node& panel) {
-        std::vector<const engine::ProgressTimer*> found;
-        std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
-            if (const auto* bar = dynamic_cast<const engine::ProgressTimer*>(&node))
-                found.push_back(bar);
-            for (const engine::Node* child : node.getChildren())
-                walk(*child);
-        };
-        walk(panel);
-        return found;
-    };
     struct Bar {
         Point place;
         int picture;
         float percent;
     };
     const auto showsBars = [&](const engine::Node& panel, const std::vector<Bar>& wanted) {
-        const std::vector<const engine::ProgressTimer*> bars = barsOf(panel);
+        const std::vector<const engine::ProgressTimer*> bars = allIn<engine::ProgressTimer>(panel);
         ASSERT_EQ(bars.size(), wanted.size());
         for (const Bar& each : wanted) {
             const std::string path =
@@ -322,6 +334,14 @@ TEST_F(TargetPanel, EachBarFillsWithItsShareOfItsPicture) {
         const engine::Ref<TargetUI> made(TargetUI::setTarget(&raider));
         ASSERT_TRUE(made);
         showsBars(*made, {{boxes["xue"], 39, 25}, {boxes["lan"], 40, 50}});
+        EXPECT_EQ(textIn(*made, "xue1") + " " + textIn(*made, "lan1"), "50/200 60/120");
+        // In the snow battle the HP is told in percent from the start.
+        const MapKind kept = userData().mapKind;
+        userData().mapKind = MapKind::SnowBattle;
+        const engine::Ref<TargetUI> inSnow(TargetUI::setTarget(&raider));
+        ASSERT_TRUE(inSnow);
+        EXPECT_EQ(textIn(*inSnow, "xue1"), "25%");
+        userData().mapKind = kept;
     }
     {
         const engine::Ref<TargetUI> made(TargetUI::setTarget(&slime));
