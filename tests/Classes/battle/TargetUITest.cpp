@@ -15,9 +15,14 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
 
 namespace test {
 namespace {
@@ -85,6 +90,28 @@ protected:
                 found = sprite;
         }
         return found;
+    }
+
+    /// Every node of that class in the tree under `root`, a panel that may not be on the scene yet.
+    template <typename T> static std::vector<const T*> allIn(const engine::Node& root) {
+        std::vector<const T*> found;
+        std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+            if (const auto* each = dynamic_cast<const T*>(&node))
+                found.push_back(each);
+            for (const engine::Node* child : node.getChildren())
+                walk(*child);
+        };
+        walk(root);
+        return found;
+    }
+
+    /// The words of the label of that name under `root`.
+    static std::string textIn(const engine::Node& root, const std::string& name) {
+        for (const qv_uiedit::UELabel* label : allIn<qv_uiedit::UELabel>(root)) {
+            if (label->getName() == name)
+                return label->getText();
+        }
+        return "no label " + name;
     }
 
     /// The buffs that the strip shows, each with its place, in the strip's order.
@@ -180,6 +207,7 @@ TEST_F(TargetPanel, EachFrameIsDrawnAsItsKindWants) {
     const engine::Node* strip = holder.getChildren()[holder.getChildrenCount() - 1];
     EXPECT_TRUE(mirrored(*strip, 1));
     EXPECT_EQ(strip->getPosition(), Point(92, 77));
+    EXPECT_EQ(strip->getAnchorPoint(), Point(0, 0));
     // The player menu opens at the middle of the buff holder's far edge.
     EXPECT_EQ(findNode<TargetUI>()->getTargetUIPosition(),
               holder.getPosition() +
@@ -259,15 +287,103 @@ TEST_F(TargetPanel, EachPortraitIsThePictureOfItsKind) {
     EXPECT_TRUE(portraitIs("touxiang", "zjm73"));
 }
 
-// A player's panel follows the MP and the level as well as the HP.
+// Each bar takes its box's place with its own picture and fills with its share, and its words tell it, as the
+// panel is made and as the share changes.
+TEST_F(TargetPanel, EachBarFillsWithItsShareOfItsPicture) {
+    ui::UEEditDecode& decode = *ui::UEEditDecode::getInstance();
+    ui::UESurfaceNode* fresh = decode.createFromFile("kuang/ui_zhujiemian1.gui.xml");
+    ASSERT_NE(fresh, nullptr);
+    std::map<std::string, Point> boxes;
+    for (const char* box : {"xue", "lan", "xue2"})
+        boxes[box] = fresh->findUENode(box)->getPosition();
+    decode.closeSurface(fresh);
+    struct Bar {
+        Point place;
+        int picture;
+        float percent;
+    };
+    const auto showsBars = [&](const engine::Node& panel, const std::vector<Bar>& wanted) {
+        const std::vector<const engine::ProgressTimer*> bars = allIn<engine::ProgressTimer>(panel);
+        ASSERT_EQ(bars.size(), wanted.size());
+        for (const Bar& each : wanted) {
+            const std::string path =
+                "ui_edit/res/big_picture/bui/zjm" + std::to_string(each.picture) + ".png";
+            const engine::Ref<engine::Sprite> picture(engine::Sprite::create(path));
+            ASSERT_TRUE(picture) << path;
+            const auto bar = std::ranges::find_if(
+                bars, [&](const engine::ProgressTimer* bar) { return bar->getPosition() == each.place; });
+            ASSERT_NE(bar, bars.end()) << path;
+            EXPECT_EQ((*bar)->getSprite()->getTexture(), picture->getTexture()) << path;
+            EXPECT_FLOAT_EQ((*bar)->getPercentage(), each.percent) << path;
+            EXPECT_EQ((*bar)->getType(), engine::ProgressTimer::Type::BarFromRight) << path;
+            EXPECT_EQ((*bar)->getAnchorPoint(), Point(0, 1)) << path;
+            EXPECT_EQ((*bar)->getScaleY(), -1) << path;
+            EXPECT_EQ((*bar)->getZOrder(), -1) << path;
+        }
+    };
+
+    Player& raider = *unit<Player>(kRaider);
+    raider.setMaxHP(200);
+    raider.setHP(50);
+    raider.setMaxMP(120);
+    raider.setMP(60);
+    Monster& slime = *unit<Monster>(kSlime);
+    slime.setHP(30);
+    // As they are made, before a frame has passed.
+    {
+        const engine::Ref<TargetUI> made(TargetUI::setTarget(&raider));
+        ASSERT_TRUE(made);
+        showsBars(*made, {{boxes["xue"], 39, 25}, {boxes["lan"], 40, 50}});
+        EXPECT_EQ(textIn(*made, "xue1") + " " + textIn(*made, "lan1"), "50/200 60/120");
+        // In the snow battle the HP is told in percent from the start.
+        const MapKind kept = userData().mapKind;
+        userData().mapKind = MapKind::SnowBattle;
+        const engine::Ref<TargetUI> inSnow(TargetUI::setTarget(&raider));
+        ASSERT_TRUE(inSnow);
+        EXPECT_EQ(textIn(*inSnow, "xue1"), "25%");
+        userData().mapKind = kept;
+    }
+    {
+        const engine::Ref<TargetUI> made(TargetUI::setTarget(&slime));
+        ASSERT_TRUE(made);
+        showsBars(*made, {{boxes["xue2"] + Point(-1, -1), 39, 25}});
+    }
+
+    aimAt(kRaider);
+    raider.setHP(150);
+    raider.setMP(108);
+    runFrames(1);
+    showsBars(*findNode<TargetUI>(), {{boxes["xue"], 39, 75}, {boxes["lan"], 40, 90}});
+    aimAt(kSlime);
+    slime.setHP(90);
+    runFrames(1);
+    showsBars(*findNode<TargetUI>(), {{boxes["xue2"] + Point(-1, -1), 39, 75}});
+}
+
+// A player's panel follows the MP and the level as well as the HP, the level even while nothing else changes.
 TEST_F(TargetPanel, APlayersPanelFollowsItsMpAndLevel) {
     aimAt(kRaider);
     Player& raider = *unit<Player>(kRaider);
-    raider.setMP(40);
     raider.setLevel(raider.getLevel() + 1);
     runFrames(1);
-    EXPECT_EQ(textOf("lan1"), "40/" + UtilExt::numToString(raider.getMaxMP()));
     EXPECT_EQ(textOf("dengji"), std::to_string(raider.getLevel()));
+    raider.setMP(40);
+    runFrames(1);
+    EXPECT_EQ(textOf("lan1"), "40/" + UtilExt::numToString(raider.getMaxMP()));
+}
+
+// The frame of the target's kind shows even where the layout hides both.
+TEST_F(TargetPanel, TheFrameOfTheKindShowsWhereTheLayoutHidesIt) {
+    for (const char* frame : {"tm", "tm1"})
+        setVisibleInFile("kuang/ui_zhujiemian1.gui.xml", frame, false);
+    aimAt(kRaider);
+    ASSERT_TRUE(findNode<PlayerTargetUI>());
+    EXPECT_TRUE(panelNode("tm")->isVisible());
+    EXPECT_FALSE(panelNode("tm1")->isVisible());
+    aimAt(makeId(sample::kNpcUnit, 106));
+    ASSERT_TRUE(findNode<NpcTargetUI>());
+    EXPECT_FALSE(panelNode("tm")->isVisible());
+    EXPECT_TRUE(panelNode("tm1")->isVisible());
 }
 
 TEST_F(TargetPanel, OneMadeUnderTheMainMenuStartsHiddenAndAPetHasNone) {
