@@ -1,6 +1,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/SkillElement.h"
 #include "Classes/battle/stage/FightValues.h"
@@ -819,6 +820,13 @@ TEST_F(OpeningStage, EachDialogLineShowsThePortraitOfItsSide) {
         EXPECT_EQ(portrait.getAnchorPoint(), (engine::Point{own ? 0.0f : 1.0f, 0}));
         EXPECT_EQ(portrait.getPosition(), (engine::Point{own ? 0 : plate.width, plate.height}));
         tap(kScreenCentre);
+        const TextShow* words = nullptr;
+        for (const engine::Node* child : box.getChildren()) {
+            if (const auto* view = dynamic_cast<const TextShow*>(child))
+                words = view;
+        }
+        ASSERT_TRUE(words);
+        EXPECT_EQ(words->displayedText(), test.line.text) << "each line on its own";
         tap(kScreenCentre);
     }
     EXPECT_TRUE(dialog->isOver());
@@ -865,8 +873,9 @@ TEST_F(OpeningStage, AGlideMovesAtItsPaceAndOnceThereKeepsTheCameraOnItsTarget) 
     const engine::Point wanted = map.getWillCamera(player().getPosition());
     const engine::Point held{wanted.x - 92, wanted.y};
     map.getMap()->locateCamera(wanted.x - 100, wanted.y);
-    const auto glide = play(CameraScreen::node(),
-                            {.type = StepType::Camera, .camera = SingleCameraData{.target = 0, .speed = 8}});
+    engine::Ref<SingleCartoon> glide =
+        play(CameraScreen::node(),
+             {.type = StepType::Camera, .camera = SingleCameraData{.target = 0, .speed = 8}});
     runFrames(1);
     ASSERT_EQ(layer.getMapCamera(), held);
     runFrames(1);
@@ -875,6 +884,24 @@ TEST_F(OpeningStage, AGlideMovesAtItsPaceAndOnceThereKeepsTheCameraOnItsTarget) 
     runFrames(1);
     EXPECT_TRUE(glide->isOver());
     EXPECT_EQ(layer.getMapCamera(), held);
+    glide->removeFromParent();
+
+    // Gone, it gives the camera back to the world, which follows the player again.
+    glide = nullptr;
+    runFrames(1);
+    player().setPosition(tileCentre({24, 22}));
+    runFrames(2);
+    EXPECT_EQ(layer.getMapCamera(), map.getWillCamera(player().getPosition())) << "the world follows him";
+
+    // One that lets the script go on at once still glides.
+    player().setPosition(tileCentre({20, 20}));
+    runFrames(1);
+    map.getMap()->locateCamera(wanted.x - 100, wanted.y);
+    glide = play(CameraScreen::node(), {.type = StepType::Camera,
+                                        .camera = SingleCameraData{.target = 0, .speed = 8, .end = true}});
+    EXPECT_TRUE(glide->isOver());
+    runFrames(2);
+    EXPECT_EQ(layer.getMapCamera(), (engine::Point{wanted.x - 84, wanted.y}));
     glide->removeFromParent();
     stage().scheduleUpdate();
 }
