@@ -889,8 +889,15 @@ TEST_F(AutoFight, TheDeathPopUpOffersWhatTheMapAllows) {
         }
         std::string killerLine;
         for (TextShow* view : findAll<TextShow>()) {
-            if (KillPopup::getInstance()->findChildRecursion(view))
-                killerLine += view->displayedText();
+            if (!KillPopup::getInstance()->findChildRecursion(view))
+                continue;
+            killerLine += view->displayedText();
+            // Centred in its label.
+            const auto& holder = dynamic_cast<const qv_uiedit::UEComponent&>(*view->getParent());
+            EXPECT_EQ(holder.getName(), "sharenxinxi");
+            EXPECT_EQ(view->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+            EXPECT_EQ(view->getPosition(),
+                      engine::Point(holder.getContentSize().width / 2, holder.getContentSize().height / 2));
         }
         EXPECT_EQ(killerLine, each.line);
         // The countdown stands in its label, left of the middle but on the boss map.
@@ -992,6 +999,7 @@ TEST_F(AutoFight, TheDeathCountdownShowsTheSecondsLeftAndOnTheBossMapOffersAWayO
 
     // Kept on the map, the player only closes the question.
     ASSERT_TRUE(tap("b3"));
+    EXPECT_EQ(confirmText(), "Leave this battle? Your reward so far is kept.");
     cancel();
     runFrames(2);
     EXPECT_FALSE(server.received(0x6902));

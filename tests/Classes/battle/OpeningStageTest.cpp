@@ -1,6 +1,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/SkillElement.h"
 #include "Classes/battle/stage/FightValues.h"
@@ -819,6 +820,13 @@ TEST_F(OpeningStage, EachDialogLineShowsThePortraitOfItsSide) {
         EXPECT_EQ(portrait.getAnchorPoint(), (engine::Point{own ? 0.0f : 1.0f, 0}));
         EXPECT_EQ(portrait.getPosition(), (engine::Point{own ? 0 : plate.width, plate.height}));
         tap(kScreenCentre);
+        const TextShow* words = nullptr;
+        for (const engine::Node* child : box.getChildren()) {
+            if (const auto* view = dynamic_cast<const TextShow*>(child))
+                words = view;
+        }
+        ASSERT_TRUE(words);
+        EXPECT_EQ(words->displayedText(), test.line.text) << "each line on its own";
         tap(kScreenCentre);
     }
     EXPECT_TRUE(dialog->isOver());
@@ -826,31 +834,74 @@ TEST_F(OpeningStage, EachDialogLineShowsThePortraitOfItsSide) {
     stage().scheduleUpdate();
 }
 
-// A glide of 8 points a frame over 100 points takes 12 frames of 8 and one of 4, and ends in the next.
-// Arrived, it stays, and from then on keeps the camera on its target as it moves.
+// A glide of 8 points a frame over 100 points takes 12 frames of 8 and one of 4, and ends in the next, also
+// from the map's corner. Arrived, it stays, and from then on keeps the camera on its target as it moves.
 TEST_F(OpeningStage, AGlideMovesAtItsPaceAndOnceThereKeepsTheCameraOnItsTarget) {
     reach(StepType::BlackInfo);
     stage().unscheduleUpdate();
     GameMap& map = *GameWorld::current()->getMap();
     const CCellWorldLayer& layer = *map.getMap()->getCurrentLayer();
+    // Near the top of the map, where the camera stands at its upper edge, 100 points right of its corner.
+    const engine::Point topRow{1000, 10};
+    const engine::Point nearCorner = topRow - engine::Point{map.getWillCamera(topRow).x - 100, 0};
+    ASSERT_EQ(map.getWillCamera(nearCorner), (engine::Point{100, 0})) << "room to glide from the corner";
+    for (const engine::Point target : {tileCentre({20, 20}), nearCorner}) {
+        SCOPED_TRACE(testing::Message() << target.x << ", " << target.y);
+        player().setPosition(target);
+        const engine::Point wanted = map.getWillCamera(player().getPosition());
+        map.getMap()->locateCamera(wanted.x - 100, wanted.y);
+        ASSERT_EQ(layer.getMapCamera(), (engine::Point{wanted.x - 100, wanted.y})) << "room to glide";
+        const auto glide = play(CameraScreen::node(), {.type = StepType::Camera,
+                                                       .camera = SingleCameraData{.target = 0, .speed = 8}});
+        for (int frame = 1; frame <= 13; ++frame) {
+            runFrames(1);
+            EXPECT_EQ(layer.getMapCamera(),
+                      (engine::Point{std::min(wanted.x, wanted.x - 100 + 8 * frame), wanted.y}))
+                << frame;
+            EXPECT_FALSE(glide->isOver()) << frame;
+        }
+        runFrames(1);
+        ASSERT_TRUE(glide->isOver());
+        player().setPosition(target + engine::Point{96, 64});
+        runFrames(1);
+        EXPECT_EQ(layer.getMapCamera(), map.getWillCamera(player().getPosition()));
+        glide->removeFromParent();
+    }
+
+    // Held back on its way, as the map's edge would hold it, it ends in the frame that finds it unmoved.
     player().setPosition(tileCentre({20, 20}));
     const engine::Point wanted = map.getWillCamera(player().getPosition());
+    const engine::Point held{wanted.x - 92, wanted.y};
     map.getMap()->locateCamera(wanted.x - 100, wanted.y);
-    ASSERT_EQ(layer.getMapCamera(), (engine::Point{wanted.x - 100, wanted.y})) << "room to glide";
-    const auto glide = play(CameraScreen::node(),
-                            {.type = StepType::Camera, .camera = SingleCameraData{.target = 0, .speed = 8}});
-    for (int frame = 1; frame <= 13; ++frame) {
-        runFrames(1);
-        EXPECT_EQ(layer.getMapCamera(),
-                  (engine::Point{std::min(wanted.x, wanted.x - 100 + 8 * frame), wanted.y}))
-            << frame;
-        EXPECT_FALSE(glide->isOver()) << frame;
-    }
+    engine::Ref<SingleCartoon> glide =
+        play(CameraScreen::node(),
+             {.type = StepType::Camera, .camera = SingleCameraData{.target = 0, .speed = 8}});
     runFrames(1);
-    ASSERT_TRUE(glide->isOver());
-    player().setPosition(tileCentre({23, 22}));
+    ASSERT_EQ(layer.getMapCamera(), held);
     runFrames(1);
-    EXPECT_EQ(layer.getMapCamera(), map.getWillCamera(player().getPosition()));
+    map.getMap()->locateCamera(held.x, held.y);
+    EXPECT_FALSE(glide->isOver());
+    runFrames(1);
+    EXPECT_TRUE(glide->isOver());
+    EXPECT_EQ(layer.getMapCamera(), held);
+    glide->removeFromParent();
+
+    // Gone, it gives the camera back to the world, which follows the player again.
+    glide = nullptr;
+    runFrames(1);
+    player().setPosition(tileCentre({24, 22}));
+    runFrames(2);
+    EXPECT_EQ(layer.getMapCamera(), map.getWillCamera(player().getPosition())) << "the world follows him";
+
+    // One that lets the script go on at once still glides.
+    player().setPosition(tileCentre({20, 20}));
+    runFrames(1);
+    map.getMap()->locateCamera(wanted.x - 100, wanted.y);
+    glide = play(CameraScreen::node(), {.type = StepType::Camera,
+                                        .camera = SingleCameraData{.target = 0, .speed = 8, .end = true}});
+    EXPECT_TRUE(glide->isOver());
+    runFrames(2);
+    EXPECT_EQ(layer.getMapCamera(), (engine::Point{wanted.x - 84, wanted.y}));
     glide->removeFromParent();
     stage().scheduleUpdate();
 }

@@ -1267,7 +1267,9 @@ TEST_F(GuideManager, AKillNoticeThatTheNextStepsTouchLockClosesShowsAgainWhenTha
     engine::Ref<H> guide = H::initInstance(1060, 0, false);
     ASSERT_TRUE(guide);
     ASSERT_TRUE(guide->isForced());
-    guide->saveDeadData(7, 0, 0, "", "", 0, 10, 0, "Gorrum");
+    ASSERT_TRUE(guide->isEnable());
+    pushAndTake(sample::Packet(0x3700).u32(10).u32(7).u32(0).u32(0).u8(0).string("Gorrum"));
+    EXPECT_FALSE(KillPopup::getInstance()) << "the guide keeps the notice";
     user().setHP(0);
 
     ASSERT_TRUE(runUntil([&] { return guide->getCurStep() == 2 && guide->isForced(); }));

@@ -352,7 +352,7 @@ void CameraScreen::parseCartoonData(const SingleCartoonData* step) {
 bool CameraScreen::init() {
     SingleCartoon::init();
     coverScreen();
-    lastCamera_ = {0, 0};
+    lastCamera_.reset();
     GameWorld* world = GameWorld::current();
     if (world)
         world->setAutoCamera(false);

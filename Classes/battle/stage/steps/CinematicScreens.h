@@ -5,6 +5,8 @@
 
 #include "Classes/battle/stage/steps/SingleCartoon.h"
 
+#include <optional>
+
 namespace engine {
 class Sprite;
 }
@@ -155,7 +157,9 @@ public:
 
 private:
     SingleCameraData camera_;
-    engine::Point lastCamera_;
+    /// Where the camera stood in the glide's last frame; none before its first, so that a camera standing
+    /// at the map's corner is not taken for one that stopped.
+    std::optional<engine::Point> lastCamera_;
 };
 
 class WaitScreen : public SingleCartoon {
