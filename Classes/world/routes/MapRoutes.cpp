@@ -48,11 +48,12 @@ template <void (GameWorld::*read)(NetPackage&)> void readBy(GameWorld& world, Ne
 
 // Maps.
 
-/// A change of map that ends on the map shown: its wait, the hero's stand in the gate and the pause of the
-/// automatic fighting end with it.
+/// A change of map that ends on the map shown: its wait, the hero's stand in the gate, the walk that was to
+/// cross there and the pause of the automatic fighting end with it.
 void stayOnThisMap(User& user) {
     closeNetWait();
     user.onTransferZone = false;
+    user.cancelAutoRun();
     if (OnHookAI* autoFight = userData().getOnHookAI())
         autoFight->start(OnHookAI::kMapChange);
 }
@@ -120,8 +121,10 @@ void onRouteLeg(GameWorld& world, NetPackage& package) {
     }
     const std::vector<Point> tiles = readList<uint16_t>(package, popPoint);
     const uint8_t isEnd = package.popU8();
+    // A leg cut short cannot be walked; its destination, kept, would hold the automatic fighting and
+    // gathering back until the player walks somewhere himself.
     if (package.truncated())
-        return;
+        return user.cancelAutoRun();
     for (size_t i = 0; i < tiles.size(); ++i)
         engine::log("%d:(%d,%d)", int(i), int(tiles[i].x), int(tiles[i].y));
     engine::log("isEnd:%d", isEnd);

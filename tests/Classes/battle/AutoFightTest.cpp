@@ -603,6 +603,23 @@ TEST_F(AutoFight, WalksBackOnlyBeyondItsLeashAndNeverInADungeon) {
     }
 }
 
+// The way back comes cut short: its count promises two tiles and one follows. The walk ends there, and the
+// hunt goes on where the player stands.
+TEST_F(AutoFight, AWayBackCutShortEndsTheWalkAndTheHuntGoesOn) {
+    startAutoFight();
+    loop().setTargetType(OnHookAI::kPlayers);
+    user().removeAim();
+    server.replyTo(0x9300, Packet(0x9301).u16(2).u16(6).u16(22));
+    const engine::Point here = user().getPosition();
+    loop().setOrigin(int(here.x) + 321, int(here.y));
+    ASSERT_TRUE(runUntil([&] { return server.received(0x9300); }, 8)) << "it sets off back";
+    waitForReplies();
+    loop().setTargetType(OnHookAI::kMonsters);
+    EXPECT_FALSE(user().isAutoRunning());
+    const sample::Id slime = sample::makeId(sample::kMonsterUnit, 1);
+    EXPECT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5)) << "the hunt goes on";
+}
+
 TEST_F(AutoFight, DrinksAPotionAtItsThresholdAndNotAtFullHealth) {
     auto bag = engine::makeRef<PacksackResponse>(true);
     bag->readTest(Pack::Kind::Bag); // Empty: auto-buy brings the potion.

@@ -21,6 +21,7 @@
 #include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/World.h"
 #include "tests/support/game/InGame.h"
 
 #include <filesystem>
@@ -287,6 +288,19 @@ TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
     world().removeSp(slime());
     runFor(0.15);
     EXPECT_FALSE(findNode<FlySkill>());
+    EXPECT_FALSE(findNode<SkillElement>());
+}
+
+// A pet takes no part in fights: the hit reported for it waits for the projectile, which then arrives
+// without it.
+TEST_F(Fight, AProjectileAtAPetArrivesWithoutItsHit) {
+    const sample::Pet pet{.number = 70, .species = 301, .body = {.tile = {9, 22}}};
+    push(sample::spawnOf(pet));
+    ASSERT_TRUE(unit(pet.id()));
+    world().createFlySkill(&user(), unit(pet.id()), 3, 0, 0);
+    world().spSkilledAnimi(*user().getUnitId(), toUnitId(pet.id()), 3, 0, kBurst, dir::kRight);
+    EXPECT_FALSE(findNode<SkillElement>());
+    ASSERT_TRUE(goes<FlySkill>());
     EXPECT_FALSE(findNode<SkillElement>());
 }
 

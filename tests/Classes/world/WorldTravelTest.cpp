@@ -120,6 +120,7 @@ TEST_F(WorldTravel, AMapEntryCutShortEndsTheChangeOfMapWhereTheHeroStands) {
     EXPECT_EQ(userData().mapId, sample::kTown);
     EXPECT_FALSE(netWaitShown());
     EXPECT_FALSE(user().onTransferZone);
+    EXPECT_FALSE(user().isAutoRunning()) << "the walk that was to cross ends too";
     EXPECT_TRUE(userData().getOnHookAI()->isRunning()) << "the pause for the change of map is over";
     userData().onHookActionStop(false);
 }
