@@ -25,6 +25,7 @@
 #include "Classes/legion/members/LegionMembers.h"
 #include "Classes/legion/skill/LegionSkills.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/text/TextLayer.h"
@@ -263,6 +264,20 @@ TEST_F(GuildFrame, TheFrameOpensAboveTheMainMenuWhichItHides) {
     EXPECT_TRUE(GameScene::getInstance()->getGameWorld()->isVisible());
 }
 
+TEST_F(GuildFrame, ClosingItClosesTheRewardHubBeneath) {
+    waitForReplies();
+    openScreen(GetRewardMainUI::create(GetRewardMainUI::kActivePointsFirst));
+    runFrames(2);
+    ASSERT_NE(GetRewardMainUI::getInstance(), nullptr);
+    ASSERT_NE(openFrame(), nullptr);
+    EXPECT_NE(GetRewardMainUI::getInstance(), nullptr) << "the hub stays beneath the open frame";
+    ASSERT_TRUE(tap("close"));
+    runFrames(3);
+    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
+    EXPECT_EQ(GetRewardMainUI::getInstance(), nullptr);
+    EXPECT_EQ(findNode<GetRewardMainUI>(), nullptr);
+}
+
 TEST_F(GuildFrame, WithoutItsLayoutTheFrameDoesNotOpenAndTheMainMenuStaysShown) {
     loseFile(LegionGetInfo::kLayout);
     ASSERT_NO_FATAL_FAILURE(openFromMainMenu());
@@ -497,6 +512,26 @@ TEST_F(GuildFrame, ARefusedGiftOfMoneyLeavesTheFrameUsable) {
     EXPECT_EQ(warningLine(), "The guild shop opens at guild level 3.") << "the hidden panel holds no touch";
 }
 
+TEST_F(GuildFrame, TheContributionPanelHoldsTheTouchesBesideIt) {
+    ASSERT_NE(openFrame(), nullptr);
+    // A panel whose layout takes no touch beside its buttons.
+    useContraryLayouts(Contrary::Off);
+    tap("zjgx");
+    waitForReplies();
+    const LegionAddContribute* panel = findNode<LegionAddContribute>();
+    ASSERT_NE(panel, nullptr);
+    server.forgetRequests();
+    tap("jtsdan");
+    EXPECT_NE(warningLine(), "The guild shop opens at guild level 3.") << "the frame's button lies beneath";
+    tap("zjgx");
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x382A)) << "no second panel asks for the limits";
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionAddContribute>(), nullptr);
+    EXPECT_NE(findNode<LegionGetInfo>(), nullptr) << "the panel's close closes the panel alone";
+}
+
 TEST_F(GuildFrame, ARefusedRecordKeepsWhatTheFrameShowsAndALateOneReachesNobody) {
     LegionGetInfo* frame = openFrame();
     ASSERT_NE(frame, nullptr);
@@ -680,6 +715,7 @@ TEST_F(GuildFrame, ARefusedCheckOfTheLimitsLetsOnlyMoneyBePickedAndCutsItToNothi
     EXPECT_EQ(warningLine(), "You have no iron ore to give today.");
     tap("gx1");
     runFrames(2);
+    EXPECT_EQ(warningLine(), "You have no sunleaf to give today.");
     EXPECT_EQ(findNode<NumInput>(), nullptr);
     EXPECT_EQ(giveOnKeypad("gx2", "250"), 1u);
     EXPECT_EQ(textOf("sr2"), "0");
