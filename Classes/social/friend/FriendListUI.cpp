@@ -53,7 +53,9 @@ constexpr char kRemoveBlockedCommand[] = "black_del";
 constexpr TextId kReallyRemove{TextFile::Warning, 338};
 constexpr TextId kNobodyToPick{TextFile::Warning, 9610};
 
-constexpr Rgb kOfflineGray = rgb::kGray;
+/// A row's colour, by parts from 0 to 1, for a player who is on line and one who is not.
+constexpr qv::Color kOnlineWhite{1, 1, 1, 1};
+constexpr qv::Color kOfflineGray{0.5f, 0.5f, 0.5f, 1};
 constexpr int kHoursADay = 24;
 constexpr int kDaysShown = 30;
 
@@ -183,9 +185,8 @@ void FriendListUI::onChanged(NetPackage&) {
 }
 
 void FriendListUI::createListInfo(LayoutView row, const ROLE_INFO& record) const {
-    const Rgb colour = record.isOnline() ? rgb::kWhite : kOfflineGray;
-    UtilExt::addVipSp(row.get("1"), record.name, int(record.vipLevel),
-                      qv::Color::fromARGB(0xFF000000 | colour));
+    const qv::Color& colour = record.isOnline() ? kOnlineWhite : kOfflineGray;
+    UtilExt::addVipSp(row.get("1"), record.name, int(record.vipLevel), colour);
     row.setText("2", PublicConst::getInstance()->getRecommendProfession(record.profession), colour);
     row.setNumber("3", int16_t(record.level), colour);
     row.setText("4", record.infoText, colour);

@@ -23,6 +23,7 @@
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/SocialLists.h"
@@ -154,6 +155,25 @@ TEST_F(FriendList, ShowsWhoIsOnlineHowLongOthersHaveBeenAwayAndTheirIntimacy) {
     EXPECT_EQ(bars[int(rowOf(3001))]->getContentSize().width, 0);
     EXPECT_EQ(bars[int(rowOf(kCorwin))]->getContentSize().width, 49);
     EXPECT_EQ(bars[int(rowOf(3003))]->getContentSize().width, kBarWidth);
+
+    // A row is written in white when the friend is online and in grey when not, its points too.
+    const qv::Color white{1, 1, 1, 1};
+    const qv::Color grey{0.5f, 0.5f, 0.5f, 1};
+    bool sawOnline = false;
+    bool sawOffline = false;
+    for (const auto& [index, area] : inRows("xuanzhong")) {
+        SCOPED_TRACE(index);
+        const ROLE_INFO& record = list()->records()[size_t(index)];
+        (record.isOnline() ? sawOnline : sawOffline) = true;
+        const LayoutView row(const_cast<engine::Node*>(rowHolding(*area)));
+        std::vector<const char*> labels{"2", "3", "4", "5"};
+        if (record.intimacyShown == 1)
+            labels.push_back("8");
+        for (const char* label : labels)
+            EXPECT_EQ(row.get<qv_uiedit::UELabel>(label)->getTextColor(), record.isOnline() ? white : grey)
+                << label;
+    }
+    EXPECT_TRUE(sawOnline && sawOffline);
 
     // The last row carries a second separator at its foot, which closes the list.
     for (const auto& [index, area] : inRows("xuanzhong")) {
