@@ -51,7 +51,6 @@ constexpr char kRemoveFriendCommand[] = "friend_del";
 constexpr char kRemoveBlockedCommand[] = "black_del";
 
 constexpr TextId kReallyRemove{TextFile::Warning, 338};
-constexpr TextId kNobodyToPick{TextFile::Warning, 9610};
 
 /// A row's colour, by parts from 0 to 1, for a player who is on line and one who is not.
 constexpr qv::Color kOnlineWhite{1, 1, 1, 1};
@@ -169,12 +168,6 @@ void FriendListUI::onList(NetPackage& package) {
     if (package.truncated() || reply.listKind != listKind_)
         return;
     records_ = std::move(reply.records);
-    // A picker with nobody in it would leave the player only the frame's ways out, which lose the letter or
-    // line being written: it says so and gives the screen that asked back.
-    if (isPicker() && records_.empty()) {
-        showWarning(kNobodyToPick, rgb::kWhite);
-        return setClosedEvent();
-    }
     rows_.show(records_, [this](LayoutView row, const ROLE_INFO& record) { createListInfo(row, record); });
     closeWithLine(rows_);
     selectedRow_ = -1;

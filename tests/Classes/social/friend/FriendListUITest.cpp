@@ -574,25 +574,26 @@ protected:
     void prepare(sample::Realm& realm) override { realm.state<sample::SocialLists>().friends.clear(); }
 };
 
-TEST_F(LonelyMailPicker, WithNobodyToPickTheLetterComesBackAsItWas) {
+// A picker with nobody in it stays open: it draws no rows, and its buttons still work.
+TEST_F(LonelyMailPicker, WithNobodyToPickThePickerStaysOpenWithItsButtons) {
     ASSERT_TRUE(runUntil([this] { return isShown("youjian"); }));
     tap("youjian");
     waitForReplies();
     tap("xiexin");
     runFrames(2);
-    MailInputUI* compose = MailMenuUI::getInstance()->getMailInputUI();
-    ASSERT_NE(compose, nullptr);
-    tap("annex");
-    type("Hello there");
+    ASSERT_NE(MailMenuUI::getInstance()->getMailInputUI(), nullptr);
     tap("insert");
     waitForReplies();
     runFrames(4);
-    EXPECT_EQ(findNode<FriendListUI>(), nullptr);
-    EXPECT_EQ(warningLine(), "You have no friends to choose from yet.");
-    ASSERT_EQ(MailMenuUI::getInstance()->getMailInputUI(), compose);
-    EXPECT_TRUE(isShown("sendout"));
-    EXPECT_EQ(compose->bodyText(), "Hello there");
+    const FriendListUI* picker = findNode<FriendListUI>();
+    ASSERT_NE(picker, nullptr) << "the picker stays open";
+    EXPECT_TRUE(picker->records().empty());
+    for (auto* area : findAll<qv_uiedit::UEComponent>())
+        EXPECT_FALSE(area->getName() == "xuanzhong" && shownInTree(area)) << "a row was drawn";
     saveScreenshot("mail_picker_nobody");
+    tap("button3");
+    runFrames(2);
+    EXPECT_NE(findNode<FriendNameInput>(), nullptr);
 }
 
 struct Client : FriendNameCallBack {
