@@ -101,6 +101,15 @@ void LayoutView::setNumber(std::string_view name, int64_t number, Rgb color) con
     setText(name, std::to_string(number), color);
 }
 
+void LayoutView::setText(std::string_view name, const std::string& text, const qv::Color& color) const {
+    setText(name, text);
+    setColor(name, color);
+}
+
+void LayoutView::setNumber(std::string_view name, int64_t number, const qv::Color& color) const {
+    setText(name, std::to_string(number), color);
+}
+
 std::string LayoutView::textOf(std::string_view name) const {
     if (const auto* label = find<UELabel>(name))
         return label->getText();
@@ -117,6 +126,13 @@ void LayoutView::setColor(std::string_view name, Rgb color) const {
         label->setTextColor(UtilExt::getColor(color));
     else if (const auto* button = get<UEButton>(name); button && button->getLabel())
         button->getLabel()->setColor(engine::Color3::fromRgb(color));
+}
+
+void LayoutView::setColor(std::string_view name, const qv::Color& color) const {
+    if (auto* label = find<UELabel>(name))
+        label->setTextColor(color);
+    else if (const auto* button = get<UEButton>(name); button && button->getLabel())
+        button->getLabel()->setColor(engine::Color3::fromRgb(color.toARGB() & 0xFFFFFF));
 }
 
 // State

@@ -75,6 +75,10 @@ public:
     void setColor(std::string_view name, Rgb color) const;
     void setText(std::string_view name, const std::string& text, Rgb color) const;
     void setNumber(std::string_view name, int64_t number, Rgb color) const;
+    /// A label keeps the colour as given, each part from 0 to 1; a button's caption takes its nearest bytes.
+    void setColor(std::string_view name, const qv::Color& color) const;
+    void setText(std::string_view name, const std::string& text, const qv::Color& color) const;
+    void setNumber(std::string_view name, int64_t number, const qv::Color& color) const;
 
     // State.
 

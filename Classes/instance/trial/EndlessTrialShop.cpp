@@ -8,7 +8,6 @@
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
-#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include <array>
@@ -49,13 +48,6 @@ struct RowColours {
 
 constexpr RowColours kActive{{1, 1, 1, 1}, {0, 1, 0, 1}, 0xFF00FFFF, 0xFFFFFFFF, 0xFFFF0000};
 constexpr RowColours kGreyed{kGrey, kGrey, 0xFF666666, 0xFFFFFFFF, 0xFF666666};
-
-void setLabel(const LayoutView& row, std::string_view name, const std::string& text,
-              const qv::Color& colour) {
-    row.setText(name, text);
-    if (auto* label = row.find<qv_uiedit::UELabel>(name))
-        label->setTextColor(colour);
-}
 
 } // namespace
 
@@ -155,8 +147,8 @@ Layout::Component* ETDrug::CreateDrugItem(int tag, engine::Size, int y, const _d
         canvas->addChild(icon, kIconZOrder);
     }
     const RowColours& colours = record.active != 0 ? kActive : kGreyed;
-    setLabel(row, "3", record.title, colours.title);
-    setLabel(row, "4", record.subtitle, colours.subtitle);
+    row.setText("3", record.title, colours.title);
+    row.setText("4", record.subtitle, colours.subtitle);
     if (engine::Node* field = row.get("5")) {
         TextShow* lines = TextShow::node(int(field->getContentSize().width));
         lines->addText(record.detail, colours.detail);

@@ -25,6 +25,9 @@ constexpr char kTemplate[] = "nk";
 constexpr char kApprove[] = "tg";
 /// Guild text.
 constexpr int kApproved = 108;
+/// A row's colour, by parts from 0 to 1, for an applicant who is on line and one who is not.
+constexpr qv::Color kOnlineWhite{1, 1, 1, 1};
+constexpr qv::Color kOfflineGray{0.5f, 0.5f, 0.5f, 1};
 
 } // namespace
 
@@ -85,7 +88,7 @@ void LegionCheck::HandleCheck(NetPackage& package) {
         row->setPosition(0, y);
         y = std::floor(y + row->getContentSize().height);
         const LayoutView view(row);
-        const Rgb shade = applicant.online ? rgb::kWhite : rgb::kGray;
+        const qv::Color& shade = applicant.online ? kOnlineWhite : kOfflineGray;
         view.setText("1", applicant.name, shade);
         view.setText("2", LegionHelp::LHGetProfession(applicant.profession), shade);
         view.setNumber("3", applicant.level, shade);

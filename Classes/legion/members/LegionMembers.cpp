@@ -77,10 +77,6 @@ bool manages(uint8_t position) {
     return position == kLeader || position == kDeputy;
 }
 
-Rgb rgbOf(const qv::Color& colour) {
-    return Rgb(colour.toARGB() & 0xFFFFFF);
-}
-
 std::string colourMarkup(uint32_t argb, const std::string& words) {
     return qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>", qv::stringFormat("{0%X}", argb), words);
 }
@@ -257,12 +253,11 @@ void LegionMembers::refreshInPlace(int page, const std::vector<ME>& members) {
 
 void LegionMembers::fillRow(LayoutView row, const ME& member) const {
     const qv::Color colour = member.online ? kOnlineColour : kOfflineColour;
-    const Rgb shade = rgbOf(colour);
     UtilExt::addVipSp(row.get("1"), member.name, int(member.vipLevel), colour);
-    row.setText("2", LegionHelp::LHGetProfession(member.profession), shade);
-    row.setNumber("3", member.level, shade);
-    row.setText("4", LegionHelp::LHGetRankName(member.position), shade);
-    row.setText("5", columnValue(member, mode_), shade);
+    row.setText("2", LegionHelp::LHGetProfession(member.profession), colour);
+    row.setNumber("3", member.level, colour);
+    row.setText("4", LegionHelp::LHGetRankName(member.position), colour);
+    row.setText("5", columnValue(member, mode_), colour);
 }
 
 void LegionMembers::showCount() {
@@ -309,8 +304,7 @@ void LegionMembers::switchColumn() {
         for (size_t index = 0; index < found->second.size(); ++index) {
             const ME& member = found->second[index];
             if (const LayoutView row = pager_.row(index))
-                row.setText("5", columnValue(member, mode_),
-                            rgbOf(member.online ? kOnlineColour : kOfflineColour));
+                row.setText("5", columnValue(member, mode_), member.online ? kOnlineColour : kOfflineColour);
         }
     }
     showHeader();

@@ -14,8 +14,9 @@ namespace {
 
 constexpr uint8_t kChoosable = 1;
 constexpr uint8_t kNotChoosable = 2;
-constexpr Rgb kChoosableColour = rgb::kWhite;
-constexpr Rgb kNotChoosableColour = 0xBFBFBF;
+/// By parts from 0 to 1: white, and a light grey.
+constexpr qv::Color kChoosableColour{1, 1, 1, 1};
+constexpr qv::Color kNotChoosableColour{0.75f, 0.75f, 0.75f, 1};
 
 /// The row that shows a position as chosen; a position without a row starts on none.
 int rowOfPosition(uint8_t position) {

@@ -23,6 +23,9 @@ constexpr char kList[] = "nrk";
 constexpr char kRowTemplate[] = "1";
 constexpr char kRowButton[] = "xuanzhong";
 constexpr char kTotalContainers[] = "totalcontainers";
+/// A row's colour, by parts from 0 to 1, for a player who is on line and one who is not.
+constexpr qv::Color kOnlineWhite{1, 1, 1, 1};
+constexpr qv::Color kOfflineGray{0.5f, 0.5f, 0.5f, 1};
 
 } // namespace
 
@@ -100,9 +103,8 @@ void FoeListUI::initUI() {
 }
 
 void FoeListUI::fillRow(LayoutView row, const ROLE_INFO& record) const {
-    const Rgb colour = record.isOnline() ? rgb::kWhite : rgb::kGray;
-    UtilExt::addVipSp(row.get("1"), record.name, int(record.vipLevel),
-                      qv::Color::fromARGB(0xFF000000 | colour));
+    const qv::Color& colour = record.isOnline() ? kOnlineWhite : kOfflineGray;
+    UtilExt::addVipSp(row.get("1"), record.name, int(record.vipLevel), colour);
     row.setText("2", PublicConst::getInstance()->getRecommendProfession(record.profession), colour);
     row.setNumber("3", int16_t(record.level), colour);
     row.setText("4", record.infoText, colour);

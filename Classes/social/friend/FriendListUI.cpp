@@ -51,9 +51,10 @@ constexpr char kRemoveFriendCommand[] = "friend_del";
 constexpr char kRemoveBlockedCommand[] = "black_del";
 
 constexpr TextId kReallyRemove{TextFile::Warning, 338};
-constexpr TextId kNobodyToPick{TextFile::Warning, 9610};
 
-constexpr Rgb kOfflineGray = rgb::kGray;
+/// A row's colour, by parts from 0 to 1, for a player who is on line and one who is not.
+constexpr qv::Color kOnlineWhite{1, 1, 1, 1};
+constexpr qv::Color kOfflineGray{0.5f, 0.5f, 0.5f, 1};
 constexpr int kHoursADay = 24;
 constexpr int kDaysShown = 30;
 
@@ -167,12 +168,6 @@ void FriendListUI::onList(NetPackage& package) {
     if (package.truncated() || reply.listKind != listKind_)
         return;
     records_ = std::move(reply.records);
-    // A picker with nobody in it would leave the player only the frame's ways out, which lose the letter or
-    // line being written: it says so and gives the screen that asked back.
-    if (isPicker() && records_.empty()) {
-        showWarning(kNobodyToPick, rgb::kWhite);
-        return setClosedEvent();
-    }
     rows_.show(records_, [this](LayoutView row, const ROLE_INFO& record) { createListInfo(row, record); });
     closeWithLine(rows_);
     selectedRow_ = -1;
@@ -183,9 +178,8 @@ void FriendListUI::onChanged(NetPackage&) {
 }
 
 void FriendListUI::createListInfo(LayoutView row, const ROLE_INFO& record) const {
-    const Rgb colour = record.isOnline() ? rgb::kWhite : kOfflineGray;
-    UtilExt::addVipSp(row.get("1"), record.name, int(record.vipLevel),
-                      qv::Color::fromARGB(0xFF000000 | colour));
+    const qv::Color& colour = record.isOnline() ? kOnlineWhite : kOfflineGray;
+    UtilExt::addVipSp(row.get("1"), record.name, int(record.vipLevel), colour);
     row.setText("2", PublicConst::getInstance()->getRecommendProfession(record.profession), colour);
     row.setNumber("3", int16_t(record.level), colour);
     row.setText("4", record.infoText, colour);

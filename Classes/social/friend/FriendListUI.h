@@ -6,6 +6,7 @@
 
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/net/NetListeners.h"
 #include "Classes/social/friend/SocialListMessages.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
@@ -21,7 +22,7 @@ namespace quivane {
 class FoeListUI;
 class FriendNameCallBack;
 
-class FriendListUI : public Screen, public ui::ActionListener {
+class FriendListUI : public Screen, public WaitingListener, public ui::ActionListener {
 public:
     /// Who opened the list, and what a tap on a row does.
     enum Mode : uint8_t {
@@ -59,6 +60,8 @@ public:
     /// Only the picker modes close the list; in the others it closes with the frame that holds it.
     void setClosedEvent() override;
     void setFocus(int backFlag) override;
+    /// The list's wait runs out by itself: it keeps its last rows.
+    void overTimeResult() override {}
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
     void openFoeList();

@@ -3,7 +3,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Rgb.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/net/SendHandler.h"
@@ -46,17 +45,12 @@ const BotTeam* bots() {
     return MainController::userData->getBotTeam();
 }
 
-Rgb rgbOf(const qv::Color& color) {
-    return color.toARGB() & 0xFFFFFF;
-}
-
 void fillRow(LayoutView row, const std::string& name, uint8_t profession, int level, const std::string& map,
              const qv::Color& color) {
-    const Rgb rgb = rgbOf(color);
-    row.setText(kProfession, PublicConst::getInstance()->getRecommendProfession(profession), rgb);
-    row.setText(kLevel, qv::stringFormat("{0%d}", level), rgb);
-    row.setText(kMap, map, rgb);
-    row.setText(kName, name, rgb);
+    row.setText(kProfession, PublicConst::getInstance()->getRecommendProfession(profession), color);
+    row.setText(kLevel, qv::stringFormat("{0%d}", level), color);
+    row.setText(kMap, map, color);
+    row.setText(kName, name, color);
 }
 
 /// A copy of the row's separator at its foot closes the block that the row ends.

@@ -91,5 +91,4 @@ def build(content):
     content.texts(Text.MENU, {
         91: "Add a friend", 92: "Block a player", 198: "Type a name", 205: "Not fought", 206: "Add an enemy",
         211: "Just now", 212: " h ago", 213: " d ago", 214: "Online", 1105: "Months ago"})
-    content.texts(Text.WARNING, {338: "Remove this friend from your list?",
-                                 9610: "You have no friends to choose from yet."})
+    content.texts(Text.WARNING, {338: "Remove this friend from your list?"})

@@ -229,16 +229,9 @@ TEST_F(LeadersPages, AnOfflineApplicantsRowIsGrey) {
         ASSERT_TRUE(row.get("3"));
         EXPECT_EQ(row.textOf("3"), each.level);
         EXPECT_FALSE(row.textOf("2").empty()) << "the profession";
-        for (const char* label : {"1", "2", "3"}) {
-            const engine::Color3 colour = row.get<qv_uiedit::UELabel>(label)->getLabel()->getColor();
-            if (each.online) {
-                EXPECT_EQ(colour.rgb(), 0xFFFFFFu) << label;
-            } else {
-                EXPECT_TRUE(colour.r == colour.g && colour.g == colour.b && colour.r >= 0x7F &&
-                            colour.r <= 0x80)
-                    << label << " " << std::hex << colour.rgb();
-            }
-        }
+        const qv::Color colour = each.online ? qv::Color{1, 1, 1, 1} : qv::Color{0.5f, 0.5f, 0.5f, 1};
+        for (const char* label : {"1", "2", "3"})
+            EXPECT_EQ(row.get<qv_uiedit::UELabel>(label)->getTextColor(), colour) << label;
     }
 }
 

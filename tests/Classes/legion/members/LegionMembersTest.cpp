@@ -167,6 +167,9 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     tap("qiehuan");
     EXPECT_TRUE(isShown("biaoti1"));
     EXPECT_EQ(page->pager().row(3).textOf("5"), "11h") << "Cora is away";
+    EXPECT_EQ(page->pager().row(3).get<qv_uiedit::UELabel>("5")->getTextColor(),
+              (qv::Color{0.5f, 0.5f, 0.5f, 1}))
+        << "a switched column keeps the grey of one who is away";
     tap("qiehuan");
     EXPECT_EQ(page->columnMode(), LegionMembers::kFirstFigure);
     EXPECT_TRUE(isShown("biaoti"));
@@ -227,13 +230,11 @@ TEST_F(MemberPage, TheCountIsGreenOverWhiteAndTheRowsOfMembersAwayAreGrey) {
     const LayoutView away = page->pager().row(3);
     ASSERT_EQ(away.textOf("5"), "174") << "Cora, who is away";
     const auto colourOf = [](const LayoutView& row, const char* name) {
-        return row.get<qv_uiedit::UELabel>(name)->getLabel()->getColor();
+        return row.get<qv_uiedit::UELabel>(name)->getTextColor();
     };
     for (const char* name : {"2", "3", "4", "5"}) {
-        EXPECT_EQ(colourOf(here, name), engine::Color3::fromRgb(0xFFFFFF)) << name;
-        EXPECT_EQ(colourOf(away, name),
-                  engine::Color3::fromRgb(qv::Color{0.5f, 0.5f, 0.5f, 1}.toARGB() & 0xFFFFFF))
-            << name;
+        EXPECT_EQ(colourOf(here, name), (qv::Color{1, 1, 1, 1})) << name;
+        EXPECT_EQ(colourOf(away, name), (qv::Color{0.5f, 0.5f, 0.5f, 1})) << name;
     }
 }
 

@@ -219,11 +219,12 @@ TEST_F(Positions, ARowThatCannotBeChosenIsGreyAndTakesNoTouch) {
     EXPECT_EQ(textOf("des3"), "Captain");
     const LayoutView view(dialog->getSurface());
     const auto colourOf = [&](const char* label) {
-        return view.get<qv_uiedit::UELabel>(label)->getLabel()->getColor();
+        return view.get<qv_uiedit::UELabel>(label)->getTextColor();
     };
-    EXPECT_EQ(colourOf("des1"), engine::Color3::fromRgb(0xBFBFBF));
-    EXPECT_EQ(colourOf("des2"), engine::Color3::fromRgb(0xBFBFBF));
-    EXPECT_EQ(colourOf("des3"), engine::Color3::fromRgb(0xFFFFFF));
+    const qv::Color lightGrey{0.75f, 0.75f, 0.75f, 1};
+    EXPECT_EQ(colourOf("des1"), lightGrey);
+    EXPECT_EQ(colourOf("des2"), lightGrey);
+    EXPECT_EQ(colourOf("des3"), (qv::Color{1, 1, 1, 1}));
     for (const char* toggle : {"check1", "check2"}) {
         tap(toggle);
         EXPECT_FALSE(checked(*dialog, toggle)) << toggle;

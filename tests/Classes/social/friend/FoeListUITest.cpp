@@ -13,6 +13,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
@@ -73,12 +74,18 @@ protected:
         return nullptr;
     }
 
-    /// The separators of the enemy's row.
-    size_t linesOfRow(uint32_t roleId) const {
-        const engine::Node* row = rowArea(roleId);
+    /// The copied row of the enemy.
+    engine::Node* rowOf(uint32_t roleId) const {
+        engine::Node* row = rowArea(roleId);
         while (row && !(dynamic_cast<const qv_uiedit::UEComponent*>(row) &&
                         static_cast<const qv_uiedit::UEComponent*>(row)->getName() == "1"))
             row = row->getParent();
+        return row;
+    }
+
+    /// The separators of the enemy's row.
+    size_t linesOfRow(uint32_t roleId) const {
+        const engine::Node* row = rowOf(roleId);
         if (!row)
             return 0;
         size_t lines = 0;
@@ -149,12 +156,13 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     EXPECT_TRUE(showsText("Ulfar"));
     EXPECT_TRUE(showsText("Not fought"));
     // Ulfar is online and Vex is not: their rows are white and grey.
-    const engine::LabelTTF* online = label("Defeated you");
-    const engine::LabelTTF* offline = label("Marked");
-    ASSERT_TRUE(online && offline);
-    EXPECT_EQ(online->getColor().rgb(), 0xFFFFFFu);
-    EXPECT_EQ(offline->getColor().r, offline->getColor().g);
-    EXPECT_NEAR(offline->getColor().g, 128, 1);
+    for (const auto& [roleId, colour] :
+         {std::pair{kUlfar, qv::Color{1, 1, 1, 1}}, std::pair{kVex, qv::Color{0.5f, 0.5f, 0.5f, 1}}}) {
+        const LayoutView row(rowOf(roleId));
+        ASSERT_TRUE(row) << roleId;
+        for (const char* name : {"2", "3", "4", "5"})
+            EXPECT_EQ(row.get<qv_uiedit::UELabel>(name)->getTextColor(), colour) << roleId << " " << name;
+    }
     EXPECT_NE(label("14"), nullptr) << "Ulfar's level";
     EXPECT_NE(label("1h30m"), nullptr) << "how long ago Ulfar was fought";
     // The last row closes the list with a second separator at its foot.

@@ -23,6 +23,7 @@
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/SocialLists.h"
@@ -154,6 +155,25 @@ TEST_F(FriendList, ShowsWhoIsOnlineHowLongOthersHaveBeenAwayAndTheirIntimacy) {
     EXPECT_EQ(bars[int(rowOf(3001))]->getContentSize().width, 0);
     EXPECT_EQ(bars[int(rowOf(kCorwin))]->getContentSize().width, 49);
     EXPECT_EQ(bars[int(rowOf(3003))]->getContentSize().width, kBarWidth);
+
+    // A row is written in white when the friend is online and in grey when not, its points too.
+    const qv::Color white{1, 1, 1, 1};
+    const qv::Color grey{0.5f, 0.5f, 0.5f, 1};
+    bool sawOnline = false;
+    bool sawOffline = false;
+    for (const auto& [index, area] : inRows("xuanzhong")) {
+        SCOPED_TRACE(index);
+        const ROLE_INFO& record = list()->records()[size_t(index)];
+        (record.isOnline() ? sawOnline : sawOffline) = true;
+        const LayoutView row(const_cast<engine::Node*>(rowHolding(*area)));
+        std::vector<const char*> labels{"2", "3", "4", "5"};
+        if (record.intimacyShown == 1)
+            labels.push_back("8");
+        for (const char* label : labels)
+            EXPECT_EQ(row.get<qv_uiedit::UELabel>(label)->getTextColor(), record.isOnline() ? white : grey)
+                << label;
+    }
+    EXPECT_TRUE(sawOnline && sawOffline);
 
     // The last row carries a second separator at its foot, which closes the list.
     for (const auto& [index, area] : inRows("xuanzhong")) {
@@ -554,25 +574,26 @@ protected:
     void prepare(sample::Realm& realm) override { realm.state<sample::SocialLists>().friends.clear(); }
 };
 
-TEST_F(LonelyMailPicker, WithNobodyToPickTheLetterComesBackAsItWas) {
+// A picker with nobody in it stays open: it draws no rows, and its buttons still work.
+TEST_F(LonelyMailPicker, WithNobodyToPickThePickerStaysOpenWithItsButtons) {
     ASSERT_TRUE(runUntil([this] { return isShown("youjian"); }));
     tap("youjian");
     waitForReplies();
     tap("xiexin");
     runFrames(2);
-    MailInputUI* compose = MailMenuUI::getInstance()->getMailInputUI();
-    ASSERT_NE(compose, nullptr);
-    tap("annex");
-    type("Hello there");
+    ASSERT_NE(MailMenuUI::getInstance()->getMailInputUI(), nullptr);
     tap("insert");
     waitForReplies();
     runFrames(4);
-    EXPECT_EQ(findNode<FriendListUI>(), nullptr);
-    EXPECT_EQ(warningLine(), "You have no friends to choose from yet.");
-    ASSERT_EQ(MailMenuUI::getInstance()->getMailInputUI(), compose);
-    EXPECT_TRUE(isShown("sendout"));
-    EXPECT_EQ(compose->bodyText(), "Hello there");
+    const FriendListUI* picker = findNode<FriendListUI>();
+    ASSERT_NE(picker, nullptr) << "the picker stays open";
+    EXPECT_TRUE(picker->records().empty());
+    for (auto* area : findAll<qv_uiedit::UEComponent>())
+        EXPECT_FALSE(area->getName() == "xuanzhong" && shownInTree(area)) << "a row was drawn";
     saveScreenshot("mail_picker_nobody");
+    tap("button3");
+    runFrames(2);
+    EXPECT_NE(findNode<FriendNameInput>(), nullptr);
 }
 
 struct Client : FriendNameCallBack {

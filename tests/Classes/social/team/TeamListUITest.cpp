@@ -202,9 +202,9 @@ TEST_F(TeamList, ARowShowsTheMembersProfessionLevelMapAndWhetherHeIsOnlineOrLead
         EXPECT_EQ(row.textOf("3"), "18");
         EXPECT_EQ(row.textOf("4"), "Greenhollow");
         // Dara, the third, is away: grey where the others are white.
-        const uint32_t colour = index == 2 ? 0xFF7F7F7F : 0xFFFFFFFF;
+        const qv::Color colour = index == 2 ? qv::Color{0.5f, 0.5f, 0.5f, 1} : qv::Color{1, 1, 1, 1};
         for (const char* label : {"2", "3", "4"})
-            EXPECT_EQ(row.find<qv_uiedit::UELabel>(label)->getTextColor().toARGB(), colour) << label;
+            EXPECT_EQ(row.find<qv_uiedit::UELabel>(label)->getTextColor(), colour) << label;
         EXPECT_EQ(row.isVisible("tb"), index == 1) << "Brenna leads";
         // The last row carries a second separator at its foot, which closes the block.
         std::vector<const engine::Node*> separators;
