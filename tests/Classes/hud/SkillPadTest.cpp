@@ -79,7 +79,7 @@ TEST_F(SkillPad, AButtonFollowsItsSlotAndShowsItsUses) {
     EXPECT_EQ(count(kEmptySlot), "3");
     EXPECT_EQ(firedBy(button(kEmptySlot)), user().getFast(kEmptySlot));
 
-    // What the button fires is always what the slot holds now, and stays alive while it does.
+    // What the button fires is the shortcut the slot was given, and stays alive while it does.
     const engine::Ref<SkillFast> unlimited = skillWithUses(SkillFast::kUnlimitedUses);
     user().changeFast(unlimited, kEmptySlot);
     EXPECT_EQ(firedBy(button(kEmptySlot)), unlimited.get());
