@@ -34,7 +34,8 @@ protected:
 
 class FastChangeListner : public SlotListener {
 public:
-    /// `fast` is what the slot holds now: the empty shortcut when it was emptied, never null.
+    /// `fast` is what the slot was given: null when it was emptied, though the slot then holds the empty
+    /// shortcut.
     virtual void fastChanged(Fast* fast, uint8_t slot) = 0;
 
 protected:

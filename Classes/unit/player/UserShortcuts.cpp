@@ -56,10 +56,10 @@ Fast* User::getFast(size_t slot) const {
 void User::changeFast(engine::Ref<Fast> fast, uint8_t slot) {
     if (slot >= fasts_.size())
         return;
-    // The slot is never left without a record, and the listener hears the one it holds now.
+    // The slot is never left without a record, but the listener hears what it was given: none when emptied.
     fasts_[slot] = fast ? fast : engine::makeRef<NULLFast>();
     if (FastChangeListner* listener = fastListener_.get())
-        listener->fastChanged(fasts_[slot].get(), slot);
+        listener->fastChanged(fast.get(), slot);
     refreshAutoFightSkills();
 }
 

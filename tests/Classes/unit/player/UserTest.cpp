@@ -598,8 +598,7 @@ TEST_F(LocalPlayer, AFollowCastsItsSkillOffTheBarAndEndsWithItsTarget) {
     ASSERT_EQ(bar.heard.size(), 1u);
     ASSERT_TRUE(user().getFast(kQuick));
     EXPECT_TRUE(user().getFast(kQuick)->isNull());
-    EXPECT_EQ(bar.heard[0].first, user().getFast(kQuick))
-        << "the bar hears of the empty shortcut the slot holds";
+    EXPECT_EQ(bar.heard[0].first, nullptr) << "the bar hears that the slot was emptied";
     // The follow holds its own skill, and still casts it once the shortcut is gone.
     std::vector<sample::Request> attacks;
     ASSERT_TRUE(runUntil([&] { return !(attacks = sent(kAttack)).empty(); }));
