@@ -164,6 +164,11 @@ TEST_F(EndlessTrialShopping, EachStateShowsItsButtonOrTheTopMark) {
         EXPECT_EQ(isShown("10"), each.price) << state;
         EXPECT_EQ(isShown("9"), each.price) << state;
     }
+    // The price of the next level, in yellow.
+    EXPECT_EQ(textOf("10"), "15");
+    auto* price = dynamic_cast<qv_uiedit::UELabel*>(find("10")->node);
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->getTextColor(), (qv::Color{1, 1, 0, 1}));
     // A greyed row with empty lines still holds the blank between them; the disabled button sends nothing.
     push(listOf(8, {{7, 0, 1, "Stone heart", "", ""}}));
     EXPECT_TRUE(showsText("Stone heart"));
@@ -192,8 +197,9 @@ TEST_F(EndlessTrialShopping, EachStateShowsItsButtonOrTheTopMark) {
     EXPECT_EQ(textOf("sl1"), "3");
 }
 
-// A new list keeps the pane where the player scrolled it while rows are shown.
-TEST_F(EndlessTrialShopping, ANewListLeavesThePaneWhereItWas) {
+// A new list keeps the pane where the player scrolled it while rows are shown, an empty one too; the list
+// after an empty one starts at the top.
+TEST_F(EndlessTrialShopping, ANewListLeavesThePaneWhereItWasUnlessNoRowsWereShown) {
     ASSERT_NE(openShop(), nullptr);
     const std::vector<Row> many(12, Row{7, 1, 0});
     push(listOf(8, many));
@@ -208,6 +214,11 @@ TEST_F(EndlessTrialShopping, ANewListLeavesThePaneWhereItWas) {
     push(listOf(7, many));
     EXPECT_EQ(textOf("sl1"), "7");
     EXPECT_EQ(pane->getViewPortRect().y, 40);
+    push(listOf(6, {}));
+    EXPECT_EQ(textOf("sl1"), "6");
+    EXPECT_EQ(pane->getViewPortRect().y, 40);
+    push(listOf(5, many));
+    EXPECT_EQ(pane->getViewPortRect().y, 0);
 }
 
 // A row in full colour and a greyed one: the icon of its number, the title, the subtitle and the three runs
@@ -297,11 +308,32 @@ TEST_F(EndlessTrialShopping, ARefusalOrAShortListLeavesTheRowsAsTheyAre) {
     EXPECT_TRUE(showsText("Iron skin"));
     EXPECT_EQ(textOf("sl1"), "8");
 
-    push(Packet::refusal(msg::ETDrugUpdateReply, "Not enough stones."));
+    // A refused upgrade ends its wait and asks for no new list.
+    server.replyTo(msg::ETDrugUpdate, Packet::refusal(msg::ETDrugUpdateReply, "Not enough stones."));
+    tapOnRow("Iron skin", "updateItem");
+    ASSERT_TRUE(netWaitShown());
+    waitForReplies();
+    EXPECT_EQ(server.next(msg::ETDrugUpdate).body, Packet(0).u32(9).body);
     EXPECT_EQ(warningLine(), "Not enough stones.");
     EXPECT_EQ(warningColour(), 0xFF0000u);
-    EXPECT_FALSE(server.received(msg::ETDrugList));
     EXPECT_FALSE(netWaitShown());
+    EXPECT_FALSE(server.received(msg::ETDrugList));
+    EXPECT_TRUE(showsText("Iron skin"));
+}
+
+TEST_F(EndlessTrialShopping, AListThatGetsNoAnswerWaitsTwentySeconds) {
+    ASSERT_NE(openShop(), nullptr);
+    ASSERT_EQ(tabAsked(), tab(2));
+    server.replyTo(msg::ETDrugList, std::vector<Packet>{});
+    tap("sw");
+    EXPECT_EQ(tabAsked(), tab(3));
+    EXPECT_TRUE(netWaitShown());
+    runFor(19);
+    EXPECT_TRUE(netWaitShown());
+    runFor(2);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(warningLine(), "The server did not answer in time.");
+    EXPECT_EQ(selectedTabs(), "sw");
 }
 
 // Over a tab layout whose root, canvases and pane all take touches, whose pane scrolls both ways and whose

@@ -6,9 +6,11 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -16,6 +18,7 @@
 #include "tests/support/driver/LayoutLook.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/MenuPlacement.h"
 
 #include <functional>
@@ -29,6 +32,9 @@ using testing::Not;
 
 constexpr uint32_t kBrenna = 2001;
 constexpr uint32_t kDara = 2003;
+/// The tags of the name that a row writes on its name label, and of the VIP badge beside it.
+constexpr int kNameOnLabel = 633;
+constexpr int kBadgeOnName = 11;
 
 struct Member {
     uint32_t roleId;
@@ -205,6 +211,14 @@ TEST_F(TeamList, ARowShowsTheMembersProfessionLevelMapAndWhetherHeIsOnlineOrLead
         const qv::Color colour = index == 2 ? qv::Color{0.5f, 0.5f, 0.5f, 1} : qv::Color{1, 1, 1, 1};
         for (const char* label : {"2", "3", "4"})
             EXPECT_EQ(row.find<qv_uiedit::UELabel>(label)->getTextColor(), colour) << label;
+        // The name is written on label "1" in the same colour, with Brenna's VIP badge beside hers alone.
+        engine::Node* nameLabel = row.get("1");
+        ASSERT_NE(nameLabel, nullptr);
+        const auto* name = dynamic_cast<const engine::LabelTTF*>(nameLabel->getChildByTag(kNameOnLabel));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->getString(), index == 1 ? "Brenna" : index == 2 ? "Dara" : user().getPlayerName());
+        EXPECT_EQ(name->getColor(), UtilExt::getColor3B(colour.toARGB()));
+        EXPECT_EQ(name->getChildByTag(kBadgeOnName) != nullptr, index == 1);
         EXPECT_EQ(row.isVisible("tb"), index == 1) << "Brenna leads";
         // The last row carries a second separator at its foot, which closes the block.
         std::vector<const engine::Node*> separators;
@@ -263,6 +277,12 @@ TEST_F(TeamList, CompanionsFollowTheMembersAndStayWhenThePartyGoes) {
     for (const auto* button : rowButtons())
         tags.push_back(button->getTag());
     EXPECT_EQ(tags, (std::vector<int>{0, 1, 2, 999, 999}));
+    // Each row a row's height below the one before, the companions' below the members'.
+    const float height = rowOf(*rowButtons()[0])->getContentSize().height;
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(
+        copiedRowPlaces(*page, "nrk", "1"),
+        (std::vector<engine::Point>{{0, 0}, {0, height}, {0, 2 * height}, {0, 3 * height}, {0, 4 * height}}));
     // A companion's row: its profession, level and map, always in white, never the leader's mark.
     const LayoutView bot(rowOf(*rowButtons()[4]));
     ASSERT_TRUE(bot);
@@ -283,6 +303,24 @@ TEST_F(TeamList, CompanionsFollowTheMembersAndStayWhenThePartyGoes) {
     EXPECT_FALSE(isShown("button1"));
     EXPECT_EQ(rowButtons().size(), 2u);
     EXPECT_FALSE(showsText("Brenna"));
+}
+
+// A list rebuilt shorter leaves the pane where the player scrolled it.
+TEST_F(TeamList, AShorterListLeavesThePaneWhereItWas) {
+    push(withSelf(self()));
+    for (uint64_t id = 1; id <= 6; ++id)
+        push(companion(id, "Companion " + std::to_string(id)));
+    ASSERT_EQ(rowButtons().size(), 9u);
+    auto* pan = dynamic_cast<qv_uiedit::UEScrollPan*>(layoutsOwn(*page, "nrk"));
+    ASSERT_TRUE(pan && pan->getUIScrollView());
+    qv::UIScrollView* pane = pan->getUIScrollView();
+    const float end = pane->getLocalBounds().height - pane->getViewPortRect().height;
+    ASSERT_GT(end, 0) << "nine rows overflow the pane";
+    pane->lookAt(0, end);
+    ASSERT_EQ(pane->getViewPortRect().y, end);
+    push(Packet(0xD02B));
+    ASSERT_EQ(rowButtons().size(), 6u);
+    EXPECT_EQ(pane->getViewPortRect().y, end);
 }
 
 TEST_F(TeamList, CompanionsWithoutAPartyAreListedAsTheListOpens) {
