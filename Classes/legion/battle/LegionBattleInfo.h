@@ -27,7 +27,8 @@ public:
     /// Lowers the wait by half the time that passed, the fraction dropped, and ends it at 0.
     virtual void updateTimeLeft(float elapsed);
 
-    /// The named figures of the first and third groups, and the two single figures.
+    /// The named figures of the first and third groups, and the two single figures. Each of these two does
+    /// nothing for a panel without a reply.
     void showBattleInfo();
     /// The second group, which shows only with its first entry.
     void showLBPerson();

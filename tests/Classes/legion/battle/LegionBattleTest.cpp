@@ -363,6 +363,14 @@ TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {
     EXPECT_EQ(findAll<LegionBattleInfo>().size(), 2u);
 }
 
+TEST_F(GuildBattle, APanelWithoutAReplyDoesNotOpenAndHasNothingToShow) {
+    EXPECT_EQ(LegionBattleInfo::create(nullptr), nullptr);
+    const auto bare = engine::makeRef<LegionBattleInfo>(nullptr);
+    bare->showBattleInfo();
+    bare->showLBPerson();
+    EXPECT_EQ(bare->getChildrenCount(), 0);
+}
+
 // The results' pane is laid out to scroll sideways only; the panel turns it to up and down.
 TEST_F(GuildBattle, TheResultLinesNameAStreakFromTwoWinsAndAreAsWideAsTheViewStartingOnWholePixels) {
     changeFile(LegionBattleInfo::kLayout, [](std::string document) {

@@ -102,6 +102,8 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
         EXPECT_EQ(colourOf(list->pager().row(each.row), each.label), engine::Color3::fromRgb(each.colour))
             << each.why;
     EXPECT_EQ(list->pager().row(1).textOf("9"), "By application");
+    // Each row's touch area carries its guild's record, the one the page keeps.
+    EXPECT_EQ(list->pager().toggle(1)->getUserData<const TE>(), &list->cachedPage(1)->at(1));
     // The rows' labels are outlined in the layout's own edge colour, which the list turns black.
     for (const char* name : {"1", "2", "3", "4", "7", "8", "9"})
         EXPECT_EQ(edgeOf(open, name), engine::Color3::fromRgb(0)) << name;
@@ -457,6 +459,10 @@ TEST_F(GuildList, ARowBuiltOnItsOwnCanvasIsTouchableAsAListRow) {
     EXPECT_EQ(toggle->getName(), LegionPager::kRowToggle);
     EXPECT_EQ(toggle->getTag(), 201);
     EXPECT_EQ(LayoutView(second).textOf("1"), records[1].name);
+    // The record it carries lives with the canvas, whatever became of the records it was built from.
+    const auto* carried = toggle->getUserData<const TE>();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->name, records[1].name);
 }
 
 TEST_F(GuildList, OfTheGuildEventsOnlyTheThirdMembershipEventClosesIt) {
