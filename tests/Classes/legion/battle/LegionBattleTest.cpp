@@ -445,6 +445,7 @@ TEST_F(GuildBattle, ClearingTheWaitAsksForThePriceAndARefusalKeepsTheWait) {
     tap("qcan");
     EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
     confirm();
+    EXPECT_TRUE(netWaitShown()) << "the clearing waits for its answer";
     EXPECT_TRUE(isEmptyRequest(server.next(0xD097)));
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have too few diamonds.");
@@ -477,6 +478,11 @@ TEST_F(GuildBattle, JoiningShowsTheServersWordInRedWhateverItsResult) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "The lists are closed.");
     EXPECT_EQ(warningColour(), rgb::kRed);
+
+    // Until its answer comes, the join waits.
+    server.replyTo(0xD092, std::vector<Packet>{});
+    tap("jl");
+    EXPECT_TRUE(netWaitShown());
 }
 
 TEST_F(GuildBattle, TheBattleHasAMapOfItsOwnWhoseLeavingBringsBackThePanelWithTheResult) {

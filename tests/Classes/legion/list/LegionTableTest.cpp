@@ -119,7 +119,9 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
     EXPECT_FALSE(showsText("Previous page"));
 
     list->TablePage(3);
+    EXPECT_TRUE(netWaitShown()) << "a page waits for its answer";
     waitForReplies();
+    EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(list->pager().row(19).textOf("1").empty(), false);
     EXPECT_FALSE(list->pager().row(20)) << "page 3 holds the last 20";
     EXPECT_FALSE(showsText("Next page"));
@@ -151,6 +153,8 @@ TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
     saveScreenshot("guild_join");
     tap("sqjr");
     waitForReplies();
+    EXPECT_FALSE(netWaitShown())
+        << "the details and the join are asked without a wait, which no answer closes";
     EXPECT_EQ(warningLine(), "Your application is sent. The guild will answer it.");
     EXPECT_EQ(list->pager().row(1).textOf("9"), "Applied");
     EXPECT_EQ(colourOf(list->pager().row(1), "9"), engine::Color3::fromRgb(0xFFFF00));
