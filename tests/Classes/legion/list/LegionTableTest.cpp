@@ -15,6 +15,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -127,10 +128,10 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
     EXPECT_FALSE(showsText("Next page"));
 }
 
-TEST_F(GuildList, ItsButtonsLeaveARowListThatDoesNotSnapWhereItIs) {
+TEST_F(GuildList, ItsButtonsTurnAListThatSnapsToPagesAndLeaveOneThatDoesNotWhereItIs) {
     LegionTable* list = openList();
     ASSERT_NE(list, nullptr);
-    const ui::UIScrollViewExt* view = list->pager().view();
+    ui::UIScrollViewExt* view = list->pager().view();
     ASSERT_FALSE(view->isViewPortAlignPage());
     tap("but2");
     runFrames(40);
@@ -138,6 +139,40 @@ TEST_F(GuildList, ItsButtonsLeaveARowListThatDoesNotSnapWhereItIs) {
     tap("but1");
     runFrames(40);
     EXPECT_EQ(view->getViewPortRect().y, 0);
+
+    // Over a view that snaps to its pages, each turns it one page, down and back up.
+    view->setViewPortAlignPage(true);
+    tap("but2");
+    runFrames(40);
+    EXPECT_EQ(view->getPageIndex(qv::ScrollAxis::Vertical), 1);
+    EXPECT_EQ(view->getViewPortRect().x, 0);
+    tap("but1");
+    runFrames(40);
+    EXPECT_EQ(view->getPageIndex(qv::ScrollAxis::Vertical), 0);
+}
+
+// An entry named "More" turns the page by its tag, as the view's own entries do.
+TEST_F(GuildList, AnEntryNamedMoreTurnsThePageByItsTag) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    turnPage(*list, "Next page");
+    ASSERT_EQ(list->currentPage(), 2);
+    auto* entry = LayoutView(list->getSurface()).get<qv_uiedit::UEComponent>("but1");
+    ASSERT_NE(entry, nullptr);
+    entry->changeName("More");
+    struct Case {
+        int tag;
+        int page;
+    };
+    for (const Case& each : {Case{1, 1}, Case{2, 2}, Case{3, 2}}) {
+        server.forgetRequests();
+        entry->setTag(each.tag);
+        tap(*entry);
+        waitForReplies();
+        runFrames(1);
+        EXPECT_EQ(list->currentPage(), each.page) << "tag " << each.tag;
+        EXPECT_EQ(server.received(0x3802), each.tag != 3) << "tag " << each.tag;
+    }
 }
 
 // The rows' layout gives their touch area no touch: the list makes each row's touchable.
