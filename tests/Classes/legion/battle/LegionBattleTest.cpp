@@ -355,6 +355,17 @@ TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {
     EXPECT_EQ(textOf("gr2"), "-");
     EXPECT_EQ(textOf("gzj2"), "-");
 
+    // The group's third shows without its second.
+    tap("close");
+    runFrames(2);
+    std::array<Entry, 9> noSecond = kBusyBattle;
+    noSecond[4].value = 0;
+    noSecond[5].value = 9;
+    push(info(noSecond, 3, 0, 0));
+    EXPECT_EQ(textOf("gr2"), "-");
+    EXPECT_EQ(textOf("gr3"), "Dara");
+    EXPECT_EQ(textOf("gzj3"), "9");
+
     push(Packet::refusal(0xD091, "The battle has not begun."));
     EXPECT_EQ(warningLine(), "The battle has not begun.");
     EXPECT_EQ(findAll<LegionBattleInfo>().size(), 1u);

@@ -307,13 +307,21 @@ TEST_F(GuildList, TheJoinDialogShowsThePublicTextInRedForReadingOnly) {
     EXPECT_FALSE(area->isEnable()) << "the public text is only read";
 }
 
-TEST_F(GuildList, ARefusedJoinIsShownAndTheListStays) {
+TEST_F(GuildList, ARefusedLookOrJoinIsShownInRedAndTheListStays) {
     LegionTable* list = openList();
     ASSERT_NE(list, nullptr);
+    server.replyTo(0x3826, Packet::refusal(0x3827, "That guild keeps its doors shut."));
     touchRow(*list, 3);
+    EXPECT_EQ(warningLine(), "That guild keeps its doors shut.");
+    EXPECT_EQ(warningColour(), rgb::kRed);
+    auto* area = findNode<ComboxTextInputArea>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->getString(), "") << "no details are shown";
+    server.restore(0x3826);
     tap("sqjr");
     waitForReplies();
     EXPECT_EQ(warningLine(), "That guild is full.");
+    EXPECT_EQ(warningColour(), rgb::kRed);
     EXPECT_EQ(list->pager().row(3).textOf("9"), "Open to all");
     EXPECT_NE(findNode<LegionTable>(), nullptr);
 }
