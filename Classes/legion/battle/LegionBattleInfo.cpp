@@ -130,6 +130,8 @@ void LegionBattleInfo::showPlayerResult() {
 }
 
 void LegionBattleInfo::showTimeLeft() {
+    if (!reply_)
+        return;
     layout_.show(kWaitingJoin, kWaitCaption, kWaitSeconds, kClearWait);
     layout_.hide(kJoin);
     layout_.setNumber(kWaitSeconds, reply_->secondsLeft);

@@ -379,6 +379,7 @@ TEST_F(GuildBattle, APanelWithoutAReplyDoesNotOpenAndHasNothingToShow) {
     const auto bare = engine::makeRef<LegionBattleInfo>(nullptr);
     bare->showBattleInfo();
     bare->showLBPerson();
+    bare->showTimeLeft();
     EXPECT_EQ(bare->getChildrenCount(), 0);
 }
 
