@@ -11,6 +11,8 @@ namespace quivane {
 namespace {
 
 constexpr char kToggle[] = "xuanzhong";
+/// Rows take their touches before the list view that scrolls them.
+constexpr int kRowTouchPriority = -128;
 constexpr char kLegacyPageEntry[] = "More";
 constexpr int kLegacyPrevious = 1;
 constexpr int kLegacyNext = 2;
@@ -80,7 +82,7 @@ Layout::Component* LegionPager::armToggle(LayoutView row, int tag) {
     toggle->setChecked(false);
     toggle->changeName(kRowToggle);
     toggle->setTag(tag);
-    toggle->setEnable(true);
+    toggle->setEnable(true, kRowTouchPriority, true);
     return toggle;
 }
 

@@ -70,6 +70,8 @@ bool LegionBattleInfo::init() {
 }
 
 void LegionBattleInfo::showBattleInfo() {
+    if (!reply_)
+        return;
     const auto& entries = reply_->entries;
     for (int index = 0; index < 3; ++index) {
         const auto& entry = entries[size_t(index)];
@@ -92,6 +94,8 @@ void LegionBattleInfo::showBattleInfo() {
 }
 
 void LegionBattleInfo::showLBPerson() {
+    if (!reply_)
+        return;
     const auto& entries = reply_->entries;
     // Without a leader of the second group, the group is not shown at all.
     if (entries[3].value < 1)
@@ -126,6 +130,8 @@ void LegionBattleInfo::showPlayerResult() {
 }
 
 void LegionBattleInfo::showTimeLeft() {
+    if (!reply_)
+        return;
     layout_.show(kWaitingJoin, kWaitCaption, kWaitSeconds, kClearWait);
     layout_.hide(kJoin);
     layout_.setNumber(kWaitSeconds, reply_->secondsLeft);

@@ -27,13 +27,15 @@ public:
     /// Lowers the wait by half the time that passed, the fraction dropped, and ends it at 0.
     virtual void updateTimeLeft(float elapsed);
 
+    // Those that show the reply do nothing for a panel without one.
+
     /// The named figures of the first and third groups, and the two single figures.
     void showBattleInfo();
     /// The second group, which shows only with its first entry.
     void showLBPerson();
     /// The player's results of this login.
     void showPlayerResult();
-    /// The wait and its ticking, in place of the way in.
+    /// The wait and its ticking, in place of the way in: the reply's seconds.
     void showTimeLeft();
     /// The way in, in place of the wait.
     void clearTimeLeft();

@@ -47,6 +47,11 @@ void paint(LayoutView row, std::string_view name, const std::string& words, Rgb 
         text->setColorCBG(colour, rgb::kBlack);
 }
 
+/// The records of a page that stands on a canvas of its own, kept on that canvas.
+struct PageRecords : engine::Node {
+    std::vector<TE> records;
+};
+
 struct JoinStateLook {
     TextId text;
     Rgb colour;
@@ -150,7 +155,8 @@ Layout::Component* LegionTable::CreateLegionItem(int tag, engine::Size, float y,
         return nullptr;
     row->setTag(tag);
     row->setPosition(0, y);
-    LegionPager::armToggle(row, tag);
+    if (Layout::Component* toggle = LegionPager::armToggle(row, tag))
+        toggle->setUserData(record);
     fillRow(row, *record);
     return row;
 }
@@ -199,15 +205,20 @@ engine::Node* LegionTable::GetPageNode(int page, std::vector<TE> records) {
     const float rowWidth = pane.width - 60;
     const float rowHeight = pane.height / 5;
     auto* canvas = engine::create<ui::UEPCanvas>();
-    if (!canvas)
+    auto* kept = engine::create<PageRecords>();
+    if (!canvas || !kept)
         return nullptr;
+    // The rows' toggles carry their records, which live as long as the canvas does.
+    kept->records = std::move(records);
+    canvas->addChild(kept);
     canvas->setTag(kPageCanvasTag);
     canvas->setPosition(0, pane.height * float(page - 1));
-    canvas->setContentSize({float(uint16_t(rowWidth)), float(uint16_t(rowHeight * float(records.size())))});
+    canvas->setContentSize(
+        {float(uint16_t(rowWidth)), float(uint16_t(rowHeight * float(kept->records.size())))});
     float y = 0;
-    for (size_t index = 0; index < records.size(); ++index) {
-        Layout::Component* row =
-            CreateLegionItem(LegionPager::rowTag(page, index), {rowWidth, rowHeight}, y, &records[index]);
+    for (size_t index = 0; index < kept->records.size(); ++index) {
+        Layout::Component* row = CreateLegionItem(LegionPager::rowTag(page, index), {rowWidth, rowHeight}, y,
+                                                  &kept->records[index]);
         if (!row)
             break;
         canvas->addChild(row);

@@ -44,8 +44,9 @@ public:
     void setPageLabel(Layout::Component* label) { pageLabel_ = label; }
     /// One page of rows on a canvas of its own, tagged 100 and autoreleased.
     engine::Node* GetPageNode(int page, std::vector<TE> records);
-    /// One guild's row: a copy of the template tagged `tag`, at (0, y), its toggle readied and its labels
-    /// filled; not yet in a list. `size` is the row's, which the copy has already. Null without the template.
+    /// One guild's row: a copy of the template tagged `tag`, at (0, y), its toggle readied and carrying
+    /// `record`, and its labels filled; not yet in a list. `size` is the row's, which the copy has already.
+    /// Null without the template.
     Layout::Component* CreateLegionItem(int tag, engine::Size size, float y, const TE* record);
 
     int currentPage() const { return pager_.page(); }

@@ -355,12 +355,32 @@ TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {
     EXPECT_EQ(textOf("gr2"), "-");
     EXPECT_EQ(textOf("gzj2"), "-");
 
+    // The group's third shows without its second.
+    tap("close");
+    runFrames(2);
+    std::array<Entry, 9> noSecond = kBusyBattle;
+    noSecond[4].value = 0;
+    noSecond[5].value = 9;
+    push(info(noSecond, 3, 0, 0));
+    EXPECT_EQ(textOf("gr2"), "-");
+    EXPECT_EQ(textOf("gr3"), "Dara");
+    EXPECT_EQ(textOf("gzj3"), "9");
+
     push(Packet::refusal(0xD091, "The battle has not begun."));
     EXPECT_EQ(warningLine(), "The battle has not begun.");
     EXPECT_EQ(findAll<LegionBattleInfo>().size(), 1u);
     // Each reply opens a panel of its own, over any that is open.
     push(info(kBusyBattle, 3, 0, 0));
     EXPECT_EQ(findAll<LegionBattleInfo>().size(), 2u);
+}
+
+TEST_F(GuildBattle, APanelWithoutAReplyDoesNotOpenAndHasNothingToShow) {
+    EXPECT_EQ(LegionBattleInfo::create(nullptr), nullptr);
+    const auto bare = engine::makeRef<LegionBattleInfo>(nullptr);
+    bare->showBattleInfo();
+    bare->showLBPerson();
+    bare->showTimeLeft();
+    EXPECT_EQ(bare->getChildrenCount(), 0);
 }
 
 // The results' pane is laid out to scroll sideways only; the panel turns it to up and down.
@@ -437,6 +457,7 @@ TEST_F(GuildBattle, ClearingTheWaitAsksForThePriceAndARefusalKeepsTheWait) {
     tap("qcan");
     EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
     confirm();
+    EXPECT_TRUE(netWaitShown()) << "the clearing waits for its answer";
     EXPECT_TRUE(isEmptyRequest(server.next(0xD097)));
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have too few diamonds.");
@@ -469,6 +490,11 @@ TEST_F(GuildBattle, JoiningShowsTheServersWordInRedWhateverItsResult) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "The lists are closed.");
     EXPECT_EQ(warningColour(), rgb::kRed);
+
+    // Until its answer comes, the join waits.
+    server.replyTo(0xD092, std::vector<Packet>{});
+    tap("jl");
+    EXPECT_TRUE(netWaitShown());
 }
 
 TEST_F(GuildBattle, TheBattleHasAMapOfItsOwnWhoseLeavingBringsBackThePanelWithTheResult) {

@@ -15,6 +15,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -102,6 +103,8 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
         EXPECT_EQ(colourOf(list->pager().row(each.row), each.label), engine::Color3::fromRgb(each.colour))
             << each.why;
     EXPECT_EQ(list->pager().row(1).textOf("9"), "By application");
+    // Each row's touch area carries its guild's record, the one the page keeps.
+    EXPECT_EQ(list->pager().toggle(1)->getUserData<const TE>(), &list->cachedPage(1)->at(1));
     // The rows' labels are outlined in the layout's own edge colour, which the list turns black.
     for (const char* name : {"1", "2", "3", "4", "7", "8", "9"})
         EXPECT_EQ(edgeOf(open, name), engine::Color3::fromRgb(0)) << name;
@@ -117,16 +120,18 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
     EXPECT_FALSE(showsText("Previous page"));
 
     list->TablePage(3);
+    EXPECT_TRUE(netWaitShown()) << "a page waits for its answer";
     waitForReplies();
+    EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(list->pager().row(19).textOf("1").empty(), false);
     EXPECT_FALSE(list->pager().row(20)) << "page 3 holds the last 20";
     EXPECT_FALSE(showsText("Next page"));
 }
 
-TEST_F(GuildList, ItsButtonsLeaveARowListThatDoesNotSnapWhereItIs) {
+TEST_F(GuildList, ItsButtonsTurnAListThatSnapsToPagesAndLeaveOneThatDoesNotWhereItIs) {
     LegionTable* list = openList();
     ASSERT_NE(list, nullptr);
-    const ui::UIScrollViewExt* view = list->pager().view();
+    ui::UIScrollViewExt* view = list->pager().view();
     ASSERT_FALSE(view->isViewPortAlignPage());
     tap("but2");
     runFrames(40);
@@ -134,6 +139,40 @@ TEST_F(GuildList, ItsButtonsLeaveARowListThatDoesNotSnapWhereItIs) {
     tap("but1");
     runFrames(40);
     EXPECT_EQ(view->getViewPortRect().y, 0);
+
+    // Over a view that snaps to its pages, each turns it one page, down and back up.
+    view->setViewPortAlignPage(true);
+    tap("but2");
+    runFrames(40);
+    EXPECT_EQ(view->getPageIndex(qv::ScrollAxis::Vertical), 1);
+    EXPECT_EQ(view->getViewPortRect().x, 0);
+    tap("but1");
+    runFrames(40);
+    EXPECT_EQ(view->getPageIndex(qv::ScrollAxis::Vertical), 0);
+}
+
+// An entry named "More" turns the page by its tag, as the view's own entries do.
+TEST_F(GuildList, AnEntryNamedMoreTurnsThePageByItsTag) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    turnPage(*list, "Next page");
+    ASSERT_EQ(list->currentPage(), 2);
+    auto* entry = LayoutView(list->getSurface()).get<qv_uiedit::UEComponent>("but1");
+    ASSERT_NE(entry, nullptr);
+    entry->changeName("More");
+    struct Case {
+        int tag;
+        int page;
+    };
+    for (const Case& each : {Case{1, 1}, Case{2, 2}, Case{3, 2}}) {
+        server.forgetRequests();
+        entry->setTag(each.tag);
+        tap(*entry);
+        waitForReplies();
+        runFrames(1);
+        EXPECT_EQ(list->currentPage(), each.page) << "tag " << each.tag;
+        EXPECT_EQ(server.received(0x3802), each.tag != 3) << "tag " << each.tag;
+    }
 }
 
 // The rows' layout gives their touch area no touch: the list makes each row's touchable.
@@ -149,6 +188,8 @@ TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
     saveScreenshot("guild_join");
     tap("sqjr");
     waitForReplies();
+    EXPECT_FALSE(netWaitShown())
+        << "the details and the join are asked without a wait, which no answer closes";
     EXPECT_EQ(warningLine(), "Your application is sent. The guild will answer it.");
     EXPECT_EQ(list->pager().row(1).textOf("9"), "Applied");
     EXPECT_EQ(colourOf(list->pager().row(1), "9"), engine::Color3::fromRgb(0xFFFF00));
@@ -266,13 +307,21 @@ TEST_F(GuildList, TheJoinDialogShowsThePublicTextInRedForReadingOnly) {
     EXPECT_FALSE(area->isEnable()) << "the public text is only read";
 }
 
-TEST_F(GuildList, ARefusedJoinIsShownAndTheListStays) {
+TEST_F(GuildList, ARefusedLookOrJoinIsShownInRedAndTheListStays) {
     LegionTable* list = openList();
     ASSERT_NE(list, nullptr);
+    server.replyTo(0x3826, Packet::refusal(0x3827, "That guild keeps its doors shut."));
     touchRow(*list, 3);
+    EXPECT_EQ(warningLine(), "That guild keeps its doors shut.");
+    EXPECT_EQ(warningColour(), rgb::kRed);
+    auto* area = findNode<ComboxTextInputArea>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->getString(), "") << "no details are shown";
+    server.restore(0x3826);
     tap("sqjr");
     waitForReplies();
     EXPECT_EQ(warningLine(), "That guild is full.");
+    EXPECT_EQ(warningColour(), rgb::kRed);
     EXPECT_EQ(list->pager().row(3).textOf("9"), "Open to all");
     EXPECT_NE(findNode<LegionTable>(), nullptr);
 }
@@ -457,6 +506,10 @@ TEST_F(GuildList, ARowBuiltOnItsOwnCanvasIsTouchableAsAListRow) {
     EXPECT_EQ(toggle->getName(), LegionPager::kRowToggle);
     EXPECT_EQ(toggle->getTag(), 201);
     EXPECT_EQ(LayoutView(second).textOf("1"), records[1].name);
+    // The record it carries lives with the canvas, whatever became of the records it was built from.
+    const auto* carried = toggle->getUserData<const TE>();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->name, records[1].name);
 }
 
 TEST_F(GuildList, OfTheGuildEventsOnlyTheThirdMembershipEventClosesIt) {
