@@ -20,6 +20,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/messages/world.h"
+#include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Robot.h"
 #include "Classes/unit/player/User.h"
@@ -370,6 +371,36 @@ TEST_F(AutoFight, GathersTheMaterialThatItAimsAtInsteadOfFighting) {
     server.forgetRequests();
     ASSERT_TRUE(runUntil([&] { return server.received(msg::GatherItem); }, 10));
     EXPECT_FALSE(server.received(0x9102)) << "no blow while the aim is a material";
+}
+
+// A material that gathers in no time stays the aim, and so is gathered again: once in three seconds.
+TEST_F(AutoFight, GathersTheMaterialItAimsAtOnceInThreeSeconds) {
+    const sample::Id moonpetal = sample::makeId(sample::kGatherableUnit, 2);
+    ASSERT_TRUE(runUntil([&] { return unit(moonpetal) != nullptr; }));
+    auto& material = *unit<InteractMetiral>(moonpetal);
+    material.setInteractTime(0);
+    world().setPosition(&user(), material.getPosition());
+    server.replyTo(msg::GatherItem, std::vector<Packet>{});
+    startAutoFight();
+    user().setAim(&material);
+    ASSERT_TRUE(runUntil([&] { return server.received(msg::GatherItem); }, 3));
+    server.forgetRequests();
+    runFor(2.5);
+    EXPECT_FALSE(server.received(msg::GatherItem)) << "not again within three seconds";
+    EXPECT_TRUE(runUntil([&] { return server.received(msg::GatherItem); }, 1.5)) << "but once they are over";
+}
+
+// Dead, the player hunts nothing, and auto-fight stays on to hunt again once the player rises.
+TEST_F(AutoFight, ADeadPlayerHuntsNothingUntilItRises) {
+    const sample::Id slime = sample::makeId(sample::kMonsterUnit, 1);
+    startAutoFight();
+    user().toDeath();
+    user().removeAim();
+    runFor(3);
+    EXPECT_EQ(user().getAim(), nullptr);
+    ASSERT_TRUE(userData().isOnHook());
+    user().reborn();
+    EXPECT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5));
 }
 
 TEST_F(AutoFight, FiresTheSoulSkillFirstThenTheSlotsDownwardsAndTheBasicAttackLast) {

@@ -8,6 +8,7 @@
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Pet.h"
+#include "Classes/unit/Robot.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -165,6 +166,14 @@ TEST_F(TargetPanel, EachKindOfUnitHasItsFrame) {
     EXPECT_EQ(findNode<PlayerTargetUI>()->getPerHP(), "40%");
     saveScreenshot("target-player");
     EXPECT_FALSE(TargetUI::setTarget(Unit::initUnit()));
+    // A robot has a player's frame.
+    const engine::Ref<Robot> robot(Robot::initRobot());
+    robot->reset();
+    UnitId robotId(990001);
+    robotId.setType(UnitId::kRobot);
+    robot->setUId(robotId);
+    const engine::Ref<TargetUI> robotPanel(TargetUI::setTarget(robot.get()));
+    EXPECT_NE(dynamic_cast<PlayerTargetUI*>(robotPanel.get()), nullptr);
 
     // A touch on the player's frame acts on the aim as the action button does.
     ASSERT_FALSE(findNode<FunctionMenu>());
@@ -468,9 +477,13 @@ TEST_F(TargetPanel, ANewAimReplacesTheHudsPanelAndNoAimTakesItAway) {
     ASSERT_EQ(findAll<TargetUI>().size(), 1u);
     EXPECT_EQ(findAll<TargetUI>().front(), hud.getTargetUI());
 
+    const engine::Ref<TargetUI> last(hud.getTargetUI());
     aimAt(nullptr);
     EXPECT_TRUE(findAll<TargetUI>().empty());
     EXPECT_EQ(hud.getTargetUI(), nullptr);
+    // Gone from the HUD, a panel that is still held hears no more of its unit's buffs.
+    addBuff(1, 11);
+    EXPECT_TRUE(allIn<BufferIcon>(*last).empty());
 }
 
 TEST_F(TargetPanel, ASoulMonsterMarksTheSoulButtonForAsLongAsItsPanel) {
