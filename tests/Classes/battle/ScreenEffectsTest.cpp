@@ -118,6 +118,16 @@ TEST_F(ScreenEffects, TheQueueGoesOnWhenItsTargetIsLost) {
     EXPECT_EQ(animationOn(effects)->getPosition(), engine::Director::instance().getWinSize().centre());
 }
 
+TEST_F(ScreenEffects, AResultWhoseAnimationIsMissingEndsAtOnceAndALevelUpAfterItStillPlays) {
+    loseFile("jinsheng.xml");
+    EffectCartoon* effects = show(EffectCartoon::node());
+    effects->addEffect(EffectCartoon::kMountPromoted);
+    EXPECT_EQ(effects->getCurrentKind(), 0);
+    effects->addEffect(EffectCartoon::kLevelUp);
+    ASSERT_TRUE(runUntil([&] { return animationsOn(effects) == 1; }, 1));
+    EXPECT_EQ(effects->getCurrentKind(), EffectCartoon::kLevelUp);
+}
+
 TEST_F(ScreenEffects, ACountdownPulsesCallsBackOnceAndGoes) {
     CDCartoon* countdown = show(CDCartoon::node(30));
     std::vector<const engine::Node*> calls;
