@@ -24,6 +24,7 @@ CDCartoon* CDCartoon::node(int seconds) {
 bool CDCartoon::init(int seconds) {
     total_ = remaining_ = float(seconds);
     ring_ = upright(engine::ProgressTimer::create(ui::UIResourcesManage::create("fonts/countdown.png")));
+    ring_->setType(engine::ProgressTimer::Type::Radial);
     digits_ = upright(engine::LabelAtlas::create("", "fonts/cdnum.png", kDigitWidth, kDigitHeight, '0'));
     setContentSize(ring_->getContentSize());
     place(this, ring_);

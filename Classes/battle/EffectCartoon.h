@@ -6,6 +6,7 @@
 #include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
+#include <cstdint>
 #include <deque>
 
 namespace ui {
@@ -16,7 +17,7 @@ namespace quivane {
 
 class EffectCartoon : public ui::UIComponent {
 public:
-    enum Kind : int {
+    enum Kind : uint8_t {
         kComposed = 1,
         kTaskAccepted = 2,
         kTaskFinished = 3,

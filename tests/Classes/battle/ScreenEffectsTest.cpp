@@ -67,13 +67,16 @@ TEST_F(ScreenEffects, AResultReplacesWhatShowsAndOnlyOneLevelUpQueues) {
     EXPECT_EQ(effects->getCurrentKind(), EffectCartoon::kRefined);
     EXPECT_EQ(animationsOn(effects), 1u);
 
-    // A pause asked for by itself clears what shows, and then the layer is idle.
+    // A pause asked for by itself clears what shows. A level-up asked for while it waits neither starts it
+    // again nor cuts it short: its own pause follows, and it shows 0.2 s after the first pause began.
     effects->addEffect(EffectCartoon::kPause);
     EXPECT_EQ(animationsOn(effects), 0u);
+    runFrames(2);
     effects->addEffect(EffectCartoon::kLevelUp);
-    runFor(0.05);
+    runFrames(3);
     EXPECT_EQ(animationsOn(effects), 0u);
-    ASSERT_TRUE(runUntil([&] { return animationsOn(effects) == 1; }));
+    runFrames(2);
+    EXPECT_EQ(animationsOn(effects), 1u);
 }
 
 TEST_F(ScreenEffects, AResultSoundsAsItsAnimationStarts) {
@@ -116,6 +119,16 @@ TEST_F(ScreenEffects, TheQueueGoesOnWhenItsTargetIsLost) {
     EXPECT_EQ(effects->getCurrentKind(), EffectCartoon::kLevelUp);
     ASSERT_EQ(animationsOn(effects), 1u);
     EXPECT_EQ(animationOn(effects)->getPosition(), engine::Director::instance().getWinSize().centre());
+}
+
+TEST_F(ScreenEffects, AResultWhoseAnimationIsMissingEndsAtOnceAndALevelUpAfterItStillPlays) {
+    loseFile("jinsheng.xml");
+    EffectCartoon* effects = show(EffectCartoon::node());
+    effects->addEffect(EffectCartoon::kMountPromoted);
+    EXPECT_EQ(effects->getCurrentKind(), 0);
+    effects->addEffect(EffectCartoon::kLevelUp);
+    ASSERT_TRUE(runUntil([&] { return animationsOn(effects) == 1; }, 1));
+    EXPECT_EQ(effects->getCurrentKind(), EffectCartoon::kLevelUp);
 }
 
 TEST_F(ScreenEffects, ACountdownPulsesCallsBackOnceAndGoes) {

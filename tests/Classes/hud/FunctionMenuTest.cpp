@@ -7,6 +7,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/chat/ChatData.h"
@@ -504,6 +505,19 @@ protected:
         EXPECT_LE(frame->rect.origin.y + frame->rect.size.height, screen.height);
     }
 
+    /// The side panel's own component: the hero's block and the main menu have an "nk1" and a
+    /// "totalcontainers" of their own.
+    std::optional<Widget> onSidePanel(const std::string& name) const {
+        return findIn(*TouchTaskTeam::getInstance(), name);
+    }
+    /// The first slot of the side panel's team block; false when it does not show.
+    bool tapFirstSlot() {
+        const auto slot = onSidePanel("nk1");
+        if (slot)
+            tap(*slot->node);
+        return slot.has_value();
+    }
+
     void partyWith(std::initializer_list<int32_t> roleIds) {
         for (const int32_t roleId : roleIds)
             SendHandler::inviteTeam(roleId);
@@ -628,7 +642,7 @@ TEST_F(PlayerMenuWide, ALeaderPutsAMateOutFromTheTeamBlock) {
     ASSERT_TRUE(tap("duiwu"));
     runFor(1.5);
     ASSERT_EQ(textOf("mingzi1"), "Brenna");
-    ASSERT_TRUE(tap("nk1"));
+    ASSERT_TRUE(tapFirstSlot());
     ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
     FunctionMenu& menu = *openMenu();
     using enum FunctionMenu::Entry;
@@ -652,7 +666,7 @@ TEST_F(PlayerMenuInTown, TheTeamMenuStandsBesideTheSurfaceOfTheSidePanel) {
     runFor(1.5);
     // The block lies lower and further in than the surface's corner, which places the menu; the surface
     // stands off whole points and the side panel off its place, neither of which moves the menu.
-    const auto block = find("totalcontainers");
+    const auto block = onSidePanel("totalcontainers");
     ASSERT_TRUE(block);
     block->node->setPosition(block->node->getPosition() + engine::Point{40, 30});
     engine::Node* surface = block->node;
@@ -664,7 +678,7 @@ TEST_F(PlayerMenuInTown, TheTeamMenuStandsBesideTheSurfaceOfTheSidePanel) {
     const engine::Point corner{std::round(surface->getPositionX()) + block->rect.size.width,
                                std::round(surface->getPositionY())};
 
-    ASSERT_TRUE(tap("nk1"));
+    ASSERT_TRUE(tapFirstSlot());
     ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
     runFrames(1);
     const auto frame = find("kuang");

@@ -86,6 +86,16 @@ protected:
     TouchTaskTeam& panel() const { return *TouchTaskTeam::getInstance(); }
     TaskListDispatcher& tasks() const { return *TaskListDispatcher::getInstance(); }
     TeamShow& team() const { return *TeamShow::getInstance(); }
+    /// The team block's own component: the hero's block has an "nk1", an "nk2" and a "xue1" of its own.
+    std::optional<Widget> inTeam(const std::string& name) const { return findIn(panel(), name); }
+    bool slotShown(int number) const { return inTeam("nk" + std::to_string(number)).has_value(); }
+    /// False when that slot does not show.
+    bool tapSlot(int number) {
+        const auto slot = inTeam("nk" + std::to_string(number));
+        if (slot)
+            tap(*slot->node);
+        return slot.has_value();
+    }
 
     /// As the world passes the task list on: into the store, then to its listener.
     void receiveTasks(const std::vector<Task>& missions) {
@@ -873,15 +883,15 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
         return false;
     };
     // The bar is cut to its bounds whenever it is drawn, whatever it was before.
-    const auto bar = [this] { return dynamic_cast<qv::UICompoment*>(find("xue1")->node); };
+    const auto bar = [this] { return dynamic_cast<qv::UICompoment*>(inTeam("xue1")->node); };
     ASSERT_TRUE(bar());
     bar()->setClipBounds(false);
     push(Packet(0xD02E).u32(8).u8(2).u8(1).u32(300).u8(2).u32(600));
-    EXPECT_EQ(find("xue1")->rect.size.width, TeamShow::kFullBar / 2);
+    EXPECT_EQ(inTeam("xue1")->rect.size.width, TeamShow::kFullBar / 2);
     EXPECT_TRUE(bar()->isClipBounds());
     EXPECT_FALSE(shaded());
     push(Packet(0xD02E).u32(8).u8(1).u8(5).u8(0));
-    EXPECT_EQ(find("xue1")->rect.size.width, 0);
+    EXPECT_EQ(inTeam("xue1")->rect.size.width, 0);
     EXPECT_TRUE(shaded());
     {
         // The shade hangs upright, ten points below the portrait's centre.
@@ -893,11 +903,11 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
         EXPECT_EQ(shade->getScaleY(), -1);
     }
     push(Packet(0xD02E).u32(8).u8(2).u8(5).u8(1).u8(1).u32(900));
-    EXPECT_EQ(find("xue1")->rect.size.width, TeamShow::kFullBar);
+    EXPECT_EQ(inTeam("xue1")->rect.size.width, TeamShow::kFullBar);
     EXPECT_FALSE(shaded());
     // Online, but without a maximum: no life to show.
     push(Packet(0xD02E).u32(8).u8(1).u8(2).u32(0));
-    EXPECT_EQ(find("xue1")->rect.size.width, 0);
+    EXPECT_EQ(inTeam("xue1")->rect.size.width, 0);
     saveScreenshot("side_panel_team");
 
     // A new party in place of this one: the slots show its records only, none of the party that went.
@@ -906,7 +916,7 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
     EXPECT_EQ(team().slot(1).getTeamMate(), party->getTeamMate(8));
     EXPECT_EQ(team().slot(2).getTeamMate(), party->getTeamMate(11));
     EXPECT_EQ(textOf("mingzi2"), "Gwen");
-    EXPECT_FALSE(isShown("nk3"));
+    EXPECT_FALSE(slotShown(3));
     EXPECT_EQ(team().slot(3).getTeamMate(), nullptr);
 
     push(Packet(0xD02A).u32(role()));
@@ -964,7 +974,7 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     EXPECT_THAT(menuIds(), testing::IsSupersetOf({FunctionMenu::kKickFromTeam, FunctionMenu::kHandOverTeam}));
     choose(FunctionMenu::kKickFromTeam);
     EXPECT_EQ(server.next(0xD016).u32(), 7u);
-    ASSERT_TRUE(tap("nk1"));
+    ASSERT_TRUE(tapSlot(1));
     runFrames(2);
     choose(FunctionMenu::kHandOverTeam);
     EXPECT_EQ(server.next(0xD022).u32(), 7u) << "the lead handed to the member touched";
@@ -976,7 +986,7 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     world().addSp(tobin, true, true, GameWorld::kUnitLayer);
     push(Packet(0xD02E).u32(8).u8(1).u8(5).u8(0));
     ASSERT_NE(user().getAim(), tobin);
-    ASSERT_TRUE(tap("nk2"));
+    ASSERT_TRUE(tapSlot(2));
     runFrames(2);
     // Not an empty menu: none opens.
     const FunctionMenu* menu = findNode<FunctionMenu>();
@@ -1002,13 +1012,23 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     push(Packet(0xD02A).u32(7));
     EXPECT_EQ(textOf("mingzi1"), "Tobin");
     EXPECT_EQ(textOf("mingzi2"), "Rook");
-    EXPECT_FALSE(isShown("nk3"));
+    EXPECT_FALSE(slotShown(3));
     // The player's own life changes only what is shown: he takes no free slot.
     push(Packet(0xD02E).u32(role()).u8(1).u8(1).u32(300));
-    EXPECT_FALSE(isShown("nk3"));
-    // A companion that goes leaves its slot empty.
+    EXPECT_FALSE(slotShown(3));
+    // Wren joins after the companion and takes the slot after his. A companion who was never there leaves
+    // the slots as they stand, where drawing them again would put the members first.
+    Packet wren = Packet(0xD029).u32(12).string("Wren");
+    wren.u8(0).u8(1).u8(11).u16(30).string("Town").string("One").u8(0).u8(3);
+    push(wren);
+    ASSERT_EQ(textOf("mingzi3"), "Wren");
+    push(Packet(0x2436).u64(78));
+    EXPECT_EQ(textOf("mingzi2"), "Rook");
+    // One who goes: the slots are drawn again from both rosters, and the last is left empty.
     push(Packet(0x2436).u64(77));
     EXPECT_EQ(textOf("mingzi1"), "Tobin");
+    EXPECT_EQ(textOf("mingzi2"), "Wren");
+    EXPECT_FALSE(slotShown(3));
     EXPECT_FALSE(showsText("Rook"));
 }
 
@@ -1074,7 +1094,7 @@ TEST_F(SidePanel, TheTabLastChosenOutlivesAChangeOfMap) {
     EXPECT_FALSE(before->getSelectImg());
     ASSERT_TRUE(TouchTaskTeam::getInstance());
     EXPECT_TRUE(panel().getTeamShow());
-    EXPECT_TRUE(isShown("nk1"));
+    EXPECT_TRUE(slotShown(1));
 }
 
 // A row is found by its mission's id, minus the id for a daily mission, over the whole range of ids.

@@ -111,6 +111,12 @@ std::optional<Widget> Driver::find(const std::string& name) const {
     return topmost(widgets(), [&](const Widget& widget) { return widget.name == name; });
 }
 
+std::optional<Widget> Driver::findIn(engine::Node& within, const std::string& name) const {
+    return topmost(widgets(), [&](const Widget& widget) {
+        return widget.name == name && within.findChildRecursion(widget.node);
+    });
+}
+
 std::optional<Widget> Driver::findText(const std::string& text) const {
     const auto all = widgets();
     if (auto exact = topmost(all, [&](const Widget& widget) { return widget.text == text; }))

@@ -63,6 +63,8 @@ public:
 
     std::vector<Widget> widgets() const;
     std::optional<Widget> find(const std::string& name) const;
+    /// As `find`, among the components inside that node: for a name that other layouts on the screen use too.
+    std::optional<Widget> findIn(engine::Node& within, const std::string& name) const;
     /// The topmost widget with exactly that text, or else one whose text contains it.
     std::optional<Widget> findText(const std::string& text) const;
     bool isShown(const std::string& name) const { return find(name).has_value(); }
