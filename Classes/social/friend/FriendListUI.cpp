@@ -107,9 +107,10 @@ FriendNameCallBack* FriendListUI::friendNameCallBack() {
 FriendListUI::~FriendListUI() = default;
 
 bool FriendListUI::init(bool openFoes) {
-    if (!openLayout(kLayout))
+    // A page of a frame lets the touches beside its rows and buttons through to the frame's tabs and close. A
+    // picker stands over the screen that asked, or over the world, and keeps them from what lies beneath.
+    if (!openLayout(kLayout, isPicker() ? Presentation::Modal : Presentation::Plain))
         return false;
-    // Touches beside the rows and buttons go on to the frame's tabs and close, whatever the layout gives.
     layout_.letTouchesThrough();
     layout_.setEnabled(kTotalContainers, false);
     layout_.hide(kRowTemplate);

@@ -9,6 +9,7 @@
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/chat/EnterName.h"
 #include "Classes/social/chat/SelectChannel.h"
@@ -19,10 +20,12 @@
 #include "Classes/social/recruit/RecruitUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
+#include "quivanelab/uiedit/kinds/UEButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -572,19 +575,26 @@ TEST_F(MailPicker, ThePickedFriendBecomesTheMailsReceiver) {
 class LonelyMailPicker : public MailPicker {
 protected:
     void prepare(sample::Realm& realm) override { realm.state<sample::SocialLists>().friends.clear(); }
+
+    /// The mail being written, with the picker over it.
+    MailInputUI* openPicker() {
+        EXPECT_TRUE(runUntil([this] { return isShown("youjian"); }));
+        tap("youjian");
+        waitForReplies();
+        tap("xiexin");
+        runFrames(2);
+        MailInputUI* compose = MailMenuUI::getInstance()->getMailInputUI();
+        EXPECT_NE(compose, nullptr);
+        tap("insert");
+        waitForReplies();
+        runFrames(4);
+        return compose;
+    }
 };
 
 // A picker with nobody in it stays open: it draws no rows, and its buttons still work.
 TEST_F(LonelyMailPicker, WithNobodyToPickThePickerStaysOpenWithItsButtons) {
-    ASSERT_TRUE(runUntil([this] { return isShown("youjian"); }));
-    tap("youjian");
-    waitForReplies();
-    tap("xiexin");
-    runFrames(2);
-    ASSERT_NE(MailMenuUI::getInstance()->getMailInputUI(), nullptr);
-    tap("insert");
-    waitForReplies();
-    runFrames(4);
+    ASSERT_NE(openPicker(), nullptr);
     const FriendListUI* picker = findNode<FriendListUI>();
     ASSERT_NE(picker, nullptr) << "the picker stays open";
     EXPECT_TRUE(picker->records().empty());
@@ -594,6 +604,45 @@ TEST_F(LonelyMailPicker, WithNobodyToPickThePickerStaysOpenWithItsButtons) {
     tap("button3");
     runFrames(2);
     EXPECT_NE(findNode<FriendNameInput>(), nullptr);
+}
+
+// The mail being written lies under the picker: a tap beside the picker's rows and buttons reaches none of
+// its parts, and the back key still leaves the picker.
+TEST_F(LonelyMailPicker, TheMailBeneathThePickerTakesNoTapAndTheBackKeyLeavesIt) {
+    MailInputUI* compose = openPicker();
+    ASSERT_NE(compose, nullptr);
+    FriendListUI* picker = findNode<FriendListUI>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(shownInTree(compose));
+    std::vector<engine::Rect> pickers;
+    for (auto* part : findAll<qv_uiedit::UEComponent>()) {
+        if (picker->findChildRecursion(part) && shownInTree(part) && dynamic_cast<qv_uiedit::UEButton*>(part))
+            pickers.push_back(viewRect(*part));
+    }
+    const engine::Rect window{{0, 0}, engine::Director::instance().getWinSize()};
+    std::vector<std::pair<std::string, engine::Point>> beneath;
+    for (auto* part : findAll<qv_uiedit::UEComponent>()) {
+        if (!compose->findChildRecursion(part) || !shownInTree(part) || part->getName().empty())
+            continue;
+        const engine::Point centre = viewRect(*part).centre();
+        if (window.contains(centre) &&
+            std::ranges::none_of(pickers, [&](const engine::Rect& own) { return own.contains(centre); }))
+            beneath.emplace_back(part->getName(), centre);
+    }
+    ASSERT_FALSE(beneath.empty());
+    server.forgetRequests();
+    for (const auto& [name, centre] : beneath) {
+        SCOPED_TRACE(name);
+        tap(centre);
+        runFrames(2);
+        ASSERT_EQ(findAll<FriendListUI>().size(), 1u);
+        ASSERT_EQ(findNode<ItemDetail>(), nullptr);
+        ASSERT_EQ(warningLine(), "");
+    }
+    EXPECT_THAT(server.requestTypes(), testing::IsEmpty());
+    pressBack();
+    runFrames(2);
+    EXPECT_EQ(findNode<FriendListUI>(), nullptr);
 }
 
 struct Client : FriendNameCallBack {
