@@ -36,7 +36,9 @@
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/SimpleMessageBox.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -47,6 +49,7 @@
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -84,6 +87,9 @@ std::string scripts() {
     package.add("/new_player/lvup_20.ini", waitingScript(), kVersion);
     package.add("/new_player/lvup_32.ini", waitingScript(), kVersion);
     package.add("/new_player/skippable.ini", "[1]\nNormalAction=sleep:1000000\n", kVersion);
+    // A forced step whose bubble, on the activity button, carries the skip button.
+    package.add("/new_player/pointing.ini", "[1]\nInitAction=force create:upmenu,1,arrow|text=The hall\n",
+                kVersion);
     // A forced step that waits for a screen which never opens.
     package.add("/new_player/stuck.ini", "[1]\nInitAction=force create:ui_app/ui_app_none.gui.xml,x,arrow\n",
                 kVersion);
@@ -877,6 +883,58 @@ TEST_F(GuideManager, TheSkipButtonAsksBeforeItEndsTheGuideAndTheQueuedOneFollows
     finish(guide);
     ASSERT_TRUE(H::getInstance());
     EXPECT_EQ(H::getInstance()->getSecondeType(), 9);
+}
+
+// A second tap on the skip button while its question shows asks nothing more: the one question that shows
+// answers both ways, and no question is left behind that nothing answers. Over a question whose layout's root
+// takes no touches, the button beside it still hears the tap.
+TEST_F(GuideManager, ASecondTapOnTheSkipButtonLeavesTheOneQuestionThatItAsked) {
+    {
+        const auto path = host.assets() / "ui_edit" / "ui_messageBox.gui.xml";
+        std::stringstream file;
+        file << std::ifstream(path).rdbuf();
+        std::string layout = file.str();
+        const size_t root = layout.find("<com.g2d.studio.ui.edit.gui.UERoot ");
+        const size_t enabled = layout.find(" enable=\"true\"", root);
+        ASSERT_LT(enabled, layout.find('>', root)) << "the box's root takes touches";
+        layout.replace(enabled, 15, " enable=\"false\"");
+        std::ofstream(path) << layout;
+    }
+    endTheGuide();
+    allowMissing("close_normal.png");
+    allowMissing("close_select.png");
+    ASSERT_TRUE(H::initInstance("pointing.ini", 1));
+    engine::Ref<H> guide = running();
+    ui::ImageButton* skip = guide->getSkipButton();
+    ASSERT_TRUE(skip);
+    runFrames(2);
+    ASSERT_TRUE(guide->isForced());
+    ASSERT_TRUE(skip->getParent()) << "a bubble carries it";
+    const auto questions = [this] {
+        return std::ranges::count_if(findAll<qv_uiedit::UEComponent>(), [](const auto* button) {
+            return button->getName() == ui::SimpleMessageBox::getRightBtnName();
+        });
+    };
+
+    tap(*skip);
+    ASSERT_TRUE(waitFor("msgbox_rightbtn"));
+    tap(*skip);
+    runFrames(2);
+    EXPECT_EQ(questions(), 1);
+    tap("msgbox_rightbtn");
+    runFrames(2);
+    EXPECT_EQ(questions(), 0);
+    EXPECT_FALSE(isShown("msgbox_leftbtn"));
+    EXPECT_FALSE(guide->isClosing());
+
+    tap(*skip);
+    ASSERT_TRUE(waitFor("msgbox_leftbtn"));
+    tap(*skip);
+    runFrames(2);
+    tap("msgbox_leftbtn");
+    runFrames(2);
+    EXPECT_TRUE(guide->isClosing());
+    EXPECT_FALSE(isShown("msgbox_leftbtn"));
 }
 
 TEST_F(GuideManager, ALessonThatThePlayerSkippedComesBackWithTheNextTaskListWhileItsMissionIsOnOffer) {
