@@ -7,6 +7,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/TextParse.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/mount/CMountsUI.h"
@@ -35,6 +36,7 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
@@ -232,6 +234,9 @@ TEST_F(GuideManager, TheFirstEntryStartsTheFirstEntryMissionWhoseGuideKeepsRunni
     EXPECT_EQ(guide->getMissionId(), 1001u);
     EXPECT_EQ(guide->getCurStep(), 1);
     EXPECT_EQ(H::checkFirstEnter(), false);
+    // Its own mission, still on offer in the next list, is not queued behind it.
+    askForTaskList();
+    EXPECT_EQ(guide->getNextGuideMission(), 0u);
 }
 
 TEST_F(GuideManager, TheFirstItemGuideStoresItsBitOnceAndThenOnlyRaisesTheAlert) {
@@ -397,12 +402,15 @@ TEST_F(GuideManager, SecondGuideKindsKeepTheirOwnRulesBeforeTheyStart) {
     EXPECT_EQ(H::getInstance()->getSecondeType(), H::kSecondLevelUp);
     endTheGuide();
 
+    // The bit goes to the server also from a map where no guide starts.
     server.forgetRequests();
+    const MapKind kind = userData().mapKind;
+    userData().mapKind = MapKind::SnowBattle;
     pushSecondGuide(H::kSecondOnce12);
-    EXPECT_TRUE(H::isRunning());
+    userData().mapKind = kind;
+    EXPECT_FALSE(H::isRunning());
     EXPECT_EQ(server.next(kStoreTags).u32(), H::kTagOnce12);
     waitForReplies();
-    endTheGuide();
     pushSecondGuide(H::kSecondOnce12);
     EXPECT_FALSE(H::isRunning()) << "its bit is stored";
 }
@@ -937,6 +945,39 @@ TEST_F(GuideManager, ASecondTapOnTheSkipButtonLeavesTheOneQuestionThatItAsked) {
     EXPECT_FALSE(isShown("msgbox_leftbtn"));
 }
 
+// The skip question is the settings' own text, centred, under the game's words for OK and cancel; while it
+// shows, the button that the guide points at takes no touch, and once it is answered it takes them again.
+TEST_F(GuideManager, TheSkipQuestionHoldsTheTouchesUntilItIsAnswered) {
+    endTheGuide();
+    allowMissing("close_normal.png");
+    allowMissing("close_select.png");
+    ASSERT_TRUE(H::initInstance("pointing.ini", 1));
+    engine::Ref<H> guide = running();
+    runFrames(2);
+    ui::ImageButton* skip = guide->getSkipButton();
+    ASSERT_TRUE(skip && skip->getParent());
+    const engine::Node& hall = *MainUI::getInstance()->getMenuButton(MainUI::kActivityButton);
+
+    tap(*skip);
+    ASSERT_TRUE(waitFor("msgbox_leftbtn"));
+    EXPECT_EQ(textOf("msgbox_leftbtn"), TextParse::getString(5, 59));
+    EXPECT_EQ(textOf("msgbox_rightbtn"), TextParse::getString(5, 60));
+    const auto labels = findAll<engine::LabelTTF>();
+    const auto question = std::ranges::find_if(
+        labels, [](const engine::LabelTTF* label) { return label->getString() == "Skip the lesson?"; });
+    ASSERT_NE(question, labels.end());
+    EXPECT_EQ((*question)->getHorizontalAlignment(), engine::TextAlignment::Center);
+    tap(hall);
+    runFrames(2);
+    EXPECT_FALSE(guide->isClosing()) << "the pointed button heard the tap";
+
+    tap("msgbox_rightbtn");
+    runFrames(2);
+    tap(hall);
+    runFrames(2);
+    EXPECT_TRUE(guide->isClosing()) << "the tap on the pointed button ends the guide's last step";
+}
+
 TEST_F(GuideManager, ALessonThatThePlayerSkippedComesBackWithTheNextTaskListWhileItsMissionIsOnOffer) {
     allowMissing("close_normal.png");
     allowMissing("close_select.png");
@@ -1031,11 +1072,11 @@ TEST_F(GuideManager, WhileTheTouchesAreHeldTheSkipButtonRidesOnEachNewBubble) {
 TEST_F(GuideManager, MissionRulesHoldARequestForItsBitAndMoveTheGuideOn) {
     engine::Ref<H> mission = running();
     server.forgetRequests();
+    EXPECT_TRUE(H::checkAfterMissionStateChange(1786, 0, 0x2708)) << "a mission on offer is not held";
     EXPECT_FALSE(H::checkAfterMissionStateChange(10007, 1, 0x270F));
     EXPECT_EQ(server.next(kStoreTags).u32(), H::kTagMissionHeld);
     waitForReplies();
     EXPECT_TRUE(H::checkAfterMissionStateChange(10007, 1, 0x270F));
-    EXPECT_TRUE(H::checkAfterMissionStateChange(1786, 0, 0x2708)) << "a mission on offer is not held";
 
     mission->setCurStep(1);
     EXPECT_TRUE(H::checkAfterMissionStateChange(8012, 2, 0x2707));
