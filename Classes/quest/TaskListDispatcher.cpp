@@ -230,14 +230,10 @@ void TaskListDispatcher::clickEvent(TaskListNotifyMission* mission) {
     autoRunMission_ = mission;
 }
 
-void TaskListDispatcher::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
-    if (!source || !event || event->data() != kMissionAction)
-        return;
-    // The pointer is only trusted while the task list still holds that record.
-    auto* mission = source->getUserData<TaskListNotifyMission>();
-    const TaskListNotifify* tasks = MainController::userData->getTaskList(false);
-    if (mission && tasks && tasks->isMissionExist(mission))
-        clickEvent(mission);
+void TaskListDispatcher::itemAction(ui::UIComponent* source, ui::ActionEvent*) {
+    // Any record a component carries: the list's own, or a copy such as a mission window's.
+    if (source && source->getEventActionTag() == kMissionAction)
+        clickEvent(source->getUserData<TaskListNotifyMission>());
 }
 
 void TaskListDispatcher::openUI(uint16_t id) {

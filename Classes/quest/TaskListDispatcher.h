@@ -31,7 +31,7 @@ class TaskListDispatcher : public qv::UIStage,
                            public AutoRunListener,
                            public OpenInstance<TaskListDispatcher> {
 public:
-    /// The data of an action that acts as a touch on the mission that its component carries.
+    /// The tag of a component's action that acts as a touch on the mission that the component carries.
     static constexpr intptr_t kMissionAction = 99;
     /// Of the screens that `openUI` opens.
     enum Screen : uint16_t {
@@ -63,7 +63,7 @@ public:
 
     void listUpdate(TaskListNotifyMission* mission) override;
     void clickEvent(TaskListNotifyMission* mission);
-    /// A component whose user data is a mission of the task list, with `kMissionAction`.
+    /// A component whose user data is a mission record, with `kMissionAction`.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void openUI(uint16_t id);
     TaskListNotifyMission* getAutoRunMission() const { return autoRunMission_.get(); }

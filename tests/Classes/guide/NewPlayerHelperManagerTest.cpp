@@ -7,6 +7,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/TextParse.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/mount/CMountsUI.h"
@@ -35,8 +36,11 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/SimpleMessageBox.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -47,6 +51,7 @@
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -84,6 +89,9 @@ std::string scripts() {
     package.add("/new_player/lvup_20.ini", waitingScript(), kVersion);
     package.add("/new_player/lvup_32.ini", waitingScript(), kVersion);
     package.add("/new_player/skippable.ini", "[1]\nNormalAction=sleep:1000000\n", kVersion);
+    // A forced step whose bubble, on the activity button, carries the skip button.
+    package.add("/new_player/pointing.ini", "[1]\nInitAction=force create:upmenu,1,arrow|text=The hall\n",
+                kVersion);
     // A forced step that waits for a screen which never opens.
     package.add("/new_player/stuck.ini", "[1]\nInitAction=force create:ui_app/ui_app_none.gui.xml,x,arrow\n",
                 kVersion);
@@ -226,6 +234,9 @@ TEST_F(GuideManager, TheFirstEntryStartsTheFirstEntryMissionWhoseGuideKeepsRunni
     EXPECT_EQ(guide->getMissionId(), 1001u);
     EXPECT_EQ(guide->getCurStep(), 1);
     EXPECT_EQ(H::checkFirstEnter(), false);
+    // Its own mission, still on offer in the next list, is not queued behind it.
+    askForTaskList();
+    EXPECT_EQ(guide->getNextGuideMission(), 0u);
 }
 
 TEST_F(GuideManager, TheFirstItemGuideStoresItsBitOnceAndThenOnlyRaisesTheAlert) {
@@ -391,12 +402,15 @@ TEST_F(GuideManager, SecondGuideKindsKeepTheirOwnRulesBeforeTheyStart) {
     EXPECT_EQ(H::getInstance()->getSecondeType(), H::kSecondLevelUp);
     endTheGuide();
 
+    // The bit goes to the server also from a map where no guide starts.
     server.forgetRequests();
+    const MapKind kind = userData().mapKind;
+    userData().mapKind = MapKind::SnowBattle;
     pushSecondGuide(H::kSecondOnce12);
-    EXPECT_TRUE(H::isRunning());
+    userData().mapKind = kind;
+    EXPECT_FALSE(H::isRunning());
     EXPECT_EQ(server.next(kStoreTags).u32(), H::kTagOnce12);
     waitForReplies();
-    endTheGuide();
     pushSecondGuide(H::kSecondOnce12);
     EXPECT_FALSE(H::isRunning()) << "its bit is stored";
 }
@@ -879,6 +893,91 @@ TEST_F(GuideManager, TheSkipButtonAsksBeforeItEndsTheGuideAndTheQueuedOneFollows
     EXPECT_EQ(H::getInstance()->getSecondeType(), 9);
 }
 
+// A second tap on the skip button while its question shows asks nothing more: the one question that shows
+// answers both ways, and no question is left behind that nothing answers. Over a question whose layout's root
+// takes no touches, the button beside it still hears the tap.
+TEST_F(GuideManager, ASecondTapOnTheSkipButtonLeavesTheOneQuestionThatItAsked) {
+    {
+        const auto path = host.assets() / "ui_edit" / "ui_messageBox.gui.xml";
+        std::stringstream file;
+        file << std::ifstream(path).rdbuf();
+        std::string layout = file.str();
+        const size_t root = layout.find("<com.g2d.studio.ui.edit.gui.UERoot ");
+        const size_t enabled = layout.find(" enable=\"true\"", root);
+        ASSERT_LT(enabled, layout.find('>', root)) << "the box's root takes touches";
+        layout.replace(enabled, 15, " enable=\"false\"");
+        std::ofstream(path) << layout;
+    }
+    endTheGuide();
+    allowMissing("close_normal.png");
+    allowMissing("close_select.png");
+    ASSERT_TRUE(H::initInstance("pointing.ini", 1));
+    engine::Ref<H> guide = running();
+    ui::ImageButton* skip = guide->getSkipButton();
+    ASSERT_TRUE(skip);
+    runFrames(2);
+    ASSERT_TRUE(guide->isForced());
+    ASSERT_TRUE(skip->getParent()) << "a bubble carries it";
+    const auto questions = [this] {
+        return std::ranges::count_if(findAll<qv_uiedit::UEComponent>(), [](const auto* button) {
+            return button->getName() == ui::SimpleMessageBox::getRightBtnName();
+        });
+    };
+
+    tap(*skip);
+    ASSERT_TRUE(waitFor("msgbox_rightbtn"));
+    tap(*skip);
+    runFrames(2);
+    EXPECT_EQ(questions(), 1);
+    tap("msgbox_rightbtn");
+    runFrames(2);
+    EXPECT_EQ(questions(), 0);
+    EXPECT_FALSE(isShown("msgbox_leftbtn"));
+    EXPECT_FALSE(guide->isClosing());
+
+    tap(*skip);
+    ASSERT_TRUE(waitFor("msgbox_leftbtn"));
+    tap(*skip);
+    runFrames(2);
+    tap("msgbox_leftbtn");
+    runFrames(2);
+    EXPECT_TRUE(guide->isClosing());
+    EXPECT_FALSE(isShown("msgbox_leftbtn"));
+}
+
+// The skip question is the settings' own text, centred, under the game's words for OK and cancel; while it
+// shows, the button that the guide points at takes no touch, and once it is answered it takes them again.
+TEST_F(GuideManager, TheSkipQuestionHoldsTheTouchesUntilItIsAnswered) {
+    endTheGuide();
+    allowMissing("close_normal.png");
+    allowMissing("close_select.png");
+    ASSERT_TRUE(H::initInstance("pointing.ini", 1));
+    engine::Ref<H> guide = running();
+    runFrames(2);
+    ui::ImageButton* skip = guide->getSkipButton();
+    ASSERT_TRUE(skip && skip->getParent());
+    const engine::Node& hall = *MainUI::getInstance()->getMenuButton(MainUI::kActivityButton);
+
+    tap(*skip);
+    ASSERT_TRUE(waitFor("msgbox_leftbtn"));
+    EXPECT_EQ(textOf("msgbox_leftbtn"), TextParse::getString(5, 59));
+    EXPECT_EQ(textOf("msgbox_rightbtn"), TextParse::getString(5, 60));
+    const auto labels = findAll<engine::LabelTTF>();
+    const auto question = std::ranges::find_if(
+        labels, [](const engine::LabelTTF* label) { return label->getString() == "Skip the lesson?"; });
+    ASSERT_NE(question, labels.end());
+    EXPECT_EQ((*question)->getHorizontalAlignment(), engine::TextAlignment::Center);
+    tap(hall);
+    runFrames(2);
+    EXPECT_FALSE(guide->isClosing()) << "the pointed button heard the tap";
+
+    tap("msgbox_rightbtn");
+    runFrames(2);
+    tap(hall);
+    runFrames(2);
+    EXPECT_TRUE(guide->isClosing()) << "the tap on the pointed button ends the guide's last step";
+}
+
 TEST_F(GuideManager, ALessonThatThePlayerSkippedComesBackWithTheNextTaskListWhileItsMissionIsOnOffer) {
     allowMissing("close_normal.png");
     allowMissing("close_select.png");
@@ -973,11 +1072,11 @@ TEST_F(GuideManager, WhileTheTouchesAreHeldTheSkipButtonRidesOnEachNewBubble) {
 TEST_F(GuideManager, MissionRulesHoldARequestForItsBitAndMoveTheGuideOn) {
     engine::Ref<H> mission = running();
     server.forgetRequests();
+    EXPECT_TRUE(H::checkAfterMissionStateChange(1786, 0, 0x2708)) << "a mission on offer is not held";
     EXPECT_FALSE(H::checkAfterMissionStateChange(10007, 1, 0x270F));
     EXPECT_EQ(server.next(kStoreTags).u32(), H::kTagMissionHeld);
     waitForReplies();
     EXPECT_TRUE(H::checkAfterMissionStateChange(10007, 1, 0x270F));
-    EXPECT_TRUE(H::checkAfterMissionStateChange(1786, 0, 0x2708)) << "a mission on offer is not held";
 
     mission->setCurStep(1);
     EXPECT_TRUE(H::checkAfterMissionStateChange(8012, 2, 0x2707));

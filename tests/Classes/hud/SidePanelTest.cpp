@@ -541,26 +541,32 @@ TEST(SidePanelRows, FitInTwoHundredAndThirtyThreePoints) {
     }
 }
 
-TEST_F(SidePanel, AnActionOnAMissionOfTheListActsAsATouchOnItsRow) {
-    receiveTasks({{.id = 5, .state = 0, .name = "Lost letters"}});
-    TaskListNotifyMission* mission = userData().getTaskList(false)->getMissionFromId(5);
-    auto source = engine::makeRef<ui::UIComponent>();
-    auto action = engine::makeRef<ui::Action>("mission");
-    ui::ActionEvent event(source.get(), action.get());
+// A component whose action carries the mission tag acts as a touch on the mission record it carries: one of
+// the task list, or a copy that a mission window holds, which the list does not.
+TEST_F(SidePanel, AnActionOnAMissionRecordActsAsATouchOnIt) {
+    receiveTasks({{.id = 5, .state = 0, .name = "Lost letters"}, {.id = 1, .withTarget = true}});
+    const TaskListNotifify& list = *userData().getTaskList(false);
+    const auto source = engine::makeRef<ui::UIComponent>();
+    source->setUserData(list.getMissionFromId(5));
+    source->setEventActionByTag(TaskListDispatcher::kMissionAction + 1, &tasks(), "mission");
+    source->doAction();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2708)) << "another tag";
+    EXPECT_FALSE(findNode<MissionDetailPop>());
 
-    // Another action, and a record that the list no longer holds, do nothing.
-    source->setUserData(mission);
-    action->setActionData(1);
-    tasks().itemAction(source.get(), &event);
-    TaskListNotifyMission stranger;
-    source->setUserData(&stranger);
-    action->setActionData(TaskListDispatcher::kMissionAction);
-    tasks().itemAction(source.get(), &event);
-    EXPECT_FALSE(server.received(0x2708));
-
-    source->setUserData(mission);
-    tasks().itemAction(source.get(), &event);
+    source->setEventActionByTag(TaskListDispatcher::kMissionAction, &tasks(), "mission");
+    source->doAction();
     EXPECT_EQ(server.next(0x2708).u32(), 5u);
+    closeScreens();
+    runFor(0.5);
+
+    const auto copy = engine::makeRef<TaskListNotifyMission>();
+    copy->copy(*list.getMissionFromId(1));
+    ASSERT_FALSE(list.isMissionExist(copy.get()));
+    source->setUserData(copy.get());
+    source->doAction();
+    EXPECT_EQ(tasks().getAutoRunMission(), copy.get());
+    EXPECT_EQ(user().getAutoRunTargetLiser(), &tasks());
 }
 
 TEST_F(SidePanel, ATouchThatLeavesARowAndComesBackStillActsOnIt) {
