@@ -273,6 +273,11 @@ TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     EXPECT_FALSE(detailed().marker()) << "the player is not on this map";
     EXPECT_TRUE(showsText("Gorrum"));
     EXPECT_EQ(title->getChildrenCount(), titleParts) << "the field's title picture replaces the town's";
+    // The view left the town's corner for the hero; the fields open at their own corner.
+    qv::UIScrollView* view = detailed().layout().scrollView("kuang2");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getEdgeOfTop(), 0);
+    EXPECT_EQ(view->getEdgeOfLeft(), 0);
     // The fields' event, where their wheat grows, is listed below the fold.
     EXPECT_TRUE(detailed().GetNPCNodeByTempId(9001));
     EXPECT_TRUE(isShown("but9"));
