@@ -117,6 +117,10 @@ TEST_F(NotificationColumn, TheDurabilityFigureTintsEachPartByItsState) {
     EXPECT_EQ(tintOf("2"), engine::Color3::fromRgb(0xB30F14));
     EXPECT_EQ(tintOf("3"), engine::Color3::fromRgb(0x7B7B7B));
     EXPECT_EQ(tintOf("4"), engine::Color3::fromRgb(0x7B7B7B));
+    // The server's warning names the part by its number.
+    push(test::Packet(0x280E).u8(4).u8(2));
+    EXPECT_EQ(tintOf("4"), engine::Color3::fromRgb(0xB30F14));
+    EXPECT_EQ(tintOf("3"), engine::Color3::fromRgb(0x7B7B7B));
     userData().noticeFlags = {};
     column().updateEquipIcon();
     EXPECT_FALSE(isShown("naijiu"));

@@ -18,6 +18,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Role.h"
@@ -142,6 +143,7 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     EXPECT_TRUE(detailed().marker());
     EXPECT_TRUE(showsText("Tilda"));
     EXPECT_FALSE(showsText("Elder Maren")) << "an NPC without services is not listed";
+    EXPECT_FALSE(isShown("xuanzhong")) << "the entry template stands for no element";
     EXPECT_TRUE(showsText("Windmere")) << "the transfer point";
     EXPECT_FALSE(isShown("but9")) << "no return trip from the town";
     EXPECT_FALSE(isShown("pk")) << "the town is peaceful";
@@ -207,6 +209,7 @@ TEST_F(WorldMapScreen, TheMarkerFollowsTheWalkAboveTheMarksAlongItsGreenRoute) {
     EXPECT_EQ(marker->getScaleY(), -1);
     EXPECT_EQ(marker->getZOrder(), 1000);
     const Point start = marker->getPosition();
+    const Point pictureAt = detailed().picture()->convertToWorldSpace({});
     ASSERT_TRUE(tapText("Tilda"));
     ASSERT_TRUE(runUntil([&] { return detailed().route()->GetSearching(); }));
     runFor(0.5);
@@ -233,16 +236,22 @@ TEST_F(WorldMapScreen, TheMarkerFollowsTheWalkAboveTheMarksAlongItsGreenRoute) {
     EXPECT_TRUE(green) << "the route in sight";
     const Point hero = user().getPosition();
     EXPECT_NE(marker->getPosition(), start) << "the hero is under way";
+    EXPECT_NE(detailed().picture()->convertToWorldSpace({}), pictureAt) << "the view follows the hero";
     EXPECT_EQ(marker->getPosition(), detailed().getPos({std::trunc(hero.x), std::trunc(hero.y)}));
 }
 
 TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     openWorldMap();
+    ASSERT_TRUE(detailed().GetNPCNodeByTempId(102));
+    const Layout::Component* title = detailed().layout().get("text1");
+    ASSERT_TRUE(title);
+    const size_t titleParts = title->getChildrenCount();
     tap("but5");
     FullMap& fullMap = *manager()->getFullMap();
     ASSERT_TRUE(fullMap.isVisible());
     ASSERT_TRUE(fullMap.regionView());
     EXPECT_FALSE(detailed().isVisible());
+    EXPECT_FALSE(detailed().GetNPCNodeByTempId(102)) << "the guide points at no entry out of sight";
     EXPECT_TRUE(fullMap.regionView()->marker()->isVisible()) << "the player is in this region";
     runFor(0.5);
     saveScreenshot("world-map-region");
@@ -263,6 +272,12 @@ TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     EXPECT_FALSE(detailed().isCurrent());
     EXPECT_FALSE(detailed().marker()) << "the player is not on this map";
     EXPECT_TRUE(showsText("Gorrum"));
+    EXPECT_EQ(title->getChildrenCount(), titleParts) << "the field's title picture replaces the town's";
+    // The view left the town's corner for the hero; the fields open at their own corner.
+    qv::UIScrollView* view = detailed().layout().scrollView("kuang2");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getEdgeOfTop(), 0);
+    EXPECT_EQ(view->getEdgeOfLeft(), 0);
     // The fields' event, where their wheat grows, is listed below the fold.
     EXPECT_TRUE(detailed().GetNPCNodeByTempId(9001));
     EXPECT_TRUE(isShown("but9"));
@@ -427,6 +442,26 @@ TEST_F(WorldMapScreen, AShortListAfterALongScrolledOneIsInSight) {
     const auto list = find("kuang1");
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->rect.intersects(test::viewRect(*entry))) << "the one entry lies in the list's view";
+}
+
+// Choosing an entry marks it, and takes the mark off the one chosen before.
+TEST_F(WorldMapScreen, ChoosingAnEntryTakesTheMarkOffTheOneBefore) {
+    openWorldMap();
+    const MapinfoElement* tilda = element("Tilda");
+    ASSERT_TRUE(tilda);
+    const MapinfoElement npc = *tilda;
+    const MapinfoElement fair{.id = 4002, .kind = MapinfoElement::kActivity, .name = "Fair", .x = 7, .y = 8};
+    detailed().Show(WorldMapListener::GetWorldMapInfo(sample::kTown), {npc, fair}, true, detailed().mapSize(),
+                    true);
+    runFrames(2);
+    const auto* first = dynamic_cast<const ui::UEPToggleButton*>(detailed().GetNPCNodeByTempId(npc.id));
+    const auto* second = dynamic_cast<const ui::UEPToggleButton*>(detailed().GetNPCNodeByTempId(fair.id));
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(tapText("Tilda"));
+    EXPECT_TRUE(first->getSelected());
+    ASSERT_TRUE(tapText("Fair"));
+    EXPECT_TRUE(second->getSelected());
+    EXPECT_FALSE(first->getSelected());
 }
 
 // An NPC without an icon has no entry, and leaves its index's tag unused: the next entry stands right below

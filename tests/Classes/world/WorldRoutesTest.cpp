@@ -1155,6 +1155,30 @@ TEST_F(WorldRoutes, ADetailThatWasDueAndPopsUpWithAChangeIsNotDueAgain) {
     EXPECT_THAT(shown(), ElementsAre(kElder)) << "not the next mission to hand in as well";
 }
 
+// A whole new list opens the detail that a detail's "go" left due, and only once.
+TEST_F(WorldRoutes, ANewListOpensTheDetailThatWasDueOnce) {
+    constexpr uint32_t kElder = 1001;
+    constexpr uint32_t kSortTheBag = 1040;
+    const Packet list = Packet(0x271B)
+                            .u16(2)
+                            .bytes(missionRecord(kElder, true).body)
+                            .bytes(changedMission(kSortTheBag, 0, 0, false).body);
+    const auto shown = [this] {
+        std::vector<uint32_t> missions;
+        for (const MissionDetailPop* popUp : findAll<MissionDetailPop>()) {
+            if (!popUp->isClosed())
+                missions.push_back(popUp->getMission()->missionId);
+        }
+        return missions;
+    };
+    userData().getTaskList(true)->popUpPending = true;
+    push(list);
+    EXPECT_THAT(shown(), ElementsAre(kSortTheBag)) << "the next mission to hand in";
+    EXPECT_FALSE(userData().getTaskList(false)->popUpPending);
+    push(list);
+    EXPECT_THAT(shown(), ElementsAre(kSortTheBag)) << "no longer due";
+}
+
 TEST_F(WorldRoutes, AFinishedMissionPlaysItsAnimation) {
     ASSERT_TRUE(EffectCartoon::current());
     push(Packet(0x272A));
