@@ -724,6 +724,27 @@ TEST_F(GuildFrame, ARefusedCheckOfTheLimitsLetsOnlyMoneyBePickedAndCutsItToNothi
     EXPECT_EQ(server.next(0x3846).body, hex("00000000 00000000 00000000"));
 }
 
+class PennilessGuildFrame : public GuildFrame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        GuildFrame::prepare(realm);
+        realm.state<sample::Role>().money = 0;
+    }
+};
+
+TEST_F(PennilessGuildFrame, WithoutGoldMoneyCannotBePickedWhateverItsLimit) {
+    ASSERT_NE(openFrame(), nullptr);
+    // The limit of gold is above nothing: only the purse refuses.
+    server.replyTo(0x382A, Packet(0x382B).u32(5).u32(5).u32(100));
+    tap("zjgx");
+    waitForReplies();
+    ASSERT_NE(findNode<LegionAddContribute>(), nullptr);
+    tap("gx2");
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "You have no gold to give.");
+    EXPECT_EQ(findNode<NumInput>(), nullptr);
+}
+
 TEST_F(GuildFrame, ARefusedContributionKeepsThePanel) {
     ASSERT_NE(openFrame(), nullptr);
     tap("zjgx");
