@@ -951,9 +951,11 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     party.u32(8).string("Tobin").u8(0).u8(1).u8(11).u16(30).string("Town").string("Two").u8(1).u8(3);
     party.body[4] = 3;
     push(party);
-    push(Packet(0x2434).u64(77).u32(10).u32(20).string("Rook").u8(1).u8(9).string("Cave"));
     ASSERT_TRUE(tap("duiwu"));
     runFor(1.5);
+    ASSERT_FALSE(slotShown(3));
+    // A companion who joins while the block shows takes its first free slot at once.
+    push(Packet(0x2434).u64(77).u32(10).u32(20).string("Rook").u8(1).u8(9).string("Cave"));
     EXPECT_EQ(textOf("mingzi3"), "Rook") << "the companion after the members";
     EXPECT_EQ(find("xue3")->rect.size.width, TeamShow::kFullBar / 2);
     push(Packet(0x2435).u64(77).u32(5).u32(20));
