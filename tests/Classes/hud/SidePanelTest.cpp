@@ -89,6 +89,25 @@ protected:
     /// The team block's own component: the hero's block has an "nk1", an "nk2" and a "xue1" of its own.
     std::optional<Widget> inTeam(const std::string& name) const { return findIn(panel(), name); }
     bool slotShown(int number) const { return inTeam("nk" + std::to_string(number)).has_value(); }
+    /// The team block's own component of that name, shown or not: the target panel has a "touxiang1", a
+    /// "mingzi1" and a "xue3" of its own.
+    const qv_uiedit::UEComponent* teamPart(const std::string& name) const {
+        std::vector<const engine::Node*> nodes{&panel()};
+        while (!nodes.empty()) {
+            const engine::Node* node = nodes.back();
+            nodes.pop_back();
+            if (const auto* part = dynamic_cast<const qv_uiedit::UEComponent*>(node);
+                part && part->getName() == name)
+                return part;
+            for (const engine::Node* child : node->getChildren())
+                nodes.push_back(child);
+        }
+        return nullptr;
+    }
+    std::string teamText(const std::string& name) const {
+        const auto widget = inTeam(name);
+        return widget ? widget->text : std::string();
+    }
     /// False when that slot does not show.
     bool tapSlot(int number) {
         const auto slot = inTeam("nk" + std::to_string(number));
@@ -871,22 +890,19 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
     ASSERT_TRUE(tap("duiwu"));
     runFor(1.5);
     EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTeamTab);
-    EXPECT_EQ(textOf("mingzi1"), "Mira");
-    EXPECT_EQ(textOf("mingzi3"), "Edda");
+    EXPECT_EQ(teamText("mingzi1"), "Mira");
+    EXPECT_EQ(teamText("mingzi3"), "Edda");
     EXPECT_EQ(team().slot(3).getTeamMate()->roleId, 9);
 
     // Mira leaves: the rest move up.
     push(Packet(0xD02A).u32(7));
-    EXPECT_EQ(textOf("mingzi1"), "Tobin");
-    EXPECT_EQ(textOf("mingzi3"), "Fenn");
+    EXPECT_EQ(teamText("mingzi1"), "Tobin");
+    EXPECT_EQ(teamText("mingzi3"), "Fenn");
 
     // Offline, the shade covers the portrait and the bar is empty; a life above the maximum fills it.
     const auto shaded = [this] {
-        for (const auto* box : findAll<qv_uiedit::UEComponent>()) {
-            if (box->getName() == "touxiang1")
-                return box->getChildByTag(TeamShow::kOfflineShadeTag) != nullptr;
-        }
-        return false;
+        const auto* box = teamPart("touxiang1");
+        return box && box->getChildByTag(TeamShow::kOfflineShadeTag) != nullptr;
     };
     // The bar is cut to its bounds whenever it is drawn, whatever it was before.
     const auto bar = [this] { return dynamic_cast<qv::UICompoment*>(inTeam("xue1")->node); };
@@ -901,7 +917,7 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
     EXPECT_TRUE(shaded());
     {
         // The shade hangs upright, ten points below the portrait's centre.
-        const engine::Node* box = find("touxiang1")->node;
+        const engine::Node* box = inTeam("touxiang1")->node;
         const engine::Node* shade = box->getChildByTag(TeamShow::kOfflineShadeTag);
         ASSERT_TRUE(shade);
         const engine::Size size = box->getContentSize();
@@ -921,7 +937,7 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
     const Team* party = userData().getTeam();
     EXPECT_EQ(team().slot(1).getTeamMate(), party->getTeamMate(8));
     EXPECT_EQ(team().slot(2).getTeamMate(), party->getTeamMate(11));
-    EXPECT_EQ(textOf("mingzi2"), "Gwen");
+    EXPECT_EQ(teamText("mingzi2"), "Gwen");
     EXPECT_FALSE(slotShown(3));
     EXPECT_EQ(team().slot(3).getTeamMate(), nullptr);
 
@@ -940,11 +956,8 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
         return ids;
     };
     const auto marks = [this](int slot) {
-        for (const auto* box : findAll<qv_uiedit::UEComponent>()) {
-            if (box->getName() == "touxiang" + std::to_string(slot))
-                return box->getChildren().size();
-        }
-        return size_t(0);
+        const auto* box = teamPart("touxiang" + std::to_string(slot));
+        return box ? box->getChildren().size() : size_t(0);
     };
     Packet party = roster(role(), {{role(), "Aldric"}, {7, "Mira"}});
     // Tobin is of another server.
@@ -956,10 +969,10 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     ASSERT_FALSE(slotShown(3));
     // A companion who joins while the block shows takes its first free slot at once.
     push(Packet(0x2434).u64(77).u32(10).u32(20).string("Rook").u8(1).u8(9).string("Cave"));
-    EXPECT_EQ(textOf("mingzi3"), "Rook") << "the companion after the members";
-    EXPECT_EQ(find("xue3")->rect.size.width, TeamShow::kFullBar / 2);
+    EXPECT_EQ(teamText("mingzi3"), "Rook") << "the companion after the members";
+    EXPECT_EQ(inTeam("xue3")->rect.size.width, TeamShow::kFullBar / 2);
     push(Packet(0x2435).u64(77).u32(5).u32(20));
-    EXPECT_EQ(find("xue3")->rect.size.width, TeamShow::kFullBar / 4) << "the companion's new life";
+    EXPECT_EQ(inTeam("xue3")->rect.size.width, TeamShow::kFullBar / 4) << "the companion's new life";
     EXPECT_EQ(marks(1), 1u) << "the portrait alone: the player leads";
 
     // A command, as a tap on its row of the menu; the menu is closed after it.
@@ -1006,20 +1019,17 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     ASSERT_EQ(marks(1), 2u);
     {
         // The mark sits at the portrait's corner, its own way up and squeezed in height only.
-        const engine::Node* mark = nullptr;
-        for (const auto* box : findAll<qv_uiedit::UEComponent>()) {
-            if (box->getName() == "touxiang1" && !mark)
-                mark = *box->getChildren().rbegin();
-        }
-        ASSERT_TRUE(mark);
+        const auto* box = teamPart("touxiang1");
+        ASSERT_TRUE(box && !box->getChildren().empty());
+        const engine::Node* mark = *box->getChildren().rbegin();
         EXPECT_EQ(mark->getScaleX(), 1);
         EXPECT_FLOAT_EQ(mark->getScaleY(), -0.6f);
         EXPECT_EQ(mark->getAnchorPoint(), engine::Point(0, 0));
         EXPECT_EQ(mark->getPosition(), engine::Point(-9, 4));
     }
     push(Packet(0xD02A).u32(7));
-    EXPECT_EQ(textOf("mingzi1"), "Tobin");
-    EXPECT_EQ(textOf("mingzi2"), "Rook");
+    EXPECT_EQ(teamText("mingzi1"), "Tobin");
+    EXPECT_EQ(teamText("mingzi2"), "Rook");
     EXPECT_FALSE(slotShown(3));
     // The player's own life changes only what is shown: he takes no free slot.
     push(Packet(0xD02E).u32(role()).u8(1).u8(1).u32(300));
@@ -1029,13 +1039,13 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     Packet wren = Packet(0xD029).u32(12).string("Wren");
     wren.u8(0).u8(1).u8(11).u16(30).string("Town").string("One").u8(0).u8(3);
     push(wren);
-    ASSERT_EQ(textOf("mingzi3"), "Wren");
+    ASSERT_EQ(teamText("mingzi3"), "Wren");
     push(Packet(0x2436).u64(78));
-    EXPECT_EQ(textOf("mingzi2"), "Rook");
+    EXPECT_EQ(teamText("mingzi2"), "Rook");
     // One who goes: the slots are drawn again from both rosters, and the last is left empty.
     push(Packet(0x2436).u64(77));
-    EXPECT_EQ(textOf("mingzi1"), "Tobin");
-    EXPECT_EQ(textOf("mingzi2"), "Wren");
+    EXPECT_EQ(teamText("mingzi1"), "Tobin");
+    EXPECT_EQ(teamText("mingzi2"), "Wren");
     EXPECT_FALSE(slotShown(3));
     EXPECT_FALSE(showsText("Rook"));
 }
