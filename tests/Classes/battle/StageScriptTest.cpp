@@ -177,7 +177,7 @@ TEST_F(StageUnits, TheFadeStepsByTheLowByteOfItsValueAndEndsWhereItsLastStepLeft
     }
 }
 
-TEST_F(StageUnits, AGlideAfterAHiddenUnitGivesTheCameraBackWhereItStands) {
+TEST_F(StageUnits, AGlideThatGoesCentresTheCameraOnItsTargetOrLeavesItWhereItStandsForAHiddenUnit) {
     // No stage stands behind the screen, so its monster counts as hidden.
     const SingleCartoonData step{.type = StepType::Camera,
                                  .camera = SingleCameraData{.target = 5, .speed = 8}};
@@ -206,6 +206,21 @@ TEST_F(StageUnits, AGlideAfterAHiddenUnitGivesTheCameraBackWhereItStands) {
     runFrames(1);
     EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), before);
     cut->removeFromParent();
+
+    // Taken away on its way to a point, it centres the camera on that point once more.
+    const SingleCartoonData toPoint{
+        .type = StepType::Camera, .camera = SingleCameraData{.target = -1, .point = {640, 480}, .speed = 8}};
+    const engine::Point there = world().getMap()->getWillCamera({640, 480});
+    {
+        const engine::Ref<CameraScreen> glide{CameraScreen::node()};
+        glide->parseCartoonData(&toPoint);
+        world().addChild(glide.get());
+        glide->init();
+        runFrames(2);
+        ASSERT_NE(cells.getCurrentLayer()->getMapCamera(), there) << "still on its way";
+        glide->removeFromParent();
+    }
+    EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), there);
 }
 
 // A step that makes no screen takes one frame; one with a screen, a frame to start and one to end. The

@@ -93,6 +93,12 @@ TEST_F(DailyBoard, ShowsItsCardsChestsAndStageOverAHiddenWorld) {
     EXPECT_FALSE(isShown("finish2"));
     EXPECT_FALSE(isShown("finish0"));
     EXPECT_FALSE(GameWorld::current()->isVisible());
+    // A chest's name and the reward lines stand upright on their canvases.
+    for (const char* canvas : {"baoxiangzi", "neirong"}) {
+        const engine::Node* words = view().get(canvas)->getChildByTag(DailyTaskUI::kTextTag);
+        ASSERT_TRUE(words) << canvas;
+        EXPECT_EQ(words->getScaleY(), -1) << canvas;
+    }
     EXPECT_EQ(board()->checkIsCanAccept("bt0"), 1);
     EXPECT_EQ(board()->checkIsCanAccept("bt6"), 0);
     saveScreenshot("daily_board");
@@ -308,6 +314,10 @@ TEST_F(DailyBoard, ATurnedCardMarksThreeAlikeAndNoMore) {
     EXPECT_EQ(server.next(0x272C).u8(), 4);
     EXPECT_FALSE(words->isVisible()) << "the words go at once, while the card fades for a second";
     runFor(1.2);
+    EXPECT_FALSE(faceDown->isVisible()) << "faded, the face-down card is hidden";
+    const engine::Node* reward = view().get("bt4")->getChildByTag(4);
+    ASSERT_TRUE(reward) << "the reward's picture takes the card's number as its tag";
+    EXPECT_TRUE(reward->isVisible());
     EXPECT_EQ(stateOf(4), DailyTaskInfo::kRevealed);
     for (const size_t card : {4, 6, 7})
         EXPECT_TRUE(marked(card)) << card;
