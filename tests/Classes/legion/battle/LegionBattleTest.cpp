@@ -1,6 +1,7 @@
 // The guild battle as it is played: the herald's dialog, the battle panel with its wait, joining and clearing
 // the wait, and the result that ends the battle and is listed on the next panel.
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/TextParse.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
@@ -15,9 +16,11 @@
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -331,6 +334,8 @@ TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {
     setVisibleInFile(LegionBattleInfo::kLayout, "jl", false);
     push(info(kBusyBattle, 3, 0, 0));
     ASSERT_NE(panel(), nullptr);
+    EXPECT_TRUE(panel()->getSurface()->getIsBackBlack());
+    EXPECT_FALSE(GameScene::getInstance()->getGameWorld()->isVisible()) << "the panel covers the world";
     const std::pair<const char*, const char*> shown[] = {
         {"tx1", "Dawn Watch"}, {"t1", "1840"}, {"tx2", "-"},    {"t2", "-"},           {"tx3", "Salt Road"},
         {"t3", "300"},         {"zj", "3"},    {"zj1", "-"},    {"gr1", "Brenna"},     {"gzj1", "42"},
@@ -473,6 +478,10 @@ TEST_F(GuildBattle, ClearingTheWaitAsksForThePriceAndARefusalKeepsTheWait) {
     EXPECT_TRUE(isShown("jl"));
     EXPECT_FALSE(isShown("qcan"));
     EXPECT_FALSE(isShown("djs1"));
+    // A cleared wait counts no further.
+    const int32_t left = panel()->secondsLeft();
+    runFor(4);
+    EXPECT_EQ(panel()->secondsLeft(), left);
 }
 
 TEST_F(GuildBattle, JoiningShowsTheServersWordInRedWhateverItsResult) {

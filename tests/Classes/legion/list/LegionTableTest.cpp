@@ -2,6 +2,7 @@
 // approves its members, and joining one that admits at once.
 
 #include "Classes/legion/list/LegionTable.h"
+#include "Classes/app/GameScene.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/ComboxTextInputArea.h"
 #include "Classes/legion/LegionManager.h"
@@ -18,12 +19,14 @@
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Guilds.h"
 
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 #include <cmath>
 
 namespace test {
@@ -97,7 +100,8 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
         uint32_t colour;
         const char* why;
     };
-    for (const Case& each : {Case{1, "9", 0x00CCCC, "joins by application"},
+    for (const Case& each : {Case{0, "1", 0xFFFFFF, "names"}, Case{0, "2", 0xFFFFFF, "names"},
+                             Case{0, "3", 0xFFFFFF, "level"}, Case{1, "9", 0x00CCCC, "joins by application"},
                              Case{2, "7", kRed, "needs level 20 of a hero of 12"}, Case{3, "4", kRed, "full"},
                              Case{4, "8", kRed, "needs more renown"}})
         EXPECT_EQ(colourOf(list->pager().row(each.row), each.label), engine::Color3::fromRgb(each.colour))
@@ -126,6 +130,25 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
     EXPECT_EQ(list->pager().row(19).textOf("1").empty(), false);
     EXPECT_FALSE(list->pager().row(20)) << "page 3 holds the last 20";
     EXPECT_FALSE(showsText("Next page"));
+}
+
+// The layout shows the rows' template and lets their pane scroll sideways: the list hides the one and stops
+// the other, and a page turned at the foot of the list shows from its top. The world lies dark beneath.
+TEST_F(GuildList, OverTheDarkenedWorldItShowsItsRowsAloneScrollingUpAndDownFromEachPagesTop) {
+    setVisibleInFile(LegionTable::kLayout, "li", true);
+    setInFile(LegionTable::kLayout, "nrk", "EnableScrollH", "true");
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->getSurface()->getIsBackBlack());
+    EXPECT_FALSE(GameScene::getInstance()->getGameWorld()->isVisible());
+    const auto* rowTemplate = layoutsOwn(*list, "li");
+    ASSERT_NE(rowTemplate, nullptr);
+    EXPECT_FALSE(rowTemplate->isVisible());
+    ui::UIScrollViewExt* view = list->pager().view();
+    EXPECT_FALSE(view->isEnableScrollX());
+    turnPage(*list, "Next page");
+    ASSERT_EQ(list->currentPage(), 2);
+    EXPECT_EQ(view->getViewPortRect().y, 0);
 }
 
 TEST_F(GuildList, ItsButtonsTurnAListThatSnapsToPagesAndLeaveOneThatDoesNotWhereItIs) {
@@ -267,7 +290,7 @@ TEST_F(GuildList, AJoinReplyComesToTheDialogThatAskedAndMarksTheGuildItAskedToJo
 
 // The layout's input stands shown and switched on; the dialog puts it away and shows the guild's public text
 // in an area of its own, in red and for reading only.
-TEST_F(GuildList, TheJoinDialogShowsThePublicTextInRedForReadingOnly) {
+TEST_F(GuildList, TheJoinDialogShowsTheGuildAndItsPublicTextInRedForReadingOnly) {
     LegionTable* list = openList();
     ASSERT_NE(list, nullptr);
     touchRow(*list, 1);
@@ -305,6 +328,11 @@ TEST_F(GuildList, TheJoinDialogShowsThePublicTextInRedForReadingOnly) {
 
     EXPECT_THAT(area->getString(), HasSubstr("Iron Wolves welcomes you."));
     EXPECT_FALSE(area->isEnable()) << "the public text is only read";
+    const TE& guild = list->cachedPage(1)->at(1);
+    EXPECT_EQ(page.textOf("1"), guild.name);
+    EXPECT_EQ(page.textOf("2"), guild.secondName);
+    EXPECT_EQ(page.textOf("3"), std::to_string(guild.level));
+    EXPECT_EQ(page.textOf("4"), std::to_string(guild.memberCount));
 }
 
 TEST_F(GuildList, ARefusedLookOrJoinIsShownInRedAndTheListStays) {
@@ -482,6 +510,30 @@ TEST_F(GuildList, AJoinSucceedsForTheDialogsGuildAfterAPageCameWhileItWasOpen) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "Your application is sent. The guild will answer it.");
     EXPECT_EQ(list->pager().row(1).textOf("9"), "Applied");
+}
+
+// The rows' layout has their touch area checked; each row starts unmarked, and the guild touched last is the
+// only one marked, also when it is touched again.
+TEST_F(GuildList, TheGuildTouchedLastIsTheOnlyOneMarked) {
+    setInFile("juntuan/ui_juntuan1_hang.gui.xml", "xuanzhong", "isChecked", "true");
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    const auto marked = [list] {
+        std::vector<size_t> rows;
+        for (size_t index = 0; index < LegionPager::kPageSize; ++index) {
+            const auto* toggle = dynamic_cast<const qv_uiedit::UEToggleButton*>(list->pager().toggle(index));
+            if (toggle && toggle->getIsChecked())
+                rows.push_back(index);
+        }
+        return rows;
+    };
+    EXPECT_THAT(marked(), testing::IsEmpty());
+    for (const size_t touched : {1, 3, 3}) {
+        touchRow(*list, touched);
+        ASSERT_TRUE(tap("close"));
+        runFrames(2);
+        EXPECT_THAT(marked(), testing::ElementsAre(touched));
+    }
 }
 
 TEST_F(GuildList, ARowBuiltOnItsOwnCanvasIsTouchableAsAListRow) {
