@@ -3,6 +3,7 @@
 // server stores.
 
 #include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/guide/NewPlayerHelperManage.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
@@ -1135,6 +1136,64 @@ TEST_F(GuideManager, AStartThatFailsLeavesTheRunningGuideRunning) {
     EXPECT_EQ(H::initInstance(10), nullptr);
     EXPECT_EQ(H::getInstance(), mission.get());
     EXPECT_FALSE(mission->isClosing());
+}
+
+// The registry of several guides keeps rules of its own: its start begins the guides of the entry missions,
+// a second guide of a kind that may start starts beside the guides that run, a level's script starts unless
+// a guide of that script is held, and the finish of mission 10403 starts its lesson over running guides.
+TEST_F(GuideManager, TheRegistryOfSeveralGuidesStartsThemByItsOwnRules) {
+    endTheGuide();
+    NewPlayerHelperManage registry;
+    const auto held = [&registry] {
+        std::vector<std::string> guides;
+        for (const engine::Ref<H>& guide : registry.getHelpers()) {
+            if (!guide->getIniName().empty())
+                guides.push_back(guide->getIniName());
+            else if (guide->getSecondeType() != 0)
+                guides.push_back("second " + std::to_string(guide->getSecondeType()));
+            else
+                guides.push_back("mission " + std::to_string(guide->getMissionId()));
+        }
+        return guides;
+    };
+    // 1030's script has no finish step; the accepted 1040 starts, and then no mission guide starts over it.
+    registry.init();
+    EXPECT_TRUE(registry.isEnableSwitch());
+    EXPECT_THAT(registry.getEntryMissions(), testing::ElementsAre(1030u, 1040u, 1001u));
+    ASSERT_THAT(held(), testing::ElementsAre("mission 1040"));
+
+    // Without it, the entry mission on offer starts its guide; a mission on offer that is no entry mission
+    // starts none.
+    engine::Ref<H> entry = registry.getHelpers().front();
+    entry->setClose(false);
+    registry.removeNewPlayerHelper(entry);
+    finish(entry);
+    NewPlayerHelperManage other;
+    other.takeSettings(true, {1040}, {});
+    other.checkAccessMissionInList();
+    EXPECT_TRUE(other.getHelpers().empty());
+    registry.checkAccessMissionInList();
+    ASSERT_THAT(held(), testing::ElementsAre("mission 1001"));
+
+    registry.checkLvUp(20);
+    registry.checkLvUp(20);
+    user().setLevel(17);
+    registry.checkSecondGuide(H::kSecondLevel18A);
+    registry.checkSecondGuide(5);
+    server.forgetRequests();
+    registry.checkSecondGuide(H::kSecondFirstItem);
+    EXPECT_EQ(server.next(kStoreTags).u32(), H::kTagFirstItem);
+    waitForReplies();
+    registry.checkSecondGuide(H::kSecondFirstItem);
+    EXPECT_EQ(userData().getGuideAlert(), 1u);
+    registry.checkAfterMissionStateChange(10403, 2, msg::FinishMissionReply);
+    EXPECT_THAT(held(),
+                testing::ElementsAre("mission 1001", "lvup_20.ini", "second 5", "second 4", "lvup_32.ini"));
+
+    for (const engine::Ref<H>& guide : registry.getHelpers()) {
+        guide->setClose(false);
+        guide->removeFromParent();
+    }
 }
 
 TEST_F(GuideManager, ConditionsReadTheGuidesMissionTheMapAndTheBag) {
