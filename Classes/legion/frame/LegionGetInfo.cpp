@@ -268,11 +268,6 @@ void LegionGetInfo::setOtherTableUnSelected(tELegionType tab, qv::UICompoment* t
     layout_.hide("nk", "nrk", kSave);
 }
 
-void LegionGetInfo::showInfoTab() {
-    setOtherTableUnSelected(LT_INFO, layout_.get(kTabNames[LT_INFO]));
-    ReloadInfo();
-}
-
 tELegionType LegionGetInfo::currentTab() const {
     for (int tab = LT_INFO; tab <= LT_MISSION; ++tab) {
         if (currentTab_ && layout_.find(kTabNames[tab]) == currentTab_)

@@ -59,9 +59,6 @@ public:
     void QuitInfo();
     /// Asks for the guild's information again.
     void ReloadInfo() { GetInfo(); }
-    /// Goes back to the information tab as its own tab does: the tab page closes and the guild's
-    /// information is asked for again.
-    void showInfoTab();
 
     GetInfoType mode() const { return mode_; }
     int guildLevel() const { return level_; }

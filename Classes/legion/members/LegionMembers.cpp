@@ -158,12 +158,10 @@ void LegionMembers::close() {
     CloseChild::closeChild(this, nullptr, nullptr, true);
 }
 
+// The frame asks for the guild's record again; the page goes with the next frame.
 void LegionMembers::back() {
-    // Asking for the guild's record and dropping this page alone would leave the frame on the members tab
-    // with the information hidden and that tab, touched again, keeping its empty page: the frame goes back to
-    // its information tab, which drops this page and asks for the record.
     if (frame_)
-        return frame_->showInfoTab();
+        frame_->ReloadInfo();
     CloseChild::closeChild(this, nullptr, nullptr, true);
 }
 

@@ -376,14 +376,13 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
 }
 
-TEST_F(GuildFrame, TheWayBackToTheInformationTabTakesThePageWithTheNextFrame) {
+TEST_F(GuildFrame, TheInformationTabTakesThePageAway) {
     LegionGetInfo* frame = openFrame();
     ASSERT_NE(frame, nullptr);
     tap("jn");
     waitForReplies();
     ASSERT_NE(findNode<LegionSkills>(), nullptr);
-    frame->showInfoTab();
-    EXPECT_NE(findNode<LegionSkills>(), nullptr) << "the old page stays for this frame";
+    tap("xx");
     runFrames(2);
     EXPECT_EQ(findNode<LegionSkills>(), nullptr);
     waitForReplies();

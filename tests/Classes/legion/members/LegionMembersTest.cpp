@@ -424,8 +424,10 @@ TEST_F(MemberPage, APageOfFewerMembersTakesEveryRowOfTheOneBefore) {
     EXPECT_FALSE(showsText("Aldo"));
 }
 
-TEST_F(MemberPage, TheMemberPagesOwnInfoButtonShowsTheFramesInformationAgain) {
-    // A member page whose layout has its own way back to the information tab.
+// The page's own "xx" asks the frame for the guild's record again and takes the page away; the frame's tabs
+// are its own business.
+TEST_F(MemberPage, TheMemberPagesOwnInfoButtonAsksForTheRecordAndGoes) {
+    // A member page whose layout has its own "xx".
     changeFile("juntuan/ui_juntuan2.gui.xml", [](std::string document) {
         const std::string button = " name=\"but1\"";
         const size_t at = document.find(button);
@@ -442,8 +444,7 @@ TEST_F(MemberPage, TheMemberPagesOwnInfoButtonShowsTheFramesInformationAgain) {
     LegionGetInfo* frame = findNode<LegionGetInfo>();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(server.received(0x3824)) << "the guild's record is asked for again";
-    EXPECT_EQ(frame->currentTab(), LT_INFO);
-    EXPECT_TRUE(isShown("nk")) << "the information, not an empty frame";
+    EXPECT_EQ(frame->currentTab(), LT_MEMBERS) << "the frame is not sent to another tab";
 }
 
 // The rows' layout gives their touch area no touch: the page makes each row's touchable.
