@@ -92,10 +92,12 @@ void User::userSkillCD(float seconds) {
     if (skillDelay_ > 0)
         skillDelay_ -= seconds;
     for (Fast* fast : fasts_) {
-        // Only a plain skill has a price; every other shortcut, the empty one too, is always paid for.
+        if (fast->isNull())
+            continue;
+        // Only a plain skill has a price; a soul skill or an item is always paid for.
         const auto* skill = fast->isSkillFast() ? static_cast<const SkillFast*>(fast) : nullptr;
         fast->setAffordable(!skill || (getMP() >= skill->mpCost && getHP() >= skill->hpCost));
-        if (!fast->isNull() && fast->getCdNow() > 0)
+        if (fast->getCdNow() > 0)
             fast->setCdNow(std::max(fast->getCdNow() - seconds, 0.0f));
     }
 }

@@ -478,7 +478,8 @@ TEST_F(LocalPlayer, AWindUpWaitsForThePlayerToBeFreeAndACostlySkillForMana) {
     EXPECT_EQ(user().doSkillFast(skill(kSlow)), User::kCast);
     EXPECT_EQ(sent(kAttack).size(), 1u);
 
-    // Only a plain skill is held back by its price on the pad; a soul skill of the same price is not.
+    // Only a plain skill is held back by its price on the pad; a soul skill of the same price is not. An
+    // empty slot is passed over, and keeps the flag it came with.
     user().changeFast(engine::makeRef<SkillFast>(SkillShortcutRecord{.id = 14, .iconId = 3, .mpCost = 5000},
                                                  FastKind::Soul),
                       kQuickAgain);
@@ -487,7 +488,7 @@ TEST_F(LocalPlayer, AWindUpWaitsForThePlayerToBeFreeAndACostlySkillForMana) {
     EXPECT_FALSE(skill(kCostly)->isAffordable());
     EXPECT_TRUE(skill(kQuickAgain)->isAffordable());
     EXPECT_TRUE(user().getFast(kQuickAgain + 1)->isNull());
-    EXPECT_TRUE(user().getFast(kQuickAgain + 1)->isAffordable());
+    EXPECT_FALSE(user().getFast(kQuickAgain + 1)->isAffordable());
     user().setMP(5000);
     runFor(0.1);
     EXPECT_TRUE(skill(kCostly)->isAffordable());
