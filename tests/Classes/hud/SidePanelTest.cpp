@@ -22,6 +22,7 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/skill/tree/SkillTree.h"
+#include "Classes/social/team/BotTeam.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/social/team/TeamShow.h"
 #include "Classes/soul/SoulMenu.h"
@@ -1048,6 +1049,26 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     EXPECT_EQ(teamText("mingzi2"), "Wren");
     EXPECT_FALSE(slotShown(3));
     EXPECT_FALSE(showsText("Rook"));
+}
+
+// Three members fill the block: a companion who joins then has no slot, yet stays with the player and takes
+// the slot a member leaves.
+TEST_F(SidePanel, ACompanionFindsNoSlotWhileThreeMembersFillTheBlock) {
+    push(roster(role(), {{role(), "Aldric"}, {7, "Mira"}, {8, "Tobin"}, {9, "Edda"}}));
+    ASSERT_TRUE(tap("duiwu"));
+    runFor(1.5);
+    push(Packet(0x2434).u64(77).u32(10).u32(20).string("Rook").u8(1).u8(9).string("Cave"));
+    const auto names = [this] {
+        return std::vector<std::string>{teamText("mingzi1"), teamText("mingzi2"), teamText("mingzi3")};
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Mira", "Tobin", "Edda"}));
+    ASSERT_NE(team().slot(3).getTeamMate(), nullptr);
+    EXPECT_EQ(team().slot(3).getTeamMate()->roleId, 9);
+    ASSERT_TRUE(userData().getBotTeam());
+    EXPECT_EQ(userData().getBotTeam()->getTeamMatesNum(), 1);
+
+    push(Packet(0xD02A).u32(8));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Mira", "Edda", "Rook"}));
 }
 
 // A walk to a mission that crosses into another map goes on there: the panel of the new map takes the
