@@ -754,6 +754,35 @@ TEST_F(GuildFrame, ARefusedContributionKeepsThePanel) {
     EXPECT_NE(findNode<LegionAddContribute>(), nullptr);
 }
 
+/// A purse the client knows from the start.
+class ThriftyGuildFrame : public GuildFrame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        GuildFrame::prepare(realm);
+        realm.state<sample::Role>().money = 300;
+    }
+};
+
+TEST_F(ThriftyGuildFrame, EachKeypadStartsAndEndsWhereItsLimitOrThePurseDoes) {
+    ASSERT_NE(openFrame(), nullptr);
+    // Limits unlike each other and a gold limit above the purse, so that each keypad shows whose range it
+    // has.
+    server.replyTo(0x382A, Packet(0x382B).u32(7).u32(4).u32(1000));
+    tap("zjgx");
+    waitForReplies();
+    ASSERT_NE(findNode<LegionAddContribute>(), nullptr);
+    const struct {
+        const char* pick;
+        const char* shown;
+        uint32_t start;
+        const char* most;
+    } kinds[] = {{"gx", "sr", 7, "7"}, {"gx1", "sr1", 4, "4"}, {"gx2", "sr2", 1, "300"}};
+    for (const auto& kind : kinds) {
+        EXPECT_EQ(giveOnKeypad(kind.pick, "9999"), kind.start) << kind.pick;
+        EXPECT_EQ(textOf(kind.shown), kind.most) << kind.pick;
+    }
+}
+
 TEST_F(GuildFrame, AnAmountIsCutToALimitThatFellWhileItsKeypadWasOpen) {
     ASSERT_NE(openFrame(), nullptr);
     tap("zjgx");
