@@ -182,13 +182,6 @@ void RowList::finish() {
     if (!view)
         return;
     view->resetBounds();
-    // A list that has shrunk must not leave the view past its end.
-    const qv::Rectangle2D content = view->getLocalBounds();
-    const qv::Rectangle2D port = view->getViewPortRect();
-    const float lastX = std::max(content.x + content.width - port.width, 0.0f);
-    const float lastY = std::max(content.y + content.height - port.height, 0.0f);
-    if (port.x > lastX || port.y > lastY)
-        view->lookAt(std::min(port.x, lastX), std::min(port.y, lastY));
 }
 
 void RowList::retag(size_t index, int tag) {

@@ -85,7 +85,8 @@ public:
     LayoutView add(engine::Node* row);
     /// Appends a row that its screen places itself, at `at` in `list`, the view of this list's pane.
     LayoutView addAt(engine::Node* row, qv::UIScrollView* list, engine::Point at);
-    /// Fits the scroll range to the rows. Call it after the last `add`.
+    /// Fits the scroll range to the rows. Call it after the last `add`. The view stays where it is, also past
+    /// the end of a shorter list, until the player's next drag springs it back.
     void finish();
 
     size_t size() const { return rows_.size(); }

@@ -115,8 +115,7 @@ void ETDrug::upgrade(size_t row) {
 }
 
 void ETDrug::showDrugList() {
-    // The pane stays where the player left it, also over a shorter list; only the list after an empty one
-    // starts at the top.
+    // Only the list after an empty one starts at the top.
     if (list.size() == 0)
         list.scrollToTop();
     list.clear();
@@ -129,6 +128,7 @@ void ETDrug::showDrugList() {
             list.addAt(row, view, {0, float(y)});
         y = int(float(y) + size.height);
     }
+    list.finish();
 }
 
 Layout::Component* ETDrug::CreateDrugItem(int tag, engine::Size, int y, const _drugItem& record) {

@@ -122,7 +122,7 @@ void TeamListUI::initList() {
         if (!companions->isEmpty())
             closeBlock(rows_.row(rows_.size() - 1));
     }
-    // The pane stays where the player scrolled it, also when the list has grown shorter.
+    rows_.finish();
 }
 
 void TeamListUI::copyListItemByTeam(const TeamMate& mate) {

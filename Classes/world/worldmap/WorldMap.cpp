@@ -367,8 +367,6 @@ void WorldMap::ShowTable(const std::vector<MapinfoElement>& elements) {
         y += entry->getContentSize().height;
     }
     list->resetBounds();
-    // A list shorter than the last would otherwise stay scrolled past its end, out of sight.
-    list->lookAt(0, 0);
 }
 
 engine::Node* WorldMap::CreateLegionItem(size_t index, engine::Size entrySize, float y,

@@ -192,7 +192,15 @@ TEST_F(ScreenChores, RowsReportTheirIndexAndKeepTheScrollPositionWhenRefilled) {
     screen->showRows(30);
     drawFrames(3);
     EXPECT_EQ(view.getViewPortRect().y, 500);
+    // A shorter list leaves the pane where it was, its range fitted to the rows, and the player's next drag
+    // springs back to them.
     screen->showRows(2);
+    drawFrames(3);
+    EXPECT_EQ(view.getViewPortRect().y, 500);
+    EXPECT_EQ(view.getLocalBounds().height, view.getContentSize().height);
+    const engine::Point middle = test::viewRect(view).centre();
+    drag(middle, middle + engine::Point{0, 40});
+    runFor(2);
     EXPECT_EQ(view.getViewPortRect().y, 0);
 }
 

@@ -425,12 +425,16 @@ number=1
     EXPECT_FALSE(fullMap.marker()->isVisible());
 }
 
-TEST_F(WorldMapScreen, AShortListAfterALongScrolledOneIsInSight) {
+TEST_F(WorldMapScreen, AShortListAfterALongScrolledOneLeavesTheListWhereItWasUntilItIsDragged) {
     openWorldMap();
     for (int page = 0; page < 3; ++page) {
         drag({660, 330}, {660, 120});
         runFrames(5);
     }
+    const qv::UIScrollView* view = detailed().layout().scrollView("kuang1");
+    ASSERT_TRUE(view);
+    const float scrolled = view->getViewPortRect().y;
+    ASSERT_GT(scrolled, 0);
     const MapinfoElement* tilda = element("Tilda");
     ASSERT_TRUE(tilda);
     const MapinfoElement only = *tilda;
@@ -441,7 +445,11 @@ TEST_F(WorldMapScreen, AShortListAfterALongScrolledOneIsInSight) {
     ASSERT_TRUE(entry);
     const auto list = find("kuang1");
     ASSERT_TRUE(list);
-    EXPECT_TRUE(list->rect.intersects(test::viewRect(*entry))) << "the one entry lies in the list's view";
+    EXPECT_EQ(view->getViewPortRect().y, scrolled);
+    EXPECT_FALSE(list->rect.intersects(test::viewRect(*entry)));
+    drag({660, 200}, {660, 260});
+    runFor(2);
+    EXPECT_TRUE(list->rect.intersects(test::viewRect(*entry))) << "a drag springs back to the one entry";
 }
 
 // Choosing an entry marks it, and takes the mark off the one chosen before.

@@ -145,6 +145,23 @@ TEST_F(ScrollView, SpringsBackFromAnEdgeOrStopsDeadThere) {
     EXPECT_EQ(view->getEdgeOfBottom(), 0);
 }
 
+TEST_F(ScrollView, ContentThatShrinksUnderThePortStaysOutOfSightUntilADragSpringsBack) {
+    makeList();
+    view->lookAt(0, 800);
+    for (int tag = 5; tag < 10; ++tag)
+        view->removeComponentByTag(tag);
+    EXPECT_EQ(view->getLocalBounds().height, 500);
+    runFrame();
+    runFrame();
+    EXPECT_EQ(top(), 800) << "nothing moves the view by itself";
+    swipe({{150, 250}, {150, 250}});
+    runFrame();
+    EXPECT_EQ(top(), 800) << "nor does a tap";
+    swipe({{150, 200}, {150, 220}, {150, 240}});
+    comeToRest();
+    EXPECT_EQ(top(), 300) << "a drag springs back to the last rows";
+}
+
 TEST_F(ScrollView, ComesToRestOnItsSteps) {
     makeList();
     view->setShowItemNum(0, 50);

@@ -163,6 +163,30 @@ TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     EXPECT_FALSE(sync.layout().isVisible("1"));
 }
 
+// A list over a scrolled pane leaves it where it was, also a shorter or an empty one; only the list after an
+// empty one starts at the top.
+TEST_F(SyncItems, ANewListLeavesThePaneWhereItWasUnlessNoRowsWereShown) {
+    AvatarSync& sync = openSync();
+    const auto listOf = [](int32_t count) {
+        Packet list(0x730D);
+        list.u32(uint32_t(count));
+        for (int32_t key = 1; key <= count; ++key)
+            addItem(list, key, "Item " + std::to_string(key), 1, 1);
+        return list.u32(10).u32(10);
+    };
+    push(listOf(12));
+    qv::UIScrollView* pane = sync.rows().scrollView();
+    ASSERT_NE(pane, nullptr);
+    pane->lookAt(0, 40);
+    ASSERT_EQ(pane->getViewPortRect().y, 40);
+    push(listOf(1));
+    EXPECT_EQ(pane->getViewPortRect().y, 40);
+    push(listOf(0));
+    EXPECT_EQ(pane->getViewPortRect().y, 40);
+    push(listOf(12));
+    EXPECT_EQ(pane->getViewPortRect().y, 0);
+}
+
 // The page lets touches beside its rows through to the frame and its list moves up and down only, whatever
 // the layout gives them; the template shows nothing until an item fills it.
 TEST_F(SyncItems, TakesNoTouchesBesideItsRowsAndScrollsOnlyUpAndDown) {
