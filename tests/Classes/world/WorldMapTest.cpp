@@ -148,6 +148,10 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     EXPECT_FALSE(isShown("but9")) << "no return trip from the town";
     EXPECT_FALSE(isShown("pk")) << "the town is peaceful";
     EXPECT_TRUE(inTitleLine("text1")) << "the map's title picture is the window's title";
+    const auto* title = detailed().layout().get("text1");
+    ASSERT_TRUE(title && title->getChildrenCount() > 0);
+    EXPECT_EQ(title->getChildren()[title->getChildrenCount() - 1]->getScaleY(), -1)
+        << "the title picture stands upright";
     EXPECT_TRUE(userData().worldMapOpen);
     runFor(1);
     saveScreenshot("world-map-town");
@@ -336,7 +340,11 @@ TEST_F(WorldMapScreen, ATripToAnotherMapTalksToItsNpcThereAndOneToAGateEndsBeyon
         drag({660, 330}, {660, 120});
         runFrames(5);
     }
+    const MapinfoElement* windmere = element("Windmere");
+    ASSERT_TRUE(windmere);
+    const auto gateId = int32_t(windmere->id);
     ASSERT_TRUE(tapText("Windmere"));
+    EXPECT_NE(userData().worldMapTargetId, gateId) << "a gate's entry sets out for its tile, not for an NPC";
     EXPECT_EQ(server.next(0x9300).body, Packet(0).u16(sample::kTown).u8(1).u16(57).u16(22).body);
     ASSERT_TRUE(runUntil([&] { return roleMap() == sample::kField; }, 60));
     ASSERT_TRUE(runUntil([&] { return GameWorld::current() && user().mapId == sample::kField; }, 20));
@@ -505,6 +513,31 @@ TEST_F(WorldMapScreen, ListEntriesAreTaggedByTheirElementsIndexAndStackWithoutGa
 
 // Each kind of element is listed in its colour with its own mark at the entry's right, and marked on the
 // picture in its own way.
+// Of an NPC's functions only the first in the table's order chooses its icon, even one that gives none.
+TEST_F(WorldMapScreen, AnNpcIsListedAndMarkedByItsFirstFunctionAlone) {
+    openWorldMap();
+    const MapinfoElement* tilda = element("Tilda");
+    ASSERT_TRUE(tilda);
+    MapinfoElement plain = *tilda;
+    plain.id = 4101;
+    plain.name = "Mira";
+    plain.functions = (1u << 28) | (1u << 26); // a function without an icon comes first
+    MapinfoElement smith = *tilda;
+    smith.id = 4102;
+    smith.name = "Ossa";
+    smith.functions = 1u << 26;
+    detailed().Show(WorldMapListener::GetWorldMapInfo(sample::kTown), {plain, smith}, true,
+                    detailed().mapSize(), true);
+    runFrames(1);
+    EXPECT_FALSE(detailed().GetNPCNodeByTempId(plain.id));
+    EXPECT_FALSE(showsText("Mira"));
+    EXPECT_TRUE(detailed().GetNPCNodeByTempId(smith.id));
+    int buttons = 0;
+    for (const engine::Node* child : detailed().picture()->getChildren())
+        buttons += dynamic_cast<const ui::UIContainer*>(child) != nullptr;
+    EXPECT_EQ(buttons, 1) << "only the second is marked on the map";
+}
+
 TEST_F(WorldMapScreen, EachKindOfElementIsListedAndMarkedInItsOwnWay) {
     openWorldMap();
     const MapinfoElement* tilda = element("Tilda");
@@ -635,6 +668,27 @@ TEST_F(WorldMapScreen, AnArrowShowsWhileThereIsMoreThanFivePointsBeyondItsEdge) 
     }
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, 6);
+
+    // The map view scrolls without inertia: pulled hard to its left edge, then back a few points at a time.
+    const auto view = find("kuang2");
+    ASSERT_TRUE(view);
+    const Point centre = view->rect.centre();
+    for (int pull = 0; pull < 4; ++pull) {
+        drag(centre, centre + Point(300, 0));
+        runFrames(3);
+    }
+    ASSERT_EQ(map->getEdgeOfLeft(), 0);
+    EXPECT_FALSE(isShown("but4"));
+    // A drag of a little more than the view's threshold brings a few points of the picture in from the left.
+    drag(centre, centre - Point(24, 0));
+    runFrames(3);
+    ASSERT_GT(map->getEdgeOfLeft(), 0);
+    ASSERT_LT(map->getEdgeOfLeft(), 5);
+    EXPECT_FALSE(isShown("but4")) << map->getEdgeOfLeft();
+    drag(centre, centre - Point(26, 0));
+    runFrames(3);
+    ASSERT_GE(map->getEdgeOfLeft(), 5);
+    EXPECT_TRUE(isShown("but4")) << map->getEdgeOfLeft();
 }
 
 TEST_F(WorldMapScreen, ATouchThatEndsOffThePictureStartsNoTrip) {
