@@ -2,6 +2,8 @@
 // with its requirements in the colour of whether they are met and the button that its state names.
 
 #include "Classes/legion/skill/LegionSkills.h"
+
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -253,6 +255,13 @@ TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "The archive is closed.");
     EXPECT_EQ(page->shownRows(), 5u) << "the rows stay";
+
+    // A list cut short in its first row is dropped whole: the rows stay as they were, and the wait ends.
+    server.replyTo(0x3852, Packet(0x3853).u32(1).u32(2).u32(3).u32(4).u16(1).u32(7));
+    page->lookSkills();
+    waitForReplies();
+    EXPECT_EQ(page->shownRows(), 5u) << "a list cut short is dropped";
+    EXPECT_FALSE(isNetWaiting());
 }
 
 TEST_F(GuildSkills, TheListScrollsOnlyUpAndDownWhateverItsPaneScrolls) {
