@@ -723,13 +723,16 @@ TEST_F(GuildFrame, ARefusedCheckOfTheLimitsLetsOnlyMoneyBePickedAndCutsItToNothi
     EXPECT_EQ(server.next(0x3846).body, hex("00000000 00000000 00000000"));
 }
 
-class PennilessGuildFrame : public GuildFrame {
+/// A purse that the client knows from the login, not only the stand-in server.
+template <uint32_t Money> class GuildFrameWithPurse : public GuildFrame {
 protected:
     void prepare(sample::Realm& realm) override {
         GuildFrame::prepare(realm);
-        realm.state<sample::Role>().money = 0;
+        realm.state<sample::Role>().money = Money;
     }
 };
+using PennilessGuildFrame = GuildFrameWithPurse<0>;
+using ThriftyGuildFrame = GuildFrameWithPurse<300>;
 
 TEST_F(PennilessGuildFrame, WithoutGoldMoneyCannotBePickedWhateverItsLimit) {
     ASSERT_NE(openFrame(), nullptr);
@@ -753,15 +756,6 @@ TEST_F(GuildFrame, ARefusedContributionKeepsThePanel) {
     EXPECT_EQ(warningLine(), "Choose what to give first.");
     EXPECT_NE(findNode<LegionAddContribute>(), nullptr);
 }
-
-/// A purse the client knows from the start.
-class ThriftyGuildFrame : public GuildFrame {
-protected:
-    void prepare(sample::Realm& realm) override {
-        GuildFrame::prepare(realm);
-        realm.state<sample::Role>().money = 300;
-    }
-};
 
 TEST_F(ThriftyGuildFrame, EachKeypadStartsAndEndsWhereItsLimitOrThePurseDoes) {
     ASSERT_NE(openFrame(), nullptr);
