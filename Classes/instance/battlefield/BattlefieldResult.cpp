@@ -1,6 +1,7 @@
 #include "Classes/instance/battlefield/BattlefieldResult.h"
 
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/instance/battlefield/BattlefieldResultResponse.h"
 #include "Classes/net/SendHandler.h"
@@ -166,8 +167,14 @@ void BattlefieldResult::getPlayerListItem(LayoutView row, const BattlefieldResul
 }
 
 void BattlefieldResult::leave() {
-    // The layer stays until the map is left, and with it the way to ask again.
+    // On the battlefield the layer stays until the map is left, and with it the way to ask again.
     SendHandler::battlefieldQuit();
+    // Off a battlefield's map, as for a result that comes after the player has left it, no change of map is
+    // to come that would take the layer away, and it would hold the player's touches for good.
+    if (userData().mapKind != MapKind::Battlefield) {
+        removeFromParent();
+        releaseNode();
+    }
 }
 
 } // namespace quivane

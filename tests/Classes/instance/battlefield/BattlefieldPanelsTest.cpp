@@ -16,6 +16,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "sample/server/modules/EventMaps.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/Received.h"
@@ -95,15 +96,23 @@ protected:
             marks += onResult(animation) && animation->getParent() != BattlefieldResult::getInstance();
         return marks;
     }
+    /// The server takes the player onto the battlefield's map, where the match begins.
+    void onTheBattlefield() {
+        server.with([](sample::Realm& realm) {
+            sample::enterEventMap(realm, sample::kBattlefieldMap, "Banner Vale", sample::kBattlefieldKind);
+        });
+        waitForMap();
+        ASSERT_EQ(userData().mapKind, MapKind::Battlefield);
+    }
     void state(uint8_t state, uint32_t seconds, uint8_t camp) {
         push(Packet(msg::BattlefieldStart).u8(1).u8(state).u32(seconds).u8(camp));
     }
 };
 
 TEST_F(BattlefieldPanels, TheResultShowsBothTablesOnceItsAnimationHasPlayed) {
+    onTheBattlefield();
     push(resultOf(1, {{"Halvard", 12}, {me(), -5}}, {{"Isolde", 0}}));
-    BattlefieldResult* layer = BattlefieldResult::getInstance();
-    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(BattlefieldResult::getInstance(), nullptr);
     EXPECT_FALSE(isShown("b4"));
     runFor(1);
     ASSERT_TRUE(isShown("b4"));
@@ -128,9 +137,12 @@ TEST_F(BattlefieldPanels, TheResultShowsBothTablesOnceItsAnimationHasPlayed) {
     EXPECT_EQ(tagOf(me()), 301);
     EXPECT_EQ(tagOf("Isolde"), 400);
 
+    // The server takes the player off the battlefield, and the change of map takes the layer away.
     tap("b4");
     EXPECT_TRUE(server.received(msg::BattlefieldQuit));
-    EXPECT_EQ(BattlefieldResult::getInstance(), layer);
+    waitForMap();
+    EXPECT_NE(userData().mapKind, MapKind::Battlefield);
+    EXPECT_EQ(BattlefieldResult::getInstance(), nullptr);
 }
 
 TEST_F(BattlefieldPanels, TheStartMarksThePlayerInTheBattlefieldAndTheEndTradesThePanelForTheResult) {
@@ -144,6 +156,7 @@ TEST_F(BattlefieldPanels, TheStartMarksThePlayerInTheBattlefieldAndTheEndTradesT
 }
 
 TEST_F(BattlefieldPanels, AQuitThatGoesUnansweredLeavesTheWindowToAskAgain) {
+    onTheBattlefield();
     server.replyTo(msg::BattlefieldQuit, std::vector<Packet>{});
     push(resultOf(1, {{me(), 3}}, {{"Isolde", 0}}));
     runFor(1);
@@ -157,6 +170,24 @@ TEST_F(BattlefieldPanels, AQuitThatGoesUnansweredLeavesTheWindowToAskAgain) {
     EXPECT_TRUE(test::isEmptyRequest(server.next(msg::BattlefieldQuit))) << "the window's close asks again";
     runFrames(2);
     EXPECT_EQ(BattlefieldResult::getInstance(), layer);
+}
+
+// A result that finds the player off the battlefield, as one that comes after the map is left, has no change
+// of map to come that takes it away: the player's close does, as either button would.
+TEST_F(BattlefieldPanels, OffTheBattlefieldTheResultGoesWithItsClose) {
+    ASSERT_NE(userData().mapKind, MapKind::Battlefield);
+    for (const char* button : {"close", "b4"}) {
+        SCOPED_TRACE(button);
+        push(resultOf(1, {{me(), 3}}, {{"Isolde", 0}}));
+        runFor(1);
+        ASSERT_TRUE(isShown(button));
+        tap(button);
+        EXPECT_TRUE(test::isEmptyRequest(server.next(msg::BattlefieldQuit)));
+        EXPECT_EQ(BattlefieldResult::getInstance(), nullptr);
+        runFrames(2);
+        EXPECT_TRUE(findAll<BattlefieldResult>().empty());
+        EXPECT_FALSE(isShown(button));
+    }
 }
 
 TEST_F(BattlefieldPanels, AnotherResultReplacesTheRowsAndADrawMarksNobody) {
