@@ -234,6 +234,18 @@ TEST_F(ScreenChores, EmptyingTakesTheLayoutsComponentsWhereClearingLeavesThem) {
     EXPECT_EQ(layout.textOf("tab1"), "Tab 1");
 }
 
+// A row that the screen makes taller as it fills it still lies within the list's range, so that a drag
+// reaches its end.
+TEST_F(ScreenChores, RowsThatGrowAsTheyAreFilledStayWithinTheListsRange) {
+    constexpr float kTall = 600;
+    screen->rows.attach(screen->layout_, "rows", "row");
+    screen->rows.show(std::vector<int>{0, 1, 2}, [](LayoutView row, int) {
+        row.root()->setContentSize({row.root()->getContentSize().width, kTall});
+    });
+    const qv::Rectangle2D range = screen->rows.scrollView()->getLocalBounds();
+    EXPECT_EQ(range.y + range.height, screen->rows.row(2).root()->getPositionY() + kTall);
+}
+
 // A list told to empty its pane takes the template out with the rows; otherwise the template stays.
 TEST_F(ScreenChores, AListThatEmptiesItsPaneTakesTheTemplateToo) {
     for (const bool emptiesPane : {false, true}) {
