@@ -131,6 +131,32 @@ TEST_F(GuildManor, TheBuildingsScrollUpAndDownOnlyWhateverTheLayoutGivesTheirPan
     EXPECT_TRUE(list->isEnableScrollY()) << "as the layout gives it";
 }
 
+// A reply cut short changes nothing and ends the wait: a list keeps the rows and figures shown, an upgrade
+// keeps the publish count and asks for no list.
+TEST_F(GuildManor, RepliesCutShortChangeNothing) {
+    openTab("ld");
+    LegionManor* page = findNode<LegionManor>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->shownRows(), 3u);
+    const std::string funds = textOf("my1");
+    server.replyTo(0x382C, Packet(0x382D).u32(1).u32(2).u32(3).u16(1));
+    page->LookManors();
+    waitForReplies();
+    EXPECT_EQ(page->shownRows(), 3u);
+    EXPECT_EQ(textOf("my1"), funds);
+    EXPECT_FALSE(netWaitShown());
+
+    const uint8_t count = userData().getlegionRewardCanPublishCount();
+    server.replyTo(0x382E, Packet(0x382F));
+    server.forgetRequests();
+    tap(*page->row(1).get("LegionItem"));
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x382E));
+    EXPECT_EQ(userData().getlegionRewardCanPublishCount(), count);
+    EXPECT_FALSE(server.received(0x382C)) << "no list is asked for after an upgrade cut short";
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(GuildManorAsMember, ABuildingBelowItsTopLevelOffersItsUpgrade) {
     openTab("ld");
     LegionManor* page = findNode<LegionManor>();
