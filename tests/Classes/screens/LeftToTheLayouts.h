@@ -2018,11 +2018,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SquarePlayerList", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "78",
      "The player list uses \"78\" as page 0 and copies it for pages 1 and 2; it sets no touch on the page."},
     {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Scrolls, "77",
-     "The followed players' list pages over \"77\" like the full list and sets no direction on it.",
-     "PhotoShow"},
+     "The friends list pages over \"77\" like the full list and sets no direction on it.", "PhotoShow"},
     {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "78",
-     "The followed players' list fills its first page \"78\" with cards and sets no touch on it.",
-     "PhotoShow"},
+     "The friends list fills its first page \"78\" with cards and sets no touch on it.", "PhotoShow"},
     {"SquarePlayerSearchExact", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "totalcontainers",
      "The exact search closes on a tap of its cover only where its layout lets the cover take touches; it "
      "does not switch the cover on."},

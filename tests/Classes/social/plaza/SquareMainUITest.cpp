@@ -26,6 +26,7 @@
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -431,6 +432,41 @@ TEST_F(Plaza, ACardShowsAnotherPlayersSignatureAsWritten) {
     window.u32(7).string("Quill").u8(1).u8(1).u8(1).string("").u32(0).string(signature);
     push(window);
     EXPECT_TRUE(showsText(signature)) << "the player's words are no markup of the card";
+}
+
+// A card is drawn for its player's sex, shows the placeholder of that sex until its photo has come, and opens
+// the profile of its own player.
+TEST_F(Plaza, ACardShowsItsPlayerAndItsPhotoOnceItComes) {
+    tap("num2");
+    waitForReplies();
+    ASSERT_THAT(names(), testing::ElementsAre("Mira", "Fenwick", "Nyle"));
+    ui::UESurfaceNode* surface = nullptr;
+    for (engine::Node* child : list()->getChildren())
+        if (auto* found = dynamic_cast<ui::UESurfaceNode*>(child))
+            surface = found;
+    ASSERT_TRUE(surface);
+    const auto card = [&](int item) {
+        return LayoutView(LayoutView(LayoutView(surface).find("78")).find(std::to_string(item)));
+    };
+    const auto nameColour = [&](int item) {
+        return card(item).get<qv_uiedit::UELabel>("3")->getLabel()->getColor();
+    };
+    EXPECT_EQ(nameColour(1), engine::Color3::fromRgb(0xe776d2)) << "Mira";
+    EXPECT_EQ(nameColour(2), engine::Color3::fromRgb(0x0590bb)) << "Fenwick";
+
+    // Only the two players with a photo wait for one; each card shows its picture once it is there.
+    const auto picture = [&](int item) { return card(item).get("1")->getLayerRect()->image; };
+    ASSERT_TRUE(runUntil([] { return SquareResManager::photoImageCount() == 2; }));
+    runFrames(2);
+    EXPECT_EQ(picture(1), SquareResManager::getPhotoImageWithPath("/photos/3/3-0.jpg"));
+    EXPECT_EQ(picture(2), SquareResManager::getPhotoImageWithPath("/photos/5/5-0.jpg"));
+    EXPECT_NE(picture(3), nullptr) << "Nyle's placeholder";
+    EXPECT_NE(picture(3), picture(1));
+
+    ASSERT_TRUE(tapText("Fenwick"));
+    waitForReplies();
+    ASSERT_NE(findNode<SquarePlayerDetail>(), nullptr);
+    EXPECT_EQ(server.next(0x7507).body, fromHex("05000000"));
 }
 
 TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
