@@ -13,6 +13,7 @@
 #include "Classes/net/SendHandler.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -273,6 +274,46 @@ TEST_F(GemScreens, AComposesAnswerRenewsTheMonthCardAndKeepsTheRateBeyondIt) {
     EXPECT_EQ(textOf("bssy3"), "40/5");
 }
 
+// The server may name another gem than the one the screen was opened on: the compose and the question after
+// it name the reply's.
+TEST_F(GemScreens, AComposeNamesTheGemOfTheReplyAndShowsASecondMaterialThatIsShortInRed) {
+    constexpr uint32_t kSapphire = 302;
+    Packet info(0x5F01);
+    info.u16(9);
+    // Of the three, the product and the second material show their refine levels; the gem used shows none.
+    const auto refined = [](sample::Item item, uint16_t level) {
+        item.refineLevel = level;
+        return item;
+    };
+    sample::writeItem(info, refined(gem(kSapphire, "Sapphire", 8), 4)).u16(2);
+    sample::writeItem(info, refined(gem(402, "Sunleaf", 3, 29), 2)).u16(2).u32(100);
+    sample::writeItem(info, refined(gem(312, "Flawless Sapphire", 0), 3));
+    server.replyTo(0x5F00, info.u8(0).u32(0).u32(0));
+    server.replyTo(0x5F02, Packet(0x5F03).u8(0).u32(0));
+    runOnRuby(ItemFunction::Compose);
+    EXPECT_EQ(server.next(0x5F00).body, Packet(0).u8(0).u32(kRuby).body);
+    auto* compose = findNode<ItemComp>();
+    ASSERT_NE(compose, nullptr);
+    const auto refineShown = [&](const std::string& canvas) {
+        const auto found = find(canvas);
+        auto* slot = found ? dynamic_cast<ItemShow*>(found->node->getChildByTag(ItemShow::kIcon)) : nullptr;
+        return slot && slot->getData() ? int(slot->getData()->refineLevel) : -1;
+    };
+    EXPECT_EQ(std::tuple(refineShown("baoshi1"), refineShown("baoshi2"), refineShown("baoshi3")),
+              std::tuple(3, 0, 2));
+    EXPECT_EQ(textOf("bssy3"), "3/2");
+    EXPECT_EQ(colorOf("bssy3"), white());
+    compose->getInputNum(2, 0);
+    EXPECT_EQ(textOf("bssy3"), "3/4");
+    EXPECT_EQ(colorOf("bssy3"), red());
+
+    server.replyTo(0x5F00, std::vector<Packet>{});
+    tap("hc");
+    EXPECT_EQ(server.next(0x5F02).body, Packet(0).u8(0).u32(kSapphire).u16(2).body);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x5F00).body, Packet(0).u8(0).u32(kSapphire).body) << "asked again";
+}
+
 TEST_F(GemScreens, ACompositionsLimitsShowBeforeTheServerDecides) {
     const auto info = [](uint16_t most, uint16_t extraPerRun, uint32_t money) {
         Packet reply(0x5F01);
@@ -422,9 +463,9 @@ TEST_F(SocketGemCompose, TheGemOfASocketIsComposedWhereItIsSet) {
 // Transformation.
 
 Packet changeInfo(uint16_t sources, uint16_t required, uint16_t extra, uint32_t perChange, bool waived,
-                  uint32_t cardTimes = 0, uint32_t rateAfter = 0) {
+                  uint32_t cardTimes = 0, uint32_t rateAfter = 0, uint32_t source = kRuby) {
     Packet reply(0x5F19);
-    sample::writeItem(reply, gem(kRuby, "Ruby", sources)).u32(600);
+    sample::writeItem(reply, gem(source, "Ruby", sources)).u32(600);
     sample::writeItem(reply, gem(401, "Iron Ore", extra, 28)).u32(perChange).u8(waived).u8(1);
     sample::writeItem(reply, gem(302, "Sapphire", required, 26));
     sample::writeItem(reply, gem(321, "Star Ruby", 0));
@@ -550,6 +591,91 @@ TEST_F(GemScreens, TheLargestTransformationAndTheMaterialCheckFollowTheReply) {
     EXPECT_EQ(ItemChange::getInstance(), nullptr);
 }
 
+// The badge follows the first answer and each change; the counts that the player lacks turn red; the server's
+// source gem, not the one the screen was opened on, is what a change and the question after it name.
+TEST_F(GemScreens, ATransformationShowsWhatIsShortInRedAndTheMonthCardAsTheAnswersSay) {
+    constexpr uint32_t kEmerald = 303;
+    const uint32_t money = uint32_t(userData().getMoney());
+    ASSERT_GE(money, 600u);
+    server.replyTo(0x5F18, changeInfo(2, 1, 3, 2, false, 0, 0, kEmerald));
+    runOnRuby(ItemFunction::TransformGem);
+    EXPECT_EQ(server.next(0x5F18).body, Packet(0).u32(kRuby).body);
+    auto* change = ItemChange::getInstance();
+    ASSERT_NE(change, nullptr);
+    EXPECT_FALSE(isShown("yueka") || isShown("times")) << "no month card";
+    // Until an option is chosen its slot holds the plus, playing over and over at its top right corner, and
+    // the product's slot tells nothing; the source's and the material's tell their gems.
+    engine::Node* optionSlot = LayoutView(change->getSurface()).get("baoshi3");
+    ASSERT_NE(optionSlot, nullptr);
+    const auto plus = [&]() -> ui::SimpleAnimat* {
+        for (engine::Node* child : optionSlot->getChildren())
+            if (auto* animation = dynamic_cast<ui::SimpleAnimat*>(child))
+                return animation;
+        return nullptr;
+    };
+    ASSERT_NE(plus(), nullptr);
+    EXPECT_EQ(plus()->getPosition(), engine::Point(optionSlot->getContentSize().width - 15, 15));
+    EXPECT_TRUE(plus()->isPlayed() && plus()->getEnableCyc());
+    // The template whose description a tap on the slot asks for; -1 when it asks for none.
+    const auto describedOnVipTap = [&](const std::string& slot) -> int64_t {
+        server.forgetRequests();
+        tap(slot);
+        waitForReplies();
+        if (!server.received(0x2B50))
+            return -1;
+        const uint32_t asked = server.next(0x2B50).u32();
+        runFor(0.6);
+        findNode<ItemDetail>()->setClosedEvent();
+        runFrames(2);
+        return asked;
+    };
+    EXPECT_EQ(describedOnVipTap("baoshi1"), -1);
+    EXPECT_EQ(describedOnVipTap("baoshi2"), kEmerald);
+    EXPECT_EQ(describedOnVipTap("baoshi4"), 401);
+    tap("baoshi3");
+    runFrames(2);
+    choose(0);
+    EXPECT_EQ(plus(), nullptr);
+    EXPECT_EQ(describedOnVipTap("baoshi1"), 321) << "the product";
+    ASSERT_EQ(change->getSelected(), 0);
+    struct Case {
+        int count;
+        bool sourceShort, requiredShort, extraShort;
+    } const cases[] = {{1, false, false, false}, {2, false, true, true}, {3, true, true, true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.count);
+        change->getInputNum(each.count, 0);
+        EXPECT_EQ(colorOf("bssy2"), each.sourceShort ? red() : white());
+        EXPECT_EQ(colorOf("bssy3"), each.requiredShort ? red() : white());
+        EXPECT_EQ(colorOf("bssy4"), each.extraShort ? red() : white());
+    }
+    change->getInputNum(int(money / 600), 0);
+    EXPECT_EQ(colorOf("feiyong1"), white()) << "as much as the player has";
+    change->getInputNum(int(money / 600) + 1, 0);
+    EXPECT_EQ(colorOf("feiyong1"), red());
+
+    change->getInputNum(1, 0);
+    server.replyTo(0x5F20, Packet(0x5F21).u8(1).u32(4));
+    tap("hc");
+    EXPECT_EQ(server.next(0x5F20).body, Packet(0).u32(kEmerald).u32(302).u32(1).body);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x5F18).body, Packet(0).u32(kEmerald).body) << "asked again";
+    EXPECT_TRUE(isShown("yueka") && isShown("times"));
+    EXPECT_EQ(textOf("times"), "4");
+    push(Packet(0x5F21).u8(2).u32(4));
+    waitForReplies();
+    EXPECT_FALSE(isShown("yueka") || isShown("times")) << "only a 1 is a month card";
+
+    Packet none(0x5F19);
+    sample::writeItem(none, gem(kEmerald, "Emerald", 2)).u32(600);
+    sample::writeItem(none, gem(401, "Iron Ore", 3, 28)).u32(2).u8(0).u8(0);
+    push(none.u8(0).u32(0).u32(0));
+    waitForReplies();
+    tap("baoshi3");
+    EXPECT_EQ(warningLine(), "This gem cannot become anything else.");
+    EXPECT_EQ(ItemGemSelect::getInstance(), nullptr);
+}
+
 // Exchange.
 
 TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
@@ -637,6 +763,25 @@ TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
     runFrames(2);
     EXPECT_EQ(textOf("bssy1"), "4/1");
     EXPECT_EQ(colorOf("bssy1"), white());
+}
+
+TEST_F(GemScreens, AnExchangeNamesTheSourceGemOfItsReply) {
+    constexpr uint32_t kSapphire = 302;
+    Packet info(0x5F2D);
+    info.u32(kSapphire).string("Sapphire").u16(4).u16(26).u8(2).u8(1).u16(1);
+    info.u32(303).string("Emerald").u16(0).u16(27).u8(2).u8(1).u32(100);
+    server.replyTo(0x5F2C, info);
+    server.replyTo(0x5F2E, Packet(0x5F2F));
+    runOnRuby(ItemFunction::Exchange);
+    EXPECT_EQ(server.next(0x5F2C).body, Packet(0).u32(kRuby).body);
+    tap("baoshi2");
+    runFrames(2);
+    choose(0);
+    ASSERT_EQ(ItemExchange::getInstance()->getSelected(), 0);
+    tap("hc");
+    EXPECT_EQ(server.next(0x5F2E).body, Packet(0).u32(kSapphire).u32(303).u32(1).body);
+    waitForReplies();
+    EXPECT_EQ(server.next(0x5F2C).body, Packet(0).u32(kSapphire).body) << "asked again";
 }
 
 TEST_F(GemScreens, AnExchangeWithoutTargetsOffersNoneAndARefusalClosesIt) {
