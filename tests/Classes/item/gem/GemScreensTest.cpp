@@ -367,6 +367,13 @@ TEST_F(GemScreens, AComposeScreenWithoutAGemAsksNothingAndCloses) {
     EXPECT_EQ(findNode<ItemComp>(), nullptr);
 }
 
+// The transformation and the exchange read their gem as they are made: without one there is no screen to
+// open, where reading it would have crashed.
+TEST_F(GemScreens, WithoutAGemThereIsNoTransformationOrExchange) {
+    EXPECT_EQ(ItemChange::node(nullptr), nullptr);
+    EXPECT_EQ(ItemExchange::node(nullptr), nullptr);
+}
+
 // Until its first answer the screen shows no month card, whatever its layout holds, and waits under the net
 // wait.
 TEST_F(GemScreens, WhileItsQuestionIsOutTheComposeScreenShowsNoMonthCard) {
