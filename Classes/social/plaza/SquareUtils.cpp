@@ -62,6 +62,7 @@ std::string getCacheRegionFromIndex(uint8_t index) {
 
 std::string formatTimeWithSecconsInChinese(float seconds) {
     const double rounded = double(seconds) + 0.5;
+    // A float outside the unsigned range has no conversion: a wait that has run past 0 is no time at all.
     const uint32_t whole = rounded <= 0 ? 0 : rounded >= 4294967295.0 ? UINT32_MAX : uint32_t(rounded);
     const uint32_t hours = whole / 3600;
     const uint32_t minutes = whole / 60 % 60;

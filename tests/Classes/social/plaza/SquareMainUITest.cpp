@@ -6,6 +6,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextInputAreaUI.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -22,8 +23,10 @@
 #include "Classes/social/plaza/profile/SquarePlayerDetail.h"
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -228,6 +231,17 @@ TEST_F(Plaza, ACriterionsToggleComesUpAfterAPickAndARefusedSearchKeepsTheDialogA
     EXPECT_EQ(warningColour(), 0xff0000u);
     EXPECT_EQ(findNode<SquarePlayerSearchFuzzy>(), fuzzy) << "the dialog stays for another try";
     EXPECT_EQ(cache.sex, 0) << "a refused search keeps nothing";
+
+    // The photo criterion is read back from the cache's, whatever its toggle shows.
+    tap("button3");
+    ASSERT_FALSE(dialog.isChecked("button3"));
+    ASSERT_EQ(cache.photo, 1);
+    fuzzy->loadSearchConfig();
+    EXPECT_TRUE(dialog.isChecked("button3"));
+    server.forgetRequests();
+    tap("b4");
+    EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 01 00 00 01"));
+    waitForReplies();
 }
 
 TEST_F(Plaza, TheSearchesKeepOnlyWhatASuccessfulSearchUsed) {
@@ -561,6 +575,8 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     EXPECT_EQ(editor->getMaxCount(), holder->getEditUserTag());
     EXPECT_EQ(editor->getMaxCount(), 24);
     EXPECT_EQ(editor->getPosition(), (engine::Point{5, 5}));
+    EXPECT_EQ(editor->getTextAttribute().color, qv::COLOR_WHITE);
+    EXPECT_EQ(editor->getTextAttribute().size, 16);
     EXPECT_EQ(editor->getContentSize(),
               (engine::Size{holder->getContentSize().width - 10, holder->getContentSize().height - 10}));
     EXPECT_EQ(own->info().name, "Quill");
@@ -593,6 +609,14 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     tap("15");
     tap("15");
     EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
+
+    // The card is edited again from the own profile.
+    tap("b2");
+    runFrames(2);
+    ASSERT_NE(findNode<SquareInfoModify>(), nullptr);
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(findNode<SquareInfoModify>(), nullptr);
 
     // Without a plaza id the album and the board ask for the card first, and its editor opens over the plaza.
     SquareCacheData::getInstance()->id = 0;
@@ -787,6 +811,43 @@ TEST_F(PlazaOnAnyLayout, TheOwnCardAndTheListLetTouchesBesideTheirComponentsThro
     expectNoTouchOfItsOwn(*surface);
 }
 
+/// The player has a card whose photo is the first of the album.
+class PlazaWithAPhoto : public Plaza {
+protected:
+    void SetUp() override {
+        InGame::SetUp();
+        server.with([](sample::Realm& realm) {
+            sample::makeOwnPlazaCardWithPhoto(realm, realm.state<sample::Role>().name);
+        });
+        openPlaza();
+        waitForReplies();
+    }
+};
+
+TEST_F(PlazaWithAPhoto, ThePhotoPagesOfTheOwnCardFollowTheAlbum) {
+    auto* own = findNode<SquareUserDetail>();
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->info().photos.size(), 1u);
+    const LayoutView card(own->getSurface());
+    EXPECT_FALSE(card.isVisible("12"));
+
+    tap("b1");
+    runFrames(2);
+    AlbumManager* album = AlbumManager::getInstance();
+    ASSERT_NE(album, nullptr);
+    ASSERT_NE(album->slot(0), nullptr);
+    tap(*album->slot(0));
+    runFrames(2);
+    ASSERT_NE(findNode<PhotoDetail>(), nullptr);
+    tap("b2");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    ASSERT_TRUE(runUntil([&] { return album->photos().empty(); }));
+    EXPECT_TRUE(own->info().photos.empty());
+    EXPECT_TRUE(card.isVisible("12")) << "the pages are drawn again without the photo";
+    EXPECT_FALSE(card.isVisible("xk1"));
+}
+
 using PlazaWithoutLayout = InGame;
 
 TEST_F(PlazaWithoutLayout, OpensNoPanelAndLeavesTheMainMenuHiddenAsAnyFunctionDoes) {
@@ -889,6 +950,103 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     EXPECT_FALSE(isShown("b3"));
 }
 
+// Each profile that comes redraws the whole card over what the one before left.
+TEST_F(Plaza, AnotherPlayersCardIsDrawnAnewFromEachProfile) {
+    tap("num2");
+    waitForReplies();
+    ASSERT_TRUE(tapText("Mira"));
+    waitForReplies();
+    auto* detail = findNode<SquarePlayerDetail>();
+    ASSERT_NE(detail, nullptr);
+    const LayoutView card(detail->getSurface());
+    const auto nameColour = [&] { return card.get<qv_uiedit::UELabel>("3")->getLabel()->getColor(); };
+    const auto sexIcon = [&] {
+        const qv::UILayerRect* icon = card.get("2")->getLayerRect();
+        return icon ? icon->getImage() : nullptr;
+    };
+    auto* holder = card.get("15");
+    ASSERT_NE(holder, nullptr);
+    const auto signatureViews = [holder] {
+        std::vector<TextShow*> views;
+        for (engine::Node* child : holder->getChildren())
+            if (auto* view = dynamic_cast<TextShow*>(child))
+                views.push_back(view);
+        return views;
+    };
+    qv::UIScrollView* messages = card.scrollView("78");
+    ASSERT_NE(messages, nullptr);
+
+    const struct {
+        uint8_t sex;
+        uint32_t flowers;
+        bool followed;
+        std::string signature;
+        int messages;
+        std::string age;
+        std::string region;
+        uint32_t nameColour;
+    } profiles[] = {{1, 1234, true, "First words", 2, "18 to 25", "East", 0x0590bb},
+                    {2, 0, false, "", 0, "Under 18", "North", 0xe776d2}};
+    for (const auto& each : profiles) {
+        SCOPED_TRACE(int(each.sex));
+        Packet profile(0x7508);
+        profile.string("Orrin")
+            .u8(each.sex)
+            .u8(each.sex == 1 ? 2 : 1)
+            .u8(each.sex == 1 ? 3 : 1)
+            .u32(each.flowers);
+        profile.u8(each.followed ? 1 : 0).string(each.signature).u8(0).u8(uint8_t(each.messages));
+        for (int message = 1; message <= each.messages; ++message)
+            profile.u8(2).string("Ada").string("Line " + std::to_string(message)).string("");
+        push(profile);
+        EXPECT_EQ(card.textOf("3"), "Orrin");
+        EXPECT_EQ(nameColour(), engine::Color3::fromRgb(each.nameColour));
+        ASSERT_NE(sexIcon(), nullptr);
+        EXPECT_EQ(sexIcon(), SquareResManager::getSexIcon(each.sex == 1)->getImage());
+        EXPECT_EQ(card.textOf("4"), each.age);
+        EXPECT_EQ(card.textOf("9"), each.region);
+        EXPECT_EQ(card.textOf("8"), std::to_string(each.flowers));
+
+        // The signature is the player's own words, in white, in one view as wide as its label.
+        const std::vector<TextShow*> views = signatureViews();
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views[0]->getTag(), 255);
+        EXPECT_EQ(views[0]->getContentSize().width, holder->getContentSize().width);
+        std::string shown = views[0]->displayedText();
+        while (!shown.empty() && shown.back() == '\n')
+            shown.pop_back();
+        EXPECT_EQ(shown, each.signature) << "the signature before it is gone";
+        if (!each.signature.empty()) {
+            EXPECT_EQ(views[0]->getLayer()->getText().attributeAt(0).color, qv::Color::fromARGB(0xffffffff));
+        }
+        EXPECT_EQ(isShown("97"), each.signature.empty());
+
+        EXPECT_EQ(isShown("18"), each.followed);
+        EXPECT_EQ(isShown("b3"), each.followed);
+        EXPECT_EQ(isShown("b2"), !each.followed);
+
+        // The messages are blocks as wide as their view, one under the other, 10 points apart.
+        EXPECT_EQ(isShown("14"), each.messages == 0);
+        const engine::ChildList blocks = messages->getComponents();
+        ASSERT_EQ(blocks.size(), size_t(each.messages));
+        float next = 0;
+        for (engine::Node* block : blocks) {
+            ASSERT_NE(dynamic_cast<TextShow*>(block), nullptr);
+            EXPECT_EQ(block->getPositionX(), 0);
+            EXPECT_EQ(block->getPositionY(), next);
+            EXPECT_EQ(block->getContentSize().width, messages->getContentSize().width);
+            next += block->getContentSize().height + 10;
+        }
+    }
+
+    // A refused profile changes nothing and tells nothing.
+    const std::string warning = warningLine();
+    push(refused(Packet(0x7508).string("No such card.")));
+    EXPECT_EQ(detail->info().name, "Orrin");
+    EXPECT_EQ(card.textOf("9"), "North");
+    EXPECT_EQ(warningLine(), warning);
+}
+
 TEST_F(Plaza, ARedrawnProfileShowsItsMessagesFromTheFirst) {
     tap("num2");
     waitForReplies();
@@ -977,6 +1135,8 @@ TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
     waitForReplies();
     auto* detail = findNode<SquarePlayerDetail>();
     ASSERT_NE(detail, nullptr);
+    // The last photo is on the photo server, and nothing has fetched it yet.
+    photos.holdDownloads();
     push(Packet(0x7508)
              .string("Mira")
              .u8(2)
@@ -990,10 +1150,24 @@ TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
              .u8(1)
              .string("/p/3/b.jpg")
              .u8(1)
-             .string("/p/3/c.jpg")
+             .string(sample::kOwnAlbumPhoto)
              .u8(1)
              .u8(0));
     ASSERT_EQ(detail->info().photos.size(), 3u);
+    qv::UIScrollView* pages = LayoutView(detail->getSurface()).scrollView("95");
+    ASSERT_NE(pages, nullptr);
+    const auto background = [pages](int page) {
+        const auto* component = dynamic_cast<const qv::UICompoment*>(pages->getComponentByTag(page));
+        return component ? component->getLayerRect() : nullptr;
+    };
+    // A photo that is not there yet is a plain colour until its download ends and its page is drawn again.
+    ASSERT_NE(background(2), nullptr);
+    EXPECT_EQ(background(2)->style, qv::UILayerStyle::Color);
+    photos.releaseDownloads();
+    ASSERT_TRUE(runUntil([&] { return background(2) && background(2)->getImage(); }));
+    EXPECT_EQ(background(2)->style, qv::UILayerStyle::Back4);
+    ASSERT_NE(background(0), nullptr);
+    EXPECT_EQ(background(0)->getImage(), nullptr) << "a photo that the server has not";
     const auto checked = [detail](int mark) {
         auto* toggle =
             LayoutView(detail->getSurface()).find<qv_uiedit::UEToggleButton>("but" + std::to_string(mark));
@@ -1019,6 +1193,21 @@ TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
     EXPECT_FALSE(isShown("button2"));
     for (int mark = 1; mark <= 5; ++mark)
         EXPECT_EQ(checked(mark), mark == 3) << mark;
+    // The page shown opens its own photo.
+    ASSERT_NE(pages->getComponentByTag(2), nullptr);
+    tap(*pages->getComponentByTag(2));
+    runFrames(2);
+    const PhotoShow* view = findNode<PhotoShow>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->photoHolder(), nullptr);
+    EXPECT_NE(view->photoHolder()->getLayerRect(), nullptr) << "the photo of the page, which is here";
+    tap(engine::Point{20, 20});
+    runFrames(2);
+    ASSERT_EQ(findNode<PhotoShow>(), nullptr);
+    tap("button");
+    runFrames(10);
+    EXPECT_EQ(detail->photoPage(), 1);
+    EXPECT_TRUE(checked(2));
 
     // Seven photos on five marks make five pages.
     Packet seven(0x7508);
@@ -1026,8 +1215,6 @@ TEST_F(Plaza, ProfilePhotosArePagedWithOneMarkCheckedForThePageShown) {
     for (int photo = 1; photo <= 7; ++photo)
         seven.string("/p/3/" + std::to_string(photo) + ".jpg").u8(1);
     push(seven.u8(0));
-    qv::UIScrollView* pages = LayoutView(detail->getSurface()).scrollView("95");
-    ASSERT_NE(pages, nullptr);
     EXPECT_NE(pages->getComponentByTag(4), nullptr);
     EXPECT_EQ(pages->getComponentByTag(5), nullptr);
     for (int mark = 1; mark <= 5; ++mark)
