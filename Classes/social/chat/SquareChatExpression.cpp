@@ -15,7 +15,7 @@ constexpr char kCover[] = "totalcontainers";
 } // namespace
 
 bool FaceGrid::init() {
-    if (!openLayout(kLayout))
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.onTap(kCover, {this, &FaceGrid::setClosedEvent});
     layout_.onTap(kFace, [this](qv_uiedit::UEComponent& cell) { onFace(cell.getEditUserTag()); });

@@ -1759,7 +1759,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The face picker closes on a tap of its cover, where its layout gives the cover touches; it never "
      "switches the cover on itself."},
     {"SelectFace", "liaotian/ui_charubiaoqing.gui.xml", LookKind::Touch, "(main root)",
-     "The face picker loads its layout over the chat window and sets no touch on its main root."},
+     "The face picker loads its layout over the chat window and sets no touch on its main root; it opens as "
+     "a page of its own."},
     {"SelectItem", "liaotian/ui_shangkuang.gui.xml", LookKind::Touch, "uimenulist, window",
      "The item and pet picker switches its two pages by \"bagbutton\" and \"huanshoubutton\"; their canvas "
      "and the window get no touch step."},

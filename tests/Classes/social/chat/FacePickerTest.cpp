@@ -1,6 +1,10 @@
 #include "Classes/social/chat/SquareChatExpression.h"
 
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/social/chat/ChannelSetting.h"
 #include "Classes/social/chat/ChatRoomUI.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include "tests/support/game/GameTest.h"
 
@@ -51,6 +55,22 @@ TEST_F(FacePicker, TheChatsPickerPutsTheFaceIntoTheInput) {
     const engine::Ref<SelectFace> keptAgain(again);
     tap("close");
     EXPECT_TRUE(again->getClosed());
+}
+
+TEST_F(FacePicker, ATapBesideTheFacesNeverReachesTheChatWindowBeneath) {
+    auto* window = open(ChatRoomUI::node(0));
+    const engine::Ref<ChatRoomUI> keptWindow(window);
+    const auto setup = find("setup");
+    ASSERT_TRUE(setup);
+    auto* picker = open(SelectFace::node());
+    const engine::Ref<SelectFace> kept(picker);
+    // A layout whose root and cover take no touch, unlike the sample's.
+    LayoutView(picker->getSurface()).setEnabled("totalcontainers", false);
+    picker->getSurface()->getMainRoot()->setEnable(false);
+    tap(setup->rect.centre());
+    runFrames(2);
+    EXPECT_EQ(findNode<ChannelSetting>(), nullptr);
+    EXPECT_FALSE(picker->getClosed());
 }
 
 } // namespace
