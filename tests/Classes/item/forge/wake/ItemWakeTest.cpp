@@ -512,6 +512,18 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     drag(middle + engine::Point(0, 80), middle - engine::Point(0, 80));
     runFor(1);
     EXPECT_NE(list->getViewPortRect().y, before) << "the list scrolls";
+
+    // Placing the panel again empties the list that it holds, and makes no second one.
+    ASSERT_FALSE(list->getComponents().empty());
+    popUp->setContent();
+    engine::Node* canvas = LayoutView(popUp->getSurface()).get("tz");
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(std::ranges::count_if(
+                  canvas->getChildren(),
+                  [](engine::Node* child) { return dynamic_cast<ui::UIScrollViewExt*>(child) != nullptr; }),
+              1);
+    EXPECT_EQ(popUp->list(), list);
+    EXPECT_TRUE(list->getComponents().empty());
 }
 
 TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheirDetails) {
