@@ -554,6 +554,20 @@ TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheir
     EXPECT_FALSE(frame.isChecked("enchantbutton"));
 }
 
+TEST_F(Awakening, AFirstAnswerRefusedClosesTheTabBeforeItsPageIsDrawn) {
+    openForge(bagItem(kSunforgedBlade), false);
+    server.replyTo(0x7701, Packet::refusal(0x7702, "The forge has gone out."));
+    tap("enchantbutton");
+    const engine::Ref<ItemWake> wake(dynamic_cast<ItemWake*>(ItemMenuUI::itemMenu()->currentTab()));
+    ASSERT_TRUE(wake);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The forge has gone out.");
+    EXPECT_FALSE(wake->getSurface()) << "nothing was drawn";
+    runFor(0.5);
+    EXPECT_FALSE(ItemMenuUI::itemMenu()->currentTab());
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(Awakening, WithoutItsPageTheTabKeepsTheAnswerAndDrawsNothing) {
     loseFile(ItemWake::kLayout);
     openForge(bagItem(kSunforgedBlade), false);
