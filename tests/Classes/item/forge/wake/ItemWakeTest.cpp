@@ -345,6 +345,35 @@ Packet replyWith(uint8_t state, uint8_t direction, const std::function<void(Pack
     return reply;
 }
 
+TEST_F(Awakening, AMaterialHeldExactlyAsOftenAsNeededIsEnough) {
+    openWake(wornItem(kWornWeapon), true);
+    // The first awakening, costing direction 1's one material, of which the bag holds `have`.
+    const auto firstAwakeningWith = [](uint32_t have) {
+        Packet reply(0x7702);
+        reply.string("Blade").u16(0).u8(0).u16(0).u8(0).u8(0);
+        reply.u8(0).u8(0).u8(0).u8(0).u8(0);
+        reply.string("").string("").string("").string("");
+        reply.u8(1).u32(401).string("Iron Ore").u16(28).u8(0).u32(have).u32(3);
+        reply.u8(0).u8(0).u8(0);
+        for (int direction = 1; direction <= 4; ++direction)
+            reply.u8(0).u8(0).u8(0).u8(0).u8(0);
+        return reply;
+    };
+    push(firstAwakeningWith(2));
+    EXPECT_EQ(page().textOf("shuliang0"), "2/3");
+    EXPECT_EQ(colorOf("shuliang0"), engine::Color3::fromRgb(0xFF0000));
+    EXPECT_EQ(askedAfter("jxbut"), "You lack some of the materials.");
+    confirm();
+
+    push(firstAwakeningWith(3));
+    EXPECT_EQ(page().textOf("shuliang0"), "3/3");
+    EXPECT_EQ(colorOf("shuliang0"), engine::Color3::fromRgb(0xFFFFFF));
+    server.forgetRequests();
+    tapOnPage("jxbut");
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(server.next(0x7703).type, 0x7703) << "sent at once";
+}
+
 TEST_F(Awakening, AtTheHighestStateTheMarkerAndTheClosedToggleFollowThePresentDirection) {
     openWake(bagItem(kStormStaff), false);
     ASSERT_TRUE(page().isVisible("nk221"));
