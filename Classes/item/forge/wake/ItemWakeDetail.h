@@ -27,12 +27,13 @@ public:
     /// Null until it is built.
     ui::UIScrollViewExt* list() const;
     void setClosedEvent() override { setClosed(); }
+    /// Places the panel and its list, emptying the list that the panel holds already, and lists the block of
+    /// `blockIndex` while the reply is lent, as `node` builds it: none for an index that the reply has no
+    /// block for.
+    void setContent();
 
 private:
     bool createUI();
-    /// Places the panel and its list, and lists the block of `blockIndex`: none for an index that the reply
-    /// has no block for.
-    void setContent();
     /// A separator at `y`; gives the y below it.
     static int createLine(engine::Node& parent, int y);
 

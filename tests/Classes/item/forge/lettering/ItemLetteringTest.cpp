@@ -165,6 +165,18 @@ TEST_F(Engraving, ARefusalLeavesTheScreenOpenForAnotherTry) {
     EXPECT_EQ(server.next(0x2509).u16(), kSunforgedBlade);
 }
 
+TEST_F(Engraving, WithoutItsLayoutNothingOpensAndThePopUpOffersItAgain) {
+    loseFile(ItemLettering::kLayout);
+    openDetail(bagItem(kSunforgedBlade), false);
+    tap("but8");
+    runFor(0.3);
+    EXPECT_FALSE(findNode<ItemLettering>()) << "no empty screen over the pop-up";
+    restoreFile(ItemLettering::kLayout);
+    tap("but8");
+    runFor(0.3);
+    EXPECT_TRUE(findNode<ItemLettering>());
+}
+
 TEST_F(Engraving, TheThaiEditionsTakeEighteenLetters) {
     PublicConst& constants = *PublicConst::getInstance();
     const int16_t before = constants.getCocode();

@@ -345,6 +345,35 @@ Packet replyWith(uint8_t state, uint8_t direction, const std::function<void(Pack
     return reply;
 }
 
+TEST_F(Awakening, AMaterialHeldExactlyAsOftenAsNeededIsEnough) {
+    openWake(wornItem(kWornWeapon), true);
+    // The first awakening, costing direction 1's one material, of which the bag holds `have`.
+    const auto firstAwakeningWith = [](uint32_t have) {
+        Packet reply(0x7702);
+        reply.string("Blade").u16(0).u8(0).u16(0).u8(0).u8(0);
+        reply.u8(0).u8(0).u8(0).u8(0).u8(0);
+        reply.string("").string("").string("").string("");
+        reply.u8(1).u32(401).string("Iron Ore").u16(28).u8(0).u32(have).u32(3);
+        reply.u8(0).u8(0).u8(0);
+        for (int direction = 1; direction <= 4; ++direction)
+            reply.u8(0).u8(0).u8(0).u8(0).u8(0);
+        return reply;
+    };
+    push(firstAwakeningWith(2));
+    EXPECT_EQ(page().textOf("shuliang0"), "2/3");
+    EXPECT_EQ(colorOf("shuliang0"), engine::Color3::fromRgb(0xFF0000));
+    EXPECT_EQ(askedAfter("jxbut"), "You lack some of the materials.");
+    confirm();
+
+    push(firstAwakeningWith(3));
+    EXPECT_EQ(page().textOf("shuliang0"), "3/3");
+    EXPECT_EQ(colorOf("shuliang0"), engine::Color3::fromRgb(0xFFFFFF));
+    server.forgetRequests();
+    tapOnPage("jxbut");
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(server.next(0x7703).type, 0x7703) << "sent at once";
+}
+
 TEST_F(Awakening, AtTheHighestStateTheMarkerAndTheClosedToggleFollowThePresentDirection) {
     openWake(bagItem(kStormStaff), false);
     ASSERT_TRUE(page().isVisible("nk221"));
@@ -512,6 +541,18 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     drag(middle + engine::Point(0, 80), middle - engine::Point(0, 80));
     runFor(1);
     EXPECT_NE(list->getViewPortRect().y, before) << "the list scrolls";
+
+    // Placing the panel again empties the list that it holds, and makes no second one.
+    ASSERT_FALSE(list->getComponents().empty());
+    popUp->setContent();
+    engine::Node* canvas = LayoutView(popUp->getSurface()).get("tz");
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(std::ranges::count_if(
+                  canvas->getChildren(),
+                  [](engine::Node* child) { return dynamic_cast<ui::UIScrollViewExt*>(child) != nullptr; }),
+              1);
+    EXPECT_EQ(popUp->list(), list);
+    EXPECT_TRUE(list->getComponents().empty());
 }
 
 TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheirDetails) {
@@ -540,6 +581,20 @@ TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheir
     const LayoutView frame(ItemMenuUI::itemMenu()->getSurface());
     EXPECT_TRUE(frame.isChecked("refiningbutton"));
     EXPECT_FALSE(frame.isChecked("enchantbutton"));
+}
+
+TEST_F(Awakening, AFirstAnswerRefusedClosesTheTabBeforeItsPageIsDrawn) {
+    openForge(bagItem(kSunforgedBlade), false);
+    server.replyTo(0x7701, Packet::refusal(0x7702, "The forge has gone out."));
+    tap("enchantbutton");
+    const engine::Ref<ItemWake> wake(dynamic_cast<ItemWake*>(ItemMenuUI::itemMenu()->currentTab()));
+    ASSERT_TRUE(wake);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The forge has gone out.");
+    EXPECT_FALSE(wake->getSurface()) << "nothing was drawn";
+    runFor(0.5);
+    EXPECT_FALSE(ItemMenuUI::itemMenu()->currentTab());
+    EXPECT_FALSE(netWaitShown());
 }
 
 TEST_F(Awakening, WithoutItsPageTheTabKeepsTheAnswerAndDrawsNothing) {
