@@ -3,6 +3,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/chat/ChatRoomUI.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/GameTest.h"
 
 namespace quivane {
@@ -67,6 +68,17 @@ TEST_F(ChatMessageNode, ABadgedLineStartsItsTextPastTheChannelLabelByTheBadgesSh
         EXPECT_GT(labelWidth, 0);
         EXPECT_FLOAT_EQ(view->getPosition().x, labelWidth + shift + 2) << vipLevel;
         EXPECT_EQ(line->getContentSize().width, view->getContentSize().width) << vipLevel;
+
+        // The badge plays in a loop just past the channel label.
+        std::vector<const ui::SimpleAnimat*> badges;
+        for (const engine::Node* child : line->getChildren())
+            if (const auto* badge = dynamic_cast<const ui::SimpleAnimat*>(child))
+                badges.push_back(badge);
+        ASSERT_EQ(badges.size(), shift > 0 ? 1u : 0u) << vipLevel;
+        if (badges.empty())
+            continue;
+        EXPECT_EQ(badges[0]->getPosition(), (engine::Point{labelWidth + 22, 12.5f})) << vipLevel;
+        EXPECT_TRUE(badges[0]->getEnableCyc()) << vipLevel;
     }
 }
 

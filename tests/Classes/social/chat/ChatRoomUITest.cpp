@@ -18,6 +18,7 @@
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
+#include "Classes/social/team/Team.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "Classes/social/voice/VoiceHudChat.h"
 #include "Classes/social/voice/VoiceResManager.h"
@@ -26,6 +27,7 @@
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
@@ -38,6 +40,9 @@ namespace {
 
 using namespace quivane;
 using testing::HasSubstr;
+
+/// An item or pet id of 258 as the server sends it.
+const sample::Id kItem258{2, 1, 0, 0, 0, 0, 0, 0};
 
 class ChatWindow : public InGame {
 protected:
@@ -227,6 +232,28 @@ TEST_F(ChatWindow, OlderLinesAreDrawnOneAFrameOnceThePlayerHasScrolledUpToThem) 
     EXPECT_EQ(window.undrawnCount(), undrawn - 1) << "only before a frame is drawn";
 }
 
+TEST_F(ChatWindow, AnOlderLineDrawnOnTheWayUpNamesItsChannelInItsTextAndShowsNoBadge) {
+    for (int number = 0; number < 40; ++number)
+        chat().addMessage(CHAT_CHANNEL_GUILD, 77, "Oren", "line " + std::to_string(number) + ".", 0,
+                          userData().nation, 0, 3);
+    ChatRoomUI& window = openWindow();
+    const size_t undrawn = window.undrawnCount();
+    ASSERT_GT(undrawn, 0u);
+    const auto badges = [this] { return findAll<ui::SimpleAnimat>().size(); };
+    const size_t before = badges();
+    ASSERT_GT(before, 0u) << "the lines drawn at once show their badges";
+
+    qv::UIScrollView* list = LayoutView(window.getSurface()).scrollView("lk1");
+    ASSERT_TRUE(list);
+    list->lookAt(list->getViewPortRect().x, 0, false);
+    runFrames(1);
+    ASSERT_EQ(window.undrawnCount(), undrawn - 1);
+    const auto older = findText("line " + std::to_string(undrawn - 1) + ".");
+    ASSERT_TRUE(older);
+    EXPECT_THAT(older->text, testing::StartsWith("<" + text(TextId{TextFile::Menu, 36}) + ">Oren:"));
+    EXPECT_EQ(badges(), before);
+}
+
 TEST_F(ChatWindow, ANewLineKeepsTheListAtItsBottomOrLeavesTheOlderLinesThePlayerReadsInPlace) {
     for (int number = 0; number < 40; ++number)
         line(CHAT_CHANNEL_PRIVATE, "line " + std::to_string(number));
@@ -349,6 +376,56 @@ TEST_F(ChatWindow, ThePrivateChannelNeedsAPartnerAndShowsOnlyItsOwnChannelButton
     EXPECT_TRUE(isShown("channel2"));
     EXPECT_FALSE(isShown("channel0"));
     EXPECT_TRUE(isShown("anzhusongkai"));
+    EXPECT_EQ(window.preview()->displayedText(), qv::stringFormat(text(TextId{TextFile::Menu, 193}), "Oren"));
+
+    // A typed line goes to the partner by name alone.
+    tap("chatbox");
+    type("hi\n");
+    runFrames(2);
+    tap("speak");
+    EXPECT_EQ(server.next(0x8000).body, Packet(0).u32(0).string("Oren").string("hi").u8(0).u8(0).body);
+    EXPECT_FALSE(server.received(0x8002));
+}
+
+// The talk button stands beside a channel only while someone there can hear the clip.
+TEST_F(ChatWindow, TheTalkButtonShowsOnTheGuildAndTeamChannelsOnlyWithAGuildOrATeam) {
+    ChatRoomUI& window = openWindow();
+    const struct {
+        int channel;
+        bool guild;
+        bool team;
+        bool shown;
+    } cases[] = {
+        {ChatRoomUI::kGuild, true, false, true},  {ChatRoomUI::kGuild, false, true, false},
+        {ChatRoomUI::kTeam, false, true, true},   {ChatRoomUI::kTeam, true, false, false},
+        {ChatRoomUI::kNation, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.channel << c.guild << c.team);
+        userData().legionName = c.guild ? "Lanterns" : "";
+        userData().setTeam(c.team ? engine::makeRef<Team>() : nullptr);
+        window.updateChannelButton(c.channel, true);
+        runFrames(1);
+        EXPECT_EQ(isShown("anzhusongkai"), c.shown);
+        EXPECT_EQ(isShown("yyan"), c.shown);
+    }
+    userData().setTeam(nullptr);
+}
+
+// The preview shows the line as it will be sent: the player's own text as written, a face as its picture and
+// a waiting link by its name.
+TEST_F(ChatWindow, ThePreviewShowsTheTypedTextFacesAndTheWaitingLink) {
+    PublicConst::getInstance()->faceCodes[3] = "03";
+    ChatRoomUI& window = openWindow();
+    tap("chatbox");
+    type("a<b>\n");
+    runFrames(2);
+    window.addFace(3);
+    window.addItem(UnitId(), "Sword", 0x00FF00, 0);
+    const std::string prefix = text(TextId{TextFile::Menu, 191});
+    const std::string face = text(TextId{TextFile::Menu, 76});
+    const std::string link = text(TextId{TextFile::Menu, 99}) + "Sword" + text(TextId{TextFile::Menu, 100});
+    EXPECT_EQ(window.preview()->displayedText(), prefix + "a<b>" + face + link);
 }
 
 TEST_F(ChatWindow, OneLinkOfEachKindWaitsAndDeletingItsCodeDropsIt) {
@@ -422,10 +499,11 @@ TEST_F(ChatWindow, AFaceOrLinkCodeIsTheSlashAndTwoCharactersOfItsText) {
 TEST_F(ChatWindow, ALineWithBothLinksSendsTheItemFirstAndShowsBoth) {
     ChatRoomUI& window = openWindow();
     window.addPet(42, "Fang", 0xFF0000);
-    window.addItem(UnitId(), "Sword", 0x00FF00, 1);
+    // The item's id is its eight bytes read little-endian.
+    window.addItem(UnitId(kItem258.data()), "Sword", 0x00FF00, 1);
     const size_t before = window.copyCount();
     tap("speak");
-    const auto item = ChatMarkup::formatItemLink(0x00FF00, 0, "Sword");
+    const auto item = ChatMarkup::formatItemLink(0x00FF00, 258, "Sword");
     const auto pet = ChatMarkup::formatPetLink(0xFF0000, 42, "Fang");
     EXPECT_EQ(
         server.next(0x8002).body,
@@ -516,7 +594,6 @@ TEST_P(ChatWindowLink, AsksForWhatItNamesAndOpensNoPlayerMenu) {
 // The item id is the decimal number as 8 little-endian bytes; "ird=" goes before "trd=", which goes before
 // "prd=". Every kind waits for its answer: the item pop-up shows the busy overlay while it waits, and a pet
 // link shows it itself.
-const sample::Id kItem258{2, 1, 0, 0, 0, 0, 0, 0};
 INSTANTIATE_TEST_SUITE_P(Kinds, ChatWindowLink,
                          testing::Values(LinkCase{"name=Oren|r=77|prd=9|trd=3|ird=258|", msg::ChatDetail,
                                                   Packet(0).u32(77).id(kItem258), true, true},
@@ -561,6 +638,30 @@ TEST_F(ChatWindow, TheFirstVoiceLineNeverPlaysByItselfAndALaterOneFromAPartnerDo
     EXPECT_EQ(window.getRoomAutoVoiceList().size(), 1u);
     window.removeAutoVoice("b.spx");
     EXPECT_TRUE(window.getRoomAutoVoiceList().empty());
+}
+
+// With the window open, a clip plays by itself on a switched-on channel of its own, unless the player sent
+// it.
+TEST_F(ChatWindow, WithTheWindowOpenOnlyOthersClipsOfTheSwitchedOnChannelsPlayByThemselves) {
+    auto& on = VoiceCallBackManager::m_AutoPlayState;
+    on[VoiceCallBackManager::kPrivate] = on[VoiceCallBackManager::kGuild] = true;
+    on[VoiceCallBackManager::kTeam] = false;
+    ChatRoomUI& window = openWindow();
+    line(CHAT_CHANNEL_GUILD, "the list is not empty");
+    const auto clip = [](std::string_view file) { return ChatData::formatVoiceContent(file, "2"); };
+    const std::string own = userData().name;
+    line(CHAT_CHANNEL_GUILD, clip("own-guild.spx"), own);
+    line(CHAT_CHANNEL_NATION, clip("nation.spx"));
+    line(CHAT_CHANNEL_TEAM, clip("team.spx"));
+    chat().addSendSecreteMessage(77, "Oren", clip("echo.spx"), 0, 0, 0);
+    line(CHAT_CHANNEL_GUILD, clip("guild.spx"));
+    // A private clip is told apart by whether the player sent it, not by its sender's name.
+    line(CHAT_CHANNEL_PRIVATE, clip("private.spx"), own);
+    std::vector<std::string> listed;
+    for (const VoiceRoomShow* bubble : window.getRoomAutoVoiceList())
+        listed.push_back(bubble->getFileName());
+    EXPECT_THAT(listed, testing::ElementsAre("guild.spx", "private.spx"));
+    on = {};
 }
 
 /// The device's voice class stood in for: it notes each clip that it is asked to play.
