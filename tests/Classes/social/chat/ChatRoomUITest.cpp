@@ -23,6 +23,7 @@
 #include "Classes/social/voice/VoiceHudChat.h"
 #include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/StringFormat.h"
@@ -232,6 +233,21 @@ TEST_F(ChatWindow, OlderLinesAreDrawnOneAFrameOnceThePlayerHasScrolledUpToThem) 
     EXPECT_EQ(window.undrawnCount(), undrawn - 1) << "only before a frame is drawn";
 }
 
+TEST_F(ChatWindow, TheListFollowsAFingerOnceItHasMovedFivePoints) {
+    for (int number = 0; number < 40; ++number)
+        line(CHAT_CHANNEL_PRIVATE, "line " + std::to_string(number));
+    ChatRoomUI& window = openWindow(1);
+    qv::UIScrollView* list = LayoutView(window.getSurface()).scrollView("lk1");
+    ASSERT_TRUE(list);
+    const float top = list->getViewPortRect().y;
+    const engine::Point at = viewRect(*list).centre();
+    touch(engine::TouchPhase::Began, at);
+    touch(engine::TouchPhase::Moved, {at.x, at.y + 6});
+    touch(engine::TouchPhase::Moved, {at.x, at.y + 16});
+    EXPECT_FLOAT_EQ(list->getViewPortRect().y, top - 10) << "it follows from the first move past five points";
+    touch(engine::TouchPhase::Ended, {at.x, at.y + 16});
+}
+
 TEST_F(ChatWindow, AnOlderLineDrawnOnTheWayUpNamesItsChannelInItsTextAndShowsNoBadge) {
     for (int number = 0; number < 40; ++number)
         chat().addMessage(CHAT_CHANNEL_GUILD, 77, "Oren", "line " + std::to_string(number) + ".", 0,
@@ -290,6 +306,17 @@ TEST_F(ChatWindow, ANewLineKeepsTheListAtItsBottomOrLeavesTheOlderLinesThePlayer
     runFrames(2);
     EXPECT_EQ(window.filterTab(), 0);
     EXPECT_TRUE(atBottom());
+}
+
+TEST_F(ChatWindow, OnAScreenOfTheLayoutsOwnSizeTheWindowCoversTheWorldUntilItCloses) {
+    const engine::Node& world = *GameScene::getInstance()->getGameWorld();
+    ASSERT_TRUE(world.isVisible());
+    openWindow();
+    EXPECT_FALSE(world.isVisible());
+    tap("close");
+    runFrames(3);
+    ASSERT_EQ(ChatRoomUI::getInstance(), nullptr);
+    EXPECT_TRUE(world.isVisible());
 }
 
 TEST_F(ChatWindow, ClosingTheWindowClosesTheRewardHubAndEndsThePrivateBlink) {
@@ -662,6 +689,34 @@ TEST_F(ChatWindow, WithTheWindowOpenOnlyOthersClipsOfTheSwitchedOnChannelsPlayBy
         listed.push_back(bubble->getFileName());
     EXPECT_THAT(listed, testing::ElementsAre("guild.spx", "private.spx"));
     on = {};
+}
+
+// A clip's bubble follows the words of its line, past the channel label and the room of the VIP badge.
+TEST_F(ChatWindow, AVoiceBubbleStandsAfterTheTextOfItsLine) {
+    for (const auto& [vipLevel, room] : {std::pair{0, 0.0f}, {7, 32.0f}, {8, 44.0f}}) {
+        SCOPED_TRACE(vipLevel);
+        chat().addMessage(CHAT_CHANNEL_GUILD, 77, "Oren", ChatData::formatVoiceContent("a.spx", "3"), 0, 0, 0,
+                          vipLevel);
+        ChatRoomUI& window = openWindow();
+        const VoiceRoomShow* bubble = findNode<VoiceRoomShow>();
+        ASSERT_TRUE(bubble);
+        const engine::Node* line = nullptr;
+        for (const engine::Node* child : bubble->getParent()->getChildren())
+            line = child != bubble && child->getPosition().y == bubble->getPosition().y ? child : line;
+        ASSERT_TRUE(line);
+        const engine::LabelTTF* label = nullptr;
+        const TextShow* words = nullptr;
+        for (engine::Node* part : line->getChildren()) {
+            label = label ? label : dynamic_cast<const engine::LabelTTF*>(part);
+            words = words ? words : dynamic_cast<const TextShow*>(part);
+        }
+        ASSERT_TRUE(label && words);
+        EXPECT_FLOAT_EQ(bubble->getPosition().x,
+                        float(words->getLineWidth()) + 5 + label->getContentSize().width + room);
+        window.setClosedEvent();
+        runFrames(3);
+        ChatData::release();
+    }
 }
 
 /// The device's voice class stood in for: it notes each clip that it is asked to play.
