@@ -453,6 +453,16 @@ TEST_F(ChatWindow, ThePreviewShowsTheTypedTextFacesAndTheWaitingLink) {
     const std::string face = text(TextId{TextFile::Menu, 76});
     const std::string link = text(TextId{TextFile::Menu, 99}) + "Sword" + text(TextId{TextFile::Menu, 100});
     EXPECT_EQ(window.preview()->displayedText(), prefix + "a<b>" + face + link);
+
+    // The preview starts at the left of the box, in a strip five points in from either side.
+    const engine::Rect box = find("chatbox")->rect;
+    const engine::Rect strip = viewRect(*window.preview()->getParent());
+    EXPECT_NEAR(strip.minX(), box.minX() + 5, 0.5);
+    EXPECT_NEAR(strip.size.width, box.size.width - 10, 0.5);
+    EXPECT_NEAR(strip.size.height, box.size.height, 0.5);
+    const engine::Rect shown = viewRect(*window.preview());
+    EXPECT_NEAR(shown.minX(), strip.minX(), 0.5);
+    EXPECT_NEAR(shown.centre().y, box.centre().y, 0.5);
 }
 
 TEST_F(ChatWindow, OneLinkOfEachKindWaitsAndDeletingItsCodeDropsIt) {
