@@ -567,6 +567,18 @@ TEST_F(ChatWindow, TouchingASenderOpensThePlayerMenuButNotForOneselfOrWithoutSen
     runFrames(2);
     ASSERT_NE(findNode<FunctionMenu>(), nullptr);
     saveScreenshot("chat-player-menu");
+
+    // The menu's first entry whispers to the sender of the line.
+    std::vector<Widget> entries;
+    for (const Widget& widget : widgets())
+        if (widget.name == "pindao")
+            entries.push_back(widget);
+    ASSERT_FALSE(entries.empty());
+    std::ranges::sort(entries, {}, [](const Widget& widget) { return widget.rect.minY(); });
+    tap(entries.front().rect.centre());
+    runFrames(3);
+    EXPECT_EQ(chat().getSavePrivateName(), "Oren");
+    EXPECT_EQ(window.sendChannel(), ChatRoomUI::kPrivate);
 }
 
 TEST_F(ChatWindow, ASenderIsShownWithItsCountryOnlyWhenForeignAndAPrivateLineSaysWhoToldWhom) {
