@@ -1,8 +1,11 @@
 // A chat message drawn as rich text: what its runs link to.
 
+#include "Classes/app/Text.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/chat/ChatRoomUI.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/GameTest.h"
 
 namespace quivane {
@@ -65,8 +68,30 @@ TEST_F(ChatMessageNode, ABadgedLineStartsItsTextPastTheChannelLabelByTheBadgesSh
         float labelWidth = 0;
         engine::Ref<engine::Node> line{ChatRoomUI::createVipMessageNode(message, *view, 0, 20, labelWidth)};
         EXPECT_GT(labelWidth, 0);
+        const engine::LabelTTF* label = nullptr;
+        for (engine::Node* child : line->getChildren())
+            label = label ? label : dynamic_cast<const engine::LabelTTF*>(child);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->getString(), "<" + text(TextId{TextFile::Menu, 37}) + ">");
+        EXPECT_EQ(label->getFontName(), "song");
+        EXPECT_EQ(label->getFontSize(), 20);
+        EXPECT_EQ(label->getColor(), engine::Color3::fromRgb(0x00CCFF));
+        EXPECT_EQ(label->getAnchorPoint(), (engine::Point{0, 1}));
+        EXPECT_EQ(label->getPosition(), (engine::Point{0, 2}));
+        EXPECT_FLOAT_EQ(labelWidth, label->getContentSize().width);
         EXPECT_FLOAT_EQ(view->getPosition().x, labelWidth + shift + 2) << vipLevel;
         EXPECT_EQ(line->getContentSize().width, view->getContentSize().width) << vipLevel;
+
+        // The badge plays in a loop just past the channel label.
+        std::vector<const ui::SimpleAnimat*> badges;
+        for (const engine::Node* child : line->getChildren())
+            if (const auto* badge = dynamic_cast<const ui::SimpleAnimat*>(child))
+                badges.push_back(badge);
+        ASSERT_EQ(badges.size(), shift > 0 ? 1u : 0u) << vipLevel;
+        if (badges.empty())
+            continue;
+        EXPECT_EQ(badges[0]->getPosition(), (engine::Point{labelWidth + 22, 12.5f})) << vipLevel;
+        EXPECT_TRUE(badges[0]->getEnableCyc()) << vipLevel;
     }
 }
 

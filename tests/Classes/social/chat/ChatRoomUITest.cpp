@@ -18,14 +18,17 @@
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
+#include "Classes/social/team/Team.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "Classes/social/voice/VoiceHudChat.h"
 #include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
@@ -38,6 +41,9 @@ namespace {
 
 using namespace quivane;
 using testing::HasSubstr;
+
+/// An item or pet id of 258 as the server sends it.
+const sample::Id kItem258{2, 1, 0, 0, 0, 0, 0, 0};
 
 class ChatWindow : public InGame {
 protected:
@@ -227,6 +233,43 @@ TEST_F(ChatWindow, OlderLinesAreDrawnOneAFrameOnceThePlayerHasScrolledUpToThem) 
     EXPECT_EQ(window.undrawnCount(), undrawn - 1) << "only before a frame is drawn";
 }
 
+TEST_F(ChatWindow, TheListFollowsAFingerOnceItHasMovedFivePoints) {
+    for (int number = 0; number < 40; ++number)
+        line(CHAT_CHANNEL_PRIVATE, "line " + std::to_string(number));
+    ChatRoomUI& window = openWindow(1);
+    qv::UIScrollView* list = LayoutView(window.getSurface()).scrollView("lk1");
+    ASSERT_TRUE(list);
+    const float top = list->getViewPortRect().y;
+    const engine::Point at = viewRect(*list).centre();
+    touch(engine::TouchPhase::Began, at);
+    touch(engine::TouchPhase::Moved, {at.x, at.y + 6});
+    touch(engine::TouchPhase::Moved, {at.x, at.y + 16});
+    EXPECT_FLOAT_EQ(list->getViewPortRect().y, top - 10) << "it follows from the first move past five points";
+    touch(engine::TouchPhase::Ended, {at.x, at.y + 16});
+}
+
+TEST_F(ChatWindow, AnOlderLineDrawnOnTheWayUpNamesItsChannelInItsTextAndShowsNoBadge) {
+    for (int number = 0; number < 40; ++number)
+        chat().addMessage(CHAT_CHANNEL_GUILD, 77, "Oren", "line " + std::to_string(number) + ".", 0,
+                          userData().nation, 0, 3);
+    ChatRoomUI& window = openWindow();
+    const size_t undrawn = window.undrawnCount();
+    ASSERT_GT(undrawn, 0u);
+    const auto badges = [this] { return findAll<ui::SimpleAnimat>().size(); };
+    const size_t before = badges();
+    ASSERT_GT(before, 0u) << "the lines drawn at once show their badges";
+
+    qv::UIScrollView* list = LayoutView(window.getSurface()).scrollView("lk1");
+    ASSERT_TRUE(list);
+    list->lookAt(list->getViewPortRect().x, 0, false);
+    runFrames(1);
+    ASSERT_EQ(window.undrawnCount(), undrawn - 1);
+    const auto older = findText("line " + std::to_string(undrawn - 1) + ".");
+    ASSERT_TRUE(older);
+    EXPECT_THAT(older->text, testing::StartsWith("<" + text(TextId{TextFile::Menu, 36}) + ">Oren:"));
+    EXPECT_EQ(badges(), before);
+}
+
 TEST_F(ChatWindow, ANewLineKeepsTheListAtItsBottomOrLeavesTheOlderLinesThePlayerReadsInPlace) {
     for (int number = 0; number < 40; ++number)
         line(CHAT_CHANNEL_PRIVATE, "line " + std::to_string(number));
@@ -263,6 +306,17 @@ TEST_F(ChatWindow, ANewLineKeepsTheListAtItsBottomOrLeavesTheOlderLinesThePlayer
     runFrames(2);
     EXPECT_EQ(window.filterTab(), 0);
     EXPECT_TRUE(atBottom());
+}
+
+TEST_F(ChatWindow, OnAScreenOfTheLayoutsOwnSizeTheWindowCoversTheWorldUntilItCloses) {
+    const engine::Node& world = *GameScene::getInstance()->getGameWorld();
+    ASSERT_TRUE(world.isVisible());
+    openWindow();
+    EXPECT_FALSE(world.isVisible());
+    tap("close");
+    runFrames(3);
+    ASSERT_EQ(ChatRoomUI::getInstance(), nullptr);
+    EXPECT_TRUE(world.isVisible());
 }
 
 TEST_F(ChatWindow, ClosingTheWindowClosesTheRewardHubAndEndsThePrivateBlink) {
@@ -349,6 +403,66 @@ TEST_F(ChatWindow, ThePrivateChannelNeedsAPartnerAndShowsOnlyItsOwnChannelButton
     EXPECT_TRUE(isShown("channel2"));
     EXPECT_FALSE(isShown("channel0"));
     EXPECT_TRUE(isShown("anzhusongkai"));
+    EXPECT_EQ(window.preview()->displayedText(), qv::stringFormat(text(TextId{TextFile::Menu, 193}), "Oren"));
+
+    // A typed line goes to the partner by name alone.
+    tap("chatbox");
+    type("hi\n");
+    runFrames(2);
+    tap("speak");
+    EXPECT_EQ(server.next(0x8000).body, Packet(0).u32(0).string("Oren").string("hi").u8(0).u8(0).body);
+    EXPECT_FALSE(server.received(0x8002));
+}
+
+// The talk button stands beside a channel only while someone there can hear the clip.
+TEST_F(ChatWindow, TheTalkButtonShowsOnTheGuildAndTeamChannelsOnlyWithAGuildOrATeam) {
+    ChatRoomUI& window = openWindow();
+    const struct {
+        int channel;
+        bool guild;
+        bool team;
+        bool shown;
+    } cases[] = {
+        {ChatRoomUI::kGuild, true, false, true},  {ChatRoomUI::kGuild, false, true, false},
+        {ChatRoomUI::kTeam, false, true, true},   {ChatRoomUI::kTeam, true, false, false},
+        {ChatRoomUI::kNation, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.channel << c.guild << c.team);
+        userData().legionName = c.guild ? "Lanterns" : "";
+        userData().setTeam(c.team ? engine::makeRef<Team>() : nullptr);
+        window.updateChannelButton(c.channel, true);
+        runFrames(1);
+        EXPECT_EQ(isShown("anzhusongkai"), c.shown);
+        EXPECT_EQ(isShown("yyan"), c.shown);
+    }
+    userData().setTeam(nullptr);
+}
+
+// The preview shows the line as it will be sent: the player's own text as written, a face as its picture and
+// a waiting link by its name.
+TEST_F(ChatWindow, ThePreviewShowsTheTypedTextFacesAndTheWaitingLink) {
+    PublicConst::getInstance()->faceCodes[3] = "03";
+    ChatRoomUI& window = openWindow();
+    tap("chatbox");
+    type("a<b>\n");
+    runFrames(2);
+    window.addFace(3);
+    window.addItem(UnitId(), "Sword", 0x00FF00, 0);
+    const std::string prefix = text(TextId{TextFile::Menu, 191});
+    const std::string face = text(TextId{TextFile::Menu, 76});
+    const std::string link = text(TextId{TextFile::Menu, 99}) + "Sword" + text(TextId{TextFile::Menu, 100});
+    EXPECT_EQ(window.preview()->displayedText(), prefix + "a<b>" + face + link);
+
+    // The preview starts at the left of the box, in a strip five points in from either side.
+    const engine::Rect box = find("chatbox")->rect;
+    const engine::Rect strip = viewRect(*window.preview()->getParent());
+    EXPECT_NEAR(strip.minX(), box.minX() + 5, 0.5);
+    EXPECT_NEAR(strip.size.width, box.size.width - 10, 0.5);
+    EXPECT_NEAR(strip.size.height, box.size.height, 0.5);
+    const engine::Rect shown = viewRect(*window.preview());
+    EXPECT_NEAR(shown.minX(), strip.minX(), 0.5);
+    EXPECT_NEAR(shown.centre().y, box.centre().y, 0.5);
 }
 
 TEST_F(ChatWindow, OneLinkOfEachKindWaitsAndDeletingItsCodeDropsIt) {
@@ -422,10 +536,11 @@ TEST_F(ChatWindow, AFaceOrLinkCodeIsTheSlashAndTwoCharactersOfItsText) {
 TEST_F(ChatWindow, ALineWithBothLinksSendsTheItemFirstAndShowsBoth) {
     ChatRoomUI& window = openWindow();
     window.addPet(42, "Fang", 0xFF0000);
-    window.addItem(UnitId(), "Sword", 0x00FF00, 1);
+    // The item's id is its eight bytes read little-endian.
+    window.addItem(UnitId(kItem258.data()), "Sword", 0x00FF00, 1);
     const size_t before = window.copyCount();
     tap("speak");
-    const auto item = ChatMarkup::formatItemLink(0x00FF00, 0, "Sword");
+    const auto item = ChatMarkup::formatItemLink(0x00FF00, 258, "Sword");
     const auto pet = ChatMarkup::formatPetLink(0xFF0000, 42, "Fang");
     EXPECT_EQ(
         server.next(0x8002).body,
@@ -452,6 +567,18 @@ TEST_F(ChatWindow, TouchingASenderOpensThePlayerMenuButNotForOneselfOrWithoutSen
     runFrames(2);
     ASSERT_NE(findNode<FunctionMenu>(), nullptr);
     saveScreenshot("chat-player-menu");
+
+    // The menu's first entry whispers to the sender of the line.
+    std::vector<Widget> entries;
+    for (const Widget& widget : widgets())
+        if (widget.name == "pindao")
+            entries.push_back(widget);
+    ASSERT_FALSE(entries.empty());
+    std::ranges::sort(entries, {}, [](const Widget& widget) { return widget.rect.minY(); });
+    tap(entries.front().rect.centre());
+    runFrames(3);
+    EXPECT_EQ(chat().getSavePrivateName(), "Oren");
+    EXPECT_EQ(window.sendChannel(), ChatRoomUI::kPrivate);
 }
 
 TEST_F(ChatWindow, ASenderIsShownWithItsCountryOnlyWhenForeignAndAPrivateLineSaysWhoToldWhom) {
@@ -516,7 +643,6 @@ TEST_P(ChatWindowLink, AsksForWhatItNamesAndOpensNoPlayerMenu) {
 // The item id is the decimal number as 8 little-endian bytes; "ird=" goes before "trd=", which goes before
 // "prd=". Every kind waits for its answer: the item pop-up shows the busy overlay while it waits, and a pet
 // link shows it itself.
-const sample::Id kItem258{2, 1, 0, 0, 0, 0, 0, 0};
 INSTANTIATE_TEST_SUITE_P(Kinds, ChatWindowLink,
                          testing::Values(LinkCase{"name=Oren|r=77|prd=9|trd=3|ird=258|", msg::ChatDetail,
                                                   Packet(0).u32(77).id(kItem258), true, true},
@@ -561,6 +687,58 @@ TEST_F(ChatWindow, TheFirstVoiceLineNeverPlaysByItselfAndALaterOneFromAPartnerDo
     EXPECT_EQ(window.getRoomAutoVoiceList().size(), 1u);
     window.removeAutoVoice("b.spx");
     EXPECT_TRUE(window.getRoomAutoVoiceList().empty());
+}
+
+// With the window open, a clip plays by itself on a switched-on channel of its own, unless the player sent
+// it.
+TEST_F(ChatWindow, WithTheWindowOpenOnlyOthersClipsOfTheSwitchedOnChannelsPlayByThemselves) {
+    auto& on = VoiceCallBackManager::m_AutoPlayState;
+    on[VoiceCallBackManager::kPrivate] = on[VoiceCallBackManager::kGuild] = true;
+    on[VoiceCallBackManager::kTeam] = false;
+    ChatRoomUI& window = openWindow();
+    line(CHAT_CHANNEL_GUILD, "the list is not empty");
+    const auto clip = [](std::string_view file) { return ChatData::formatVoiceContent(file, "2"); };
+    const std::string own = userData().name;
+    line(CHAT_CHANNEL_GUILD, clip("own-guild.spx"), own);
+    line(CHAT_CHANNEL_NATION, clip("nation.spx"));
+    line(CHAT_CHANNEL_TEAM, clip("team.spx"));
+    chat().addSendSecreteMessage(77, "Oren", clip("echo.spx"), 0, 0, 0);
+    line(CHAT_CHANNEL_GUILD, clip("guild.spx"));
+    // A private clip is told apart by whether the player sent it, not by its sender's name.
+    line(CHAT_CHANNEL_PRIVATE, clip("private.spx"), own);
+    std::vector<std::string> listed;
+    for (const VoiceRoomShow* bubble : window.getRoomAutoVoiceList())
+        listed.push_back(bubble->getFileName());
+    EXPECT_THAT(listed, testing::ElementsAre("guild.spx", "private.spx"));
+    on = {};
+}
+
+// A clip's bubble follows the words of its line, past the channel label and the room of the VIP badge.
+TEST_F(ChatWindow, AVoiceBubbleStandsAfterTheTextOfItsLine) {
+    for (const auto& [vipLevel, room] : {std::pair{0, 0.0f}, {7, 32.0f}, {8, 44.0f}}) {
+        SCOPED_TRACE(vipLevel);
+        chat().addMessage(CHAT_CHANNEL_GUILD, 77, "Oren", ChatData::formatVoiceContent("a.spx", "3"), 0, 0, 0,
+                          vipLevel);
+        ChatRoomUI& window = openWindow();
+        const VoiceRoomShow* bubble = findNode<VoiceRoomShow>();
+        ASSERT_TRUE(bubble);
+        const engine::Node* line = nullptr;
+        for (const engine::Node* child : bubble->getParent()->getChildren())
+            line = child != bubble && child->getPosition().y == bubble->getPosition().y ? child : line;
+        ASSERT_TRUE(line);
+        const engine::LabelTTF* label = nullptr;
+        const TextShow* words = nullptr;
+        for (engine::Node* part : line->getChildren()) {
+            label = label ? label : dynamic_cast<const engine::LabelTTF*>(part);
+            words = words ? words : dynamic_cast<const TextShow*>(part);
+        }
+        ASSERT_TRUE(label && words);
+        EXPECT_FLOAT_EQ(bubble->getPosition().x,
+                        float(words->getLineWidth()) + 5 + label->getContentSize().width + room);
+        window.setClosedEvent();
+        runFrames(3);
+        ChatData::release();
+    }
 }
 
 /// The device's voice class stood in for: it notes each clip that it is asked to play.
