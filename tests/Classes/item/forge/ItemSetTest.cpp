@@ -166,6 +166,18 @@ TEST_F(GemSetting, ItsFrameTakesTouchesOverALayoutThatGivesItNone) {
     EXPECT_TRUE(page().get("dakuang")->isEnable());
 }
 
+// The panel that sends the gem asks for the new setting block once it is set, and the tab, which hears the
+// answer too, leaves the player waiting for that block.
+TEST_F(GemSetting, ASetGemKeepsThePlayerWaitingForTheNewBlock) {
+    openGems();
+    server.replyTo(0x580A, std::vector<Packet>{});
+    dragGem(0, centreOf("eq4"));
+    EXPECT_TRUE(server.next(0x5804).type);
+    runFor(0.3);
+    EXPECT_TRUE(server.received(0x580A));
+    EXPECT_TRUE(netWaitShown());
+}
+
 // An answer names no punching: one that comes once its wait has run out and a farther socket was touched
 // shows the sockets that its own punching opened.
 TEST_F(GemSetting, ALatePunchingShowsTheSocketsThatItOpened) {
