@@ -76,7 +76,7 @@ engine::Ref<PropItemDisplay> ItemSet::copyPackDisplay(const ContainerItemData& g
 
 ItemSet::ItemSet() {
     replies_.onAnswer(msg::MountInfoReply, {this, &ItemSet::onSetting});
-    replies_.onAnswer(msg::MountReply, {this, &ItemSet::onGemSet});
+    replies_.on(msg::MountReply, {this, &ItemSet::onGemSet});
     replies_.onAnswer(msg::PunchReply, {this, &ItemSet::onPunched});
 }
 
@@ -177,11 +177,13 @@ void ItemSet::onSetting(NetPackage& package) {
 }
 
 void ItemSet::onGemSet(NetPackage& package) {
-    // The bag panel asks for the new setting block.
+    // The bag panel that sent the gem hears the answer too, closes the wait of the setting and, when it
+    // succeeded, waits anew for the setting block that it asks for. Which of the two hears it first is not
+    // known, so only a refusal ends the wait here: closing it after a success would end the panel's.
     if (package.succeeded())
-        playSound(kSetSound);
-    else
-        showRefusal(package);
+        return playSound(kSetSound);
+    closeNetWait();
+    showRefusal(package);
 }
 
 void ItemSet::onPunched(NetPackage& package) {

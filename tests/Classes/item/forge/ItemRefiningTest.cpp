@@ -147,6 +147,18 @@ TEST_F(Refining, ShowsTheMaterialsAndRefinesThroughEveryOutcomeToTheRepair) {
     EXPECT_FALSE(showsText("needs repair"));
 }
 
+TEST_F(Refining, AnItemThatComesDamagedIsRepairedFirst) {
+    wornItem(kWornWeapon)->functionFlags |= 0x2; // worn down by an earlier refining
+    ItemRefining& screen = openRefining();
+    EXPECT_TRUE(ItemRefining::isRepair());
+    EXPECT_EQ(screen.mode(), Mode::Repair);
+    EXPECT_TRUE(showsText("needs repair"));
+    server.forgetRequests();
+    tap("jl");
+    EXPECT_TRUE(server.next(0x2B44).type);
+    EXPECT_FALSE(server.received(0x2B42));
+}
+
 TEST_F(Refining, TheLuckyBarShowsItsShareCutDownAndFullOnlyAtTheTop) {
     openRefining();
     // The bar fills from the left, drawn upside down from under the hidden "jingyan".
@@ -183,6 +195,10 @@ TEST_F(Refining, TheLuckyBarShowsItsShareCutDownAndFullOnlyAtTheTop) {
     EXPECT_EQ(warningLine(), "The smithy is closed.");
     EXPECT_FALSE(luckyLabel()->isVisible());
     EXPECT_FALSE(page().isVisible("max"));
+    // Stones that raise the value show the share again.
+    push(Packet(0x2B63).u32(400).u32(1000).u32(5));
+    EXPECT_TRUE(luckyLabel()->isVisible());
+    EXPECT_EQ(luckyLabel()->getString(), "40.0%");
 }
 
 TEST_F(Refining, MissingMaterialsAreOfferedAndTheCostTakesTheFirstFreeSlot) {
@@ -228,6 +244,9 @@ TEST_F(Refining, MissingMaterialsAreOfferedAndTheCostTakesTheFirstFreeSlot) {
     EXPECT_THAT(confirmText(), HasSubstr("Make up the missing materials"));
     confirm();
     EXPECT_TRUE(server.next(0x2B42).type) << "the offer is taken";
+    waitForReplies();
+    push(Packet(0x2B53, 1).string("Make up what is missing for 40 gold?"));
+    EXPECT_EQ(confirmText(), "Make up what is missing for 40 gold?") << "an offer whatever its result";
 }
 
 TEST_F(Refining, TheForgeReadsWhatTheRefineLevelAddsAsTheSwordsDetailDoes) {
@@ -283,6 +302,25 @@ TEST_F(Refining, EachAttributeListAndTheMonthCardGoWhereTheyBelong) {
     EXPECT_FALSE(page().isVisible("yueka")) << "only 1 is the month card";
     EXPECT_FALSE(page().isVisible("times"));
     EXPECT_EQ(page().textOf("times"), "9");
+
+    // A refining answer shows the month card that it carries, before the fresh materials come.
+    server.replyTo(0x2B40, std::vector<Packet>{});
+    server.forgetRequests();
+    push(Packet(0x2B43)
+             .u16(28)
+             .u8(2)
+             .string("Training Sword")
+             .u32(0)
+             .u8(1)
+             .string("")
+             .u8(0)
+             .u32(4)
+             .u8(1)
+             .u32(6));
+    EXPECT_TRUE(server.next(0x2B40).type);
+    EXPECT_TRUE(page().isVisible("yueka"));
+    EXPECT_TRUE(page().isVisible("times"));
+    EXPECT_EQ(page().textOf("times"), "6");
 }
 
 TEST_F(Refining, TouchingTheSecondMaterialWhenThereIsOneDoesNothing) {

@@ -73,6 +73,11 @@ TEST_F(GemSetting, SetsAGemDraggedOntoTheItemAndTakesItOutFromItsSocket) {
         Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).bytes(std::span(rubyId.getData(), 8)).body);
     waitForReplies();
     EXPECT_TRUE(holdsGem(1)) << "in the first open socket";
+    EXPECT_EQ(
+        std::ranges::count_if(host.audio().effects,
+                              [](const auto& sound) { return sound.path.find("bsxq") != std::string::npos; }),
+        1)
+        << "the setting's sound";
     EXPECT_EQ(tab.getPacksack()->getPropItemDisplay(0)->count, 3);
     saveScreenshot("forge-gem-set");
     // The item's detail lists the gem in its socket, with what the gem's own detail gives.
@@ -151,6 +156,28 @@ TEST_F(GemSetting, PunchesUpToTheTouchedSocketAndShowsHowManyOpened) {
     EXPECT_FALSE(server.received(0x5802)) << "an open socket without a gem does nothing";
 }
 
+// The frame that holds the sockets takes touches, whatever its layout says.
+TEST_F(GemSetting, ItsFrameTakesTouchesOverALayoutThatGivesItNone) {
+    openForgeOnWornWeapon();
+    useContraryLayouts(Contrary::Off);
+    tap("setbutton");
+    waitForReplies();
+    ASSERT_TRUE(ItemSet::getInstance());
+    EXPECT_TRUE(page().get("dakuang")->isEnable());
+}
+
+// The panel that sends the gem asks for the new setting block once it is set, and the tab, which hears the
+// answer too, leaves the player waiting for that block.
+TEST_F(GemSetting, ASetGemKeepsThePlayerWaitingForTheNewBlock) {
+    openGems();
+    server.replyTo(0x580A, std::vector<Packet>{});
+    dragGem(0, centreOf("eq4"));
+    EXPECT_TRUE(server.next(0x5804).type);
+    runFor(0.3);
+    EXPECT_TRUE(server.received(0x580A));
+    EXPECT_TRUE(netWaitShown());
+}
+
 // An answer names no punching: one that comes once its wait has run out and a farther socket was touched
 // shows the sockets that its own punching opened.
 TEST_F(GemSetting, ALatePunchingShowsTheSocketsThatItOpened) {
@@ -183,6 +210,12 @@ TEST_F(GemSetting, ShowsTheSocketsThatTheBlockNamesAndNoMore) {
         EXPECT_TRUE(page().isVisible(numbered("eq", socket))) << "at most eight: " << socket;
     EXPECT_TRUE(holdsGem(2));
     EXPECT_FALSE(ItemSet::getInstance()->getPacksack()->getPropItemDisplay(1)) << "one gem in the bag";
+
+    // A refused block changes nothing and says nothing.
+    push(Packet(0x580B, 1).string("The forge is cold."));
+    EXPECT_EQ(warningLine(), "");
+    EXPECT_TRUE(page().isVisible("eq8"));
+    EXPECT_TRUE(holdsGem(2));
 
     // A gem dropped back on the panel stays where it was.
     server.forgetRequests();
