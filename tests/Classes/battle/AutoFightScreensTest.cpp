@@ -14,8 +14,10 @@
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/reward/vip/VipState.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/AutoFight.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -648,6 +650,25 @@ TEST_F(AutoFightScreens, TheChoiceStartsAtItsTemplateCellAndLeavesItEmptyWhenItC
     EXPECT_EQ(cell->getParent() != nullptr, true);
     EXPECT_FALSE(cell->getChildByTag(9));
     EXPECT_TRUE(cell->isVisible());
+}
+
+// The choice has no scroll of its own: a new list, shorter too, leaves the pane where the player moved it.
+TEST_F(AutoFightScreens, ANewPotionListLeavesTheChoiceWhereItWasScrolled) {
+    const auto draughts = [](uint32_t count) {
+        Packet list(0x5913);
+        list.u32(count);
+        for (uint32_t held = 0; held < count; ++held)
+            list.u32(5001).u32(held).string("Red Draught").u8(1).u32(20);
+        return list;
+    };
+    push(draughts(12));
+    ASSERT_TRUE(settingsScreen().isSelecting());
+    qv::UIScrollView* pane = LayoutView(settingsScreen().getSurface()).scrollView("xia");
+    ASSERT_NE(pane, nullptr);
+    pane->lookAt(100, 0);
+    ASSERT_EQ(pane->getViewPortRect().x, 100);
+    push(draughts(2));
+    EXPECT_EQ(pane->getViewPortRect().x, 100);
 }
 
 // The first row is the template cell itself, which alone takes the row's tag; a copy's components carry its

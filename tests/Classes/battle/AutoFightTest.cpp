@@ -634,13 +634,13 @@ TEST_F(AutoFight, WalksBackOnlyBeyondItsLeashAndNeverInADungeon) {
     }
 }
 
-// The way back comes cut short: its count promises two tiles and one follows. The walk ends there, and the
-// hunt goes on where the player stands.
+// The way back comes cut short: its two tiles follow, its end flag does not. That leg is not walked: the walk
+// ends there, and the hunt goes on where the player stands.
 TEST_F(AutoFight, AWayBackCutShortEndsTheWalkAndTheHuntGoesOn) {
     startAutoFight();
     loop().setTargetType(OnHookAI::kPlayers);
     user().removeAim();
-    server.replyTo(0x9300, Packet(0x9301).u16(2).u16(6).u16(22));
+    server.replyTo(0x9300, Packet(0x9301).u16(2).u16(6).u16(22).u16(8).u16(22));
     const engine::Point here = user().getPosition();
     loop().setOrigin(int(here.x) + 321, int(here.y));
     ASSERT_TRUE(runUntil([&] { return server.received(0x9300); }, 8)) << "it sets off back";
