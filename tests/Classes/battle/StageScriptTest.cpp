@@ -1,5 +1,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/stage/SingleController.h"
 #include "Classes/battle/stage/SingleData.h"
 #include "Classes/battle/stage/SingleMonster.h"
@@ -377,6 +378,9 @@ TEST_F(StageUnits, TheCinematicScreensKeepTheirFrames) {
         info->update(seconds);
         EXPECT_EQ(info->isOver(), over) << seconds;
     }
+    const auto* shown = dynamic_cast<const TextShow*>(&lines);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->displayedText(), "\nc") << "each line in place of the one before";
     info->removeFromParent();
 }
 

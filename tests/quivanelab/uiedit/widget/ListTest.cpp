@@ -282,6 +282,15 @@ TEST_F(Lists, ABufferListAsksForTheNeighbouringWindowAtItsEdges) {
     EXPECT_EQ(list->getPageIndex(), 5);
     EXPECT_THAT(events, ElementsAre("request 3x4 from 0", "request 3x4 from 3", "request 3x4 from 6",
                                     "request 3x4 from 3"));
+
+    // A reply of no entries shows the page it starts at and leaves the request open for the next reply.
+    reply(list, 12, 0, 10);
+    ASSERT_EQ(list->getPageIndex(), 2) << "the last page of its window";
+    EXPECT_FALSE(list->nextPage(false));
+    reply(list, 0, 6, 10);
+    EXPECT_EQ(list->getPageIndex(), 6);
+    reply(list, 12, 3, 10);
+    EXPECT_EQ(list->getPageIndex(), 3) << "the first page of the next window";
 }
 
 TEST_F(Lists, SizesOfZeroStillGiveAWorkingList) {
