@@ -224,6 +224,24 @@ TEST_F(StageUnits, AGlideThatGoesCentresTheCameraOnItsTargetOrLeavesItWhereItSta
     EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), there);
 }
 
+// A speed below zero in a stage's script moves the camera by its size, towards the point as any other speed.
+TEST_F(StageUnits, ACameraSpeedBelowZeroMovesByItsSize) {
+    CCellWorld& cells = *world().getMap()->getMap();
+    cells.locateCamera(0, 0);
+    const engine::Point start = cells.getCurrentLayer()->getMapCamera();
+    const engine::Point there = world().getMap()->getWillCamera({640, 480});
+    ASSERT_GT(there.x - start.x, 8);
+    const SingleCartoonData step{.type = StepType::Camera,
+                                 .camera = SingleCameraData{.target = -1, .point = {640, 480}, .speed = -8}};
+    const engine::Ref<CameraScreen> glide{CameraScreen::node()};
+    glide->parseCartoonData(&step);
+    world().addChild(glide.get());
+    glide->init();
+    runFrames(1);
+    EXPECT_EQ(cells.getCurrentLayer()->getMapCamera().x, start.x + 8);
+    glide->removeFromParent();
+}
+
 // A step that makes no screen takes one frame; one with a screen, a frame to start and one to end. The
 // letterbox lies over the screens that come after it.
 TEST_F(StageUnits, TheStepsPlayInTurnAndTheLetterboxLiesOverTheOtherScreens) {

@@ -17,6 +17,7 @@
 #include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quivane {
 namespace {
@@ -396,7 +397,8 @@ void CameraScreen::visit() {
         return setCartoonFinish();
     if (current == wanted)
         return setCartoonFinish();
-    const float speed = camera_.speed;
+    // A script's speed below zero moves by its size: the limits of the step must not cross.
+    const float speed = std::abs(float(camera_.speed));
     map->getMap()->locateCamera(std::clamp(wanted.x, current.x - speed, current.x + speed),
                                 std::clamp(wanted.y, current.y - speed, current.y + speed));
 }
