@@ -671,6 +671,27 @@ TEST_F(AutoFightScreens, ANewPotionListLeavesTheChoiceWhereItWasScrolled) {
     EXPECT_EQ(pane->getViewPortRect().x, 100);
 }
 
+// An empty list after a full one leaves no potion of the last list on offer: the template cell, the first
+// row of the last list, goes out of sight, and a tap where it stood opens nothing.
+TEST_F(AutoFightScreens, AnEmptyListAfterAFullOneOffersNoPotionOfTheLast) {
+    Packet full(0x5913);
+    full.u32(2);
+    for (uint32_t held = 0; held < 2; ++held)
+        full.u32(5001 + held).u32(held).string("Red Draught").u8(1).u32(20);
+    push(full);
+    ASSERT_TRUE(settingsScreen().isSelecting());
+    const std::optional<Widget> cell = find("xia1");
+    ASSERT_TRUE(cell);
+    push(Packet(0x5913).u32(0));
+    EXPECT_TRUE(isShown("kw1"));
+    EXPECT_FALSE(isShown("xia1"));
+    server.forgetRequests();
+    tap(cell->rect.centre());
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x5914));
+    EXPECT_EQ(findNode<ItemDetail>(), nullptr);
+}
+
 // The first row is the template cell itself, which alone takes the row's tag; a copy's components carry its
 // row's index.
 TEST_F(AutoFightScreens, TheTemplateCellsComponentsKeepTheirTagsAndACopysCarryItsRow) {
