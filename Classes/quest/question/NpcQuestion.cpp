@@ -121,7 +121,6 @@ void NpcQuestion::createQuestion(const Question* question) {
         rows_.add(row);
     }
     rows_.finish();
-    rows_.scrollToTop();
 }
 
 const Question* NpcQuestion::getFirst() const {

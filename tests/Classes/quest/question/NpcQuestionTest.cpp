@@ -319,6 +319,31 @@ TEST_F(NpcQuestions, ANextQuestionOfAClosingKindSubmitsTheAnswer) {
     EXPECT_EQ(submitted.u32(), 3u);
 }
 
+// The next question's answers take the place of the last ones in the pane as the player left it: nothing
+// scrolls it back.
+TEST_F(NpcQuestions, TheNextAnswersStandInThePaneWhereThePlayerLeftIt) {
+    constexpr uint8_t kAnswers = 12;
+    Packet set = Packet(0x3601).u8(2).u32(1).string("Which one?").u8(1).u8(kAnswers);
+    for (uint8_t answer = 1; answer <= kAnswers; ++answer)
+        set.u32(answer).string("Answer " + std::to_string(answer)).u32(2);
+    set.u32(2).string("And now?").u8(0).u8(kAnswers);
+    for (uint8_t answer = 1; answer <= kAnswers; ++answer)
+        set.u32(20 + answer).string("Reply " + std::to_string(answer)).u32(0);
+    server.replyTo(0x3600, set);
+    ASSERT_TRUE(askTheScout() && panel());
+    const LayoutView surface = findAll<ui::UESurfaceNode>().back();
+    qv::UIScrollView* pane = surface.scrollView("gongneng");
+    ASSERT_TRUE(pane);
+    const engine::Point middle = viewRect(*pane).centre();
+    drag(middle, middle - engine::Point{0, 120});
+    runFor(2);
+    const float scrolled = pane->getViewPortRect().y;
+    ASSERT_GT(scrolled, 0);
+    answer("Answer 7");
+    ASSERT_TRUE(showsText("And now?"));
+    EXPECT_EQ(pane->getViewPortRect().y, scrolled);
+}
+
 TEST_F(NpcQuestions, CloseGoesBackToTheList) {
     NpcMenu* menu = askTheScout();
     ASSERT_TRUE(menu);
