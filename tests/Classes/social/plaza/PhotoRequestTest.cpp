@@ -78,10 +78,11 @@ TEST_F(PhotoRequests, AnUploadSendsTheFormAndTheStoredPhotoComesBackIntoTheCache
     ASSERT_EQ(photos.photosOf(7).size(), 1u);
     EXPECT_EQ(photos.photosOf(7)[0].bytes, jpeg);
 
-    // Two screens asking in one frame start one download, which the path without its slash reaches too.
+    // Two screens asking in one frame start one download, the first by the path without its slash, which
+    // the client gives one.
     photos.holdDownloads();
-    EXPECT_EQ(SquareResManager::getPhotoImageWithPath(path), nullptr);
     EXPECT_EQ(SquareResManager::getPhotoImageWithPath("photos/7/7-0.jpg"), nullptr);
+    EXPECT_EQ(SquareResManager::getPhotoImageWithPath(path), nullptr);
     EXPECT_FALSE(client().checkDownloadList("7-0.jpg"));
     photos.releaseDownloads();
     receive(2);
@@ -130,8 +131,14 @@ TEST_F(PhotoRequests, DeletesAndDefaultsNameTheFileAndNothingIsSentForAPathWitho
         client().defaultPhoto(7, 12, 3, "wanderer", bare);
         EXPECT_EQ(SquareResManager::getPhotoImageWithPath(bare), nullptr);
     }
-    for (const char* unsafe : {"/photos/7/a b.jpg", "/photos/7/a.jpg?x=1", "/photos/..", "/photos/\x01.jpg"})
+    // A path that would split the request line, carry a query or a line break into the request, or name no
+    // plain file to cache, is fetched by neither the cache nor the client.
+    for (const char* unsafe : {"/photos/7/a b.jpg", "/photos/7/a.jpg?x=1", "/photos/..", "/photos/\x01.jpg",
+                               "/photos/7/a.jpg\r\nX: 1"}) {
         SquareResManager::getPhotoImageWithPath(unsafe);
+        client().downloadPhoto(unsafe);
+        EXPECT_TRUE(client().checkDownloadList(getFileNameFromPath(unsafe))) << unsafe;
+    }
     EXPECT_FALSE(netWaitShown());
     runFor(1);
     client().processResponseData(0);
