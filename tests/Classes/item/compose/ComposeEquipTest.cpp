@@ -130,6 +130,7 @@ TEST_F(ComposeEquipment, TheCandidatesStandSideBySideAndAFeeForTheirGemsComesBef
     confirmCandidate(1);
     confirm();
     EXPECT_EQ(server.next(0x5F0A).body, Packet(0).bytes(idOf(bagItem(kIronSword))).u8(1).body);
+    EXPECT_TRUE(netWaitShown()) << "the removal waits for its answer";
     waitForReplies();
     EXPECT_EQ(warningLine(), "The gems are out of the material.");
 
