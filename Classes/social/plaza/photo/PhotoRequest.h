@@ -118,7 +118,7 @@ private:
     std::string url_;
     uint16_t port_ = 80;
 
-    std::mutex mutex_; // Guards what the HTTP worker touches: the three below.
+    std::mutex mutex_; // Guards what the HTTP worker touches: the two below.
     std::deque<PhotoRequestPack> results_;
     std::deque<std::string> pendingDownloads_;
 };
