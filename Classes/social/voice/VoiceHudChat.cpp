@@ -132,7 +132,8 @@ void VoiceHudChat::update(float /*seconds*/) {
         int64_t(MainController::userData->chatInterval) + startTime_ - UserData::getCurrentTime();
     overlay_->setShowTime(qv::stringFormat("{0%d}", int(remaining)));
     overlay_->showVolume(VoiceCallBackManager::getVoicePercent());
-    // Not "exactly 0": a late frame must not let the recording run past its limit.
+    // A frame that comes after the last second (the game held up for a while) still ends the recording:
+    // waiting for exactly 0 would let it run on with the countdown below zero.
     if (remaining <= 0)
         stopVoiceRecording();
 }
