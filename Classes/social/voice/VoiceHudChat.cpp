@@ -48,10 +48,8 @@ VoiceHudChat* VoiceHudChat::node() {
 
 VoiceHudChat::~VoiceHudChat() {
     unscheduleUpdate();
-    if (overlay_)
-        overlay_->setClosedEvent();
-    // A HUD that goes while the finger is down leaves no recording running: it would hold up automatic
-    // playback and keep the music off for good.
+    // A game left while the finger is down leaves no recording running: the device would go on recording,
+    // and automatic playback would wait for its end for good.
     if (startTime_ != 0)
         VoiceCallBackManager::stopRecording(0);
 }

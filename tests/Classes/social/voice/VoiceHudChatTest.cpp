@@ -1,5 +1,6 @@
 #include "Classes/social/voice/VoiceHudChat.h"
 
+#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/net/SendHandler.h"
@@ -291,19 +292,14 @@ TEST_F(HudTalkButton, WithoutAPartnerThePrivateButtonWarnsAndRecordsNothing) {
     EXPECT_THAT(takeDevice(), ElementsAre("stop 0"));
 }
 
-TEST_F(HudTalkButton, AButtonThatGoesWhileHeldEndsItsRecording) {
+TEST_F(HudTalkButton, LeavingTheGameWhileHoldingEndsTheRecording) {
     offerForPrivateChat();
-    engine::Ref<ChatRecordingUI> overlay;
-    {
-        const engine::Ref<VoiceHudChat> other = VoiceHudChat::node();
-        const qv::TouchEvent press{.localPoint = {20, 20}};
-        other->onTouchBegan(&press);
-        ASSERT_TRUE(VoiceCallBackManager::getInstance()->isRecording());
-        overlay = other->recordingUI();
-        ASSERT_NE(overlay, nullptr);
-    }
-    runFrames(1);
-    EXPECT_TRUE(overlay->getClosed());
+    touch(TouchPhase::Began, centre());
+    runFor(2.5);
+    ASSERT_TRUE(VoiceCallBackManager::getInstance()->isRecording());
+    MainController::getInstance()->goToLoginScreen();
+    ASSERT_TRUE(runUntil([] { return MainUI::getInstance() == nullptr; }, 5));
+    runFrames(2);
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
     EXPECT_FALSE(VoiceCallBackManager::getInstance()->isRecording());
 }
