@@ -2,8 +2,6 @@
 
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
-#include "quivanelab/uiedit/controls/UEPRoot.h"
-#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <array>
 
@@ -26,10 +24,6 @@ bool ChatRecordingUI::init() {
     setInterceptTouch(false, engine::Director::instance().getWinSize());
     if (!openLayout(kLayout, Presentation::Plain))
         return false;
-    // The overlay shows for as long as the recording runs, whatever its file gives its roots.
-    layout_.surface()->setVisible(true);
-    if (ui::UEPRoot* root = layout_.mainRoot())
-        root->setVisible(true);
     for (const char* bar : kBars)
         if (layout_.has(bar))
             layout_.hide(bar);

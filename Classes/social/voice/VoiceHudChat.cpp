@@ -48,10 +48,8 @@ VoiceHudChat* VoiceHudChat::node() {
 
 VoiceHudChat::~VoiceHudChat() {
     unscheduleUpdate();
-    if (overlay_)
-        overlay_->setClosedEvent();
-    // A HUD that goes while the finger is down leaves no recording running: it would hold up automatic
-    // playback and keep the music off for good.
+    // A game left while the finger is down leaves no recording running: the device would go on recording,
+    // and automatic playback would wait for its end for good.
     if (startTime_ != 0)
         VoiceCallBackManager::stopRecording(0);
 }
@@ -132,7 +130,8 @@ void VoiceHudChat::update(float /*seconds*/) {
         int64_t(MainController::userData->chatInterval) + startTime_ - UserData::getCurrentTime();
     overlay_->setShowTime(qv::stringFormat("{0%d}", int(remaining)));
     overlay_->showVolume(VoiceCallBackManager::getVoicePercent());
-    // Not "exactly 0": a late frame must not let the recording run past its limit.
+    // A frame that comes after the last second (the game held up for a while) still ends the recording:
+    // waiting for exactly 0 would let it run on with the countdown below zero.
     if (remaining <= 0)
         stopVoiceRecording();
 }

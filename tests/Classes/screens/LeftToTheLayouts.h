@@ -405,9 +405,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The overlay shows the recording look \"2\" while not cancelling; neither \"2\" nor the frame "
      "\"yysr\" gets a touch step."},
     {"ChatRecordingUI", "liaotian/ui_liaotian_yysr.gui.xml", LookKind::Touch, "(main root), outerroot",
-     "The overlay only loads its layout and shows it whole; no step sets its main root's touch, which "
-     "stays as its file has it, and over a root that takes touches the window beneath gets none while the "
-     "recording runs."},
+     "The overlay only loads its layout; no step sets its main root's touch, which stays as its file has "
+     "it, and over a root that takes touches the window beneath gets none while the recording runs."},
     {"ChatRoomUI", "liaotian/ui_liaotian_zhan.gui.xml", LookKind::Scrolls, "lk1",
      "The chat window fills its message list \"lk1\" from the bottom up and moves its view; it gives the "
      "pane no direction."},

@@ -1,5 +1,6 @@
 #include "Classes/social/voice/VoiceHudChat.h"
 
+#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/net/SendHandler.h"
@@ -7,11 +8,10 @@
 #include "Classes/social/team/Team.h"
 #include "Classes/social/voice/ChatRecordingUI.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
+#include "Classes/unit/player/User.h"
 #include "engine/sprite/Sprite.h"
 #include "hosts/desktop/shell/NativeShell.h"
-#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
-#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
@@ -134,6 +134,35 @@ TEST_F(HudTalkButton, TheChannelFollowsTheSwitchesAndWhomThePlayerHasAndNamesWhe
         EXPECT_EQ(VoiceCallBackManager::m_sendVoiceChannel, c.sendChannel);
     }
     userData().setTeam(nullptr);
+}
+
+TEST_F(HudTalkButton, TheTeamMessagesChooseTheChannelAgain) {
+    auto& on = VoiceCallBackManager::m_AutoPlayState;
+    on[VoiceCallBackManager::kHudButton] = on[VoiceCallBackManager::kTeam] = true;
+    VoiceHudChat::refreshHudButton();
+    ASSERT_EQ(button().channel(), VoiceHudChat::kNone);
+    const uint32_t self = user().getRoleId();
+    const auto roster = [&] {
+        Packet packet = Packet(0xD028).u32(self).u16(2);
+        for (const uint32_t id : {self, 2u})
+            packet.u32(id).string("Mira").u8(0).u8(1).u8(2).u16(30).string("Town").string("One").u8(1).u8(3);
+        return packet;
+    };
+    const struct {
+        Packet packet;
+        VoiceHudChat::Channel channel;
+    } steps[] = {
+        {roster(), VoiceHudChat::kTeam},
+        {Packet(0xD02A).u32(2), VoiceHudChat::kTeam},
+        {Packet(0xD02A).u32(self), VoiceHudChat::kNone},
+        {roster(), VoiceHudChat::kTeam},
+        {Packet(0xD02B), VoiceHudChat::kNone},
+    };
+    for (const auto& step : steps) {
+        push(step.packet);
+        EXPECT_EQ(button().channel(), step.channel) << std::hex << step.packet.type;
+        EXPECT_EQ(button().isEnable(), step.channel != VoiceHudChat::kNone);
+    }
 }
 
 TEST_F(HudTalkButton, TheButtonStandsOverTheLayoutCornerAndShowsItsChannelIdleOrPressed) {
@@ -259,22 +288,18 @@ TEST_F(HudTalkButton, WithoutAPartnerThePrivateButtonWarnsAndRecordsNothing) {
     ChatData::getInstance()->setSavePrivateName("");
     hold(2.5);
     EXPECT_THAT(warningLine(), HasSubstr("whom to whisper"));
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_THAT(takeDevice(), ElementsAre("stop 0"));
 }
 
-TEST_F(HudTalkButton, AButtonThatGoesWhileHeldEndsItsRecording) {
+TEST_F(HudTalkButton, LeavingTheGameWhileHoldingEndsTheRecording) {
     offerForPrivateChat();
-    engine::Ref<ChatRecordingUI> overlay;
-    {
-        const engine::Ref<VoiceHudChat> other = VoiceHudChat::node();
-        const qv::TouchEvent press{.localPoint = {20, 20}};
-        other->onTouchBegan(&press);
-        ASSERT_TRUE(VoiceCallBackManager::getInstance()->isRecording());
-        overlay = other->recordingUI();
-        ASSERT_NE(overlay, nullptr);
-    }
-    runFrames(1);
-    EXPECT_TRUE(overlay->getClosed());
+    touch(TouchPhase::Began, centre());
+    runFor(2.5);
+    ASSERT_TRUE(VoiceCallBackManager::getInstance()->isRecording());
+    MainController::getInstance()->goToLoginScreen();
+    ASSERT_TRUE(runUntil([] { return MainUI::getInstance() == nullptr; }, 5));
+    runFrames(2);
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
     EXPECT_FALSE(VoiceCallBackManager::getInstance()->isRecording());
 }
@@ -285,22 +310,6 @@ TEST_F(HudTalkButton, WithoutItsOverlayAHoldStillRecordsAndEnds) {
     hold(2.5);
     EXPECT_EQ(button().recordingUI(), nullptr);
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
-}
-
-TEST_F(HudTalkButton, TheOverlayShowsWhateverItsFileGivesItsRoots) {
-    const std::string layout = "liaotian/ui_liaotian_yysr.gui.xml";
-    nestMainRoot(layout, "frame");
-    setVisibleInFile(layout, "frame", false);
-    offerForPrivateChat();
-    touch(TouchPhase::Began, centre());
-    runFrames(1);
-    const ChatRecordingUI* overlay = button().recordingUI();
-    ASSERT_NE(overlay, nullptr);
-    const ui::UEPRoot* root = overlay->getSurface()->getMainRoot();
-    ASSERT_EQ(root->getName(), "frame");
-    EXPECT_TRUE(root->isVisible());
-    EXPECT_TRUE(showsText("Slide up to cancel"));
-    touch(TouchPhase::Ended, centre());
 }
 
 TEST_F(HudTalkButton, TheBarsShowTheNearestShareOfTheLevel) {

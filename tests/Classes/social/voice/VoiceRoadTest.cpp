@@ -108,6 +108,7 @@ TEST_F(VoiceRoad, WhatComesOfAnUploadWithNoChannelOrNoPartner) {
     VoiceCallBackManager::m_sendVoiceChannel = 2;
     recordAndUpload("whisper");
     EXPECT_THAT(warningLine(), HasSubstr("whom to whisper"));
+    EXPECT_EQ(warningColour(), 0xFF0000u);
 
     ChatData::getInstance()->setSavePrivateName("Oren");
     recordAndUpload("whisper");
@@ -122,6 +123,7 @@ TEST_F(VoiceRoad, ARefusedUploadShowsTheServersWordsAsTheirMarkupReads) {
     voiceServer.refuse("<f>The clip is too long.</f>");
     recordAndUpload("clip");
     EXPECT_EQ(warningLine(), "The clip is too long.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_TRUE(std::filesystem::exists(writableRoot() / "res/cache/v/qvtltest.amr"));
 
     // A refusal without words shows nothing, and leaves the line as it was.
