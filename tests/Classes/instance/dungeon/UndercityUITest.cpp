@@ -1213,6 +1213,30 @@ TEST_F(Dungeons, TheRightIconOfTheSecondRowIsTheFourthItem) {
     EXPECT_EQ(server.next(0x2B50).body, fromHex("4cee0000")) << "Drop 3";
 }
 
+// Each tab's list is laid from the top of the pane, wherever the other tab's list was scrolled to.
+TEST_F(Dungeons, EachTabOfTheDropsStartsAtTheTopOfItsList) {
+    openFromHud();
+    Packet drops = Packet(0x4322).u32(12);
+    for (uint32_t item = 0; item < 12; ++item)
+        drops.u32(61001 + item).string("Drop " + std::to_string(item)).u8(1).u32(13);
+    drops.u32(12);
+    for (uint32_t skill = 0; skill < 12; ++skill)
+        drops.u32(3001 + skill).u16(7).u16(2).u32(150).string("Skill " + std::to_string(skill)).string("");
+    push(drops);
+    auto* screen = findNode<quivane::UndercityQueryUI>();
+    ASSERT_NE(screen, nullptr);
+    qv::UIScrollView* pane = quivane::LayoutView(screen->getSurface()).scrollView("nrk");
+    ASSERT_NE(pane, nullptr);
+    for (const char* tab : {"num2", "num1"}) {
+        SCOPED_TRACE(tab);
+        pane->lookAt(0, 60);
+        ASSERT_EQ(pane->getViewPortRect().y, 60);
+        tap(tab);
+        runFrames(2);
+        EXPECT_EQ(pane->getViewPortRect().y, 0);
+    }
+}
+
 TEST_F(Dungeons, ARefusedGuildListKeepsTheViewAndASelectionPastTheEndFallsToTheFirst) {
     server.with([](sample::Realm& realm) {
         sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);

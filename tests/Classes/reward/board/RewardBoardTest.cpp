@@ -245,6 +245,55 @@ TEST_F(RewardBoard, AnotherCategoryShowsItsEntriesFromTheStart) {
     EXPECT_EQ(list->getViewPortRect().y, 0);
 }
 
+// Only another category chosen starts its entries from the top: the refresh after a claim, and entries that
+// come after a claim or a fetch made on those shown, stand where the player scrolled to.
+TEST_F(RewardBoard, AfterAClaimOrAFetchTheEntriesStandWhereTheyWereScrolled) {
+    // More entries than the pane shows, ready to claim and waiting for a package by turns.
+    Packet ready(0x5303);
+    ready.u32(0).u8(3).u8(6).u8(6).u16(6);
+    for (uint32_t id = 1; id <= 6; ++id) {
+        ready.u32(id).u32(301).u32(1).u8(0).u16(1).u8(3).string("Ready").string("").u32(1).u32(1);
+        ready.u8(id % 2 ? 1 : 3).u32(0);
+    }
+    const auto tapShown = [&](const char* button) {
+        const engine::Rect pane = viewRect(*view().get("kuang2"));
+        const std::vector<LayoutView> rows = entries();
+        const auto shown = std::ranges::find_if(rows, [&](const LayoutView& entry) {
+            return entry.isVisible(button) && pane.contains(viewRect(*entry.get(button)).centre());
+        });
+        ASSERT_NE(shown, rows.end()) << button;
+        tapIn(*shown, button);
+    };
+    server.replyTo(0x5302, ready);
+    server.replyTo(0x5304, Packet(0x5305));
+    tapIn(categories().at(1), "bt1");
+    waitForReplies();
+    qv::UIScrollView* list = view().scrollView("kuang2");
+    ASSERT_TRUE(list);
+    list->lookAt(0, 100);
+    ASSERT_EQ(list->getViewPortRect().y, 100);
+
+    server.forgetRequests();
+    tapShown("lq");
+    waitForReplies();
+    ASSERT_TRUE(server.received(0x5302)) << "the claim's refresh";
+    EXPECT_EQ(list->getViewPortRect().y, 100);
+
+    // Another category whose entries are slow to come, and a claim or a fetch on the entries still shown.
+    server.replyTo(0x5302, std::vector<Packet>{});
+    server.replyTo(0x5304, std::vector<Packet>{});
+    server.replyTo(0x5317, std::vector<Packet>{});
+    for (const auto& [category, button] : {std::pair{2, "lq"}, std::pair{0, "lq2"}}) {
+        SCOPED_TRACE(button);
+        tapIn(categories().at(category), "bt1");
+        runFor(21);
+        tapShown(button);
+        push(ready); // the chosen category's, late
+        runFrames(1);
+        EXPECT_EQ(list->getViewPortRect().y, 100);
+    }
+}
+
 // Entries name no category: those that come once their wait has run out and another category was chosen
 // give their counts to the row that asked for them, and leave the chosen category's list to its own.
 TEST_F(RewardBoard, LateEntriesCountOnTheCategoryThatAskedForThem) {
