@@ -129,8 +129,6 @@ bool CoinExchange::init(const UnitId* npcId) {
     if (ui::UEPRoot* root = layout_.mainRoot())
         root->setEnable(false);
     layout_.setEnabled("total", false);
-    layout_.onTap(kMarketTab, {this, &CoinExchange::showMarket});
-    layout_.onTap(kOwnTab, {this, &CoinExchange::showOwnOffers});
     // The pages let the frame's tabs and close hear their touches; the publishing pop-up over them takes its
     // touches as its layout gives them.
     if (!openPage(market_, kMarketLayout) || !openPage(own_, kOwnLayout) ||
@@ -139,10 +137,9 @@ bool CoinExchange::init(const UnitId* npcId) {
     setUpMarket();
     setUpOwnOffers();
     setUpPublishing();
-    // The close and action buttons may lie on the frame or on any page.
+    // The screen goes by a tapped component's name, whichever of its layouts holds it.
     for (Layout* layout : {&layout_, &market_, &own_, &publishing_}) {
-        layout->onTap("close", [this] { close(); });
-        layout->onTap("bt4", {this, &CoinExchange::actionButton});
+        listenByName(*layout);
         layout->forwardTo(this);
     }
 
@@ -184,17 +181,6 @@ void CoinExchange::setUpMarket() {
     upperLabel_ = numberLabel(market_, "txin");
     lowerLabel_->setVisible(false);
     upperLabel_->setVisible(false);
-    market_.onTap("txin0", [this] { openScreenAbove(*this, NumInput::node(this, kLowerBoundKeypad, 0)); });
-    market_.onTap("txin", [this] { openScreenAbove(*this, NumInput::node(this, kUpperBoundKeypad, 0)); });
-    // Each column's header and arrow sort by it.
-    market_.onOtherTap([this](Layout::Component& component) {
-        const std::string name = component.getName();
-        if (name.size() > 3 && name.starts_with(kSortTouch)) {
-            const int column = name[3] - '0';
-            if (column >= 1 && column <= kSortColumns)
-                sortBy(column);
-        }
-    });
 }
 
 void CoinExchange::setUpOwnOffers() {
@@ -215,10 +201,28 @@ void CoinExchange::setUpPublishing() {
     publishing_.surface()->setVisible(false);
     goldLabel_ = numberLabel(publishing_, "jsslsr");
     priceLabel_ = numberLabel(publishing_, "jszjsr");
-    publishing_.onTap("jsslsr", [this] {
+}
+
+void CoinExchange::listenByName(Layout& layout) {
+    layout.onTap("close", [this] { close(); });
+    layout.onTap(kMarketTab, {this, &CoinExchange::showMarket});
+    layout.onTap(kOwnTab, {this, &CoinExchange::showOwnOffers});
+    layout.onTap("bt4", {this, &CoinExchange::actionButton});
+    layout.onTap("jsslsr", [this] {
         openScreenAbove(*this, NumInput::node(this, kGoldKeypad, userData().getMoney()));
     });
-    publishing_.onTap("jszjsr", [this] { openScreenAbove(*this, NumInput::node(this, kPriceKeypad, 0)); });
+    layout.onTap("jszjsr", [this] { openScreenAbove(*this, NumInput::node(this, kPriceKeypad, 0)); });
+    layout.onTap("txin0", [this] { openScreenAbove(*this, NumInput::node(this, kLowerBoundKeypad, 0)); });
+    layout.onTap("txin", [this] { openScreenAbove(*this, NumInput::node(this, kUpperBoundKeypad, 0)); });
+    // A column's header sorts by it: "sbq" and the column's number.
+    layout.onOtherTap([this](Layout::Component& component) {
+        const std::string name = component.getName();
+        if (name.size() > 3 && name.starts_with(kSortTouch)) {
+            const int column = name[3] - '0';
+            if (column >= 1 && column <= kSortColumns)
+                sortBy(column);
+        }
+    });
 }
 
 // The frame.

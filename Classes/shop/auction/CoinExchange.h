@@ -52,6 +52,8 @@ private:
     void setUpMarket();
     void setUpOwnOffers();
     void setUpPublishing();
+    /// Every name that the screen answers, on one of its layouts.
+    void listenByName(Layout& layout);
 
     void close();
     void showMarket();

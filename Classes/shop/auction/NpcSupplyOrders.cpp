@@ -71,6 +71,9 @@ void NpcSupply::askOwnPage(uint32_t page) {
 }
 
 void NpcSupply::turnOwnPage(int step) {
+    // A quick search holds the board's paging until the second tab ends it, the own orders' too.
+    if (quickSearch_)
+        return;
     const PageFigures page = ownRows_.page();
     if (step < 0 ? !page.hasPrevious() : !page.hasNext())
         return;

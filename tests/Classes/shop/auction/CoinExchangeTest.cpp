@@ -570,9 +570,10 @@ TEST_F(CoinExchangeScreen, AWithdrawalOrANewOfferAsksForTheFirstOwnPage) {
 TEST_F(CoinExchangeScreen, TheGoldKeypadStopsAtThePlayersGoldAndOwnOffersCountWholeMinutes) {
     openExchange();
     openOwnOffers();
-    push(offers(0xD044, 0, 1, {{5000, 50, 120}, {6000, 60, 179}}, 2));
+    push(offers(0xD044, 0, 1, {{5000, 50, 120}, {6000, 60, 179}, {7000, 70, 59}}, 3));
     EXPECT_TRUE(showsText("2h"));
     EXPECT_FALSE(showsText("3h")) << "179 seconds are two whole minutes";
+    EXPECT_TRUE(showsText("<1h")) << "59 seconds are less than a minute";
     userData().setMoney(1234);
     tap("bt4");
     runFrames(1);
@@ -811,6 +812,28 @@ TEST_F(CoinExchangeScreen, TheCloseAndActionButtonsActOnTheFrameAndOnEveryPage) 
     ASSERT_TRUE(tap("close"));
     runFrames(2);
     EXPECT_EQ(findNode<CoinExchange>(), nullptr) << "the market page's button closes";
+}
+
+// The tabs and the keypads answer by their names on any of the exchange's layouts: here the market page holds
+// the publishing pop-up's gold button and the tab of the own offers.
+TEST_F(CoinExchangeScreen, ItsTabsAndKeypadsAnswerOnAnyOfItsLayouts) {
+    rename(kMarketLayout, "sbq3", "jsslsr");
+    rename(kMarketLayout, "sbq2", "title2");
+    openExchange();
+    const LayoutView market(surfaceOf(kMarketLayout));
+    tap(*market.get("jsslsr"));
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; })) << "the gold keypad opens";
+    for (const char digit : std::string("1000"))
+        tap(std::string(1, digit));
+    tap("enter");
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() == nullptr; }));
+    const engine::LabelTTF* gold = addedLabel(*LayoutView(surfaceOf("paimai/jinbi4.gui.xml")).get("jsslsr"));
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->getString(), "1000");
+    server.forgetRequests();
+    tap(*market.get("title2"));
+    EXPECT_EQ(server.next(0x4034).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body)
+        << "the market page's tab shows the own offers";
 }
 
 TEST_F(CoinExchangeScreen, FromAfarEveryRequestButTheSettingsCarriesTheNullId) {

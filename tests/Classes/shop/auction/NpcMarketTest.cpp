@@ -23,6 +23,7 @@
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
@@ -882,6 +883,33 @@ TEST_F(Market, TheListingsTabShowsTheTimeLeftAndTheCountAgainstTheLimit) {
     EXPECT_EQ(own[0].textOf("f1"), "<1h");
     EXPECT_EQ(own[2].textOf("f1"), "30h");
     saveScreenshot("market_listings");
+}
+
+// Each listings page shows from its top, however far down the page before was looked at.
+TEST_F(Market, EachListingsPageShowsFromItsTop) {
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    const auto page = [](uint32_t index) {
+        Packet reply = Packet(0x4009).u8(0).u32(2).u32(index).u8(12);
+        for (uint32_t listing = 0; listing < 12; ++listing) {
+            reply.id(sample::makeId(0x42, 900 + listing));
+            sample::writeItem(reply, sample::Item{.templateId = 301, .name = "Sunleaf", .icon = 29});
+            reply.u32(600).string("Brenna").u32(100).u8(1).u8(0).u8(0).u8(0);
+        }
+        return reply;
+    };
+    push(page(0));
+    runFrames(2);
+    qv::UIScrollView* list = listingsPage().scrollView("nrk");
+    ASSERT_TRUE(list);
+    const float top = list->getViewPortRect().y;
+    list->lookAt(0, 10000);
+    runFrames(1);
+    ASSERT_NE(list->getViewPortRect().y, top) << "the page is longer than the list";
+    push(page(1));
+    runFrames(2);
+    EXPECT_EQ(list->getViewPortRect().y, top);
 }
 
 // The listings page keeps the low byte of each page figure that its reply gives in 32 bits.

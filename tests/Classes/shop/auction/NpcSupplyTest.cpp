@@ -903,6 +903,45 @@ TEST_F(SupplyBoard, TheOwnOrdersTurnTheirPagesByTheRowsAndMarkTheOrderOpened) {
     EXPECT_FALSE(showsText("Previous page"));
 }
 
+// Each page of own orders shows from its top, however far down the page before was looked at.
+TEST_F(SupplyBoard, EachPageOfOwnOrdersShowsFromItsTop) {
+    const std::vector<std::string> many(12, "Sunleaf");
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 2, many));
+    openBoard();
+    openOwnOrders();
+    qv::UIScrollView* list =
+        LayoutView(ui::UEEditDecode::getInstance()->getSurfaceWithName("paimai/gongying2.gui.xml"))
+            .scrollView("nrk");
+    ASSERT_TRUE(list);
+    const float top = list->getViewPortRect().y;
+    list->lookAt(0, 10000);
+    runFrames(1);
+    ASSERT_NE(list->getViewPortRect().y, top) << "the page is longer than the list";
+    push(ordersPage(0xD040, 1, 2, many));
+    runFrames(1);
+    EXPECT_EQ(list->getViewPortRect().y, top);
+}
+
+// A quick search holds the own orders' paging rows as it holds the board's, until the second tab ends it:
+// the order form closed over a quick search's board shows the own orders with the search still on.
+TEST_F(SupplyBoard, AQuickSearchHoldsTheOwnOrdersPagingUntilTheSecondTab) {
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 2, {"Sunleaf"}));
+    openBoard();
+    openGoods();
+    chooseFirstGoods();
+    server.replyTo(0x4025, ordersPage(0xD04F, 0, 1, {"Iron Sword"}));
+    board->setsupplyID(1);
+    waitForReplies();
+    ASSERT_TRUE(board->inQuickSearch());
+    tap("close");
+    waitForReplies();
+    ASSERT_TRUE(showsText("Sunleaf")) << "the own orders show again";
+    server.forgetRequests();
+    ASSERT_TRUE(tapText("Next page"));
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x4014));
+}
+
 // The board's tab takes away only the own orders: the goods shown over them stay, over the board, until
 // "close", which then leaves the board.
 TEST_F(SupplyBoard, TheBoardsTabLeavesTheGoodsOverItUntilClose) {
