@@ -29,11 +29,12 @@ TEST_F(ChannelChoice, ThePrivateChannelAsksWhomToAndClosesBothOnceANameIsSaved) 
     EXPECT_TRUE(isShown("pindao1")) << "the channel list stands as it was beneath the name entry";
     tap("shuru");
     EXPECT_FALSE(isShown("mingzi"));
-    type("Oren");
+    // A name is at most ten characters long.
+    type("Orenthalwick");
     saveScreenshot("chat-whisper-to");
     tap("queding");
     runFrames(3);
-    EXPECT_EQ(chat().getSavePrivateName(), "Oren");
+    EXPECT_EQ(chat().getSavePrivateName(), "Orenthalwi");
     EXPECT_TRUE(channels->getClosed());
     EXPECT_EQ(window->sendChannel(), ChatRoomUI::kPrivate);
 }

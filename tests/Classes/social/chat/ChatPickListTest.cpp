@@ -134,6 +134,13 @@ TEST_F(ChatPickList, ARefusedPetListLeavesTheBagTabAndSaysWhy) {
     EXPECT_EQ(picker().tab(), SelectItem::kBagTab);
     EXPECT_EQ(picker().petView(), nullptr);
     EXPECT_EQ(ChatRoomUI::getInstance()->getPetCardList(), nullptr);
+    const LayoutView tabs(picker().getSurface());
+    EXPECT_FALSE(tabs.isChecked("huanshoubutton"));
+    // The tab that is down stays down when tapped again.
+    tap("bagbutton");
+    runFrames(2);
+    EXPECT_TRUE(tabs.isChecked("bagbutton"));
+    EXPECT_NE(picker().bagView(), nullptr);
 }
 
 TEST_F(ChatPickList, APetListThatNeverCameLeavesTheNextOneAloneAndIsAskedForAgain) {

@@ -5,6 +5,7 @@
 #include "Classes/social/JsonText.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
 #include "quivanelab/g2d/IImage.h"
+#include "quivanelab/net/NHttpClient.h"
 #include "quivanelab/tex/QVTexture2D.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "tests/support/SampleContent.h"
@@ -144,6 +145,40 @@ TEST_F(PhotoRequests, DeletesAndDefaultsNameTheFileAndNothingIsSentForAPathWitho
     client().processResponseData(0);
     EXPECT_EQ(inbox.packs.size(), 3u);
     EXPECT_TRUE(client().checkDownloadList("a.jpg"));
+}
+
+TEST_F(PhotoRequests, AnUploadWaitsFortySecondsAChangeThirtyAndADownloadKeepsTheClientsTimeOut) {
+    auto& http = *qv::NHttpClient::getInstance();
+    const int usual = http.getNoFlowTimeout();
+    http.setNoFlowTimeout(7);
+    const std::string path = photos.add(4, jpeg);
+    client().downloadPhoto(path);
+    EXPECT_EQ(http.getNoFlowTimeout(), 7);
+    EXPECT_FALSE(netWaitShown());
+    receive(1);
+
+    // The id goes out as a signed number.
+    const auto send = [&](PhotoRequest::Kind kind) {
+        if (kind == PhotoRequest::kUpload)
+            return client().uploadPhoto(0xFFFFFFFFu, 12, 3, "wanderer", "0.jpg", jpeg.data(), jpeg.size());
+        client().defaultPhoto(0xFFFFFFFFu, 12, 3, "wanderer", path);
+    };
+    const std::pair<PhotoRequest::Kind, int> cases[] = {{PhotoRequest::kUpload, 40},
+                                                        {PhotoRequest::kDefault, 30}};
+    for (const auto& [kind, seconds] : cases) {
+        SCOPED_TRACE(seconds);
+        send(kind);
+        EXPECT_EQ(http.getNoFlowTimeout(), seconds);
+        receive(inbox.packs.size() + 1);
+        EXPECT_EQ(photos.lastForm().at("uid"), "-1");
+        // The screen that asked closes the wait when the result comes; none does here.
+        runFor(seconds - 2);
+        EXPECT_TRUE(netWaitShown());
+        runFor(3);
+        EXPECT_FALSE(netWaitShown());
+        runFor(4);
+    }
+    http.setNoFlowTimeout(usual);
 }
 
 TEST_F(PhotoRequests, TheFirstPhotosOfTwoPlayersAreCachedApart) {
