@@ -12,6 +12,7 @@
 #include "Classes/legion/positions/LegionAuth.h"
 #include "Classes/shop/caravan/RunBusinessUI.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
@@ -113,6 +114,16 @@ protected:
         runFrames(2);
     }
 
+    /// Touches the list's entry that turns the page, brought into view first.
+    void turnPage(LegionMembers& page, const std::string& caption) {
+        ui::UIScrollViewExt* view = page.pager().view();
+        view->lookAt(0, caption == "Next page" ? view->getLocalBounds().height : 0, false);
+        runFrames(2);
+        ASSERT_TRUE(tapText(caption));
+        waitForReplies();
+        runFrames(1);
+    }
+
     std::string positionShown(LegionMembers& page, size_t index) {
         return page.pager().row(index).textOf("4");
     }
@@ -188,9 +199,7 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_FALSE(showsText("Previous page"));
     EXPECT_TRUE(shownAtEnd("Next page"));
 
-    page->MembersPage(2);
-    waitForReplies();
-    runFrames(1);
+    turnPage(*page, "Next page");
     EXPECT_EQ(page->currentPage(), 2);
     EXPECT_EQ(page->pager().row(0).root()->getTag(), 200);
     EXPECT_TRUE(page->pager().row(10));
@@ -198,6 +207,9 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_FALSE(page->pager().row(49));
     EXPECT_TRUE(showsText("Previous page"));
     EXPECT_FALSE(shownAtEnd("Next page")) << "the last of two pages";
+    turnPage(*page, "Previous page");
+    EXPECT_EQ(page->currentPage(), 1);
+    EXPECT_EQ(positionShown(*page, 0), "Leader");
 }
 
 // The count under the list: those online in green, then "/" and the whole guild in white. The rows of
@@ -211,6 +223,12 @@ TEST_F(MemberPage, TheCountIsGreenOverWhiteAndTheRowsOfMembersAwayAreGrey) {
     for (const engine::Node* child : box->node->getChildren())
         count = count ? count : dynamic_cast<const TextShow*>(child);
     ASSERT_NE(count, nullptr);
+    // Outlined in black, and centred on its label above what the label holds.
+    EXPECT_EQ(count->getLayer()->getBorderWidth(), 4);
+    EXPECT_EQ(count->getLayer()->getBorderColor(), qv::COLOR_BLACK);
+    EXPECT_EQ(count->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+    EXPECT_EQ(count->getPosition(), box->node->getContentSize().centre());
+    EXPECT_EQ(count->getZOrder(), 2);
     size_t online = 0;
     size_t total = 0;
     server.with([&](sample::Realm& realm) {
@@ -501,12 +519,32 @@ TEST_F(MemberPage, TheLeadersButtonsAreAsLaidOutUntilTheOwnRecordAndApplications
     EXPECT_TRUE(isShown("sh")) << "a leader's own record shows them";
 }
 
-TEST_F(MemberPage, LeavingTheGuildClosesTheFrame) {
-    ASSERT_NE(openMembers(), nullptr);
-    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_MEMBERSHIP_1, -1);
-    runFrames(2);
-    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
-    EXPECT_EQ(findNode<LegionMembers>(), nullptr);
+// Each membership event but the first closes the frame, which that one leaves as it is; each of the guild's
+// other events asks for the page on screen again.
+TEST_F(MemberPage, OfTheGuildEventsTheMembershipOnesCloseTheFrameAndTheGuildOnesRefreshThePage) {
+    enum class Reaction { None, Closes, Refreshes };
+    struct Case {
+        _LegionUIType event;
+        Reaction reaction;
+    };
+    for (const Case& each :
+         {Case{LUT_MEMBERSHIP_0, Reaction::None}, Case{LUT_MEMBERSHIP_1, Reaction::Closes},
+          Case{LUT_MEMBERSHIP_2, Reaction::Closes}, Case{LUT_MEMBERSHIP_3, Reaction::Closes},
+          Case{LUT_LEGION_0, Reaction::Refreshes}, Case{LUT_LEGION_1, Reaction::Refreshes},
+          Case{LUT_SELF_INFO, Reaction::Refreshes}, Case{LUT_LEGION_3, Reaction::Refreshes},
+          Case{LUT_LEGION_4, Reaction::Refreshes}}) {
+        SCOPED_TRACE(int(each.event));
+        if (!findNode<LegionMembers>()) {
+            ASSERT_NE(openMembers(), nullptr);
+        }
+        server.forgetRequests();
+        LegionManager::Intance()->LM_GetNotify()->Notify(each.event, -1);
+        waitForReplies();
+        runFrames(2);
+        EXPECT_EQ(findNode<LegionGetInfo>() == nullptr, each.reaction == Reaction::Closes);
+        EXPECT_EQ(findNode<LegionMembers>() == nullptr, each.reaction == Reaction::Closes);
+        EXPECT_EQ(server.received(0x380A), each.reaction == Reaction::Refreshes);
+    }
 }
 
 TEST_F(MemberPage, TheLastColumnTellsHowLongAMemberHasBeenAway) {
