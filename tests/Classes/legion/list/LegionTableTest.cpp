@@ -90,6 +90,10 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
     EXPECT_EQ(open.textOf("2"), "Oak");
     EXPECT_EQ(open.textOf("4"), "60/70") << "the sixty of its roster, as its member list counts them";
     EXPECT_EQ(open.textOf("9"), "Open to all");
+    server.with([&](sample::Realm& realm) {
+        EXPECT_EQ(open.textOf("3"), std::to_string(realm.state<sample::Guilds>().listed[0].level));
+    });
+    EXPECT_EQ(list->pager().row(2).textOf("7"), "20") << "the level it asks for";
     EXPECT_EQ(colourOf(open, "4"), engine::Color3::fromRgb(kGreen));
     EXPECT_EQ(colourOf(open, "7"), engine::Color3::fromRgb(kGreen));
     EXPECT_EQ(colourOf(open, "8"), engine::Color3::fromRgb(kGreen));

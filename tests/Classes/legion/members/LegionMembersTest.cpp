@@ -21,6 +21,7 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/MenuPlacement.h"
 
+#include <map>
 #include <optional>
 
 namespace test {
@@ -124,6 +125,18 @@ protected:
         runFrames(1);
     }
 
+    /// The count of members under the list.
+    std::string countShown() const {
+        const auto box = find("dqzx");
+        if (!box)
+            return {};
+        for (const engine::Node* child : box->node->getChildren()) {
+            if (const auto* count = dynamic_cast<const TextShow*>(child))
+                return count->displayedText();
+        }
+        return {};
+    }
+
     std::string positionShown(LegionMembers& page, size_t index) {
         return page.pager().row(index).textOf("4");
     }
@@ -134,12 +147,36 @@ protected:
 };
 
 // A name and its VIP mark are drawn over the name column, which keeps the words of the row's layout.
-TEST_F(MemberPage, TheNameColumnKeepsTheWordsOfTheRowsLayout) {
+TEST_F(MemberPage, EachRowShowsItsMembersNameBadgeProfessionAndLevelOverTheWordsOfTheRowsLayout) {
     setInFile("juntuan/ui_juntuan2_hang.gui.xml", "1", "text", "Laid out");
     LegionMembers* page = openMembers();
     ASSERT_TRUE(page);
     ASSERT_TRUE(page->pager().row(0).root());
     EXPECT_EQ(page->pager().row(0).textOf("1"), "Laid out");
+
+    // Each row's name in the row's colour, with the badge of its member's VIP level where there is one, then
+    // the member's profession and level.
+    const std::map<uint8_t, std::string> professions = {
+        {1, "Warrior"}, {11, "Rogue"}, {21, "Archer"}, {31, "Mage"}};
+    std::vector<sample::GuildMember> members;
+    server.with([&](sample::Realm& realm) {
+        members = sample::membersOf(realm, realm.state<sample::Guilds>().listed[0]);
+    });
+    ASSERT_GE(members.size(), 6u);
+    for (size_t index = 0; index < 6; ++index) {
+        const sample::GuildMember& member = members[index];
+        const engine::LabelTTF* name = nullptr;
+        for (const engine::Node* child : page->pager().row(index).get("1")->getChildren()) {
+            const auto* label = dynamic_cast<const engine::LabelTTF*>(child);
+            name = label && label->getString() == member.name ? label : name;
+        }
+        ASSERT_NE(name, nullptr) << member.name;
+        EXPECT_EQ(name->getColor(), engine::Color3::fromRgb(member.online ? 0xFFFFFF : 0x7F7F7F))
+            << member.name;
+        EXPECT_EQ(name->getChildrenCount() != 0, member.vipLevel != 0) << member.name;
+        EXPECT_EQ(page->pager().row(index).textOf("2"), professions.at(member.profession)) << member.name;
+        EXPECT_EQ(page->pager().row(index).textOf("3"), std::to_string(member.level)) << member.name;
+    }
 }
 
 TEST_F(MemberPage, TheListScrollsOnlyUpAndDownWhereItsLayoutLetsItScrollSideways) {
@@ -223,7 +260,8 @@ TEST_F(MemberPage, TheCountIsGreenOverWhiteAndTheRowsOfMembersAwayAreGrey) {
     for (const engine::Node* child : box->node->getChildren())
         count = count ? count : dynamic_cast<const TextShow*>(child);
     ASSERT_NE(count, nullptr);
-    // Outlined in black, and centred on its label above what the label holds.
+    // As wide as its label, outlined in black, and centred on the label above what the label holds.
+    EXPECT_EQ(count->getContentSize().width, box->node->getContentSize().width);
     EXPECT_EQ(count->getLayer()->getBorderWidth(), 4);
     EXPECT_EQ(count->getLayer()->getBorderColor(), qv::COLOR_BLACK);
     EXPECT_EQ(count->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
@@ -382,6 +420,11 @@ TEST_F(MemberPage, ARefreshAddsTheRowOfAMemberWhoJoinedBelowTheOthersWithoutAWai
     runFrames(1);
     EXPECT_TRUE(showsText("Pim"));
     EXPECT_EQ(page->currentPage(), 2);
+    EXPECT_THAT(countShown(), testing::EndsWith("/62")) << "the count takes the new member in";
+    touchRow(*page, 11);
+    FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr) << "the new row leads to its member";
+    EXPECT_EQ(menu->getName(), "Pim");
 }
 
 TEST_F(MemberPage, ARefreshAnsweredWithAnotherPageShowsThatPageWhoseRowsNameItsMembers) {

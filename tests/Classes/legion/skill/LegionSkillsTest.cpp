@@ -292,7 +292,9 @@ TEST_F(GuildSkills, AfterAnEmptyListTheNextListStartsAtTheTop) {
     page->lookSkills();
     waitForReplies();
     ASSERT_EQ(page->shownRows(), 0u);
-    EXPECT_EQ(textOf("grgx1"), "4");
+    const char* figures[] = {"mc1", "my1", "jf1", "grgx1"};
+    for (size_t figure = 0; figure < std::size(figures); ++figure)
+        EXPECT_EQ(textOf(figures[figure]), std::to_string(figure + 1)) << figures[figure];
     // The list's view keeps an empty list at its top by itself; something that stood in it for a while leaves
     // the view where it was scrolled to.
     const engine::Ref<engine::Node> tall = engine::Node::create();
