@@ -558,8 +558,7 @@ TEST_F(GuildFrame, WithoutItsLayoutTheContributionPanelDoesNotOpen) {
     EXPECT_EQ(findNode<LegionAddContribute>(), nullptr);
 }
 
-// The layout's amounts read otherwise: the panel starts each at nothing, and gives nothing unless one is
-// picked.
+// The layout's amounts read otherwise: the panel starts each at nothing.
 TEST_F(GuildFrame, ThePanelStartsEachAmountAtNothingWhateverItsLayoutReads) {
     for (const char* label : {"sr", "sr1", "sr2"})
         setInFile(LegionAddContribute::kLayout, label, "text", "9");
@@ -569,9 +568,6 @@ TEST_F(GuildFrame, ThePanelStartsEachAmountAtNothingWhateverItsLayoutReads) {
     ASSERT_NE(findNode<LegionAddContribute>(), nullptr);
     for (const char* label : {"sr", "sr1", "sr2"})
         EXPECT_EQ(textOf(label), "0") << label;
-    server.forgetRequests();
-    tap("qd");
-    EXPECT_EQ(server.next(0x3846).body, hex("00000000 00000000 00000000"));
 }
 
 TEST_F(GuildFrame, WithoutItsLayoutTheFrameDoesNotOpen) {

@@ -370,6 +370,25 @@ TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage)
     EXPECT_EQ(page->pager().selectedTag(), -1);
 }
 
+// Each guild action's answer shows its own text on the red line, or the server's reason there.
+TEST_F(MemberPage, EachGuildActionsAnswerShowsItsOwnTextOrTheRefusal) {
+    ASSERT_NE(openMembers(), nullptr);
+    struct Case {
+        uint16_t type;
+        const char* done;
+    };
+    for (const Case& each :
+         {Case{0x380F, "The member is promoted."}, Case{0x3811, "The member is demoted."},
+          Case{0x3817, "The member is expelled."}, Case{0x3813, "You have handed the guild over."},
+          Case{0x384B, "You have resigned your position."}}) {
+        push(Packet(each.type));
+        EXPECT_EQ(warningLine(), each.done);
+        EXPECT_EQ(warningColour(), rgb::kRed) << each.done;
+        push(Packet::refusal(each.type, "Not now."));
+        EXPECT_EQ(warningLine(), "Not now.") << each.done;
+    }
+}
+
 TEST_F(MemberPage, ARefreshThatRemovesARowForgetsTheSelection) {
     LegionMembers* page = openMembers();
     ASSERT_NE(page, nullptr);
