@@ -249,6 +249,26 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_EQ(positionShown(*page, 0), "Leader");
 }
 
+// Over a list that snaps to its pages, "but2" turns it one page down and "but1" back up; a list that does not
+// snap stays where it is.
+TEST_F(MemberPage, ItsButtonsTurnAListThatSnapsToPagesAndLeaveOneThatDoesNotWhereItIs) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    ui::UIScrollViewExt* view = page->pager().view();
+    ASSERT_FALSE(view->isViewPortAlignPage());
+    tap("but2");
+    runFrames(40);
+    EXPECT_EQ(view->getViewPortRect().y, 0);
+
+    view->setViewPortAlignPage(true);
+    tap("but2");
+    runFrames(40);
+    EXPECT_EQ(view->getPageIndex(qv::ScrollAxis::Vertical), 1);
+    tap("but1");
+    runFrames(40);
+    EXPECT_EQ(view->getPageIndex(qv::ScrollAxis::Vertical), 0);
+}
+
 // The count under the list: those online in green, then "/" and the whole guild in white. The rows of
 // members away are grey in every column, those online white.
 TEST_F(MemberPage, TheCountIsGreenOverWhiteAndTheRowsOfMembersAwayAreGrey) {
