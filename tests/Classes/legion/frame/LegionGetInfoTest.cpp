@@ -558,6 +558,18 @@ TEST_F(GuildFrame, WithoutItsLayoutTheContributionPanelDoesNotOpen) {
     EXPECT_EQ(findNode<LegionAddContribute>(), nullptr);
 }
 
+// The layout's amounts read otherwise: the panel starts each at nothing.
+TEST_F(GuildFrame, ThePanelStartsEachAmountAtNothingWhateverItsLayoutReads) {
+    for (const char* label : {"sr", "sr1", "sr2"})
+        setInFile(LegionAddContribute::kLayout, label, "text", "9");
+    ASSERT_NE(openFrame(), nullptr);
+    tap("zjgx");
+    waitForReplies();
+    ASSERT_NE(findNode<LegionAddContribute>(), nullptr);
+    for (const char* label : {"sr", "sr1", "sr2"})
+        EXPECT_EQ(textOf(label), "0") << label;
+}
+
 TEST_F(GuildFrame, WithoutItsLayoutTheFrameDoesNotOpen) {
     waitForReplies();
     loseFile("juntuan/ui_juntuan6.gui.xml");

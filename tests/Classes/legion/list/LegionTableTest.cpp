@@ -90,6 +90,10 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
     EXPECT_EQ(open.textOf("2"), "Oak");
     EXPECT_EQ(open.textOf("4"), "60/70") << "the sixty of its roster, as its member list counts them";
     EXPECT_EQ(open.textOf("9"), "Open to all");
+    server.with([&](sample::Realm& realm) {
+        EXPECT_EQ(open.textOf("3"), std::to_string(realm.state<sample::Guilds>().listed[0].level));
+    });
+    EXPECT_EQ(list->pager().row(2).textOf("7"), "20") << "the level it asks for";
     EXPECT_EQ(colourOf(open, "4"), engine::Color3::fromRgb(kGreen));
     EXPECT_EQ(colourOf(open, "7"), engine::Color3::fromRgb(kGreen));
     EXPECT_EQ(colourOf(open, "8"), engine::Color3::fromRgb(kGreen));
@@ -475,6 +479,24 @@ TEST_F(GuildList, APageNumberedNoughtIsReplacedWholeByTheNext) {
     EXPECT_FALSE(showsText("Nought 2"));
     EXPECT_EQ(std::ranges::count(widgets(), std::string(LegionPager::kRowToggle), &Widget::name), 2)
         << "no row of page 0 is left to touch";
+}
+
+// Page 1 has changed while the player looked at page 2: turning back shows the new page 1, whose rows lead to
+// its guilds, not the ones it held before.
+TEST_F(GuildList, APageAskedForAgainReplacesTheOneKept) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    turnPage(*list, "Next page");
+    ASSERT_EQ(list->currentPage(), 2);
+    server.replyTo(0x3802, listPage(1, 3, 2, "Renamed"));
+    turnPage(*list, "Previous page");
+    ASSERT_EQ(list->currentPage(), 1);
+    EXPECT_EQ(list->pager().row(0).textOf("1"), "Renamed 0");
+    EXPECT_FALSE(list->pager().row(2)) << "the new page 1 holds two";
+    server.forgetRequests();
+    touchRow(*list, 1);
+    ASSERT_NE(findNode<LegionJoin>(), nullptr);
+    EXPECT_EQ(server.next(0x3826).body, Packet(0).u64(0).u64(0x7701).body) << "the details of the new guild";
 }
 
 TEST_F(GuildList, TheOwnValueIsComparedSignedAndAPageOverAnotherClearsTheViewsTaggedEntries) {

@@ -12,6 +12,7 @@
 #include "Classes/legion/positions/LegionAuth.h"
 #include "Classes/shop/caravan/RunBusinessUI.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
@@ -20,6 +21,7 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/MenuPlacement.h"
 
+#include <map>
 #include <optional>
 
 namespace test {
@@ -113,6 +115,28 @@ protected:
         runFrames(2);
     }
 
+    /// Touches the list's entry that turns the page, brought into view first.
+    void turnPage(LegionMembers& page, const std::string& caption) {
+        ui::UIScrollViewExt* view = page.pager().view();
+        view->lookAt(0, caption == "Next page" ? view->getLocalBounds().height : 0, false);
+        runFrames(2);
+        ASSERT_TRUE(tapText(caption));
+        waitForReplies();
+        runFrames(1);
+    }
+
+    /// The count of members under the list.
+    std::string countShown() const {
+        const auto box = find("dqzx");
+        if (!box)
+            return {};
+        for (const engine::Node* child : box->node->getChildren()) {
+            if (const auto* count = dynamic_cast<const TextShow*>(child))
+                return count->displayedText();
+        }
+        return {};
+    }
+
     std::string positionShown(LegionMembers& page, size_t index) {
         return page.pager().row(index).textOf("4");
     }
@@ -123,12 +147,36 @@ protected:
 };
 
 // A name and its VIP mark are drawn over the name column, which keeps the words of the row's layout.
-TEST_F(MemberPage, TheNameColumnKeepsTheWordsOfTheRowsLayout) {
+TEST_F(MemberPage, EachRowShowsItsMembersNameBadgeProfessionAndLevelOverTheWordsOfTheRowsLayout) {
     setInFile("juntuan/ui_juntuan2_hang.gui.xml", "1", "text", "Laid out");
     LegionMembers* page = openMembers();
     ASSERT_TRUE(page);
     ASSERT_TRUE(page->pager().row(0).root());
     EXPECT_EQ(page->pager().row(0).textOf("1"), "Laid out");
+
+    // Each row's name in the row's colour, with the badge of its member's VIP level where there is one, then
+    // the member's profession and level.
+    const std::map<uint8_t, std::string> professions = {
+        {1, "Warrior"}, {11, "Rogue"}, {21, "Archer"}, {31, "Mage"}};
+    std::vector<sample::GuildMember> members;
+    server.with([&](sample::Realm& realm) {
+        members = sample::membersOf(realm, realm.state<sample::Guilds>().listed[0]);
+    });
+    ASSERT_GE(members.size(), 6u);
+    for (size_t index = 0; index < 6; ++index) {
+        const sample::GuildMember& member = members[index];
+        const engine::LabelTTF* name = nullptr;
+        for (const engine::Node* child : page->pager().row(index).get("1")->getChildren()) {
+            const auto* label = dynamic_cast<const engine::LabelTTF*>(child);
+            name = label && label->getString() == member.name ? label : name;
+        }
+        ASSERT_NE(name, nullptr) << member.name;
+        EXPECT_EQ(name->getColor(), engine::Color3::fromRgb(member.online ? 0xFFFFFF : 0x7F7F7F))
+            << member.name;
+        EXPECT_EQ(name->getChildrenCount() != 0, member.vipLevel != 0) << member.name;
+        EXPECT_EQ(page->pager().row(index).textOf("2"), professions.at(member.profession)) << member.name;
+        EXPECT_EQ(page->pager().row(index).textOf("3"), std::to_string(member.level)) << member.name;
+    }
 }
 
 TEST_F(MemberPage, TheListScrollsOnlyUpAndDownWhereItsLayoutLetsItScrollSideways) {
@@ -188,9 +236,7 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_FALSE(showsText("Previous page"));
     EXPECT_TRUE(shownAtEnd("Next page"));
 
-    page->MembersPage(2);
-    waitForReplies();
-    runFrames(1);
+    turnPage(*page, "Next page");
     EXPECT_EQ(page->currentPage(), 2);
     EXPECT_EQ(page->pager().row(0).root()->getTag(), 200);
     EXPECT_TRUE(page->pager().row(10));
@@ -198,6 +244,29 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_FALSE(page->pager().row(49));
     EXPECT_TRUE(showsText("Previous page"));
     EXPECT_FALSE(shownAtEnd("Next page")) << "the last of two pages";
+    turnPage(*page, "Previous page");
+    EXPECT_EQ(page->currentPage(), 1);
+    EXPECT_EQ(positionShown(*page, 0), "Leader");
+}
+
+// Over a list that snaps to its pages, "but2" turns it one page down and "but1" back up; a list that does not
+// snap stays where it is.
+TEST_F(MemberPage, ItsButtonsTurnAListThatSnapsToPagesAndLeaveOneThatDoesNotWhereItIs) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    ui::UIScrollViewExt* view = page->pager().view();
+    ASSERT_FALSE(view->isViewPortAlignPage());
+    tap("but2");
+    runFrames(40);
+    EXPECT_EQ(view->getViewPortRect().y, 0);
+
+    view->setViewPortAlignPage(true);
+    tap("but2");
+    runFrames(40);
+    EXPECT_EQ(view->getPageIndex(qv::ScrollAxis::Vertical), 1);
+    tap("but1");
+    runFrames(40);
+    EXPECT_EQ(view->getPageIndex(qv::ScrollAxis::Vertical), 0);
 }
 
 // The count under the list: those online in green, then "/" and the whole guild in white. The rows of
@@ -211,6 +280,13 @@ TEST_F(MemberPage, TheCountIsGreenOverWhiteAndTheRowsOfMembersAwayAreGrey) {
     for (const engine::Node* child : box->node->getChildren())
         count = count ? count : dynamic_cast<const TextShow*>(child);
     ASSERT_NE(count, nullptr);
+    // As wide as its label, outlined in black, and centred on the label above what the label holds.
+    EXPECT_EQ(count->getContentSize().width, box->node->getContentSize().width);
+    EXPECT_EQ(count->getLayer()->getBorderWidth(), 4);
+    EXPECT_EQ(count->getLayer()->getBorderColor(), qv::COLOR_BLACK);
+    EXPECT_EQ(count->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+    EXPECT_EQ(count->getPosition(), box->node->getContentSize().centre());
+    EXPECT_EQ(count->getZOrder(), 2);
     size_t online = 0;
     size_t total = 0;
     server.with([&](sample::Realm& realm) {
@@ -314,6 +390,25 @@ TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage)
     EXPECT_EQ(page->pager().selectedTag(), -1);
 }
 
+// Each guild action's answer shows its own text on the red line, or the server's reason there.
+TEST_F(MemberPage, EachGuildActionsAnswerShowsItsOwnTextOrTheRefusal) {
+    ASSERT_NE(openMembers(), nullptr);
+    struct Case {
+        uint16_t type;
+        const char* done;
+    };
+    for (const Case& each :
+         {Case{0x380F, "The member is promoted."}, Case{0x3811, "The member is demoted."},
+          Case{0x3817, "The member is expelled."}, Case{0x3813, "You have handed the guild over."},
+          Case{0x384B, "You have resigned your position."}}) {
+        push(Packet(each.type));
+        EXPECT_EQ(warningLine(), each.done);
+        EXPECT_EQ(warningColour(), rgb::kRed) << each.done;
+        push(Packet::refusal(each.type, "Not now."));
+        EXPECT_EQ(warningLine(), "Not now.") << each.done;
+    }
+}
+
 TEST_F(MemberPage, ARefreshThatRemovesARowForgetsTheSelection) {
     LegionMembers* page = openMembers();
     ASSERT_NE(page, nullptr);
@@ -364,6 +459,11 @@ TEST_F(MemberPage, ARefreshAddsTheRowOfAMemberWhoJoinedBelowTheOthersWithoutAWai
     runFrames(1);
     EXPECT_TRUE(showsText("Pim"));
     EXPECT_EQ(page->currentPage(), 2);
+    EXPECT_THAT(countShown(), testing::EndsWith("/62")) << "the count takes the new member in";
+    touchRow(*page, 11);
+    FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr) << "the new row leads to its member";
+    EXPECT_EQ(menu->getName(), "Pim");
 }
 
 TEST_F(MemberPage, ARefreshAnsweredWithAnotherPageShowsThatPageWhoseRowsNameItsMembers) {
@@ -501,12 +601,32 @@ TEST_F(MemberPage, TheLeadersButtonsAreAsLaidOutUntilTheOwnRecordAndApplications
     EXPECT_TRUE(isShown("sh")) << "a leader's own record shows them";
 }
 
-TEST_F(MemberPage, LeavingTheGuildClosesTheFrame) {
-    ASSERT_NE(openMembers(), nullptr);
-    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_MEMBERSHIP_1, -1);
-    runFrames(2);
-    EXPECT_EQ(findNode<LegionGetInfo>(), nullptr);
-    EXPECT_EQ(findNode<LegionMembers>(), nullptr);
+// Each membership event but the first closes the frame, which that one leaves as it is; each of the guild's
+// other events asks for the page on screen again.
+TEST_F(MemberPage, OfTheGuildEventsTheMembershipOnesCloseTheFrameAndTheGuildOnesRefreshThePage) {
+    enum class Reaction { None, Closes, Refreshes };
+    struct Case {
+        _LegionUIType event;
+        Reaction reaction;
+    };
+    for (const Case& each :
+         {Case{LUT_MEMBERSHIP_0, Reaction::None}, Case{LUT_MEMBERSHIP_1, Reaction::Closes},
+          Case{LUT_MEMBERSHIP_2, Reaction::Closes}, Case{LUT_MEMBERSHIP_3, Reaction::Closes},
+          Case{LUT_LEGION_0, Reaction::Refreshes}, Case{LUT_LEGION_1, Reaction::Refreshes},
+          Case{LUT_SELF_INFO, Reaction::Refreshes}, Case{LUT_LEGION_3, Reaction::Refreshes},
+          Case{LUT_LEGION_4, Reaction::Refreshes}}) {
+        SCOPED_TRACE(int(each.event));
+        if (!findNode<LegionMembers>()) {
+            ASSERT_NE(openMembers(), nullptr);
+        }
+        server.forgetRequests();
+        LegionManager::Intance()->LM_GetNotify()->Notify(each.event, -1);
+        waitForReplies();
+        runFrames(2);
+        EXPECT_EQ(findNode<LegionGetInfo>() == nullptr, each.reaction == Reaction::Closes);
+        EXPECT_EQ(findNode<LegionMembers>() == nullptr, each.reaction == Reaction::Closes);
+        EXPECT_EQ(server.received(0x380A), each.reaction == Reaction::Refreshes);
+    }
 }
 
 TEST_F(MemberPage, TheLastColumnTellsHowLongAMemberHasBeenAway) {

@@ -60,6 +60,9 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
     }
     EXPECT_FALSE(showsText("Level:0")) << "a row without requirements shows none of its pairs";
     // The guide finds a row's action by its touch name and the row by its tag; a tag lies between the groups.
+    const int tags[] = {100, 101, 102, 104, 105};
+    for (size_t index = 0; index < std::size(tags); ++index)
+        EXPECT_EQ(page->row(index).root()->getTag(), tags[index]) << index;
     EXPECT_EQ(page->row(2).get("ResearchSKillItem")->getTag(), 102);
     EXPECT_EQ(page->row(3).get("StudySkillItem")->getTag(), 104);
     // Each action button carries its own record, whatever the row's state.
@@ -289,7 +292,9 @@ TEST_F(GuildSkills, AfterAnEmptyListTheNextListStartsAtTheTop) {
     page->lookSkills();
     waitForReplies();
     ASSERT_EQ(page->shownRows(), 0u);
-    EXPECT_EQ(textOf("grgx1"), "4");
+    const char* figures[] = {"mc1", "my1", "jf1", "grgx1"};
+    for (size_t figure = 0; figure < std::size(figures); ++figure)
+        EXPECT_EQ(textOf(figures[figure]), std::to_string(figure + 1)) << figures[figure];
     // The list's view keeps an empty list at its top by itself; something that stood in it for a while leaves
     // the view where it was scrolled to.
     const engine::Ref<engine::Node> tall = engine::Node::create();
