@@ -177,12 +177,10 @@ void ItemSet::onSetting(NetPackage& package) {
 }
 
 void ItemSet::onGemSet(NetPackage& package) {
-    // The bag panel that sent the gem hears the answer too, closes the wait of the setting and, when it
-    // succeeded, waits anew for the setting block that it asks for. Which of the two hears it first is not
-    // known, so only a refusal ends the wait here: closing it after a success would end the panel's.
+    // The bag panel that sent the gem hears the answer too, and asks for the new setting block itself.
+    closeNetWait();
     if (package.succeeded())
         return playSound(kSetSound);
-    closeNetWait();
     showRefusal(package);
 }
 

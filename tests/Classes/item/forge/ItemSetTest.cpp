@@ -166,16 +166,31 @@ TEST_F(GemSetting, ItsFrameTakesTouchesOverALayoutThatGivesItNone) {
     EXPECT_TRUE(page().get("dakuang")->isEnable());
 }
 
-// The panel that sends the gem asks for the new setting block once it is set, and the tab, which hears the
-// answer too, leaves the player waiting for that block.
-TEST_F(GemSetting, ASetGemKeepsThePlayerWaitingForTheNewBlock) {
+// The setting's answer ends the wait that stands, whatever its result: a success is heard, a refusal read
+// out.
+TEST_F(GemSetting, TheSettingsAnswerEndsTheWait) {
+    struct Case {
+        Packet answer;
+        int sounds;
+        std::string warning;
+    };
+    const Case cases[] = {{Packet(0x5805), 1, ""},
+                          {Packet(0x5805, 1).string("The socket is taken."), 0, "The socket is taken."}};
     openGems();
-    server.replyTo(0x580A, std::vector<Packet>{});
-    dragGem(0, centreOf("eq4"));
-    EXPECT_TRUE(server.next(0x5804).type);
-    runFor(0.3);
-    EXPECT_TRUE(server.received(0x580A));
-    EXPECT_TRUE(netWaitShown());
+    server.replyTo(0x5802, std::vector<Packet>{});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.sounds);
+        host.audio().effects.clear();
+        tap("eq3");
+        ASSERT_TRUE(netWaitShown());
+        push(test.answer);
+        EXPECT_FALSE(netWaitShown());
+        EXPECT_EQ(std::ranges::count_if(
+                      host.audio().effects,
+                      [](const auto& sound) { return sound.path.find("bsxq") != std::string::npos; }),
+                  test.sounds);
+        EXPECT_EQ(warningLine(), test.warning);
+    }
 }
 
 // An answer names no punching: one that comes once its wait has run out and a farther socket was touched
@@ -211,8 +226,10 @@ TEST_F(GemSetting, ShowsTheSocketsThatTheBlockNamesAndNoMore) {
     EXPECT_TRUE(holdsGem(2));
     EXPECT_FALSE(ItemSet::getInstance()->getPacksack()->getPropItemDisplay(1)) << "one gem in the bag";
 
-    // A refused block changes nothing and says nothing.
-    push(Packet(0x580B, 1).string("The forge is cold."));
+    // A refused block changes nothing and says nothing, whatever it holds.
+    Packet refused = settingBlock(1, 3, {});
+    refused.result = 1;
+    push(refused);
     EXPECT_EQ(warningLine(), "");
     EXPECT_TRUE(page().isVisible("eq8"));
     EXPECT_TRUE(holdsGem(2));

@@ -449,6 +449,9 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     std::vector<qv::Color> colours;
     std::vector<float> lefts;
     std::vector<qv::TextAnchor> anchors;
+    std::vector<float> widths;
+    std::vector<float> tops;
+    std::vector<float> bottoms;
     std::vector<const engine::Node*> separators;
     float bottom = 0;
     for (engine::Node* child : list->getComponents()) {
@@ -457,6 +460,9 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
             colours.push_back(line->getLayer()->getText().attributeAt(0).color);
             lefts.push_back(line->getPositionX());
             anchors.push_back(line->getLayer()->getAnchor());
+            widths.push_back(line->getContentSize().width);
+            tops.push_back(line->getPositionY());
+            bottoms.push_back(line->getBoundingBox().maxY());
             bottom = std::max(bottom, line->getBoundingBox().maxY());
         } else {
             separators.push_back(child);
@@ -477,6 +483,17 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     ASSERT_EQ(separators.size(), 1u);
     EXPECT_EQ(separators[0]->getContentSize(), engine::Size(15, 4));
     EXPECT_FLOAT_EQ(separators[0]->getPositionX(), list->getContentSize().width / 2);
+    // Each line keeps its left margin on the right as well, and lies a gap below the one before; the
+    // separator's middle stands 2 below the gap after the title.
+    const float width = list->getContentSize().width;
+    EXPECT_THAT(widths, ElementsAre(width - 30, width - 30, width - 64, width - 64, width - 64));
+    ASSERT_EQ(tops.size(), 5u);
+    EXPECT_FLOAT_EQ(tops[0], 16);
+    const float belowTitle = std::floor(bottoms[0] + 7);
+    EXPECT_FLOAT_EQ(separators[0]->getPositionY(), belowTitle + 2);
+    EXPECT_FLOAT_EQ(tops[1], belowTitle + 4 + 7);
+    for (size_t line = 2; line < tops.size(); ++line)
+        EXPECT_FLOAT_EQ(tops[line], bottoms[line - 1] + 7) << line;
     // A short set: the list ends a gap below its last line, well inside the panel.
     EXPECT_FLOAT_EQ(list->getContentSize().height, bottom + 7);
     EXPECT_LT(list->getContentSize().height, 290 - 2 * 16);
