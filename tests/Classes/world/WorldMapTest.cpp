@@ -22,6 +22,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
 
@@ -646,6 +647,69 @@ TEST_F(WorldMapScreen, EachKindOfElementIsListedAndMarkedInItsOwnWay) {
     EXPECT_EQ(icon.getScaleY(), -1);
     EXPECT_EQ(icon.getAnchorPoint(), Point(0, 1));
     EXPECT_EQ(icon.getPosition(), Point(0, 1));
+}
+
+/// Where the transfer animation stands in that holder, if it holds one.
+std::optional<Point> transferIn(const engine::Node& holder) {
+    for (const engine::Node* child : holder.getChildren()) {
+        if (dynamic_cast<const ui::SimpleAnimat*>(child))
+            return child->getPosition();
+    }
+    return std::nullopt;
+}
+
+// An NPC who carries travellers is marked with the transfer animation: on the map in its button, and in its
+// list entry as an icon of its own, where the animation stands 8 points further right.
+TEST_F(WorldMapScreen, AFerrymansTransferAnimationStandsFurtherRightInItsEntryThanOnItsButton) {
+    openWorldMap();
+    const MapinfoElement* tilda = element("Tilda");
+    ASSERT_TRUE(tilda);
+    MapinfoElement ferryman = *tilda;
+    ferryman.id = 4201;
+    ferryman.name = "Ferryman";
+    ferryman.functions = 1u << 4;
+    detailed().Show(WorldMapListener::GetWorldMapInfo(sample::kTown), {ferryman}, true, detailed().mapSize(),
+                    true);
+
+    const engine::Node* toggle = detailed().GetNPCNodeByTempId(ferryman.id);
+    ASSERT_TRUE(toggle && toggle->getParent());
+    const engine::Node* icon = nullptr;
+    for (const engine::Node* child : toggle->getParent()->getChildren()) {
+        if (child != toggle && !dynamic_cast<const engine::LabelTTF*>(child))
+            icon = child;
+    }
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(transferIn(*icon), Point(32 - 25 + 8, 16));
+
+    const engine::Node* button = nullptr;
+    for (const engine::Node* child : detailed().picture()->getChildren()) {
+        const auto* mark = dynamic_cast<const ui::UIContainer*>(child);
+        if (mark && mark->getAction() && mark->getAction()->getActionData() == intptr_t(ferryman.id))
+            button = mark;
+    }
+    ASSERT_TRUE(button && button->getChildrenCount() == 1);
+    EXPECT_EQ(transferIn(*button->getChildren()[0]), Point(32 - 25, 16));
+}
+
+class KoreanWorldMap : public WorldMapScreen {
+protected:
+    void SetUp() override {
+        if (const std::string why = writeEdition(host.assets(), Edition{1170}); !why.empty())
+            FAIL() << why;
+        WorldMapScreen::SetUp();
+    }
+};
+
+// In the Korean edition a transfer point's list entry shows its animation 5 points lower.
+TEST_F(KoreanWorldMap, ATransferPointsEntryShowsItsAnimationFivePointsLower) {
+    openWorldMap();
+    const MapinfoElement gate{.id = 4003, .kind = MapinfoElement::kTransfer, .name = "Gate", .x = 9, .y = 10};
+    detailed().Show(WorldMapListener::GetWorldMapInfo(sample::kTown), {gate}, true, detailed().mapSize(),
+                    true);
+    const engine::Node* toggle = detailed().GetNPCNodeByTempId(gate.id);
+    ASSERT_TRUE(toggle && toggle->getParent());
+    const engine::Size size = toggle->getParent()->getContentSize();
+    EXPECT_EQ(transferIn(*toggle->getParent()), Point(size.width - 25, size.height / 2 + 5));
 }
 
 // The layout shows all six arrows; each stays only while there is more to see beyond its edge.

@@ -1098,11 +1098,12 @@ TEST_F(WorldRoutes, AMissionListThatComesBeforeTheBagIsDropped) {
     EXPECT_FALSE(userData().getTaskList(false)->getMissionFromId(6));
 }
 
-/// A mission of a change notice: accepted, with one condition, no target and no screen of its own.
-Packet changedMission(uint32_t id, uint8_t unfinished, uint8_t finishMode, bool firstConditionDone) {
+/// A mission of a change notice: accepted, with one condition and no target; by default no screen of its own.
+Packet changedMission(uint32_t id, uint8_t unfinished, uint8_t finishMode, bool firstConditionDone,
+                      uint16_t screen = 0) {
     Packet record = Packet(0).u32(id).u8(1).u8(1).u8(0).u8(unfinished).string("Wolves");
     record.u8(1).string("0/5").u8(firstConditionDone).u8(0).u8(finishMode).u8(0);
-    return record.u16(0);
+    return record.u16(screen);
 }
 
 TEST_F(WorldRoutes, AMissionChangeReleasesTheGuidesWaitsUnlessADetailPopsUpFirst) {
@@ -1153,6 +1154,22 @@ TEST_F(WorldRoutes, ADetailThatWasDueAndPopsUpWithAChangeIsNotDueAgain) {
     EXPECT_THAT(shown(), ElementsAre(kElder)) << "ready to hand in";
     push(Packet(0x271C).u16(1).u8(1).bytes(changedMission(kElder, 1, 0, false).body));
     EXPECT_THAT(shown(), ElementsAre(kElder)) << "not the next mission to hand in as well";
+}
+
+// A mission of screen 100 shows its detail with every change while it is unfinished; one of another screen
+// does not.
+TEST_F(WorldRoutes, AnUnfinishedMissionOfScreenHundredShowsItsDetailWithEachChange) {
+    constexpr uint32_t kElder = 1001;
+    push(Packet(0x271B).u16(1).bytes(missionRecord(kElder, true).body));
+    const auto shows = [this] {
+        return std::ranges::any_of(findAll<MissionDetailPop>(), [](const MissionDetailPop* popUp) {
+            return !popUp->isClosed() && popUp->getMission()->missionId == kElder;
+        });
+    };
+    push(Packet(0x271C).u16(1).u8(1).bytes(changedMission(kElder, 1, 0, false, 99).body));
+    EXPECT_FALSE(shows());
+    push(Packet(0x271C).u16(1).u8(1).bytes(changedMission(kElder, 1, 0, false, 100).body));
+    EXPECT_TRUE(shows());
 }
 
 // A whole new list opens the detail that a detail's "go" left due, and only once.
