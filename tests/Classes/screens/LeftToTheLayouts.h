@@ -1260,6 +1260,22 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The NPC menu itself takes the whole window's touches once its list is built; the list panel leaves "
      "its layout's main root as it is.",
      "AwardsArticlesUI"},
+    {"NpcQuestion", "shangdian/ui_npc.gui.xml", LookKind::Scrolls, "gongneng",
+     "The question panel turns the clipping of the answers' pane on and empties and fills its rows; the "
+     "pane's directions have no step. The question scrolls up and down in a view of the panel's own."},
+    {"NpcQuestion", "shangdian/ui_npc.gui.xml", LookKind::Shown,
+     "xianhua, x2, x4, pvpneirong, p1, p2, p4, p6, p7",
+     "The question panel shows the NPC's name, figure, question and answers; the statue's flowers and the "
+     "PvP parts keep the layout's visibility."},
+    {"NpcQuestion", "shangdian/ui_npc.gui.xml", LookKind::Touch, "b2",
+     "The question panel puts the flipped marker picture into each answer's canvas \"b2\" and moves it to "
+     "half the row; the row and its \"question\" button take the touches, and \"b2\" has no touch step."},
+    {"NpcQuestion", "shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",
+     "The question panel puts the question's scroll view into \"neirong\" and clips it, and sets the touch "
+     "of none of these canvases, nor of the window."},
+    {"NpcQuestion", "shangdian/ui_npc.gui.xml", LookKind::Touch, "(main root)",
+     "The question panel is a container of the window's size inside the NPC menu, which holds the touches; "
+     "it sets no touch on its layout's top node."},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Scrolls, "nrk",
      "The purchase-order board switches off its list's side bar and elasticity and lets the list take "
      "touches; the directions of \"nrk\" have no step."},
@@ -1306,6 +1322,22 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "uilistbaseitem0, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3",
      "The purchase-order board's goods grid answers a tap on a goods cell with its detail and fills the "
      "cells and pages; the board sets the touch of none of them."},
+    {"NpcTransfer", "shangdian/ui_npc.gui.xml", LookKind::Scrolls, "gongneng",
+     "The teleport dialog adds its destinations' rows to the pane's scroll view and gives the pane no "
+     "scroll direction."},
+    {"NpcTransfer", "shangdian/ui_npc.gui.xml", LookKind::Shown,
+     "xianhua, x2, x4, pvpneirong, p1, p2, p4, p6, p7",
+     "The teleport dialog shows the NPC's name, figure and destinations; the statue's flowers and the PvP "
+     "parts keep the layout's visibility."},
+    {"NpcTransfer", "shangdian/ui_npc.gui.xml", LookKind::Touch, "b2",
+     "The teleport dialog puts a destination's name where its row's canvas \"b2\" stands and sets no touch "
+     "on it; the row and its \"question\" button take the touches."},
+    {"NpcTransfer", "shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",
+     "The teleport dialog puts its dotted line into \"neirong\" and clips it, and sets the touch of none of "
+     "these canvases, nor of the window."},
+    {"NpcTransfer", "shangdian/ui_npc.gui.xml", LookKind::Touch, "(main root)",
+     "The teleport dialog is a container of the window's size inside the NPC menu, which holds the touches; "
+     "it sets no touch on its layout's top node."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Scrolls, "wk",
      "The NPC shop leaves the bag pane \"wk\" beside its goods to the bag panel in its shop mode, which "
      "pages it and sets none of its directions."},

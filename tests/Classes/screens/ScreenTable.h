@@ -37,6 +37,7 @@ inline constexpr uint32_t kGuildTreasurer = 111;
 inline constexpr uint32_t kBattleHerald = 112;
 /// The Statue of Valour, whom the town's champion stands for.
 inline constexpr uint32_t kStatue = 121;
+inline constexpr uint32_t kWayfarer = 104;
 
 /// Old enough for every road of the homeland and the main menu.
 inline void asVeteran(sample::Realm& realm) {
@@ -659,6 +660,16 @@ inline constexpr ScreenRow kScreenTable[] = {
     // The device's album hands back a picture for the album's last place, which is empty.
     {"PhotoUpload", fromScreen("AlbumManager", "11 b2 (picture)"), "guangchang/ui_gc_zhaopiancaozuo2.gui.xml",
      withAPlazaCard},
+    // The wayfarer's destinations, and the scout's questions in the fields that he sends the role to, each
+    // drawn on the layout of the NPC menu beneath it.
+    {.screen = "NpcTransfer",
+     .road = npcRow(kWayfarer, "Teleport"),
+     .layout = "shangdian/ui_npc.gui.xml",
+     .layoutHeldBy = "the NPC menu"},
+    {.screen = "NpcQuestion",
+     .road = fromScreen("NpcTransfer", "[Windmere Lv.5] (map) @106 [The ways of the fields]"),
+     .layout = "shangdian/ui_npc.gui.xml",
+     .layoutHeldBy = "the NPC menu"},
 };
 
 /// What the answer to a box does when the list beneath it has come again while it was open.
