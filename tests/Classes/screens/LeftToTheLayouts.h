@@ -491,6 +491,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ComposeEquip", "wupin/ui_wupin_tan.gui.xml", LookKind::Scrolls, "xia",
      "The compose material dialog sets its candidate cells side by side in the view of \"xia\" and gives "
      "that pane no direction to scroll in."},
+    {"CouponWarning", "jiayuan/liquantixing.gui.xml", LookKind::Touch, "window",
+     "The coupon reminder answers its close and its five ways to coupons; its window has no touch step."},
+    {"CouponWarning", "jiayuan/liquantixing.gui.xml", LookKind::Touch, "(main root)",
+     "The coupon reminder, a component of the window's size, holds the touches beside it itself and sets "
+     "nothing on its layout's top node."},
     {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Touch, "window",
      "The notice board answers its \"close\" and puts the billboard into \"gundong\"; its frame \"window\" "
      "is given no touch by the board."},
@@ -1158,6 +1163,13 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"MarryMessageUI", "jiehun/ui_jiehunshuoming.gui.xml", LookKind::Touch, "(main root)",
      "The marriage explanation opens as a page of its own over the NPC menu, holding the window's touches, "
      "so its main root keeps its laid-out touch."},
+    {"MissionDetailPop", "renwu/ui_renwu_tanchu.gui.xml", LookKind::Scrolls, "liebiao1",
+     "The mission window resets the bounds of its scroll view \"liebiao1\" to what the detail fills and "
+     "gives it no direction."},
+    {"MissionDetailPop", "renwu/ui_renwu_tanchu.gui.xml", LookKind::Touch,
+     "amounts, jl1, jl2, kuangmove, miaoshu1, window",
+     "The mission window fills its detail's canvases and reward slots through the quest detail and moves and "
+     "sizes \"kuangmove\"; it enables only its action button, and sets the touch of none of these."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Placed, "(surface)",
      "The mount inheritance adds its target list to the layout's node (tag 65280) at its corner, not to the "
      "main root."},
@@ -2050,6 +2062,16 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "touch on it."},
     {"SquarePlayerList", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "78",
      "The player list uses \"78\" as page 0 and copies it for pages 1 and 2; it sets no touch on the page."},
+    {"SquarePlayerListConcern", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Scrolls, "77",
+     "The list of those followed pages over \"77\" like the full list and sets no direction on it."},
+    {"SquarePlayerListConcern", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "0, 78",
+     "The list of those followed fills its first page \"78\" with cards, each of whose frames \"0\" opens "
+     "that card's profile by its tag; it sets no touch on either."},
+    {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Scrolls, "77",
+     "The friends list pages over \"77\" like the full list and sets no direction on it."},
+    {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "0, 78",
+     "The friends list fills its first page \"78\" with cards, each of whose frames \"0\" opens that "
+     "card's profile by its tag; it sets no touch on either."},
     {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Scrolls, "77",
      "The friends list pages over \"77\" like the full list and sets no direction on it.", "PhotoShow"},
     {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "78",

@@ -670,6 +670,22 @@ inline constexpr ScreenRow kScreenTable[] = {
      .road = fromScreen("NpcTransfer", "[Windmere Lv.5] (map) @106 [The ways of the fields]"),
      .layout = "shangdian/ui_npc.gui.xml",
      .layoutHeldBy = "the NPC menu"},
+    // The elder's call on the HUD's side panel, whose detail opens over the world.
+    {.screen = "MissionDetailPop",
+     .road = {.kind = RoadKind::HudIcon, .from = "renwu", .then = "[The elder's call]"},
+     .layout = "renwu/ui_renwu_tanchu.gui.xml"},
+    // The coupon shop of the homeland and its reminder of where coupons are won.
+    {"CouponWarning", fromScreen("HomeLand", "lqsd huoquliquan"), "jiayuan/liquantixing.gui.xml"},
+    // The plaza's lists of the role's friends and of those it follows, on their tabs: their layout is the
+    // one that the list of all players, the plaza's first page, has read before.
+    {.screen = "SquarePlayerListFriend",
+     .road = fromScreen("SquareMainUI", "num2"),
+     .layout = "guangchang/ui_gc_quanbuwanjia.gui.xml",
+     .layoutHeldBy = "the plaza's first page"},
+    {.screen = "SquarePlayerListConcern",
+     .road = fromScreen("SquareMainUI", "num3"),
+     .layout = "guangchang/ui_gc_quanbuwanjia.gui.xml",
+     .layoutHeldBy = "the plaza's first page"},
 };
 
 /// What the answer to a box does when the list beneath it has come again while it was open.
