@@ -10,6 +10,7 @@
 #include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/FashionCompose.h"
 #include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Manor.h"
 #include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Plaza.h"
 #include "sample/server/modules/Quests.h"
@@ -21,6 +22,7 @@
 #include "tests/support/driver/Roads.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace test {
 
@@ -128,6 +130,21 @@ inline void withTheOgreChiefUnderWay(sample::Realm& realm) {
 /// Told as it enters that the activity shop is open.
 inline void withTheActivityShopOpen(sample::Realm& realm) {
     realm.state<sample::ActivityShopNotice>().announced = true;
+}
+
+/// The manor as it was when the role first came, as the insect hunt takes a bottle and growth off the fields,
+/// and the game's draws from the start of the generator, so that each hunt puts its insects where the last
+/// did.
+inline void freshManor(sample::Realm& realm) {
+    constexpr unsigned kDraws = 1;
+    std::srand(kDraws);
+    sample::Manor fresh;
+    for (sample::ManorField& field : fresh.fields) {
+        if (field.crop)
+            field.crop->plantedAt += realm.now();
+    }
+    fresh.nextBottleAt += realm.now();
+    realm.state<sample::Manor>() = std::move(fresh);
 }
 
 /// With a card of its own in the plaza.
@@ -676,6 +693,8 @@ inline constexpr ScreenRow kScreenTable[] = {
      .layout = "renwu/ui_renwu_tanchu.gui.xml"},
     // The coupon shop of the homeland and its reminder of where coupons are won.
     {"CouponWarning", fromScreen("HomeLand", "lqsd huoquliquan"), "jiayuan/liquantixing.gui.xml"},
+    // The manor's insect hunt, past its question and its rules, which draws on the manor's own layout.
+    {.screen = "ManorGame", .road = fromScreen("ManorUI", "zcz (yes) (yes)"), .renew = freshManor},
     // The plaza's lists of the role's friends and of those it follows, on their tabs: their layout is the
     // one that the list of all players, the plaza's first page, has read before.
     {.screen = "SquarePlayerListFriend",
