@@ -17,13 +17,17 @@ namespace {
 
 constexpr engine::Size kLayoutSize{800, 480};
 
-void makeModal(engine::Node& owner) {
+void makeModal(engine::Node& owner, ui::UESurfaceNode& surface) {
     const engine::Size window = engine::Director::instance().getWinSize();
     if (auto* screen = dynamic_cast<MenuController*>(&owner)) {
         screen->setInterceptTouch(true, window);
     } else if (auto* component = dynamic_cast<qv::UICompoment*>(&owner)) {
         component->setSize(uint16_t(window.width), uint16_t(window.height));
         component->setEnable(true);
+    } else if (ui::UEPRoot* root = surface.getMainRoot()) {
+        // A layer takes none of the touches that the components share out: the layout's top node, which
+        // spans the window, holds them in its place, whatever the file says of it.
+        root->setEnable(true);
     }
 }
 
@@ -116,7 +120,7 @@ bool Layout::adopt(engine::Node& owner, ui::UESurfaceNode* surface, Presentation
     dispatcher_->owner = &owner;
     surface_->setTouchListener(dispatcher_.get());
     if (presentation != Presentation::Plain)
-        makeModal(owner);
+        makeModal(owner, *surface_);
     owner.addChild(surface_);
     if (presentation == Presentation::FullScreen)
         coverWorld();

@@ -35,8 +35,8 @@ constexpr double kSettleSeconds = 1;
 /// close answer only once every card shows.
 constexpr int kCloseTaps = 8;
 
-/// The rows that run by default: frames with pages and lists inside them, screens of every kind of road, and
-/// the screens that switch off a root or place on one.
+/// The rows that run by default: frames with pages and lists inside them, screens of every kind of road, the
+/// screens that switch off a root or place on one, and a window that a layer holds.
 constexpr std::string_view kSampledRows[] = {
     "FriendListUI",
     "FoeListUI",
@@ -64,6 +64,7 @@ constexpr std::string_view kSampledRows[] = {
     "FashionComp",
     "FashionTip",
     "MailInputUI",
+    "MissionDetailPop",
 };
 
 std::string_view sideName(Contrary build) {

@@ -1,5 +1,6 @@
 #include "tests/support/driver/LayoutLook.h"
 
+#include "Classes/app/widget/TextShow.h"
 #include "engine/sprite/ColorLayer.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UICompoment.h"
@@ -64,6 +65,22 @@ TEST_F(LayoutLook, AVeilOverTheScreenSetsWhatIsShownOnItApartFromWhatLiesBeneath
 
     veil->setOpacity(150);
     EXPECT_THAT(faults(), testing::IsEmpty()) << tree();
+}
+
+// A view narrowed to its line keeps the width that its layer sets the line across, as a name set to the
+// right of a row does; a view lower than its lines is cut all the same.
+TEST_F(LayoutLook, ARichTextViewIsCutOnlyWhereItsLinesLeaveTheBoxThatTheyAreLaidIn) {
+    quivane::TextShow* name = quivane::TextShow::node(190);
+    name->addText("Windmere Lv.5", 0xFFFFFF, qv::TextAnchor::Right);
+    name->setLineContent();
+    show(name)->setPosition(100, 100);
+    ASSERT_LT(name->getContentSize().width, 190);
+    EXPECT_THAT(faults(), testing::IsEmpty()) << tree();
+
+    name->setResetSizeFlag(false);
+    name->addText("\nand the road beyond it", 0xFFFFFF, qv::TextAnchor::Right);
+    name->setContentSize({name->getContentSize().width, 10});
+    EXPECT_THAT(faults(), testing::ElementsAre(Fault::CutByItsBox)) << tree();
 }
 
 TEST_F(LayoutLook, ATextPastTheScreensEdgeIsFound) {

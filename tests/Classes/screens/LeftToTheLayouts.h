@@ -490,6 +490,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ComposeEquip", "wupin/ui_wupin_tan.gui.xml", LookKind::Scrolls, "xia",
      "The compose material dialog sets its candidate cells side by side in the view of \"xia\" and gives "
      "that pane no direction to scroll in."},
+    {"CouponWarning", "jiayuan/liquantixing.gui.xml", LookKind::Touch, "window",
+     "The coupon reminder answers its close and its five ways to coupons; its window has no touch step."},
+    {"CouponWarning", "jiayuan/liquantixing.gui.xml", LookKind::Touch, "(main root)",
+     "The coupon reminder, a component of the window's size, holds the touches beside it itself and sets "
+     "nothing on its layout's top node."},
     {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Touch, "window",
      "The notice board answers its \"close\" and puts the billboard into \"gundong\"; its frame \"window\" "
      "is given no touch by the board."},
@@ -1157,6 +1162,13 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"MarryMessageUI", "jiehun/ui_jiehunshuoming.gui.xml", LookKind::Touch, "(main root)",
      "The marriage explanation opens as a page of its own over the NPC menu, holding the window's touches, "
      "so its main root keeps its laid-out touch."},
+    {"MissionDetailPop", "renwu/ui_renwu_tanchu.gui.xml", LookKind::Scrolls, "liebiao1",
+     "The mission window resets the bounds of its scroll view \"liebiao1\" to what the detail fills and "
+     "gives it no direction."},
+    {"MissionDetailPop", "renwu/ui_renwu_tanchu.gui.xml", LookKind::Touch,
+     "amounts, jl1, jl2, kuangmove, miaoshu1, window",
+     "The mission window fills its detail's canvases and reward slots through the quest detail and moves and "
+     "sizes \"kuangmove\"; it enables only its action button, and sets the touch of none of these."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Placed, "(surface)",
      "The mount inheritance adds its target list to the layout's node (tag 65280) at its corner, not to the "
      "main root."},
@@ -1259,6 +1271,22 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The NPC menu itself takes the whole window's touches once its list is built; the list panel leaves "
      "its layout's main root as it is.",
      "AwardsArticlesUI"},
+    {"NpcQuestion", "shangdian/ui_npc.gui.xml", LookKind::Scrolls, "gongneng",
+     "The question panel turns the clipping of the answers' pane on and empties and fills its rows; the "
+     "pane's directions have no step. The question scrolls up and down in a view of the panel's own."},
+    {"NpcQuestion", "shangdian/ui_npc.gui.xml", LookKind::Shown,
+     "xianhua, x2, x4, pvpneirong, p1, p2, p4, p6, p7",
+     "The question panel shows the NPC's name, figure, question and answers; the statue's flowers and the "
+     "PvP parts keep the layout's visibility."},
+    {"NpcQuestion", "shangdian/ui_npc.gui.xml", LookKind::Touch, "b2",
+     "The question panel puts the flipped marker picture into each answer's canvas \"b2\" and moves it to "
+     "half the row; the row and its \"question\" button take the touches, and \"b2\" has no touch step."},
+    {"NpcQuestion", "shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",
+     "The question panel puts the question's scroll view into \"neirong\" and clips it, and sets the touch "
+     "of none of these canvases, nor of the window."},
+    {"NpcQuestion", "shangdian/ui_npc.gui.xml", LookKind::Touch, "(main root)",
+     "The question panel is a container of the window's size inside the NPC menu, which holds the touches; "
+     "it sets no touch on its layout's top node."},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Scrolls, "nrk",
      "The purchase-order board switches off its list's side bar and elasticity and lets the list take "
      "touches; the directions of \"nrk\" have no step."},
@@ -1305,6 +1333,22 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "uilistbaseitem0, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3",
      "The purchase-order board's goods grid answers a tap on a goods cell with its detail and fills the "
      "cells and pages; the board sets the touch of none of them."},
+    {"NpcTransfer", "shangdian/ui_npc.gui.xml", LookKind::Scrolls, "gongneng",
+     "The teleport dialog adds its destinations' rows to the pane's scroll view and gives the pane no "
+     "scroll direction."},
+    {"NpcTransfer", "shangdian/ui_npc.gui.xml", LookKind::Shown,
+     "xianhua, x2, x4, pvpneirong, p1, p2, p4, p6, p7",
+     "The teleport dialog shows the NPC's name, figure and destinations; the statue's flowers and the PvP "
+     "parts keep the layout's visibility."},
+    {"NpcTransfer", "shangdian/ui_npc.gui.xml", LookKind::Touch, "b2",
+     "The teleport dialog puts a destination's name where its row's canvas \"b2\" stands and sets no touch "
+     "on it; the row and its \"question\" button take the touches."},
+    {"NpcTransfer", "shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",
+     "The teleport dialog puts its dotted line into \"neirong\" and clips it, and sets the touch of none of "
+     "these canvases, nor of the window."},
+    {"NpcTransfer", "shangdian/ui_npc.gui.xml", LookKind::Touch, "(main root)",
+     "The teleport dialog is a container of the window's size inside the NPC menu, which holds the touches; "
+     "it sets no touch on its layout's top node."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Scrolls, "wk",
      "The NPC shop leaves the bag pane \"wk\" beside its goods to the bag panel in its shop mode, which "
      "pages it and sets none of its directions."},
@@ -2017,6 +2061,16 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "touch on it."},
     {"SquarePlayerList", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "78",
      "The player list uses \"78\" as page 0 and copies it for pages 1 and 2; it sets no touch on the page."},
+    {"SquarePlayerListConcern", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Scrolls, "77",
+     "The list of those followed pages over \"77\" like the full list and sets no direction on it."},
+    {"SquarePlayerListConcern", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "0, 78",
+     "The list of those followed fills its first page \"78\" with cards, each of whose frames \"0\" opens "
+     "that card's profile by its tag; it sets no touch on either."},
+    {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Scrolls, "77",
+     "The friends list pages over \"77\" like the full list and sets no direction on it."},
+    {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "0, 78",
+     "The friends list fills its first page \"78\" with cards, each of whose frames \"0\" opens that "
+     "card's profile by its tag; it sets no touch on either."},
     {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Scrolls, "77",
      "The friends list pages over \"77\" like the full list and sets no direction on it.", "PhotoShow"},
     {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "78",

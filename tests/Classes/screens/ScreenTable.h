@@ -10,6 +10,7 @@
 #include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/FashionCompose.h"
 #include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Manor.h"
 #include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Plaza.h"
 #include "sample/server/modules/Quests.h"
@@ -21,6 +22,7 @@
 #include "tests/support/driver/Roads.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace test {
 
@@ -37,6 +39,7 @@ inline constexpr uint32_t kGuildTreasurer = 111;
 inline constexpr uint32_t kBattleHerald = 112;
 /// The Statue of Valour, whom the town's champion stands for.
 inline constexpr uint32_t kStatue = 121;
+inline constexpr uint32_t kWayfarer = 104;
 
 /// Old enough for every road of the homeland and the main menu.
 inline void asVeteran(sample::Realm& realm) {
@@ -127,6 +130,21 @@ inline void withTheOgreChiefUnderWay(sample::Realm& realm) {
 /// Told as it enters that the activity shop is open.
 inline void withTheActivityShopOpen(sample::Realm& realm) {
     realm.state<sample::ActivityShopNotice>().announced = true;
+}
+
+/// The manor as it was when the role first came, as the insect hunt takes a bottle and growth off the fields,
+/// and the game's draws from the start of the generator, so that each hunt puts its insects where the last
+/// did.
+inline void freshManor(sample::Realm& realm) {
+    constexpr unsigned kDraws = 1;
+    std::srand(kDraws);
+    sample::Manor fresh;
+    for (sample::ManorField& field : fresh.fields) {
+        if (field.crop)
+            field.crop->plantedAt += realm.now();
+    }
+    fresh.nextBottleAt += realm.now();
+    realm.state<sample::Manor>() = std::move(fresh);
 }
 
 /// With a card of its own in the plaza.
@@ -659,6 +677,34 @@ inline constexpr ScreenRow kScreenTable[] = {
     // The device's album hands back a picture for the album's last place, which is empty.
     {"PhotoUpload", fromScreen("AlbumManager", "11 b2 (picture)"), "guangchang/ui_gc_zhaopiancaozuo2.gui.xml",
      withAPlazaCard},
+    // The wayfarer's destinations, and the scout's questions in the fields that he sends the role to, each
+    // drawn on the layout of the NPC menu beneath it.
+    {.screen = "NpcTransfer",
+     .road = npcRow(kWayfarer, "Teleport"),
+     .layout = "shangdian/ui_npc.gui.xml",
+     .layoutHeldBy = "the NPC menu"},
+    {.screen = "NpcQuestion",
+     .road = fromScreen("NpcTransfer", "[Windmere Lv.5] (map) @106 [The ways of the fields]"),
+     .layout = "shangdian/ui_npc.gui.xml",
+     .layoutHeldBy = "the NPC menu"},
+    // The elder's call on the HUD's side panel, whose detail opens over the world.
+    {.screen = "MissionDetailPop",
+     .road = {.kind = RoadKind::HudIcon, .from = "renwu", .then = "[The elder's call]"},
+     .layout = "renwu/ui_renwu_tanchu.gui.xml"},
+    // The coupon shop of the homeland and its reminder of where coupons are won.
+    {"CouponWarning", fromScreen("HomeLand", "lqsd huoquliquan"), "jiayuan/liquantixing.gui.xml"},
+    // The manor's insect hunt, past its question and its rules, which draws on the manor's own layout.
+    {.screen = "ManorGame", .road = fromScreen("ManorUI", "zcz (yes) (yes)"), .renew = freshManor},
+    // The plaza's lists of the role's friends and of those it follows, on their tabs: their layout is the
+    // one that the list of all players, the plaza's first page, has read before.
+    {.screen = "SquarePlayerListFriend",
+     .road = fromScreen("SquareMainUI", "num2"),
+     .layout = "guangchang/ui_gc_quanbuwanjia.gui.xml",
+     .layoutHeldBy = "the plaza's first page"},
+    {.screen = "SquarePlayerListConcern",
+     .road = fromScreen("SquareMainUI", "num3"),
+     .layout = "guangchang/ui_gc_quanbuwanjia.gui.xml",
+     .layoutHeldBy = "the plaza's first page"},
 };
 
 /// What the answer to a box does when the list beneath it has come again while it was open.

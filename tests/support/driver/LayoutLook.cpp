@@ -194,6 +194,14 @@ Rect ownersBox(const Node& label) {
     return owner && owner->checkOwnNode(&label) ? viewRect(*owner) : Rect();
 }
 
+/// The box that a rich text view lays its lines in: a view narrowed to its line keeps its layer's width,
+/// across which the anchor puts the line, so that a line set to the right or the centre is drawn where the
+/// wider view would have it. The view draws its layer whole.
+Rect layerBox(const quivane::TextShow& view) {
+    const engine::Size size = view.getContentSize();
+    return toView(view, {0, 0, std::max(size.width, view.getLayer()->getWidth()), size.height});
+}
+
 std::optional<Lettering> letteringOf(Node& node) {
     if (auto* label = dynamic_cast<engine::LabelTTF*>(&node)) {
         if (label->getString().empty() || label->getOpacity() == 0)
@@ -224,7 +232,7 @@ std::optional<Lettering> letteringOf(Node& node) {
         return Lettering{dancing->displayedText(), {lines}, {}};
     }
     if (auto* shown = dynamic_cast<quivane::TextShow*>(&node); shown && shown->getLayer())
-        return Lettering{shown->displayedText(), layerLines(node, *shown->getLayer(), {}), viewRect(node)};
+        return Lettering{shown->displayedText(), layerLines(node, *shown->getLayer(), {}), layerBox(*shown)};
     if (auto* box = dynamic_cast<qv::SimpleTextBox*>(&node)) {
         return Lettering{box->displayedText(), layerLines(node, *box->getTextLayer(), {}), viewRect(node),
                          true};

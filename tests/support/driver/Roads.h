@@ -110,8 +110,9 @@ struct ScreenRow {
     bool fleeting = false;
     /// The pieces that the screen lays one over the other on purpose, beyond those of every screen.
     std::span<const PlannedOverlap> overlaps = {};
-    /// Where the layout is one that the HUD has read before any road begins, what of the HUD shows it: the
-    /// screen takes it from there, so it cannot be refused for want of the file.
+    /// Where the layout is one that the HUD has read before any road begins, or that a page which the road
+    /// passes first has read, what shows it: the screen takes it from there, or cannot be reached without the
+    /// file, so it cannot be refused for want of it.
     std::string_view layoutHeldBy = {};
     /// For a panel over an event's own map, which stays for as long as the role is there: the taps, as
     /// `FromScreen` reads them, by which a player leaves the map, and the panel with it.
