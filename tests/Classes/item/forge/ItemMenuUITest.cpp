@@ -112,6 +112,7 @@ TEST_F(ForgeFrame, TheAwakeningTabNeedsBothOfItsFlags) {
         tap("enchantbutton");
         EXPECT_EQ(warningLine(), each.refusal) << each.flags;
         EXPECT_EQ(forge.getLabelIndex(), kRefining) << each.flags;
+        EXPECT_NE(findNode<ItemRefining>(), nullptr) << "the tab on show stays";
         const LayoutView tabs(forge.getSurface());
         EXPECT_TRUE(tabs.isChecked("refiningbutton")) << each.flags;
         EXPECT_FALSE(tabs.isChecked("enchantbutton")) << each.flags;
@@ -144,6 +145,16 @@ TEST_F(ForgeFrame, ClosingShowsTheItemInThePopUpWhereverItHasMoved) {
     ASSERT_EQ(detail_->getDisplay(), bagItem(kElsewhere));
     EXPECT_EQ(detail_->getDisplay()->unitId, id);
     EXPECT_EQ(server.next(0x2509).body, Packet(0).u16(kElsewhere).bytes(std::span(id.getData(), 8)).body);
+}
+
+// A worn item is looked for among the worn pieces, and the pop-up asks for its detail again.
+TEST_F(ForgeFrame, ClosingOverAWornItemShowsItAgainFromTheWornPieces) {
+    openForge(wornItem(kWornWeapon), true);
+    server.forgetRequests();
+    tap("close");
+    runFor(0.5);
+    EXPECT_EQ(detail_->getDisplay(), wornItem(kWornWeapon));
+    EXPECT_TRUE(server.received(0x2808));
 }
 
 TEST_F(ForgeFrame, ClosingOverAnItemThatHasGoneLeavesThePopUpAsItWas) {
