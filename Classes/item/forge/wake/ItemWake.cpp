@@ -94,9 +94,11 @@ std::string rangeMarkup(const WakeProperty& property) {
     return "<f>" + property.name + " " + "+ " + amount + "</f>";
 }
 
+/// A fixed amount is unsigned, unlike the ends of a range.
 std::string fixedMarkup(const WakeProperty& property) {
     const bool percent = property.type == WakeProperty::Type::FlatOrPercent && property.value != 0;
-    return "<f>" + property.name + " + " + std::to_string(property.value2) + (percent ? "%" : "") + "</f>";
+    return "<f>" + property.name + " + " + std::to_string(uint32_t(property.value2)) + (percent ? "%" : "") +
+           "</f>";
 }
 
 } // namespace

@@ -93,6 +93,7 @@ TEST_F(DailyBoard, ShowsItsCardsChestsAndStageOverAHiddenWorld) {
     EXPECT_FALSE(isShown("finish2"));
     EXPECT_FALSE(isShown("finish0"));
     EXPECT_FALSE(GameWorld::current()->isVisible());
+    EXPECT_TRUE(board()->getSurface()->getIsBackBlack());
     // A chest's name and the reward lines stand upright on their canvases.
     for (const char* canvas : {"baoxiangzi", "neirong"}) {
         const engine::Node* words = view().get(canvas)->getChildByTag(DailyTaskUI::kTextTag);
@@ -149,6 +150,15 @@ TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetai
 
     openBoard();
     EXPECT_EQ(board()->current(), 0);
+    // The taken card has a picture of its own; a face-down card shares the open cards' one.
+    const auto pictureOf = [](int card) {
+        const auto* picture = dynamic_cast<engine::Sprite*>(
+            view().get(numbered("bt", card))->getChildByTag(DailyTaskUI::kPictureTag));
+        return picture ? picture->getTexture() : nullptr;
+    };
+    ASSERT_EQ(stateOf(4), DailyTaskInfo::kFaceDown);
+    EXPECT_NE(pictureOf(0), pictureOf(1));
+    EXPECT_EQ(pictureOf(1), pictureOf(4));
     EXPECT_EQ(board()->checkIsCanAccept("bt1"), 0);
     tapCard(1);
     EXPECT_EQ(warningLine(), "Finish the duty you have taken first.");
@@ -319,8 +329,13 @@ TEST_F(DailyBoard, ATurnedCardMarksThreeAlikeAndNoMore) {
     ASSERT_TRUE(reward) << "the reward's picture takes the card's number as its tag";
     EXPECT_TRUE(reward->isVisible());
     EXPECT_EQ(stateOf(4), DailyTaskInfo::kRevealed);
-    for (const size_t card : {4, 6, 7})
-        EXPECT_TRUE(marked(card)) << card;
+    for (const size_t card : {4, 6, 7}) {
+        ASSERT_TRUE(marked(card)) << card;
+        // Drawn on the canvas like the cards, the tick would otherwise stand on its head.
+        EXPECT_EQ(view().get(numbered("bt", int(card)))->getChildByTag(DailyTaskUI::kMatchTag)->getScaleY(),
+                  -1)
+            << card;
+    }
     saveScreenshot("daily_board_match");
 
     tapCard(5);

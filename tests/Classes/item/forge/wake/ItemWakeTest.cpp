@@ -413,23 +413,35 @@ TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces
 
     // Three fixed attributes alone, and a block without a set.
     push(replyWith(1, 1, [](Packet& block) {
-        block.u8(3).string("A").u32(0).u32(1).string("B").u32(0).u32(2).string("C").u32(0).u32(3);
+        block.u8(3).string("A").u32(0).u32(1).string("B").u32(0).u32(2).string("C").u32(0).u32(3000000000);
         block.u8(0).u8(0).u8(1).string("Glows").u8(0);
     }));
-    EXPECT_THAT(lines("nk42"), ElementsAre(Line{"A + 1", 30, 0}, Line{"B + 2", 200, 0}, Line{"C + 3", 30, 20},
-                                           Line{"Effect: Glows", 30, 40}));
+    EXPECT_THAT(lines("nk42"), ElementsAre(Line{"A + 1", 30, 0}, Line{"B + 2", 200, 0},
+                                           Line{"C + 3000000000", 30, 20}, Line{"Effect: Glows", 30, 40}));
     EXPECT_FALSE(page().isVisible("nk43"));
 
-    // Without fixed attributes the effects follow the last range.
+    // Without fixed attributes the effects follow the last range, whose ends are signed.
     push(replyWith(2, 1, [](Packet& block) {
-        block.u8(0).u8(1).string("Atk").u32(1).u32(2).u8(0).u8(1).string("Glows").u8(0);
+        block.u8(0).u8(1).string("Atk").u32(0xFFFFFFFF).u32(2).u8(0).u8(1).string("Glows");
+        block.u8(1).string("Regalia").u8(2).u8(4).u8(0);
     }));
-    EXPECT_THAT(lines("nk42"), ElementsAre(Line{"Awake(Flame)", page().sizeOf("nk42").width * 0.5f - 40, 0},
-                                           Line{"Atk + 1-2", 30, 20}, Line{"Effect: Glows", 30, 40}));
+    EXPECT_THAT(lines("nk42"),
+                ElementsAre(Line{"Awake(Flame)", page().sizeOf("nk42").width * 0.5f - 40, 0},
+                            Line{"Atk + -1-2", 30, 20}, Line{"Effect: Glows", 30, 40}, testing::_));
+    EXPECT_EQ(lines("nk42").back().text, "Set: Regalia (2/4)");
+    EXPECT_TRUE(page().isVisible("nk43"));
+    // The direction it already has goes a state further; another starts again from this one.
+    tapOnPage("nk22");
+    ASSERT_FALSE(lines("nk52").empty());
+    EXPECT_EQ(lines("nk52").front().text, "Radiant(Flame)");
+    tapOnPage("nk23");
+    ASSERT_FALSE(lines("nk52").empty());
+    EXPECT_EQ(lines("nk52").front().text, "Awake(Frost)");
 
     // Before any awakening the present panel stays empty, whatever the block holds.
-    push(replyWith(0, 0,
-                   [](Packet& block) { block.u8(1).string("Str").u32(0).u32(1).u8(0).u8(0).u8(0).u8(0); }));
+    push(replyWith(0, 0, [](Packet& block) {
+        block.u8(1).string("Str").u32(0).u32(1).u8(0).u8(0).u8(0).u8(1).string("Regalia").u8(2).u8(4).u8(0);
+    }));
     EXPECT_TRUE(lines("nk42").empty());
     EXPECT_TRUE(page().isVisible("cwts2"));
     EXPECT_FALSE(page().isVisible("nk43"));
