@@ -267,11 +267,6 @@ SquareMessageBoardPlayer* SquareMessageBoardPlayer::create(uint32_t ownerId) {
     return engine::create<SquareMessageBoardPlayer>(ownerId);
 }
 
-SquareMessageBoardPlayer::~SquareMessageBoardPlayer() {
-    if (picker_)
-        picker_->setClosedEvent();
-}
-
 bool SquareMessageBoardPlayer::init(uint32_t owner) {
     if (!openBoard())
         return false;
@@ -297,12 +292,8 @@ bool SquareMessageBoardPlayer::init(uint32_t owner) {
             box->addChild(input_);
         }
     }
-    layout_.onTap("expression", [this] {
-        if (SquareChatExpression* picker = SquareChatExpression::create(this)) {
-            picker_ = picker;
-            openScreen(picker);
-        }
-    });
+    // The picker forgets the board by itself should the board go first.
+    layout_.onTap("expression", [this] { openScreen(SquareChatExpression::create(this)); });
     layout_.onTap("b3", {this, &SquareMessageBoardPlayer::post});
     // A post shows no wait, so its reply leaves alone the wait of whatever else was asked.
     replies_.on(msg::SquareMsgSendRqReply, [this](NetPackage& package) {

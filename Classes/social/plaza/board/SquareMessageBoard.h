@@ -67,7 +67,6 @@ class SquareMessageBoardPlayer : public SquareMessageBoard,
                                  private qv::IMEListener {
 public:
     static SquareMessageBoardPlayer* create(uint32_t ownerId);
-    ~SquareMessageBoardPlayer() override;
 
     virtual bool init(uint32_t owner);
 
@@ -86,8 +85,6 @@ private:
 
     TextShow* preview_ = nullptr;
     engine::Ref<TextInputUI> input_;
-    /// The expression picker that this board opened, told to forget the board when the board goes first.
-    engine::Ref<SquareChatExpression> picker_;
     std::string draft;
 };
 

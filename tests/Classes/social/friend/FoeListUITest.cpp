@@ -156,12 +156,25 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     EXPECT_TRUE(showsText("Ulfar"));
     EXPECT_TRUE(showsText("Not fought"));
     // Ulfar is online and Vex is not: their rows are white and grey.
-    for (const auto& [roleId, colour] :
-         {std::pair{kUlfar, qv::Color{1, 1, 1, 1}}, std::pair{kVex, qv::Color{0.5f, 0.5f, 0.5f, 1}}}) {
-        const LayoutView row(rowOf(roleId));
-        ASSERT_TRUE(row) << roleId;
+    struct Row {
+        uint32_t roleId;
+        const char* name;
+        const char* profession;
+        const char* said;
+        qv::Color colour;
+    };
+    for (const Row& each : {Row{kUlfar, "Ulfar", "Warrior", "Defeated you", qv::Color{1, 1, 1, 1}},
+                            Row{kVex, "Vex", "Archer", "Marked", qv::Color{0.5f, 0.5f, 0.5f, 1}}}) {
+        const LayoutView row(rowOf(each.roleId));
+        ASSERT_TRUE(row) << each.name;
+        EXPECT_EQ(row.textOf("2"), each.profession) << each.name;
+        EXPECT_EQ(row.textOf("4"), each.said) << each.name;
         for (const char* name : {"2", "3", "4", "5"})
-            EXPECT_EQ(row.get<qv_uiedit::UELabel>(name)->getTextColor(), colour) << roleId << " " << name;
+            EXPECT_EQ(row.get<qv_uiedit::UELabel>(name)->getTextColor(), each.colour)
+                << each.name << " " << name;
+        ASSERT_NE(label(each.name), nullptr);
+        EXPECT_EQ(label(each.name)->getColor(), engine::Color3::fromRgb(each.colour.toARGB() & 0xffffff))
+            << each.name;
     }
     EXPECT_NE(label("14"), nullptr) << "Ulfar's level";
     EXPECT_NE(label("1h30m"), nullptr) << "how long ago Ulfar was fought";
@@ -203,6 +216,15 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     EXPECT_TRUE(findNode<FriendListUI>()->getSurface()->isVisible());
     EXPECT_TRUE(findNode<FriendListUI>()->getSurface()->getMainRoot()->isVisible());
     EXPECT_EQ(server.next(0xD004).body, fromHex("01 01"));
+    waitForReplies();
+
+    // Opened again, the list is asked for and waited for.
+    ASSERT_FALSE(netWaitShown());
+    server.replyTo(0xD061, std::vector<Packet>{});
+    tap("button2");
+    EXPECT_EQ(server.next(0xD061).type, 0xD061);
+    EXPECT_TRUE(netWaitShown());
+    server.restore(0xD061);
 }
 
 TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
@@ -311,7 +333,21 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     EXPECT_EQ(label("Defeated you"), nullptr);
     tap("button1");
     runFrames(2);
+    auto* input = findNode<FoeNameInput>();
+    ASSERT_NE(input, nullptr);
+
+    // An enemy added while another screen lies over the pop-up leaves both, and the list is asked again.
+    FunctionMenu* over = FunctionMenu::node();
+    over->addMenu(FunctionMenu::kViewPlayer, "");
+    ASSERT_TRUE(over->createMenu(FunctionMenu::kEnemies, nullptr));
+    openScreenAbove(*input, over);
+    runFrames(2);
+    server.forgetRequests();
+    push(Packet(0x2211).string("Mira is on your enemy list."));
+    runFrames(2);
     EXPECT_NE(findNode<FoeNameInput>(), nullptr);
+    EXPECT_NE(findNode<FunctionMenu>(), nullptr);
+    EXPECT_TRUE(server.received(0xD061));
 }
 
 class Revenge : public InGame {};

@@ -5,15 +5,19 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextInputUI.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/chat/SquareChatExpression.h"
 #include "Classes/social/plaza/SquareCacheData.h"
+#include "Classes/social/plaza/SquareFlowers.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/MenuPlacement.h"
 #include "tests/support/game/Received.h"
 
 namespace test {
@@ -36,7 +40,32 @@ protected:
             texts.push_back(message.content);
         return texts;
     }
+
+    /// The first child of that kind that the board put into its chat box.
+    template <typename Kind> static Kind* inChatBox(const SquareMessageBoard& board) {
+        if (const auto* box = LayoutView(board.getSurface()).get("chatbox"))
+            for (engine::Node* child : box->getChildren())
+                if (auto* found = dynamic_cast<Kind*>(child))
+                    return found;
+        return nullptr;
+    }
+
+    /// What the draft's preview shows, without the line break at its end.
+    static std::string preview(const SquareMessageBoard& board) {
+        const TextShow* shown = inChatBox<TextShow>(board);
+        std::string text = shown ? shown->displayedText() : "no preview";
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text;
+    }
+
+    static std::string input(const SquareMessageBoard& board) {
+        const TextInputUI* field = inChatBox<TextInputUI>(board);
+        return field ? field->getString() : "no input";
+    }
 };
+
+constexpr char kBoardLayout[] = "guangchang/ui_gc_liuyanban.gui.xml";
 
 TEST_F(Boards, TheOwnBoardDeletesAndClearsEachTabAndLoadsTheSystemTabOnce) {
     auto* board = SquareMessageBoardUser::create();
@@ -127,6 +156,150 @@ TEST_F(Boards, ATabButtonGoesToTheTabOfItsUserTagAndAListWaitsForItsTab) {
     EXPECT_EQ(board->currentTab(), SquareMessageBoard::kSystemMessages);
     EXPECT_EQ(pane->getComponentCount(), 3);
     EXPECT_FALSE(server.received(0x7515));
+
+    // And a player list that comes while the system messages are shown waits in its turn.
+    push(Packet(0x7514).u8(1).u32(7).u32(5).u8(1).string("Orrin").string("Late.").string(""));
+    EXPECT_EQ(board->playerMessages().size(), 1u);
+    EXPECT_EQ(pane->getComponentCount(), 3);
+    tap("z1");
+    EXPECT_EQ(pane->getComponentCount(), 1);
+}
+
+// The sample's layout opens on the first tab with the writing bar shown; this one the other way round.
+class BoardsOverAContraryLayout : public Boards {
+protected:
+    void SetUp() override {
+        Boards::SetUp();
+        setInFile(kBoardLayout, "z1", "isChecked", "false");
+        setInFile(kBoardLayout, "z2", "isChecked", "true");
+        setVisibleInFile(kBoardLayout, "dk3", false);
+    }
+};
+
+TEST_F(BoardsOverAContraryLayout, EitherBoardOpensOnItsFirstTabAndOnlyAnothersHasTheWritingBar) {
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own board" : "another's board");
+        SquareMessageBoard* board = own ? static_cast<SquareMessageBoard*>(SquareMessageBoardUser::create())
+                                        : SquareMessageBoardPlayer::create(3);
+        ASSERT_NE(board, nullptr);
+        openScreen(board);
+        waitForReplies();
+        const LayoutView view(board->getSurface());
+        EXPECT_TRUE(view.isChecked("z1"));
+        EXPECT_FALSE(view.isChecked("z2"));
+        EXPECT_EQ(isShown("dk3"), !own);
+        board->setClosedEvent();
+        runFrames(3);
+    }
+}
+
+TEST_F(Boards, TheBlocksLieOneUnderTheOtherAndAnAuthorsNameOpensItsMenuWhereTouched) {
+    auto* board = SquareMessageBoardUser::create();
+    openScreen(board);
+    waitForReplies();
+    // Without a time, a message starts with its author's name.
+    Packet messages(0x7514);
+    messages.u8(3);
+    messages.u32(1).u32(6).u8(2).string("Tamsin").string("Short.").string("");
+    messages.u32(2).u32(7).u8(1).string("Nyle");
+    messages.string(
+        "A long message that goes on and on about the fountain, the market, the old roads and the "
+        "weather, so that it takes more than one line of the board.");
+    messages.string("");
+    messages.u32(3).u32(5).u8(1).string("Orrin").string("Last.").string("");
+    push(messages);
+    qv::UIScrollView* pane = LayoutView(board->getSurface()).scrollView("lk1");
+    ASSERT_NE(pane, nullptr);
+    const engine::ChildList blocks = pane->getComponents();
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_GT(blocks[1]->getContentSize().height, blocks[0]->getContentSize().height) << "the long one wraps";
+    float next = 0;
+    for (const engine::Node* block : blocks) {
+        ASSERT_NE(dynamic_cast<const TextShow*>(block), nullptr);
+        EXPECT_EQ(block->getPositionX(), 0);
+        EXPECT_EQ(block->getPositionY(), next);
+        EXPECT_EQ(block->getContentSize().width, pane->getContentSize().width);
+        next += block->getContentSize().height + 10;
+    }
+
+    const engine::Rect last = viewRect(*blocks[2]);
+    const engine::Point touched{last.origin.x + 12, last.centre().y};
+    tap(touched);
+    const FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr) << "the name takes no touch";
+    EXPECT_EQ(menu->getName(), "Orrin");
+    ASSERT_FALSE(menu->items().empty());
+    EXPECT_EQ(menu->items().front().value, 5);
+    const engine::Rect frame = viewRect(*find("kuang")->node);
+    EXPECT_EQ(frame.origin, menuCornerFor(touched, frame.size));
+    tapMenuEntry(FunctionMenu::kSquareFlower);
+    runFrames(2);
+    EXPECT_NE(findNode<SquareFlowers>(), nullptr);
+}
+
+TEST_F(Boards, EachDeleteAndClearAsksInItsOwnWordsAndWaitsForItsAnswer) {
+    struct Case {
+        const char* tab;
+        int32_t entry; ///< Of the author's menu; 0 for the tab's button.
+        const char* button;
+        const char* words;
+        uint16_t request;
+        const char* body;
+    };
+    for (const Case& c :
+         {Case{"z1", FunctionMenu::kSquareDeleteOwn, "", "Delete this message?", 0x7519, "09000000"},
+          Case{"z2", FunctionMenu::kSquareDeleteOther, "", "Delete this message from the plaza?", 0x751B,
+               "09000000"},
+          Case{"z1", 0, "b4", "Clear all messages?", 0x7519, "00000000"},
+          Case{"z2", 0, "b5", "Clear all messages from the plaza?", 0x751B, "00000000"}}) {
+        SCOPED_TRACE(testing::Message() << c.tab << " " << c.entry << c.button);
+        auto* board = SquareMessageBoardUser::create();
+        openScreen(board);
+        waitForReplies();
+        tap(c.tab);
+        waitForReplies();
+        if (c.entry) {
+            board->textLink("tag=9|id=5|name=Orrin|", {300, 200});
+            runFrames(2);
+            ASSERT_TRUE(tapMenuEntry(c.entry));
+        } else {
+            tap(c.button);
+        }
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), c.words);
+        server.replyTo(c.request, std::vector<Packet>{});
+        confirm();
+        EXPECT_EQ(server.next(c.request).body, fromHex(c.body));
+        EXPECT_TRUE(netWaitShown());
+        server.restore(c.request);
+        closeNetWait();
+        board->setClosedEvent();
+        runFrames(3);
+    }
+}
+
+TEST_F(Boards, TheOpeningAndTheSystemTabWaitForTheirLists) {
+    server.replyTo(0x7513, std::vector<Packet>{});
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own board" : "another's board");
+        SquareMessageBoard* board = own ? static_cast<SquareMessageBoard*>(SquareMessageBoardUser::create())
+                                        : SquareMessageBoardPlayer::create(3);
+        openScreen(board);
+        EXPECT_EQ(server.next(0x7513).type, 0x7513);
+        EXPECT_TRUE(netWaitShown());
+        closeNetWait();
+        board->setClosedEvent();
+        runFrames(3);
+    }
+    server.restore(0x7513);
+
+    openScreen(SquareMessageBoardUser::create());
+    waitForReplies();
+    server.replyTo(0x7515, std::vector<Packet>{});
+    tap("z2");
+    EXPECT_EQ(server.next(0x7515).type, 0x7515);
+    EXPECT_TRUE(netWaitShown());
+    server.restore(0x7515);
 }
 
 TEST_F(Boards, AnAuthorsMenuOffersWhatItsBoardAndTabAllow) {
@@ -242,23 +415,32 @@ TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
     EXPECT_EQ(warningLine(), "Write something first.");
     EXPECT_FALSE(server.received(0x7517));
 
-    // The input takes at most 30 characters.
+    // The input takes at most 30 characters. Let go, it hands them to the draft, which the preview shows;
+    // touched again, it takes the draft back.
     tap("chatbox");
     type(std::string(40, 'a'));
     tap("chatbox");
     EXPECT_EQ(board->getDraft(), std::string(30, 'a'));
+    EXPECT_EQ(input(*board), "");
+    EXPECT_EQ(preview(*board), std::string(30, 'a'));
     tap("chatbox");
+    EXPECT_EQ(input(*board), std::string(30, 'a'));
+    EXPECT_EQ(preview(*board), "");
     type(std::string(30, '\b') + "Hi");
     tap("chatbox");
     EXPECT_EQ(board->getDraft(), "Hi");
     board->onExpressionSelected(1);
     board->onExpressionSelected(20);
     EXPECT_EQ(board->getDraft(), "Hi/01");
+    // The code shows as its face.
+    EXPECT_THAT(preview(*board), testing::StartsWith("Hi"));
+    EXPECT_THAT(preview(*board), testing::Not(testing::HasSubstr("/01")));
     saveScreenshot("plaza_board_draft");
     tap("b3");
     waitForReplies();
     EXPECT_EQ(server.next(0x7517).body, fromHex("03000000 0500 48692f3031 45"));
     EXPECT_EQ(board->getDraft(), "");
+    EXPECT_EQ(preview(*board), "");
     ASSERT_EQ(board->playerMessages().size(), 2u);
     EXPECT_EQ(board->playerMessages()[0].content, "Hi/01");
     EXPECT_EQ(board->playerMessages()[0].name, "Quill");
@@ -284,14 +466,15 @@ TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
         board->onExpressionSelected(2);
     EXPECT_EQ(board->getDraft().size(), 39u);
 
-    // A picker still open when the board goes is closed with it, and hears no face.
+    // A picker still open above the board leaves the stack with it.
     tap("expression");
     const engine::Ref<SquareChatExpression> open(findNode<SquareChatExpression>());
     ASSERT_TRUE(open);
     ASSERT_NE(open.get(), picker.get());
     board->setClosedEvent();
     runFrames(3);
-    EXPECT_TRUE(open->getClosed());
+    EXPECT_EQ(findNode<SquareMessageBoardPlayer>(), nullptr);
+    EXPECT_EQ(findNode<SquareChatExpression>(), nullptr);
 }
 
 } // namespace
