@@ -24,6 +24,7 @@
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Medals.h"
 #include "tests/support/game/Received.h"
 
 #include <cmath>
@@ -799,6 +800,30 @@ TEST_F(LeaderBoards, TheBattleBoardSignsItsLastColumnAndTheArenaBoardDoesNot) {
     arena.rows = {row};
     boards->pvpMatchPage()->getPageNode(arena);
     EXPECT_EQ(boards->pvpMatchPage()->board(LBScorePage::kMain).row(0).textOf("6"), "4294967295");
+}
+
+TEST_F(LeaderBoards, TheScorePagesFirstThreePlacesWearTheirMedalsBesideThePlace) {
+    openBoards();
+    visit("zhanchang");
+    visit("jingji");
+    const std::vector<LBB> rows{{.rank = 1, .name = "Ada"},
+                                {.rank = 2, .name = "Bram"},
+                                {.rank = 3, .name = "Cato"},
+                                {.rank = 4, .name = "Dara"}};
+    boards->battlePage()->GetPageNode(rows, 0, 0);
+    PVPResponseToCharts arena;
+    arena.rows = rows;
+    boards->pvpMatchPage()->getPageNode(arena);
+    for (LBScorePage* page : {static_cast<LBScorePage*>(boards->battlePage()),
+                              static_cast<LBScorePage*>(boards->pvpMatchPage())}) {
+        const RankingRows& board = page->board(LBScorePage::kMain);
+        ASSERT_EQ(board.size(), 4u);
+        const std::string placeWords = LayoutView(page->getSurface()).inside("1").textOf("1");
+        for (const int place : {1, 2, 3})
+            expectMedalBesideThePlace(board.row(size_t(place - 1)), place + 19, placeWords);
+        EXPECT_EQ(medalOf(board.row(3)), nullptr);
+        EXPECT_EQ(board.row(3).textOf("1"), "4");
+    }
 }
 
 // The arena page scrolls a board up and down only while its reply has rows; the battle page leaves it as the
