@@ -756,13 +756,24 @@ TEST_F(LeaderBoards, EachPageSwitchesOffItsBackdropOverLayoutsThatTakeTouches) {
     EXPECT_TRUE(frame().isChecked("shili"));
 }
 
-TEST_F(LeaderBoards, TheUnrankedBattleLineIsUnderlinedAndTakesNoTap) {
+TEST_F(LeaderBoards, TheUnrankedBattleLineSitsMidLabelUnderlinedAndTakesNoTap) {
     openBoards();
     visit("zhanchang");
     EXPECT_EQ(lineOf(boards->battlePage()->getSurface()), "Your rank: not ranked yet");
-    // Unranked, the line is underlined in white under its words.
     const engine::LabelTTF* words = boards->battlePage()->line().words();
     ASSERT_TRUE(words);
+    // Upright words from the left of the label, at its middle, over a strip twice its width.
+    const engine::Size room = LayoutView(boards->battlePage()->getSurface()).sizeOf("paihang");
+    EXPECT_EQ(std::pair(words->getFontName(), words->getFontSize()), std::pair(std::string("song"), 20.0f));
+    EXPECT_EQ(words->getAnchorPoint(), (engine::Point{0, 0.5f}));
+    EXPECT_EQ(words->getScaleY(), -1.0f);
+    EXPECT_EQ(words->getPosition(), (engine::Point{0, room.height / 2}));
+    EXPECT_EQ(words->getZOrder(), 2);
+    ASSERT_TRUE(linkOf(boards->battlePage()->getSurface()));
+    EXPECT_EQ(linkOf(boards->battlePage()->getSurface())->getContentSize(),
+              (engine::Size{2 * room.width, room.height}));
+    EXPECT_EQ(linkOf(boards->battlePage()->getSurface())->getZOrder(), 1);
+    // Unranked, the line is underlined in white under its words.
     const auto underline = words->getUnderLine();
     ASSERT_TRUE(underline);
     EXPECT_EQ(underline->second, engine::Color3::fromRgb(0xFFFFFF));

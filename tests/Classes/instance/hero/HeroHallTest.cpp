@@ -553,7 +553,7 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
     // The player stands at place 5.
     EXPECT_EQ(textOf("tx3"), "5");
     EXPECT_FALSE(ranking.row(4).isVisible("qd"));
-    for (const char* column : {"1", "2", "5"})
+    for (const char* column : {"1", "2", "3", "4", "5"})
         EXPECT_EQ(colorOf(ranking.row(4), column), engine::Color3::fromRgb(0xF09600)) << column;
     // The other rows keep their template's colours, which are neither the own row's nor white.
     const LayoutView pattern = ranking.layout().inside("1");

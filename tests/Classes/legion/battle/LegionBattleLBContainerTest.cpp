@@ -7,6 +7,7 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -154,6 +155,15 @@ TEST_F(GuildBattleRankings, TheOwnRankLineStandsByItsEmptyHeightAndIsAlwaysUnder
         const float room = words->getParent()->getContentSize().height;
         ASSERT_NE(words->getContentSize().height, empty->getContentSize().height);
         EXPECT_FLOAT_EQ(words->getPositionY(), (room - empty->getContentSize().height) / 2);
+        // Over a strip twice the label's width that takes the line's tap.
+        const engine::Node* strip = nullptr;
+        for (const engine::Node* child : words->getParent()->getChildren())
+            strip = dynamic_cast<const ui::UEPCanvas*>(child) ? child : strip;
+        ASSERT_TRUE(strip);
+        EXPECT_EQ(strip->getContentSize(),
+                  (engine::Size{2 * words->getParent()->getContentSize().width, room}));
+        EXPECT_EQ(strip->getZOrder(), 1);
+        EXPECT_EQ(words->getZOrder(), 2);
         EXPECT_EQ(words->getColor().rgb(), color);
         const auto underline = words->getUnderLine();
         ASSERT_TRUE(underline) << "ranked or not";
