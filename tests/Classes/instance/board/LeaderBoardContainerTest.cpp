@@ -678,7 +678,9 @@ TEST_F(LeaderBoards, TheBattlePagesSecondBoardComingLateKeepsTheLineOfTheBoardIn
     // shows the main board's line.
     tap("qiehuan");
     EXPECT_TRUE(server.next(0x5C38).type);
+    EXPECT_TRUE(netWaitShown()) << "while its board is asked for";
     runFor(21);
+    ASSERT_FALSE(netWaitShown());
     tap("qiehuan");
     runFrames(1);
     EXPECT_FALSE(server.received(0x5C38));

@@ -649,6 +649,19 @@ TEST_F(HeroHall, TheDuelOfADefenceRecordPastAByteNamesItsOwnRow) {
     EXPECT_FALSE(server.received(0xD031));
 }
 
+TEST_F(HeroHall, TheListTabsWaitForTheirLists) {
+    server.replyTo(0xD032, std::vector<Packet>{});
+    server.replyTo(0x4342, std::vector<Packet>{});
+    for (const char* toggle : {"paihang", "fangshou"}) {
+        SCOPED_TRACE(toggle);
+        runFor(21);
+        ASSERT_FALSE(netWaitShown());
+        tap(toggle);
+        runFrames(1);
+        EXPECT_TRUE(netWaitShown());
+    }
+}
+
 TEST_F(HeroHall, TheListTabsHideTheirRowTemplateAndLeaveTheirTouchesToTheFrame) {
     // Over layouts that show the template and whose surface, root and container take touches.
     useContraryLayouts(Contrary::On);

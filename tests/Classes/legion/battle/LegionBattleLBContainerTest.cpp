@@ -172,6 +172,18 @@ TEST_F(GuildBattleRankings, TheOwnRankLineStandsByItsEmptyHeightAndIsAlwaysUnder
     }
 }
 
+TEST_F(GuildBattleRankings, EachRankingWaitsForItsAnswer) {
+    server.replyTo(0xD093, std::vector<Packet>{});
+    server.replyTo(0xD095, std::vector<Packet>{});
+    openWindow();
+    EXPECT_TRUE(netWaitShown()) << "the fighters";
+    runFor(21);
+    ASSERT_FALSE(netWaitShown()) << "the wait ran out";
+    tap("juntuan");
+    EXPECT_TRUE(server.received(0xD095));
+    EXPECT_TRUE(netWaitShown()) << "the guilds";
+}
+
 TEST_F(GuildBattleRankings, ARefusedRankingIsAskedForAgain) {
     server.replyTo(0xD093, Packet::refusal(0xD094, "The battle has not begun."));
     openWindow();
