@@ -521,6 +521,15 @@ TEST_F(LeaderBoards, WithoutTheBoardsTextsThePagesHaveRowsButNeitherLine) {
     EXPECT_EQ(power->rows().size(), 1u);
     EXPECT_EQ(lineOf(power->getSurface()), "");
     EXPECT_EQ(LayoutView(power->getSurface()).textOf("paihang2"), kLaidOut);
+
+    // Nor the battle page, past the first refresh that draws nothing anyway.
+    LBBattle* battle = show(LBBattle::create());
+    LayoutView(battle->getSurface()).setText("paihang2", kLaidOut);
+    battle->changeFuRank();
+    battle->GetPageNode({LBB{.rank = 1, .name = "Ada"}}, 12, 1);
+    EXPECT_EQ(battle->board(LBScorePage::kMain).size(), 1u);
+    EXPECT_EQ(lineOf(battle->getSurface()), "");
+    EXPECT_EQ(LayoutView(battle->getSurface()).textOf("paihang2"), kLaidOut);
 }
 
 TEST_F(LeaderBoards, ThisSeasonsArenaAndBattleBoardsCountTheRolesOwnScores) {

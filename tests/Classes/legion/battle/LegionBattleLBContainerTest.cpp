@@ -184,6 +184,17 @@ TEST_F(GuildBattleRankings, EachRankingWaitsForItsAnswer) {
     EXPECT_TRUE(netWaitShown()) << "the guilds";
 }
 
+TEST_F(GuildBattleRankings, WithoutTheBoardsTextsARankingHasRowsButNoLine) {
+    loseFile("legion.ini");
+    server.replyTo(0xD093, fighters(3, 2));
+    openWindow();
+    const LegionBattleLeaderBoard* people = window->page(kLegionLBPerson);
+    ASSERT_TRUE(people);
+    EXPECT_EQ(people->rows().size(), 3u);
+    EXPECT_EQ(people->line().words(), nullptr);
+    EXPECT_FALSE(isShown("LBMyNode"));
+}
+
 TEST_F(GuildBattleRankings, ARefusedRankingIsAskedForAgain) {
     server.replyTo(0xD093, Packet::refusal(0xD094, "The battle has not begun."));
     openWindow();
