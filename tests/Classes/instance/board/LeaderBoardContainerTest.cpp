@@ -344,6 +344,41 @@ TEST_F(LeaderBoards, RowsLieFromTheTemplateOneItsHeightApartWhereTheirMakerPutsT
     EXPECT_EQ(made.root()->getTag(), 9);
     EXPECT_EQ(made.root()->getPosition(), engine::Point(4, 200));
     EXPECT_EQ(colorOf(made, "1"), ranking::kOwnColor);
+
+    // Each board of a score page lies from its own template, "1" or "11", cut to whole points; both are
+    // copies of "1".
+    visit("jingji");
+    LBPvpMatch* arena = boards->pvpMatchPage();
+    const LayoutView view(arena->getSurface());
+    struct Case {
+        const char* shape;
+        engine::Point at;
+        float height;
+        LBScorePage::Board board;
+    };
+    for (const Case& each : {Case{"1", {3.6f, 9.4f}, 40.5f, LBScorePage::kMain},
+                             Case{"11", {5.2f, 17.8f}, 30.5f, LBScorePage::kSecond}}) {
+        SCOPED_TRACE(each.shape);
+        Layout::Component* shape = view.get(each.shape);
+        ASSERT_TRUE(shape);
+        shape->setPosition(each.at);
+        shape->setContentSize({shape->getContentSize().width, each.height});
+        PVPResponseToCharts reply;
+        reply.rows = {LBB{.rank = 5}, LBB{.rank = 6}, LBB{.rank = 7}};
+        if (each.board == LBScorePage::kMain)
+            arena->getPageNode(reply);
+        else
+            arena->getPageNode2(reply);
+        const RankingRows& rows = arena->board(each.board);
+        ASSERT_EQ(rows.size(), 3u);
+        int y = int(each.at.y);
+        for (size_t index = 0; index < 3; ++index) {
+            EXPECT_EQ(rows.row(index).root()->getTag(), int(index));
+            EXPECT_EQ(rows.row(index).root()->getPosition(), engine::Point(float(int(each.at.x)), float(y)))
+                << index;
+            y = int(float(y) + each.height);
+        }
+    }
 }
 
 TEST_F(LeaderBoards, TheMedalsOfTheFirstThreePlacesStandInsideTheirRowsClearOfTheNames) {
