@@ -798,6 +798,11 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
                                                    "</a><p/><a>" + text({TextFile::UtilExt, 221}) +
                                                    "</a><a color=\"ff00ff00\">3</a></f>");
     EXPECT_TRUE(holdsCentredText(record.row(0), "6"));
+    const TextShow* outcome = nullptr;
+    for (const engine::Node* child : record.row(0).get("6")->getChildren())
+        outcome = dynamic_cast<const TextShow*>(child) ? dynamic_cast<const TextShow*>(child) : outcome;
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->getLayer()->getAnchor(), qv::TextAnchor::Center) << "its lines centred";
     // The rows lie one template height apart from the pane's corner, wherever the template stands.
     const float height = record.layout().get("1")->getContentSize().height;
     ASSERT_NE(record.layout().get("1")->getPosition(), engine::Point());
