@@ -24,6 +24,7 @@
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Medals.h"
 #include "tests/support/game/Received.h"
 
 #include <cmath>
@@ -343,6 +344,41 @@ TEST_F(LeaderBoards, RowsLieFromTheTemplateOneItsHeightApartWhereTheirMakerPutsT
     EXPECT_EQ(made.root()->getTag(), 9);
     EXPECT_EQ(made.root()->getPosition(), engine::Point(4, 200));
     EXPECT_EQ(colorOf(made, "1"), ranking::kOwnColor);
+
+    // Each board of a score page lies from its own template, "1" or "11", cut to whole points; both are
+    // copies of "1".
+    visit("jingji");
+    LBPvpMatch* arena = boards->pvpMatchPage();
+    const LayoutView view(arena->getSurface());
+    struct Case {
+        const char* shape;
+        engine::Point at;
+        float height;
+        LBScorePage::Board board;
+    };
+    for (const Case& each : {Case{"1", {3.6f, 9.4f}, 40.5f, LBScorePage::kMain},
+                             Case{"11", {5.2f, 17.8f}, 30.5f, LBScorePage::kSecond}}) {
+        SCOPED_TRACE(each.shape);
+        Layout::Component* shape = view.get(each.shape);
+        ASSERT_TRUE(shape);
+        shape->setPosition(each.at);
+        shape->setContentSize({shape->getContentSize().width, each.height});
+        PVPResponseToCharts reply;
+        reply.rows = {LBB{.rank = 5}, LBB{.rank = 6}, LBB{.rank = 7}};
+        if (each.board == LBScorePage::kMain)
+            arena->getPageNode(reply);
+        else
+            arena->getPageNode2(reply);
+        const RankingRows& rows = arena->board(each.board);
+        ASSERT_EQ(rows.size(), 3u);
+        int y = int(each.at.y);
+        for (size_t index = 0; index < 3; ++index) {
+            EXPECT_EQ(rows.row(index).root()->getTag(), int(index));
+            EXPECT_EQ(rows.row(index).root()->getPosition(), engine::Point(float(int(each.at.x)), float(y)))
+                << index;
+            y = int(float(y) + each.height);
+        }
+    }
 }
 
 TEST_F(LeaderBoards, TheMedalsOfTheFirstThreePlacesStandInsideTheirRowsClearOfTheNames) {
@@ -520,6 +556,15 @@ TEST_F(LeaderBoards, WithoutTheBoardsTextsThePagesHaveRowsButNeitherLine) {
     EXPECT_EQ(power->rows().size(), 1u);
     EXPECT_EQ(lineOf(power->getSurface()), "");
     EXPECT_EQ(LayoutView(power->getSurface()).textOf("paihang2"), kLaidOut);
+
+    // Nor the battle page, past the first refresh that draws nothing anyway.
+    LBBattle* battle = show(LBBattle::create());
+    LayoutView(battle->getSurface()).setText("paihang2", kLaidOut);
+    battle->changeFuRank();
+    battle->GetPageNode({LBB{.rank = 1, .name = "Ada"}}, 12, 1);
+    EXPECT_EQ(battle->board(LBScorePage::kMain).size(), 1u);
+    EXPECT_EQ(lineOf(battle->getSurface()), "");
+    EXPECT_EQ(LayoutView(battle->getSurface()).textOf("paihang2"), kLaidOut);
 }
 
 TEST_F(LeaderBoards, ThisSeasonsArenaAndBattleBoardsCountTheRolesOwnScores) {
@@ -677,7 +722,9 @@ TEST_F(LeaderBoards, TheBattlePagesSecondBoardComingLateKeepsTheLineOfTheBoardIn
     // shows the main board's line.
     tap("qiehuan");
     EXPECT_TRUE(server.next(0x5C38).type);
+    EXPECT_TRUE(netWaitShown()) << "while its board is asked for";
     runFor(21);
+    ASSERT_FALSE(netWaitShown());
     tap("qiehuan");
     runFrames(1);
     EXPECT_FALSE(server.received(0x5C38));
@@ -755,13 +802,24 @@ TEST_F(LeaderBoards, EachPageSwitchesOffItsBackdropOverLayoutsThatTakeTouches) {
     EXPECT_TRUE(frame().isChecked("shili"));
 }
 
-TEST_F(LeaderBoards, TheUnrankedBattleLineIsUnderlinedAndTakesNoTap) {
+TEST_F(LeaderBoards, TheUnrankedBattleLineSitsMidLabelUnderlinedAndTakesNoTap) {
     openBoards();
     visit("zhanchang");
     EXPECT_EQ(lineOf(boards->battlePage()->getSurface()), "Your rank: not ranked yet");
-    // Unranked, the line is underlined in white under its words.
     const engine::LabelTTF* words = boards->battlePage()->line().words();
     ASSERT_TRUE(words);
+    // Upright words from the left of the label, at its middle, over a strip twice its width.
+    const engine::Size room = LayoutView(boards->battlePage()->getSurface()).sizeOf("paihang");
+    EXPECT_EQ(std::pair(words->getFontName(), words->getFontSize()), std::pair(std::string("song"), 20.0f));
+    EXPECT_EQ(words->getAnchorPoint(), (engine::Point{0, 0.5f}));
+    EXPECT_EQ(words->getScaleY(), -1.0f);
+    EXPECT_EQ(words->getPosition(), (engine::Point{0, room.height / 2}));
+    EXPECT_EQ(words->getZOrder(), 2);
+    ASSERT_TRUE(linkOf(boards->battlePage()->getSurface()));
+    EXPECT_EQ(linkOf(boards->battlePage()->getSurface())->getContentSize(),
+              (engine::Size{2 * room.width, room.height}));
+    EXPECT_EQ(linkOf(boards->battlePage()->getSurface())->getZOrder(), 1);
+    // Unranked, the line is underlined in white under its words.
     const auto underline = words->getUnderLine();
     ASSERT_TRUE(underline);
     EXPECT_EQ(underline->second, engine::Color3::fromRgb(0xFFFFFF));
@@ -799,6 +857,30 @@ TEST_F(LeaderBoards, TheBattleBoardSignsItsLastColumnAndTheArenaBoardDoesNot) {
     arena.rows = {row};
     boards->pvpMatchPage()->getPageNode(arena);
     EXPECT_EQ(boards->pvpMatchPage()->board(LBScorePage::kMain).row(0).textOf("6"), "4294967295");
+}
+
+TEST_F(LeaderBoards, TheScorePagesFirstThreePlacesWearTheirMedalsBesideThePlace) {
+    openBoards();
+    visit("zhanchang");
+    visit("jingji");
+    const std::vector<LBB> rows{{.rank = 1, .name = "Ada"},
+                                {.rank = 2, .name = "Bram"},
+                                {.rank = 3, .name = "Cato"},
+                                {.rank = 4, .name = "Dara"}};
+    boards->battlePage()->GetPageNode(rows, 0, 0);
+    PVPResponseToCharts arena;
+    arena.rows = rows;
+    boards->pvpMatchPage()->getPageNode(arena);
+    for (LBScorePage* page : {static_cast<LBScorePage*>(boards->battlePage()),
+                              static_cast<LBScorePage*>(boards->pvpMatchPage())}) {
+        const RankingRows& board = page->board(LBScorePage::kMain);
+        ASSERT_EQ(board.size(), 4u);
+        const std::string placeWords = LayoutView(page->getSurface()).inside("1").textOf("1");
+        for (const int place : {1, 2, 3})
+            expectMedalBesideThePlace(board.row(size_t(place - 1)), place + 19, placeWords);
+        EXPECT_EQ(medalOf(board.row(3)), nullptr);
+        EXPECT_EQ(board.row(3).textOf("1"), "4");
+    }
 }
 
 // The arena page scrolls a board up and down only while its reply has rows; the battle page leaves it as the

@@ -553,7 +553,7 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
     // The player stands at place 5.
     EXPECT_EQ(textOf("tx3"), "5");
     EXPECT_FALSE(ranking.row(4).isVisible("qd"));
-    for (const char* column : {"1", "2", "5"})
+    for (const char* column : {"1", "2", "3", "4", "5"})
         EXPECT_EQ(colorOf(ranking.row(4), column), engine::Color3::fromRgb(0xF09600)) << column;
     // The other rows keep their template's colours, which are neither the own row's nor white.
     const LayoutView pattern = ranking.layout().inside("1");
@@ -647,6 +647,19 @@ TEST_F(HeroHall, TheDuelOfADefenceRecordPastAByteNamesItsOwnRow) {
     EXPECT_EQ(findNode<PKRobotInfoUI>(), nullptr);
     EXPECT_EQ(confirmText(), "");
     EXPECT_FALSE(server.received(0xD031));
+}
+
+TEST_F(HeroHall, TheListTabsWaitForTheirLists) {
+    server.replyTo(0xD032, std::vector<Packet>{});
+    server.replyTo(0x4342, std::vector<Packet>{});
+    for (const char* toggle : {"paihang", "fangshou"}) {
+        SCOPED_TRACE(toggle);
+        runFor(21);
+        ASSERT_FALSE(netWaitShown());
+        tap(toggle);
+        runFrames(1);
+        EXPECT_TRUE(netWaitShown());
+    }
 }
 
 TEST_F(HeroHall, TheListTabsHideTheirRowTemplateAndLeaveTheirTouchesToTheFrame) {
@@ -785,6 +798,11 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
                                                    "</a><p/><a>" + text({TextFile::UtilExt, 221}) +
                                                    "</a><a color=\"ff00ff00\">3</a></f>");
     EXPECT_TRUE(holdsCentredText(record.row(0), "6"));
+    const TextShow* outcome = nullptr;
+    for (const engine::Node* child : record.row(0).get("6")->getChildren())
+        outcome = dynamic_cast<const TextShow*>(child) ? dynamic_cast<const TextShow*>(child) : outcome;
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->getLayer()->getAnchor(), qv::TextAnchor::Center) << "its lines centred";
     // The rows lie one template height apart from the pane's corner, wherever the template stands.
     const float height = record.layout().get("1")->getContentSize().height;
     ASSERT_NE(record.layout().get("1")->getPosition(), engine::Point());

@@ -7,9 +7,11 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Medals.h"
 
 #include <cmath>
 
@@ -73,7 +75,8 @@ TEST_F(GuildBattleRankings, EachRankingIsAskedForOnceAndMarksThePlayer) {
     const RankingRows& rows = people->rows();
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows.ownRow(), rows.row(5).root());
-    EXPECT_EQ(colorOf(rows.row(5), "2"), ranking::kOwnColor);
+    for (const char* column : {"1", "2", "3", "4", "5"})
+        EXPECT_EQ(colorOf(rows.row(5), column), ranking::kOwnColor) << column;
     EXPECT_EQ(rows.row(3).textOf("1"), "4");
     const PublicConst& names = *PublicConst::getInstance();
     ASSERT_EQ(names.getRecommendProfession(11), "Rogue");
@@ -86,6 +89,10 @@ TEST_F(GuildBattleRankings, EachRankingIsAskedForOnceAndMarksThePlayer) {
     saveScreenshot("guild_battle_fighters");
     // Each row is a copy tagged with its index, from where the template stands down, on whole pixels.
     const LayoutView page(people->getSurface());
+    // The first three places wear their medals in place of their numbers.
+    for (const int place : {1, 2, 3})
+        expectMedalBesideThePlace(rows.row(size_t(place - 1)), place + 19, page.inside("1").textOf("1"));
+    EXPECT_EQ(medalOf(rows.row(3)), nullptr);
     const engine::Point start = page.get("1")->getPosition();
     const float height = page.sizeOf("1").height;
     for (size_t index = 0; index < rows.size(); ++index) {
@@ -111,6 +118,28 @@ TEST_F(GuildBattleRankings, EachRankingIsAskedForOnceAndMarksThePlayer) {
     EXPECT_FALSE(server.received(0xD095));
 }
 
+// A tab flips when it is touched: the window keeps the tab of the page shown down, its own touch included,
+// and the other up, and lays each page over its own components.
+TEST_F(GuildBattleRankings, TheTabOfThePageShownStaysDownAndThePagesLieOverTheWindow) {
+    server.replyTo(0xD093, fighters(3, 2));
+    server.replyTo(0xD095, kGuilds);
+    openWindow();
+    const LayoutView tabs(window->getSurface());
+    const auto down = [&] { return std::pair(tabs.isChecked("shili"), tabs.isChecked("juntuan")); };
+    EXPECT_EQ(down(), std::pair(true, false));
+    for (const auto& [tab, shown] :
+         {std::pair("juntuan", std::pair(false, true)), std::pair("juntuan", std::pair(false, true)),
+          std::pair("shili", std::pair(true, false))}) {
+        visit(tab);
+        EXPECT_EQ(down(), shown) << tab;
+    }
+    for (const _LEGIONLBTYPE kind : {kLegionLBPerson, kLegionLBLegion}) {
+        ASSERT_TRUE(window->page(kind));
+        EXPECT_EQ(window->page(kind)->getParent(), window);
+        EXPECT_EQ(window->page(kind)->getZOrder(), 100) << kind;
+    }
+}
+
 TEST_F(GuildBattleRankings, TheOwnRankLineStandsByItsEmptyHeightAndIsAlwaysUnderlined) {
     server.replyTo(0xD093, fighters(3, 2));
     server.replyTo(0xD095, kGuilds);
@@ -126,12 +155,44 @@ TEST_F(GuildBattleRankings, TheOwnRankLineStandsByItsEmptyHeightAndIsAlwaysUnder
         const float room = words->getParent()->getContentSize().height;
         ASSERT_NE(words->getContentSize().height, empty->getContentSize().height);
         EXPECT_FLOAT_EQ(words->getPositionY(), (room - empty->getContentSize().height) / 2);
+        // Over a strip twice the label's width that takes the line's tap.
+        const engine::Node* strip = nullptr;
+        for (const engine::Node* child : words->getParent()->getChildren())
+            strip = dynamic_cast<const ui::UEPCanvas*>(child) ? child : strip;
+        ASSERT_TRUE(strip);
+        EXPECT_EQ(strip->getContentSize(),
+                  (engine::Size{2 * words->getParent()->getContentSize().width, room}));
+        EXPECT_EQ(strip->getZOrder(), 1);
+        EXPECT_EQ(words->getZOrder(), 2);
         EXPECT_EQ(words->getColor().rgb(), color);
         const auto underline = words->getUnderLine();
         ASSERT_TRUE(underline) << "ranked or not";
         EXPECT_EQ(underline->second.rgb(), color);
         EXPECT_FLOAT_EQ(underline->first, words->getContentSize().width) << "under the whole text";
     }
+}
+
+TEST_F(GuildBattleRankings, EachRankingWaitsForItsAnswer) {
+    server.replyTo(0xD093, std::vector<Packet>{});
+    server.replyTo(0xD095, std::vector<Packet>{});
+    openWindow();
+    EXPECT_TRUE(netWaitShown()) << "the fighters";
+    runFor(21);
+    ASSERT_FALSE(netWaitShown()) << "the wait ran out";
+    tap("juntuan");
+    EXPECT_TRUE(server.received(0xD095));
+    EXPECT_TRUE(netWaitShown()) << "the guilds";
+}
+
+TEST_F(GuildBattleRankings, WithoutTheBoardsTextsARankingHasRowsButNoLine) {
+    loseFile("legion.ini");
+    server.replyTo(0xD093, fighters(3, 2));
+    openWindow();
+    const LegionBattleLeaderBoard* people = window->page(kLegionLBPerson);
+    ASSERT_TRUE(people);
+    EXPECT_EQ(people->rows().size(), 3u);
+    EXPECT_EQ(people->line().words(), nullptr);
+    EXPECT_FALSE(isShown("LBMyNode"));
 }
 
 TEST_F(GuildBattleRankings, ARefusedRankingIsAskedForAgain) {

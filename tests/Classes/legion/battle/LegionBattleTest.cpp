@@ -458,6 +458,20 @@ TEST_F(GuildBattle, ClearingTheWaitAsksForThePriceAndARefusalKeepsTheWait) {
     push(info(kBusyBattle, 1, 1, 60, 20));
     ASSERT_NE(panel(), nullptr);
 
+    // The question is one of the boxes that refuse a second of their kind; turned down, it asks nothing.
+    tap("qcan");
+    ASSERT_TRUE(waitForConfirm());
+    const auto* box = findNode<PopUpUI>();
+    ASSERT_TRUE(box && box->getOkAction() && box->getCancelAction());
+    EXPECT_EQ(box->getUIEvent(), PopUpEvent::OneAtATime);
+    EXPECT_EQ(box->getOkAction()->toString(), "ok");
+    EXPECT_EQ(box->getCancelAction()->toString(), "calcel");
+    server.forgetRequests();
+    cancel();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0xD097));
+    EXPECT_FALSE(netWaitShown());
+
     server.replyTo(0xD097, Packet::refusal(0xD098, "You have too few diamonds."));
     tap("qcan");
     EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));

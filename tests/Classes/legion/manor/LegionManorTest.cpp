@@ -99,11 +99,13 @@ TEST_F(GuildManor, RowsLieOnWholePoints) {
     Layout::Component* row = page->getSurface() ? LayoutView(page->getSurface()).get("1") : nullptr;
     ASSERT_NE(row, nullptr);
     row->setContentSize({row->getContentSize().width, 50.5f});
+    // Wherever the template stands, the rows start at the list's left edge.
+    row->setPositionX(7);
     page->LookManors();
     waitForReplies();
     ASSERT_EQ(page->shownRows(), 3u);
     for (size_t index = 0; index < 3; ++index)
-        EXPECT_EQ(page->row(index).root()->getPositionY(), 50.0f * float(index)) << index;
+        EXPECT_EQ(page->row(index).root()->getPosition(), (engine::Point{0, 50.0f * float(index)})) << index;
 
     // Every list that comes starts again at the top, wherever the last one was scrolled to.
     row->setContentSize({row->getContentSize().width, 400});

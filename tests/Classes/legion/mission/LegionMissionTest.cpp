@@ -206,17 +206,21 @@ TEST_F(GuildMissions, AGuildMissionOnOfferIsTooHighOnlyAboveTheRolesLevel) {
     }
 }
 
+// A change of the player's missions, or a new list of them, that the detail passes on.
 TEST_F(GuildMissions, AChangeOfMissionsAsksForTheListAndTheDetailOfTheRowInTheSelectedPlace) {
     LegionMission* page = openMissions();
     ASSERT_NE(page, nullptr);
     selectRow(*page, 1);
-    server.forgetRequests();
-    push(Packet(0x271C).u16(0));
-    waitForReplies();
-    runFrames(1);
-    EXPECT_TRUE(server.received(0x2733));
-    EXPECT_EQ(page->selectedRow(), 1u);
-    EXPECT_EQ(server.next(0x2708).u32(), 7002u) << "the detail of the second row, asked for again";
+    for (const MessageType type : {0x271C, 0x271B}) {
+        SCOPED_TRACE(testing::Message() << std::hex << type);
+        server.forgetRequests();
+        push(Packet(type).u16(0));
+        waitForReplies();
+        runFrames(1);
+        EXPECT_TRUE(server.received(0x2733));
+        EXPECT_EQ(page->selectedRow(), 1u);
+        EXPECT_EQ(server.next(0x2708).u32(), 7002u) << "the detail of the second row, asked for again";
+    }
 }
 
 TEST_F(GuildMissions, AMissionOfAnotherKindHasAnEmptyRowThatCanBeSelected) {
