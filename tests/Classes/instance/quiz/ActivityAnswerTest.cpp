@@ -25,6 +25,7 @@
 
 #include "sample/server/modules/Role.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace test {
@@ -88,7 +89,10 @@ TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
     EXPECT_EQ(label("shengyutishu"), "3");
     EXPECT_TRUE(showsText("Questions after this")) << "the count leaves out the question on show";
     EXPECT_EQ(label("bentijingyan"), "50");
+    const size_t heard = host.audio().effects.size();
     answer('a');
+    ASSERT_GT(host.audio().effects.size(), heard) << "the right answer's sound";
+    EXPECT_THAT(host.audio().effects.back().path, HasSubstr("right_answer"));
     EXPECT_TRUE(view().isVisible("e"));
     EXPECT_TRUE(view().isVisible("zhengque0"));
     EXPECT_EQ(label("daduitishu"), "1");
@@ -286,6 +290,12 @@ TEST_F(ActivityQuiz, TheAnswersTakeTouchesOnlyWhileAQuestionWaitsAndItsTextsKeep
         EXPECT_EQ(text->getFontSize(), 16) << name;
         EXPECT_EQ(text->getColor(), (engine::Color3{255, 255, 255})) << name;
     }
+    // The number of the question on show, from 1, and the seconds it has left, in decimal.
+    EXPECT_EQ(shownText("tihao")->getString(), "1");
+    const std::string seconds = shownText("daojishi")->getString();
+    EXPECT_TRUE(!seconds.empty() && std::ranges::all_of(seconds, [](char c) { return c >= '0' && c <= '9'; }))
+        << seconds;
+    EXPECT_GT(std::stoi(seconds.empty() ? "0" : seconds), 0);
     // The question and its options wrap, aligned left and outlined; a label's line has no outline.
     for (const char* name : {"timu", "neirong0", "neirong1"}) {
         const engine::LabelTTF* text = shownText(name);
