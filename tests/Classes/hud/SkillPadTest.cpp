@@ -10,6 +10,7 @@
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/net/messages/world.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/unit/Monster.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/Sprite.h"
@@ -101,18 +102,24 @@ TEST_F(SkillPad, AButtonFollowsItsSlotAndShowsItsUses) {
 
 TEST_F(SkillPad, TheSweepCoversWhatCannotBeUsed) {
     Fast& shortcut = *button(0).getFast();
+    // Each case follows on from the last: one without a cooldown keeps the sweep that it found.
     const struct {
         float total, left;
-        bool available;
+        bool available, affordable;
         float sweep;
-    } cases[] = {{10, 5, true, 50}, {10, 5, false, 100}, {0, 0, true, 100}, {4, 0, true, 0}};
-    for (const auto& [total, left, available, sweep] : cases) {
+    } cases[] = {{10, 5, true, true, 50},
+                 {0, 0, true, true, 50},
+                 {10, 5, false, true, 100},
+                 {10, 5, true, false, 100},
+                 {4, 0, true, true, 0}};
+    for (const auto& [total, left, available, affordable, sweep] : cases) {
         shortcut.setTotalCD(total);
         shortcut.setCdNow(left);
         shortcut.setAvailable(available);
-        shortcut.setAffordable(true);
+        shortcut.setAffordable(affordable);
         button(0).update(0);
-        EXPECT_FLOAT_EQ(button(0).getSweep(), sweep) << total << " " << left << " " << available;
+        EXPECT_FLOAT_EQ(button(0).getSweep(), sweep)
+            << total << " " << left << " " << available << affordable;
     }
 }
 
@@ -194,7 +201,40 @@ TEST_F(SkillPad, APressThatCannotBeUsedSaysWhy) {
     EXPECT_FALSE(server.received(msg::UserAttack));
 }
 
+// The mark says what the action button would do to the aim: talk, meet, gather, strike or offer.
+TEST_F(SkillPad, TheActionButtonsMarkFollowsTheKindOfTheAim) {
+    const auto mark = [] {
+        const engine::Node* image = dynamic_cast<ui::ImageButton*>(pad().getOkButton())->getButtonSprite();
+        return dynamic_cast<const engine::Sprite*>(*image->getChildren().begin())->getTexture();
+    };
+    const auto aimAt = [&](const sample::Id& id) {
+        user().setAim(unit(id));
+        EXPECT_EQ(user().getAim(), unit(id));
+        return mark();
+    };
+    const auto picture = [](const char* name) { return hudSprite(name)->getTexture(); };
+    EXPECT_EQ(aimAt(sample::makeId(sample::kNpcUnit, 101)), picture("zjm16"));
+    EXPECT_EQ(aimAt(sample::makeId(sample::kPlayerUnit, 2001)), picture("zjm66"));
+    EXPECT_EQ(aimAt(sample::makeId(sample::kGatherableUnit, 1)), picture("zjm65"));
+
+    travelTo(sample::kField, {6, 22});
+    const sample::Id slime = sample::makeId(sample::kMonsterUnit, 1);
+    EXPECT_EQ(aimAt(slime), picture("zjm26"));
+    user().setAim(nullptr);
+    EXPECT_EQ(mark(), picture("zjm53"));
+    unit<Monster>(slime)->touchMode = Monster::kSacrificeTouch;
+    EXPECT_EQ(aimAt(slime), picture("zjm84"));
+}
+
 TEST_F(SkillPad, TheGamePadPressesTheButtons) {
+    // The action button gathers the herb that the hero has in aim.
+    const sample::Id herb = sample::makeId(sample::kGatherableUnit, 1);
+    world().setPosition(unit(herb), user().getPosition() + Point{40, 0});
+    user().setAim(unit(herb));
+    pad().actionOK();
+    EXPECT_TRUE(runUntil([&] { return server.received(msg::GatherItem); }));
+    user().setAim(nullptr);
+
     pad().actionSkill(kSelfSkillSlot);
     ASSERT_TRUE(runUntil([&] { return server.received(msg::UserAttack); }));
     server.next(msg::UserAttack);
