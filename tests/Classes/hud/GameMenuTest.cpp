@@ -19,6 +19,7 @@
 #include "Classes/hud/message/GameMessTip.h"
 #include "Classes/hud/message/Post.h"
 #include "Classes/item/bag/RoleBag.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
@@ -230,6 +231,24 @@ TEST_F(MenuLayer, APageThatClosesByItselfLeavesTheFrameOpenWithNoPage) {
     EXPECT_TRUE(bare->getMenuManage()->menuEmpty());
 }
 
+// A frame that opens over the reward hub takes the hub along when it goes.
+TEST_F(MenuLayer, AFrameClosesTheRewardHubBeneathItAsItGoes) {
+    openScreen(GetRewardMainUI::create(GetRewardMainUI::kActivePointsFirst));
+    waitForReplies();
+    ASSERT_NE(GetRewardMainUI::getInstance(), nullptr);
+    openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kAttributes));
+    ChildMenuUI* frame = findNode<ChildMenuUI>();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(GetRewardMainUI::getInstance(), nullptr);
+    const std::optional<test::Widget> close = findIn(*frame, "close");
+    ASSERT_TRUE(close);
+    tap(close->rect.centre());
+    runFrames(3);
+    EXPECT_EQ(findNode<ChildMenuUI>(), nullptr);
+    EXPECT_EQ(GetRewardMainUI::getInstance(), nullptr);
+    EXPECT_TRUE(menu().getMenuManage()->menuEmpty());
+}
+
 TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {
     std::string wide;
     for (int i = 0; i < 25; ++i)
@@ -404,6 +423,8 @@ TEST_F(MenuLayer, TheCaravanTimeIsMadeWhenFirstShownAndStaysAtNought) {
     EXPECT_EQ(label.getZOrder(), 0);
     EXPECT_EQ(label.getScaleY(), -1);
     EXPECT_EQ(label.getPosition(), engine::Point(menu().getContentSize().width - 235, 100));
+    EXPECT_EQ(std::pair(label.getFontName(), label.getFontSize()), std::pair(std::string("Arial"), 16.f));
+    EXPECT_EQ(std::pair(label.getColor().rgb(), label.getOutlineColor().rgb()), std::pair(0xFF0000u, 0u));
     runFor(2.1);
     EXPECT_EQ(label.getString(), "0m0s");
     menu().showRunLeftTime(2);

@@ -7,10 +7,17 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/message/Post.h"
 #include "Classes/hud/message/TopMessage.h"
+#include "engine/gl/GLState.h"
+#include "engine/scene/Director.h"
+#include "engine/texture/Image.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/support/driver/LayoutLook.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -20,6 +27,7 @@ using testing::HasSubstr;
 
 using MessageOverlay = test::OnBareStage;
 using ConfirmBoxQueue = test::OnBareStage;
+using BroadcastTicker = test::OnBareStage;
 
 TEST_F(MessageOverlay, OnlyANewTextRenewsTheWarningLine) {
     TopMessage::getInstance()->setDrawWarningY(60);
@@ -313,6 +321,96 @@ TEST_F(ConfirmBoxQueue, ACountdownEndsOnceAndNotAfterTheOwnerHasGoneOrTheBoxWasA
     runFor(3);
     EXPECT_EQ(ended, "closes stays");
     EXPECT_EQ(confirmText(), "stays");
+}
+
+// A box with one command has one button, in the middle, and it reads as the usual OK.
+TEST_F(ConfirmBoxQueue, ABoxOfOneCommandCentresItsOneButton) {
+    const std::string ok = text(TextId{TextFile::Menu, 143});
+    const std::string cancel = text(TextId{TextFile::Menu, 201});
+    const struct {
+        const char* okCommand;
+        const char* cancelCommand;
+        const char* shown;
+        const char* hidden;
+    } cases[] = {{"ok", "", "but1", "but2"}, {"", "no", "but2", "but1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        PopUpNode& holder = *PopUpHost::current()->getPopUpNode();
+        ASSERT_NE(holder.createPopUpUI(c.okCommand, c.cancelCommand, "Only one way out.", nullptr), nullptr);
+        runFrames(5);
+        EXPECT_FALSE(isShown(c.hidden));
+        EXPECT_EQ(centreOf(c.shown).x, 400);
+        EXPECT_EQ(textOf(c.shown), ok);
+        tap(c.shown);
+        runFrames(2);
+        EXPECT_EQ(PopUpNode::getInstance(), nullptr);
+    }
+    PopUpNode& holder = *PopUpHost::current()->getPopUpNode();
+    ASSERT_NE(holder.createPopUpUI("ok", "no", "Both ways.", nullptr), nullptr);
+    runFrames(5);
+    EXPECT_EQ(std::pair(textOf("but1"), textOf("but2")), std::pair(ok, cancel));
+    EXPECT_LT(centreOf("but1").x, centreOf("but2").x);
+}
+
+// The box that shows brings the black screen it wishes for, and takes it away for a box that wishes none.
+TEST_F(ConfirmBoxQueue, TheShownBoxSetsTheBlackScreen) {
+    PopUpNode& holder = *PopUpHost::current()->getPopUpNode();
+    const auto black = [&] { return holder.getChildByTag<ui::UIContainer>(78); };
+    ASSERT_NE(holder.createPopUpUI("ok", "", "Behind black.", nullptr, 0, PopUpEvent::None, 0, 0, true),
+              nullptr);
+    ASSERT_NE(black(), nullptr);
+    EXPECT_EQ(black()->getZOrder(), -1);
+    EXPECT_EQ(black()->getColor(), engine::Color3(0, 0, 0));
+    EXPECT_EQ(black()->getContentSize(), ui::UEEditDecode::getRealUsedScreenSize());
+    EXPECT_EQ(black()->getPosition(), ui::UEEditDecode::getRealZeroPositon());
+
+    ASSERT_NE(holder.createPopUpUI("ok", "", "In the open.", nullptr, 1), nullptr);
+    EXPECT_EQ(black(), nullptr);
+    runFrames(5);
+    confirm();
+    runFrames(2);
+    EXPECT_THAT(confirmText(), HasSubstr("Behind black"));
+    EXPECT_NE(black(), nullptr);
+}
+
+// The text takes the colour it is given, whatever its leading digits.
+TEST_F(ConfirmBoxQueue, TheTextTakesItsColour) {
+    PopUpNode& holder = *PopUpHost::current()->getPopUpNode();
+    PopUpUI* box =
+        holder.createPopUpUI("ok", "", "Green.", nullptr, 0, PopUpEvent::None, 0, 0, false, 0x00C000);
+    ASSERT_NE(box, nullptr);
+    TextShow* found = nullptr;
+    for (TextShow* each : findAll<TextShow>()) {
+        if (each->getTag() == 10 && each->displayedText() == "Green.")
+            found = each;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFF00C000u);
+}
+
+// The pieces rise into the strip from beneath it, and nothing of them shows outside it.
+TEST_F(BroadcastTicker, APieceShowsOnlyWithinItsStrip) {
+    Post& ticker = *show(Post::getInstanceWithColorWidthHeight({0, 0, 0, 200}, 400, 32));
+    ticker.setPosition(200, 200);
+    const engine::Rect strip = test::viewRect(ticker);
+    const uint32_t ground = colorAt({10, 10});
+    ticker.postMessage("WWWWWWWWWWWWWWWWWWWW");
+    runFor(0.3 + 0.25);
+    colorAt(strip.centre());
+    const engine::Image image = engine::gl::readPixels();
+    const engine::Viewport view = engine::Director::instance().getViewport();
+    int outside = 0;
+    for (float y = strip.minY() - 40; y < strip.maxY() + 40; ++y) {
+        if (y >= strip.minY() - 1 && y <= strip.maxY() + 1)
+            continue;
+        for (float x = strip.minX() + 1; x < strip.maxX() - 1; ++x) {
+            const engine::Point pixel = view.toPixel({x, y});
+            const auto rgba = image.getData().subspan(
+                (size_t(pixel.y) * size_t(image.getWidth()) + size_t(pixel.x)) * 4, 4);
+            outside += (uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2]) != ground;
+        }
+    }
+    EXPECT_EQ(outside, 0);
 }
 
 } // namespace
