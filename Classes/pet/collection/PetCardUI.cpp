@@ -342,11 +342,8 @@ void PetCardUI::giveUpUnlessShown() {
         setClosedEvent();
 }
 
+// Whichever screen asked for the detail, the chat's pet list among them, it opens here as well.
 void PetCardUI::onDetail(NetPackage& package) {
-    // The chat's pet list opens the detail that it asked for itself; a second box here, beneath the chat,
-    // would offer the card's own actions to nobody who asked.
-    if (Replies::isAnsweredInTurn(package))
-        return;
     closeNetWait();
     if (!package.succeeded())
         return showRefusal(package);

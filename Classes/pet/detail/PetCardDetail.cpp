@@ -270,15 +270,10 @@ void PetCardDetail::discard() {
 // Replies.
 
 void PetCardDetail::onDiscarded(NetPackage& package) {
-    // The card is gone once: a further reply asks for no list again, which a server sending many at once
-    // would have turn into as many lists, all drawn within one frame.
-    if (discarded_)
-        return;
     if (!package.succeeded()) {
         closeNetWait();
         return showRefusal(package);
     }
-    discarded_ = true;
     SendHandler::sendMessage(PetCardListRequest());
     close();
 }

@@ -78,8 +78,6 @@ private:
     engine::Ref<engine::Object> closeTarget_;
     Callback<engine::Object*> closeCallback_;
     uint8_t afterClose_ = kNothing;
-    /// A discard has been answered.
-    bool discarded_ = false;
     ItemShow* cell_ = nullptr; ///< In "jineng".
     qv::Lifetime<PetCardDetail> lifetime_{this};
 };

@@ -114,8 +114,8 @@ void ChatSelectPetUI::askDetail(size_t index) {
     if (index >= cards().size())
         return;
     // Only the answer to this request opens its box: one that comes unasked, or again, or for another
-    // screen's request would stack another. The collection screen, which opens every other detail that
-    // comes while it is there, leaves this one to this view.
+    // screen's request would stack another. An open collection opens a box of its own for it too, as it does
+    // for every detail that comes while it is there.
     replies_.inTurn(msg::PetCardDetailReply, {this, &ChatSelectPetUI::onDetail});
     SendHandler::sendMessage(PetCardDetailRequest(cards()[index]->id, kDetailOfCollection));
     showNetWait();

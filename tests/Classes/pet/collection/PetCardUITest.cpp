@@ -348,6 +348,7 @@ TEST_F(PetCards, APushedCardAndANewListReplaceWhatIsShown) {
     EXPECT_EQ(textOf("cys1"), "1/5");
     EXPECT_NE(collection.getAPetWithIndex(0), nullptr);
     EXPECT_EQ(collection.getAPetWithIndex(1), nullptr);
+    EXPECT_EQ(collection.getAPetWithIndex(int(kHeld) - 1), nullptr) << "entries past the new capacity go too";
     EXPECT_EQ(collection.entry(1).get("1")->getUserData(), nullptr);
     push(hawk(1));
     runFrames(2);

@@ -143,8 +143,9 @@ TEST_F(Summoning, OneSummonTurnsItsCardAndShowsItUntilTheDetailCloses) {
     // Whatever held the single summons while the card was shown, the detail's close frees them.
     for (const char* single : {"b1", "b3"})
         screen.layout().setEnabled(single, false);
-    detail->setClosedEvent();
+    ASSERT_TRUE(tap("close"));
     runFrames(2);
+    EXPECT_EQ(findNode<PetCardDetail>(), nullptr);
     EXPECT_FALSE(screen.busy());
     for (const char* single : {"b1", "b3"})
         EXPECT_TRUE(screen.layout().get(single)->isEnable()) << single;
@@ -441,8 +442,9 @@ TEST_F(Summoning, ACardAnsweredLateStillTurnsAndShowsBeforeAnotherSummons) {
     for (const char* ownCardButton : {"but1", "but3"})
         EXPECT_FALSE(LayoutView(detail->getSurface()).isVisible(ownCardButton)) << ownCardButton;
     EXPECT_TRUE(screen.busy());
-    detail->setClosedEvent();
+    ASSERT_TRUE(tap("close"));
     runFrames(2);
+    EXPECT_EQ(findNode<PetCardDetail>(), nullptr);
     EXPECT_FALSE(screen.busy());
 }
 
@@ -576,8 +578,9 @@ TEST_F(Summoning, ARefusedInformationLeavesTheSummonedCardHoldingTheScreen) {
     auto* detail = findNode<PetCardDetail>();
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(screen.busy());
-    detail->setClosedEvent();
+    ASSERT_TRUE(tap("close"));
     runFrames(2);
+    EXPECT_EQ(findNode<PetCardDetail>(), nullptr);
     EXPECT_FALSE(screen.busy());
 }
 

@@ -229,8 +229,9 @@ TEST_F(ChatPickList, ACardsFrameAsksForTheCardOfTheCellInsideIt) {
     EXPECT_FALSE(netWaitShown());
 }
 
-TEST_F(ChatPickList, BesideTheCollectionTheDetailGoesToTheScreenThatAskedForIt) {
-    // The collection opens every pet card detail that comes while it is there, unless the chat asked for it.
+TEST_F(ChatPickList, BesideTheCollectionTheDetailOpensInBoth) {
+    // The collection opens every pet card detail that comes while it is there, the one the chat asked for
+    // too.
     openPicker();
     openPets();
     ASSERT_TRUE(tap("wpp"));
@@ -238,12 +239,20 @@ TEST_F(ChatPickList, BesideTheCollectionTheDetailGoesToTheScreenThatAskedForIt) 
     waitForReplies();
     runFrames(2);
     ASSERT_NE(PetCardUI::getInstance(true), nullptr);
-    ASSERT_EQ(findAll<PetCardDetail>().size(), 1u);
-    EXPECT_TRUE(findAll<PetCardDetail>()[0]->isRunning());
-    EXPECT_TRUE(isShown("but7")) << "the chat's box, which links the pet";
+    const auto boxes = findAll<PetCardDetail>();
+    ASSERT_EQ(boxes.size(), 2u);
+    const auto shows = [](const PetCardDetail* box, const char* name) {
+        return LayoutView(box->getSurface()).isVisible(name);
+    };
+    EXPECT_NE(shows(boxes[0], "but7"), shows(boxes[1], "but7")) << "the chat's box, which links the pet";
+    EXPECT_NE(shows(boxes[0], "but3"), shows(boxes[1], "but3"))
+        << "the collection's, with the card's own actions";
+    for (const PetCardDetail* box : boxes)
+        EXPECT_NE(shows(box, "but7"), shows(box, "but3"));
 
-    // Another screen's request: the collection's box, with the card's own actions.
-    findAll<PetCardDetail>()[0]->setClosedEvent();
+    // Another screen's request: the collection's box alone.
+    for (PetCardDetail* box : boxes)
+        box->setClosedEvent();
     runFrames(2);
     SendHandler::sendMessage(PetCardDetailRequest(9001, 0));
     waitForReplies();
