@@ -434,11 +434,7 @@ void MailRepair::openFirstRecharge() {
 
 void MailRepair::openLoginReward() {
     showNetWait();
-    // A screen that cannot open sends nothing, so the wait would only run out into a time-out warning.
-    LoginRewardUI* screen = LoginRewardUI::create();
-    if (!screen)
-        return closeNetWait();
-    openScreen(screen);
+    openScreen(LoginRewardUI::create());
 }
 
 void MailRepair::openActivityShop() {

@@ -2,16 +2,22 @@
 
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/net/messages/reward.h"
 #include "Classes/net/messages/shop.h"
+#include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 #include "tests/support/game/ScreenRoads.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace quivane {
 namespace {
@@ -231,6 +237,61 @@ TEST_F(NotificationColumn, TheTransformationAndTheFirstRechargeShowTheirTimeLeft
     runFor(2);
     EXPECT_FALSE(isShown("scrk"));
     EXPECT_EQ(userData().firstRechargeSeconds, 0u);
+
+    // The transformation's label empties when its time runs out.
+    column().setAvatarTime(1);
+    runFor(1);
+    EXPECT_EQ(textOf("hsdjs"), "");
+}
+
+TEST_F(NotificationColumn, AButtonThatMayNoLongerShowStaysUntilTheNextColumn) {
+    userData().setShowAvatarButton(true);
+    column().setAvatarButtonVisible(true);
+    ASSERT_TRUE(isShown("hs"));
+    push(test::Packet(0x7337).u8(0));
+    EXPECT_FALSE(userData().getShowAvatarButton());
+    EXPECT_TRUE(isShown("hs"));
+}
+
+TEST_F(NotificationColumn, TheNextMapsColumnGoesOnWithTheOnlineRewardAsItStood) {
+    push(test::Packet(msg::OnlineReward).u8(0).u32(125).u32(600));
+    ASSERT_TRUE(isShown("lb2"));
+    const MailRepair* before = &column();
+    travelTo(sample::kField, {6, 22});
+    ASSERT_NE(&column(), before);
+    EXPECT_TRUE(isShown("lb2"));
+    EXPECT_TRUE(isShown("djs"));
+    const int32_t left = MailRepair::onlineRewardTimes;
+    runFor(1);
+    EXPECT_EQ(MailRepair::onlineRewardTimes, left - 1);
+}
+
+TEST_F(NotificationColumn, ANewLetterRingsOnceAndItsEnvelopeBobs) {
+    const auto rings = [&] {
+        return std::ranges::count_if(host.audio().effects, [](const test::RecordingAudio::Sound& sound) {
+            return std::filesystem::path(sound.path).stem() == "mail";
+        });
+    };
+    push(test::Packet(0x4A04).u16(0));
+    ASSERT_FALSE(isShown("youjian"));
+    const auto before = rings();
+    push(test::Packet(0x4A04).u16(1));
+    EXPECT_EQ(rings(), before + 1);
+    push(test::Packet(0x4A04).u16(2));
+    EXPECT_EQ(rings(), before + 1) << "the envelope was already there";
+
+    // In a new column, as the next map builds, the envelope goes five lower after 0.3 s, and back as long
+    // after.
+    const engine::Ref<engine::Node> hud = column().getParent();
+    column().removeFromParent();
+    runFrames(1);
+    ASSERT_EQ(MailRepair::getInstance(), nullptr);
+    hud->addChild(MailRepair::node());
+    const float top = component("youjian").getPositionY();
+    runFor(0.32);
+    EXPECT_FLOAT_EQ(component("youjian").getPositionY(), top + 5);
+    runFor(0.32);
+    EXPECT_FLOAT_EQ(component("youjian").getPositionY(), top);
 }
 
 TEST_F(NotificationColumn, TheSingaporeEditionWritesTheFirstRechargeTimeInLetters) {
@@ -301,6 +362,15 @@ TEST_F(NotificationColumn, PushedNoticesShowTheirIconsUnlessThePlayerDismissedTh
 }
 
 TEST_F(NotificationColumn, IconsOpenWhatTheyStandFor) {
+    user().setLevel(12);
+    column().setLvUpShow(true);
+    ASSERT_TRUE(tap("jiantou"));
+    runFrames(2);
+    EXPECT_TRUE(findNode<SkillMenu>());
+    EXPECT_FALSE(isShown("jiantou"));
+    closeScreens();
+    runFrames(2);
+
     user().setLevel(33);
     runFor(0.1);
     column().setRunBusinessIconShow(1);

@@ -947,6 +947,18 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
     EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTaskTab);
 }
 
+TEST_F(SidePanel, TheTeamTabChosenIsTheTabOfTheNextMapsPanel) {
+    push(roster(role(), {{role(), "Aldric"}, {7, "Mira"}}));
+    ASSERT_TRUE(tap("duiwu"));
+    runFor(1.5);
+    const TouchTaskTeam* before = &panel();
+    travelTo(sample::kField, {6, 22});
+    ASSERT_NE(&panel(), before);
+    EXPECT_EQ(teamText("mingzi1"), "Mira");
+    EXPECT_FALSE(tasks().isVisible());
+    EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTeamTab);
+}
+
 TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMembers) {
     const auto menuIds = [this] {
         std::vector<int32_t> ids;
