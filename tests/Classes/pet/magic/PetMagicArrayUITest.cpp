@@ -10,8 +10,11 @@
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/magic/PetAssistSelect.h"
 #include "Classes/unit/SpriteExt1.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/Classes/pet/PetCardScreens.h"
@@ -91,7 +94,13 @@ TEST_F(MagicArray, ShowsTheCentreCardTheAssistsTheMagicSkillsAndTheLines) {
     for (const char* missing : {"j3", "j4"})
         EXPECT_EQ(part(missing).getTag(), -1) << missing;
     EXPECT_FALSE(array.layout().isVisible("skilllevel3"));
-    EXPECT_EQ(part("hzjc").getChildren().size(), 2u) << "the empty line adds nothing";
+    // The lines stand one below the other from 12 down, each its height and 2 below the last; the empty line
+    // between them adds nothing and takes no room.
+    const auto& lines = part("hzjc").getChildren();
+    ASSERT_EQ(lines.size(), 2u) << "the empty line adds nothing";
+    EXPECT_FLOAT_EQ(lines[0]->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(lines[0]->getPositionY(), 12);
+    EXPECT_FLOAT_EQ(lines[1]->getPositionY(), 12 + lines[0]->getContentSize().height + 2);
     saveScreenshot("pet-magic-array");
 
     tap("j4");
@@ -99,6 +108,58 @@ TEST_F(MagicArray, ShowsTheCentreCardTheAssistsTheMagicSkillsAndTheLines) {
     tap("d1");
     EXPECT_EQ(server.next(0x6602).u64(), 9005u);
     waitForReplies();
+}
+
+// Where the array's pictures stand: the figure in "k5", each magic skill's icon, grey before it is woken, and
+// the plus mark of each empty place, all at the middle of their canvas.
+TEST_F(MagicArray, TheFigureTheSkillIconsAndThePlusMarksStandInTheirCanvases) {
+    PetMagicArrayUI& array = openArray();
+    sample::Packet reply(0x6635);
+    sample::writePetCardBlock(reply.u8(1), storeCard(kEmberFox));
+    reply.u16(0).u16(2);
+    reply.u32(700).u16(1).u16(0).u16(5);
+    reply.u32(701).u16(2).u16(2).u16(5);
+    push(reply.u16(0));
+    runFrames(2);
+
+    ASSERT_NE(array.model(), nullptr);
+    const engine::Size stage = part("k5").getContentSize();
+    EXPECT_FLOAT_EQ(array.model()->getPosition().x, stage.width * 0.5f);
+    EXPECT_FLOAT_EQ(array.model()->getPosition().y, stage.height * 0.8f);
+
+    const auto iconOf = [&](const std::string& canvas) -> const engine::Sprite* {
+        for (const engine::Node* child : part(canvas).getChildren())
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child))
+                return sprite;
+        return nullptr;
+    };
+    for (const auto& [canvas, picture] :
+         {std::pair{"j1", "skillicongray/1.png"}, {"j2", "skillicon/2.png"}}) {
+        SCOPED_TRACE(canvas);
+        const engine::Sprite* icon = iconOf(canvas);
+        ASSERT_NE(icon, nullptr);
+        const engine::Ref<engine::Sprite> expected(ui::UIResourcesManage::create(picture, false));
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(icon->getTexture(), expected->getTexture()) << picture;
+        EXPECT_LT(icon->getScaleY(), 0);
+        EXPECT_FLOAT_EQ(icon->getAnchorPoint().x, 0.5f);
+        EXPECT_FLOAT_EQ(icon->getAnchorPoint().y, 0.5f);
+        EXPECT_FLOAT_EQ(icon->getPosition().x, part(canvas).getContentSize().width / 2);
+        EXPECT_FLOAT_EQ(icon->getPosition().y, part(canvas).getContentSize().height / 2);
+    }
+    EXPECT_EQ(array.layout().textOf("skilllevel1"), "0/5");
+    EXPECT_EQ(part("j1").getTag(), 700);
+
+    for (const char* place : {"d1", "d4", "d5"}) {
+        SCOPED_TRACE(place);
+        const ui::SimpleAnimat* plus = nullptr;
+        for (engine::Node* child : part(place).getChildren())
+            plus = plus ? plus : dynamic_cast<const ui::SimpleAnimat*>(child);
+        ASSERT_NE(plus, nullptr);
+        EXPECT_FLOAT_EQ(plus->getPosition().x, part(place).getContentSize().width / 2);
+        EXPECT_FLOAT_EQ(plus->getPosition().y, part(place).getContentSize().height / 2);
+        EXPECT_EQ(plus->getZOrder(), 1);
+    }
 }
 
 TEST_F(MagicArray, AnEmptyPlaceTakesTheCardChosenInThePicker) {

@@ -125,6 +125,30 @@ TEST_F(Picking, ARefusalWhileTheRowsAreBuiltClosesThePickerOnceTheyAreDone) {
     EXPECT_EQ(PetCardSelect::builtRows(), size_t(PetCardUI::getPetCardMax()));
 }
 
+// While the first list is on its way the rows are built seven a frame, never all at once, and the picker
+// stays hidden until the list has come.
+TEST_F(Picking, TheRowsAreBuiltSevenAFrameWhileTheListIsOnItsWay) {
+    ASSERT_EQ(PetCardSelect::builtRows(), 0u);
+    const size_t capacity = size_t(PetCardUI::getPetCardMax());
+    ASSERT_GT(capacity, 1u + 3 * 7);
+    server.replyTo(0x6630, std::vector<Packet>{});
+    PetCardSelect* sale = open(PetCardSelect::create(nullptr, PetCardSelect::kSale, 50));
+    ASSERT_NE(sale, nullptr);
+    ASSERT_TRUE(server.received(0x6630));
+    for (int frame = 0; frame < 3; ++frame) {
+        const size_t before = PetCardSelect::builtRows();
+        ASSERT_LT(before, capacity);
+        runFrames(1);
+        EXPECT_EQ(PetCardSelect::builtRows() - before, 7u) << "frame " << frame;
+    }
+    EXPECT_FALSE(sale->isVisible());
+    push(saleList({1, 2}));
+    runFor(1);
+    EXPECT_EQ(PetCardSelect::builtRows(), capacity);
+    EXPECT_TRUE(sale->isVisible());
+    EXPECT_EQ(sale->cards().size(), 2u);
+}
+
 TEST_F(Picking, TheLimitHidesTheUnpickedRowsAndTheNextPickerBuildsNoRows) {
     server.replyTo(0x6630, saleList({1, 2, 3}));
     PetCardSelect& sale = openSale(2);

@@ -2,6 +2,7 @@
 
 #include "Classes/pet/upgrade/PetCardUpgrade.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
@@ -67,15 +68,23 @@ protected:
         return true;
     }
 
-    /// Whether a level-up effect plays over the page within a second.
-    bool levelUpPlays() {
+    /// The level-up effect that plays over the page within a second, or null.
+    ui::SimpleAnimat* levelUp() {
         for (int frame = 0; frame < 30; ++frame) {
             runFrames(1);
             for (engine::Node* child : page_->getSurface()->getMainRoot()->getChildren())
-                if (dynamic_cast<ui::SimpleAnimat*>(child))
-                    return true;
+                if (auto* effect = dynamic_cast<ui::SimpleAnimat*>(child))
+                    return effect;
         }
-        return false;
+        return nullptr;
+    }
+    bool levelUpPlays() { return levelUp() != nullptr; }
+    /// The plus mark of an empty feed slot, or null.
+    const ui::SimpleAnimat* plusMarkOf(const std::string& slot) {
+        for (engine::Node* child : page_->layout().get(slot)->getChildren())
+            if (const auto* mark = dynamic_cast<const ui::SimpleAnimat*>(child))
+                return mark;
+        return nullptr;
     }
     /// Feeds one card of a common quality to the page's card, previewed.
     void feedOne(uint64_t id = 9004) {
@@ -158,13 +167,14 @@ TEST_F(Upgrading, FeedCardsAddUpToTheCapAndTheUpgradeLevelsTheCardUp) {
     EXPECT_THAT(fed, ElementsAre(9004u, 9010u, 9008u, 9011u, 9007u)) << "in the order picked";
     Packet upgraded(0x6617);
     server.push(sample::writePetCardBlock(upgraded, levelled));
-    bool levelUpShown = false;
-    for (int frame = 0; frame < 30 && !levelUpShown; ++frame) {
-        runFrames(1);
-        for (engine::Node* child : page.getSurface()->getMainRoot()->getChildren())
-            levelUpShown |= dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
-    }
-    EXPECT_TRUE(levelUpShown);
+    // The level-up plays in the middle of the page's main root, 30 below, a frame each 0.035 s.
+    const ui::SimpleAnimat* effect = levelUp();
+    ASSERT_NE(effect, nullptr);
+    const engine::Size root = page.getSurface()->getMainRoot()->getContentSize();
+    EXPECT_FLOAT_EQ(effect->getPositionX(), root.width * 0.5f);
+    EXPECT_FLOAT_EQ(effect->getPositionY(), root.height * 0.5f - 30);
+    EXPECT_EQ(effect->getZOrder(), 1);
+    EXPECT_FLOAT_EQ(effect->getFrameInterval(), 0.035f);
     waitForReplies();
     EXPECT_TRUE(server.received(0x6600)) << "the collection is asked again";
     EXPECT_EQ(page.layout().textOf("tx2"), "Lv.40/40");
@@ -173,7 +183,14 @@ TEST_F(Upgrading, FeedCardsAddUpToTheCapAndTheUpgradeLevelsTheCardUp) {
     EXPECT_FALSE(page.layout().isVisible("b3"));
     EXPECT_TRUE(page.layout().isVisible("b4"));
     EXPECT_EQ(page.layout().textOf("hdjy1"), "");
-    EXPECT_FALSE(page.layout().get("bt1")->getChildren().empty()) << "the plus mark is back";
+    // The plus mark is back, near the top right corner of each empty slot.
+    for (const char* slot : {"bt1", "bt6"}) {
+        const ui::SimpleAnimat* plus = plusMarkOf(slot);
+        ASSERT_NE(plus, nullptr) << slot;
+        EXPECT_FLOAT_EQ(plus->getPositionX(), page.layout().get(slot)->getContentSize().width - 15) << slot;
+        EXPECT_FLOAT_EQ(plus->getPositionY(), 15) << slot;
+        EXPECT_EQ(plus->getZOrder(), 1) << slot;
+    }
     saveScreenshot("pet-upgrade-done");
 
     tap("bt2");
@@ -249,6 +266,42 @@ TEST_F(Upgrading, TheClientRefusesFeedingWithoutACardOrAtTheTopLevel) {
     tap("bt1");
     EXPECT_EQ(warningLine(), "Choose the card to upgrade first.");
     EXPECT_FALSE(server.received(0x6612));
+}
+
+// A feed list with no card but the one being upgraded says so and closes the picker; one other card is
+// offered.
+TEST_F(Upgrading, AFeedListOfNothingButTheCardItselfClosesThePickerWithAWord) {
+    openWith(mainCardOf(storeCard(kStormHawk)));
+    struct Case {
+        std::vector<uint64_t> listed;
+        bool offered;
+    };
+    const Case cases[] = {{{}, false}, {{kStormHawk}, false}, {{9004}, true}, {{kStormHawk, 9004}, true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(each.listed));
+        Packet list(0x6613);
+        list.u16(each.listed.size());
+        for (uint64_t id : each.listed)
+            sample::writePetCardBlock(list, storeCard(id)).u32(10).u32(5);
+        server.replyTo(0x6612, list);
+        TopMessage::getInstance()->closeWarning();
+        tap("bt1");
+        waitForReplies();
+        runFor(0.5);
+        if (!each.offered) {
+            EXPECT_EQ(picker(), nullptr);
+            EXPECT_EQ(warningLine(), "You have no other cards to feed it.");
+            continue;
+        }
+        ASSERT_NE(picker(), nullptr);
+        EXPECT_TRUE(picker()->isVisible());
+        EXPECT_EQ(warningLine(), "");
+        ASSERT_EQ(picker()->cards().size(), 1u);
+        EXPECT_EQ(picker()->cards().front()->id, 9004u);
+        tap("close");
+        runFrames(2);
+        ASSERT_EQ(picker(), nullptr);
+    }
 }
 
 TEST_F(Upgrading, OverALayoutThatShowsAllThePageHidesItsCardAndButtonUntilItHasACard) {
