@@ -250,9 +250,9 @@ void UndercityUI::onList(NetPackage& package) {
         if (user.teamWaitEndTime != 0)
             estimate_ = float(int64_t(user.teamWaitEndTime) - UserData::getCurrentTime());
         user.teamWaitEndTime = 0;
-        // In place of what the view showed, so that a second list does not say it twice.
+        // Below what the view shows already.
         if (list_->list.listKind == 1 || list_->list.listKind == 2)
-            showEstimate(text(kTeamSoon));
+            addEstimate(text(kTeamSoon));
     }
     initUndercityUI();
 }
@@ -663,7 +663,12 @@ void UndercityUI::showEstimate(const std::string& markup) {
     if (!estimateView_)
         return;
     estimateView_->clearText();
-    estimateView_->addText(colored(markup, rgb::kWhite), qv::TextAnchor::Left);
+    addEstimate(markup);
+}
+
+void UndercityUI::addEstimate(const std::string& markup) {
+    if (estimateView_)
+        estimateView_->addText(colored(markup, rgb::kWhite), qv::TextAnchor::Left);
 }
 
 // Power.

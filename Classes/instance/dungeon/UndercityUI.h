@@ -122,6 +122,7 @@ private:
     void onFastCleared(NetPackage& package);
     void refreshEstimateTiming(float seconds);
     void showEstimate(const std::string& markup);
+    void addEstimate(const std::string& markup);
 
     // Power.
     void buyPower();

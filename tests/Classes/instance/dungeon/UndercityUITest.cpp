@@ -1047,6 +1047,24 @@ TEST_F(EliteDungeons, AWaitThatTheListBringsBackIsNearlyReadyOnlyInTheSecondAndT
     }
 }
 
+// A list of the third kind that brings the wait back adds its line to what the view showed: the estimate
+// that ran out stays above it.
+TEST_F(EliteDungeons, AListThatBringsTheWaitBackAddsItsLineBelowTheLastEstimate) {
+    userData().undercityListMode = quivane::UndercityUI::kThirdList;
+    server.with([](sample::Realm& realm) { realm.state<sample::Dungeons>().waitingId = 31; });
+    openFromHud();
+    push(Packet(0x4302).u32(31).string("").u32(1));
+    runFor(2);
+    ASSERT_TRUE(showsText("Team ready in about 0 s."));
+    ASSERT_FALSE(showsText("Your team is nearly ready.")) << "the estimate ran out without passing 0 exactly";
+    tap("fb");
+    waitForReplies();
+    tap("hfb");
+    waitForReplies();
+    EXPECT_TRUE(showsText("Your team is nearly ready."));
+    EXPECT_TRUE(showsText("Team ready in about 0 s.")) << "the line comes below the last estimate";
+}
+
 // Another list while the hero waits for a team keeps the estimate counting, in the view that shows it.
 TEST_F(EliteDungeons, AnotherListWhileWaitingKeepsTheEstimateCounting) {
     openFromHud();
