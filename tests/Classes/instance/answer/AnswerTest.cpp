@@ -233,11 +233,10 @@ TEST_F(QuizMap, TheStepsDivideInDoublePrecision) {
 // A start countdown beside a question's: both write the time in each tick, the question's last, so its
 // seconds are the ones shown.
 TEST_F(QuizMap, BesideAStartCountdownTheTimeShownIsTheQuestions) {
-    AnswerUI* panel = addPanel();
+    addPanel();
     push(question(3, 10, 1000));
     push(Packet(msg::AnswerStart).u8(30).u8(2).string("Soon."));
-    panel->unscheduleAll();
-    panel->remainTimeUpdate(AnswerUI::kTick);
+    runFor(0.35);
     const engine::LabelAtlas* time = nullptr;
     for (const auto* digits : findAll<engine::LabelAtlas>())
         if (digits->getTag() == AnswerUI::kTimeDigitsTag)
