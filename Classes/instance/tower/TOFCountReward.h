@@ -19,7 +19,7 @@ public:
 
     bool init() override;
 
-    /// Loads the layout the first time, and fills its lines each time.
+    /// Loads its layout anew and fills the three lines.
     void fillData(const TOFResponseToOtherReward* reward);
 
 private:

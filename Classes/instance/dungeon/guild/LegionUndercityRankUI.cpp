@@ -47,6 +47,9 @@ bool LegionUndercityRankUI::init(engine::Ref<LegionUndercityRankResponse> reply)
     layout_.hide(kRow);
     rows_.keepPaneDirections();
     rows_.attach(layout_, "nrk", kRow);
+    // Each row stands one template height below the one before, from the template's own place.
+    if (const Layout::Component* shape = layout_.get(kRow))
+        rows_.startAt(shape->getPosition());
     // The template is hidden, its copies are not.
     rows_.showEachRow();
     showRows();

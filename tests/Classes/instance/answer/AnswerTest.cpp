@@ -12,6 +12,7 @@
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/map/GameMap.h"
+#include "engine/text/LabelAtlas.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/driver/Widgets.h"
@@ -227,6 +228,21 @@ TEST_F(QuizMap, TheStepsDivideInDoublePrecision) {
     addPanel();
     push(question(3, 3, 27));
     EXPECT_EQ(award_arry, (std::array<int32_t, 3>{1, 0, 0}));
+}
+
+// A start countdown beside a question's: both write the time in each tick, the question's last, so its
+// seconds are the ones shown.
+TEST_F(QuizMap, BesideAStartCountdownTheTimeShownIsTheQuestions) {
+    addPanel();
+    push(question(3, 10, 1000));
+    push(Packet(msg::AnswerStart).u8(30).u8(2).string("Soon."));
+    runFor(0.35);
+    const engine::LabelAtlas* time = nullptr;
+    for (const auto* digits : findAll<engine::LabelAtlas>())
+        if (digits->getTag() == AnswerUI::kTimeDigitsTag)
+            time = digits;
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->getString(), "9");
 }
 
 TEST_F(QuizMap, HeartsRevealsAndBeingPutOut) {

@@ -183,6 +183,24 @@ TEST_F(GuildDungeonScreens, AtMostThreeChoicesShowAndWithoutTheCurrentOneSavingA
     EXPECT_FALSE(server.received(0x7909));
 }
 
+// A layout whose third choice is down already: the guild's own choice is the one down, and the others are up.
+TEST_F(GuildDungeonScreens, OnlyTheGuildsChoiceIsDownWhateverTheLayoutGives) {
+    setInFile(LegionUndercitySet::kLayout, "button3", "isChecked", "true");
+    openScreen(
+        LegionUndercitySet::node(replyOf<LegionUndercitySetInfoRespose>(settingsOf(1, {"A", "B", "C"})), 0));
+    runFrames(1);
+    auto* screen = findNode<LegionUndercitySet>();
+    ASSERT_NE(screen, nullptr);
+    const LayoutView layout = screenLayout(screen);
+    EXPECT_EQ(screen->selected(), 0);
+    EXPECT_TRUE(layout.isChecked("button1"));
+    EXPECT_FALSE(layout.isChecked("button3"));
+    layout.setText("input1", "6");
+    layout.setText("input2", "15");
+    tap("b2");
+    EXPECT_EQ(server.next(0x7909).body, fromHex("01000000 f5010000 06000000 0f000000"));
+}
+
 // Without a reply the layout shows as it is, and a choice has no record to save.
 TEST_F(GuildDungeonScreens, SettingsWithoutAReplySaveNothing) {
     openScreen(LegionUndercitySet::node(nullptr, 0));
@@ -259,6 +277,19 @@ TEST_F(GuildDungeonScreens, TheRankingShowsItsRowsAsCopiesOfAFileNode) {
     for (size_t row = 0; row < 6; ++row)
         EXPECT_TRUE(screen->rows().row(row).root()->isVisible()) << row;
     EXPECT_TRUE(showsText("Aldric"));
+}
+
+TEST_F(GuildDungeonScreens, TheRowsStartWhereTheTemplateStandsToAFractionOfAPoint) {
+    setInFile(LegionUndercityRankUI::kLayout, "1", "x", "3.5");
+    setInFile(LegionUndercityRankUI::kLayout, "1", "y", "2.25");
+    joinGuild();
+    askServer(0xD0A0, &SendHandler::reqLegionUnderCityRank);
+    auto* screen = findNode<LegionUndercityRankUI>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->rows().size(), 2u);
+    const engine::Node& second = *screen->rows().row(1).root();
+    EXPECT_EQ(screen->rows().row(0).root()->getPosition(), engine::Point(3.5f, 2.25f));
+    EXPECT_EQ(second.getPosition(), engine::Point(3.5f, 2.25f + second.getContentSize().height));
 }
 
 TEST_F(GuildDungeonScreens, ARankingTemplateThatIsNoFileNodeMakesNoRows) {

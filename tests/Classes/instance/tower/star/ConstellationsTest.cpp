@@ -137,6 +137,7 @@ TEST_F(Constellations, OnlyTheFirstSignShownIsScrolledToAndOnlyThePushedCountSho
     tap("i1");
     waitForReplies();
     EXPECT_TRUE(pageView(page).isChecked("i11"));
+    EXPECT_FALSE(pageView(page).isChecked("i12")) << "the sign shown before is up again";
     EXPECT_EQ(signs->getEdgeOfTop(), 0) << "left at the top";
 
     const std::string shown = pageView(page).textOf("myzsnum");
