@@ -22,8 +22,9 @@ def side(prefix, names, empty_text):
 
 def materials():
     slots = row(*[slot(str(number), 64, touch=True) for number in range(1, 6)], gap=12)
+    # The page shows one of the two itself: the idle one until the materials are chosen.
     buttons = stack(button("b1", "Evolve", w=140, visible=False),
-                    button("b2", "Evolve", w=140, skin=BUTTON_OFF).at(0, 0), w=140, h=38)
+                    button("b2", "Evolve", w=140, skin=BUTTON_OFF, visible=False).at(0, 0), w=140, h=38)
     return column(row(label("", "Takes", 14, art.MIST, w=60), label("tx5", "", 15, w=240), gap=6), slots, buttons,
                   gap=10)
 

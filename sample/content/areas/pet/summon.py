@@ -76,10 +76,11 @@ def build(content):
 
 def results_layout():
     """The ten-card result: the card table of two rows and the buttons under it."""
-    # Two rows of cards, each a face high.
+    # Two rows of cards, each a face high. "Done" shows only for summons paid from the allowance, which the
+    # screen shows it for.
     table = canvas("1", w=600, h=2 * (CARD[1] + 2))
-    buttons = row(button("b1", "Back", w=130), button("b2", "Ten more", w=130), button("b3", "Done", w=130),
-                  gap=20, justify=0.5)
+    buttons = row(button("b1", "Back", w=130), button("b2", "Ten more", w=130),
+                  button("b3", "Done", w=130, visible=False), gap=20, justify=0.5)
     return screen(window("Summoned cards", "close", column(table, buttons, gap=8), w=640, h=476))
 
 

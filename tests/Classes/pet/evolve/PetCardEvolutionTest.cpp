@@ -197,6 +197,7 @@ TEST_F(CardEvolving, EachSideAsksForTheCardsDetailAndCloseLetsNoLaterTouchThroug
 TEST_F(CardEvolving, APageOpenedWithoutACardShowsTheEvolvedCardInTheCollectionsMode) {
     page_ = open(PetCardEvolution::create(nullptr));
     ASSERT_NE(page_, nullptr);
+    EXPECT_TRUE(shown().isVisible("b2")) << "the idle button, which the layout hides";
     main_ = mainCardOf(storeCard(kReefCrab));
     page_->setMasterPetCard(&main_);
     waitForReplies();

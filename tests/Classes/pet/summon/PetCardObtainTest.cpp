@@ -316,7 +316,8 @@ TEST_F(Summoning, TenCardsTurnOneByOneAndARareOneWaitsForATouch) {
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->stillFaceDown(), 10u);
     EXPECT_FALSE(results->layout().isVisible("b1")) << "paid from the allowance: only \"b3\"";
-    EXPECT_TRUE(results->layout().isVisible("b3"));
+    EXPECT_FALSE(results->layout().isVisible("b2"));
+    EXPECT_TRUE(results->layout().isVisible("b3")) << "which the layout hides";
     auto* table = results->layout().get("1");
     const auto* sixth = dynamic_cast<PetCardObtainOne*>(table->getChildByTag(5));
     ASSERT_NE(sixth, nullptr);
