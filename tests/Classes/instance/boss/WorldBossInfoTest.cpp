@@ -1,6 +1,7 @@
 // The world boss's panel on its map: the ranking, whose row views are filled again in place, and its notices.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/instance/boss/WorldBossInfoUI.h"
@@ -138,6 +139,18 @@ TEST_F(WorldBoss, WithoutTheTransformationsButtonTheFirstPaneIsUsed) {
     EXPECT_TRUE(shownPaneScrollsVertically());
     push(rankingOf(1));
     EXPECT_TRUE(showsText("1. Fighter 1  1000"));
+}
+
+// The server's messages to the panel end whatever wait the player is in.
+TEST_F(WorldBoss, EachOfItsMessagesClosesTheNetWait) {
+    addPanel();
+    for (const Packet& packet :
+         {Packet(msg::WorldBossNotice).u32(30).string("Gorrum wakes in {0%s}"), rankingOf(1)}) {
+        showNetWait();
+        ASSERT_TRUE(netWaitShown());
+        push(packet);
+        EXPECT_FALSE(netWaitShown()) << std::hex << packet.type;
+    }
 }
 
 } // namespace

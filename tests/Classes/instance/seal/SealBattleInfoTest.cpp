@@ -1,6 +1,7 @@
 // The seal battle's panel on its map: the player's figures, which outlive the panel, and the titled notices.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/instance/seal/SealBattleInfoUI.h"
@@ -96,6 +97,19 @@ TEST_F(SealBattle, ANoticeIsCutIntoItsPatternAndTitleAtTheFirstBreak) {
           Case{msg::SealBattleNotice, "Hold on<br/>", {"Hold on"}}}) {
         push(Packet(each.type).u32(30).string(each.notice));
         EXPECT_EQ(noticeLines(), each.lines) << each.notice;
+    }
+}
+
+// The server's messages to the panel end whatever wait the player is in.
+TEST_F(SealBattle, EachOfItsMessagesClosesTheNetWait) {
+    GameMenu::current()->addChild(SealBattleInfoUI::getInstance());
+    for (const Packet& packet : {Packet(msg::SealBattleScore).u32(10).u32(2).u32(0),
+                                 Packet(msg::SealBattleNotice).u32(30).string("Hold on"),
+                                 Packet(msg::SealBattleNoticeToo).u32(30).string("Hold on")}) {
+        showNetWait();
+        ASSERT_TRUE(netWaitShown());
+        push(packet);
+        EXPECT_FALSE(netWaitShown()) << std::hex << packet.type;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/app/UserData.h"
+#include "Classes/battle/EffectCartoon.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
 #include "Classes/instance/dungeon/result/UnderCityStarUI.h"
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
@@ -109,6 +110,35 @@ TEST_F(DungeonEnd, TwoScoresWaitingShareTheTimerAndALaterTowerScoreReplacesTheEa
     runFor(1);
     EXPECT_FALSE(world().notes().towerResult);
     EXPECT_EQ(findAll<UnderCityResult>().size(), 2u);
+}
+
+// A dungeon cleared on its map, and every tower floor, announce the clearing; another outcome, or a score
+// that shows at once off the dungeon's map, announces nothing.
+TEST_F(DungeonEnd, TheClearedDungeonAndEveryTowerFloorAnnounceTheClearing) {
+    const struct {
+        MapKind map;
+        Packet score;
+        uint8_t outcome;
+        bool announced;
+    } cases[] = {
+        {MapKind::Dungeon, score(0x4317, 5, 0), 1, true},
+        {MapKind::Dungeon, score(0x4317, 5, 0), 0, false},
+        {MapKind::OpenWorld, score(0x4317, 5, 0), 1, false},
+        {MapKind::OpenWorld, score(0x4338, 5, 0), 0, true},
+    };
+    EffectCartoon* effects = EffectCartoon::current();
+    ASSERT_NE(effects, nullptr);
+    for (auto [map, packet, outcome, announced] : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << packet.type << " outcome " << int(outcome));
+        ASSERT_TRUE(runUntil([&] { return effects->getCurrentKind() == 0; }, 10));
+        userData().mapKind = map;
+        packet.body[0] = outcome;
+        push(packet);
+        EXPECT_EQ(effects->getCurrentKind() == EffectCartoon::kDungeonCleared, announced);
+        // The score waits its turn and then shows its five seconds.
+        runFor(10);
+        EXPECT_EQ(findNode<UnderCityResult>(), nullptr);
+    }
 }
 
 TEST(DungeonGrades, EachGradeHasItsPictureAndOthersNone) {
