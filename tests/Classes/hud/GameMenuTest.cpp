@@ -18,6 +18,7 @@
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/GameMessTip.h"
 #include "Classes/hud/message/Post.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -37,6 +38,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAreArray;
 
 class MenuLayer : public test::InGame {
 protected:
@@ -119,6 +121,37 @@ TEST_F(MenuLayer, AFunctionThatOpensNothingLeavesTheMenuHiddenUntilTheMenuKey) {
         runFor(1);
         EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
         EXPECT_TRUE(joystickShown());
+    }
+}
+
+TEST_F(MenuLayer, TheMainMenusButtonsCarryTheBadgesOfWhatWaitsBehindThem) {
+    openMainMenu();
+    const struct {
+        const char* button;
+        std::vector<tEBackLogType> kinds;
+        bool shown;
+    } buttons[] = {
+        {"1", {kBackLogAB}, true},
+        {"8", {kBackLogF}, true},
+        {"5", {kBackLogHome}, true},
+        {"3", {kBackLogH}, false},
+        {"6", {kBackLogO, kBackLogMarkD}, true},
+        {"9", {kBackLogGuild}, true},
+    };
+    for (const auto& [button, kinds, shown] : buttons) {
+        SCOPED_TRACE(button);
+        const auto widget = findIn(*MainMenuUI::getInstance(), button);
+        ASSERT_TRUE(widget);
+        std::vector<tEBackLogType> hung;
+        for (const BackLog* badge : findAll<BackLog>()) {
+            if (badge->getParent() != widget->node)
+                continue;
+            hung.push_back(badge->getKind());
+            const float width = widget->node->getContentSize().width;
+            EXPECT_EQ(badge->getPosition(), engine::Point(width - badge->getContentSize().width + 8, -3));
+            EXPECT_EQ(badge->isVisible(), shown);
+        }
+        EXPECT_THAT(hung, UnorderedElementsAreArray(kinds));
     }
 }
 

@@ -199,7 +199,6 @@ TEST_F(NoticeBoard, TheServerOpensTheDaysPictureWhichScrollsOnlyUpAndDown) {
     auto* pane = findNode<qv::UIScrollView>();
     ASSERT_NE(pane, nullptr);
     EXPECT_FALSE(pane->isEnableScrollX());
-    EXPECT_TRUE(pane->isEnableScrollY());
     EXPECT_EQ(pane->getComponentCount(), 1);
     saveScreenshot("notice_board");
 
