@@ -17,6 +17,7 @@
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/social/team/TeamListUI.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
@@ -156,6 +157,30 @@ TEST_F(PlayerMenu, TheFrameShrinksToItsEntriesOrScrollsThem) {
     ASSERT_TRUE(pane);
     EXPECT_EQ(pane->getPosition(), engine::Point(0, kFrameMargin / 2));
     saveScreenshot("player_menu_scrolling");
+}
+
+TEST_F(PlayerMenu, EachEntryShowsThePictureOfItsIdOrElseItsOwnText) {
+    engine::Ref<FunctionMenu> menu(FunctionMenu::node());
+    for (const int32_t id : {FunctionMenu::kPrivateChat, FunctionMenu::kAddEnemy, FunctionMenu::kGuildRights})
+        menu->addMenu(id, "");
+    menu->addMenuCustom(FunctionMenu::kCustom, "Any age", "searchConditionAge", 1);
+    ASSERT_TRUE(menu->createMenu(FunctionMenu::kPlaza, nullptr));
+    open(menu.get());
+
+    // From the top of the list down.
+    std::vector<std::pair<float, std::string>> pictures;
+    for (const qv::UICompoment* each : findAll<qv::UICompoment>()) {
+        const qv::UILayerRect* picture = each->getLayerRect();
+        if (picture && picture->getImgName().find("dongtai") != std::string::npos)
+            pictures.emplace_back(viewRect(*each).origin.y, picture->getImgName());
+    }
+    std::ranges::sort(pictures);
+    std::vector<std::string> names;
+    for (const auto& [y, name] : pictures)
+        names.push_back(name);
+    EXPECT_THAT(names,
+                ElementsAre(testing::EndsWith("|13"), testing::EndsWith("|27"), testing::EndsWith("|176")));
+    EXPECT_TRUE(showsText("Any age"));
 }
 
 TEST_F(PlayerMenu, BlacklistingAsksOnlyFromTheFriendList) {
