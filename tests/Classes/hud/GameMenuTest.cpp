@@ -124,6 +124,17 @@ TEST_F(MenuLayer, AFunctionThatOpensNothingLeavesTheMenuHiddenUntilTheMenuKey) {
     }
 }
 
+TEST_F(MenuLayer, AFunctionButtonOpensNothingDuringTheSlideOut) {
+    openMainMenu();
+    tap(engine::Point{600, 300});
+    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+    tap("10");
+    EXPECT_EQ(findNode<CSystem>(), nullptr);
+    runFor(1);
+    EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(findNode<CSystem>(), nullptr);
+}
+
 TEST_F(MenuLayer, TheMainMenusButtonsCarryTheBadgesOfWhatWaitsBehindThem) {
     openMainMenu();
     const struct {
