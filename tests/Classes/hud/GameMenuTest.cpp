@@ -124,12 +124,16 @@ TEST_F(MenuLayer, AFunctionThatOpensNothingLeavesTheMenuHiddenUntilTheMenuKey) {
     }
 }
 
-TEST_F(MenuLayer, AFunctionButtonOpensNothingDuringTheSlideOut) {
+TEST_F(MenuLayer, AFunctionButtonOpensNothingDuringTheSlideOutAndASecondTouchBesideStartsNoOther) {
     openMainMenu();
     tap(engine::Point{600, 300});
     ASSERT_NE(MainMenuUI::getInstance(), nullptr);
     tap("10");
     EXPECT_EQ(findNode<CSystem>(), nullptr);
+    runFor(0.1);
+    tap(engine::Point{600, 300});
+    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(findIn(*MainMenuUI::getInstance(), "nk1")->node->getRunningActionCount(), 1);
     runFor(1);
     EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
     EXPECT_EQ(findNode<CSystem>(), nullptr);
