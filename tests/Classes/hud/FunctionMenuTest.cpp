@@ -294,6 +294,19 @@ TEST_F(PlayerMenu, EntriesWithACommandAreTheOpenersBusiness) {
     EXPECT_TRUE(menu->getClosed());
     EXPECT_FALSE(server.received(0xD014));
 
+    // The plaza's deletions are done with too.
+    for (const auto& [id, command] : {std::pair{FunctionMenu::kSquareDeleteOwn, "square_delmsg_p"},
+                                      std::pair{FunctionMenu::kSquareDeleteOther, "square_delmsg_s"}}) {
+        SCOPED_TRACE(command);
+        engine::Ref<FunctionMenu> board = openMenu(
+            FunctionMenu::kPlaza, {{FunctionMenu::kSquareConcern, "square_concern"}, {id, command}}, &opener);
+        tapEntry(0);
+        EXPECT_TRUE(isOpen(board));
+        tapEntry(1);
+        EXPECT_TRUE(board->getClosed());
+        runFrames(2);
+    }
+
     // With no opener to hear of it, such an entry just closes the menu.
     engine::Ref<FunctionMenu> alone =
         openMenu(FunctionMenu::kFriends, {{FunctionMenu::kRemoveFriend, "friend_del"}});
@@ -391,6 +404,14 @@ TEST_F(PlayerMenu, LeavingTheDungeonIsConfirmedAndWaitsForTheServer) {
     EXPECT_TRUE(server.received(0x7905));
     EXPECT_FALSE(server.received(0x4308));
     EXPECT_TRUE(guild->getClosed());
+    runFrames(2);
+
+    // Only the dungeon button's menu hears that a dungeon was left.
+    engine::Ref<FunctionMenu> other = openMenu(FunctionMenu::kWorldPlayer, {{FunctionMenu::kViewPlayer, ""}});
+    push(Packet(0x4309));
+    push(Packet(0x7906));
+    runFrames(2);
+    EXPECT_TRUE(isOpen(other));
 }
 
 TEST_F(PlayerMenu, GuildActionsAskInTheGuildsOwnWords) {
