@@ -4,6 +4,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/app/widget/TextShow.h"
@@ -137,6 +138,17 @@ TEST_F(MenuLayer, AFunctionButtonOpensNothingDuringTheSlideOutAndASecondTouchBes
     runFor(1);
     EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
     EXPECT_EQ(findNode<CSystem>(), nullptr);
+}
+
+TEST_F(MenuLayer, ATouchOnAPanelThatTakesTouchesClosesTheMenuAtOnce) {
+    openMainMenu();
+    // A layout may let its panel take touches: its name reads as no function.
+    LayoutView(MainMenuUI::getInstance()->getSurface()).setEnabled("nk1", true);
+    const engine::Rect panel = test::viewRect(*findIn(*MainMenuUI::getInstance(), "nk1")->node);
+    tap(panel.origin + engine::Point{3, 3});
+    runFrames(2);
+    EXPECT_EQ(MainMenuUI::getInstance(), nullptr) << "without sliding out";
+    EXPECT_TRUE(joystickShown());
 }
 
 TEST_F(MenuLayer, TheMainMenusButtonsCarryTheBadgesOfWhatWaitsBehindThem) {
