@@ -26,9 +26,8 @@ bool DailyNotic::init() {
     qv::UIScrollView* pane = layout_.scrollView(kPane);
     if (!pane)
         return true;
-    // The billboard scrolls up and down only.
+    // The billboard never scrolls sideways; up and down is the pane's own.
     pane->setEnableScrollX(false);
-    pane->setEnableScrollY(true);
     if (engine::Sprite* picture =
             upright(ui::UIResourcesManage::create(qv::stringFormat(kPicture, billboard_), false))) {
         // Flipped upright like every picture in a layout, the sprite would hang above the pane, out of

@@ -50,6 +50,17 @@ TEST_F(Badges, ACombinedBadgeAddsItsCountersAndAMarkStandsForThem) {
     EXPECT_EQ(number(badge), "5");
     EXPECT_EQ(badge.getChildByTag(12), nullptr);
 
+    // Mark A stands before mark B and the sum, under its own tag.
+    deliver(Packet(0x332C).u8(1));
+    deliver(Packet(0x611D).u32(3).u8(1));
+    EXPECT_EQ(number(badge), "");
+    EXPECT_NE(badge.getChildByTag(11), nullptr);
+    deliver(Packet(0x611D).u32(3).u8(0));
+    EXPECT_EQ(badge.getChildByTag(11), nullptr);
+    EXPECT_NE(badge.getChildByTag(12), nullptr);
+    deliver(Packet(0x332C).u8(0));
+    EXPECT_EQ(number(badge), "5");
+
     // A badge made later shows the record at once.
     EXPECT_EQ(number(*hang(kBackLogAB)), "5");
 }

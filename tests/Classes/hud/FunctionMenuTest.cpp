@@ -17,6 +17,7 @@
 #include "Classes/social/mail/MailMenuUI.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/social/team/TeamListUI.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
@@ -158,6 +159,30 @@ TEST_F(PlayerMenu, TheFrameShrinksToItsEntriesOrScrollsThem) {
     saveScreenshot("player_menu_scrolling");
 }
 
+TEST_F(PlayerMenu, EachEntryShowsThePictureOfItsIdOrElseItsOwnText) {
+    engine::Ref<FunctionMenu> menu(FunctionMenu::node());
+    for (const int32_t id : {FunctionMenu::kPrivateChat, FunctionMenu::kAddEnemy, FunctionMenu::kGuildRights})
+        menu->addMenu(id, "");
+    menu->addMenuCustom(FunctionMenu::kCustom, "Any age", "searchConditionAge", 1);
+    ASSERT_TRUE(menu->createMenu(FunctionMenu::kPlaza, nullptr));
+    open(menu.get());
+
+    // From the top of the list down.
+    std::vector<std::pair<float, std::string>> pictures;
+    for (const qv::UICompoment* each : findAll<qv::UICompoment>()) {
+        const qv::UILayerRect* picture = each->getLayerRect();
+        if (picture && picture->getImgName().find("dongtai") != std::string::npos)
+            pictures.emplace_back(viewRect(*each).origin.y, picture->getImgName());
+    }
+    std::ranges::sort(pictures);
+    std::vector<std::string> names;
+    for (const auto& [y, name] : pictures)
+        names.push_back(name);
+    EXPECT_THAT(names,
+                ElementsAre(testing::EndsWith("|13"), testing::EndsWith("|27"), testing::EndsWith("|176")));
+    EXPECT_TRUE(showsText("Any age"));
+}
+
 TEST_F(PlayerMenu, BlacklistingAsksOnlyFromTheFriendList) {
     openMenu(FunctionMenu::kFriends, {{FunctionMenu::kBlacklist, ""}});
     tapEntry(0);
@@ -269,6 +294,19 @@ TEST_F(PlayerMenu, EntriesWithACommandAreTheOpenersBusiness) {
     EXPECT_TRUE(menu->getClosed());
     EXPECT_FALSE(server.received(0xD014));
 
+    // The plaza's deletions are done with too.
+    for (const auto& [id, command] : {std::pair{FunctionMenu::kSquareDeleteOwn, "square_delmsg_p"},
+                                      std::pair{FunctionMenu::kSquareDeleteOther, "square_delmsg_s"}}) {
+        SCOPED_TRACE(command);
+        engine::Ref<FunctionMenu> board = openMenu(
+            FunctionMenu::kPlaza, {{FunctionMenu::kSquareConcern, "square_concern"}, {id, command}}, &opener);
+        tapEntry(0);
+        EXPECT_TRUE(isOpen(board));
+        tapEntry(1);
+        EXPECT_TRUE(board->getClosed());
+        runFrames(2);
+    }
+
     // With no opener to hear of it, such an entry just closes the menu.
     engine::Ref<FunctionMenu> alone =
         openMenu(FunctionMenu::kFriends, {{FunctionMenu::kRemoveFriend, "friend_del"}});
@@ -366,6 +404,14 @@ TEST_F(PlayerMenu, LeavingTheDungeonIsConfirmedAndWaitsForTheServer) {
     EXPECT_TRUE(server.received(0x7905));
     EXPECT_FALSE(server.received(0x4308));
     EXPECT_TRUE(guild->getClosed());
+    runFrames(2);
+
+    // Only the dungeon button's menu hears that a dungeon was left.
+    engine::Ref<FunctionMenu> other = openMenu(FunctionMenu::kWorldPlayer, {{FunctionMenu::kViewPlayer, ""}});
+    push(Packet(0x4309));
+    push(Packet(0x7906));
+    runFrames(2);
+    EXPECT_TRUE(isOpen(other));
 }
 
 TEST_F(PlayerMenu, GuildActionsAskInTheGuildsOwnWords) {

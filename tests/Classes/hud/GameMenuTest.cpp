@@ -4,6 +4,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/app/widget/TextShow.h"
@@ -18,6 +19,7 @@
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/GameMessTip.h"
 #include "Classes/hud/message/Post.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/User.h"
@@ -38,6 +40,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAreArray;
 
 class MenuLayer : public test::InGame {
 protected:
@@ -120,6 +123,63 @@ TEST_F(MenuLayer, AFunctionThatOpensNothingLeavesTheMenuHiddenUntilTheMenuKey) {
         runFor(1);
         EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
         EXPECT_TRUE(joystickShown());
+    }
+}
+
+TEST_F(MenuLayer, AFunctionButtonOpensNothingDuringTheSlideOutAndASecondTouchBesideStartsNoOther) {
+    openMainMenu();
+    tap(engine::Point{600, 300});
+    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+    tap("10");
+    EXPECT_EQ(findNode<CSystem>(), nullptr);
+    runFor(0.1);
+    tap(engine::Point{600, 300});
+    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(findIn(*MainMenuUI::getInstance(), "nk1")->node->getRunningActionCount(), 1);
+    runFor(1);
+    EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(findNode<CSystem>(), nullptr);
+}
+
+TEST_F(MenuLayer, ATouchOnAPanelThatTakesTouchesClosesTheMenuAtOnce) {
+    openMainMenu();
+    // A layout may let its panel take touches: its name reads as no function.
+    LayoutView(MainMenuUI::getInstance()->getSurface()).setEnabled("nk1", true);
+    const engine::Rect panel = test::viewRect(*findIn(*MainMenuUI::getInstance(), "nk1")->node);
+    tap(panel.origin + engine::Point{3, 3});
+    runFrames(2);
+    EXPECT_EQ(MainMenuUI::getInstance(), nullptr) << "without sliding out";
+    EXPECT_TRUE(joystickShown());
+}
+
+TEST_F(MenuLayer, TheMainMenusButtonsCarryTheBadgesOfWhatWaitsBehindThem) {
+    openMainMenu();
+    const struct {
+        const char* button;
+        std::vector<tEBackLogType> kinds;
+        bool shown;
+    } buttons[] = {
+        {"1", {kBackLogAB}, true},
+        {"8", {kBackLogF}, true},
+        {"5", {kBackLogHome}, true},
+        {"3", {kBackLogH}, false},
+        {"6", {kBackLogO, kBackLogMarkD}, true},
+        {"9", {kBackLogGuild}, true},
+    };
+    for (const auto& [button, kinds, shown] : buttons) {
+        SCOPED_TRACE(button);
+        const auto widget = findIn(*MainMenuUI::getInstance(), button);
+        ASSERT_TRUE(widget);
+        std::vector<tEBackLogType> hung;
+        for (const BackLog* badge : findAll<BackLog>()) {
+            if (badge->getParent() != widget->node)
+                continue;
+            hung.push_back(badge->getKind());
+            const float width = widget->node->getContentSize().width;
+            EXPECT_EQ(badge->getPosition(), engine::Point(width - badge->getContentSize().width + 8, -3));
+            EXPECT_EQ(badge->isVisible(), shown);
+        }
+        EXPECT_THAT(hung, UnorderedElementsAreArray(kinds));
     }
 }
 

@@ -501,6 +501,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Touch, "(main root)",
      "The notice board takes the window's touches itself as a page of its own and sets nothing on its "
      "layout's top node, whose touch is the layout's."},
+    {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Scrolls, "gundong",
+     "The notice board turns sideways scrolling of \"gundong\" off; whether the pane scrolls up and down is "
+     "its layout's."},
     {"DailyTaskDetail", "richangrenwu/ui_richang_tanchu.gui.xml", LookKind::Touch, "task3, task6, window",
      "The card's detail writes the goal on \"task3\" and centres the reward's icon on \"task6\"; it sets "
      "the touch of neither, nor of its window."},

@@ -54,9 +54,9 @@ def build(content):
     content.layout("jiayuan/ui_jiayuan.gui.xml", homeland())
 
     content.ui_picture(f"big_picture/billboard/billboard{BILLBOARD}.png", billboard(BILLBOARD))
-    # The board sets its pane to scroll up and down only, whatever its layout says: this one says the opposite.
+    # The board turns sideways scrolling off, whatever its layout says: this one lets the pane scroll both ways.
     content.layout("huodong/ui_gonggao.gui.xml", screen(window(
-        "Notice", "close", scroll("gundong", h=360, EnableScrollH=True, EnableScrollV=False).grow(),
+        "Notice", "close", scroll("gundong", h=360, EnableScrollH=True, EnableScrollV=True).grow(),
         w=540, h=440)))
     content.layout("ui_app/ui_app_gonglueluntan.gui.xml", screen(window(
         "Community", "close", row(space().grow(), button("bt1", "Guide", w=140), button("bt2", "Forum", w=140), space().grow()), w=340, h=120)))

@@ -760,6 +760,7 @@ TEST_F(TowerOfFate, TheFrameOpensFromTheMainMenuSwitchesPagesAndClosesTheTipWith
     waitForReplies();
     TOFMenuUI* frame = TOFMenuUI::getInstance();
     ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible()) << "the menu stays shown beneath the frame";
     EXPECT_TRUE(LayoutView(frame->getSurface()).isChecked("num1"));
     EXPECT_NE(dynamic_cast<TOFMainGui*>(frame->currentScreen()), nullptr);
     // Over the whole of an 800 x 480 view the frame darkens what lies behind and hides the world.

@@ -183,9 +183,16 @@ TEST_F(GuildFrame, TheSkillsManorAndMissionTabsCarryTheirBadges) {
         const engine::Node* button = page.get(tab);
         if (!button)
             return kBackLogNone;
-        for (const engine::Node* child : button->getChildren())
-            if (const auto* badge = dynamic_cast<const BackLog*>(child))
+        for (const engine::Node* child : button->getChildren()) {
+            if (const auto* badge = dynamic_cast<const BackLog*>(child)) {
+                // Over the tab's top right corner.
+                EXPECT_EQ(
+                    badge->getPosition(),
+                    engine::Point(button->getContentSize().width - badge->getContentSize().width + 8, -8))
+                    << tab;
                 return badge->getKind();
+            }
+        }
         return kBackLogNone;
     };
     for (const auto& [tab, kind] :

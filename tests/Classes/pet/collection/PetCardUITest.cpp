@@ -1,6 +1,7 @@
 // The pet card collection as it is played: opened from the main menu against the stand-in's twenty cards.
 
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/pet/magic/PetMagicArrayUI.h"
 
 #include "Classes/avatar/mount/CMountsUI.h"
@@ -88,6 +89,8 @@ TEST_F(PetCards, TheMainMenuOpensTheCollectionWithTheCalledCardBeside) {
     EXPECT_FALSE(netWaitShown());
     EXPECT_TRUE(collection.isVisible());
     EXPECT_FALSE(world().isVisible());
+    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible()) << "the menu stays shown beneath the collection";
     EXPECT_EQ(textOf("cys1"), "20/30");
     EXPECT_NE(collection.getAPetWithIndex(int(kHeld) - 1), nullptr);
     EXPECT_EQ(collection.getAPetWithIndex(int(kHeld)), nullptr) << "entries past the cards are not listed";
