@@ -576,6 +576,15 @@ TEST_F(GemScreens, TheLargestTransformationAndTheMaterialCheckFollowTheReply) {
     tap("hc");
     EXPECT_EQ(warningLine(), "You have not enough of the gem or its material.");
 
+    // A waived second material is not checked before sending: the server decides.
+    push(changeInfo(5, 5, 5, 1, true));
+    change->updateUI(0, true);
+    change->getInputNum(6, 0);
+    server.forgetRequests();
+    tap("hc");
+    EXPECT_EQ(server.next(0x5F20).body, Packet(0).u32(kRuby).u32(302).u32(6).body);
+    waitForReplies();
+
     // After the last gems the source shows none, and the material what the last change left of it.
     push(changeInfo(5, 5, 9, 2, false));
     change->updateUI(0, true);
@@ -862,6 +871,99 @@ TEST_F(GemScreens, ATouchBesideATransformationOrExchangeReachesNothingBeneath) {
         while (touched && touched != screen)
             touched = touched->getParent();
         EXPECT_EQ(touched, screen);
+        closeScreens();
+        runFrames(2);
+    }
+}
+
+/// Four rubies, each to be exchanged for an emerald.
+Packet emeraldForRuby(uint16_t emeraldsOwned) {
+    Packet reply(0x5F2D);
+    reply.u32(kRuby).string("Ruby").u16(4).u16(25).u8(2).u8(1).u16(1);
+    reply.u32(303).string("Emerald").u16(emeraldsOwned).u16(27).u8(2).u8(1);
+    return reply.u32(100);
+}
+
+// Each request of a transformation or an exchange waits under the net wait for its answer: the first
+// question, the trade, and the question that follows a trade.
+TEST_F(GemScreens, ATransformationOrExchangeWaitsForEachOfItsAnswers) {
+    struct Case {
+        ItemFunction function;
+        uint16_t info, trade;
+        Packet offers, traded;
+        const char* pickerSlot;
+    } const cases[] = {
+        {ItemFunction::TransformGem, 0x5F18, 0x5F20, changeInfo(9, 2, 40, 2, false),
+         Packet(0x5F21).u8(0).u32(0), "baoshi3"},
+        {ItemFunction::Exchange, 0x5F2C, 0x5F2E, emeraldForRuby(0), Packet(0x5F2F), "baoshi2"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(functionName(each.function));
+        server.replyTo(each.info, std::vector<Packet>{});
+        server.replyTo(each.trade, std::vector<Packet>{});
+        // Opened at once: the pop-up that opens it ends every wait as it goes.
+        if (each.function == ItemFunction::TransformGem)
+            openScreen(ItemChange::node(bagItem(kRubySlot)));
+        else
+            openScreen(ItemExchange::node(bagItem(kRubySlot)));
+        runFrames(2);
+        EXPECT_TRUE(netWaitShown()) << "the first question";
+        push(each.offers);
+        waitForReplies();
+        ASSERT_FALSE(netWaitShown());
+        tap(each.pickerSlot);
+        runFrames(2);
+        choose(0);
+        server.forgetRequests();
+        tap("hc");
+        EXPECT_TRUE(server.received(each.trade));
+        EXPECT_TRUE(netWaitShown()) << "the trade";
+        push(each.traded);
+        waitForReplies();
+        EXPECT_TRUE(server.received(each.info)) << "asked again";
+        EXPECT_TRUE(netWaitShown()) << "the question after the trade";
+        server.restore(each.info);
+        server.restore(each.trade);
+        closeScreens();
+        runFrames(2);
+    }
+}
+
+// The strip of a picker lets its cells take touches, and its frame moves right of where its layout puts it,
+// whatever that layout says; a transformation's cell shows the item that each option also takes, an
+// exchange's the gem offered with the number owned.
+TEST_F(GemScreens, APickersCellsShowWhatIsChosenAndAnswerTouchesWhateverTheLayoutSays) {
+    constexpr char kPickerLayout[] = "zhuanyuan/ui_zhuangyuan2.gui.xml";
+    setInFile(kPickerLayout, "zz", "enable_childs", "false");
+    setInFile(kPickerLayout, "fw", "x", "37");
+    server.replyTo(0x5F18, changeInfo(9, 2, 40, 2, false));
+    server.replyTo(0x5F2C, emeraldForRuby(6));
+    struct Case {
+        ItemFunction function;
+        const char* pickerSlot;
+        int16_t icon, count;
+    } const cases[] = {
+        {ItemFunction::TransformGem, "baoshi3", 26, 2}, // the sapphire that the option takes, two owned
+        {ItemFunction::Exchange, "baoshi2", 27, 6},     // the emerald, six owned
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(functionName(each.function));
+        runOnRuby(each.function);
+        tap(each.pickerSlot);
+        runFrames(2);
+        std::vector<ItemShow*> cells;
+        for (ItemShow* cell : findAll<ItemShow>())
+            if (inPicker(*cell))
+                cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 1u);
+        ASSERT_TRUE(cells.front()->getData());
+        EXPECT_EQ(std::tuple(cells.front()->getData()->iconId, cells.front()->getData()->count),
+                  std::tuple(each.icon, each.count));
+        ASSERT_TRUE(find("fw"));
+        EXPECT_EQ(find("fw")->node->getPositionX(), 137);
+        tap(*cells.front());
+        waitForReplies();
+        EXPECT_NE(findNode<ItemDetail>(), nullptr) << "the cell's detail, with its choose button";
         closeScreens();
         runFrames(2);
     }
