@@ -7,6 +7,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
@@ -72,6 +73,19 @@ protected:
             return std::filesystem::path(each.path).stem() == sound;
         });
     }
+    /// The look of the title where `character` first stands in it.
+    qv::TextAttribute titleAt(char32_t character) const {
+        for (engine::Node* child : page().get("zbname1")->getChildren()) {
+            if (const auto* shown = dynamic_cast<const TextShow*>(child)) {
+                const qv::AttributedString& text = shown->getLayer()->getText();
+                const size_t at = text.toWString().find(character);
+                if (at != std::u32string::npos)
+                    return text.attributeAt(at);
+            }
+        }
+        ADD_FAILURE() << "no such character in the title";
+        return {};
+    }
     int playingEffect() const {
         return EffectCartoon::current() ? EffectCartoon::current()->getCurrentKind() : 0;
     }
@@ -111,6 +125,8 @@ TEST_F(Refining, ShowsTheMaterialsAndRefinesThroughEveryOutcomeToTheRepair) {
     EXPECT_EQ(played("jinglian_s1"), 1);
     EXPECT_EQ(played("jinglian_l1"), 0);
     EXPECT_TRUE(showsText("+1"));
+    EXPECT_EQ(titleAt(U'+').color.toARGB(), 0xFF63FF02u) << "the level in green";
+    EXPECT_EQ(titleAt(U'+').size, 18);
     EXPECT_TRUE(showsText("36/8")) << "what is left against the next step's materials";
     runFor(4);
     refineOnce();
@@ -124,6 +140,7 @@ TEST_F(Refining, ShowsTheMaterialsAndRefinesThroughEveryOutcomeToTheRepair) {
     EXPECT_TRUE(ItemRefining::isRepair());
     EXPECT_EQ(screen.mode(), Mode::Repair);
     EXPECT_TRUE(showsText("needs repair"));
+    EXPECT_EQ(titleAt(U'(').color.toARGB(), 0xFFFF0000u) << "the repair mark in red";
     EXPECT_FALSE(showsText("+1"));
     // While the item waits for its repair, the panel shows two materials only.
     push(materialsReply({{1, 1}, {1, 1}, {9, 5}}, 10));
@@ -172,6 +189,11 @@ TEST_F(Refining, TheLuckyBarShowsItsShareCutDownAndFullOnlyAtTheTop) {
     EXPECT_EQ(bar->getPositionX(), page().get("jingyan")->getPositionX());
     EXPECT_FLOAT_EQ(bar->getPositionY(),
                     page().get("jingyan")->getPositionY() + bar->getContentSize().height);
+    // Its share is written in the middle of the bar.
+    ASSERT_TRUE(luckyLabel());
+    EXPECT_EQ(luckyLabel()->getFontName(), "Arial");
+    EXPECT_EQ(luckyLabel()->getFontSize(), 18);
+    EXPECT_EQ(luckyLabel()->getPosition(), bar->getContentSize().centre());
     const struct {
         uint32_t value, max;
         const char* label; ///< Null when it is hidden.
@@ -216,6 +238,11 @@ TEST_F(Refining, MissingMaterialsAreOfferedAndTheCostTakesTheFirstFreeSlot) {
     EXPECT_EQ(colourOn("shuliang0"), 0xFFFFFFFFu) << "as many as needed";
     EXPECT_EQ(colourOn("shuliang1"), 0xFFFF0000u) << "fewer than needed";
     EXPECT_EQ(colourOn("cailiao1"), 0xFF3D84DCu) << "the quality's colour";
+    const ItemShow* slot = nullptr;
+    for (engine::Node* child : page().get("dj1")->getChildren())
+        slot = slot ? slot : dynamic_cast<ItemShow*>(child);
+    ASSERT_TRUE(slot && slot->getData());
+    EXPECT_EQ(slot->getData()->count, 0) << "the count stands beside the slot, not on it";
     EXPECT_TRUE(page().find("dj2")->getChildrenCount()) << "a slot that the step does not need is left";
     for (const char* label : {"cailiao1", "shuliang1"}) {
         auto* shown = page().get(label);
@@ -290,6 +317,10 @@ TEST_F(Refining, EachAttributeListAndTheMonthCardGoWhereTheyBelong) {
     };
     push(reply(1, 7));
     EXPECT_EQ(line("q1", 0), "Attack + 40");
+    auto* first = dynamic_cast<TextShow*>(page().get("q1")->getChildByTag(0));
+    ASSERT_TRUE(first && first->getLayer());
+    EXPECT_EQ(first->getZOrder(), 1) << "over what the label draws itself";
+    EXPECT_EQ(first->getLayer()->getBorderWidth(), 8) << "outlined";
     EXPECT_EQ(line("q2", 1), "Critical + 12.34%");
     EXPECT_EQ(line("h1", 0), "Attack + 52");
     EXPECT_EQ(line("h2", 1), "Defence + -3");
@@ -303,7 +334,8 @@ TEST_F(Refining, EachAttributeListAndTheMonthCardGoWhereTheyBelong) {
     EXPECT_FALSE(page().isVisible("times"));
     EXPECT_EQ(page().textOf("times"), "9");
 
-    // A refining answer shows the month card that it carries, before the fresh materials come.
+    // A refining answer shows the month card that it carries, before the fresh materials come; a failure
+    // that keeps the level (outcome 3) sounds as the first kind does.
     server.replyTo(0x2B40, std::vector<Packet>{});
     server.forgetRequests();
     push(Packet(0x2B43)
@@ -313,7 +345,7 @@ TEST_F(Refining, EachAttributeListAndTheMonthCardGoWhereTheyBelong) {
              .u32(0)
              .u8(1)
              .string("")
-             .u8(0)
+             .u8(3)
              .u32(4)
              .u8(1)
              .u32(6));
@@ -321,6 +353,8 @@ TEST_F(Refining, EachAttributeListAndTheMonthCardGoWhereTheyBelong) {
     EXPECT_TRUE(page().isVisible("yueka"));
     EXPECT_TRUE(page().isVisible("times"));
     EXPECT_EQ(page().textOf("times"), "6");
+    EXPECT_EQ(played("jinglian_l1"), 1);
+    EXPECT_EQ(playingEffect(), EffectCartoon::kRefineFailed);
 }
 
 TEST_F(Refining, TouchingTheSecondMaterialWhenThereIsOneDoesNothing) {
@@ -499,6 +533,9 @@ TEST_F(Refining, TheKoreanEditionAsksBeforeItRefines) {
     tap("jl");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Refine this item now?");
+    ASSERT_TRUE(findNode<PopUpUI>());
+    EXPECT_EQ(findNode<PopUpUI>()->getPListener(), ItemRefining::getInstance())
+        << "the question is the tab's";
     EXPECT_FALSE(server.received(0x2B42));
     confirm();
     EXPECT_TRUE(server.next(0x2B42).type);

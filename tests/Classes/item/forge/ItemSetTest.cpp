@@ -2,6 +2,7 @@
 
 #include "Classes/item/forge/gemset/ItemSet.h"
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -72,7 +73,10 @@ TEST_F(GemSetting, SetsAGemDraggedOntoTheItemAndTakesItOutFromItsSocket) {
         server.next(0x5804).body,
         Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).bytes(std::span(rubyId.getData(), 8)).body);
     waitForReplies();
-    EXPECT_TRUE(holdsGem(1)) << "in the first open socket";
+    ASSERT_TRUE(holdsGem(1)) << "in the first open socket";
+    const auto* inSocket = dynamic_cast<ItemShow*>(page().get("eq1")->getChildByTag(1));
+    ASSERT_TRUE(inSocket && inSocket->getData());
+    EXPECT_EQ(inSocket->getData()->count, 1);
     EXPECT_EQ(
         std::ranges::count_if(host.audio().effects,
                               [](const auto& sound) { return sound.path.find("bsxq") != std::string::npos; }),
@@ -108,6 +112,23 @@ TEST_F(GemSetting, SetsAGemDraggedOntoTheItemAndTakesItOutFromItsSocket) {
     EXPECT_FALSE(holdsGem(1));
 }
 
+// A gem of the panel is set from its detail as well, into the forge item where it lies.
+TEST_F(GemSetting, AGemOfThePanelIsSetFromItsDetail) {
+    ItemSet& tab = openGems();
+    const UnitId sword = wornItem(kWornWeapon)->unitId;
+    const UnitId rubyId = tab.getPacksack()->getPropItemDisplay(0)->unitId;
+    const size_t details = findAll<ItemDetail>().size();
+    tap(bagCell(0));
+    waitForReplies();
+    runFor(0.6);
+    ASSERT_EQ(findAll<ItemDetail>().size(), details + 1);
+    server.forgetRequests();
+    press(*findNode<ItemDetail>(), ItemFunction::InlayGem);
+    EXPECT_EQ(
+        server.next(0x5804).body,
+        Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).bytes(std::span(rubyId.getData(), 8)).body);
+}
+
 TEST_F(GemSetting, WithTheSettingOnAGemIsTakenOutWholeWithoutAsking) {
     openGems();
     const UnitId sword = wornItem(kWornWeapon)->unitId;
@@ -141,14 +162,20 @@ TEST_F(GemSetting, PunchesUpToTheTouchedSocketAndShowsHowManyOpened) {
     EXPECT_FALSE(unpunched(2));
     EXPECT_FALSE(unpunched(3));
     EXPECT_TRUE(unpunched(4));
-    auto* opened =
-        page().get("jieguo1")->getChildren().empty() ? nullptr : page().get("jieguo1")->getChildren()[0];
-    auto* twoOpened = uprightSprite("ui_edit/res/big_picture/qh8.png");
-    ASSERT_TRUE(dynamic_cast<engine::Sprite*>(opened));
-    EXPECT_EQ(static_cast<engine::Sprite*>(opened)->getTexture(), twoOpened->getTexture()) << "two sockets";
+    const auto shownIn = [this](const char* box) -> engine::Sprite* {
+        const auto children = page().get(box)->getChildren();
+        return children.empty() ? nullptr : dynamic_cast<engine::Sprite*>(children[0]);
+    };
+    ASSERT_TRUE(shownIn("jieguo") && shownIn("jieguo1"));
+    EXPECT_EQ(shownIn("jieguo")->getTexture(),
+              uprightSprite("ui_edit/res/big_picture/qh6.png")->getTexture());
+    EXPECT_EQ(shownIn("jieguo1")->getTexture(),
+              uprightSprite("ui_edit/res/big_picture/qh8.png")->getTexture())
+        << "two sockets";
     saveScreenshot("forge-gems-punched");
     runFor(1.6);
-    EXPECT_TRUE(page().get("jieguo1")->getChildren().empty()) << "the pictures go";
+    EXPECT_TRUE(page().get("jieguo")->getChildren().empty() && page().get("jieguo1")->getChildren().empty())
+        << "the pictures go";
 
     server.forgetRequests();
     tap("eq2");
@@ -213,7 +240,9 @@ TEST_F(GemSetting, ALatePunchingShowsTheSocketsThatItOpened) {
 
 TEST_F(GemSetting, ShowsTheSocketsThatTheBlockNamesAndNoMore) {
     openGems();
+    userData().setMoney(1234); // The purse that each block shows anew.
     push(settingBlock(1, 3, {}));
+    EXPECT_EQ(page().textOf("jinbi3"), "1234");
     EXPECT_FALSE(unpunched(1));
     EXPECT_TRUE(unpunched(2));
     EXPECT_TRUE(unpunched(3));
@@ -229,8 +258,10 @@ TEST_F(GemSetting, ShowsTheSocketsThatTheBlockNamesAndNoMore) {
     // A refused block changes nothing and says nothing, whatever it holds.
     Packet refused = settingBlock(1, 3, {});
     refused.result = 1;
+    userData().setMoney(99);
     push(refused);
     EXPECT_EQ(warningLine(), "");
+    EXPECT_EQ(page().textOf("jinbi3"), "1234");
     EXPECT_TRUE(page().isVisible("eq8"));
     EXPECT_TRUE(holdsGem(2));
 
@@ -239,6 +270,18 @@ TEST_F(GemSetting, ShowsTheSocketsThatTheBlockNamesAndNoMore) {
     dragGem(0, viewRect(bagCell(3)).centre());
     runFor(0.5);
     EXPECT_FALSE(server.received(0x5804));
+
+    // The panel's page buttons reach it through the tab.
+    Packsack& bag = *ItemSet::getInstance()->getPacksack();
+    ASSERT_EQ(bag.getCurPageIndex(), 0);
+    const auto buttons = findAll<qv_uiedit::UEComponent>();
+    const auto third = std::ranges::find_if(buttons, [](const qv_uiedit::UEComponent* button) {
+        return button->getName() == "but" && button->getEditUserTag() == 3;
+    });
+    ASSERT_NE(third, buttons.end());
+    tap(**third);
+    runFor(1);
+    EXPECT_EQ(bag.getCurPageIndex(), 2);
 }
 
 } // namespace

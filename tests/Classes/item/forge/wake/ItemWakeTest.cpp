@@ -7,6 +7,7 @@
 #include "Classes/avatar/sheet/PersonalAttribute.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/forge/wake/ItemWakeDetail.h"
 #include "Classes/item/forge/wake/WakeMaterialsResponse.h"
@@ -142,6 +143,11 @@ TEST_F(Awakening, TheFirstAwakeningTakesNoDirectionAndNoConfirmation) {
     EXPECT_EQ(name->getLayer()->getAnchor(), qv::TextAnchor::Center);
     EXPECT_EQ(page().textOf("cailiao0"), "") << "the label itself holds no text";
     EXPECT_EQ(page().textOf("shuliang0"), "40/10");
+    const ItemShow* slot = nullptr;
+    for (engine::Node* child : page().get("dj0")->getChildren())
+        slot = slot ? slot : dynamic_cast<ItemShow*>(child);
+    ASSERT_TRUE(slot && slot->getData());
+    EXPECT_EQ(slot->getData()->count, 0) << "the count stands beside the slot, not on it";
     EXPECT_EQ(page().textOf("shuliang1"), "15/5");
     EXPECT_TRUE(page().isVisible("cwts2"));
     EXPECT_FALSE(page().isVisible("nk43"));
@@ -155,6 +161,19 @@ TEST_F(Awakening, TheFirstAwakeningTakesNoDirectionAndNoConfirmation) {
     EXPECT_EQ(server.next(0x7703).body,
               Packet(0).u8(2).bytes(std::span(sword->unitId.getData(), 8)).u8(0).body);
     EXPECT_TRUE(runUntil([this] { return effects() == 1; }));
+    // The effect plays once over the page, a little below its middle.
+    ui::UEPRoot* root = wake_->getSurface()->getMainRoot();
+    const auto children = root->getChildren();
+    const auto played = std::ranges::find_if(children, [](const engine::Node* child) {
+        return dynamic_cast<const ui::SimpleAnimat*>(child) != nullptr;
+    });
+    ASSERT_NE(played, children.end());
+    const auto* effect = static_cast<const ui::SimpleAnimat*>(*played);
+    EXPECT_EQ(effect->getPosition(),
+              engine::Point(root->getContentSize().width * 0.5f, root->getContentSize().height * 0.5f - 30));
+    EXPECT_EQ(effect->getZOrder(), 1);
+    EXPECT_FLOAT_EQ(effect->getFrameInterval(), 0.035f);
+    EXPECT_FALSE(effect->getEnableCyc());
     waitForReplies();
     // The server tells where the item stands now: free to go on in any direction.
     EXPECT_EQ(wake.response()->itemInfo.curDirection, 5);
@@ -163,6 +182,8 @@ TEST_F(Awakening, TheFirstAwakeningTakesNoDirectionAndNoConfirmation) {
     EXPECT_TRUE(page().isVisible("cwts1"));
     EXPECT_FALSE(page().isVisible("dj0"));
     EXPECT_FALSE(page().isVisible("nk53"));
+    EXPECT_TRUE(page().isVisible("cwts3"));
+    EXPECT_TRUE(lines("nk52").empty()) << "nothing is picked, so nothing is promised";
     EXPECT_EQ(nameOf("cailiao0"), "Iron Ore") << "its words stay, hidden";
     runFor(2);
     EXPECT_EQ(effects(), 0u) << "the effect removes itself";
@@ -170,6 +191,7 @@ TEST_F(Awakening, TheFirstAwakeningTakesNoDirectionAndNoConfirmation) {
     // With the item free to go any way, each direction goes on from the present state.
     for (const char* toggle : {"nk22", "nk24"}) {
         tapOnPage(toggle);
+        EXPECT_FALSE(page().isVisible("cwts3")) << toggle;
         EXPECT_THAT(askedAfter("jxbut"), testing::HasSubstr("from Stirring to Awake")) << toggle;
         cancel();
     }
@@ -397,6 +419,8 @@ TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces
         block.u8(1).string("<f color=\"ffff0000\">Burns foes</f>");
         block.u8(1).string("<f color=\"ffffd700\">Regalia II</f>").u8(1).u8(4).u8(0);
     }));
+    EXPECT_EQ(ItemMenuUI::itemMenu()->getItemDisplay()->name, "Blade") << "the item as the answer names it";
+    EXPECT_TRUE(showsText("Blade"));
     const std::vector<Line> shown = lines("nk42");
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 8),
@@ -445,6 +469,28 @@ TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces
     EXPECT_TRUE(lines("nk42").empty());
     EXPECT_TRUE(page().isVisible("cwts2"));
     EXPECT_FALSE(page().isVisible("nk43"));
+}
+
+// A fresh answer shows the panel from its top, wherever the player had scrolled it.
+TEST_F(Awakening, AFreshAnswerShowsThePanelFromItsTop) {
+    openWake(wornItem(kWornWeapon), true);
+    const auto tall = [](Packet& block) {
+        block.u8(0).u8(12);
+        for (uint32_t entry = 0; entry < 12; ++entry)
+            block.string("Atk").u32(entry).u32(entry + 5);
+        block.u8(0).u8(0).u8(0);
+    };
+    push(replyWith(1, 1, tall));
+    qv::UIScrollView* view = page().scrollView("nk42");
+    ASSERT_TRUE(view);
+    const float top = view->getViewPortRect().y;
+    const std::optional<Widget> pan = find("nk42");
+    ASSERT_TRUE(pan);
+    drag(pan->rect.centre() + engine::Point(0, 50), pan->rect.centre() - engine::Point(0, 50));
+    runFor(1);
+    ASSERT_NE(view->getViewPortRect().y, top) << "the twelve lines scroll";
+    push(replyWith(1, 1, tall));
+    EXPECT_EQ(view->getViewPortRect().y, top);
 }
 
 TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
