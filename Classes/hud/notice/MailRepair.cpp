@@ -434,7 +434,11 @@ void MailRepair::openFirstRecharge() {
 
 void MailRepair::openLoginReward() {
     showNetWait();
-    openScreen(LoginRewardUI::create());
+    // A screen that cannot open sends nothing, so the wait would only run out into a time-out warning.
+    LoginRewardUI* screen = LoginRewardUI::create();
+    if (!screen)
+        return closeNetWait();
+    openScreen(screen);
 }
 
 void MailRepair::openActivityShop() {

@@ -296,15 +296,13 @@ TEST_F(LoginRewards, ARefusedListClosesTheScreenAndARefusedClaimAsksAgain) {
     EXPECT_TRUE(isShown("dl"));
 }
 
-// The icon shows its own wait before the screen asks for the list, so the wait stands even where the screen
-// cannot open, until it runs out as any unanswered one does.
-TEST_F(LoginRewards, WithoutItsLayoutTheIconOpensNothingAndAsksNothingButItsWaitShows) {
+TEST_F(LoginRewards, WithoutItsLayoutTheIconOpensNothingAndLeavesNoWait) {
     loseFile("lingjiang/ui_denglujiangli.gui.xml");
     push(Packet(0x531E));
     tap("dl");
     runFrames(2);
     EXPECT_FALSE(screen());
-    EXPECT_TRUE(isNetWaiting());
+    EXPECT_FALSE(isNetWaiting());
     EXPECT_FALSE(server.received(0x531F));
 }
 
