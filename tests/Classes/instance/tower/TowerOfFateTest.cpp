@@ -476,6 +476,9 @@ TEST_F(TowerOfFate, TheFloorsTextsTakeTheirLookAndEntryWaitsForTheDetail) {
     ASSERT_NE(above, nullptr);
     EXPECT_EQ(above->getString(), "Above");
     EXPECT_EQ(above->getFontSize(), 18);
+    EXPECT_EQ(above->getHorizontalAlignment(), engine::TextAlignment::Left);
+    EXPECT_EQ(above->getColor(), engine::Color3::fromRgb(0x00FFFF));
+    EXPECT_TRUE(above->isOutlined());
     EXPECT_LT(above->getScaleY(), 0);
     EXPECT_EQ(above->getAnchorPoint(), engine::Point(0, 1));
     EXPECT_EQ(above->getPosition(), engine::Point(3, 0));
