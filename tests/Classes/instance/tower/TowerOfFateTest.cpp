@@ -39,6 +39,8 @@
 #include "sample/server/modules/World.h"
 #include "tests/support/game/InGame.h"
 
+#include <cmath>
+
 namespace quivane {
 namespace {
 
@@ -870,6 +872,8 @@ TEST_F(TowerOfFate, TheNewsTipLeadsToThePageItsLinesConcern) {
             const auto* line = dynamic_cast<TextShow*>(child);
             ASSERT_NE(line, nullptr);
             EXPECT_EQ(line->getPositionY(), y);
+            EXPECT_EQ(line->getContentSize().width, std::trunc(lines->getContentSize().width))
+                << "each line wraps within the label";
             y += line->getContentSize().height;
             const qv::TextAttribute& first = line->getLayer()->getText().attributeAt(0);
             const auto own = line->displayedText().starts_with("A stone");
