@@ -24,6 +24,7 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/SampleContent.h"
@@ -119,6 +120,9 @@ constexpr int kWayOutRounds = 8;
 constexpr double kWayOutSettle = 1;
 /// The longest net wait that a screen sets, which the player waits out.
 constexpr double kLongestNetWait = 65;
+/// What an animation that brings a window in at its end, as a battlefield's outcome does its tables, is
+/// given to play out before the player looks for a way out.
+constexpr double kLongestReveal = 5;
 /// What a box is given to grow to its full size, at which its buttons work.
 constexpr double kBoxGrowth = 2;
 /// The names of the buttons that close what they stand on, and the words of those that name no such
@@ -189,6 +193,22 @@ std::vector<std::string_view> words(std::string_view text) {
         text.remove_prefix(length);
     }
     return parts;
+}
+
+/// Whether an animation plays once, in sight, beside a layout that waits hidden for its end: a window that it
+/// brings in, as a battlefield's outcome brings in the result's tables.
+bool revealIsPlaying(const Driver& driver) {
+    for (const auto* animation : driver.findAll<ui::SimpleAnimat>()) {
+        const engine::Node* holder = animation->getParent();
+        if (animation->getEnableCyc() || !animation->isVisible() || !holder || !holder->isVisible())
+            continue;
+        for (const engine::Node* sibling : holder->getChildren()) {
+            const auto* surface = dynamic_cast<const ui::UESurfaceNode*>(sibling);
+            if (surface && !surface->isVisible())
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -743,6 +763,8 @@ std::vector<const engine::Node*> sight(const GameDriver& driver) {
 
 std::string RoadWalker::wayOut() {
     waitForTheWorld();
+    // A player who sees such an animation play waits to see what it brings.
+    (void)driver_.runUntil([this] { return !revealIsPlaying(driver_); }, kLongestReveal);
     if (held_) {
         driver_.touch(engine::TouchPhase::Ended, *held_);
         held_.reset();

@@ -234,8 +234,10 @@ TEST_F(BattlefieldPanels, TheOutcomePlaysAtTheCentreAndTheRowsStandATemplateApar
     const LayoutView layout(layer->getChildByTag(12));
     layout.show("6");
     push(resultOf(2, {{"Halvard", 1}}, {{"Isolde", 2}, {"Jory", 3}}));
-    const engine::Node* outcome = layer->getChildByTag(100);
-    ASSERT_NE(dynamic_cast<const ui::SimpleAnimat*>(outcome), nullptr);
+    const auto* outcome = dynamic_cast<const ui::SimpleAnimat*>(layer->getChildByTag(100));
+    ASSERT_NE(outcome, nullptr);
+    EXPECT_FALSE(outcome->getEnableCyc());
+    EXPECT_FLOAT_EQ(outcome->getFrameInterval(), 0.1f);
     const engine::Size window = engine::Director::instance().getWinSize();
     EXPECT_EQ(outcome->getPosition(), engine::Point(window.width / 2, window.height / 2));
     EXPECT_FALSE(layout.root()->isVisible());
@@ -254,6 +256,7 @@ TEST_F(BattlefieldPanels, TheOutcomePlaysAtTheCentreAndTheRowsStandATemplateApar
     for (engine::Node* child : best->getChildren())
         mark = mark ? mark : dynamic_cast<const ui::SimpleAnimat*>(child);
     ASSERT_NE(mark, nullptr) << "the second side won";
+    EXPECT_FLOAT_EQ(mark->getFrameInterval(), 0.1f);
     EXPECT_EQ(mark->getPosition(), engine::Point(30, best->getContentSize().height / 2));
 }
 

@@ -39,6 +39,8 @@
 #include "sample/server/modules/World.h"
 #include "tests/support/game/InGame.h"
 
+#include <cmath>
+
 namespace quivane {
 namespace {
 
@@ -206,6 +208,9 @@ TEST_F(TowerOfFate, APageLaysItsFloorsOutAndTurnsOnlyByADragOfMoreThanFiftyPoint
     runFor(3);
     EXPECT_EQ(tower.currentPage(), 1) << "a drag of 40 points does not start";
     drag(middle, middle + engine::Point{-80, 0});
+    // Let go, the pager springs half the way left to its page each frame, where by default it goes a quarter.
+    runFrames(10);
+    EXPECT_EQ(tower.currentPage(), 2) << "the page is reached within ten frames";
     runFor(3);
     EXPECT_EQ(tower.currentPage(), 2);
     EXPECT_EQ(view.textOf("name"), "The Upper Vaults");
@@ -473,6 +478,9 @@ TEST_F(TowerOfFate, TheFloorsTextsTakeTheirLookAndEntryWaitsForTheDetail) {
     ASSERT_NE(above, nullptr);
     EXPECT_EQ(above->getString(), "Above");
     EXPECT_EQ(above->getFontSize(), 18);
+    EXPECT_EQ(above->getHorizontalAlignment(), engine::TextAlignment::Left);
+    EXPECT_EQ(above->getColor(), engine::Color3::fromRgb(0x00FFFF));
+    EXPECT_TRUE(above->isOutlined());
     EXPECT_LT(above->getScaleY(), 0);
     EXPECT_EQ(above->getAnchorPoint(), engine::Point(0, 1));
     EXPECT_EQ(above->getPosition(), engine::Point(3, 0));
@@ -483,6 +491,8 @@ TEST_F(TowerOfFate, TheFloorsTextsTakeTheirLookAndEntryWaitsForTheDetail) {
     EXPECT_EQ(below->getString(), "Below");
     EXPECT_EQ(below->getFontSize(), 16);
     EXPECT_EQ(below->getColor(), engine::Color3::fromRgb(0xFF0000));
+    EXPECT_TRUE(below->isOutlined());
+    EXPECT_EQ(below->getHorizontalAlignment(), engine::TextAlignment::Center);
 
     // A later detail replaces the first text rather than writing over it.
     push(Packet(kFloor)
@@ -504,6 +514,19 @@ TEST_F(TowerOfFate, TheFloorsTextsTakeTheirLookAndEntryWaitsForTheDetail) {
     tap("lq");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Enter Stair of Rain?");
+}
+
+// The box enters the floor that it named, though the detail of another came while it was open.
+TEST_F(TowerOfFate, TheEntryBoxEntersTheFloorThatItNames) {
+    openTower();
+    openFloor(2, "kuang1");
+    tap("lq");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter Stair of Rain?");
+    push(Packet(kFloor).u32(303).string("Hall of Ash").u16(1).u32(1).string("a").string("b").u32(0).u8(0));
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(kEnterAsked).u32(), 202u);
 }
 
 TEST_F(TowerOfFate, TheDropSlotsOpenTheirItemsAndAFloorNameGoesInAsItStands) {
@@ -850,6 +873,8 @@ TEST_F(TowerOfFate, TheNewsTipLeadsToThePageItsLinesConcern) {
             const auto* line = dynamic_cast<TextShow*>(child);
             ASSERT_NE(line, nullptr);
             EXPECT_EQ(line->getPositionY(), y);
+            EXPECT_EQ(line->getContentSize().width, std::trunc(lines->getContentSize().width))
+                << "each line wraps within the label";
             y += line->getContentSize().height;
             const qv::TextAttribute& first = line->getLayer()->getText().attributeAt(0);
             const auto own = line->displayedText().starts_with("A stone");
