@@ -153,13 +153,17 @@ TEST_F(SnowBattle, TheTimeLeftCountsFromWhenTheMapBeganLoading) {
     });
     userData().loadStartTime = uint32_t(UserData::getCurrentTime());
     SnowBattleInfoUI* panel = addPanel();
-    push(Packet(msg::SnowBattleTimeLeft).u32(3725));
-    EXPECT_EQ(textOf("text2"), "02:05");
+    push(Packet(msg::SnowBattleTimeLeft).u32(3726));
+    // The clock shows the new time at its next half second, which it takes off.
+    EXPECT_EQ(textOf("text2"), "00:00");
+    runFor(0.5);
+    EXPECT_EQ(textOf("text2"), "02:05") << "3725.5 s, its minutes taken mod 60";
     // A time that the loading has used up.
     userData().loadStartTime = uint32_t(UserData::getCurrentTime() - 30);
     push(Packet(msg::SnowBattleTimeLeft).u32(20));
-    EXPECT_EQ(textOf("text2"), "00:00");
     EXPECT_LE(panel->timeLeft(), 0);
+    runFor(0.5);
+    EXPECT_EQ(textOf("text2"), "00:00");
     // The start's countdowns take off the same loading time, and each stays beside the one before.
     userData().loadStartTime = uint32_t(UserData::getCurrentTime() - 30);
     push(Packet(msg::SnowBattleStartCountdown).u32(40));
