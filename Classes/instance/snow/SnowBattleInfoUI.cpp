@@ -97,8 +97,8 @@ void SnowBattleInfoUI::onTimeLeft(NetPackage& package) {
     const uint32_t seconds = package.popU32();
     if (package.truncated())
         return;
+    // The label follows at the clock's next half second.
     timeLeft_ = float(secondsSinceLoading(seconds));
-    updateSBTimeLeft(0);
 }
 
 void SnowBattleInfoUI::onStartCountdown(NetPackage& package) {

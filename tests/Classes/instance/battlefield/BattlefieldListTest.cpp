@@ -424,6 +424,44 @@ TEST_F(BattlefieldListPlay, TheHelpAndARefusalOutliveTheList) {
     EXPECT_EQ(confirmText(), "The vale is shut.");
 }
 
+// The help, a queue and a leave each wait for the server's answer, which ends the wait.
+TEST_F(BattlefieldListPlay, EachRequestWaitsForItsAnswer) {
+    const struct {
+        const char* what;
+        std::vector<BattlefieldInfo> items;
+        size_t row;
+        MessageType request;
+        Packet answer;
+    } cases[] = {
+        {"help",
+         {field(1, "Banner Vale", 3, 1, 99)},
+         0,
+         msg::GetBattlefieldHelp,
+         Packet(msg::GetBattlefieldHelpReply).string("Two camps fight.")},
+        {"queue",
+         {field(1, "Banner Vale", 3, 1, 99)},
+         1,
+         msg::BattlefieldQueueJoin,
+         Packet(msg::BattlefieldQueueJoinReply).u32(30)},
+        {"leave", {}, 1, msg::BattlefieldQueueQuit, Packet(msg::BattlefieldQueueQuitReply).u8(0)},
+    };
+    for (const auto& each : cases) {
+        openWithoutNpc(each.items);
+        server.replyTo(each.request, std::vector<Packet>{});
+        const auto rows = findAllNamed("b1");
+        ASSERT_GT(rows.size(), each.row) << each.what;
+        tap(*rows[each.row]);
+        EXPECT_TRUE(server.received(each.request)) << each.what;
+        EXPECT_TRUE(netWaitShown()) << each.what;
+        push(each.answer);
+        EXPECT_FALSE(netWaitShown()) << each.what;
+        if (!confirmText().empty())
+            confirm();
+        closeScreens();
+        runFrames(2);
+    }
+}
+
 TEST_F(BattlefieldListPlay, AnEmptyListOffersToLeaveTheQueue) {
     openWithoutNpc({});
     EXPECT_EQ(list()->rowTags(),

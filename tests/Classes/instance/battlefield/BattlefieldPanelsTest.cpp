@@ -4,6 +4,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/battle/CDCartoon.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
 #include "Classes/instance/battlefield/BattlefieldResult.h"
 #include "Classes/instance/battlefield/BattlefieldResultResponse.h"
@@ -17,6 +18,7 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "sample/server/modules/EventMaps.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/Received.h"
@@ -411,6 +413,24 @@ TEST_F(BattlefieldPanels, ScoresGoToTheCampsLabels) {
 
     push(Packet(msg::TimedNotice).u32(30));
     EXPECT_TRUE(waitForText("The battle ends in 25s."));
+    // With no title above it.
+    ASSERT_EQ(findAll<GameMessCountdown>().size(), 1u);
+    EXPECT_EQ(test::visibleWidgets(*findAll<GameMessCountdown>().front()).size(), 1u);
+}
+
+TEST_F(BattlefieldPanels, TheTimeLeftHoldsOutsideTheFightAndTheFightsStartClearsTheCountdown) {
+    state(BattlefieldInfoUI::kFight, 200, 1);
+    runFor(0.2);
+    ASSERT_EQ(textOf("text2"), "4 min");
+    // Back to getting ready: the time shown stays as it was while the seconds run on.
+    state(BattlefieldInfoUI::kReady, 100, 1);
+    ASSERT_EQ(findAll<CDCartoon>().size(), 1u);
+    runFor(1.2);
+    EXPECT_TRUE(isShown("text2"));
+    EXPECT_EQ(textOf("text2"), "4 min");
+    // The fight's start takes the large countdown away.
+    push(Packet(msg::BattlefieldFightStart).u32(100));
+    EXPECT_TRUE(findAll<CDCartoon>().empty());
 }
 
 // The countdown's canvas holds the large digits only: without it the fight's time still shows.

@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/battle/CDCartoon.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/Post.h"
 #include "Classes/instance/snow/SBResultResponse.h"
 #include "Classes/instance/snow/SBSKillsChangUI.h"
@@ -20,9 +21,12 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/Received.h"
+
+#include <algorithm>
 
 namespace quivane {
 namespace {
@@ -153,13 +157,17 @@ TEST_F(SnowBattle, TheTimeLeftCountsFromWhenTheMapBeganLoading) {
     });
     userData().loadStartTime = uint32_t(UserData::getCurrentTime());
     SnowBattleInfoUI* panel = addPanel();
-    push(Packet(msg::SnowBattleTimeLeft).u32(3725));
-    EXPECT_EQ(textOf("text2"), "02:05");
+    push(Packet(msg::SnowBattleTimeLeft).u32(3726));
+    // The clock shows the new time at its next half second, which it takes off.
+    EXPECT_EQ(textOf("text2"), "00:00");
+    runFor(0.5);
+    EXPECT_EQ(textOf("text2"), "02:05") << "3725.5 s, its minutes taken mod 60";
     // A time that the loading has used up.
     userData().loadStartTime = uint32_t(UserData::getCurrentTime() - 30);
     push(Packet(msg::SnowBattleTimeLeft).u32(20));
-    EXPECT_EQ(textOf("text2"), "00:00");
     EXPECT_LE(panel->timeLeft(), 0);
+    runFor(0.5);
+    EXPECT_EQ(textOf("text2"), "00:00");
     // The start's countdowns take off the same loading time, and each stays beside the one before.
     userData().loadStartTime = uint32_t(UserData::getCurrentTime() - 30);
     push(Packet(msg::SnowBattleStartCountdown).u32(40));
@@ -240,7 +248,8 @@ TEST_F(SnowBattle, OneChoiceGoesToTheServerHoweverTheDialogCloses) {
 }
 
 TEST_F(SnowBattle, EachResultOpensItsOwnScreenAndEachLeavesTheBattle) {
-    addPanel();
+    SnowBattleInfoUI* panel = addPanel();
+    push(Packet(msg::SnowBattleScores).u32(12).u32(30));
     push(resultOf(1, {{"Halvard", 9, true}}, {{5001, 1, "Snow Crown"}}));
     // The result is read whatever its result byte.
     push(resultOf(2, {{"Halvard", 4}}, {{5002, 1, "Frost Gem"}}, 1));
@@ -254,11 +263,19 @@ TEST_F(SnowBattle, EachResultOpensItsOwnScreenAndEachLeavesTheBattle) {
     closeTop();
     EXPECT_EQ(findNode<SnowBattleResultUI>(), nullptr);
     EXPECT_TRUE(server.received(msg::ExitSnowBattle));
+    // The scores went with the result: the panel of the next map starts from nothing.
+    panel->removeFromParent();
+    addPanel();
+    EXPECT_EQ(textOf("text0"), "Your side: 0");
+    EXPECT_EQ(textOf("text1"), "Other side: 0");
 }
 
 TEST_F(SnowBattle, TheResultShowsWhatItHasRoomFor) {
-    // Outcome pictures that the file shows: the result hides all but its own.
+    // Outcome pictures that the file shows, the result hiding all but its own; reward slots that it hides,
+    // which the result shows for each reward.
     changeFile("huodong/ui_xueqiu2.gui.xml", [](std::string layout) {
+        for (const char* slot : {"12", "22", "32"})
+            layout = test::withAttribute(std::move(layout), slot, "visible", "false", "true");
         return shownIn(layout, {"zhankuang", "zhankuang1", "zhankuang2"});
     });
     addPanel();
@@ -268,19 +285,22 @@ TEST_F(SnowBattle, TheResultShowsWhatItHasRoomFor) {
         const char* picture; ///< Null for none.
         std::vector<std::string> shown;
         std::vector<std::string> hidden;
+        std::vector<std::string> slots;
     };
     const std::vector<Case> cases = {
-        {0, {{5001, 1, "Snow Crown"}}, "zhankuang1", {"Snow Crown"}, {"Snow CrownX1"}},
+        {0, {{5001, 1, "Snow Crown"}}, "zhankuang1", {"Snow Crown"}, {"Snow CrownX1"}, {"32"}},
         {2,
          {{5001, 1, "Snow Crown"}, {5002, 3, "Frost Gem"}},
          "zhankuang2",
          {"Snow Crown", "Frost GemX3"},
-         {}},
+         {},
+         {"12", "22"}},
         {3,
          {{5001, 1, "Snow Crown"}, {5002, 1, "Frost Gem"}, {5003, 1, "Ice Shard"}},
          nullptr,
          {},
-         {"Snow Crown", "Ice Shard"}},
+         {"Snow Crown", "Ice Shard"},
+         {}},
     };
     const std::vector<Player> players = {
         {"Halvard", 90, true}, {"Isolde", 70}, {"Jory", 50}, {"Kestrel", 30}, {"Lorcan", 10}};
@@ -293,6 +313,8 @@ TEST_F(SnowBattle, TheResultShowsWhatItHasRoomFor) {
             EXPECT_TRUE(showsText(words)) << words;
         for (const std::string& words : each.hidden)
             EXPECT_FALSE(showsText(words)) << words;
+        for (const char* slot : {"12", "22", "32"})
+            EXPECT_EQ(isShown(slot), std::ranges::count(each.slots, slot) == 1) << slot;
         // Four players, the fifth left out; the best one marked.
         EXPECT_TRUE(showsText("Kestrel:"));
         EXPECT_FALSE(showsText("Lorcan:"));
@@ -332,6 +354,9 @@ TEST_F(SnowBattle, ARewardOpensItsDetailAndABlankBroadcastPostsNothing) {
     EXPECT_EQ(findAll<Post>().size(), 1u);
     push(Packet(msg::SnowBattleNotice).u32(9).string("Snow falls for {0%s}."));
     EXPECT_TRUE(waitForText("Snow falls for 5s."));
+    // With no title above it.
+    ASSERT_EQ(findAll<GameMessCountdown>().size(), 1u);
+    EXPECT_EQ(test::visibleWidgets(*findAll<GameMessCountdown>().front()).size(), 1u);
 }
 
 TEST_F(SnowBattle, WithoutTheirLayoutsTheSkillChoiceAndTheResultOpenNothing) {

@@ -193,7 +193,10 @@ TEST_F(EndlessTrial, ThePanelShowsWhatTheServerPushes) {
     push(Packet(msg::EndlessTrialShopCountdown).u32(30).string("Restock in {0%s}"));
     push(Packet(msg::EndlessTrialShopCountdown).u32(30).string("Restock in {0%s}"));
     EXPECT_EQ(rings(), 1u);
-    EXPECT_EQ(findAll<GameMessCountdown>().size(), 2u);
+    ASSERT_EQ(findAll<GameMessCountdown>().size(), 2u);
+    // Each with no title above its line.
+    for (GameMessCountdown* countdown : findAll<GameMessCountdown>())
+        EXPECT_EQ(test::visibleWidgets(*countdown).size(), 1u);
 
     push(Packet(msg::EndlessTrialStones).u32(10).string("Ten stones"));
     EXPECT_EQ(findAll<Post>().size(), 1u);
