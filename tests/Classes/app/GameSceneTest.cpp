@@ -17,6 +17,8 @@
 #include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/login/SavedLogin.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/caravan/RunBusiness.h"
@@ -123,6 +125,20 @@ TEST_F(InGameScene, ARefusedMoveCheckIsToldBeforeTheNoticeOfALogOut) {
     push(Packet(0x9114, 255));
     loseConnection(SocketController::kClosedByServer);
     EXPECT_TRUE(showsWarningText(500));
+}
+
+// After a reconnection the server answers the entry again: the saved login then holds that the game was
+// entered, and the next login shows the server and role lists.
+TEST_F(InGameScene, AnEntryAnsweredInTheGameIsSavedAsEnteredAndEndsThePassThroughTheLists) {
+    LoginData& login = *MainController::loginData;
+    login.enteredGame = 0;
+    LoginScene::saveLoginData();
+    login.fastEnter = true;
+    push(Packet(0x2007));
+    EXPECT_FALSE(login.fastEnter);
+    LoginData saved;
+    ASSERT_TRUE(loadSavedLogin(saved));
+    EXPECT_EQ(saved.enteredGame, 1);
 }
 
 TEST_F(InGameScene, ALostConnectionTakesAwayTheScreensTheWaitAndTheBoxesBeforeItsOwn) {

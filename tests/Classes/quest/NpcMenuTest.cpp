@@ -198,6 +198,16 @@ TEST_F(NpcMenus, TeleportRowsWarnOfTheLevelNeededAndStandOneBelowTheOther) {
         ASSERT_TRUE(view) << words;
         EXPECT_EQ(view->getLayer()->getText().attributeAt(0).color.toARGB() & 0xFFFFFFu, colour) << words;
     }
+    // The cost stands on the name's line beyond its icon, and the dotted line keeps to its canvas.
+    const TextShow* name = viewOf("Windmere Lv.5");
+    const TextShow* cost = viewOf("150");
+    EXPECT_EQ(cost->getPosition(), engine::Point(270, name->getPositionY()));
+    EXPECT_TRUE(std::ranges::any_of(cost->getParent()->getChildren(), [](const engine::Node* each) {
+        return dynamic_cast<const qv::UICompoment*>(each) && each->getPosition() == engine::Point(230, 8);
+    })) << "the cost's icon";
+    const auto* words = dynamic_cast<const qv::UICompoment*>(layoutsOwn(*dialog, "neirong"));
+    ASSERT_TRUE(words);
+    EXPECT_TRUE(words->isClipBounds());
 
     // A row and its components share its tag: the row is the outermost of them.
     std::vector<const engine::Node*> rows;
@@ -255,6 +265,12 @@ TEST_F(NpcMenus, AWrappingDestinationNameMakesItsRowTallerByAsMuch) {
     const float extra = longWords->getContentSize().height - shortWords->getContentSize().height;
     ASSERT_GT(extra, 1) << "the long name wraps";
     EXPECT_NEAR(longRow->getContentSize().height - shortRow->getContentSize().height, extra, 0.5);
+    const std::vector<Widget> shown = widgets();
+    const auto button = std::ranges::find_if(
+        shown, [&](const Widget& each) { return each.name == "question" && liesIn(each.node, longRow); });
+    ASSERT_NE(button, shown.end());
+    EXPECT_EQ(button->node->getContentSize().height, longRow->getContentSize().height)
+        << "all of it takes the tap";
     EXPECT_NEAR(std::abs(nextRow->getPosition().y - longRow->getPosition().y),
                 longRow->getContentSize().height, 0.5);
 }

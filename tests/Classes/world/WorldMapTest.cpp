@@ -243,6 +243,16 @@ TEST_F(WorldMapScreen, TheMarkerFollowsTheWalkAboveTheMarksAlongItsGreenRoute) {
     EXPECT_NE(marker->getPosition(), start) << "the hero is under way";
     EXPECT_NE(detailed().picture()->convertToWorldSpace({}), pictureAt) << "the view follows the hero";
     EXPECT_EQ(marker->getPosition(), detailed().getPos({std::trunc(hero.x), std::trunc(hero.y)}));
+    // The view's compass points at the marker.
+    const qv::UIScrollView& view = *detailed().layout().scrollView("kuang2");
+    const qv::Rectangle2D port = view.getViewPortRect();
+    const Point centre{port.x + port.width / 2, port.y + port.height / 2};
+    const Point look{marker->getPositionX(),
+                     detailed().picture()->getContentSize().height - marker->getPositionY()};
+    double toMarker = std::atan2(look.x - centre.x, centre.y - look.y) * 180 / 3.1415926;
+    if (toMarker < 0)
+        toMarker += 360;
+    EXPECT_NEAR(view.getTargetDegree(), toMarker, 0.5);
 }
 
 TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {

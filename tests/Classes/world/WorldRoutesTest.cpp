@@ -5,6 +5,7 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/EffectCartoon.h"
@@ -14,6 +15,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/ShowItemLayer.h"
+#include "Classes/hud/TouchChat.h"
 #include "Classes/hud/message/BottomMessage.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -57,8 +59,10 @@
 #include "sample/server/modules/Role.h"
 #include "tests/support/PackageBuilder.h"
 #include "tests/support/RecordingAudio.h"
+#include "tests/support/driver/Roads.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/Received.h"
 
 #include <filesystem>
@@ -1213,6 +1217,16 @@ TEST_F(WorldRoutes, AnItemSoundPlaysTheEffectOfItsNumberAndNumberNoughtPlaysNone
     EXPECT_FALSE(host.audio().effects.back().loop);
 }
 
+/// The line of the HUD's chat ticker that shows these words.
+std::string tickerLineWith(const test::Driver& game, const std::string& words) {
+    for (const TextShow* line : game.findAll<TextShow>()) {
+        if (liesIn(line, MainUI::getInstance()->getTouchChat()) &&
+            line->displayedText().find(words) != std::string::npos)
+            return line->displayedText();
+    }
+    return {};
+}
+
 TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout) {
     auto* cards = GameMenu::current()->getShowItemLayer();
     const auto link = [](uint16_t count) {
@@ -1220,6 +1234,8 @@ TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout
     };
     push(link(3));
     EXPECT_TRUE(showsText("Herb*3"));
+    const std::string line = tickerLineWith(*this, "Herb*3");
+    EXPECT_LT(line.find("You obtained"), line.find("Herb*3")) << line;
     ASSERT_EQ(cards->getChildrenCount(), 1u);
     EXPECT_TRUE(showsText("Herb"));
     // The card keeps what its touch opens: the item, its bag slot, and that it can be worn.
@@ -1285,6 +1301,23 @@ TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout
     ASSERT_EQ(world().notes().obtainedItems.size(), 1u);
     EXPECT_EQ(world().notes().obtainedItems[0].iconId, 40000);
     EXPECT_EQ(world().notes().obtainedItems[0].quality, 3);
+}
+
+class KoreanWorldRoutes : public WorldRoutes {
+protected:
+    void SetUp() override {
+        if (const std::string why = writeEdition(host.assets(), Edition{1170}); !why.empty())
+            FAIL() << why;
+        WorldRoutes::SetUp();
+    }
+};
+
+// The Korean and Japanese editions put the item before the words that tell of it.
+TEST_F(KoreanWorldRoutes, AnObtainedItemIsNamedBeforeTheWordsOfTheChatLine) {
+    push(Packet(0x250F).id(sample::makeId(0, 9)).string("Herb").u8(2).u16(3).u16(1).u16(4).u8(1));
+    const std::string line = tickerLineWith(*this, "Herb*3");
+    ASSERT_FALSE(line.empty());
+    EXPECT_LT(line.find("Herb*3"), line.find("You obtained"));
 }
 
 TEST_F(WorldRoutes, EachGainNoticeMakesItsCardOnlyWhileCardsMayShow) {

@@ -12,6 +12,7 @@
 #include "Classes/update/ResourceData.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -49,6 +50,17 @@ TEST_F(WorldTravel, AnAutoRunCrossesIntoTheFieldAndTheRoleKeepsItsState) {
     EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == Point(10, 24); }));
     runFor(3);
     saveScreenshot("world-field");
+}
+
+// Role data sent again in the game is what the next map starts from, not the state of the role's unit.
+TEST_F(WorldTravel, RoleDataSentInTheGameIsWhatTheNextMapStartsFrom) {
+    sample::Role role;
+    server.with([&](sample::Realm& realm) { role = realm.state<sample::Role>(); });
+    user().setLevel(role.level + 5);
+    push(sample::roleData(role));
+    world().setAutoRun(sample::kField, 10, 24);
+    waitForMap();
+    EXPECT_EQ(user().getLevel(), role.level);
 }
 
 TEST_F(WorldTravel, ATripToATransferPointEndsBeyondIt) {

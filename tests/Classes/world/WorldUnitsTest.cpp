@@ -10,6 +10,7 @@
 #include "Classes/unit/Pet.h"
 #include "Classes/unit/Robot.h"
 #include "Classes/unit/player/Equipment.h"
+#include "Classes/unit/player/PlayerListeners.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/Aura.h"
 #include "Classes/world/GameWorld.h"
@@ -412,6 +413,15 @@ TEST_F(WorldUnits, AnotherPlayersDisplayAndEffectChangesReachItsUnitAndItsRecord
     const auto display = [](uint8_t slot) {
         return Packet(0x2807).u32(2002).u16(0x0105).u8(slot).u16(7).u16(1).u16(3).u16(4);
     };
+    // A preview of the player hears the look that it takes on: while transformed, the value that follows.
+    struct Mirror : ChangeEquipListener {
+        void changeEquip(int16_t, uint32_t id, uint8_t) override { heard.push_back(id); }
+        void createParticleEffect(int, int) override {}
+        void removeParticleEffect(int, int) override {}
+        std::vector<uint32_t> heard;
+    } mirror;
+    Player& rider = *unit<Player>(kRider);
+    rider.setChangeEquipListener(&mirror);
     ASSERT_NE(info.equipment[2].itemId, 1);
     ASSERT_NE(info.equipment[3].itemId, 1);
     push(display(2));
@@ -423,9 +433,10 @@ TEST_F(WorldUnits, AnotherPlayersDisplayAndEffectChangesReachItsUnitAndItsRecord
     push(display(3).u16(6));
     EXPECT_EQ(info.equipment[3].itemId, 1);
     userData().setAvator(0);
+    rider.setChangeEquipListener(nullptr);
+    EXPECT_THAT(mirror.heard, testing::ElementsAre(1, 6));
 
     provideEffect();
-    const Player& rider = *unit<Player>(kRider);
     push(Packet(0x2818).u32(2002).u32(0).u32(9001).u32(1));
     EXPECT_EQ(info.particleEffects[0], 9001u);
     EXPECT_EQ(effectsOf(rider), 1);

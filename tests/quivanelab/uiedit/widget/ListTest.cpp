@@ -396,7 +396,7 @@ TEST_F(Lists, AScrollListShowsOnlyTheButtonsThatLeadSomewhere) {
     EXPECT_THAT(events, IsEmpty());
 }
 
-TEST_F(Lists, ARemovedLineLeavesTheLinesBelowItWhereTheyWere) {
+TEST_F(Lists, ARemovedLineLeavesTheLinesBelowItWhereTheyWereAndANewWindowIsShownFromTheTop) {
     auto* view = addView({20, 20, 200, 100}, qv::ScrollAxis::Vertical);
     auto* list = ui::UIScrollList::node(view);
     list->initPageBufferList({200, 160}, 40, 1, 1, this);
@@ -406,6 +406,8 @@ TEST_F(Lists, ARemovedLineLeavesTheLinesBelowItWhereTheyWere) {
     EXPECT_TRUE(list->removeLineNode(0));
     EXPECT_EQ(view->getViewPortRect().y, 10);
     EXPECT_THAT(takeEvents(), IsEmpty()) << "a window that still holds lines is not asked for again";
+    reply(list, 4, 0, 1);
+    EXPECT_EQ(view->getViewPortRect().y, 0);
 }
 
 TEST_F(Lists, SwipingACacheListTurnsPagesAndThenAsksForMore) {
@@ -420,6 +422,11 @@ TEST_F(Lists, SwipingACacheListTurnsPagesAndThenAsksForMore) {
         settle();
     };
 
+    // A finger must move 50 points before the view follows it.
+    drag({250, 100}, {210, 100});
+    settle();
+    EXPECT_EQ(view->getViewPortRect().x, 0);
+    EXPECT_THAT(takeEvents(), IsEmpty());
     swipeLeft();
     EXPECT_EQ(view->getViewPortRect().x, 300);
     EXPECT_THAT(takeEvents(), ElementsAre("page 1"));
