@@ -257,6 +257,7 @@ void DailyTaskUI::createNode(size_t index) {
         if (picture)
             setTaskAwardStr(*picture, picture->getContentSize().width * kCardTextWidth,
                             text(kFaceDownFirst) + '\n' + text(kFaceDownSecond), rgb::kGreen, kOnPicture);
+        // Upright as the face-up card that it becomes once turned: as made, a picture stands on its head.
         engine::Sprite* reward = cardPicture(kFaceUpCard);
         if (reward) {
             putCentred(reward, getIcon(task.award.kind, task.award.value));

@@ -159,6 +159,21 @@ TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetai
     ASSERT_EQ(stateOf(4), DailyTaskInfo::kFaceDown);
     EXPECT_NE(pictureOf(0), pictureOf(1));
     EXPECT_EQ(pictureOf(1), pictureOf(4));
+    // Every card's picture stands upright on its slot, and the words on a picture stand as the picture does.
+    for (size_t card = 0; card < board()->tasks().size(); ++card) {
+        const engine::Node* picture =
+            view().get(numbered("bt", int(card)))->getChildByTag(DailyTaskUI::kPictureTag);
+        ASSERT_TRUE(picture) << card;
+        EXPECT_EQ(picture->getScaleY(), -1) << card;
+        const engine::Node* words = picture->getChildByTag(DailyTaskUI::kTextTag);
+        const uint8_t state = stateOf(card);
+        ASSERT_EQ(words != nullptr, state == DailyTaskInfo::kOpen || state == DailyTaskInfo::kAccepted ||
+                                        state == DailyTaskInfo::kFaceDown)
+            << card;
+        if (words) {
+            EXPECT_EQ(words->getScaleY(), 1) << card;
+        }
+    }
     EXPECT_EQ(board()->checkIsCanAccept("bt1"), 0);
     tapCard(1);
     EXPECT_EQ(warningLine(), "Finish the duty you have taken first.");
@@ -170,6 +185,15 @@ TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetai
     EXPECT_FALSE(isShown("button1"));
     EXPECT_FALSE(isShown("button2"));
     EXPECT_FALSE(isShown("task2"));
+    // The goal and the reward are written upright on their canvases.
+    const LayoutView detail = findNode<DailyTaskDetail>()->getSurface();
+    for (const char* canvas : {"task3", "task5"}) {
+        const engine::LabelTTF* words = nullptr;
+        for (engine::Node* child : detail.get(canvas)->getChildren())
+            words = words ? words : dynamic_cast<const engine::LabelTTF*>(child);
+        ASSERT_TRUE(words) << canvas;
+        EXPECT_EQ(words->getScaleY(), -1) << canvas;
+    }
     saveScreenshot("daily_detail");
     ASSERT_TRUE(tap("button3"));
     ASSERT_TRUE(waitForConfirm());
@@ -328,6 +352,8 @@ TEST_F(DailyBoard, ATurnedCardMarksThreeAlikeAndNoMore) {
     const engine::Node* reward = view().get("bt4")->getChildByTag(4);
     ASSERT_TRUE(reward) << "the reward's picture takes the card's number as its tag";
     EXPECT_TRUE(reward->isVisible());
+    // It stands upright on the slot as a card drawn face up does; the other way it would stand on its head.
+    EXPECT_EQ(reward->getScaleY(), -1);
     EXPECT_EQ(stateOf(4), DailyTaskInfo::kRevealed);
     for (const size_t card : {4, 6, 7}) {
         ASSERT_TRUE(marked(card)) << card;

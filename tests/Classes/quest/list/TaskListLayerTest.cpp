@@ -272,6 +272,10 @@ TEST_F(QuestList, AListOpenedWithoutMissionsFollowsTheNoticeThatBringsOne) {
     ASSERT_TRUE(runUntil([] { return TaskListLayer::getInstance() != nullptr; }));
     EXPECT_EQ(list().rowCount(), 0u);
     server.forgetRequests();
+    // A detail that another panel asked for finds this one showing no mission, and passes it by.
+    Packet detail = Packet(0x2709).u32(kOgreMission).string("The ogre chief").u16(0).string("Elsewhere");
+    push(detail.string("").u8(0).u8(0).bytes(Bytes(24)).u8(0).u8(0));
+    EXPECT_FALSE(showsText("Elsewhere"));
 
     Packet added = Packet(0x271C).u16(1).u8(0);
     sample::writeMission(added, *sample::Quests().find(kOgreMission));
