@@ -609,6 +609,12 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     tap("15");
     tap("15");
     EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
+    // Flowers sent from a board over the own card and refused are told by the card, which keeps its count.
+    const uint32_t flowers = own->info().flowers;
+    push(refused(Packet(0x7512).string("No flowers today.")));
+    EXPECT_EQ(warningLine(), "No flowers today.");
+    EXPECT_EQ(warningColour(), 0xff0000u);
+    EXPECT_EQ(own->info().flowers, flowers);
 
     // The card is edited again from the own profile.
     tap("b2");
@@ -717,6 +723,27 @@ TEST_F(Plaza, TheCardEditorsHintAndChoicesFollowItsFocus) {
     type("\xe5\x90\x8d");
     tap("b3");
     EXPECT_EQ(warningLine(), "Choose your sex.");
+}
+
+TEST_F(Plaza, TheCardEditorWithoutTheConfigurationAsksForItAndHoldsNoNameToTheMinimum) {
+    SquareCacheData::getInstance()->sexData.clear();
+    server.replyTo(0x7501, std::vector<Packet>{});
+    server.forgetRequests();
+    tap("num4");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    ASSERT_NE(findNode<SquareInfoModify>(), nullptr);
+    EXPECT_TRUE(server.received(0x7501));
+    ASSERT_TRUE(netWaitShown());
+    runFor(21);
+    ASSERT_FALSE(netWaitShown());
+
+    // The minimum of two comes with the configuration: until then one letter goes on to the next check.
+    tap("ip1");
+    type("Q");
+    tap("b3");
+    EXPECT_EQ(warningLine(), "Choose your sex.");
+    EXPECT_FALSE(server.received(0x7509));
 }
 
 TEST_F(Plaza, TheNextRoleAsksForItsOwnConfigurationAndSeesItsOwnCard) {
@@ -926,6 +953,12 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     EXPECT_TRUE(showsText("30s"));
     EXPECT_EQ(detail->info().flowers, 13u);
     saveScreenshot("plaza_flowers_waiting");
+    // Refusals are told and change no offer, whatever their bytes would read as.
+    push(refused(Packet(0x7510).string("The stall is shut.")));
+    EXPECT_EQ(warningLine(), "The stall is shut.");
+    push(refused(Packet(0x7512).u32(3).u32(99).u8(0).u8(1).u32(70)));
+    EXPECT_FALSE(showsText("70"));
+    EXPECT_EQ(detail->info().flowers, 13u);
     tap("b1");
     EXPECT_EQ(warningLine(), "The free flower is not ready yet.");
     EXPECT_FALSE(server.received(0x7511));
@@ -942,6 +975,9 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     EXPECT_TRUE(isShown("b3"));
     EXPECT_TRUE(isShown("18"));
     push(Packet(0x750E).u32(9).u8(0));
+    EXPECT_TRUE(detail->info().concern);
+    push(refused(Packet(0x750E).string("Not now.")));
+    EXPECT_EQ(warningLine(), "Not now.");
     EXPECT_TRUE(detail->info().concern);
     SquareCacheData::getInstance()->id = 0;
     tap("b3");
@@ -1039,9 +1075,10 @@ TEST_F(Plaza, AnotherPlayersCardIsDrawnAnewFromEachProfile) {
         }
     }
 
-    // A refused profile changes nothing and tells nothing.
+    // A refused profile changes nothing and tells nothing, even where its bytes would read as a profile.
     const std::string warning = warningLine();
-    push(refused(Packet(0x7508).string("No such card.")));
+    push(refused(
+        Packet(0x7508).string("No such card.").u8(1).u8(2).u8(3).u32(9).u8(1).string("Gone").u8(0).u8(0)));
     EXPECT_EQ(detail->info().name, "Orrin");
     EXPECT_EQ(card.textOf("9"), "North");
     EXPECT_EQ(warningLine(), warning);
