@@ -387,6 +387,16 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     push(Packet(0x7512).u32(5).u32(90).u8(1).u8(1));
     EXPECT_EQ(list()->cards()[4].flowers, 77u) << "a short record changes nothing";
 
+    // On the last page of the page total the next arrow goes and the previous one stays.
+    Packet last(0x7504);
+    last.u8(1).u8(2).u8(0).u8(5);
+    for (uint32_t id = 1; id <= 5; ++id)
+        addCard(last, id, "L" + std::to_string(id));
+    push(last);
+    ASSERT_EQ(list()->pageIndex(), 1);
+    EXPECT_FALSE(isShown("6"));
+    EXPECT_TRUE(isShown("5"));
+
     // Twelve cards of five pages: paging past the window's third page asks for the window from page 3.
     EXPECT_TRUE(isShown("5")) << "past the first page";
     Packet full(0x7504);
