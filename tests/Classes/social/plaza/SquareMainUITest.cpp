@@ -477,6 +477,11 @@ TEST_F(Plaza, ACardShowsItsPlayerAndItsPhotoOnceItComes) {
     };
     EXPECT_EQ(nameColour(1), engine::Color3::fromRgb(0xe776d2)) << "Mira";
     EXPECT_EQ(nameColour(2), engine::Color3::fromRgb(0x0590bb)) << "Fenwick";
+    // Age and region each by its own index, which differ on Mira's card.
+    const SquareCardData& mira = list()->cards()[0];
+    ASSERT_NE(SquareUtils::getCacheAgeFromIndex(mira.age), SquareUtils::getCacheAgeFromIndex(mira.region));
+    EXPECT_EQ(card(1).textOf("4"), SquareUtils::getCacheAgeFromIndex(mira.age));
+    EXPECT_EQ(card(1).textOf("41"), SquareUtils::getCacheRegionFromIndex(mira.region));
 
     // Only the two players with a photo wait for one; each card shows its picture once it is there.
     const auto picture = [&](int item) { return card(item).get("1")->getLayerRect()->image; };
