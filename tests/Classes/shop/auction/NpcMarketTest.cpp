@@ -882,6 +882,8 @@ TEST_F(Market, TheListingsTabShowsTheTimeLeftAndTheCountAgainstTheLimit) {
     ASSERT_EQ(own.size(), 4u);
     EXPECT_EQ(listingsPage().textOf("sl5"), "4/6");
     EXPECT_EQ(listingsPage().textOf("sl3"), "3%");
+    EXPECT_EQ(listingsPage().textOf("m2"), std::to_string(userData().getMoney()))
+        << "with no change of money";
     EXPECT_EQ(own[0].textOf("f1"), "<1h");
     EXPECT_EQ(own[2].textOf("f1"), "30h");
     saveScreenshot("market_listings");

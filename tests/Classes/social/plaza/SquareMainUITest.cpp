@@ -482,6 +482,9 @@ TEST_F(Plaza, ACardShowsItsPlayerAndItsPhotoOnceItComes) {
     ASSERT_NE(SquareUtils::getCacheAgeFromIndex(mira.age), SquareUtils::getCacheAgeFromIndex(mira.region));
     EXPECT_EQ(card(1).textOf("4"), SquareUtils::getCacheAgeFromIndex(mira.age));
     EXPECT_EQ(card(1).textOf("41"), SquareUtils::getCacheRegionFromIndex(mira.region));
+    const auto sexIcon = [&](int item) { return card(item).get("2")->getLayerRect()->image; };
+    EXPECT_EQ(sexIcon(1), SquareResManager::getSexIcon(false)->image) << "Mira";
+    EXPECT_EQ(sexIcon(2), SquareResManager::getSexIcon(true)->image) << "Fenwick";
 
     // Only the two players with a photo wait for one; each card shows its picture once it is there.
     const auto picture = [&](int item) { return card(item).get("1")->getLayerRect()->image; };
