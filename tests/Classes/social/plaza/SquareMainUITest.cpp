@@ -382,6 +382,7 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     // A flower sent to P5 elsewhere shows on its card.
     push(Packet(0x7512).u32(5).u32(77).u8(1).u8(1).u32(10));
     EXPECT_EQ(list()->cards()[4].flowers, 77u);
+    EXPECT_TRUE(showsText("77")) << "the card is drawn again";
     push(Packet(0x7512).u32(99).u32(1).u8(1).u8(1).u32(10));
     EXPECT_EQ(list()->cards()[4].flowers, 77u);
     push(Packet(0x7512).u32(5).u32(90).u8(1).u8(1));
