@@ -11,6 +11,7 @@
 #include "Classes/item/ItemFlags.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
+#include "Classes/item/QualityColors.h"
 #include "Classes/item/bag/BagController.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -20,6 +21,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
@@ -880,6 +882,8 @@ TEST_F(Market, TheListingsTabShowsTheTimeLeftAndTheCountAgainstTheLimit) {
     ASSERT_EQ(own.size(), 4u);
     EXPECT_EQ(listingsPage().textOf("sl5"), "4/6");
     EXPECT_EQ(listingsPage().textOf("sl3"), "3%");
+    EXPECT_EQ(listingsPage().textOf("m2"), std::to_string(userData().getMoney()))
+        << "with no change of money";
     EXPECT_EQ(own[0].textOf("f1"), "<1h");
     EXPECT_EQ(own[2].textOf("f1"), "30h");
     saveScreenshot("market_listings");
@@ -947,6 +951,11 @@ TEST_F(Market, AStackIsSoldByDragWithItsCountPriceAndFee) {
     typeOnKeypad("3");
     EXPECT_EQ(page("paimai/paimai4.gui.xml").textOf("sxfsz"), "100");
     EXPECT_EQ(page("paimai/paimai4.gui.xml").textOf("wpmz"), "Ruby");
+    const int quality = bagCell(kRubySlot).getData()->quality;
+    ASSERT_NE(qualityColor(quality), rgb::kWhite) << "the layout's own colour would pass unseen";
+    const auto* name = page("paimai/paimai4.gui.xml").get<qv_uiedit::UELabel>("wpmz");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getLabel()->getColor(), engine::Color3::fromRgb(qualityColor(quality)));
 
     tap("bt4");
     EXPECT_EQ(warningLine(), "Enter a price first.");

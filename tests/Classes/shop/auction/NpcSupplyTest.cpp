@@ -1163,6 +1163,25 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     EXPECT_TRUE(goodsShown()) << "the goods grid";
 }
 
+// The price evaluation's reply brings the total and the fee to the numbers on the form: a form filled anew,
+// with noughts, over a priced one shows noughts again once the evaluation comes.
+TEST_F(SupplyBoard, APriceEvaluationShowsTheTotalAndFeeOfTheFormsNumbers) {
+    openBoard();
+    openOwnOrders();
+    tap("bt1");
+    waitForReplies();
+    chooseFirstGoods();
+    typeInto("jsslsr", "3");
+    typeInto("jszjsr", "1000");
+    chooseFirstGoods();
+    ASSERT_EQ(textOf("yzfysz"), "3000") << "filling the form leaves the figures";
+    board->detailButtonClick("supply", 0);
+    EXPECT_EQ(server.next(0x401F).body, Packet(0).id(kAuctioneer).u32(NpcSupply::display->templateId).body);
+    waitForReplies();
+    EXPECT_EQ(textOf("yzfysz"), "0");
+    EXPECT_EQ(textOf("sxfsz"), "0");
+}
+
 TEST_F(SupplyBoard, AnOwnOrderOpensAsTheOwnersAndTheFormClosesBackToTheOwnOrders) {
     server.replyTo(0x4014, ordersPage(0xD040, 0, 1, {"Sunleaf", "Iron Ore"}));
     openBoard();

@@ -382,10 +382,21 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     // A flower sent to P5 elsewhere shows on its card.
     push(Packet(0x7512).u32(5).u32(77).u8(1).u8(1).u32(10));
     EXPECT_EQ(list()->cards()[4].flowers, 77u);
+    EXPECT_TRUE(showsText("77")) << "the card is drawn again";
     push(Packet(0x7512).u32(99).u32(1).u8(1).u8(1).u32(10));
     EXPECT_EQ(list()->cards()[4].flowers, 77u);
     push(Packet(0x7512).u32(5).u32(90).u8(1).u8(1));
     EXPECT_EQ(list()->cards()[4].flowers, 77u) << "a short record changes nothing";
+
+    // On the last page of the page total the next arrow goes and the previous one stays.
+    Packet last(0x7504);
+    last.u8(1).u8(2).u8(0).u8(5);
+    for (uint32_t id = 1; id <= 5; ++id)
+        addCard(last, id, "L" + std::to_string(id));
+    push(last);
+    ASSERT_EQ(list()->pageIndex(), 1);
+    EXPECT_FALSE(isShown("6"));
+    EXPECT_TRUE(isShown("5"));
 
     // Twelve cards of five pages: paging past the window's third page asks for the window from page 3.
     EXPECT_TRUE(isShown("5")) << "past the first page";
@@ -467,6 +478,14 @@ TEST_F(Plaza, ACardShowsItsPlayerAndItsPhotoOnceItComes) {
     };
     EXPECT_EQ(nameColour(1), engine::Color3::fromRgb(0xe776d2)) << "Mira";
     EXPECT_EQ(nameColour(2), engine::Color3::fromRgb(0x0590bb)) << "Fenwick";
+    // Age and region each by its own index, which differ on Mira's card.
+    const SquareCardData& mira = list()->cards()[0];
+    ASSERT_NE(SquareUtils::getCacheAgeFromIndex(mira.age), SquareUtils::getCacheAgeFromIndex(mira.region));
+    EXPECT_EQ(card(1).textOf("4"), SquareUtils::getCacheAgeFromIndex(mira.age));
+    EXPECT_EQ(card(1).textOf("41"), SquareUtils::getCacheRegionFromIndex(mira.region));
+    const auto sexIcon = [&](int item) { return card(item).get("2")->getLayerRect()->image; };
+    EXPECT_EQ(sexIcon(1), SquareResManager::getSexIcon(false)->image) << "Mira";
+    EXPECT_EQ(sexIcon(2), SquareResManager::getSexIcon(true)->image) << "Fenwick";
 
     // Only the two players with a photo wait for one; each card shows its picture once it is there.
     const auto picture = [&](int item) { return card(item).get("1")->getLayerRect()->image; };

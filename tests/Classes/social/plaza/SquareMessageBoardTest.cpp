@@ -14,6 +14,7 @@
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquareFlowers.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -435,6 +436,9 @@ TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
     // The code shows as its face.
     EXPECT_THAT(preview(*board), testing::StartsWith("Hi"));
     EXPECT_THAT(preview(*board), testing::Not(testing::HasSubstr("/01")));
+    qv::TextAttribute look;
+    ASSERT_TRUE(inChatBox<TextShow>(*board)->getLayer()->getText().getAttribute(0, look));
+    EXPECT_EQ(look.size, 20) << "a draft with expressions is previewed at size 20";
     saveScreenshot("plaza_board_draft");
     tap("b3");
     waitForReplies();
@@ -465,6 +469,14 @@ TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
     for (int count = 0; count < 14; ++count)
         board->onExpressionSelected(2);
     EXPECT_EQ(board->getDraft().size(), 39u);
+    // At 36 characters one more went in; at 37 none does.
+    tap("chatbox");
+    type(std::string(40, '\b') + std::string(28, 'a'));
+    tap("chatbox");
+    ASSERT_EQ(board->getDraft(), std::string(28, 'a'));
+    for (int count = 0; count < 4; ++count)
+        board->onExpressionSelected(2);
+    EXPECT_EQ(board->getDraft().size(), 37u);
 
     // A picker still open above the board leaves the stack with it.
     tap("expression");
