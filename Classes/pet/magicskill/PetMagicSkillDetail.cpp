@@ -48,6 +48,7 @@ void PetMagicSkillDetail::showDetial() {
     const auto showText = [this](const char* name, const std::string& plainText) {
         auto* view = TextShow::node(int(layout_.sizeOf(name).width), 0, qv::COLOR_BLACK);
         view->setText(plainText, kTextColor, qv::TextAnchor::Left);
+        // In place of an earlier detail's view, which would else lie under the new text.
         layout_.fill(name, view);
     };
     showText("ms1", skill.description);

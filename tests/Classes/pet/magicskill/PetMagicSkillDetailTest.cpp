@@ -1,5 +1,5 @@
-// One magic skill's detail: what each reply shows, the refusal that shows nothing, and the magic array's
-// skills that open it.
+// One magic skill's detail: what each reply shows, a refusal or a cut-short reply that shows nothing, and the
+// magic array's skills that open it.
 
 #include "Classes/pet/magicskill/PetMagicSkillDetail.h"
 
@@ -9,6 +9,9 @@
 #include "Classes/pet/magic/PetMagicArrayUI.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+
+#include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -26,16 +29,25 @@ protected:
         waitForReplies();
         return *findNode<PetMagicSkillDetail>();
     }
-    int textViews(PetMagicSkillDetail& detail, const char* name) {
-        int views = 0;
-        for (engine::Node* child : LayoutView(detail.getSurface()).get(name)->getChildren())
-            views += dynamic_cast<TextShow*>(child) ? 1 : 0;
-        return views;
+    /// What each text view in `name` shows, without its closing line breaks.
+    std::vector<std::string> textViews(PetMagicSkillDetail& detail, const char* name) {
+        std::vector<std::string> texts;
+        for (engine::Node* child : LayoutView(detail.getSurface()).get(name)->getChildren()) {
+            if (auto* view = dynamic_cast<TextShow*>(child)) {
+                std::string text = view->displayedText();
+                while (!text.empty() && text.back() == '\n')
+                    text.pop_back();
+                texts.push_back(text);
+            }
+        }
+        return texts;
     }
 };
 
 TEST_F(MagicSkillDetails, EachReplyFillsThePopUp) {
     PetMagicSkillDetail& detail = openSkill(700);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_FALSE(LayoutView(detail.getSurface()).get("nk3")->isVisible()) << "no learning cost here";
     EXPECT_EQ(textOf("tx1"), "Pack Instinct");
     EXPECT_EQ(textOf("tx4"), "4");
     saveScreenshot("magic_skill_detail");
@@ -53,12 +65,18 @@ TEST_F(MagicSkillDetails, EachReplyFillsThePopUp) {
         runFrames(2);
         EXPECT_EQ(textOf("tx2"), row.kind) << int(row.state);
         EXPECT_EQ(textOf("tx4"), std::to_string(row.number));
-        EXPECT_EQ(textViews(detail, "ms1"), 1) << "the old view goes";
-        EXPECT_EQ(textViews(detail, "nk4"), 1) << "an empty text still has its view";
+        // One view each, the earlier reply's gone: an empty text still has its own.
+        EXPECT_EQ(textViews(detail, "ms1"), std::vector<std::string>{row.description});
+        EXPECT_EQ(textViews(detail, "nk4"), std::vector<std::string>{row.second});
         ASSERT_NE(detail.detail(), nullptr);
         EXPECT_EQ(detail.detail()->secondText, row.second);
     }
     EXPECT_EQ(LayoutView(detail.getSurface()).get("jineng")->getChildrenCount(), 1) << "one icon";
+
+    push(Packet(0x663D).string("Cut Short").u8(0));
+    runFrames(2);
+    EXPECT_EQ(textOf("tx1"), "Old Roar") << "a reply cut short keeps the last detail";
+    EXPECT_EQ(detail.detail()->name, "Old Roar");
 
     push(Packet::refusal(0x663D, "Gone."));
     runFrames(2);
