@@ -79,9 +79,8 @@ size_t clusterLength(std::u32string_view text) {
     return length;
 }
 
-FontStack::FontStack(int size, bool bold, bool italic)
-    : ascent_(static_cast<int>(std::lround(size * kAscent))),
-      descent_(static_cast<int>(std::lround(size * kDescent))) {
+FontStack::FontStack(int size, bool bold, bool italic) {
+    setSize(size);
     TTF_Init();
     for (const FontFile& file : kFontFiles) {
         TTF_Font* font = TTF_OpenFont(file.path, size);
@@ -94,6 +93,16 @@ FontStack::FontStack(int size, bool bold, bool italic)
         TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
         fonts_.push_back(font);
     }
+}
+
+void FontStack::setSize(int size) {
+    if (size == size_)
+        return;
+    for (TTF_Font* font : fonts_)
+        TTF_SetFontSize(font, size);
+    size_ = size;
+    ascent_ = static_cast<int>(std::lround(size * kAscent));
+    descent_ = static_cast<int>(std::lround(size * kDescent));
 }
 
 FontStack::~FontStack() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The system's fonts at one size, used as one: each character is drawn with the first font that has it,
-// all on a common baseline.
+// The system's fonts at one size at a time, used as one: each character is drawn with the first font that has
+// it, all on a common baseline.
 
 #include <cstdint>
 #include <string>
@@ -37,6 +37,10 @@ public:
     FontStack(const FontStack&) = delete;
     FontStack& operator=(const FontStack&) = delete;
 
+    /// Draws at that size from now on. The fonts stay open from one size to the next, since each holds its
+    /// tables in memory: a change of size costs only the glyphs that are drawn again.
+    void setSize(int size);
+
     /// True when none of the fonts is installed.
     bool empty() const { return fonts_.empty(); }
     bool has(char32_t character) const;
@@ -57,8 +61,9 @@ private:
     std::vector<Run> splitIntoRuns(std::u32string_view line) const;
 
     std::vector<_TTF_Font*> fonts_;
-    int ascent_;
-    int descent_;
+    int size_ = 0;
+    int ascent_ = 0;
+    int descent_ = 0;
 };
 
 } // namespace desktop

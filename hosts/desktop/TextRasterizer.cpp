@@ -197,7 +197,11 @@ private:
 engine::TextBitmap TextRasterizer::render(const engine::TextRequest& request) {
     if (request.size <= 0 || request.size > kMaxFontSize)
         return {};
-    const FontStack& fonts = fontsBySize_.try_emplace(request.size, request.size, false, false).first->second;
+    const std::lock_guard lock(fontsLock_);
+    if (!fonts_)
+        fonts_.emplace(request.size, false, false);
+    fonts_->setSize(request.size);
+    const FontStack& fonts = *fonts_;
     const int outlineWidth = std::clamp(request.outlineWidth, 0, kMaxOutlinePixels * kOutlineUnitsPerPixel);
     const int margin = (outlineWidth + kOutlineUnitsPerPixel - 1) / kOutlineUnitsPerPixel;
 

@@ -3,8 +3,9 @@
 // Draws texts and glyphs with the system's fonts: wrapping, alignment, outline and colour. Every face name
 // gets the same fonts, as it does on a phone.
 
-#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include "engine/platform/TextRendering.h"
 #include "hosts/desktop/FontStack.h"
@@ -18,7 +19,9 @@ public:
     static std::unique_ptr<engine::GlyphFont> createGlyphFont();
 
 private:
-    std::map<int, FontStack> fontsBySize_;
+    /// Texts are drawn on any thread, and the fonts are at one size at a time.
+    std::mutex fontsLock_;
+    std::optional<FontStack> fonts_;
 };
 
 } // namespace desktop
