@@ -52,7 +52,8 @@ TEST_F(Rasterizer, EachSizeDrawsAsOnAFreshRasterizerWhateverCameBefore) {
     const auto at = [](TextRasterizer& rasterizer, int size) {
         return rasterizer.render({.text = "Ag中ก", .face = "song", .size = size});
     };
-    for (const int size : {12, 20, 31}) {
+    // More sizes than the rasterizer keeps open, and the first again after them.
+    for (const int size : {12, 20, 31, 9, 44, 16, 12}) {
         TextRasterizer fresh;
         const TextBitmap expected = at(fresh, size);
         const TextBitmap drawn = at(rasterizer, size);
