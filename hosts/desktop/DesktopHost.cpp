@@ -1,6 +1,7 @@
 #include "hosts/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdio>
@@ -32,6 +33,19 @@ constexpr double kSteppedClockStart = 1000;
 /// What loading the GL driver and making the first context took. The driver stays for the process's life.
 std::atomic<int64_t> driverBytes{0};
 
+/// The largest block that the C heap serves from its own pages; a larger one has pages of its own, which go
+/// back to the system as it is freed. A phone's allocator hands such blocks back at once. The C library would
+/// raise this bound to the size of each larger block that is freed, up to 32 MiB, and so keep the freed room
+/// of pictures, their decoding and the GL driver's copies of them inside the heap, resident and counted
+/// against the budget, wherever a smaller block that stays pins it. Fixed, it stays where the library starts.
+constexpr int kLargestHeapBlock = 128 << 10;
+
+void handLargeBlocksBack() {
+    static const bool done = mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock) != 0;
+    if (!done)
+        engine::log("The C heap keeps its own bound for large blocks");
+}
+
 /// SDL's box blocks its caller until it is dismissed. Boxes take turns.
 void showBoxAndWait(const std::string& text, const std::string& title) {
     static std::mutex turn;
@@ -45,6 +59,7 @@ DesktopHost::DesktopHost(HostOptions options)
     : options_(std::move(options)), shell_(std::make_unique<NativeShell>()),
       text_(std::make_unique<TextRasterizer>()), audio_(std::make_unique<MixerAudio>(options_.headless)),
       startWallTime_(std::floor(Host::wallTime())) {
+    handLargeBlocksBack();
     std::error_code error;
     std::filesystem::create_directories(options_.home, error);
     if (error)

@@ -79,21 +79,36 @@ size_t clusterLength(std::u32string_view text) {
     return length;
 }
 
-FontStack::FontStack(int size, bool bold, bool italic)
-    : ascent_(static_cast<int>(std::lround(size * kAscent))),
-      descent_(static_cast<int>(std::lround(size * kDescent))) {
+FontStack::FontStack(int size, bool bold, bool italic) : bold_(bold), italic_(italic) {
+    setSize(size);
     TTF_Init();
-    for (const FontFile& file : kFontFiles) {
-        TTF_Font* font = TTF_OpenFont(file.path, size);
+    fontAt(0);
+}
+
+TTF_Font* FontStack::fontAt(size_t index) const {
+    while (index >= fonts_.size() && nextFile_ < std::size(kFontFiles)) {
+        const FontFile& file = kFontFiles[nextFile_++];
+        TTF_Font* font = TTF_OpenFont(file.path, size_);
         if (!font) {
             engine::log("Cannot open the font %s", file.path);
             continue;
         }
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         TTF_SetFontScriptName(font, file.script);
-        TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
+        TTF_SetFontStyle(font, (bold_ ? TTF_STYLE_BOLD : 0) | (italic_ ? TTF_STYLE_ITALIC : 0));
         fonts_.push_back(font);
     }
+    return index < fonts_.size() ? fonts_[index] : nullptr;
+}
+
+void FontStack::setSize(int size) {
+    if (size == size_)
+        return;
+    for (TTF_Font* font : fonts_)
+        TTF_SetFontSize(font, size);
+    size_ = size;
+    ascent_ = static_cast<int>(std::lround(size * kAscent));
+    descent_ = static_cast<int>(std::lround(size * kDescent));
 }
 
 FontStack::~FontStack() {
@@ -103,12 +118,16 @@ FontStack::~FontStack() {
 }
 
 bool FontStack::has(char32_t character) const {
-    return std::ranges::any_of(fonts_, [&](TTF_Font* font) { return provides(font, {&character, 1}); });
+    for (size_t index = 0; TTF_Font* font = fontAt(index); ++index) {
+        if (provides(font, {&character, 1}))
+            return true;
+    }
+    return false;
 }
 
 TTF_Font* FontStack::fontFor(std::u32string_view cluster) const {
     for (const std::u32string_view needed : {cluster, cluster.substr(0, 1)}) {
-        for (TTF_Font* font : fonts_) {
+        for (size_t index = 0; TTF_Font* font = fontAt(index); ++index) {
             if (provides(font, needed))
                 return font;
         }

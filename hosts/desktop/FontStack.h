@@ -1,7 +1,7 @@
 #pragma once
 
-// The system's fonts at one size, used as one: each character is drawn with the first font that has it,
-// all on a common baseline.
+// The system's fonts at one size at a time, used as one: each character is drawn with the first font that has
+// it, all on a common baseline.
 
 #include <cstdint>
 #include <string>
@@ -37,6 +37,11 @@ public:
     FontStack(const FontStack&) = delete;
     FontStack& operator=(const FontStack&) = delete;
 
+    /// Draws at that size from now on. The fonts stay open from one size to the next, since each holds its
+    /// tables in memory: a change of size costs only the glyphs that are drawn again.
+    void setSize(int size);
+    int size() const { return size_; }
+
     /// True when none of the fonts is installed.
     bool empty() const { return fonts_.empty(); }
     bool has(char32_t character) const;
@@ -54,11 +59,19 @@ private:
     };
 
     _TTF_Font* fontFor(std::u32string_view cluster) const;
+    /// The font of that place in the order of preference, opened when it is first needed: most texts need
+    /// only the first, and each open font holds its tables in memory. Null past the last.
+    _TTF_Font* fontAt(size_t index) const;
     std::vector<Run> splitIntoRuns(std::u32string_view line) const;
 
-    std::vector<_TTF_Font*> fonts_;
-    int ascent_;
-    int descent_;
+    bool bold_;
+    bool italic_;
+    /// Those opened so far, and the next file to open.
+    mutable std::vector<_TTF_Font*> fonts_;
+    mutable size_t nextFile_ = 0;
+    int size_ = 0;
+    int ascent_ = 0;
+    int descent_ = 0;
 };
 
 } // namespace desktop

@@ -11,6 +11,8 @@ namespace {
 namespace align = engine::text_align;
 
 constexpr int kMaxFontSize = 512;
+/// The sizes whose fonts stay open together.
+constexpr size_t kSizesKept = 4;
 constexpr int kMaxPictureSide = 8192;
 /// A text from the server may wrap into any number of lines: past this many pixels (32 MiB in colour, as
 /// large as a texture the target takes) it is not drawn.
@@ -194,10 +196,24 @@ private:
 
 } // namespace
 
+FontStack& TextRasterizer::fontsAt(int size) {
+    auto found = std::ranges::find(recentSizes_, size, &FontStack::size);
+    if (found == recentSizes_.end()) {
+        if (recentSizes_.size() < kSizesKept)
+            recentSizes_.push_back(std::make_unique<FontStack>(size, false, false));
+        else
+            recentSizes_.back()->setSize(size);
+        found = std::prev(recentSizes_.end());
+    }
+    std::rotate(recentSizes_.begin(), found, std::next(found));
+    return *recentSizes_.front();
+}
+
 engine::TextBitmap TextRasterizer::render(const engine::TextRequest& request) {
     if (request.size <= 0 || request.size > kMaxFontSize)
         return {};
-    const FontStack& fonts = fontsBySize_.try_emplace(request.size, request.size, false, false).first->second;
+    const std::lock_guard lock(fontsLock_);
+    const FontStack& fonts = fontsAt(request.size);
     const int outlineWidth = std::clamp(request.outlineWidth, 0, kMaxOutlinePixels * kOutlineUnitsPerPixel);
     const int margin = (outlineWidth + kOutlineUnitsPerPixel - 1) / kOutlineUnitsPerPixel;
 

@@ -3,8 +3,9 @@
 // Draws texts and glyphs with the system's fonts: wrapping, alignment, outline and colour. Every face name
 // gets the same fonts, as it does on a phone.
 
-#include <map>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/platform/TextRendering.h"
 #include "hosts/desktop/FontStack.h"
@@ -18,7 +19,16 @@ public:
     static std::unique_ptr<engine::GlyphFont> createGlyphFont();
 
 private:
-    std::map<int, FontStack> fontsBySize_;
+    /// The fonts at that size, which become the latest drawn.
+    FontStack& fontsAt(int size);
+
+    /// Texts are drawn on any thread.
+    std::mutex fontsLock_;
+    /// The fonts of the few sizes drawn last, the latest first. Each set holds the fonts' tables and glyphs
+    /// in memory, and a set that changes its size draws its glyphs again, which takes ten times as long as
+    /// drawing them from its cache: the sizes that a screen mixes keep theirs, and a set for each size that
+    /// any screen ever asked for is not kept.
+    std::vector<std::unique_ptr<FontStack>> recentSizes_;
 };
 
 } // namespace desktop

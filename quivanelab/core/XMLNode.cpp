@@ -5,6 +5,9 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace qv {
 namespace {
 
@@ -12,8 +15,16 @@ namespace {
 /// many zero bytes after it.
 constexpr size_t kParserOverrun = 4;
 
+size_t countAttributes(const TiXmlElement& element) {
+    size_t count = 0;
+    for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next())
+        ++count;
+    return count;
+}
+
 std::unique_ptr<XMLNode> convert(const TiXmlElement& element) {
     auto node = std::make_unique<XMLNode>(element.Value());
+    node->reserveAttributes(countAttributes(element));
     for (const TiXmlAttribute* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next())
         node->setAttribute(attribute->Name(), attribute->Value());
     if (const char* text = element.GetText())
@@ -81,17 +92,48 @@ uint64_t XMLNode::getValueAsU64() const {
     return stringToU64(value_, &number) ? number : 0;
 }
 
+XMLNode::Attributes XMLNode::attributes() const {
+    if (!readWhileAbsent_)
+        return attributes_;
+    Attributes all;
+    all.reserve(attributes_.size() + readWhileAbsent_->size());
+    std::ranges::merge(attributes_, *readWhileAbsent_, std::back_inserter(all),
+                       [](const auto& left, const auto& right) { return left.first < right.first; });
+    return all;
+}
+
+const std::string* XMLNode::findAttribute(std::string_view name) const {
+    const auto found =
+        std::ranges::lower_bound(attributes_, name, std::less<>(), &Attributes::value_type::first);
+    if (found != attributes_.end() && found->first == name)
+        return &found->second;
+    if (!readWhileAbsent_)
+        return nullptr;
+    const auto added = readWhileAbsent_->find(name);
+    return added != readWhileAbsent_->end() ? &added->second : nullptr;
+}
+
 bool XMLNode::isAttribute(std::string_view name) const {
-    return attributes_.contains(name);
+    return findAttribute(name) != nullptr;
 }
 
 void XMLNode::setAttribute(std::string name, std::string value) {
-    attributes_.insert_or_assign(std::move(name), std::move(value));
+    if (readWhileAbsent_)
+        readWhileAbsent_->erase(name);
+    const auto found =
+        std::ranges::lower_bound(attributes_, name, std::less<>(), &Attributes::value_type::first);
+    if (found != attributes_.end() && found->first == name)
+        found->second = std::move(value);
+    else
+        attributes_.emplace(found, std::move(name), std::move(value));
 }
 
 const std::string& XMLNode::getAttribute(std::string_view name) const {
-    const auto found = attributes_.find(name);
-    return found != attributes_.end() ? found->second : attributes_[std::string(name)];
+    if (const std::string* found = findAttribute(name))
+        return *found;
+    if (!readWhileAbsent_)
+        readWhileAbsent_ = std::make_unique<std::map<std::string, std::string, std::less<>>>();
+    return readWhileAbsent_->try_emplace(std::string(name)).first->second;
 }
 
 int32_t XMLNode::getAttributeAsInt(std::string_view name) const {
@@ -119,7 +161,7 @@ std::string XMLNode::toString() const {
 void XMLNode::getString(std::string& out, int depth) const {
     const std::string indent(depth, '\t');
     out += indent + "<" + name_;
-    for (const auto& [name, value] : attributes_)
+    for (const auto& [name, value] : attributes())
         out += " " + name + "=\"" + value + "\"";
     out += ">\n";
     if (!value_.empty())

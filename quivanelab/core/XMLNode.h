@@ -13,7 +13,8 @@ namespace qv {
 class XMLNode {
 public:
     using Children = std::vector<std::unique_ptr<XMLNode>>;
-    using Attributes = std::map<std::string, std::string, std::less<>>;
+    /// Sorted by name, each name once.
+    using Attributes = std::vector<std::pair<std::string, std::string>>;
 
     // Each gives null when there is no root element. Malformed text gives whatever was read before the fault.
     static std::unique_ptr<XMLNode> parseFromBuffer(const char* text);
@@ -46,9 +47,14 @@ public:
     uint32_t getValueAsHexU32() const;
     uint64_t getValueAsU64() const;
 
-    const Attributes& attributes() const { return attributes_; }
+    /// Those that were read while absent among them.
+    Attributes attributes() const;
     bool isAttribute(std::string_view name) const;
     void setAttribute(std::string name, std::string value);
+    /// For a reader that knows how many attributes are to come.
+    void reserveAttributes(size_t count) { attributes_.reserve(count); }
+    /// The text of that attribute, or null when the element lacks it; never adds it.
+    const std::string* findAttribute(std::string_view name) const;
 
     // Reading an absent attribute adds it with an empty text, which converts to 0 or false: ask `isAttribute`
     // first to tell the two apart. An integer that cannot be read is -1.
@@ -65,7 +71,11 @@ public:
 private:
     std::string name_;
     std::string value_;
-    mutable Attributes attributes_;
+    // Cached layouts hold many thousands of elements for the game's life, so the attributes are a sorted
+    // array rather than a tree of nodes, about half the memory. Those that a read adds stand apart, in nodes
+    // of their own, so that adding one never moves the text of another that a caller still holds.
+    Attributes attributes_;
+    mutable std::unique_ptr<std::map<std::string, std::string, std::less<>>> readWhileAbsent_;
     XMLNode* parent_ = nullptr;
     Children children_;
 };

@@ -16,8 +16,8 @@ bool Attributes::has(std::string_view name) const {
 
 const std::string& Attributes::text(std::string_view name) const {
     static const std::string kAbsent;
-    const auto found = element_.attributes().find(name);
-    return found == element_.attributes().end() ? kAbsent : found->second;
+    const std::string* found = element_.findAttribute(name);
+    return found ? *found : kAbsent;
 }
 
 int Attributes::integer(std::string_view name) const {

@@ -132,7 +132,7 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
         // Inlined, the search takes a good part less time.
         const auto stepTo = [&](int nextCol, int nextRow, int cell, bool towardTarget)
             __attribute__((always_inline)) {
-            const int16_t state = cellState_[cell];
+            const uint8_t state = cellState_[cell];
             if (state == kClosed)
                 return;
             if (state == kUntouched) {
@@ -187,11 +187,14 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
 }
 
 void A_Star::reset() {
-    // Only the tiles of the last search's nodes were touched, and each node sets its own steps.
-    // A blocked start was opened, and closes again for good.
-    for (uint16_t node = 0; node < nodeCount_; ++node) {
-        const int cell = cellOf(nodes_[node].column, nodes_[node].row);
-        cellState_[size_t(cell)] = walls_[size_t(cell)] ? kClosed : kUntouched;
+    // Only the tiles of the last search's nodes were touched, and each node sets its own steps. None of them
+    // is blocked but perhaps the start's, which was opened and closes again for good.
+    for (uint16_t node = 0; node < nodeCount_; ++node)
+        cellState_[size_t(cellOf(nodes_[node].column, nodes_[node].row))] = kUntouched;
+    if (nodeCount_ > 0) {
+        const int start = cellOf(nodes_[0].column, nodes_[0].row);
+        if (walls_[size_t(start)])
+            cellState_[size_t(start)] = kClosed;
     }
     nodeCount_ = 0;
     openCount_ = 0;

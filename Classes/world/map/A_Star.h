@@ -60,7 +60,7 @@ private:
         uint16_t node;
     };
 
-    enum CellState : int16_t { kUntouched = 0, kOpen = 1, kClosed = 2 };
+    enum CellState : uint8_t { kUntouched = 0, kOpen = 1, kClosed = 2 };
 
     static int cellOf(int column, int row) { return row * kStride + column; }
     bool contains(int column, int row) const {
@@ -97,7 +97,7 @@ private:
     /// Whether each cell is blocked, as the search reads it: small enough to stay in the nearest cache.
     std::bitset<kCells> walls_;
     // By cell.
-    std::vector<int16_t> cellState_;
+    std::vector<uint8_t> cellState_;
     /// The node of each touched cell, so that a neighbour's steps are known without a search of the heap.
     std::vector<uint16_t> cellNode_;
     // By node.

@@ -48,6 +48,22 @@ TEST_F(Rasterizer, EveryScriptHasItsOwnGlyphsOnLinesOfOneHeight) {
     }
 }
 
+TEST_F(Rasterizer, EachSizeDrawsAsOnAFreshRasterizerWhateverCameBefore) {
+    const auto at = [](TextRasterizer& rasterizer, int size) {
+        return rasterizer.render({.text = "Ag中ก", .face = "song", .size = size});
+    };
+    // More sizes than the rasterizer keeps open, and the first again after them.
+    for (const int size : {12, 20, 31, 9, 44, 16, 12}) {
+        TextRasterizer fresh;
+        const TextBitmap expected = at(fresh, size);
+        const TextBitmap drawn = at(rasterizer, size);
+        EXPECT_EQ(drawn.width, expected.width) << size;
+        EXPECT_EQ(drawn.height, expected.height) << size;
+        EXPECT_EQ(drawn.pixels, expected.pixels) << size;
+    }
+    EXPECT_EQ(draw("x").height, lineHeight);
+}
+
 TEST_F(Rasterizer, ThaiMarksStackAboveTheirLetter) {
     EXPECT_NEAR(draw("ที่").width, draw("ท").width, 1);
     EXPECT_LT(inkOf(draw("ที่")).top, inkOf(draw("ที")).top);

@@ -27,6 +27,21 @@ TEST(XMLNode, TypedGettersHaveDefaults) {
     EXPECT_TRUE(node->isAttribute("absent"));
 }
 
+TEST(XMLNode, AnAttributeReadWhileAbsentJoinsTheOthersInOrder) {
+    const auto node = XMLNode::parseFromText("<a m='mid' b='first'/>");
+    const std::string& held = node->getAttribute("m");
+    EXPECT_EQ(node->findAttribute("z"), nullptr);
+    for (const char* absent : {"a", "c", "z"})
+        EXPECT_EQ(node->getAttribute(absent), "");
+    // What a caller holds is not moved by the names that the reads added.
+    EXPECT_EQ(held, "mid");
+    EXPECT_EQ(node->toString(), "<a a=\"\" b=\"first\" c=\"\" m=\"mid\" z=\"\">\n</a>\n");
+    node->setAttribute("c", "set");
+    node->setAttribute("b", "again");
+    EXPECT_EQ(node->attributes(),
+              (XMLNode::Attributes{{"a", ""}, {"b", "again"}, {"c", "set"}, {"m", "mid"}, {"z", ""}}));
+}
+
 TEST(XMLNode, ATextCutAnywhereGivesWhatWasRead) {
     const std::string text = "\xEF\xBB\xBF<?xml version='1.0'?><a n='中'><b>文 &amp;</b><![CDATA[x]]></a>";
     for (size_t length = 0; length < text.size(); ++length) {
