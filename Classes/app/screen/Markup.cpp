@@ -41,6 +41,39 @@ std::string escapeMarkup(std::string_view plainText) {
     return markup;
 }
 
+namespace {
+
+// Only the spaces at the ends: the words' own markup stays as it is.
+std::string keepEndSpaces(std::string_view words) {
+    constexpr std::string_view kSpace = "&#32;";
+    const size_t first = words.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        std::string spaces;
+        for (size_t count = 0; count < words.size(); ++count)
+            spaces += kSpace;
+        return spaces;
+    }
+    const size_t last = words.find_last_not_of(' ');
+    std::string kept;
+    for (size_t count = 0; count < first; ++count)
+        kept += kSpace;
+    kept += words.substr(first, last + 1 - first);
+    for (size_t count = last + 1; count < words.size(); ++count)
+        kept += kSpace;
+    return kept;
+}
+
+} // namespace
+
+std::string markupAround(std::string_view before, std::string_view inner, std::string_view after) {
+    std::string markup = "<f>";
+    for (const std::string& piece : {keepEndSpaces(before), std::string(inner), keepEndSpaces(after)}) {
+        if (!piece.empty())
+            markup.append("<f>").append(piece).append("</f>");
+    }
+    return markup + "</f>";
+}
+
 std::string markupColor(Rgb color) {
     constexpr uint32_t kOpaque = 0xFF000000;
     return qv::stringFormat("{0%X}", (color & rgb::kWhite) | kOpaque);

@@ -402,7 +402,8 @@ void ItemRefining::setMaterials() {
 void ItemRefining::showAttributes(std::string_view prefix, const CRefining& base, const CRefining& rate) {
     size_t line = 0;
     const auto show = [&](const CRefining::Entry& entry, bool isRate) {
-        const std::string named = qv::stringFormat("<f>{0%s} +</f>", entry.name);
+        // The server's name may be markup of its own; the words after it stay.
+        const std::string named = markupAround({}, entry.name, " +");
         const std::string markup = isRate
                                        ? qv::stringFormat("<f>{0%s}<p/><f color=\"{1%s}\">{2%0.2f}%</f></f>",
                                                           named, kRateColor, entry.value * 0.01)

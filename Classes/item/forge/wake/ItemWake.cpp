@@ -3,6 +3,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -87,18 +88,31 @@ TextShow* addLine(qv::UIScrollView& view, float width, const std::string& markup
     return line;
 }
 
+/// Stands for the server's text in the words of a text table, which go around it.
+constexpr char kServed[] = "\x1f";
+
+/// The server writes effects and set names as markup of their own, which the words around keep whole.
+std::string aroundServed(const std::string& words, const std::string& served) {
+    const size_t at = words.find(kServed);
+    if (at == std::string::npos)
+        return "<f>" + words + "</f>";
+    return markupAround(std::string_view(words).substr(0, at), served,
+                        std::string_view(words).substr(at + sizeof kServed - 1));
+}
+
+/// The server's names of attributes may be markup of their own, as its effects are.
 std::string rangeMarkup(const WakeProperty& property) {
     std::string amount = std::to_string(property.value);
     if (property.value != property.value2)
         amount += "-" + std::to_string(property.value2);
-    return "<f>" + property.name + " " + "+ " + amount + "</f>";
+    return markupAround({}, property.name, " + " + amount);
 }
 
 /// A fixed amount is unsigned, unlike the ends of a range.
 std::string fixedMarkup(const WakeProperty& property) {
     const bool percent = property.type == WakeProperty::Type::FlatOrPercent && property.value != 0;
-    return "<f>" + property.name + " + " + std::to_string(uint32_t(property.value2)) + (percent ? "%" : "") +
-           "</f>";
+    return markupAround({}, property.name,
+                        " + " + std::to_string(uint32_t(property.value2)) + (percent ? "%" : ""));
 }
 
 } // namespace
@@ -313,12 +327,14 @@ void ItemWake::setWakeContent(const std::string& panel, int index) {
     y = float(rowBase);
 
     for (const std::string& effect : block->effectTexts) {
-        TextShow* line = addLine(*view, width - kLeftX, "<f>" + text(kEffect, effect) + "</f>", kLeftX, y);
+        TextShow* line =
+            addLine(*view, width - kLeftX, aroundServed(text(kEffect, kServed), effect), kLeftX, y);
         y += line->getContentSize().height;
     }
     if (!block->suitName.empty()) {
         addLine(*view, width - kLeftX,
-                "<f>" + text(kSet, block->suitName, block->suitOwned, block->suitTotal) + "</f>", kLeftX, y);
+                aroundServed(text(kSet, kServed, block->suitOwned, block->suitTotal), block->suitName),
+                kLeftX, y);
     }
 }
 

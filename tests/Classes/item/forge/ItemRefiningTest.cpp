@@ -303,10 +303,16 @@ TEST_F(Refining, EachAttributeListAndTheMonthCardGoWhereTheyBelong) {
         Packet reply(0x2B41);
         reply.u8(2).u8(0).u8(0).u32(10).string("");
         // Now: base, then rate; after the step: base, then rate. The dropped value differs from each shown
-        // one.
+        // one. A name may be the server's markup.
         reply.u8(1).string("Attack").u32(7).u32(40);
         reply.u8(1).string("Critical").u32(7).u32(1234);
-        reply.u8(2).string("Attack").u32(7).u32(52).string("Defence").u32(7).u32(uint32_t(-3));
+        reply.u8(2)
+            .string("Attack")
+            .u32(7)
+            .u32(52)
+            .string("<f color=\"ff00ff00\">Defence</f>")
+            .u32(7)
+            .u32(uint32_t(-3));
         reply.u8(1).string("Critical").u32(7).u32(1500);
         reply.u32(0).u32(1000).u32(901).u32(34).u8(2).u16(5).u32(4);
         return reply.u8(monthCard).u32(times);

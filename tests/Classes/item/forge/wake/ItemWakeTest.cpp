@@ -31,10 +31,7 @@ namespace test {
 namespace {
 
 using namespace quivane;
-using testing::AllOf;
 using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::Not;
 
 // The demo bag, by slot; the worn weapon starts unawakened.
 constexpr int16_t kStormStaff = 4;     ///< At the highest state, in Frost.
@@ -412,8 +409,17 @@ TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces
     openWake(wornItem(kWornWeapon), true);
     // No title below state 2; equal ranges at odd places share the line above, fixed ones go two to a line.
     push(replyWith(1, 1, [](Packet& block) {
-        block.u8(2).string("Str").u32(0).u32(12).string("Hp").u32(9).u32(40);
-        block.u8(4).string("Atk").u32(5).u32(5).string("Mag").u32(3).u32(8).string("Def").u32(7).u32(7);
+        block.u8(2).string("<f color=\"ff00ff00\">Str</f>").u32(0).u32(12).string("Hp").u32(9).u32(40);
+        block.u8(4)
+            .string("<f color=\"ff00ff00\">Atk</f>")
+            .u32(5)
+            .u32(5)
+            .string("Mag")
+            .u32(3)
+            .u32(8)
+            .string("Def")
+            .u32(7)
+            .u32(7);
         block.string("Res").u32(7).u32(7);
         block.u8(2).string("Crit").u32(1).u32(12).string("Dodge").u32(0).u32(12);
         block.u8(1).string("<f color=\"ffff0000\">Burns foes</f>");
@@ -427,10 +433,11 @@ TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces
                 ElementsAre(Line{"Atk + 5", 30, 0}, Line{"Mag + 3-8", 30, 20}, Line{"Def + 7", 30, 40},
                             Line{"Res + 7", 200, 40}, Line{"Str + 12", 30, 60}, Line{"Hp + 40", 200, 60},
                             Line{"Crit + 12%", 30, 80}, Line{"Dodge + 12", 200, 80}));
-    // The server's effects and set names go into the markup as they are.
-    EXPECT_THAT(shown[8].text, AllOf(HasSubstr("Burns foes"), Not(HasSubstr("<f"))));
+    // The server's names, effects and set names go into the markup as they are, and the words around them
+    // stay whole.
+    EXPECT_EQ(shown[8].text, "Effect: Burns foes");
     EXPECT_EQ(shown[8].y, 100);
-    EXPECT_THAT(shown[9].text, AllOf(HasSubstr("Regalia II"), Not(HasSubstr("<f"))));
+    EXPECT_EQ(shown[9].text, "Set: Regalia II (1/4)");
     EXPECT_GT(shown[9].y, 100);
     EXPECT_TRUE(page().isVisible("nk43"));
     EXPECT_FALSE(page().isVisible("cwts2"));
