@@ -259,23 +259,36 @@ TEST_F(SkillPad, AnOlderPadThatGoesLeavesTheGamePadToTheNewerOne) {
 }
 
 TEST_F(SkillPad, TheSnowBattlePadThrowsTheCountedBasicAttack) {
-    userData().mapKind = MapKind::SnowBattle;
-    auto snowballs = skillWithUses(5);
+    // The snowball is the mending skill of slot 3, thrown from slot 23 with five of them in hand.
+    engine::Ref<Fast> snowballs{user().getFast(kSelfSkillSlot)};
+    snowballs->setNum(5);
     user().changeFast(snowballs, UserData::kBasicAttackSlot);
-    SBRightPad* snowPad = SBRightPad::create();
+    const Point okPlace = pad().getOkButton()->getPosition();
+    server.with([](sample::Realm& realm) {
+        realm.state<sample::World>().regions.at(sample::kTown).info.kind = uint8_t(MapKind::SnowBattle);
+    });
+    travelTo(sample::kTown, {30, 22});
+    ASSERT_EQ(userData().mapKind, MapKind::SnowBattle);
+    auto* snowPad = dynamic_cast<SBRightPad*>(&pad());
     ASSERT_NE(snowPad, nullptr);
-    hud().addChild(snowPad);
     EXPECT_EQ(snowPad->getOkButton(), nullptr);
-    SkillButton& thrower = *snowPad->getSkillButton(UserData::kBasicAttackSlot);
-    EXPECT_EQ(thrower.getNumLabel()->getString(), "5");
-    EXPECT_EQ(snowPad->getChildByTag(RightPad::kBlockerTagBase + kEmptySlot), nullptr);
-    // The thrower wears the snow battle's pictures and throws what slot 23 holds.
+    SkillButton& thrower = button(UserData::kBasicAttackSlot);
+    EXPECT_EQ(count(UserData::kBasicAttackSlot), "5");
+    for (int slot : {3, 4, 5})
+        EXPECT_EQ(snowPad->getChildByTag(RightPad::kBlockerTagBase + slot), nullptr) << slot;
+    // The thrower wears the snow battle's pictures, in the action button's place.
     const auto* pressed = dynamic_cast<const engine::Sprite*>(thrower.getSelectSprite());
     ASSERT_NE(pressed, nullptr);
     EXPECT_EQ(pressed->getTexture(), hudSprite("sbbclick")->getTexture());
-    EXPECT_EQ(firedBy(thrower), snowballs.get());
-    EXPECT_EQ(thrower.getPosition(), pad().getOkButton()->getPosition()) << "in the action button's place";
+    EXPECT_EQ(thrower.getPosition(), okPlace);
+    EXPECT_EQ(thrower.getAnchorPoint(), (Point{0, 0}));
     EXPECT_EQ(thrower.getScaleY(), -1);
+    // A touch throws it at the world.
+    server.forgetRequests();
+    const Point at = test::viewRect(thrower).centre();
+    touch(TouchPhase::Began, at);
+    touch(TouchPhase::Ended, at);
+    EXPECT_TRUE(runUntil([&] { return server.received(msg::UserAttack); }));
     // Only a skill shortcut is counted from the start, even here where every pad button counts.
     auto potions = engine::makeRef<ItemFast>();
     potions->setPic_id(42);
@@ -283,16 +296,18 @@ TEST_F(SkillPad, TheSnowBattlePadThrowsTheCountedBasicAttack) {
     EXPECT_EQ(SBSkillButton::createSBSkillButton(potions.get())->getNumLabel(), nullptr);
     EXPECT_NE(SkillButton::createSkillButton(potions.get())->getNumLabel(), nullptr);
 
-    // A count that falls does not pop; one that rises does.
-    thrower.updateNum(4);
-    EXPECT_EQ(thrower.getNumLabel()->getString(), "4");
-    EXPECT_EQ(thrower.getNumLabel()->getRunningActionCount(), 0);
-    thrower.updateNum(6);
-    EXPECT_EQ(thrower.getNumLabel()->getString(), "6");
-    EXPECT_TRUE(thrower.getNumLabel()->getRunningActionCount() > 0);
+    // The server's count: one that falls does not pop; one that rises does.
+    const engine::LabelAtlas& label = *thrower.getNumLabel();
+    push(test::Packet(msg::ShortcutState).u8(UserData::kBasicAttackSlot).u8(1).u32(4));
+    runFrames(1);
+    EXPECT_EQ(label.getString(), "4");
+    EXPECT_EQ(label.getRunningActionCount(), 0);
+    push(test::Packet(msg::ShortcutState).u8(UserData::kBasicAttackSlot).u8(1).u32(6));
+    runFrames(1);
+    EXPECT_EQ(label.getString(), "6");
+    EXPECT_GT(label.getRunningActionCount(), 0);
     user().changeFast(nullptr, UserData::kBasicAttackSlot);
     EXPECT_FALSE(thrower.isVisible());
-    snowPad->removeFromParent();
 }
 
 } // namespace

@@ -30,6 +30,7 @@ protected:
         EXPECT_EQ(server.next(0x661C).body, Packet(0).u64(kFox).u32(kBite).body);
         waitForReplies();
         EXPECT_EQ(server.next(0x661A).body, Packet(0).u64(kFox).body) << "the skill page reloads";
+        EXPECT_FALSE(server.received(0x661A)) << "once";
         // The card skill screen beneath ends the wait when its page comes.
         closeNetWait();
         runFrames(2);
@@ -79,6 +80,7 @@ TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
     tap("but1");
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have too little gold.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_EQ(textOf("tx4"), "4");
 }
 
@@ -211,6 +213,7 @@ TEST_F(PetCardSkillDetails, ARefusedDetailIsShownAndKeepsTheLastDrawing) {
     push(Packet::refusal(0x661D, "That card has no such skill."));
     runFrames(1);
     EXPECT_EQ(warningLine(), "That card has no such skill.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_FALSE(netWaitShown());
     EXPECT_FALSE(server.received(0x661A)) << "the skill page is not asked to reload";
     EXPECT_EQ(textOf("tx1"), "Fire Bite");
