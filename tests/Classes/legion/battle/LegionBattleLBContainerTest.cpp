@@ -208,6 +208,18 @@ TEST_F(GuildBattleRankings, ARefusedRankingIsAskedForAgain) {
     EXPECT_EQ(window->page(kLegionLBPerson)->rows().size(), 12u);
 }
 
+TEST_F(GuildBattleRankings, ARankingCutShortKeepsTheRowsShown) {
+    server.replyTo(0xD093, fighters(3, 2));
+    openWindow();
+    const LegionBattleLeaderBoard* people = window->page(kLegionLBPerson);
+    ASSERT_TRUE(people);
+    ASSERT_EQ(people->rows().size(), 3u);
+    // A ranking of three fighters whose rows never come.
+    push(Packet(0xD094).u32(1).u32(3));
+    EXPECT_EQ(people->rows().size(), 3u);
+    EXPECT_TRUE(isShown("LBMyNode")) << "the line still leads to the player's row";
+}
+
 TEST_F(GuildBattleRankings, ARankingThatCameBeforeItsPageIsShownOnIt) {
     server.replyTo(0xD093, fighters(3, 2));
     openWindow();

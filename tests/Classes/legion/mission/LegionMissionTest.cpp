@@ -421,6 +421,19 @@ TEST_F(GuildMissions, TillTheListComesThePageIsAsLaidOutAndTheListEndsTheWaitOfT
     EXPECT_FALSE(netWaitShown()) << "and comes without the wait";
 }
 
+TEST_F(GuildMissions, AListCutShortChangesNothing) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    selectRow(*page, 2);
+    ASSERT_EQ(page->rowCount(), 5u);
+    const std::string third = page->row(2).textOf("2");
+    // One mission is announced and none follows.
+    push(Packet(0x2734).u16(1));
+    EXPECT_EQ(page->rowCount(), 5u);
+    EXPECT_EQ(page->selectedRow(), 2u);
+    EXPECT_EQ(page->row(2).textOf("2"), third);
+}
+
 // The layout hides the row template, whose copies the page shows as rows.
 TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {
     changeFile(LegionMission::kLayout, [](std::string document) {
