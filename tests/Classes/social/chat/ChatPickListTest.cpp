@@ -141,6 +141,14 @@ TEST_F(ChatPickList, ARefusedPetListLeavesTheBagTabAndSaysWhy) {
     runFrames(2);
     EXPECT_TRUE(tabs.isChecked("bagbutton"));
     EXPECT_NE(picker().bagView(), nullptr);
+
+    // A refusal whose bytes would read as an empty list leaves the bag tab all the same.
+    server.replyTo(0x6600, Packet(0x6601, 1).u16(20).u16(0));
+    tap("huanshoubutton");
+    waitForReplies();
+    EXPECT_EQ(picker().tab(), SelectItem::kBagTab);
+    EXPECT_EQ(picker().petView(), nullptr);
+    EXPECT_EQ(ChatRoomUI::getInstance()->getPetCardList(), nullptr);
 }
 
 TEST_F(ChatPickList, APetListThatNeverCameLeavesTheNextOneAloneAndIsAskedForAgain) {
