@@ -268,7 +268,8 @@ TEST_F(ChatStore, RefusalsAreExplainedByTheirResult) {
     const std::pair<Packet, std::string> cases[] = {
         {Packet(0x8003, 1), "You are not in a team."},
         {Packet(0x8007, 8).string("Quiet hour"), "Quiet hour"},
-        {Packet(0x8001, 2), "That player is offline."},
+        // Its bytes would read as a whole echo of a private line.
+        {Packet(0x8001, 2).u32(2).u8(1).string("Bram").string("Hello").u8(0), "That player is offline."},
         {Packet(0x8001, 7), "chat error code:7"},
     };
     for (const auto& [reply, shown] : cases) {

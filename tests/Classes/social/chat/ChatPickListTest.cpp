@@ -141,6 +141,14 @@ TEST_F(ChatPickList, ARefusedPetListLeavesTheBagTabAndSaysWhy) {
     runFrames(2);
     EXPECT_TRUE(tabs.isChecked("bagbutton"));
     EXPECT_NE(picker().bagView(), nullptr);
+
+    // A refusal whose bytes would read as an empty list leaves the bag tab all the same.
+    server.replyTo(0x6600, Packet(0x6601, 1).u16(20).u16(0));
+    tap("huanshoubutton");
+    waitForReplies();
+    EXPECT_EQ(picker().tab(), SelectItem::kBagTab);
+    EXPECT_EQ(picker().petView(), nullptr);
+    EXPECT_EQ(ChatRoomUI::getInstance()->getPetCardList(), nullptr);
 }
 
 TEST_F(ChatPickList, APetListThatNeverCameLeavesTheNextOneAloneAndIsAskedForAgain) {
@@ -200,6 +208,18 @@ TEST_F(ChatPickList, TappingACardAsksForItsDetail) {
     EXPECT_EQ(server.next(0x6602).body.size(), 9u);
     waitForReplies();
     EXPECT_EQ(warningLine(), "That pet card is gone.");
+
+    // Nor does one whose bytes would read as a whole detail.
+    Packet detail(0x6603, 1);
+    detail.u8(0).u64(9003).string("Storm Hawk").u16(3).u8(31).u8(40).u8(12).u32(210).u32(260).string("Wind");
+    detail.u32(5100).u8(0).u8(0).u8(0).u32(540).u8(0).u32(511).string("Sky").u8(5).u32(0).u32(3).u32(0);
+    detail.u8(2).u8(1);
+    for (int skill = 0; skill < 4; ++skill)
+        detail.string("Gust").u16(1).u16(5).string("A gust of wind.").u8(0);
+    server.replyTo(0x6602, detail.u16(20).string(""));
+    ASSERT_TRUE(tap("nk"));
+    waitForReplies();
+    EXPECT_EQ(findNode<PetCardDetail>(), nullptr);
 }
 
 TEST_F(ChatPickList, ACardsFrameAsksForTheCardOfTheCellInsideIt) {

@@ -302,6 +302,9 @@ TEST_F(Enemies, AnEnemyAddedByNameClosesThePopUpAndARemovedOneIsSaidInYellow) {
     EXPECT_EQ(warningLine(), "The list is out of reach.");
     EXPECT_EQ(warningColour(), 0xFF0000u);
     EXPECT_EQ(enemies()->records().size(), 2u);
+    // So does one whose bytes would read as an empty list.
+    push(Packet(0xD062, 1).u32(0).u32(60));
+    EXPECT_EQ(enemies()->records().size(), 2u);
 
     // A level is shown as a signed number.
     Packet low = Packet(0xD062).u32(1).u32(kVex).u8(1).u16(0xFFFE).u8(0).string("Vex").string("Marked");

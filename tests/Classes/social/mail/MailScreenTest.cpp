@@ -306,6 +306,9 @@ TEST_F(MailScreen, DeletingAMailOfTheSecondPageRemovesItsRow) {
     const auto* second = dynamic_cast<MListItem*>(rows.getListItem(1));
     ASSERT_TRUE(second);
     EXPECT_EQ(second->getMailItem()->id, UnitId(sample::makeId(9, 28).data()));
+    // A refusal that would read as the deletion of a row leaves the rows.
+    push(refused(Packet(0x480B).id(sample::makeId(9, 28))));
+    EXPECT_EQ(inbox()->getMailList()->rows.size(), 4u);
 }
 
 TEST_F(MailScreen, TheUnreadCountShowsTheIconUpToItsFullSixteenBits) {
@@ -506,6 +509,11 @@ TEST_F(MailScreen, DeletingAllAsksThenReloadsTheList) {
     EXPECT_EQ(server.next(0x4804).body, fromHex("19 01 0000"));
     EXPECT_EQ(inbox()->getMailList()->rows.size(), 2u) << "the two that hold attachments stay";
     EXPECT_FALSE(GameSetData::getInstance()->getAutoDeleteEmail()) << "the box was not ticked";
+    // A refused deletion of all says so and asks for no list.
+    server.forgetRequests();
+    push(refused(Packet(0x4810).string("The post office is shut.")));
+    EXPECT_EQ(warningLine(), "The post office is shut.");
+    EXPECT_FALSE(server.received(0x4804));
 }
 
 // Ticked, the box of deleting all turns on deleting without a question: the next deletion of all and the

@@ -166,8 +166,8 @@ TEST_F(Album, AViewShowsItsPhotoWhenTheDownloadThatItWaitedForArrives) {
 TEST_F(Album, ARefusedUploadKeepsItsScreenAndShowsTheServicesWords) {
     album->initImageData(sampleJpeg());
     runFrames(2);
-    // The service writes its words as markup.
-    photos.answerNext(R"({"status":"0","message":"<f>The album is full.</f>"})");
+    // The service writes its words as markup. A refusal that names a file adds none.
+    photos.answerNext(R"({"status":"0","message":"<f>The album is full.</f>","filename":"/p/full.jpg"})");
     tap("b4");
     ASSERT_TRUE(pumpUntil([&] { return warningLine() == "The album is full."; }));
     EXPECT_NE(PhotoUpload::current(), nullptr);

@@ -426,6 +426,8 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     addCard(later, 8, "Tamsin");
     push(later);
     ASSERT_EQ(list()->windowStart(), 3);
+    push(refused(Packet(0x750E).u32(5).u8(1)));
+    EXPECT_FALSE(server.received(0x7503)) << "a refused follow reloads nothing";
     push(Packet(0x750E).u32(5).u8(1));
     EXPECT_EQ(server.next(0x7503).body, fromHex("03000000 03 04 02"));
     EXPECT_FALSE(netWaitShown());
@@ -446,6 +448,12 @@ TEST_F(Plaza, ARefusedWindowOrFlowerKeepsTheCardsTheListHolds) {
     push(Packet(0x7512, 1).string("No flowers today."));
     EXPECT_EQ(warningLine(), "No flowers today.");
     EXPECT_EQ(list()->cards()[0].flowers, flowers);
+
+    // Nor do refusals whose bytes would read as flowers for the first card or as an empty window.
+    push(Packet(0x7512, 1).u32(list()->cards()[0].id).u32(flowers + 50).u8(0).u8(1).u32(70));
+    EXPECT_EQ(list()->cards()[0].flowers, flowers);
+    push(Packet(0x7504, 1).u8(1).u8(1).u8(0).u8(0));
+    EXPECT_EQ(names(), before);
 }
 
 TEST_F(Plaza, ACardShowsAnotherPlayersSignatureAsWritten) {
@@ -798,6 +806,11 @@ TEST_F(Plaza, RefusalsAreShownAndChangeNothing) {
     EXPECT_EQ(warningLine(), "The plaza is closed.");
     EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
     EXPECT_FALSE(SquareCacheData::getInstance()->isRegistered());
+    // Even one whose bytes would read as a configuration with an own plaza id.
+    push(refused(Packet(0x7502).u32(77).u8(2).u8(10).u8(0).u8(0).u8(0)));
+    EXPECT_EQ(plaza->currentTab(), SquareMainUI::kAllPlayers);
+    EXPECT_FALSE(SquareCacheData::getInstance()->isRegistered());
+    EXPECT_TRUE(SquareCacheData::getInstance()->dataCached());
 
     // A refused save keeps the editor open and registers nobody.
     tap("num4");
@@ -973,8 +986,11 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     EXPECT_EQ(detail->info().flowers, 13u);
     saveScreenshot("plaza_flowers_waiting");
     // Refusals are told and change no offer, whatever their bytes would read as.
+    const size_t offers = findNode<SquareFlowers>()->offers().size();
     push(refused(Packet(0x7510).string("The stall is shut.")));
     EXPECT_EQ(warningLine(), "The stall is shut.");
+    push(refused(Packet(0x7510).u8(1).u8(1).u32(70)));
+    EXPECT_EQ(findNode<SquareFlowers>()->offers().size(), offers);
     push(refused(Packet(0x7512).u32(3).u32(99).u8(0).u8(1).u32(70)));
     EXPECT_FALSE(showsText("70"));
     EXPECT_EQ(detail->info().flowers, 13u);

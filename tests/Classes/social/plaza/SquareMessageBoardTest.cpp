@@ -371,6 +371,33 @@ TEST_F(Boards, AFollowIsToldOnEitherBoardAndARefusalOnlyOnTheOwn) {
     }
 }
 
+// A refused list, delete or clear is told in red and leaves both lists as they were, even where its bytes
+// would read as an empty list or a clear.
+TEST_F(Boards, ARefusedListOrDeleteKeepsTheMessages) {
+    auto* board = SquareMessageBoardUser::create();
+    openScreen(board);
+    waitForReplies();
+    tap("z2");
+    waitForReplies();
+    ASSERT_EQ(board->playerMessages().size(), 2u);
+    ASSERT_EQ(board->systemMessages().size(), 1u);
+    struct Case {
+        MessageType type;
+        Packet asAnswer;
+    };
+    for (const Case& c : {Case{0x7514, Packet(0x7514).u8(0)}, Case{0x7516, Packet(0x7516).u8(0)},
+                          Case{0x751A, Packet(0x751A).u32(0)}, Case{0x751C, Packet(0x751C).u32(0)}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type);
+        push(refused(Packet(c.type).string("Not now.")));
+        EXPECT_EQ(warningLine(), "Not now.");
+        EXPECT_EQ(warningColour(), 0xff0000u);
+        TopMessage::getInstance()->closeWarning();
+        push(refused(c.asAnswer));
+        EXPECT_EQ(board->playerMessages().size(), 2u);
+        EXPECT_EQ(board->systemMessages().size(), 1u);
+    }
+}
+
 TEST_F(Boards, ARedrawnTabStartsFromItsFirstMessage) {
     auto* board = SquareMessageBoardUser::create();
     openScreen(board);
@@ -452,6 +479,10 @@ TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
     showNetWait();
     push(Packet(0x7518).u32(8).u32(100).u8(2).string("Quill").string("Again").string(""));
     EXPECT_EQ(board->playerMessages()[0].content, "Again");
+    // A refused post adds nothing, whatever its bytes would read as.
+    push(refused(Packet(0x7518).u32(9).u32(100).u8(2).string("Quill").string("Lost").string("")));
+    EXPECT_EQ(board->playerMessages()[0].content, "Again");
+    EXPECT_EQ(board->playerMessages().size(), 3u);
     EXPECT_TRUE(netWaitShown());
     closeNetWait();
 
